@@ -1,0 +1,13 @@
+// The settings file "\ProgDB\Setting3.sdb": read once at start-up, written once at exit.
+//   1 raw AdrSearchMethod      11 DefaultPrefNo      21 raw KeyMoveSetting
+//  31 InputNum                 41 NameAutoInput      51 raw AddressAutoInput
+// 101 SpareSetting101         201 SpareSetting201   301 SpareSetting301
+// 401 CurrentFileName
+#pragma once
+
+// Reads the settings file into the shared variables; a missing file is created empty.
+// When the file cannot be opened every variable keeps its value.
+void LoadSettings();
+// Writes the shared variables back, in ascending order of position. Returns false
+// when the file could not be opened (nothing is written then).
+bool SaveSettings();

@@ -1,0 +1,178 @@
+#include "platform/text/Cp932.h"
+
+#include <iconv.h>
+
+#include <array>
+#include <memory>
+#include <mutex>
+
+namespace cp932 {
+namespace {
+
+constexpr char16_t kUndefinedPair = 0x30FB;
+
+struct Tables {
+  // Code (0-0xFFFF) to UTF-16 unit; 0xFFFF means undefined.
+  std::array<char16_t, 65536> toUnicode;
+  // UTF-16 unit to code; -1 means no form.
+  std::array<int32_t, 65536> fromUnicode;
+  std::array<bool, 256> isLead;
+};
+
+char16_t convertOne(iconv_t cd, const char* in, size_t inLen) {
+  char16_t out[4] = {};
+  char* inPtr = const_cast<char*>(in);
+  char* outPtr = reinterpret_cast<char*>(out);
+  size_t outLeft = sizeof(out);
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  if (iconv(cd, &inPtr, &inLen, &outPtr, &outLeft) == static_cast<size_t>(-1)) return 0xFFFF;
+  if (sizeof(out) - outLeft != 2) return 0xFFFF;
+  return out[0];
+}
+
+std::unique_ptr<Tables> buildTables() {
+  auto t = std::make_unique<Tables>();
+  t->toUnicode.fill(0xFFFF);
+  t->fromUnicode.fill(-1);
+  t->isLead.fill(false);
+  for (int b = 0x81; b <= 0x9F; ++b) t->isLead[b] = true;
+  for (int b = 0xE0; b <= 0xFC; ++b) t->isLead[b] = true;
+
+  iconv_t dec = iconv_open("UTF-16LE", "CP932");
+  iconv_t enc = iconv_open("CP932", "UTF-16LE");
+  if (dec == reinterpret_cast<iconv_t>(-1) || enc == reinterpret_cast<iconv_t>(-1)) {
+    // Without iconv's table only ASCII and half-width katakana are known.
+    for (int b = 0; b < 0x80; ++b) t->toUnicode[b] = char16_t(b);
+    for (int b = 0xA1; b <= 0xDF; ++b) t->toUnicode[b] = char16_t(0xFF61 + b - 0xA1);
+  } else {
+    for (int b = 0; b < 256; ++b) {
+      if (t->isLead[b]) continue;
+      char in = char(b);
+      t->toUnicode[b] = convertOne(dec, &in, 1);
+    }
+    for (int lead = 0; lead < 256; ++lead) {
+      if (!t->isLead[lead]) continue;
+      for (int trail = 0x40; trail <= 0xFC; ++trail) {
+        if (trail == 0x7F) continue;
+        char in[2] = {char(lead), char(trail)};
+        t->toUnicode[lead * 256 + trail] = convertOne(dec, in, 2);
+      }
+    }
+  }
+  // Encoding: ask iconv for each character that decoding produced, so that
+  // characters with two codes (NEC and IBM extensions) take the code Windows
+  // writes.
+  for (int code = 0; code < 65536; ++code) {
+    char16_t u = t->toUnicode[code];
+    if (u == 0xFFFF || t->fromUnicode[u] != -1) continue;
+    int chosen = code;
+    if (enc != reinterpret_cast<iconv_t>(-1)) {
+      char in[2] = {char(u & 0xFF), char(u >> 8)};
+      char out[4] = {};
+      char* inPtr = in;
+      char* outPtr = out;
+      size_t inLeft = 2, outLeft = sizeof(out);
+      iconv(enc, nullptr, nullptr, nullptr, nullptr);
+      if (iconv(enc, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1)) {
+        size_t n = sizeof(out) - outLeft;
+        if (n == 1) chosen = uint8_t(out[0]);
+        else if (n == 2) chosen = uint8_t(out[0]) * 256 + uint8_t(out[1]);
+      }
+    }
+    t->fromUnicode[u] = chosen;
+  }
+  if (dec != reinterpret_cast<iconv_t>(-1)) iconv_close(dec);
+  if (enc != reinterpret_cast<iconv_t>(-1)) iconv_close(enc);
+  return t;
+}
+
+const Tables& tables() {
+  static std::once_flag once;
+  static std::unique_ptr<Tables> t;
+  std::call_once(once, [] { t = buildTables(); });
+  return *t;
+}
+
+}  // namespace
+
+QString decode(QByteArrayView bytes) {
+  const Tables& t = tables();
+  QString out;
+  out.reserve(bytes.size());
+  const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
+  const qsizetype n = bytes.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    uint8_t b = p[i];
+    if (!t.isLead[b]) {
+      char16_t u = t.toUnicode[b];
+      out.append(QChar(u == 0xFFFF ? char16_t('?') : u));
+      continue;
+    }
+    if (i + 1 >= n) {
+      out.append(QChar('?'));
+      break;
+    }
+    char16_t u = t.toUnicode[b * 256 + p[i + 1]];
+    if (u == 0xFFFF) {
+      // An invalid trail byte is not swallowed when it could start a character.
+      uint8_t trail = p[i + 1];
+      out.append(QChar(kUndefinedPair));
+      if (trail >= 0x40 && trail <= 0xFC && trail != 0x7F) ++i;
+      continue;
+    }
+    out.append(QChar(u));
+    ++i;
+  }
+  return out;
+}
+
+QByteArray encode(QStringView text) {
+  const Tables& t = tables();
+  QByteArray out;
+  out.reserve(text.size() * 2);
+  for (QChar c : text) {
+    int code = t.fromUnicode[c.unicode()];
+    if (code < 0) out.append('?');
+    else if (code < 256) out.append(char(code));
+    else {
+      out.append(char(code >> 8));
+      out.append(char(code & 0xFF));
+    }
+  }
+  return out;
+}
+
+int codeOf(char16_t ch) { return tables().fromUnicode[ch]; }
+
+int16_t asc(QChar ch) {
+  int code = codeOf(ch.unicode());
+  if (code < 0) return 63;
+  return static_cast<int16_t>(static_cast<uint16_t>(code));
+}
+
+int16_t asc(QStringView text) { return text.isEmpty() ? 0 : asc(text.front()); }
+
+QString chr(int code) {
+  if (code < -32768 || code > 65535) return {};
+  unsigned u = static_cast<uint16_t>(code);
+  const Tables& t = tables();
+  if (u >= 256 && !t.isLead[u >> 8]) return {};
+  if (u < 256 && t.isLead[u]) return {};
+  char16_t c = t.toUnicode[u];
+  if (c == 0xFFFF) return {};
+  return QString(QChar(c));
+}
+
+int byteCount(QStringView text) {
+  const Tables& t = tables();
+  int n = 0;
+  for (QChar c : text) {
+    int code = t.fromUnicode[c.unicode()];
+    n += (code >= 256) ? 2 : 1;
+  }
+  return n;
+}
+
+bool isDoubleByte(QChar ch) { return codeOf(ch.unicode()) >= 256; }
+
+}  // namespace cp932

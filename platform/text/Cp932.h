@@ -1,0 +1,48 @@
+// Code page 932 (Shift_JIS as Microsoft maps it).
+//
+// Text lives in QString (UTF-16). Code page 932 appears only where bytes cross a
+// file boundary, and where a character's code is tested. The mapping is glibc's
+// "CP932" (the Microsoft table: ～ U+FF5E is 0x8160, － U+FF0D 0x817C, ＼ U+FF3C
+// 0x815F, byte 0x5C is '\', half-width katakana are the single bytes 0xA1-0xDF),
+// turned into lookup tables on first use so that every lookup is O(1).
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+
+namespace cp932 {
+
+// Bytes to text. A lead byte without a valid trail, or a pair that the code page
+// leaves undefined, decodes to U+30FB (as Windows does); a lone lead byte at the
+// end decodes to '?'.
+QString decode(QByteArrayView bytes);
+
+// Text to bytes. A character with no code page 932 form (and every character
+// outside the Basic Multilingual Plane) is written as '?'.
+QByteArray encode(QStringView text);
+
+// The code page 932 code of a UTF-16 unit: 0-255 for one byte, lead*256+trail for
+// two; -1 when the character has no form in the code page.
+int codeOf(char16_t ch);
+
+// The character's code as the original program computes it: the code page 932
+// code taken as a signed 16-bit value (ア 0x8341 is -31935; ｱ 0xB1 is 177; "A" 65).
+// A character with no form in the code page gives 63, the code of '?'.
+// The empty text gives 0.
+int16_t asc(QChar ch);
+int16_t asc(QStringView text);  // of the first character
+
+// The character of a code, signed or unsigned 16-bit (the inverse of asc);
+// the empty text for a code that names no character.
+QString chr(int code);
+
+// Number of bytes the text takes in code page 932.
+int byteCount(QStringView text);
+
+// True when the character takes two bytes in code page 932.
+bool isDoubleByte(QChar ch);
+
+}  // namespace cp932

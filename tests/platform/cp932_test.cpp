@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "platform/text/Cp932.h"
+
+namespace {
+
+struct CodeCase {
+  const char16_t* text;
+  int16_t code;
+};
+
+TEST(Cp932, AscGivesSignedCodeOfFirstCharacter) {
+  const CodeCase cases[] = {
+      {u"ア", -31935},         // 0x8341
+      {u"ｱ", 177},             // 0xB1
+      {u"A", 65},
+      {u"～", int16_t(0x8160)},  // U+FF5E, the Microsoft mapping
+      {u"－", int16_t(0x817C)},  // U+FF0D
+      {u"＼", int16_t(0x815F)},  // U+FF3C
+      {u"\\", 0x5C},
+      {u"\u3000", int16_t(0x8140)},
+      {u"ヴ", int16_t(0x8394)},
+      {u"ヶ", int16_t(0x8396)},
+      {u"漢字", int16_t(0x8ABF)},
+      {u"\u00e9", 63},          // no form in the code page: '?'
+      {u"", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(cp932::asc(QStringView(c.text)), c.code) << QString::fromUtf16(c.text).toStdString();
+  }
+}
+
+TEST(Cp932, ChrIsTheInverseOfAsc) {
+  for (const char16_t* s : {u"ア", u"ｱ", u"A", u"～", u"漢", u"ー", u"\u3000"}) {
+    QString text = QString::fromUtf16(s);
+    EXPECT_EQ(cp932::chr(cp932::asc(text)), text);
+  }
+  EXPECT_EQ(cp932::chr(0x8341), QString("ア"));  // unsigned form works too
+  EXPECT_TRUE(cp932::chr(0x81).isEmpty());       // a lone lead byte is no character
+  EXPECT_TRUE(cp932::chr(0x8100).isEmpty());     // trail byte out of range
+  EXPECT_TRUE(cp932::chr(70000).isEmpty());
+}
+
+TEST(Cp932, RoundTripsMixedText) {
+  QString text = QString::fromUtf16(u"ﾔﾏﾀﾞ 山田　太郎 ～－＼ \\ 123-4567");
+  QByteArray bytes = cp932::encode(text);
+  EXPECT_EQ(cp932::decode(bytes), text);
+  EXPECT_EQ(cp932::byteCount(text), bytes.size());
+  // Half-width katakana are single bytes, ～ is 0x81 0x60.
+  EXPECT_EQ(cp932::encode(u"ｱ～"), QByteArray("\xB1\x81\x60", 3));
+}
+
+TEST(Cp932, BrokenBytesDecodeWithoutLoss) {
+  // A lone lead byte at the end, an invalid trail byte that is itself ASCII.
+  EXPECT_EQ(cp932::decode(QByteArray("A\x82", 2)), QString("A?"));
+  EXPECT_EQ(cp932::decode(QByteArray("\x82\x20Z", 3)), QString::fromUtf16(u"\u30FB Z"));
+  // Unmappable characters encode as '?', outside the BMP too.
+  EXPECT_EQ(cp932::encode(QString::fromUtf16(u"a\U0001F600b")), QByteArray("a??b"));
+}
+
+}  // namespace
