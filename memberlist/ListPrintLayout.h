@@ -1,0 +1,100 @@
+// The page layout of a printed member list: a ruled table of 30 member rows
+// under a title band, the chosen columns sharing the frame's width in proportion
+// to their print widths. Layout units: x to the right, y downwards; the frame
+// runs from (50, 30) to (1370, 690).
+//
+// laying out needs no printer: the list window draws the pages it returns.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "core/TavimoBas.h"
+
+namespace listprint {
+
+constexpr double kFrameLeft = 50;
+constexpr double kFrameTop = 30;
+constexpr double kFrameRight = 1370;
+constexpr double kFrameBottom = 690;
+constexpr double kFrameWidth = kFrameRight - kFrameLeft;   // 1320
+constexpr double kFrameHeight = kFrameBottom - kFrameTop;  // 660
+constexpr int kBands = 31;                                 // title band + 30 rows
+constexpr double kBandHeight = kFrameHeight / kBands;
+constexpr int kRowsPerPage = 30;
+constexpr int kLastItem = 20;
+constexpr int kMaxSpan = 5000;  // the end may lie at most 4999 above the start
+inline const QString kFontName = QStringLiteral("ＭＳ Ｐゴシック");
+constexpr double kFontSize = 10;
+
+struct Line {
+  double x1, y1, x2, y2;
+  int penWidth;
+};
+
+struct Text {
+  double x, y;  // top-left corner of the text
+  QString text;
+};
+
+struct Page {
+  QList<Line> lines;  // the frame's four sides first, then rules and separators
+  QList<Text> texts;  // column titles first, then the cells row by row
+};
+
+// The print range as chosen: the first member number (fractions of it are
+// rounded to the nearest row) and the last.
+struct Range {
+  double start;
+  int end;
+};
+
+// The number of pages for a range: Int((end - start) / 30) + 1, or 0 when the
+// range prints nothing (it must hold at least two numbers and span less than 5000).
+int pageCount(const Range& range);
+
+// The scale of the chosen columns: layout units per print-width unit, 1320 over
+// the sum of the chosen print widths (items 0-20 of TavimoBas.PrintItemOn and
+// PrintItemWidth). With no width chosen the scale stays as it was.
+float columnScale(float previous);
+
+// One chosen column: its item (= grid column) and its left and right edges.
+struct Column {
+  int item;
+  double left, right;
+};
+QList<Column> columns(float scale);
+
+// Lays out every page of the range from the grid's cells (member number n is
+// grid row n; item c is grid column c). `scale` is kept between calls as the
+// list window keeps it.
+template <class Grid>
+QList<Page> layOut(const Grid& grid, const Range& range, float& scale);
+
+// The frame, rules, separators and titles of one page.
+Page pageHeader(float& scale);
+
+template <class Grid>
+QList<Page> layOut(const Grid& grid, const Range& range, float& scale) {
+  QList<Page> pages;
+  const int count = pageCount(range);
+  long long row = static_cast<long long>(value::roundHalfEven(range.start));
+  for (int p = 0; p < count; ++p) {
+    Page page = pageHeader(scale);
+    const QList<Column> cols = columns(scale);
+    for (int b = 1; b <= kRowsPerPage; ++b) {
+      const double y = kFrameTop + b * kBandHeight;
+      for (const Column& c : cols) {
+        const QString text = row >= 0 && row < grid.rows() ? grid.textMatrix(static_cast<int>(row), c.item) : QString();
+        const double indent = c.item == 1 ? 20 : 10;
+        if (!text.isEmpty()) page.texts.append({c.left + indent, y + 5, text});
+      }
+      ++row;
+      if (row > range.end) break;
+    }
+    pages.append(page);
+  }
+  return pages;
+}
+
+}  // namespace listprint

@@ -1,0 +1,80 @@
+// Row moves of the member grid: opening a blank row among the members, closing
+// a member's row, and the store of deleted rows that "戻す(&R)" puts back.
+//
+// A member's texts stand in columns 1-21 and its input order in column 22; the
+// four moves carry column 22 with its member, so that the member file keeps each
+// member's input order and a return to input order gives the true order. The row
+// number (column 0), column 23 and the cell colours stay with the grid rows.
+//
+// The moves work on any grid with rows(), textMatrix(r, c) and
+// setTextMatrix(r, c, text); the list window passes its MemberGrid.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "core/TavimoBas.h"
+
+namespace rowmoves {
+
+constexpr int kFirstTextCol = 1;
+constexpr int kLastTextCol = 21;
+constexpr int kInputOrderCol = 22;
+constexpr int kStoredTextCols = 20;   // columns 1-20 go into a store slot
+constexpr int kStoreSlots = 10;       // the store holds at most ten rows
+
+// Rows InputNum down to OpenRow + 1 take the row above them (columns 1-22);
+// row OpenRow becomes blank in columns 1-21 and takes the input order that the
+// first spare row (row InputNum) had, so no two rows share an input order.
+// The caller makes sure row InputNum exists and raises InputNum afterwards.
+template <class Grid>
+void openBlankRow(Grid& grid, int openRow, int inputNum) {
+  const QString spareOrder = grid.textMatrix(inputNum, kInputOrderCol);
+  for (int i = inputNum; i >= openRow + 1; --i)
+    for (int k = kFirstTextCol; k <= kInputOrderCol; ++k) grid.setTextMatrix(i, k, grid.textMatrix(i - 1, k));
+  for (int k = kFirstTextCol; k <= kLastTextCol; ++k) grid.setTextMatrix(openRow, k, QString());
+  grid.setTextMatrix(openRow, kInputOrderCol, spareOrder);
+}
+
+// Rows Row to InputNum - 1 take the row below them (columns 1-22); row InputNum
+// is the first spare row, so the last member row becomes blank and takes the
+// spare row's input order. The caller lowers InputNum afterwards.
+template <class Grid>
+void closeRow(Grid& grid, int row, int inputNum) {
+  for (int i = row; i <= inputNum - 1; ++i)
+    for (int k = kFirstTextCol; k <= kInputOrderCol; ++k) grid.setTextMatrix(i, k, grid.textMatrix(i + 1, k));
+}
+
+// Pushes row Row onto the deleted-row store (TavimoBas.DeletedRowNo and
+// DeletedRowText, `count` rows held). A full store drops its oldest row first.
+// Slot entries 1-20 keep the row's texts, entry 22 its input order; entry 21
+// stays empty.
+template <class Grid>
+void pushDeletedRow(const Grid& grid, int row, int16_t& count) {
+  auto& no = TavimoBas.DeletedRowNo;
+  auto& text = TavimoBas.DeletedRowText;
+  if (count >= kStoreSlots) {
+    for (int s = 1; s < kStoreSlots; ++s) {
+      no[s - 1] = no[s];
+      text[s - 1] = text[s];
+    }
+    count = kStoreSlots - 1;
+  }
+  const int s = count;
+  no[s] = static_cast<int16_t>(row);
+  text[s].clear();
+  for (int k = 1; k <= kStoredTextCols; ++k) text[s][k] = grid.textMatrix(row, k);
+  text[s][kInputOrderCol] = grid.textMatrix(row, kInputOrderCol);
+  ++count;
+}
+
+// Writes store slot `slot` into row Row: columns 1-21 (column 21 gets the
+// slot's empty entry) and the member's input order.
+template <class Grid>
+void restoreDeletedRow(Grid& grid, int row, int slot) {
+  const auto& entries = TavimoBas.DeletedRowText[slot];
+  for (int k = kFirstTextCol; k <= kLastTextCol; ++k) grid.setTextMatrix(row, k, entries[k]);
+  grid.setTextMatrix(row, kInputOrderCol, entries[kInputOrderCol]);
+}
+
+}  // namespace rowmoves
