@@ -1,0 +1,204 @@
+#include "platform/automation/ControlSite.h"
+
+#include <cstdio>
+
+#include "platform/automation/Registry.h"
+#include "platform/forms/Units.h"
+
+namespace automation {
+
+namespace {
+
+bool is(const QString& name, const char* what) { return name.compare(QLatin1String(what), Qt::CaseInsensitive) == 0; }
+
+void setStatus(Status* out, Status s) {
+  if (out) *out = s;
+}
+
+}  // namespace
+
+ControlSite::ControlSite(QWidget* host, const QString& className, const QString& name)
+    : host_(host), className_(className), name_(name.isEmpty() ? className : name) {
+  QString why;
+  const ControlClass* cls = loadControlClass(className, &why);
+  Control* c = cls ? cls->create(host) : nullptr;
+  if (!c) {
+    if (cls) why = QStringLiteral("the class made no control");
+    std::fprintf(stderr, "Tavimo: control %s (%s) is not available: %s; it stays empty.\n",
+                 qPrintable(name_), qPrintable(className), qPrintable(why));
+    return;
+  }
+  control_ = c;
+  c->setObjectName(name_);
+  c->setContainer(this);
+  place();
+  c->setVisible(visible_);
+}
+
+ControlSite::~ControlSite() {
+  if (Control* c = control_.data()) {
+    c->setContainer(nullptr);
+    delete c;
+  }
+}
+
+const ClassInfo* ControlSite::classInfo() const { return control_ ? control_->classInfo() : nullptr; }
+
+Variant ControlSite::invoke(const MemberInfo* member, MemberKind use, Args& args, Status* status) {
+  Control* c = control_.data();
+  if (!c) {
+    setStatus(status, Status::EmptySite);
+    return {};
+  }
+  if (!member) {
+    setStatus(status, Status::UnknownMember);
+    return {};
+  }
+  Variant result;
+  setStatus(status, c->controlClass()->invoke(*c, *member, use, args, result));
+  return result;
+}
+
+Variant ControlSite::get(const MemberInfo* member, Status* status) {
+  Args none;
+  return invoke(member, MemberKind::PropertyGet, none, status);
+}
+
+Status ControlSite::let(const MemberInfo* member, const Variant& value) {
+  Args one{value};
+  Status s = Status::Ok;
+  invoke(member, MemberKind::PropertyLet, one, &s);
+  return s;
+}
+
+Variant ControlSite::getProperty(const QString& name, Status* status) {
+  Variant v;
+  if (extenderGet(name, v)) {
+    setStatus(status, Status::Ok);
+    return v;
+  }
+  return objectProperty(name, status);
+}
+
+Status ControlSite::setProperty(const QString& name, const Variant& value) {
+  if (extenderSet(name, value)) return Status::Ok;
+  return setObjectProperty(name, value);
+}
+
+Variant ControlSite::objectProperty(const QString& name, Status* status) {
+  const ClassInfo* info = classInfo();
+  return get(info ? info->find(name, MemberKind::PropertyGet) : nullptr, status);
+}
+
+Status ControlSite::setObjectProperty(const QString& name, const Variant& value) {
+  const ClassInfo* info = classInfo();
+  return let(info ? info->find(name, MemberKind::PropertyLet) : nullptr, value);
+}
+
+Variant ControlSite::getProperty(int32_t dispId, Status* status) {
+  const ClassInfo* info = classInfo();
+  return get(info ? info->find(dispId, MemberKind::PropertyGet) : nullptr, status);
+}
+
+Status ControlSite::setProperty(int32_t dispId, const Variant& value) {
+  const ClassInfo* info = classInfo();
+  return let(info ? info->find(dispId, MemberKind::PropertyLet) : nullptr, value);
+}
+
+Variant ControlSite::call(const QString& name, Args& args, Status* status) {
+  const ClassInfo* info = classInfo();
+  return invoke(info ? info->find(name, MemberKind::Method) : nullptr, MemberKind::Method, args, status);
+}
+
+Variant ControlSite::call(const QString& name, const Args& args, Status* status) {
+  Args copy = args;
+  return call(name, copy, status);
+}
+
+Variant ControlSite::call(int32_t dispId, Args& args, Status* status) {
+  const ClassInfo* info = classInfo();
+  return invoke(info ? info->find(dispId, MemberKind::Method) : nullptr, MemberKind::Method, args, status);
+}
+
+Variant ControlSite::call(int32_t dispId, const Args& args, Status* status) {
+  Args copy = args;
+  return call(dispId, copy, status);
+}
+
+bool ControlSite::bindEvent(const QString& name, EventHandler handler) {
+  const ClassInfo* info = classInfo();
+  const MemberInfo* event = info ? info->find(name, MemberKind::Event) : nullptr;
+  if (!event) return false;
+  if (handler) handlers_.insert(event->dispId, std::move(handler));
+  else handlers_.remove(event->dispId);
+  return true;
+}
+
+void ControlSite::controlEvent(const MemberInfo& event, Args& args) {
+  // A copy, so that a handler may rebind or unbind itself while it runs.
+  const EventHandler handler = handlers_.value(event.dispId);
+  if (handler) handler(args);
+}
+
+void ControlSite::controlPropertyChanged(const QString& name) {
+  const auto handler = changed_;
+  if (handler) handler(name);
+}
+
+float ControlSite::width() const { return control_ ? control_->widthTwips() : 0; }
+float ControlSite::height() const { return control_ ? control_->heightTwips() : 0; }
+
+void ControlSite::place() {
+  if (control_) control_->move(forms::twipsToPixels(left_), forms::twipsToPixels(top_));
+}
+
+void ControlSite::setLeft(float twips) {
+  left_ = twips;
+  place();
+}
+
+void ControlSite::setTop(float twips) {
+  top_ = twips;
+  place();
+}
+
+void ControlSite::move(float leftTwips, float topTwips) {
+  left_ = leftTwips;
+  top_ = topTwips;
+  place();
+}
+
+void ControlSite::setVisible(bool visible) {
+  visible_ = visible;
+  if (control_) control_->setVisible(visible);
+}
+
+void ControlSite::setDragMode(int mode) { dragMode_ = mode; }
+
+bool ControlSite::extenderGet(const QString& name, Variant& out) const {
+  if (is(name, "Left")) out = Variant(left_);
+  else if (is(name, "Top")) out = Variant(top_);
+  else if (is(name, "Width")) out = Variant(width());
+  else if (is(name, "Height")) out = Variant(height());
+  else if (is(name, "Visible")) out = Variant(visible_);
+  else if (is(name, "DragMode")) out = Variant(int16_t(dragMode_));
+  else if (is(name, "Name")) out = Variant(name_);
+  else return false;
+  return true;
+}
+
+bool ControlSite::extenderSet(const QString& name, const Variant& value) {
+  if (is(name, "Left")) setLeft(value.toSingle());
+  else if (is(name, "Top")) setTop(value.toSingle());
+  else if (is(name, "Visible")) setVisible(value.toBool());
+  else if (is(name, "DragMode")) setDragMode(value.toInt16());
+  else if (is(name, "Width")) {
+    if (control_) control_->setSizeTwips(value.toSingle(), control_->heightTwips());
+  } else if (is(name, "Height")) {
+    if (control_) control_->setSizeTwips(control_->widthTwips(), value.toSingle());
+  } else if (is(name, "Name")) return true;  // fixed when the window is made
+  else return false;
+  return true;
+}
+
+}  // namespace automation

@@ -1,0 +1,109 @@
+// A control site: one hosted control in a host window. The host creates it by
+// class name with the window; the control's surface becomes a child widget of the
+// window. The host reaches the control late-bound, by member name or dispatch
+// identifier, and binds the control's events by name to its own handlers.
+//
+//   ControlSite cal(this, "Dravel.Calender41OCX", "Calender41OCX1");
+//   cal.bindEvent("Click", [this](Args&) { Calender41OCX1_Click(); });
+//   cal.setProperty("Visible", false);            // the site's own Visible
+//   QString d = cal.getProperty("pDate1").toString();
+//   Args a{Variant("ｱｲ"), Variant(), Variant(), Variant()};
+//   cal.call("CheckCityKana", a);                 // by-reference writes land in a
+//
+// By name, the extender properties Left, Top, Visible, Width, Height and DragMode
+// belong to the site, not to the control (a control's own member of the same
+// name is reached through `objectProperty`/`setObjectProperty` or by dispatch
+// identifier). Positions and sizes are twips in the host window.
+//
+// When the class is not registered or its library cannot be loaded, the site is
+// empty: it says so once on standard error, and every call does nothing and
+// reports no failure beyond Status::EmptySite.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "platform/automation/Control.h"
+
+namespace automation {
+
+class ControlSite : public Container {
+ public:
+  using EventHandler = std::function<void(Args& args)>;
+
+  ControlSite(QWidget* host, const QString& className, const QString& name = {});
+  ~ControlSite() override;
+  ControlSite(const ControlSite&) = delete;
+  ControlSite& operator=(const ControlSite&) = delete;
+
+  bool isEmpty() const { return control_.isNull(); }
+  const QString& name() const { return name_; }
+  const QString& className() const { return className_; }
+  Control* control() const { return control_.data(); }
+  const ClassInfo* classInfo() const;
+
+  // Properties and public variables by name (extender first) or dispatch identifier.
+  Variant getProperty(const QString& name, Status* status = nullptr);
+  Status setProperty(const QString& name, const Variant& value);
+  Variant getProperty(int32_t dispId, Status* status = nullptr);
+  Status setProperty(int32_t dispId, const Variant& value);
+
+  // The control's own property, never the extender's.
+  Variant objectProperty(const QString& name, Status* status = nullptr);
+  Status setObjectProperty(const QString& name, const Variant& value);
+
+  // Methods. By-reference parameters write back into `args`.
+  Variant call(const QString& name, Args& args, Status* status = nullptr);
+  Variant call(const QString& name, const Args& args = {}, Status* status = nullptr);
+  Variant call(int32_t dispId, Args& args, Status* status = nullptr);
+  Variant call(int32_t dispId, const Args& args = {}, Status* status = nullptr);
+
+  // Binds a declared event; the handler runs synchronously inside the raise and
+  // may write by-reference arguments. Rebinding replaces; an empty handler
+  // unbinds. False when the class has no such event (or the site is empty).
+  bool bindEvent(const QString& name, EventHandler handler);
+
+  // Called with a property's name whenever the control reports it changed.
+  void onPropertyChanged(std::function<void(const QString&)> handler) { changed_ = std::move(handler); }
+
+  // Extender properties.
+  float left() const { return left_; }
+  float top() const { return top_; }
+  float width() const;
+  float height() const;
+  bool visible() const { return visible_; }
+  int dragMode() const { return dragMode_; }
+  void setLeft(float twips);
+  void setTop(float twips);
+  void move(float leftTwips, float topTwips);
+  void setVisible(bool visible);
+  // 0 manual, 1 automatic: a left press on the control starts dragging the site
+  // instead of reaching the control.
+  void setDragMode(int mode);
+
+  // Container
+  void controlEvent(const MemberInfo& event, Args& args) override;
+  void controlPropertyChanged(const QString& name) override;
+
+ private:
+  Variant get(const MemberInfo* member, Status* status);
+  Status let(const MemberInfo* member, const Variant& value);
+  Variant invoke(const MemberInfo* member, MemberKind use, Args& args, Status* status);
+  bool extenderGet(const QString& name, Variant& out) const;
+  bool extenderSet(const QString& name, const Variant& value);
+  void place();
+
+  QPointer<QWidget> host_;
+  QPointer<Control> control_;
+  QString className_;
+  QString name_;
+  QHash<int32_t, EventHandler> handlers_;
+  std::function<void(const QString&)> changed_;
+  float left_ = 0;
+  float top_ = 0;
+  bool visible_ = true;
+  int dragMode_ = 0;
+};
+
+}  // namespace automation
