@@ -1,0 +1,30 @@
+// Romaji typed on the physical keyboard, turned into katakana one syllable at a
+// time, and the cut of the katakana run at the end of a text (the reading just
+// typed, for the single-kanji look-up).
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "platform/automation/Variant.h"
+
+// Fills RomajiKey/RomajiKana (204 rows, one block per initial letter in
+// alphabetical order) and RomajiStart/RomajiCount (the block of each letter a-z).
+void SetRomajiTable();
+
+// Sorts the characters of Text into its letters (lower-cased) and the rest. When
+// the letters spell a syllable (a doubled consonant other than n gives ッ first; a
+// vowel block matches whatever follows), NewText := the rest followed by the kana,
+// NewLen := its length, and 1 is returned. Otherwise 0: NewText and NewLen are left
+// as they were, except that a text without letters sets them to the text itself.
+int16_t RomajiToKana(const Variant& Text, int32_t& NewLen, QString& NewText);
+
+// The full-width katakana (ァ-ヶ, not ー) at the end of Text, never reaching into
+// its first TavimoBas.FixedLen characters: returns it as Tail and sets Head to the
+// characters in front of it.
+QString SplitTrailingKatakana(const Variant& Text, QString& Head, int32_t& HeadLen, QString& Tail,
+                              int32_t& TailLen);
+
+// The same cut with the confirmed length passed in.
+QString SplitTrailingKatakanaFrom(const Variant& Text, const Variant& FixedLen, QString& Head,
+                                  QString& Tail);

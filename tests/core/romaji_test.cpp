@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "core/Romaji.h"
+#include "core/TavimoBas.h"
+
+namespace {
+
+QString u16(const char16_t* s) { return QString::fromUtf16(s); }
+
+class RomajiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TavimoBas.reset();
+    SetRomajiTable();
+  }
+};
+
+TEST_F(RomajiTest, TableBlocks) {
+  const auto& tb = TavimoBas;
+  EXPECT_EQ(tb.RomajiStart[0].toInt32(), 0);
+  int next = 0;
+  for (int letter = 0; letter < 26; ++letter) {
+    EXPECT_EQ(tb.RomajiStart[letter].toInt32(), next) << char('a' + letter);
+    EXPECT_GE(tb.RomajiCount[letter].toInt32(), 1) << char('a' + letter);
+    next += tb.RomajiCount[letter].toInt32();
+  }
+  EXPECT_EQ(next, 204);
+  EXPECT_EQ(tb.RomajiCount['n' - 'a'].toInt32(), 11);
+  EXPECT_EQ(tb.RomajiCount['s' - 'a'].toInt32(), 15);
+  EXPECT_EQ(tb.RomajiKey[203].toString(), "zyu");
+}
+
+TEST_F(RomajiTest, Conversions) {
+  struct Case {
+    const char16_t* text;
+    int result;
+    const char16_t* newText;  // expected when converted
+  };
+  const Case cases[] = {
+      {u"ka", 1, u"カ"},          {u"KA", 1, u"カ"},        {u"ヤマダka", 1, u"ヤマダカ"},
+      {u"kka", 1, u"ッカ"},       {u"cchi", 1, u"ッチ"},    {u"tte", 1, u"ッテ"},
+      {u"nn", 1, u"ン"},          {u"na", 1, u"ナ"},        {u"nya", 1, u"ニャ"},
+      {u"ai", 1, u"ア"},          {u"he", 1, u"ヘ"},        {u"vu", 1, u"ブ"},
+      {u"xtu", 1, u"ッ"},         {u"la", 1, u"ァ"},        {u"shi", 1, u"シ"},
+      {u"カkaタ", 1, u"カタカ"},  {u"ｋa", 1, u"ｋア"},  // a full-width letter stays with the others
+      {u"k", 0, nullptr},         {u"tsu", 0, nullptr},     {u"n", 0, nullptr},
+      {u"nk", 0, nullptr},        {u"kk", 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(u16(c.text).toStdString());
+    int32_t len = -7;
+    QString text = "unchanged";
+    EXPECT_EQ(RomajiToKana(u16(c.text), len, text), c.result);
+    if (c.result == 1) {
+      EXPECT_EQ(text, u16(c.newText));
+      EXPECT_EQ(len, text.size());
+    } else {
+      EXPECT_EQ(text, "unchanged");
+      EXPECT_EQ(len, -7);
+    }
+  }
+}
+
+TEST_F(RomajiTest, TextsWithoutLetters) {
+  int32_t len = -7;
+  QString text = "unchanged";
+  EXPECT_EQ(RomajiToKana("123", len, text), 0);
+  EXPECT_EQ(text, "123");
+  EXPECT_EQ(len, 3);
+
+  len = -7;
+  text = "unchanged";
+  EXPECT_EQ(RomajiToKana("", len, text), 0);
+  EXPECT_EQ(text, "unchanged");
+  EXPECT_EQ(len, -7);
+}
+
+TEST_F(RomajiTest, WithoutTableNothingConverts) {
+  TavimoBas.reset();
+  int32_t len = 0;
+  QString text;
+  EXPECT_EQ(RomajiToKana("ka", len, text), 0);
+  EXPECT_EQ(RomajiToKana("a", len, text), 0);
+}
+
+TEST_F(RomajiTest, TrailingKatakana) {
+  struct Case {
+    const char16_t* text;
+    int fixedLen;
+    const char16_t* head;
+    const char16_t* tail;
+  };
+  const Case cases[] = {
+      {u"東京トウキョウ", 0, u"東京", u"トウキョウ"},
+      {u"東京トウキョウ", 4, u"東京トウ", u"キョウ"},
+      {u"カー", 0, u"カー", u""},  // ー is not a katakana letter
+      {u"トウキョウ", 0, u"", u"トウキョウ"},
+      {u"霞ヶヵ", 0, u"霞", u"ヶヵ"},
+      {u"ｶﾀｶﾅ", 0, u"ｶﾀｶﾅ", u""},
+      {u"トウ", 9, u"トウ", u""},
+      {u"", 0, u"", u""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(u16(c.text).toStdString() + " " + std::to_string(c.fixedLen));
+    TavimoBas.FixedLen = static_cast<int16_t>(c.fixedLen);
+    QString head = "x", tail = "x";
+    int32_t headLen = -1, tailLen = -1;
+    EXPECT_EQ(SplitTrailingKatakana(u16(c.text), head, headLen, tail, tailLen), u16(c.tail));
+    EXPECT_EQ(head, u16(c.head));
+    EXPECT_EQ(tail, u16(c.tail));
+    EXPECT_EQ(headLen, head.size());
+    EXPECT_EQ(tailLen, tail.size());
+
+    TavimoBas.FixedLen = 0;
+    QString head2, tail2;
+    EXPECT_EQ(SplitTrailingKatakanaFrom(u16(c.text), c.fixedLen, head2, tail2), u16(c.tail));
+    EXPECT_EQ(head2, u16(c.head));
+  }
+}
+
+}  // namespace
