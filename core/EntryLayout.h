@@ -1,0 +1,44 @@
+// The entry window's layout rule. Each placed control has a base position and a
+// factor of its own: Top = base + factor × (outer Height − 9690) and
+// Left = base + factor × (outer Width − 13560), in twips, computed in double
+// precision and kept as the nearest single-precision value. Widths and heights
+// never change.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+struct EntryLayoutRow {
+  const char* name;
+  int16_t topBase;
+  double topFactor;
+  int16_t leftBase;
+  double leftFactor;
+  int width;
+  int height;
+  bool fixedTop;   // stands at topBase at every size
+  bool fixedLeft;  // stands at leftBase at every size
+};
+
+constexpr int kEntryLayoutRows = 53;
+// In the order in which the rule sets them.
+extern const std::array<EntryLayoutRow, kEntryLayoutRows> kEntryLayout;
+
+// The size at which every control stands at its bases.
+constexpr int kLayoutRefWidth = 13560;
+constexpr int kLayoutRefHeight = 9690;
+// The designed outer size of the window.
+constexpr int kLayoutDesignWidth = 15360;
+constexpr int kLayoutDesignHeight = 11520;
+
+// Top, resp. Left, of a row for a window of the given outer size.
+float layoutTop(const EntryLayoutRow& row, float outerHeight);
+float layoutLeft(const EntryLayoutRow& row, float outerWidth);
+
+// The fixed layouts: Top and Left of each row as the window's designed place
+// (no window size involved).
+float defaultTop(const EntryLayoutRow& row);
+float defaultLeft(const EntryLayoutRow& row);
+
+// Index of a row by its control name, -1 when no row has that name.
+int layoutRowIndex(const char* name);

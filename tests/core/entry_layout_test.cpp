@@ -1,0 +1,79 @@
+// The entry window's layout rule against worked positions.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/EntryLayout.h"
+
+namespace {
+
+const EntryLayoutRow& rowOf(const char* name) {
+  const int i = layoutRowIndex(name);
+  EXPECT_GE(i, 0) << name;
+  return kEntryLayout[i < 0 ? 0 : i];
+}
+
+struct Place {
+  const char* control;
+  float outerWidth, outerHeight;
+  float left, top;
+};
+
+TEST(EntryLayout, PositionsForWindowSizes) {
+  const Place cases[] = {
+      // the reference size: every control at its bases
+      {"FuriganaNameTxt", 13560, 9690, 2100, 1320},
+      {"JobTelNumTHdLbl", 13560, 9690, -100, 5280},
+      {"KeyBottonOCX1", 13560, 9690, 5160, 4800},
+      // the designed size: base + whole offset
+      {"FuriganaNameTxt", 15360, 11520, 2460, 1200},
+      {"KeyBottonOCX1", 15360, 11520, 6120, 5160},
+      {"DataLoadStatutsLbl", 15360, 11520, 2460, 9240},
+      // in between: single-precision results, not snapped
+      {"FuriganaNameTxt", 14560, 10690, 2300, 1254.4263f},
+      {"DataLoadStatutsLbl", 14560, 10690, 2300, 8423.6064f},
+      // below the reference size the rule goes on linearly
+      {"FuriganaNameTxt", 13560, 9000, 2100, 1365.2458f},
+      {"BarthYearTxt", 13560, 9000, 2100, 6064.918f},
+      // the fixed rows
+      {"MainHeaderPnl", 20000, 3000, 1000, 0},
+      {"SetPostNum41", 14560, 20000, 2300, 2580},
+  };
+  for (const Place& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.control << " at " << c.outerWidth << "x" << c.outerHeight);
+    const EntryLayoutRow& r = rowOf(c.control);
+    EXPECT_EQ(layoutLeft(r, c.outerWidth), c.left);
+    EXPECT_EQ(layoutTop(r, c.outerHeight), c.top);
+  }
+  EXPECT_EQ(layoutLeft(rowOf("KeyBottonOCX1"), 14560), 5693.3335f);
+}
+
+TEST(EntryLayout, FactorsAreWholeTwipsOverTheDesignMargin) {
+  // Every factor is n/1830 (top) or n/1800 (left) for a multiple n of 60, held to
+  // seven significant digits.
+  for (const EntryLayoutRow& r : kEntryLayout) {
+    SCOPED_TRACE(r.name);
+    const double nTop = r.topFactor * 1830, nLeft = r.leftFactor * 1800;
+    EXPECT_NEAR(nTop, std::round(nTop / 60) * 60, 1e-3);
+    EXPECT_NEAR(nLeft, std::round(nLeft / 60) * 60, 1e-3);
+  }
+}
+
+TEST(EntryLayout, FixedLayouts) {
+  struct Fixed {
+    const char* control;
+    float left, top;
+  } cases[] = {
+      {"MainHeaderPnl", 1000, 0},     {"FuriganaNameTxt", 2460, 900}, {"JobTelNumTHdLbl", 300, 6000},
+      {"SamaLstLbl", 5400, 1380},     {"Nen2Lbl", 3300, 7500},        {"Gatu2Lbl", 4140, 7500},
+      {"SetPostNum41", 2460, 2280},   {"PostNumHdLbl", 840, 1920},    {"DataLoadStatutsLbl", 2460, 9240},
+      {"ProgressBar1", 2460, 9540},   {"KeyBottonOCX1", 6120, 4860},
+  };
+  for (const Fixed& c : cases) {
+    SCOPED_TRACE(c.control);
+    EXPECT_EQ(defaultLeft(rowOf(c.control)), c.left);
+    EXPECT_EQ(defaultTop(rowOf(c.control)), c.top);
+  }
+}
+
+}  // namespace
