@@ -17,6 +17,8 @@ QString writeIndex(const QTemporaryDir& dir, const QString& text) {
   return path;
 }
 
+QString writeIndex(const QTemporaryDir& dir, const char16_t* text) { return writeIndex(dir, QString::fromUtf16(text)); }
+
 TEST(ManualIndex, ReadsEntriesPicturesAndLines) {
   QTemporaryDir dir;
   ManualIndex m;
