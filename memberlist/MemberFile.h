@@ -1,0 +1,70 @@
+// The member file: comma-separated text in code page 932, one member per line
+// ended by CR LF, no header and no quoting. A line written here has 21 fields;
+// the reader also takes a 22nd.
+//
+// These routines work on plain data (the texts of grid columns 0-22 of one row),
+// so that the list window's reader and writer and their tests share them.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace memberfile {
+
+// Texts of grid columns 0 to 22 of one member row.
+using RowCells = std::array<QString, 23>;
+
+// Postal number of grid column 3 from fields 6 and 7 of a line: both filled give
+// "NNN-NNNN" (the number at the start of each field, leading zeros added, a
+// fraction rounded, a field without a number counting as 0); otherwise empty.
+QString PostalFromFields(const QString& first, const QString& second);
+
+// The home telephone as written: longer than 12 characters loses its last "-",
+// or without a "-" keeps its first 12 characters.
+QString HomeTelForFile(const QString& tel);
+
+// A narrowed reading cut to its first 16 characters; a voiced or semi-voiced
+// mark is never cut off from its letter (the letter goes too).
+QString CutReading(const QString& narrowed);
+
+// A cell text made safe for the format: "," becomes "，" and every line break
+// (CR LF, CR or LF) a space, so that no field can shift the fields after it.
+QString FieldForFile(QString text);
+
+// Fills columns 1-20 and 22 of a row from one line (column 0, the row number,
+// and column 21 are left as they are). Fields the line lacks read empty.
+void RowFromLine(const QString& line, RowCells& cells);
+
+// The line (without CR LF) for a row of columns 1-22 (column 0 unused); false,
+// and nothing to write, when the row's reading is empty after narrowing.
+bool LineFromRow(const RowCells& cells, QString& line);
+
+// The lines of a member file's text: ended by CR LF, LF or CR; a final line
+// without an ending counts, an ending at the very end adds no empty line.
+QStringList SplitLines(const QString& text);
+
+// How opening a member file for reading went.
+enum class OpenResult {
+  Opened,        // the text is in `bytes`
+  NotFound,      // the folder exists, the file does not
+  PathNotFound,  // the path is empty or its folder does not exist
+  Unreadable,    // it exists but cannot be read (a folder, no permission)
+};
+
+struct FileBytes {
+  OpenResult result = OpenResult::NotFound;
+  QByteArray bytes;
+};
+
+// How opening the file would go (it is opened and closed again).
+OpenResult ProbeFile(const QString& path);
+FileBytes ReadWholeFile(const QString& path);
+
+// Writes the bytes to a temporary file in the same folder and puts it in place of
+// `path` only when everything was written; the old file is otherwise untouched.
+// On failure returns false with the reason in `error`.
+bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* error);
+
+}  // namespace memberfile

@@ -1,0 +1,174 @@
+// The list window "一覧表示": its grid MemberGrid is the store of all members.
+// Loaded once by the entry window's first activation, closed only by hiding,
+// unloaded when the program quits. Reached by name: forms::window<ShowListFrm>().
+//
+// Grid rows: row 0 the column titles; a row is a member when its reading
+// (column 1) is not empty. Columns 1-20 carry the member record (element k in
+// column k + 1), column 0 the row number and column 22 the input order.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "platform/automation/ControlSite.h"
+#include "platform/automation/Variant.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/forms/CommonDialog.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/ThreeD.h"
+
+class ShowListFrm : public forms::Form {
+  Q_OBJECT
+
+ public:
+  ShowListFrm();
+  ~ShowListFrm() override;
+
+  // ---- Colours of the grid's cells (0xBBGGRR) -------------------------------
+  static constexpr int64_t InputColumnColor = 13761022;  // columns a look-up or calendar fills
+  static constexpr int64_t ClickedRowColor = 14928072;   // the row chosen in the number column
+  static constexpr int64_t SearchHitColor = 15323601;    // the row of the last search hit
+  static constexpr int64_t WhiteColor = 16777215;
+
+  // ---- Operations the entry window calls -------------------------------------
+  // Reads CurrentFileName into the grid (a missing file is created empty, an
+  // unusable path falls back to "\BackUpDB\Sample1.csv"); row 0 is left empty
+  // for SetGridHeader.
+  void LoadMemberData();
+  // Writes every member row to file_1 through a temporary file; false (after a
+  // message box) when the file could not be written, the old file then untouched.
+  bool SaveMemberData(const QString& file_1);
+  // The save command with the save dialog.
+  void SaveDataCmd_Click();
+  // Asks "変更を保存しますか？" and saves on OK.
+  void SaveData();
+  // Titles and widths of the columns.
+  void SetGridHeader();
+  // Sets each flag to 1 when a member has the same reading, name, address lines
+  // 1-2 or home telephone as MemberData, else 0.
+  void CheckStoreData(int16_t& chk1, int16_t& chk2, int16_t& chk3, int16_t& chk4);
+  // Writes MemberData elements 0-19 into row Index1 and appends a numbered spare
+  // row. Never overwrites a member: false (after a message box) when row Index1
+  // holds one or lies outside the counter's range; the caller then must not
+  // count the registration.
+  bool AddNewMember(const Variant& Index1);
+  // Writes MemberData elements 0-19 back into row ModifyRowNum.
+  void SetDataToGrid();
+  // Applies address search method Index + 1 (0-3) without asking.
+  void SettingAdrSearchMethod2(const Variant& Index);
+  // The user's choice of method label Index, passed on to the entry window.
+  void SettingAdrSearchMethod1(const Variant& Index);
+
+  // ---- Painting (cell by cell through the current cell) ----------------------
+  void PaintNewRow(int TargetRow);
+  void PaintClickedRow(int NewRow, int PrevRow, int PaintMode, int RowCount);
+  void PaintGridColor(int StartRow, int EndRow);
+  // The normal colours of one row: white, then the input columns.
+  void PaintNormalRow(int row);
+  // Whether grid column c is an input column under the switches as they are now.
+  static bool IsInputColumn(int c);
+
+  // ---- The open cell editor --------------------------------------------------
+  // Stores the visible editor's text in its cell.
+  void CommitCellEdit();
+  // Hides every editor, pick grid and calendar.
+  void HideCellEditors();
+  // Puts (Row1, Col1, Data) on the cell undo history and enables the undo keys.
+  void RecordBeforeData2(int Row1, int Col1, const QString& Data);
+
+  // ---- Handlers ---------------------------------------------------------------
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_Resize() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+  void Form_Click() override;
+  void HeaderPnl_Click();
+  void MemberGrid_MouseDown(int Button, int Shift, float X, float Y);
+  void MemberGrid_Scroll();
+  void SetAutoInpChk_Click();
+  void SetAutoInp2Chk_Click();
+  void SetAutoInpChk_MouseMove();
+  void SaveDataCmd_MouseMove();
+  void AdrSearchMethodLbl_Click(int Index);
+  void PaintNameInputColumns();
+  void PaintAdrInputColumn();
+
+  // Rows 1 and on with a reading counted up to the last one: the first row
+  // after the last member, 1 for a list without members.
+  int GetNextMemberNum() const;
+
+  // ---- Controls ---------------------------------------------------------------
+  forms::Panel3D* HeaderPnl;
+  forms::Frame3D* SelectAdrFlm;
+  forms::ControlArray<forms::Label> AdrSearchMethodLbl;
+  flexgrid::FlexGrid* MemberGrid;
+  forms::Command3D* SortCmd;
+  forms::Command3D* SearchCmd;
+  forms::Command3D* ReturnDataCmd;
+  forms::Command3D* AgainDataCmd;
+  forms::Command3D* DispTopOrBottomCmd;
+  forms::Command3D* DispKeyCmd;
+  forms::Command3D* SaveDataCmd;
+  forms::Command3D* HideFormCmd;
+  forms::CheckBox* SetAutoInpChk;
+  forms::CheckBox* SetAutoInp2Chk;
+  forms::CommandButton* Command1;
+  forms::ControlArray<forms::TextBox> InpuTxt;  // cell editors 1-22
+  forms::CommonDialog* CommonDialog1;
+
+  // Hosted controls (an empty site does nothing).
+  std::unique_ptr<automation::ControlSite> SetKanjiName1;
+  std::unique_ptr<automation::ControlSite> SetPostNum41;
+  std::unique_ptr<automation::ControlSite> SetAddress61;
+  std::unique_ptr<automation::ControlSite> InsertKanjiCtl1;
+  std::unique_ptr<automation::ControlSite> KanaABCQuorinOCX1;
+  std::unique_ptr<automation::ControlSite> Calender41OCX1;  // join date
+  std::unique_ptr<automation::ControlSite> Calender41OCX2;  // birthday
+
+  // The grid's pop-up menu and its items.
+  forms::Menu* MenusMenu;
+  forms::Menu* ModefyDataMenu;
+  forms::Menu* ReturnMenu;
+  forms::Menu* GoBackMenu;
+  forms::Menu* InsertOneLineMenu;
+  forms::Menu* DeleteOneLineMenu;
+  forms::Menu* DisplayKeyMenu;
+  forms::Menu* PrintMenu;
+  forms::Menu* SaveMenu;
+
+  // ---- Window state -------------------------------------------------------------
+  int16_t CurrentRow = 0;
+  int CurrentCol = 0;
+  int KanjiInsertRow = 0;
+  int16_t KanjiInsertCol = 0;
+  bool CellEditorShown = false;
+  double MemberGridLeft = 0;
+  float MemberGridTop = 0;
+  double ListFormHeight = 0;
+  float MemberRowHeight = 0;
+  bool FirstActivateFlag = true;
+  int16_t EditCount = 0;
+  int16_t ClickedRow = 0;
+  int ClickedCol = 0;
+  int16_t DeletedRowCount = 0;
+  bool KeyDragReady = true;
+
+ private:
+  void ReadMemberCsv(const QString& path);
+  void CreateMemberCsv(const QString& path);
+  // The colour and progress pass after a load, over rows 1 to lastRow.
+  void ColourLoadedRows(int lastRow);
+  // Numbers rows from..to in columns 0 and 22.
+  void NumberRows(int from, int to);
+  void PaintCell(int row, int col, int64_t colour);
+  void PaintMethodLabels(int Index);
+  void SetMethodCaptions();
+  void ReportUnreadable(const QString& path);
+  // A switch or flag held in a dynamic value compared with n as the original
+  // compares them: empty counts as 0.
+  static bool SwitchIs(const Variant& v, int n);
+};

@@ -1,0 +1,179 @@
+// The member file's field rules and file handling, on plain data.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "core/TavimoBas.h"
+#include "core/TextRoutines.h"
+#include "memberlist/MemberFile.h"
+
+using namespace memberfile;
+
+namespace {
+
+QString U(const char16_t* s) { return QString::fromUtf16(s); }
+
+TEST(MemberFileRules, PostalNumberFromTwoFields) {
+  struct Case { const char* first; const char* second; const char* postal; };
+  const Case cases[] = {
+      {"123", "4567", "123-4567"}, {"1", "2", "001-0002"},   {"060", "0001", "060-0001"},
+      {"", "4567", ""},            {"123", "", ""},           {"", "", ""},
+      {"abc", "12", "000-0012"},   {"12.6", "3.4", "013-0003"}, {"1234", "56789", "1234-56789"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(PostalFromFields(c.first, c.second), QString(c.postal)) << c.first << "/" << c.second;
+}
+
+TEST(MemberFileRules, HomeTelephoneShortenedOnlyBeyondTwelve) {
+  struct Case { const char* in; const char* out; };
+  const Case cases[] = {
+      {"03-1234-5678", "03-1234-5678"},     // 12: unchanged
+      {"045-123-45678", "045-12345678"},    // 13 with hyphens: the last "-" goes
+      {"0451234567890", "045123456789"},    // 13 digits: first 12 kept
+      {"0120-333-444-555", "0120-333-444555"},  // still longer than 12: one "-" only
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HomeTelForFile(c.in), QString(c.out)) << c.in;
+}
+
+TEST(MemberFileRules, ReadingCutNeverSplitsSoundMark) {
+  // 16 characters fit; the 17th and later go.
+  EXPECT_EQ(CutReading(U(u"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁ")), U(u"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀ"));
+  // A voiced letter across the cut loses both halves, not only its mark.
+  EXPECT_EQ(CutReading(U(u"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾞ")), U(u"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿ"));
+  EXPECT_EQ(CutReading(U(u"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾊﾟｰ")), U(u"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿ"));
+  // A voiced letter that ends exactly at 16 stays whole.
+  EXPECT_EQ(CutReading(U(u"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾﾀﾞｱ")), U(u"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾﾀﾞ"));
+  EXPECT_EQ(CutReading(U(u"ﾔﾏﾀﾞ ﾀﾛｳ")), U(u"ﾔﾏﾀﾞ ﾀﾛｳ"));
+}
+
+TEST(MemberFileRules, FieldCannotBreakTheLine) {
+  EXPECT_EQ(FieldForFile("a,b"), U(u"a，b"));
+  EXPECT_EQ(FieldForFile("1\r\n2\n3\r4"), QString("1 2 3 4"));
+  EXPECT_EQ(FieldForFile(U(u"東京都")), U(u"東京都"));
+}
+
+TEST(MemberFileRules, LinesEndedAnyWay) {
+  EXPECT_EQ(SplitLines("a\r\nb\r\n"), QStringList({"a", "b"}));
+  EXPECT_EQ(SplitLines("a\nb"), QStringList({"a", "b"}));
+  EXPECT_EQ(SplitLines("a\r\n\r\nc"), QStringList({"a", "", "c"}));
+  EXPECT_EQ(SplitLines("a\rb"), QStringList({"a", "b"}));
+  EXPECT_TRUE(SplitLines("").isEmpty());
+}
+
+TEST(MemberFileFiles, OpenOutcomes) {
+  QTemporaryDir dir;
+  const QString folder = dir.path();
+  QFile f(folder + "/list.csv");
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("1,x\r\n");
+  f.close();
+  QDir(folder).mkdir("sub.csv");
+
+  FileBytes opened = ReadWholeFile(folder + "/list.csv");
+  EXPECT_EQ(opened.result, OpenResult::Opened);
+  EXPECT_EQ(opened.bytes, QByteArray("1,x\r\n"));
+  EXPECT_EQ(ReadWholeFile(folder + "/none.csv").result, OpenResult::NotFound);
+  EXPECT_EQ(ReadWholeFile(folder + "/nofolder/none.csv").result, OpenResult::PathNotFound);
+  EXPECT_EQ(ReadWholeFile("").result, OpenResult::PathNotFound);
+  EXPECT_EQ(ReadWholeFile(folder + "/sub.csv").result, OpenResult::Unreadable);
+}
+
+TEST(MemberFileFiles, SafeWriteReplacesOnlyWhenWritten) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/list.csv";
+  QString error;
+  ASSERT_TRUE(WriteFileSafely(path, "old\r\n", &error));
+  ASSERT_TRUE(WriteFileSafely(path, "new\r\n", &error));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("new\r\n"));
+  f.close();
+
+  // A target that cannot be replaced is reported and left alone.
+  QDir(dir.path()).mkdir("taken.csv");
+  EXPECT_FALSE(WriteFileSafely(dir.path() + "/taken.csv", "x", &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_TRUE(QFileInfo(dir.path() + "/taken.csv").isDir());
+  EXPECT_FALSE(WriteFileSafely(dir.path() + "/nofolder/list.csv", "x", &error));
+  // No temporary file is left behind.
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"list.csv"}));
+}
+
+}  // namespace
+
+namespace {
+
+class MemberLineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TavimoBas.reset();
+    SetHalfKanaTable();
+  }
+};
+
+TEST_F(MemberLineTest, EveryFieldLandsInItsColumn) {
+  const QString line = U(u"7,ﾔﾏﾀﾞ ﾀﾛｳ,山田　太郎,東京都千代田区,千代田1-1,ビル2F,100,0001,2019,4,1,"
+                         u"03-3211-0001,03-3211-0101,03-3211-0102,taro@example.jp,4,2,1978,5,12,1,extra");
+  RowCells cells;
+  RowFromLine(line, cells);
+  const QString expected[23] = {
+      "",          U(u"ヤマダ　タロウ"), U(u"山田　太郎"), "100-0001",     U(u"東京都千代田区"),
+      U(u"千代田1-1"), U(u"ビル2F"),   "taro@example.jp", "2019",      "4",
+      "1",         "03-3211-0001",       "03-3211-0101",   "03-3211-0102", "1",
+      "4",         "2",                  "1978",           "5",            "12",
+      "extra",     "",                   "7"};
+  for (int c = 0; c < 23; ++c) EXPECT_EQ(cells[c], expected[c]) << "column " << c;
+
+  // Written back, the line is the same but for the 22nd field, which is never written.
+  QString written;
+  ASSERT_TRUE(LineFromRow(cells, written));
+  EXPECT_EQ(written, line.left(line.lastIndexOf(u',')));
+}
+
+TEST_F(MemberLineTest, ShortLineLeavesNothingFromTheLineBefore) {
+  RowCells cells;
+  RowFromLine(U(u"1,ｱ,名,住所1,住所2,住所3,123,4567,2020,1,2,03,04,05,m@x,3,1,1990,6,7,2"), cells);
+  cells.fill(QString());
+  RowFromLine(U(u"2,ｲ,名2"), cells);
+  EXPECT_EQ(cells[1], U(u"イ"));
+  EXPECT_EQ(cells[22], "2");
+  for (int c : {3, 4, 5, 6, 7, 8, 11, 14, 17, 20}) EXPECT_TRUE(cells[c].isEmpty()) << "column " << c;
+}
+
+TEST_F(MemberLineTest, WritingRules) {
+  RowCells cells;
+  cells[1] = U(u"パーティー　ジュゲムゴジュウ");
+  cells[2] = U(u"寿限無, 二世");
+  cells[3] = "1234567";
+  cells[11] = "045-123-45678";
+  cells[12] = "045-123-45678";
+  cells[18] = "5";  // birth month without a year
+  cells[22] = "9";
+  QString line;
+  ASSERT_TRUE(LineFromRow(cells, line));
+  const QStringList f = line.split(u',');
+  ASSERT_EQ(f.size(), 21);
+  // Narrowed to half-width and cut at 16 without parting ｼﾞ.
+  EXPECT_EQ(f[1], U(u"ﾊﾟｰﾃｨｰ ｼﾞｭｹﾞﾑｺﾞ"));
+  EXPECT_EQ(f[2], U(u"寿限無， 二世"));
+  EXPECT_EQ(f[6], "123");
+  EXPECT_EQ(f[7], "4567");
+  EXPECT_EQ(f[11], "045-12345678");
+  EXPECT_EQ(f[12], "045-123-45678");  // the work telephone is never shortened
+  EXPECT_EQ(f[17], "0");
+  EXPECT_EQ(f[18], "5");
+
+  // A row with a name but no reading is not a member.
+  RowCells nameOnly;
+  nameOnly[2] = U(u"名前");
+  EXPECT_FALSE(LineFromRow(nameOnly, line));
+  // Neither a birth year nor a month: both stay empty.
+  RowCells plain;
+  plain[1] = U(u"ア");
+  ASSERT_TRUE(LineFromRow(plain, line));
+  EXPECT_EQ(line, U(u",ｱ,,,,,,,,,,,,,,,,,,,"));
+}
+
+}  // namespace
