@@ -1,0 +1,20 @@
+// Reordering the members of the grid by one call of the grid's own sort: rows 1
+// to the last row with a reading move as whole rows, the title row and the spare
+// rows below never move, and the number column is rewritten afterwards.
+#pragma once
+
+namespace flexgrid {
+class FlexGrid;
+}
+
+namespace listsort {
+
+constexpr int kInputOrderCol = 22;
+
+// Sorts rows 1 to the last row with a reading by `keyCol` with the grid's sort
+// `setting` (5 reading ascending, 6 descending, 1 input order), then writes each
+// row's number into column 0 of every row. The grid is hidden while it works.
+// Returns false, changing nothing, when no row below row 1 has a reading.
+bool sortMembers(flexgrid::FlexGrid& grid, int keyCol, int setting);
+
+}  // namespace listsort
