@@ -25,6 +25,10 @@ namespace {
 
 constexpr int kDefaultColWidth = 960;
 constexpr int kCellPaddingPx = 2;
+// A row or column counts as in view when all but its last pixel (its grid line,
+// which the border stands in for) is: a grid sized to n rows plus a little shows
+// n whole rows.
+constexpr int kFitSlackPx = 1;
 // Bounds a grid will grow to; a larger request is ignored.
 constexpr int64_t kMaxCells = 20'000'000;
 
@@ -70,7 +74,7 @@ struct Axis {
     if (count <= fixed) return fixed;
     room -= fixedSize();
     int i = count - 1;
-    while (i > fixed && starts[size_t(count)] - starts[size_t(i) - 1] <= room) --i;
+    while (i > fixed && starts[size_t(count)] - starts[size_t(i) - 1] <= room + kFitSlackPx) --i;
     return i;
   }
   // The first line that shows line i whole (or as much of it as fits).
@@ -78,7 +82,7 @@ struct Axis {
     if (i < fixed || i >= count) return first;
     if (i < first) return i;
     int f = first;
-    while (f < i && fixedSize() + starts[size_t(i) + 1] - starts[size_t(f)] > room) ++f;
+    while (f < i && fixedSize() + starts[size_t(i) + 1] - starts[size_t(f)] > room + kFitSlackPx) ++f;
     return f;
   }
 };
@@ -123,6 +127,7 @@ struct FlexGrid::Impl {
   // Pixel layout, rebuilt when sizes change.
   mutable bool layoutValid = false;
   mutable std::vector<int> rowTop;  // rows + 1 prefix sums in pixels
+  mutable int rowTopValid = 0;      // rowTop[0..rowTopValid] are up to date
   mutable std::vector<int> colLeft; // cols + 1
   mutable int maxTopRow = 1, maxLeftCol = 1;
   mutable int viewW = 0, viewH = 0;
@@ -158,6 +163,7 @@ struct FlexGrid::Impl {
       back.swap(b);
       fore.swap(f);
     }
+    rowTopValid = std::min(rowTopValid, newRows);
     rows = newRows;
     cols = newCols;
     rowHeightTw.resize(size_t(rows), -1);
@@ -190,12 +196,16 @@ struct FlexGrid::Impl {
 
   void ensureLayout() const {
     if (layoutValid) return;
-    rowTop.assign(size_t(rows) + 1, 0);
+    // Row offsets are kept from one layout to the next up to the first row whose
+    // height changed, so that growing the grid one row at a time stays cheap.
+    rowTop.resize(size_t(rows) + 1);
+    rowTop[0] = 0;
     int def = forms::twipsToPixels(defaultRowHeight());
-    for (int r = 0; r < rows; ++r) {
+    for (int r = std::min(rowTopValid, rows); r < rows; ++r) {
       int h = rowHeightTw[size_t(r)];
       rowTop[size_t(r) + 1] = rowTop[size_t(r)] + (h < 0 ? def : forms::twipsToPixels(h));
     }
+    rowTopValid = rows;
     colLeft.assign(size_t(cols) + 1, 0);
     for (int c = 0; c < cols; ++c)
       colLeft[size_t(c) + 1] = colLeft[size_t(c)] + forms::twipsToPixels(colWidth(c));
@@ -262,13 +272,13 @@ struct FlexGrid::Impl {
   int visibleScrollRows() const {
     ensureLayout();
     int n = 0;
-    for (int r = topRow; r < rows && rowY(r) + rowPx(r) <= viewH; ++r) ++n;
+    for (int r = topRow; r < rows && rowY(r) + rowPx(r) <= viewH + kFitSlackPx; ++r) ++n;
     return n;
   }
   int visibleScrollCols() const {
     ensureLayout();
     int n = 0;
-    for (int c = leftCol; c < cols && colX(c) + colPx(c) <= viewW; ++c) ++n;
+    for (int c = leftCol; c < cols && colX(c) + colPx(c) <= viewW + kFitSlackPx; ++c) ++n;
     return n;
   }
 
@@ -285,6 +295,9 @@ struct FlexGrid::Impl {
       emit q->Scroll();
     }
   }
+
+  // The height of row r (and so the offset of every row below it) changed.
+  void rowsChangedFrom(int r) { rowTopValid = std::clamp(r, 0, rowTopValid); }
 
   // Sizes changed: rebuild the layout and keep the view within reach.
   void relayout() {
@@ -335,7 +348,8 @@ struct FlexGrid::Impl {
     if (selectionMode == SelectionByRow) return true;
     int c0 = std::min(col, colSel), c1 = std::max(col, colSel);
     if (c < c0 || c > c1) return false;
-    return !(r == row && c == col);  // the current cell shows its focus frame instead
+    // The current cell shows its focus frame instead, when there is one.
+    return focusRect == FocusRectNone || !(r == row && c == col);
   }
 
   // ---- painting -----------------------------------------------------------
@@ -588,7 +602,10 @@ struct FlexGrid::Impl {
     std::copy(f.begin(), f.end(), fore.begin() + ptrdiff_t(index(r0, 0)));
     bool heightsMoved = !std::equal(h.begin(), h.end(), rowHeightTw.begin() + r0);
     std::copy(h.begin(), h.end(), rowHeightTw.begin() + r0);
-    if (heightsMoved) relayout();
+    if (heightsMoved) {
+      rowsChangedFrom(r0);
+      relayout();
+    }
     requestRepaint();
   }
 };
@@ -662,6 +679,7 @@ void FlexGrid::setRowHeight(int r, int twips) {
   } else {
     return;
   }
+  d->rowsChangedFrom(std::max(r, 0));
   d->relayout();
 }
 int FlexGrid::defaultRowHeight() const { return d->defaultRowHeight(); }
@@ -690,6 +708,7 @@ void FlexGrid::setFontSize(double points) {
   if (!(points > 0) || points > 2048) return;
   d->fontSize = points;
   d->rebuildFont();
+  d->rowsChangedFrom(0);
   d->relayout();
 }
 bool FlexGrid::fontBold() const { return d->fontBold; }

@@ -176,6 +176,13 @@ class FlexGrid : public QAbstractScrollArea {
   void sort(int setting);
 
   // ---- Selection display -------------------------------------------------
+  // The selection is rows row()..rowSel() and columns col()..colSel() (every
+  // scrollable column in SelectionByRow). It is drawn in the selection colours as
+  // highLight() says; the current cell is left out of it while a focus frame
+  // (focusRect()) marks it. The look-up lists switch the pair together: while the
+  // user moves in a list highLight 1 and focusRect 0, while the list only shows a
+  // proposal highLight 0 and focusRect 1 (these are the grid's members 0x18 and
+  // 0x17 by dispatch id).
   int highLight() const;  // HighLightSetting, default HighLightAlways
   void setHighLight(int setting);
   int focusRect() const;  // FocusRectSetting, default FocusRectLight

@@ -162,6 +162,9 @@ TEST(FlexGridGeometry, RowAndColumnPositionsFollowSizesAndScroll) {
   EXPECT_EQ(g.rowPos(1), border + 300);
   EXPECT_EQ(g.rowPos(3), border + 900);
   EXPECT_EQ(g.colPos(2), border + 1200);
+  g.setRowHeight(1, 600);  // moves every row below it
+  EXPECT_EQ(g.rowPos(3), border + 1200);
+  g.setRowHeight(1, 300);
   g.setTopRow(11);
   EXPECT_EQ(g.rowPos(11), border + 300);  // right under the fixed row
   EXPECT_EQ(g.rowPos(12), border + 600);
@@ -169,6 +172,9 @@ TEST(FlexGridGeometry, RowAndColumnPositionsFollowSizesAndScroll) {
   g.setLeftCol(3);
   EXPECT_EQ(g.colPos(3), border + 600);
   EXPECT_EQ(g.colPos(4), border + 1200);
+  g.setRows(200);  // grown rows (of the default height) line up after the old ones
+  g.setTopRow(150);
+  EXPECT_EQ(g.rowPos(151), border + 300 + g.defaultRowHeight());
 }
 
 TEST(FlexGridGeometry, DefaultRowHeightFollowsTheFontUntilSet) {

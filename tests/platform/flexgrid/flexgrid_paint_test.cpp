@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/forms/Units.h"
+
+using flexgrid::FlexGrid;
+
+namespace {
+
+// Counts the paint passes of the grid's drawing area.
+struct PaintCounter : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+struct PaintedGrid {
+  FlexGrid g;
+  PaintCounter counter;
+  PaintedGrid() {
+    g.setRows(10000);
+    g.setCols(25);
+    g.setWidth(9000);
+    g.setHeight(6000);
+    g.viewport()->installEventFilter(&counter);
+    g.show();
+    QApplication::processEvents();
+    counter.paints = 0;
+  }
+  void paintEveryCell() {
+    for (int r = 1; r < g.rows(); ++r) {
+      g.setRow(r);
+      for (int c = 1; c < g.cols(); ++c) {
+        g.setCol(c);
+        g.setCellBackColor(0xE0FFFF);
+      }
+    }
+  }
+};
+
+TEST(FlexGridRepaint, APassOverEveryCellDrawsOnce) {
+  PaintedGrid p;
+  p.paintEveryCell();
+  QApplication::processEvents();
+  EXPECT_EQ(p.counter.paints, 1);
+}
+
+TEST(FlexGridRepaint, AHiddenGridDrawsNothingUntilShown) {
+  PaintedGrid p;
+  p.g.setVisible(false);
+  p.paintEveryCell();
+  p.g.setTopRow(5000);
+  QApplication::processEvents();
+  EXPECT_EQ(p.counter.paints, 0);
+  p.g.setVisible(true);
+  QApplication::processEvents();
+  EXPECT_GE(p.counter.paints, 1);
+  EXPECT_EQ(p.g.grab().toImage().pixelColor(p.g.colPos(2) / 15 + 5, p.g.rowPos(5002) / 15 + 5), QColor(255, 255, 0xE0));
+}
+
+TEST(FlexGridRepaint, RedrawOffHoldsDrawing) {
+  PaintedGrid p;
+  p.g.setRedraw(false);
+  p.paintEveryCell();
+  QApplication::processEvents();
+  EXPECT_EQ(p.counter.paints, 0);
+  p.g.setRedraw(true);
+  QApplication::processEvents();
+  EXPECT_EQ(p.counter.paints, 1);
+}
+
+// The two selection-display states of the look-up lists.
+TEST(FlexGridSelectionDisplay, ActiveHighlightsTheCurrentRowIdleShowsNone) {
+  FlexGrid g;
+  g.setFixedRows(0);
+  g.setFixedCols(0);
+  g.setRows(5);
+  g.setCols(2);
+  g.setColWidth(-1, 900);
+  g.setRowHeight(-1, 300);
+  g.setWidth(1830);
+  g.setHeight(1520);
+  g.setSelectionMode(flexgrid::SelectionByRow);
+  g.setRow(2);
+  g.setCol(1);
+  g.show();
+  auto colourAt = [&](int r, int c) {
+    QImage img = g.grab().toImage();
+    return img.pixelColor((g.colPos(c) + g.colWidth(c) / 2) / 15, (g.rowPos(r) + g.rowHeight(r) / 2) / 15);
+  };
+  const QColor sel = forms::toQColor(g.backColorSel()), white(255, 255, 255);
+
+  g.setHighLight(flexgrid::HighLightAlways);  // active
+  g.setFocusRect(flexgrid::FocusRectNone);
+  EXPECT_EQ(colourAt(2, 0), sel);
+  EXPECT_EQ(colourAt(2, 1), sel);
+  EXPECT_EQ(colourAt(1, 1), white);
+
+  g.setHighLight(flexgrid::HighLightNever);  // idle
+  g.setFocusRect(flexgrid::FocusRectLight);
+  EXPECT_EQ(colourAt(2, 0), white);
+  EXPECT_EQ(colourAt(2, 1), white);
+
+  g.setSelectionMode(flexgrid::SelectionFree);  // one cell: highlighted only without a focus frame
+  g.setHighLight(flexgrid::HighLightAlways);
+  EXPECT_EQ(colourAt(2, 1), white);
+  g.setFocusRect(flexgrid::FocusRectNone);
+  EXPECT_EQ(colourAt(2, 1), sel);
+  EXPECT_EQ(colourAt(2, 0), white);
+}
+
+}  // namespace
