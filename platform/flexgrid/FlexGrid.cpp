@@ -760,6 +760,8 @@ QString FlexGrid::text() const { return textMatrix(d->row, d->col); }
 void FlexGrid::setText(const QString& text) { setTextMatrix(d->row, d->col, text); }
 void FlexGrid::clear() {
   for (QString& s : d->text) s.clear();
+  std::fill(d->back.begin(), d->back.end(), kUseDefault);
+  std::fill(d->fore.begin(), d->fore.end(), kUseDefault);
   d->requestRepaint();
 }
 

@@ -124,8 +124,9 @@ class FlexGrid : public QAbstractScrollArea {
   void setTextMatrix(int r, int c, const QString& text);
   QString text() const;  // of the current cell
   void setText(const QString& text);
-  // Empties the text of every cell (fixed ones too); keeps rows, columns, sizes
-  // and colours.
+  // Empties every cell (fixed ones too): texts, and each cell's own colours go
+  // back to the grid's. Keeps rows, columns, sizes, the grid's colours and the
+  // current cell.
   void clear();
 
   // Colours of the current cell. Reading a cell never coloured gives the colour

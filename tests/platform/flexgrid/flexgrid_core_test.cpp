@@ -93,7 +93,7 @@ TEST(FlexGridCells, TextAndColoursGoThroughTheCurrentCell) {
   EXPECT_EQ(g.cellBackColor(), 0xFFFFFF);
 }
 
-TEST(FlexGridCells, ClearEmptiesEveryTextAndKeepsTheShape) {
+TEST(FlexGridCells, ClearEmptiesEveryCellAndKeepsTheShape) {
   NumberedGrid n(5, 3);
   FlexGrid& g = n.g;
   g.setColWidth(1, 10);
@@ -106,7 +106,8 @@ TEST(FlexGridCells, ClearEmptiesEveryTextAndKeepsTheShape) {
   for (int r = 0; r < 5; ++r)
     for (int c = 0; c < 3; ++c) EXPECT_EQ(g.textMatrix(r, c), "");
   EXPECT_EQ(g.colWidth(1), 10);
-  EXPECT_EQ(g.cellForeColor(), 0xFF0000);
+  EXPECT_EQ(g.row(), 2);
+  EXPECT_EQ(g.cellForeColor(), 0x000000);  // a new list does not inherit the old one's colours
 }
 
 TEST(FlexGridCells, NarrowColumnKeepsItsTexts) {
