@@ -110,7 +110,7 @@ struct FlexGrid::Impl {
   int64_t backColorSel = 0x8000000D, foreColorSel = 0x8000000E;
   int64_t backColorBkg = 0x808080;
   int64_t gridColor = 0xC0C0C0, gridColorFixed = 0x808080;
-  int gridLines = 1, gridLinesFixed = 1;
+  int gridLines = 1, gridLinesFixed = 2;
 
   int row = 1, col = 1, rowSel = 1, colSel = 1;
   int topRow = 1, leftCol = 1;
@@ -380,7 +380,7 @@ struct FlexGrid::Impl {
       }
       QRect textRect = inner.adjusted(kCellPaddingPx, 1, -kCellPaddingPx, -1);
       p.save();
-      p.setClipRect(inner);
+      p.setClipRect(inner, Qt::IntersectClip);
       p.setPen(fg);
       p.drawText(textRect, int(h | v) | Qt::TextSingleLine, s);
       p.restore();
@@ -389,6 +389,12 @@ struct FlexGrid::Impl {
       p.setPen(forms::toQColor(fixed ? gridColorFixed : gridColor));
       p.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
       p.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
+      if (fixed && gridLinesFixed >= 2 && inner.width() > 1 && inner.height() > 1) {
+        // A header cell in relief: a light edge at its top and left.
+        p.setPen(QColor(255, 255, 255));
+        p.drawLine(rect.left(), rect.top(), inner.right() - 1, rect.top());
+        p.drawLine(rect.left(), rect.top(), rect.left(), inner.bottom() - 1);
+      }
     }
   }
 
@@ -743,7 +749,7 @@ void FlexGrid::setGridLines(int setting) {
 }
 int FlexGrid::gridLinesFixed() const { return d->gridLinesFixed; }
 void FlexGrid::setGridLinesFixed(int setting) {
-  d->gridLinesFixed = setting ? 1 : 0;
+  d->gridLinesFixed = std::clamp(setting, 0, 2);
   d->requestRepaint();
 }
 

@@ -116,7 +116,7 @@ class FlexGrid : public QAbstractScrollArea {
   void setGridColorFixed(int64_t bgr);
   int gridLines() const;  // 0 no lines between scrollable cells, 1 lines (default)
   void setGridLines(int setting);
-  int gridLinesFixed() const;  // the same for fixed cells
+  int gridLinesFixed() const;  // fixed cells: 0 none, 1 flat lines, 2 in relief (default)
   void setGridLinesFixed(int setting);
 
   // ---- Cells --------------------------------------------------------------
