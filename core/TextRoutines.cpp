@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 #include "common/FieldSplitter.h"
@@ -81,7 +82,7 @@ bool readTextLines(const QString& path, QStringList& lines) {
 int16_t SplitToFields(const Variant& Text, const Variant& Sep) {
   int last = fieldsplit::splitInto(TavimoBas.FieldItems, Text.toString(), Sep.toString(),
                                    fieldsplit::SpaceRule::EitherSpace);
-  return static_cast<int16_t>(last);
+  return static_cast<int16_t>(std::min(last, 32767));
 }
 
 int32_t SplitQuotedFields(const Variant& Text, const Variant& Sep) {

@@ -24,8 +24,9 @@ int32_t SplitQuotedFields(const Variant& Text, const Variant& Sep);
 
 // Half-width katakana to full-width through HalfKana/HalfToFullMap/FullKana: a
 // voiced (ﾞ) or semi-voiced (ﾟ) mark turns the letter before it into the next or
-// next-but-one FullKana entry. When anything was converted, half-width spaces
-// become ideographic spaces; otherwise the text comes back unchanged.
+// next-but-one FullKana entry; a letter the table does not hold is kept. When
+// anything was converted, half-width spaces become ideographic spaces; otherwise
+// the text comes back unchanged. The result has no length limit.
 QString ToWideKana(const Variant& Text);
 
 // Full-width katakana to half-width through NarrowCode/NarrowFlag, full-width

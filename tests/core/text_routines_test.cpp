@@ -116,6 +116,10 @@ TEST_F(TextRoutinesTest, ToWideKanaHasNoLengthLimit) {
   EXPECT_EQ(ToWideKana(half), full);
 }
 
+TEST_F(TextRoutinesTest, ToWideKanaBeforeTheTableIsFilledKeepsTheLetters) {
+  EXPECT_EQ(ToWideKana(u16(u"ｱｲ ｳ")), u16(u"ｱｲ　ｳ"));
+}
+
 class NarrowTableTest : public TextRoutinesTest {
  protected:
   void SetUp() override {
