@@ -1,0 +1,337 @@
+#include "Calender41OCX.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+
+#include "CalendarDates.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/forms/Units.h"
+
+using calendar::MonthLayout;
+
+namespace {
+
+constexpr int64_t kGreyDay = 0xA0A0A0;
+constexpr int64_t kWhite = 0xFFFFFF;
+constexpr int64_t kChosenBack = 0x800000;
+constexpr int64_t kCaptionColor = 0xC00000;
+const char16_t* const kFace = u"ＭＳ Ｐゴシック";
+
+void place(QWidget* w, double left, double top, double width, double height) {
+  w->setGeometry(forms::twipsToPixels(left), forms::twipsToPixels(top), forms::twipsToPixels(width),
+                 forms::twipsToPixels(height));
+}
+
+void styleCaption(QWidget* w, double points) {
+  QFont f(QString::fromUtf16(kFace));
+  f.setPointSizeF(points);
+  f.setBold(true);
+  w->setFont(f);
+  QPalette p = w->palette();
+  const QColor c = forms::toQColor(kCaptionColor);
+  p.setColor(QPalette::WindowText, c);
+  p.setColor(QPalette::Text, c);
+  p.setColor(QPalette::ButtonText, c);
+  w->setPalette(p);
+}
+
+QComboBox* chooser(QWidget* parent, const char* name, double left, double width) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(name);
+  c->setEditable(false);
+  c->setMaxVisibleItems(12);
+  // The narrow choosers of the design need a slim button to show two digits.
+  c->setStyleSheet(QStringLiteral("QComboBox { padding: 0px 0px 0px 3px; } QComboBox::drop-down { width: 13px; }"));
+  styleCaption(c, 12);
+  place(c, left, 300, width, 360);
+  return c;
+}
+
+QLabel* unitLabel(QWidget* parent, const char* name, const QString& caption, double left) {
+  auto* l = new QLabel(caption, parent);
+  l->setObjectName(name);
+  styleCaption(l, 11.25);
+  place(l, left, 360, 255, 255);
+  return l;
+}
+
+}  // namespace
+
+Calender41OCX::Calender41OCX(QWidget* parent) : Control(parent) {
+  setSizeTwips(3480, 2685);
+
+  CalnderFlm = new QFrame(this);
+  CalnderFlm->setObjectName("CalnderFlm");
+  CalnderFlm->setFrameShape(QFrame::Box);
+  CalnderFlm->setFrameShadow(QFrame::Sunken);
+  CalnderFlm->setAutoFillBackground(true);
+  CalnderFlm->setMouseTracking(true);
+  CalnderFlm->installEventFilter(this);
+  place(CalnderFlm, 0, -60, 3375, 2655);
+
+  GenerationCmb = chooser(CalnderFlm, "GenerationCmb", 120, 975);
+  YearCmb = chooser(CalnderFlm, "YearCmb", 1140, 975);
+  YearLbl = unitLabel(CalnderFlm, "YearLbl", QStringLiteral("年"), 2100);
+  MonthCmb = chooser(CalnderFlm, "MonthCmb", 2340, 675);
+  MonthLbl = unitLabel(CalnderFlm, "MonthLbl", QStringLiteral("月"), 3000);
+
+  CalenderGrid = new flexgrid::FlexGrid(CalnderFlm);
+  CalenderGrid->setObjectName("CalenderGrid");
+  CalenderGrid->setRows(7);
+  CalenderGrid->setCols(7);
+  CalenderGrid->setFixedRows(1);
+  CalenderGrid->setFixedCols(0);
+  CalenderGrid->setFontName(QString::fromUtf16(kFace));
+  CalenderGrid->setFontSize(9.75);
+  CalenderGrid->setRowHeight(-1, 255);
+  CalenderGrid->setColAlignment(-1, flexgrid::AlignCenterCenter);
+  // Only the cell colours show the chosen day.
+  CalenderGrid->setHighLight(flexgrid::HighLightNever);
+  CalenderGrid->setFocusRect(flexgrid::FocusRectNone);
+  CalenderGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  CalenderGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  CalenderGrid->setLeft(120);
+  CalenderGrid->setTop(780);
+  CalenderGrid->setWidth(3135);
+  CalenderGrid->setHeight(1815);
+
+  connect(GenerationCmb, &QComboBox::currentIndexChanged, this, [this] { GenerationCmb_Click(); });
+  connect(YearCmb, &QComboBox::currentIndexChanged, this, [this] { YearCmb_Click(); });
+  connect(MonthCmb, &QComboBox::currentIndexChanged, this, [this] { MonthCmb_Click(); });
+  connect(CalenderGrid, &flexgrid::FlexGrid::Click, this, [this] { CalenderGrid_Click(); });
+  connect(CalenderGrid, &flexgrid::FlexGrid::MouseMove, this, [this] { CalenderGrid_MouseMove(); });
+
+  UserControl_Initialize();
+}
+
+bool Calender41OCX::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == CalnderFlm && event->type() == QEvent::MouseMove) CalnderFlm_MouseMove();
+  return Control::eventFilter(watched, event);
+}
+
+void Calender41OCX::UserControl_Initialize() {
+  // Today comes from the clock, never from a date text of the locale.
+  const QDate now = QDate::currentDate();
+  const QString date = calendar::dateText(now.year(), now.month(), now.day());
+  ComboBusy = true;
+  pDate1 = date;
+  pCalenderMode = calendar::Heisei;
+  SetUpCalender(date);
+  DrawMonthGrid(date);
+}
+
+void Calender41OCX::SetUpCalender(const QString& Date1) {
+  const bool busy = ComboBusy;
+  ComboBusy = true;  // the choosers' own handlers stay out while we fill them
+  for (const char* era : {"西暦", "大正", "昭和", "平成"}) GenerationCmb->addItem(QString::fromUtf8(era));
+  GenerationCmb->setCurrentIndex(3);
+  const int year = int(value::numberAtStart(Date1.left(4)));
+  CalenderGrid->setColWidth(-1, 430);
+  YearCmb->addItems(calendar::yearList(pCalenderMode, year));
+  if (YearCmb->count() > 0) YearCmb->setCurrentIndex(YearCmb->count() - 1);
+  for (int m = 1; m <= 12; ++m) MonthCmb->addItem(QString::number(m));
+  const char* heads[] = {"日", "月", "火", "水", "木", "金", "土"};
+  for (int c = 0; c < 7; ++c) CalenderGrid->setTextMatrix(0, c, QString::fromUtf8(heads[c]));
+  const int month = int(value::numberAtStart(Date1.mid(5, 2)));
+  if (month >= 1 && month <= MonthCmb->count()) MonthCmb->setCurrentIndex(month - 1);
+  ComboBusy = busy;
+}
+
+void Calender41OCX::FillYearList(int currentYear) {
+  YearCmb->clear();
+  YearCmb->addItems(calendar::yearList(pCalenderMode, currentYear));
+}
+
+void Calender41OCX::GenerationCmb_Click() {
+  if (ComboBusy || GenerationCmb->currentIndex() < 0) return;
+  ComboBusy = true;
+  pCalenderMode = int16_t(GenerationCmb->currentIndex() + 1);
+  FillYearList(QDate::currentDate().year());
+  // The grid follows to the era's last year, so that the choosers and the grid
+  // keep naming the same month.
+  if (YearCmb->count() > 0) YearCmb->setCurrentIndex(YearCmb->count() - 1);
+  const int year = calendar::westernYear(YearCmb->currentText(), pCalenderMode);
+  if (YearCmb->count() > 0 && year != ShownYear) {
+    ResetChosenCell();
+    DrawMonth(year, ShownMonth, int(value::numberAtStart(ChosenDay)));
+  } else {
+    KeepChoosersInStep();
+  }
+  ComboBusy = false;
+}
+
+void Calender41OCX::YearCmb_Click() {
+  if (ComboBusy) return;
+  const int year = calendar::westernYear(YearCmb->currentText(), pCalenderMode);
+  const int month = int(value::numberAtStart(MonthCmb->currentText()));
+  // The new month keeps the day chosen last.
+  ResetChosenCell();
+  DrawMonth(year, month, int(value::numberAtStart(ChosenDay)));
+}
+
+void Calender41OCX::MonthCmb_Click() { YearCmb_Click(); }
+
+void Calender41OCX::PaintCell(int row, int col, int64_t fore, int64_t back) {
+  if (row < 1 || row > 6 || col < 0 || col > 6) return;
+  CalenderGrid->setRow(row);
+  CalenderGrid->setCol(col);
+  CalenderGrid->setCellForeColor(fore);
+  CalenderGrid->setCellBackColor(back);
+}
+
+void Calender41OCX::ResetChosenCell() { PaintCell(ChosenRow, ChosenCol, MonthDayColor, kWhite); }
+
+void Calender41OCX::DrawMonthGrid(const QString& T) {
+  const calendar::DateParts d = calendar::readDateText(T);
+  DrawMonth(d.year, d.month, d.day);
+}
+
+void Calender41OCX::DrawMonth(int year, int month, int day) {
+  if (year < 1 || year > 9999 || month < 1 || month > 12) {
+    ComboBusy = false;
+    return;
+  }
+  CalenderGrid->setVisible(false);
+  ChosenDay = QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
+  const MonthLayout layout = calendar::layoutMonth(year, month);
+  MonthFirstRow = layout.monthFirstRow;
+  MonthFirstCol = layout.monthFirstCol;
+  NextFirstRow = layout.nextFirstRow;
+  NextFirstCol = layout.nextFirstCol;
+  for (int row = 1; row <= 6; ++row) {
+    for (int col = 0; col <= 6; ++col) {
+      const MonthLayout::Cell& cell = layout.at(row, col);
+      CalenderGrid->setRow(row);
+      CalenderGrid->setCol(col);
+      CalenderGrid->setCellForeColor(cell.phase == MonthLayout::Current ? MonthDayColor : kGreyDay);
+      CalenderGrid->setTextMatrix(row, col, QString::number(cell.day));
+      if (cell.phase == MonthLayout::Current && cell.day == day) {
+        ChosenRow = row;
+        ChosenCol = col;
+      }
+    }
+  }
+  // A day the month lacks leaves the highlight where it was.
+  PaintCell(ChosenRow, ChosenCol, kWhite, kChosenBack);
+  ShownYear = year;
+  ShownMonth = month;
+  KeepChoosersInStep();
+  ComboBusy = false;
+  CalenderGrid->setVisible(true);
+}
+
+int Calender41OCX::YearEntryOf(int year, bool extend) {
+  for (int i = 0; i < YearCmb->count(); ++i)
+    if (calendar::westernYear(YearCmb->itemText(i), pCalenderMode) == year) return i;
+  if (!extend) return -1;
+  // Grow the list by the years between it and the shown year.
+  const int eraYear = year - calendar::eraOffset(pCalenderMode);
+  if (YearCmb->count() == 0) {
+    YearCmb->addItem(QString::number(eraYear));
+    return 0;
+  }
+  const int first = int(value::numberAtStart(YearCmb->itemText(0)));
+  const int last = int(value::numberAtStart(YearCmb->itemText(YearCmb->count() - 1)));
+  if (eraYear < first) {
+    QStringList before;
+    for (int y = eraYear; y < first; ++y) before << QString::number(y);
+    for (int i = before.size() - 1; i >= 0; --i) YearCmb->insertItem(0, before[i]);
+    return 0;
+  }
+  if (eraYear > last) {
+    for (int y = last + 1; y <= eraYear; ++y) YearCmb->addItem(QString::number(y));
+    return YearCmb->count() - 1;
+  }
+  return -1;
+}
+
+void Calender41OCX::KeepChoosersInStep() {
+  if (ShownYear == 0) return;
+  const bool busy = ComboBusy;
+  ComboBusy = true;
+  if (pCalenderMode >= calendar::Western && pCalenderMode <= calendar::Heisei &&
+      GenerationCmb->currentIndex() != pCalenderMode - 1 && GenerationCmb->count() >= pCalenderMode)
+    GenerationCmb->setCurrentIndex(pCalenderMode - 1);
+  const int entry = YearEntryOf(ShownYear, true);
+  if (entry >= 0) YearCmb->setCurrentIndex(entry);
+  for (int i = 0; i < MonthCmb->count(); ++i) {
+    if (int(value::numberAtStart(MonthCmb->itemText(i))) == ShownMonth) {
+      if (MonthCmb->currentIndex() != i) MonthCmb->setCurrentIndex(i);
+      break;
+    }
+  }
+  ComboBusy = busy;
+}
+
+void Calender41OCX::CalenderGrid_Click() {
+  // A click on the weekday heads or beyond the days picks nothing.
+  if (CalenderGrid->mouseRow() < 1 || CalenderGrid->mouseCol() < 0) return;
+  const int R = CalenderGrid->row(), C = CalenderGrid->col();
+  if (R < 1 || R > 6 || C < 0 || C > 6 || ShownYear == 0) return;
+  const int day = int(value::numberAtStart(CalenderGrid->textMatrix(R, C)));
+  ChosenDay = QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
+
+  // The date is the clicked day of the month the grid shows (or of the month
+  // before or after it, for a grey day).
+  int year = ShownYear, month = ShownMonth;
+  QString text;
+  if (R == MonthFirstRow && C < MonthFirstCol) {
+    if (month == 1) {
+      --year;
+      month = 12;
+    } else {
+      --month;
+    }
+    text = QStringLiteral("%1/%2/%3").arg(year).arg(month, 2, 10, QLatin1Char('0')).arg(ChosenDay);
+  } else if ((R == NextFirstRow && C >= NextFirstCol) || R > NextFirstRow) {
+    if (month == 12) {
+      ++year;
+      month = 1;
+    } else {
+      ++month;
+    }
+    text = QStringLiteral("%1/%2/%3").arg(year).arg(month).arg(ChosenDay);
+  } else {
+    text = calendar::dateText(year, month, day);
+  }
+  ResetChosenCell();
+  ChosenRow = R;
+  ChosenCol = C;
+  DrawMonth(year, month, day);
+  pDate1 = text;
+  raiseEvent("Click");
+}
+
+void Calender41OCX::CalenderGrid_MouseMove() { raiseEvent("MouseMove"); }
+
+void Calender41OCX::CalnderFlm_MouseMove() { raiseEvent("MouseMove"); }
+
+void Calender41OCX::LetVisible(bool value) {
+  StoredVisible = value;
+  ResetChosenCell();
+  if (!value) DrawMonthGrid(pDate1);
+  propertyChanged("Visible");
+}
+
+void Calender41OCX::LetCalenderMode(int16_t CMode) {
+  pCalenderMode = CMode;
+  propertyChanged("CalenderMode");
+  // The year list follows the mode, so that a year read from it is converted
+  // the way it was listed; the grid stays as it is.
+  ComboBusy = true;
+  FillYearList(QDate::currentDate().year());
+  KeepChoosersInStep();
+  ComboBusy = false;
+}
+
+void Calender41OCX::LetValue(const QString& text) {
+  // A text without a valid year, month and day changes nothing.
+  if (!calendar::readDateText(text).isValid()) return;
+  pDate1 = text;
+  ResetChosenCell();
+  DrawMonthGrid(text);
+  propertyChanged("Value");
+}
