@@ -1,5 +1,10 @@
 #include "platform/automation/ControlSite.h"
 
+#include <QDrag>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QSet>
 #include <cstdio>
 
 #include "platform/automation/Registry.h"
@@ -15,10 +20,27 @@ void setStatus(Status* out, Status s) {
   if (out) *out = s;
 }
 
+// The sites alive, so that a drag's data names one only while it exists.
+QSet<ControlSite*>& liveSites() {
+  static QSet<ControlSite*> sites;
+  return sites;
+}
+
 }  // namespace
+
+// Watches the control's widgets for the site: presses to drag, drags to report.
+class SiteFilter : public QObject {
+ public:
+  explicit SiteFilter(ControlSite* site) : site_(site) {}
+  bool eventFilter(QObject* watched, QEvent* event) override { return site_->filter(watched, event); }
+
+ private:
+  ControlSite* site_;
+};
 
 ControlSite::ControlSite(QWidget* host, const QString& className, const QString& name)
     : host_(host), className_(className), name_(name.isEmpty() ? className : name) {
+  liveSites().insert(this);
   QString why;
   const ControlClass* cls = loadControlClass(className, &why);
   Control* c = cls ? cls->create(host) : nullptr;
@@ -36,6 +58,8 @@ ControlSite::ControlSite(QWidget* host, const QString& className, const QString&
 }
 
 ControlSite::~ControlSite() {
+  liveSites().remove(this);
+  delete filter_;
   if (Control* c = control_.data()) {
     c->setContainer(nullptr);
     delete c;
@@ -126,6 +150,13 @@ Variant ControlSite::call(int32_t dispId, const Args& args, Status* status) {
 }
 
 bool ControlSite::bindEvent(const QString& name, EventHandler handler) {
+  if (control_ && (is(name, "DragOver") || is(name, "DragDrop"))) {
+    if (handler) siteHandlers_.insert(name.toLower(), std::move(handler));
+    else siteHandlers_.remove(name.toLower());
+    watchControl();
+    control_->setAcceptDrops(!siteHandlers_.isEmpty());
+    return true;
+  }
   const ClassInfo* info = classInfo();
   const MemberInfo* event = info ? info->find(name, MemberKind::Event) : nullptr;
   if (!event) return false;
@@ -173,7 +204,75 @@ void ControlSite::setVisible(bool visible) {
   if (control_) control_->setVisible(visible);
 }
 
-void ControlSite::setDragMode(int mode) { dragMode_ = mode; }
+void ControlSite::setDragMode(int mode) {
+  dragMode_ = mode;
+  if (mode == 1) watchControl();
+}
+
+void ControlSite::watchControl() {
+  if (!control_ || filter_) return;
+  filter_ = new SiteFilter(this);
+  control_->installEventFilter(filter_);
+  for (QWidget* w : control_->findChildren<QWidget*>()) w->installEventFilter(filter_);
+}
+
+ControlSite* ControlSite::dragged(const QMimeData* data) {
+  if (!data || !data->hasFormat(dragFormat())) return nullptr;
+  bool ok = false;
+  auto* site = reinterpret_cast<ControlSite*>(data->data(dragFormat()).toULongLong(&ok, 16));
+  return ok && liveSites().contains(site) ? site : nullptr;
+}
+
+void ControlSite::startDrag(const QPoint& grabPixels) {
+  Control* c = control_.data();
+  auto* data = new QMimeData;
+  data->setData(dragFormat(), QByteArray::number(quintptr(this), 16));
+  auto* drag = new QDrag(c);
+  drag->setMimeData(data);
+  drag->setPixmap(c->grab());
+  drag->setHotSpot(grabPixels);
+  drag->exec(Qt::MoveAction);
+}
+
+bool ControlSite::filter(QObject* watched, QEvent* event) {
+  Control* c = control_.data();
+  if (!c) return false;
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      auto* e = static_cast<QMouseEvent*>(event);
+      if (dragMode_ != 1 || e->button() != Qt::LeftButton) return false;
+      auto* w = qobject_cast<QWidget*>(watched);
+      startDrag(w ? w->mapTo(c, e->position().toPoint()) : e->position().toPoint());
+      return true;  // the control never sees the press
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::DragLeave:
+    case QEvent::Drop: {
+      if (watched != c || siteHandlers_.isEmpty()) return false;
+      const bool drop = event->type() == QEvent::Drop;
+      const EventHandler handler = siteHandlers_.value(drop ? "dragdrop" : "dragover");
+      Variant source, x, y;
+      int16_t state = event->type() == QEvent::DragEnter ? 0 : event->type() == QEvent::DragLeave ? 1 : 2;
+      if (event->type() != QEvent::DragLeave) {
+        auto* e = static_cast<QDropEvent*>(event);
+        if (ControlSite* from = dragged(e->mimeData())) source = Variant(from->name());
+        else if (auto* w = qobject_cast<QWidget*>(e->source())) source = Variant(w->objectName());
+        x = Variant(float(forms::pixelsToTwips(e->position().x())));
+        y = Variant(float(forms::pixelsToTwips(e->position().y())));
+        e->acceptProposedAction();
+      }
+      if (handler) {
+        Args args = drop ? Args{source, x, y} : Args{source, x, y, Variant(state)};
+        handler(args);
+      }
+      return true;
+    }
+    default:
+      return false;
+  }
+}
 
 bool ControlSite::extenderGet(const QString& name, Variant& out) const {
   if (is(name, "Left")) out = Variant(left_);

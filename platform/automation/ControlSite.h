@@ -15,6 +15,13 @@
 // name is reached through `objectProperty`/`setObjectProperty` or by dispatch
 // identifier). Positions and sizes are twips in the host window.
 //
+// The site also raises two events of its own, bound by name like the control's:
+// DragOver(Source, X, Y, State) while a dragged control moves over this one
+// (State 0 entering, 1 leaving, 2 over) and DragDrop(Source, X, Y) when it is
+// dropped here; Source is the dragged site's name, X and Y are twips within
+// this control. A drag started by DragMode 1 has the control's widget as its
+// source, so other drop targets of the program know it.
+//
 // When the class is not registered or its library cannot be loaded, the site is
 // empty: it says so once on standard error, and every call does nothing and
 // reports no failure beyond Status::EmptySite.
@@ -25,6 +32,9 @@
 #include <functional>
 
 #include "platform/automation/Control.h"
+
+class QEvent;
+class QMimeData;
 
 namespace automation {
 
@@ -82,6 +92,11 @@ class ControlSite : public Container {
   // instead of reaching the control.
   void setDragMode(int mode);
 
+  // The site whose control a drag carries (nullptr for other drags), and the
+  // format under which a drag carries it.
+  static ControlSite* dragged(const QMimeData* data);
+  static const char* dragFormat() { return "application/x-tavimo-control-site"; }
+
   // Container
   void controlEvent(const MemberInfo& event, Args& args) override;
   void controlPropertyChanged(const QString& name) override;
@@ -93,6 +108,10 @@ class ControlSite : public Container {
   bool extenderGet(const QString& name, Variant& out) const;
   bool extenderSet(const QString& name, const Variant& value);
   void place();
+  void watchControl();
+  bool filter(QObject* watched, QEvent* event);
+  void startDrag(const QPoint& grabPixels);
+  friend class SiteFilter;
 
   QPointer<QWidget> host_;
   QPointer<Control> control_;
@@ -104,6 +123,8 @@ class ControlSite : public Container {
   float top_ = 0;
   bool visible_ = true;
   int dragMode_ = 0;
+  QHash<QString, EventHandler> siteHandlers_;  // DragOver, DragDrop (lower case keys)
+  QObject* filter_ = nullptr;
 };
 
 }  // namespace automation

@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -153,6 +156,47 @@ TEST_F(SiteTest, InstancesKeepTheirOwnStateAndShareTheLibrarysState) {
   EXPECT_EQ(b.getProperty("Serial").toInt16(), a.getProperty("Serial").toInt16() + 1);
   EXPECT_EQ(a.getProperty("Shared"), b.getProperty("Shared"));
   EXPECT_EQ(a.getProperty("Shared").toInt16(), b.getProperty("Serial").toInt16());
+}
+
+TEST_F(SiteTest, DragModeOneDragsTheControlInsteadOfPressingIt) {
+  ControlSite keyboard(&host, "Probe.Gauge", "Keyboard1");
+  QWidget* surface = keyboard.control();
+  auto press = [&] {
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(5, 5), surface->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &e);
+  };
+  press();
+  EXPECT_EQ(keyboard.getProperty("Presses").toInt16(), 1);
+  keyboard.setProperty("DragMode", Variant(1));
+  EXPECT_EQ(keyboard.getProperty("DragMode").toInt16(), 1);
+  press();
+  EXPECT_EQ(keyboard.getProperty("Presses").toInt16(), 1);
+  keyboard.setDragMode(0);
+  press();
+  EXPECT_EQ(keyboard.getProperty("Presses").toInt16(), 2);
+
+  // The drop target hears DragOver and DragDrop with the source and twips.
+  ControlSite target(&host, "Probe.Gauge", "Target1");
+  QStringList heard;
+  auto record = [&](const char* what) {
+    return [&heard, what](Args& a) {
+      QStringList texts;
+      for (const Variant& v : a) texts << v.toString();
+      heard << QString::fromUtf8(what) + "(" + texts.join(",") + ")";
+    };
+  };
+  ASSERT_TRUE(target.bindEvent("DragOver", record("DragOver")));
+  ASSERT_TRUE(target.bindEvent("DragDrop", record("DragDrop")));
+  QMimeData data;
+  data.setData(ControlSite::dragFormat(), QByteArray::number(quintptr(&keyboard), 16));
+  EXPECT_EQ(ControlSite::dragged(&data), &keyboard);
+  QDragEnterEvent enter(QPoint(10, 4), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target.control(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(20, 6), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target.control(), &drop);
+  EXPECT_EQ(heard, QStringList({"DragOver(Keyboard1,150,60,0)", "DragDrop(Keyboard1,300,90)"}));
 }
 
 TEST_F(SiteTest, MissingClassOrLibraryGivesAnEmptySiteThatSaysSoOnce) {

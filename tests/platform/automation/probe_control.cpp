@@ -23,6 +23,10 @@ class Probe : public Control {
   QString note;
   QString caption = QStringLiteral("probe");
   bool ownVisible = false;
+  int16_t presses = 0;
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override { ++presses; }
 };
 
 LibraryDefinition& probeLibrary() {
@@ -44,6 +48,7 @@ LibraryDefinition& probeLibrary() {
                       p.propertyChanged("Visible");
                     })
                 .propertyGet("Serial", 0x68030002, ValueType::Int16, [](Probe& p) { return Variant(p.serial); })
+                .propertyGet("Presses", 0x68030004, ValueType::Int16, [](Probe& p) { return Variant(p.presses); })
                 .propertyGet("Shared", 0x68030003, ValueType::Int16,
                              [](Probe&) { return Variant(module->created); })
                 // Doubles Count and writes it back; Label is a copy the control may spoil.
