@@ -115,6 +115,7 @@ struct FlexGrid::Impl {
   int row = 1, col = 1, rowSel = 1, colSel = 1;
   int topRow = 1, leftCol = 1;
   int mouseRow = 0, mouseCol = 0;
+  int scrollBars = ScrollBarsBoth;
   int highLight = HighLightAlways, focusRect = FocusRectLight, selectionMode = SelectionFree;
   bool redraw = true;
   bool repaintPending = false;
@@ -217,8 +218,8 @@ struct FlexGrid::Impl {
     int totalW = colLeft.back(), totalH = rowTop.back();
     needV = needH = false;
     for (int pass = 0; pass < 2; ++pass) {
-      needV = totalH > availH - (needH ? sb : 0);
-      needH = totalW > availW - (needV ? sb : 0);
+      needV = (scrollBars & ScrollBarsVertical) && totalH > availH - (needH ? sb : 0);
+      needH = (scrollBars & ScrollBarsHorizontal) && totalW > availW - (needV ? sb : 0);
     }
     viewW = std::max(0, availW - (needV ? sb : 0));
     viewH = std::max(0, availH - (needH ? sb : 0));
@@ -857,6 +858,13 @@ void FlexGrid::setSelectionMode(int setting) {
   d->selectionMode = setting;
   d->requestRepaint();
 }
+int FlexGrid::scrollBars() const { return d->scrollBars; }
+void FlexGrid::setScrollBars(int setting) {
+  if (setting < ScrollBarsNone || setting > ScrollBarsBoth) return;
+  d->scrollBars = setting;
+  d->relayout();
+}
+
 bool FlexGrid::redraw() const { return d->redraw; }
 void FlexGrid::setRedraw(bool on) {
   d->redraw = on;

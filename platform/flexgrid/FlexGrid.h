@@ -49,6 +49,10 @@ enum FocusRectSetting { FocusRectNone = 0, FocusRectLight = 1, FocusRectHeavy = 
 // Values of selectionMode(): what the selection covers.
 enum SelectionModeSetting { SelectionFree = 0, SelectionByRow = 1 };
 
+// Values of scrollBars(): which scroll bars the grid shows when its contents
+// do not fit (the view scrolls by keys and from code either way).
+enum ScrollBarsSetting { ScrollBarsNone = 0, ScrollBarsHorizontal = 1, ScrollBarsVertical = 2, ScrollBarsBoth = 3 };
+
 // Mouse buttons and shift mask of the mouse and key events.
 enum MouseButton { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 enum ShiftMask { ShiftMaskShift = 1, ShiftMaskCtrl = 2, ShiftMaskAlt = 4 };
@@ -190,6 +194,11 @@ class FlexGrid : public QAbstractScrollArea {
   void setFocusRect(int setting);
   int selectionMode() const;  // SelectionModeSetting, default SelectionFree
   void setSelectionMode(int setting);
+
+  // ScrollBarsSetting, default ScrollBarsBoth. The grid manages its scroll bar
+  // policies itself: use this, not QAbstractScrollArea's policies.
+  int scrollBars() const;
+  void setScrollBars(int setting);
 
   // While false nothing is drawn; setting it true draws once.
   bool redraw() const;

@@ -222,6 +222,17 @@ TEST(FlexGridView, TopRowClampsToWhatCanScroll) {
   EXPECT_EQ(fits.g.topRow(), 1);  // everything in view: nothing to scroll
 }
 
+TEST(FlexGridView, WithoutScrollBarsTheViewStillScrolls) {
+  ShownGrid s;
+  s.g.setScrollBars(flexgrid::ScrollBarsNone);
+  EXPECT_FALSE(s.g.verticalScrollBar()->isVisible());
+  s.g.setTopRow(50);
+  EXPECT_EQ(s.g.topRow(), 50);
+  s.g.setScrollBars(flexgrid::ScrollBarsVertical);
+  EXPECT_TRUE(s.g.verticalScrollBar()->isVisible());
+  EXPECT_FALSE(s.g.horizontalScrollBar()->isVisible());
+}
+
 TEST(FlexGridView, AGridSizedToNRowsShowsNWholeRows) {
   // The look-up lists size their grid to n rows x row height + 20 twips.
   FlexGrid g;
