@@ -91,8 +91,7 @@ Calender41OCX::Calender41OCX(QWidget* parent) : Control(parent) {
   // Only the cell colours show the chosen day.
   CalenderGrid->setHighLight(flexgrid::HighLightNever);
   CalenderGrid->setFocusRect(flexgrid::FocusRectNone);
-  CalenderGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  CalenderGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  CalenderGrid->setScrollBars(flexgrid::ScrollBarsNone);
   CalenderGrid->setLeft(120);
   CalenderGrid->setTop(780);
   CalenderGrid->setWidth(3135);
