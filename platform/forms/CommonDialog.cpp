@@ -1,0 +1,97 @@
+#include "platform/forms/CommonDialog.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace forms {
+
+namespace {
+
+FileDialogResponder& responderSlot() {
+  static FileDialogResponder responder;
+  return responder;
+}
+
+FileDialogAnswer showQtDialog(const FileDialogRequest& request) {
+  QFileDialog dialog(QApplication::activeWindow(), request.title);
+  dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (!(request.flags & cdlOFNOverwritePrompt)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  QStringList filters;
+  for (int i = 0; i < request.filterNames.size(); ++i) {
+    QString pattern = request.filterPatterns.value(i);
+    pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
+    filters << QStringLiteral("%1 (%2)").arg(request.filterNames.at(i), pattern);
+  }
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    const int index = request.filterIndex - 1;
+    if (index >= 0 && index < filters.size()) dialog.selectNameFilter(filters.at(index));
+  }
+  if (!request.initDir.isEmpty()) dialog.setDirectory(request.initDir);
+  if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return {true, dialog.selectedFiles().first(), int(filters.indexOf(dialog.selectedNameFilter())) + 1};
+}
+
+}  // namespace
+
+FileDialogResponder setFileDialogResponder(FileDialogResponder responder) {
+  FileDialogResponder previous = std::move(responderSlot());
+  responderSlot() = std::move(responder);
+  return previous;
+}
+
+CommonDialog::CommonDialog(QObject* parent) : QObject(parent) {}
+
+void CommonDialog::splitFilter(const QString& filter, QStringList& names, QStringList& patterns) {
+  names.clear();
+  patterns.clear();
+  if (filter.isEmpty()) return;
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    names << parts.at(i);
+    patterns << parts.at(i + 1);
+  }
+}
+
+bool CommonDialog::showOpen() { return run(false); }
+bool CommonDialog::showSave() { return run(true); }
+
+bool CommonDialog::run(bool save) {
+  FileDialogRequest request;
+  request.save = save;
+  request.title = dialogTitle_;
+  splitFilter(filter_, request.filterNames, request.filterPatterns);
+  request.filterIndex = filterIndex_;
+  request.initDir = initDir_;
+  request.fileName = fileName_;
+  request.flags = flags_;
+  const FileDialogAnswer answer = responderSlot() ? responderSlot()(request) : showQtDialog(request);
+  if (!answer.accepted || answer.fileName.isEmpty()) {
+    cancelled_ = true;
+    error_ = cancelError_ ? cdlCancel : 0;
+    return false;
+  }
+  cancelled_ = false;
+  error_ = 0;
+  fileName_ = answer.fileName;
+  fileTitle_ = QFileInfo(answer.fileName).fileName();
+  if (answer.filterIndex > 0) filterIndex_ = answer.filterIndex;
+  return true;
+}
+
+ScriptedFileDialog::ScriptedFileDialog(std::deque<FileDialogAnswer> answers) : answers_(std::move(answers)) {
+  previous_ = setFileDialogResponder([this](const FileDialogRequest& request) {
+    asked_.push_back(request);
+    if (answers_.empty()) return FileDialogAnswer{};
+    FileDialogAnswer answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+  });
+}
+
+ScriptedFileDialog::~ScriptedFileDialog() { setFileDialogResponder(std::move(previous_)); }
+
+}  // namespace forms

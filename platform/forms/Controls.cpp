@@ -1,0 +1,582 @@
+#include "platform/forms/Controls.h"
+
+#include <QFocusEvent>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace forms {
+
+namespace {
+
+// The system colours the original controls start with.
+constexpr int64_t kWindowColor = 0x80000005;
+constexpr int64_t kWindowTextColor = 0x80000008;
+constexpr int64_t kButtonFaceColor = 0x8000000F;
+constexpr int64_t kButtonTextColor = 0x80000012;
+
+Qt::Alignment horizontal(int alignment) {
+  switch (alignment) {
+    case 1: return Qt::AlignRight;
+    case 2: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+  }
+}
+
+}  // namespace
+
+// Raises a mouse signal with the event's button, shift and position in twips.
+#define FORMS_EMIT_MOUSE(signal, event, button)                                           \
+  do {                                                                                    \
+    const QPointF p_ = eventPoint(event);                                                 \
+    emit signal(button, shiftOf((event)->modifiers()), float(p_.x()), float(p_.y()));     \
+  } while (0)
+
+// ---- TextBox ------------------------------------------------------------------------
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent), Control(this) {
+  initColors(kWindowColor, kWindowTextColor);
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (settingText_ == 0) emit Change();
+  });
+}
+
+void TextBox::setText(const QString& text) {
+  if (text == QLineEdit::text()) return;
+  ++settingText_;
+  QLineEdit::setText(text);
+  setCursorPosition(0);
+  --settingText_;
+  emit Change();
+}
+
+int TextBox::selStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
+
+void TextBox::setSelStart(int position) {
+  if (position < 0) return;
+  deselect();
+  setCursorPosition(std::min(position, int(QLineEdit::text().size())));
+}
+
+int TextBox::selLength() const { return int(selectedText().size()); }
+
+void TextBox::setSelLength(int length) {
+  if (length < 0) return;
+  const int start = selStart();
+  const int available = int(QLineEdit::text().size()) - start;
+  setSelection(start, std::min(length, available));
+}
+
+void TextBox::setIMEMode(int mode) {
+  imeMode_ = mode;
+  setAttribute(Qt::WA_InputMethodEnabled, mode != vbIMEDisable);
+  const bool latin = mode == vbIMEOff || mode == vbIMEAlpha || mode == vbIMEAlphaDbl;
+  setInputMethodHints(latin ? Qt::ImhPreferLatin : Qt::ImhNone);
+}
+
+void TextBox::setAlignment(int alignment) { QLineEdit::setAlignment(horizontal(alignment) | Qt::AlignVCenter); }
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+  QPointer<TextBox> guard(this);
+  int code = keyCodeOf(event);
+  if (code != 0) {
+    emit KeyDown(code, shiftOf(event->modifiers()));
+    if (!guard) return;
+  }
+  const QString typed = event->text();
+  if (typed.size() == 1 && typed.at(0).unicode() >= 32 && typed.at(0).unicode() != 127) {
+    int ascii = typed.at(0).unicode();
+    emit KeyPress(ascii);
+    if (!guard) return;
+    if (ascii == 0) return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::keyReleaseEvent(QKeyEvent* event) {
+  QPointer<TextBox> guard(this);
+  QLineEdit::keyReleaseEvent(event);
+  if (!guard || event->isAutoRepeat()) return;
+  int code = keyCodeOf(event);
+  if (code != 0) emit KeyUp(code, shiftOf(event->modifiers()));
+}
+
+void TextBox::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  focusInHook();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  focusOutHook(event->reason());
+}
+
+void TextBox::hideEvent(QHideEvent* event) {
+  QLineEdit::hideEvent(event);
+  hiddenOrDisabledHook();
+}
+
+void TextBox::changeEvent(QEvent* event) {
+  QLineEdit::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange) hiddenOrDisabledHook();
+}
+
+void TextBox::mousePressEvent(QMouseEvent* event) {
+  QPointer<TextBox> guard(this);
+  QLineEdit::mousePressEvent(event);
+  if (guard) FORMS_EMIT_MOUSE(MouseDown, event, buttonOf(event->button()));
+}
+
+void TextBox::mouseMoveEvent(QMouseEvent* event) {
+  QPointer<TextBox> guard(this);
+  QLineEdit::mouseMoveEvent(event);
+  if (guard) FORMS_EMIT_MOUSE(MouseMove, event, buttonsOf(event->buttons()));
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+  QPointer<TextBox> guard(this);
+  QLineEdit::mouseReleaseEvent(event);
+  if (!guard) return;
+  FORMS_EMIT_MOUSE(MouseUp, event, buttonOf(event->button()));
+  if (guard && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit Click();
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  QPointer<TextBox> guard(this);
+  QLineEdit::mouseDoubleClickEvent(event);
+  if (guard) emit DblClick();
+}
+
+// ---- Label ---------------------------------------------------------------------------
+
+Label::Label(QWidget* parent) : QLabel(parent), Control(this) {
+  setWordWrap(true);
+  QLabel::setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setTextFormat(Qt::PlainText);
+  setMouseTracking(true);
+  initColors(kButtonFaceColor, kButtonTextColor);
+}
+
+void Label::setCaption(const QString& caption) { QLabel::setText(caption); }
+
+void Label::setAlignment(int alignment) {
+  alignment_ = alignment;
+  QLabel::setAlignment(horizontal(alignment) | Qt::AlignTop);
+}
+
+void Label::setBorderStyle(int style) {
+  borderStyle_ = style;
+  if (style == 1) {
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setLineWidth(1);
+  } else {
+    setFrameStyle(QFrame::NoFrame);
+  }
+}
+
+void Label::setBackStyle(int style) {
+  backStyle_ = style;
+  applyColors();
+}
+
+void Label::applyColors() {
+  Control::applyColors();
+  setAutoFillBackground(backStyle_ != 0);
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+  pressed_ = true;
+  FORMS_EMIT_MOUSE(MouseDown, event, buttonOf(event->button()));
+}
+
+void Label::mouseMoveEvent(QMouseEvent* event) { FORMS_EMIT_MOUSE(MouseMove, event, buttonsOf(event->buttons())); }
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+  QPointer<Label> guard(this);
+  const bool wasPressed = pressed_;
+  pressed_ = false;
+  FORMS_EMIT_MOUSE(MouseUp, event, buttonOf(event->button()));
+  if (guard && wasPressed && rect().contains(event->position().toPoint())) emit Click();
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* event) {
+  pressed_ = true;
+  emit DblClick();
+}
+
+// ---- push buttons ------------------------------------------------------------------
+
+PushButtonBase::PushButtonBase(QWidget* parent) : QPushButton(parent), Control(this) {
+  // The press moves the focus itself, after the pointer events (see mousePressEvent).
+  setFocusPolicy(Qt::TabFocus);
+  setMouseTracking(true);
+  setAutoDefault(false);
+  initColors(kButtonFaceColor, kButtonTextColor);
+  connect(this, &QAbstractButton::clicked, this, [this] { emit Click(); });
+}
+
+void PushButtonBase::applyColors() {
+  Control::applyColors();
+  setAutoFillBackground(false);
+}
+
+bool PushButtonBase::event(QEvent* event) {
+  if (isEnabled()) {
+    if (event->type() == QEvent::Enter && !inside_) {
+      inside_ = true;
+      const QPointF p = mapFromGlobal(QCursor::pos());
+      emit MouseEnter(0, 0, float(pixelsToTwips(p.x())), float(pixelsToTwips(p.y())));
+    } else if (event->type() == QEvent::Leave && inside_) {
+      inside_ = false;
+      const QPointF p = mapFromGlobal(QCursor::pos());
+      emit MouseExit(0, 0, float(pixelsToTwips(p.x())), float(pixelsToTwips(p.y())));
+    }
+  }
+  return QPushButton::event(event);
+}
+
+void PushButtonBase::keyPressEvent(QKeyEvent* event) {
+  QPointer<PushButtonBase> guard(this);
+  int code = keyCodeOf(event);
+  if (code != 0) emit KeyDown(code, shiftOf(event->modifiers()));
+  if (guard) QPushButton::keyPressEvent(event);
+}
+
+void PushButtonBase::keyReleaseEvent(QKeyEvent* event) {
+  QPointer<PushButtonBase> guard(this);
+  QPushButton::keyReleaseEvent(event);
+  if (!guard || event->isAutoRepeat()) return;
+  int code = keyCodeOf(event);
+  if (code != 0) emit KeyUp(code, shiftOf(event->modifiers()));
+}
+
+void PushButtonBase::focusInEvent(QFocusEvent* event) {
+  QPushButton::focusInEvent(event);
+  focusInHook();
+}
+
+void PushButtonBase::focusOutEvent(QFocusEvent* event) {
+  QPushButton::focusOutEvent(event);
+  focusOutHook(event->reason());
+}
+
+void PushButtonBase::hideEvent(QHideEvent* event) {
+  QPushButton::hideEvent(event);
+  inside_ = false;
+  hiddenOrDisabledHook();
+}
+
+void PushButtonBase::changeEvent(QEvent* event) {
+  QPushButton::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange) hiddenOrDisabledHook();
+}
+
+void PushButtonBase::mousePressEvent(QMouseEvent* event) {
+  QPointer<PushButtonBase> guard(this);
+  const int button = buttonOf(event->button());
+  const QPointF p = eventPoint(event);
+  const int shift = shiftOf(event->modifiers());
+  if (!inside_) {
+    inside_ = true;
+    emit MouseEnter(button, shift, float(p.x()), float(p.y()));
+    if (!guard) return;
+  }
+  emit MouseMove(button, shift, float(p.x()), float(p.y()));
+  if (!guard) return;
+  Control::setFocus();
+  if (!guard) return;
+  emit MouseDown(button, shift, float(p.x()), float(p.y()));
+  if (!guard) return;
+  QPushButton::mousePressEvent(event);
+}
+
+void PushButtonBase::mouseMoveEvent(QMouseEvent* event) {
+  QPointer<PushButtonBase> guard(this);
+  FORMS_EMIT_MOUSE(MouseMove, event, buttonsOf(event->buttons()));
+  if (guard) QPushButton::mouseMoveEvent(event);
+}
+
+void PushButtonBase::mouseReleaseEvent(QMouseEvent* event) {
+  QPointer<PushButtonBase> guard(this);
+  FORMS_EMIT_MOUSE(MouseUp, event, buttonOf(event->button()));
+  if (guard) QPushButton::mouseReleaseEvent(event);
+}
+
+CommandButton::CommandButton(QWidget* parent) : PushButtonBase(parent) {}
+
+// ---- CheckBox ----------------------------------------------------------------------
+
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent), Control(this) {
+  setTristate(true);
+  setMouseTracking(true);
+  initColors(kButtonFaceColor, kButtonTextColor);
+}
+
+void CheckBox::setValue(int value) {
+  if (value < 0 || value > 2 || value == value_) return;
+  value_ = value;
+  setCheckState(value == 0 ? Qt::Unchecked : value == 1 ? Qt::Checked : Qt::PartiallyChecked);
+  emit Click();
+}
+
+void CheckBox::nextCheckState() { setValue(value_ == 1 ? 0 : 1); }
+
+void CheckBox::keyPressEvent(QKeyEvent* event) {
+  QPointer<CheckBox> guard(this);
+  int code = keyCodeOf(event);
+  if (code != 0) emit KeyDown(code, shiftOf(event->modifiers()));
+  if (guard) QCheckBox::keyPressEvent(event);
+}
+
+void CheckBox::focusInEvent(QFocusEvent* event) {
+  QCheckBox::focusInEvent(event);
+  focusInHook();
+}
+
+void CheckBox::focusOutEvent(QFocusEvent* event) {
+  QCheckBox::focusOutEvent(event);
+  focusOutHook(event->reason());
+}
+
+void CheckBox::hideEvent(QHideEvent* event) {
+  QCheckBox::hideEvent(event);
+  hiddenOrDisabledHook();
+}
+
+void CheckBox::changeEvent(QEvent* event) {
+  QCheckBox::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange) hiddenOrDisabledHook();
+}
+
+void CheckBox::mousePressEvent(QMouseEvent* event) {
+  QPointer<CheckBox> guard(this);
+  FORMS_EMIT_MOUSE(MouseDown, event, buttonOf(event->button()));
+  if (guard) QCheckBox::mousePressEvent(event);
+}
+
+void CheckBox::mouseMoveEvent(QMouseEvent* event) {
+  QPointer<CheckBox> guard(this);
+  FORMS_EMIT_MOUSE(MouseMove, event, buttonsOf(event->buttons()));
+  if (guard) QCheckBox::mouseMoveEvent(event);
+}
+
+void CheckBox::mouseReleaseEvent(QMouseEvent* event) {
+  QPointer<CheckBox> guard(this);
+  FORMS_EMIT_MOUSE(MouseUp, event, buttonOf(event->button()));
+  if (guard) QCheckBox::mouseReleaseEvent(event);
+}
+
+// ---- ComboBox ----------------------------------------------------------------------
+
+ComboBox::ComboBox(QWidget* parent, int style) : QComboBox(parent), Control(this), style_(style) {
+  setEditable(style != 2);
+  setInsertPolicy(QComboBox::NoInsert);
+  initColors(kWindowColor, kWindowTextColor);
+  connect(this, &QComboBox::activated, this, [this] {
+    if (settingIndex_ == 0) emit Click();
+  });
+  if (lineEdit()) {
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { emit Change(); });
+  }
+}
+
+void ComboBox::addItem(const QString& item, int index) {
+  const int before = currentIndex();
+  ++settingIndex_;
+  if (index < 0) {
+    QComboBox::addItem(item);
+  } else if (index <= count()) {
+    QComboBox::insertItem(index, item);
+  }
+  // The original keeps no choice until one is made.
+  if (before < 0 && currentIndex() >= 0) setCurrentIndex(-1);
+  --settingIndex_;
+}
+
+void ComboBox::removeItem(int index) {
+  if (index < 0 || index >= count()) return;
+  ++settingIndex_;
+  QComboBox::removeItem(index);
+  --settingIndex_;
+}
+
+void ComboBox::clear() {
+  ++settingIndex_;
+  QComboBox::clear();
+  --settingIndex_;
+}
+
+QString ComboBox::list(int index) const { return index >= 0 && index < count() ? itemText(index) : QString(); }
+
+bool ComboBox::setListIndex(int index) {
+  if (index < -1 || index >= count()) return false;
+  ++settingIndex_;
+  setCurrentIndex(index);
+  --settingIndex_;
+  emit Click();
+  return true;
+}
+
+QString ComboBox::text() const {
+  if (lineEdit()) return lineEdit()->text();
+  return currentIndex() >= 0 ? currentText() : QString();
+}
+
+void ComboBox::setText(const QString& text) {
+  if (lineEdit()) {
+    if (lineEdit()->text() == text) return;
+    lineEdit()->setText(text);
+    emit Change();
+    return;
+  }
+  const int found = findText(text, Qt::MatchFixedString);
+  if (found >= 0) setListIndex(found);
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event) {
+  QPointer<ComboBox> guard(this);
+  int code = keyCodeOf(event);
+  if (code != 0) emit KeyDown(code, shiftOf(event->modifiers()));
+  if (guard) QComboBox::keyPressEvent(event);
+}
+
+void ComboBox::focusInEvent(QFocusEvent* event) {
+  QComboBox::focusInEvent(event);
+  focusInHook();
+}
+
+void ComboBox::focusOutEvent(QFocusEvent* event) {
+  QComboBox::focusOutEvent(event);
+  focusOutHook(event->reason());
+}
+
+void ComboBox::hideEvent(QHideEvent* event) {
+  QComboBox::hideEvent(event);
+  hiddenOrDisabledHook();
+}
+
+void ComboBox::changeEvent(QEvent* event) {
+  QComboBox::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange) hiddenOrDisabledHook();
+}
+
+// ---- Frame -------------------------------------------------------------------------
+
+Frame::Frame(QWidget* parent) : QGroupBox(parent), Control(this) {
+  setMouseTracking(true);
+  initColors(kButtonFaceColor, kButtonTextColor);
+}
+
+void Frame::setBorderStyle(int style) { setFlat(style == 0); }
+
+void Frame::mousePressEvent(QMouseEvent* event) { FORMS_EMIT_MOUSE(MouseDown, event, buttonOf(event->button())); }
+
+void Frame::mouseMoveEvent(QMouseEvent* event) { FORMS_EMIT_MOUSE(MouseMove, event, buttonsOf(event->buttons())); }
+
+void Frame::mouseReleaseEvent(QMouseEvent* event) {
+  QPointer<Frame> guard(this);
+  FORMS_EMIT_MOUSE(MouseUp, event, buttonOf(event->button()));
+  if (guard && rect().contains(event->position().toPoint())) emit Click();
+}
+
+// ---- Image -------------------------------------------------------------------------
+
+Image::Image(QWidget* parent) : QWidget(parent), Control(this) { setMouseTracking(true); }
+
+bool Image::loadPicture(const QString& path) {
+  QImageReader reader(path);
+  const QImage image = reader.read();
+  if (image.isNull()) return false;
+  setPicture(QPixmap::fromImage(image));
+  return true;
+}
+
+void Image::setPicture(const QPixmap& picture) {
+  picture_ = picture;
+  if (!stretch_ && !picture_.isNull()) resize(picture_.size());
+  update();
+}
+
+void Image::clearPicture() {
+  picture_ = QPixmap();
+  update();
+}
+
+void Image::setStretch(bool stretch) {
+  stretch_ = stretch;
+  if (!stretch_ && !picture_.isNull()) resize(picture_.size());
+  update();
+}
+
+void Image::paintEvent(QPaintEvent*) {
+  if (picture_.isNull()) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  if (stretch_) {
+    painter.drawPixmap(rect(), picture_);
+  } else {
+    painter.drawPixmap(0, 0, picture_);
+  }
+}
+
+void Image::mousePressEvent(QMouseEvent* event) { FORMS_EMIT_MOUSE(MouseDown, event, buttonOf(event->button())); }
+
+void Image::mouseMoveEvent(QMouseEvent* event) { FORMS_EMIT_MOUSE(MouseMove, event, buttonsOf(event->buttons())); }
+
+void Image::mouseReleaseEvent(QMouseEvent* event) {
+  QPointer<Image> guard(this);
+  FORMS_EMIT_MOUSE(MouseUp, event, buttonOf(event->button()));
+  if (guard && rect().contains(event->position().toPoint())) emit Click();
+}
+
+void Image::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
+
+// ---- VScrollBar ----------------------------------------------------------------------
+
+VScrollBar::VScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent), Control(this) {
+  setRange(0, 32767);
+  setSingleStep(1);
+  setPageStep(1);
+  connect(this, &QAbstractSlider::valueChanged, this, [this] {
+    if (isSliderDown()) emit Scroll(); else emit Change();
+  });
+  connect(this, &QAbstractSlider::sliderReleased, this, [this] { emit Change(); });
+}
+
+bool VScrollBar::setValue(int value) {
+  if (value < minimum() || value > maximum()) return false;
+  QScrollBar::setValue(value);
+  return true;
+}
+
+void VScrollBar::focusInEvent(QFocusEvent* event) {
+  QScrollBar::focusInEvent(event);
+  focusInHook();
+}
+
+void VScrollBar::focusOutEvent(QFocusEvent* event) {
+  QScrollBar::focusOutEvent(event);
+  focusOutHook(event->reason());
+}
+
+void VScrollBar::hideEvent(QHideEvent* event) {
+  QScrollBar::hideEvent(event);
+  hiddenOrDisabledHook();
+}
+
+// ---- ProgressBar ---------------------------------------------------------------------
+
+ProgressBar::ProgressBar(QWidget* parent) : QProgressBar(parent), Control(this) {
+  setRange(0, 100);
+  QProgressBar::setValue(0);
+  setTextVisible(false);
+}
+
+bool ProgressBar::setValue(int value) {
+  if (value < minimum() || value > maximum()) return false;
+  QProgressBar::setValue(value);
+  return true;
+}
+
+}  // namespace forms

@@ -1,0 +1,378 @@
+// The standard controls: text box, label, command button, check box, combo box,
+// frame, image, vertical scroll bar and progress bar. Each is the natural Qt
+// widget with the original's properties (camelCase) and events (signals named
+// as the events). Mouse events carry (button, shift, x, y) with x, y in twips
+// from the control's top-left corner; key events carry (keyCode, shift) with
+// virtual-key codes (see Control.h).
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWidget>
+
+#include "platform/forms/Control.h"
+
+namespace forms {
+
+// Input-method modes (IMEMode). Qt has no katakana mode: the mode is kept and
+// the box only tells the input method whether it takes input at all.
+enum ImeMode { vbIMENoControl = 0, vbIMEOn = 1, vbIMEOff = 2, vbIMEDisable = 3, vbIMEHiragana = 4,
+               vbIMEKatakanaDbl = 5, vbIMEKatakana = 6, vbIMEAlphaDbl = 7, vbIMEAlpha = 8 };
+
+// Single-line text box.
+//  Change    fires inside every setText() that changes the text, and after
+//            each edit by the user; a handler may call setText() again.
+//            Setting the text it already holds does nothing.
+//  KeyDown   runs before the box applies the key, KeyUp after it. Changing
+//            keyCode does not cancel the key.
+//  Setting the text puts the caret at the start, as the original did.
+class TextBox : public QLineEdit, public Control {
+  Q_OBJECT
+ public:
+  explicit TextBox(QWidget* parent = nullptr);
+  FORMS_CONTROL_NAMES;
+
+  QString text() const { return QLineEdit::text(); }
+  void setText(const QString& text);
+  // Caret position in characters; a value past the end lands at the end,
+  // a negative one is ignored. Setting it clears the selection.
+  int selStart() const;
+  void setSelStart(int position);
+  int selLength() const;
+  void setSelLength(int length);
+  QString selText() const { return selectedText(); }
+
+  int imeMode() const { return imeMode_; }
+  void setIMEMode(int mode);
+  bool locked() const { return isReadOnly(); }
+  void setLocked(bool locked) { setReadOnly(locked); }
+  // 0 left, 1 right, 2 centre.
+  void setAlignment(int alignment);
+
+ signals:
+  void Change();
+  void GotFocus();
+  void LostFocus();
+  void KeyDown(int& keyCode, int shift);
+  void KeyUp(int& keyCode, int shift);
+  void KeyPress(int& keyAscii);
+  void Click();
+  void DblClick();
+  void MouseDown(int button, int shift, float x, float y);
+  void MouseMove(int button, int shift, float x, float y);
+  void MouseUp(int button, int shift, float x, float y);
+
+ protected:
+  void onGotFocus() override { emit GotFocus(); }
+  void onLostFocus() override { emit LostFocus(); }
+  QPalette::ColorRole backRole() const override { return QPalette::Base; }
+  QPalette::ColorRole foreRole() const override { return QPalette::Text; }
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  int settingText_ = 0;
+  int imeMode_ = vbIMENoControl;
+};
+
+// Label. Caption wraps within the width; 0 left, 1 right, 2 centre alignment;
+// border 0 none, 1 fixed single; back style 0 transparent, 1 opaque.
+class Label : public QLabel, public Control {
+  Q_OBJECT
+ public:
+  explicit Label(QWidget* parent = nullptr);
+  FORMS_CONTROL_NAMES;
+
+  QString caption() const { return QLabel::text(); }
+  void setCaption(const QString& caption);
+  int alignment() const { return alignment_; }
+  void setAlignment(int alignment);
+  int borderStyle() const { return borderStyle_; }
+  void setBorderStyle(int style);
+  int backStyle() const { return backStyle_; }
+  void setBackStyle(int style);
+
+ signals:
+  void Click();
+  void DblClick();
+  void MouseDown(int button, int shift, float x, float y);
+  void MouseMove(int button, int shift, float x, float y);
+  void MouseUp(int button, int shift, float x, float y);
+
+ protected:
+  void applyColors() override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  int alignment_ = 0;
+  int borderStyle_ = 0;
+  int backStyle_ = 1;
+  bool pressed_ = false;
+};
+
+// Shared behaviour of push buttons: the press raises the pointer events, then
+// takes the focus (so the control losing the focus sees its LostFocus after
+// the button's MouseMove and MouseDown), then the button acts.
+class PushButtonBase : public QPushButton, public Control {
+  Q_OBJECT
+ public:
+  explicit PushButtonBase(QWidget* parent = nullptr);
+  FORMS_CONTROL_NAMES;
+
+  QString caption() const { return QPushButton::text(); }
+  void setCaption(const QString& caption) { QPushButton::setText(caption); }
+  // Runs the Click handlers as a press of the button would.
+  void click() { emit Click(); }
+
+ signals:
+  void Click();
+  void GotFocus();
+  void LostFocus();
+  void KeyDown(int& keyCode, int shift);
+  void KeyUp(int& keyCode, int shift);
+  void MouseDown(int button, int shift, float x, float y);
+  void MouseMove(int button, int shift, float x, float y);
+  void MouseUp(int button, int shift, float x, float y);
+  // The pointer came onto or left the button.
+  void MouseEnter(int button, int shift, float x, float y);
+  void MouseExit(int button, int shift, float x, float y);
+
+ protected:
+  void onGotFocus() override { emit GotFocus(); }
+  void onLostFocus() override { emit LostFocus(); }
+  QPalette::ColorRole backRole() const override { return QPalette::Button; }
+  QPalette::ColorRole foreRole() const override { return QPalette::ButtonText; }
+  void applyColors() override;
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  bool inside_ = false;
+};
+
+// Standard command button.
+class CommandButton : public PushButtonBase {
+  Q_OBJECT
+ public:
+  explicit CommandButton(QWidget* parent = nullptr);
+};
+
+// Check box with Value 0 unchecked, 1 checked, 2 grayed. Click fires when the
+// value changes, by the user or from code.
+class CheckBox : public QCheckBox, public Control {
+  Q_OBJECT
+ public:
+  explicit CheckBox(QWidget* parent = nullptr);
+  FORMS_CONTROL_NAMES;
+
+  int value() const { return value_; }
+  void setValue(int value);
+  QString caption() const { return QCheckBox::text(); }
+  void setCaption(const QString& caption) { QCheckBox::setText(caption); }
+
+ signals:
+  void Click();
+  void GotFocus();
+  void LostFocus();
+  void KeyDown(int& keyCode, int shift);
+  void MouseDown(int button, int shift, float x, float y);
+  void MouseMove(int button, int shift, float x, float y);
+  void MouseUp(int button, int shift, float x, float y);
+
+ protected:
+  void onGotFocus() override { emit GotFocus(); }
+  void onLostFocus() override { emit LostFocus(); }
+  void nextCheckState() override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  int value_ = 0;
+};
+
+// Combo box. Style 0 drop-down with an edit field, 2 drop-down list.
+// ListIndex -1 is no choice; a value outside -1..ListCount-1 is refused and
+// the choice kept. Click fires on every accepted ListIndex set and when the
+// user picks an item.
+class ComboBox : public QComboBox, public Control {
+  Q_OBJECT
+ public:
+  explicit ComboBox(QWidget* parent = nullptr, int style = 2);
+  FORMS_CONTROL_NAMES;
+
+  // Adds an item at the end, or before `index` when 0 <= index <= ListCount.
+  void addItem(const QString& item, int index = -1);
+  void removeItem(int index);
+  void clear();
+  int listCount() const { return count(); }
+  QString list(int index) const;
+  int listIndex() const { return currentIndex(); }
+  bool setListIndex(int index);
+  // The chosen item (list style) or the edit field (drop-down style).
+  QString text() const;
+  void setText(const QString& text);
+  int style() const { return style_; }
+
+ signals:
+  void Click();
+  void Change();
+  void GotFocus();
+  void LostFocus();
+  void KeyDown(int& keyCode, int shift);
+
+ protected:
+  void onGotFocus() override { emit GotFocus(); }
+  void onLostFocus() override { emit LostFocus(); }
+  QPalette::ColorRole backRole() const override { return QPalette::Base; }
+  QPalette::ColorRole foreRole() const override { return QPalette::Text; }
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  int style_;
+  int settingIndex_ = 0;
+};
+
+// Frame: a captioned container; children are placed from its top-left corner.
+class Frame : public QGroupBox, public Control {
+  Q_OBJECT
+ public:
+  explicit Frame(QWidget* parent = nullptr);
+  FORMS_CONTROL_NAMES;
+
+  QString caption() const { return title(); }
+  void setCaption(const QString& caption) { setTitle(caption); }
+  // 0 none, 1 fixed single.
+  void setBorderStyle(int style);
+
+ signals:
+  void Click();
+  void MouseDown(int button, int shift, float x, float y);
+  void MouseMove(int button, int shift, float x, float y);
+  void MouseUp(int button, int shift, float x, float y);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// Image: a picture loaded from a file. With stretch on (the default here) it
+// fills the control. A failed load keeps the previous picture.
+class Image : public QWidget, public Control {
+  Q_OBJECT
+ public:
+  explicit Image(QWidget* parent = nullptr);
+  FORMS_CONTROL_NAMES;
+
+  bool loadPicture(const QString& path);
+  void setPicture(const QPixmap& picture);
+  void clearPicture();
+  const QPixmap& picture() const { return picture_; }
+  bool stretch() const { return stretch_; }
+  void setStretch(bool stretch);
+
+ signals:
+  void Click();
+  void DblClick();
+  void MouseDown(int button, int shift, float x, float y);
+  void MouseMove(int button, int shift, float x, float y);
+  void MouseUp(int button, int shift, float x, float y);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  QPixmap picture_;
+  bool stretch_ = true;
+};
+
+// Vertical scroll bar. A Value outside Min..Max is refused. Change fires when
+// the value changes, from code or by the user (after a drag ends); Scroll
+// fires while the thumb is dragged.
+class VScrollBar : public QScrollBar, public Control {
+  Q_OBJECT
+ public:
+  explicit VScrollBar(QWidget* parent = nullptr);
+  FORMS_CONTROL_NAMES;
+
+  int value() const { return QScrollBar::value(); }
+  bool setValue(int value);
+  int min() const { return minimum(); }
+  int max() const { return maximum(); }
+  void setMin(int value) { setMinimum(value); }
+  void setMax(int value) { setMaximum(value); }
+  int smallChange() const { return singleStep(); }
+  int largeChange() const { return pageStep(); }
+  void setSmallChange(int value) { setSingleStep(value); }
+  void setLargeChange(int value) { setPageStep(value); }
+
+ signals:
+  void Change();
+  void Scroll();
+  void GotFocus();
+  void LostFocus();
+
+ protected:
+  void onGotFocus() override { emit GotFocus(); }
+  void onLostFocus() override { emit LostFocus(); }
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+};
+
+// Progress bar, Value Min..Max (0..100 by default); a value outside is refused.
+class ProgressBar : public QProgressBar, public Control {
+  Q_OBJECT
+ public:
+  explicit ProgressBar(QWidget* parent = nullptr);
+  FORMS_CONTROL_NAMES;
+
+  int value() const { return QProgressBar::value(); }
+  bool setValue(int value);
+  int min() const { return minimum(); }
+  int max() const { return maximum(); }
+  void setMin(int value) { setMinimum(value); }
+  void setMax(int value) { setMaximum(value); }
+};
+
+}  // namespace forms

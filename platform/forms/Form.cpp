@@ -1,0 +1,399 @@
+#include "platform/forms/Form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <unordered_map>
+
+#include "platform/forms/Control.h"
+#include "platform/forms/Fonts.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/Units.h"
+
+namespace forms {
+
+namespace {
+
+std::unordered_map<std::type_index, Form*>& registry() {
+  static std::unordered_map<std::type_index, Form*> map;
+  return map;
+}
+
+std::function<void()>& programExit() {
+  static std::function<void()> exit;
+  return exit;
+}
+
+QPointer<Form>& activeSlot() {
+  static QPointer<Form> active;
+  return active;
+}
+
+// The frame that a window manager of the original platform draws around the
+// inner area, used where no real frame is known (no window manager, offscreen).
+QMargins nominalFrame(int style) {
+  switch (style) {
+    case vbBSNone: return QMargins(0, 0, 0, 0);
+    case vbFixedSingle: case vbFixedDialog: return QMargins(3, 26, 3, 3);
+    case vbFixedToolWindow: return QMargins(3, 20, 3, 3);
+    case vbSizableToolWindow: return QMargins(4, 21, 4, 4);
+    default: return QMargins(4, 27, 4, 4);
+  }
+}
+
+bool isFixed(int style) { return style == vbFixedSingle || style == vbFixedDialog || style == vbFixedToolWindow; }
+
+}  // namespace
+
+namespace detail {
+
+Form* findWindow(std::type_index type) {
+  auto it = registry().find(type);
+  return it == registry().end() ? nullptr : it->second;
+}
+
+void registerWindow(std::type_index type, Form* form) { registry()[type] = form; }
+
+void markRegistered(Form* form) { form->ownedByRegistry_ = true; }
+
+}  // namespace detail
+
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window), fontName_(QString::fromUtf8(kDefaultFace)) {
+  setMouseTracking(true);
+  QWidget::setFont(makeFont(fontName_, fontSize_, fontBold_));
+  setBackColor(backColor_);
+  applyWindowFlags();
+}
+
+Form::~Form() {
+  for (auto it = registry().begin(); it != registry().end();) {
+    if (it->second == this) it = registry().erase(it); else ++it;
+  }
+  if (modalLoop_) modalLoop_->quit();
+}
+
+Form* Form::activeForm() { return activeSlot().data(); }
+
+// ---- life cycle -------------------------------------------------------------------
+
+void Form::load() {
+  if (loaded_ || loading_) return;
+  loading_ = true;
+  loaded_ = true;
+  QPointer<Form> guard(this);
+  Form_Load();
+  if (guard) loading_ = false;
+}
+
+void Form::show(int mode, Form* owner) {
+  QPointer<Form> guard(this);
+  load();
+  if (!guard || !loaded_) return;
+  if (owner && owner != this && parentWidget() != owner) {
+    const QPoint place = pos();
+    setParent(owner, windowFlags());
+    move(place);
+  }
+  const bool modal = mode == vbModal;
+  if (modal && !isVisible()) setWindowModality(Qt::ApplicationModal);
+  QWidget::show();
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
+  activateWindow();
+  becameActive();
+  if (!guard || !modal) return;
+  QEventLoop loop;
+  modalLoop_ = &loop;
+  if (isVisible()) loop.exec();
+  if (!guard) return;
+  modalLoop_ = nullptr;
+  if (!isVisible()) setWindowModality(Qt::NonModal);
+}
+
+void Form::hide() { QWidget::hide(); }
+
+bool Form::unload() {
+  if (!loaded_) return true;
+  return runUnload(vbFormCode);
+}
+
+bool Form::runUnload(int mode) {
+  if (unloading_) return true;
+  QPointer<Form> guard(this);
+  int cancel = 0;
+  Form_QueryUnload(cancel, mode);
+  if (!guard) return true;
+  if (cancel != 0) return false;
+  Form_Unload(cancel);
+  if (!guard) return true;
+  if (cancel != 0) return false;
+  unloading_ = true;
+  QWidget::hide();
+  loaded_ = false;
+  if (activeSlot() == this) activeSlot() = nullptr;
+  if (ownedByRegistry_) {
+    for (auto it = registry().begin(); it != registry().end();) {
+      if (it->second == this) it = registry().erase(it); else ++it;
+    }
+    deleteLater();
+  } else {
+    unloading_ = false;
+  }
+  return true;
+}
+
+void endProgram() {
+  std::vector<QPointer<Form>> forms;
+  for (QWidget* w : QApplication::allWidgets()) {
+    if (auto* form = qobject_cast<Form*>(w)) forms.emplace_back(form);
+  }
+  for (auto& form : forms) {
+    if (!form) continue;
+    form->unloading_ = true;
+    form->loaded_ = false;
+    form->QWidget::hide();
+    if (form->modalLoop_) form->modalLoop_->quit();
+    if (form->ownedByRegistry_) form->deleteLater();
+  }
+  registry().clear();
+  activeSlot() = nullptr;
+  if (programExit()) programExit()(); else QCoreApplication::exit(0);
+}
+
+std::function<void()> setProgramExit(std::function<void()> exit) {
+  std::function<void()> previous = std::move(programExit());
+  programExit() = std::move(exit);
+  return previous;
+}
+
+void Form::becameActive() {
+  if (activeSlot() == this) return;
+  QPointer<Form> previous = activeSlot();
+  activeSlot() = this;
+  QPointer<Form> guard(this);
+  if (previous) previous->Form_Deactivate();
+  if (guard && activeSlot() == this) Form_Activate();
+}
+
+// ---- geometry ------------------------------------------------------------------------
+
+QMargins Form::frameMargins() const {
+  if (isVisible()) {
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    if (outer != inner) {
+      return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                      outer.bottom() - inner.bottom());
+    }
+  }
+  return nominalFrame(borderStyle_);
+}
+
+double Form::left() const { return pixelsToTwips(x()); }
+double Form::top() const { return pixelsToTwips(y()); }
+double Form::width() const {
+  const QMargins m = frameMargins();
+  return pixelsToTwips(QWidget::width() + m.left() + m.right());
+}
+double Form::height() const {
+  const QMargins m = frameMargins();
+  return pixelsToTwips(QWidget::height() + m.top() + m.bottom());
+}
+double Form::scaleWidth() const { return pixelsToTwips(QWidget::width()); }
+double Form::scaleHeight() const { return pixelsToTwips(QWidget::height()); }
+
+void Form::setLeft(double twips) { move(twipsToPixels(twips), y()); }
+void Form::setTop(double twips) { move(x(), twipsToPixels(twips)); }
+
+namespace {
+void resizeInner(Form* form, int width, int height, bool fixed) {
+  width = std::max(1, width);
+  height = std::max(1, height);
+  if (fixed) {
+    form->setMinimumSize(0, 0);
+    form->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+  form->resize(width, height);
+  if (fixed) form->setFixedSize(width, height);
+}
+}  // namespace
+
+void Form::setWidth(double twips) {
+  const QMargins m = frameMargins();
+  resizeInner(this, twipsToPixels(twips) - m.left() - m.right(), QWidget::height(), isFixed(borderStyle_));
+}
+void Form::setHeight(double twips) {
+  const QMargins m = frameMargins();
+  resizeInner(this, QWidget::width(), twipsToPixels(twips) - m.top() - m.bottom(), isFixed(borderStyle_));
+}
+void Form::setBounds(double left, double top, double width, double height) {
+  move(twipsToPixels(left), twipsToPixels(top));
+  if (width >= 0) setWidth(width);
+  if (height >= 0) setHeight(height);
+}
+void Form::setClientSize(double widthTwips, double heightTwips) {
+  resizeInner(this, twipsToPixels(widthTwips), twipsToPixels(heightTwips), isFixed(borderStyle_));
+}
+
+void Form::setFixedIfNeeded() {
+  if (isFixed(borderStyle_)) {
+    setFixedSize(size());
+  } else {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+}
+
+// ---- appearance --------------------------------------------------------------------
+
+void Form::setBackColor(int64_t bgr) {
+  backColor_ = bgr;
+  QPalette p = palette();
+  p.setColor(QPalette::Window, toQColor(bgr));
+  setPalette(p);
+  setAutoFillBackground(true);
+}
+
+void Form::setBorderStyle(int style) {
+  borderStyle_ = style;
+  applyWindowFlags();
+  setFixedIfNeeded();
+}
+
+void Form::setShowInTaskbar(bool show) {
+  showInTaskbar_ = show ? 1 : 0;
+  applyWindowFlags();
+}
+
+void Form::applyWindowFlags() {
+  Qt::WindowFlags flags;
+  const bool taskbar = showInTaskbar_ < 0 ? (borderStyle_ != vbFixedDialog) : showInTaskbar_ == 1;
+  switch (borderStyle_) {
+    case vbBSNone:
+      flags = Qt::Window | Qt::FramelessWindowHint;
+      break;
+    case vbFixedSingle:
+      flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+              Qt::WindowCloseButtonHint;
+      break;
+    case vbFixedDialog:
+      flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+              Qt::WindowCloseButtonHint;
+      break;
+    case vbFixedToolWindow:
+      flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+      break;
+    case vbSizableToolWindow:
+      flags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+      break;
+    default:
+      flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+              Qt::WindowCloseButtonHint;
+      break;
+  }
+  if (!taskbar && (flags & Qt::WindowType_Mask) == Qt::Window) {
+    flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
+  }
+  if (windowFlags() == flags) return;
+  const bool wasVisible = isVisible();
+  setWindowFlags(flags);
+  if (wasVisible) QWidget::show();
+}
+
+int Form::windowState() const {
+  const Qt::WindowStates state = QWidget::windowState();
+  if (state & Qt::WindowMinimized) return vbMinimized;
+  if (state & Qt::WindowMaximized) return vbMaximized;
+  return vbNormal;
+}
+
+void Form::setWindowState(int state) {
+  switch (state) {
+    case vbMinimized: QWidget::setWindowState(Qt::WindowMinimized); break;
+    case vbMaximized: QWidget::setWindowState(Qt::WindowMaximized); break;
+    default: QWidget::setWindowState(Qt::WindowNoState); break;
+  }
+}
+
+void Form::setMousePointer(int pointer) {
+  mousePointer_ = pointer;
+  if (pointer == 0) unsetCursor(); else setCursor(cursorFor(pointer));
+}
+
+bool Form::setMouseIcon(const QString& path) {
+  QCursor cursor;
+  if (!loadCursorFile(path, cursor)) return false;
+  if (mousePointer_ == vbCustom) setCursor(cursor);
+  return true;
+}
+
+void Form::setFont(const QString& face, double points, bool bold) {
+  fontName_ = face;
+  if (points > 0) fontSize_ = points;
+  fontBold_ = bold;
+  QWidget::setFont(makeFont(fontName_, fontSize_, fontBold_));
+}
+
+void Form::popupMenu(Menu& menu) { forms::popupMenu(menu); }
+
+// ---- events --------------------------------------------------------------------------
+
+void Form::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Form_Resize();
+}
+
+void Form::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange) {
+    if (isActiveWindow()) becameActive();
+  } else if (event->type() == QEvent::WindowStateChange) {
+    if (QWidget::windowState() & Qt::WindowMinimized) Form_Resize();
+  }
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+  if (unloading_ || !loaded_) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+  runUnload(vbFormControlMenu);
+}
+
+void Form::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (event->spontaneous()) return;
+  if (activeSlot() == this) activeSlot() = nullptr;
+  if (modalLoop_) modalLoop_->quit();
+}
+
+void Form::mousePressEvent(QMouseEvent* event) {
+  pressedOnBackground_ = true;
+  const QPointF p = event->position();
+  Form_MouseDown(buttonOf(event->button()), shiftOf(event->modifiers()), float(pixelsToTwips(p.x())),
+                 float(pixelsToTwips(p.y())));
+}
+
+void Form::mouseReleaseEvent(QMouseEvent* event) {
+  QPointer<Form> guard(this);
+  const bool pressed = pressedOnBackground_;
+  pressedOnBackground_ = false;
+  const QPointF p = event->position();
+  Form_MouseUp(buttonOf(event->button()), shiftOf(event->modifiers()), float(pixelsToTwips(p.x())),
+               float(pixelsToTwips(p.y())));
+  if (guard && pressed && rect().contains(p.toPoint())) Form_Click();
+}
+
+void Form::mouseDoubleClickEvent(QMouseEvent*) {
+  pressedOnBackground_ = true;
+  Form_DblClick();
+}
+
+void Form::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF p = event->position();
+  Form_MouseMove(buttonsOf(event->buttons()), shiftOf(event->modifiers()), float(pixelsToTwips(p.x())),
+                 float(pixelsToTwips(p.y())));
+}
+
+}  // namespace forms

@@ -1,0 +1,170 @@
+// Message boxes, file dialogs, timers, waiting and menus.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QTimer>
+
+#include "QtPrint.h"
+#include "platform/forms/CommonDialog.h"
+#include "platform/forms/Events.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Timer.h"
+
+namespace {
+
+TEST(MsgBoxTest, TheResponderAnswersAndRecordsEveryQuestion) {
+  forms::ScriptedMsgBox box({forms::vbNo});
+  EXPECT_EQ(forms::MsgBox(QString::fromUtf8("設定都道府県を変更しますか？"), forms::vbYesNo, "Tavimo"), forms::vbNo);
+  // Out of answers: the default button.
+  EXPECT_EQ(forms::MsgBox("save?", forms::vbYesNoCancel + forms::vbDefaultButton3), forms::vbCancel);
+  EXPECT_EQ(forms::MsgBox("done"), forms::vbOK);
+  ASSERT_EQ(box.asked().size(), 3u);
+  EXPECT_EQ(box.asked()[0].prompt, QString::fromUtf8("設定都道府県を変更しますか？"));
+  EXPECT_EQ(box.asked()[0].buttons, forms::vbYesNo);
+  EXPECT_EQ(box.asked()[0].title, "Tavimo");
+  EXPECT_EQ(box.asked()[2].title, QCoreApplication::applicationName());
+}
+
+TEST(MsgBoxTest, ButtonSetsOfEachStyle) {
+  using V = std::vector<int>;
+  const std::vector<std::pair<int, V>> cases = {
+      {forms::vbOKOnly, V{forms::vbOK}},
+      {forms::vbOKCancel + forms::vbQuestion, V{forms::vbOK, forms::vbCancel}},
+      {forms::vbYesNo + forms::vbExclamation, V{forms::vbYes, forms::vbNo}},
+      {forms::vbYesNoCancel, V{forms::vbYes, forms::vbNo, forms::vbCancel}},
+  };
+  for (auto& [style, buttons] : cases) EXPECT_EQ(forms::msgBoxButtons(style), buttons) << style;
+  EXPECT_EQ(forms::msgBoxDefaultButton(forms::vbYesNo + forms::vbDefaultButton2), forms::vbNo);
+}
+
+TEST(CommonDialogTest, TheRequestCarriesTheFilterAndTheAnswerSetsTheFileName) {
+  forms::ScriptedFileDialog dialogs;
+  dialogs.choose("/home/user/members.csv");
+  dialogs.cancel();
+  forms::CommonDialog dialog;
+  dialog.setFilter(QString::fromUtf8("すべてのファイル (*.*)|*.*|テキスト ファイル (*.csv)|*.csv|バッチ ファイル (*.txt)|*.txt"));
+  dialog.setFilterIndex(2);
+  dialog.setInitDir("/home/user");
+  dialog.setFlags(forms::cdlOFNHideReadOnly);
+  dialog.setCancelError(true);
+  EXPECT_TRUE(dialog.showOpen());
+  EXPECT_EQ(dialog.fileName(), "/home/user/members.csv");
+  EXPECT_EQ(dialog.fileTitle(), "members.csv");
+  EXPECT_FALSE(dialog.cancelled());
+
+  EXPECT_FALSE(dialog.showSave());
+  EXPECT_TRUE(dialog.cancelled());
+  EXPECT_EQ(dialog.error(), forms::cdlCancel);
+  EXPECT_EQ(dialog.fileName(), "/home/user/members.csv");
+
+  ASSERT_EQ(dialogs.asked().size(), 2u);
+  const forms::FileDialogRequest& asked = dialogs.asked()[0];
+  EXPECT_FALSE(asked.save);
+  EXPECT_TRUE(dialogs.asked()[1].save);
+  EXPECT_EQ(asked.filterNames.size(), 3);
+  EXPECT_EQ(asked.filterPatterns.value(1), "*.csv");
+  EXPECT_EQ(asked.filterIndex, 2);
+  EXPECT_EQ(asked.initDir, "/home/user");
+  EXPECT_EQ(asked.flags, forms::cdlOFNHideReadOnly);
+}
+
+TEST(CommonDialogTest, CancelWithoutCancelErrorReportsNoError) {
+  forms::ScriptedFileDialog dialogs;
+  forms::CommonDialog dialog;
+  EXPECT_FALSE(dialog.showOpen());
+  EXPECT_TRUE(dialog.cancelled());
+  EXPECT_EQ(dialog.error(), 0);
+}
+
+TEST(TimerTest, SettingTheIntervalOfARunningTimerRestartsItsCount) {
+  forms::Timer timer;
+  int ticks = 0;
+  QObject::connect(&timer, &forms::Timer::Tick, [&] {
+    ++ticks;
+    timer.setInterval(0);  // one-shot use: stop itself
+    timer.setEnabled(false);
+  });
+  timer.setInterval(60);
+  timer.setEnabled(true);
+  // Re-arming every 30 ms keeps the 60 ms tick from arriving.
+  for (int i = 0; i < 4; ++i) {
+    forms::WaitSeconds(0.03);
+    timer.setInterval(60);
+  }
+  EXPECT_EQ(ticks, 0);
+  forms::WaitSeconds(0.15);
+  EXPECT_EQ(ticks, 1);
+  EXPECT_FALSE(timer.isRunning());
+}
+
+TEST(TimerTest, IntervalZeroKeepsTheTimerIdle) {
+  forms::Timer timer;
+  int ticks = 0;
+  QObject::connect(&timer, &forms::Timer::Tick, [&] { ++ticks; });
+  timer.setInterval(0);
+  timer.setEnabled(true);
+  forms::WaitSeconds(0.03);
+  EXPECT_EQ(ticks, 0);
+  EXPECT_FALSE(timer.isRunning());
+}
+
+TEST(WaitTest, WaitingRunsOtherHandlersAndMayNest) {
+  QStringList log;
+  QTimer::singleShot(10, [&] {
+    log << "outer handler";
+    forms::WaitSeconds(0.03);  // a handler that waits itself
+    log << "outer handler done";
+  });
+  QElapsedTimer clock;
+  clock.start();
+  forms::WaitSeconds(0.08);
+  EXPECT_GE(clock.elapsed(), 79);
+  EXPECT_EQ(log, (QStringList{"outer handler", "outer handler done"}));
+
+  bool ran = false;
+  QTimer::singleShot(0, [&] { ran = true; });
+  forms::DoEvents();
+  EXPECT_TRUE(ran);
+}
+
+TEST(MenuTest, PopupRunsTheChosenItemAndKeepsEnabledBetweenOpenings) {
+  forms::Form form;
+  forms::Menu menus("Menus", &form);
+  forms::Menu* modify = menus.addItem(QString::fromUtf8("修正(&M)"));
+  menus.addItem("-");
+  forms::Menu* insert = menus.addItem(QString::fromUtf8("一行挿入(&I)"));
+  QStringList clicked;
+  QObject::connect(modify, &forms::Menu::Click, [&] { clicked << "modify"; });
+  QObject::connect(insert, &forms::Menu::Click, [&] { clicked << "insert"; });
+  insert->setEnabled(false);
+
+  forms::ScriptedPopup popup({QString::fromUtf8("一行挿入(&I)"), QString::fromUtf8("修正(&M)")});
+  form.popupMenu(menus);  // a disabled item does nothing
+  form.popupMenu(menus);
+  form.popupMenu(menus);  // dismissed
+  EXPECT_EQ(clicked, QStringList{"modify"});
+  ASSERT_EQ(popup.shown().size(), 3u);
+  EXPECT_EQ(popup.shown()[2].enabled, (std::vector<bool>{true, true, false}));
+  EXPECT_TRUE(menus.items()[1]->isSeparator());
+}
+
+TEST(MenuTest, TheQtMenuMirrorsTheItems) {
+  forms::Menu menus("Menus");
+  menus.addItem("&A");
+  menus.addItem("-");
+  forms::Menu* hidden = menus.addItem("&B");
+  hidden->setVisible(false);
+  forms::Menu* off = menus.addItem("&C");
+  off->setEnabled(false);
+  QMenu* shown = menus.qmenu();
+  ASSERT_EQ(shown->actions().size(), 3);
+  EXPECT_TRUE(shown->actions()[1]->isSeparator());
+  EXPECT_FALSE(shown->actions()[2]->isEnabled());
+  EXPECT_EQ(menus.itemOf(shown->actions()[2]), off);
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// Text box: Change inside every text set, caret rules, focus events, and the
+// order of key events around the key's effect.
+#include <gtest/gtest.h>
+
+#include "QtPrint.h"
+
+#include <QTest>
+
+#include "platform/forms/Controls.h"
+#include "platform/forms/Events.h"
+#include "platform/forms/Form.h"
+
+namespace {
+
+class TextBoxTest : public ::testing::Test {
+ protected:
+  forms::Form form;
+  forms::TextBox* a = new forms::TextBox(&form);
+  forms::TextBox* b = new forms::TextBox(&form);
+  QStringList log;
+
+  void SetUp() override {
+    a->setBounds(0, 0, 1500, 300);
+    b->setBounds(0, 400, 1500, 300);
+    for (auto [box, name] : {std::pair{a, "a"}, std::pair{b, "b"}}) {
+      QObject::connect(box, &forms::TextBox::GotFocus, [this, n = QString(name)] { log << n + ".GotFocus"; });
+      QObject::connect(box, &forms::TextBox::LostFocus, [this, n = QString(name)] { log << n + ".LostFocus"; });
+    }
+  }
+  void TearDown() override { form.unload(); }
+};
+
+TEST_F(TextBoxTest, ChangeRunsInsideTheSetAndMayCutTheTextAgain) {
+  // A length rule like the entry boxes': cut to 4 characters, caret to the end.
+  QStringList seen;
+  QObject::connect(a, &forms::TextBox::Change, [&] {
+    seen << a->text();
+    if (a->text().size() > 4) {
+      a->setText(a->text().left(4));
+      a->setSelStart(4);
+    }
+  });
+  a->setText(QString::fromUtf8("アイウエオカ"));
+  EXPECT_EQ(seen, (QStringList{QString::fromUtf8("アイウエオカ"), QString::fromUtf8("アイウエ")}));
+  EXPECT_EQ(a->text(), QString::fromUtf8("アイウエ"));
+  EXPECT_EQ(a->selStart(), 4);
+  // The same text again is no change.
+  a->setText(QString::fromUtf8("アイウエ"));
+  EXPECT_EQ(seen.size(), 2);
+}
+
+TEST_F(TextBoxTest, ChangeAlsoFollowsTyping) {
+  int changes = 0;
+  QObject::connect(a, &forms::TextBox::Change, [&] { ++changes; });
+  form.show();
+  a->setFocus();
+  QTest::keyClicks(a, "ab");
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(a->text(), "ab");
+}
+
+TEST_F(TextBoxTest, SelStartPastTheEndLandsAtTheEndAndSettingTextPutsTheCaretFirst) {
+  a->setText("12345");
+  EXPECT_EQ(a->selStart(), 0);
+  a->setSelStart(99);
+  EXPECT_EQ(a->selStart(), 5);
+  a->setSelStart(-1);
+  EXPECT_EQ(a->selStart(), 5);
+  a->setSelStart(2);
+  a->setSelLength(10);
+  EXPECT_EQ(a->selText(), "345");
+  a->setSelStart(1);
+  EXPECT_EQ(a->selLength(), 0);
+}
+
+TEST_F(TextBoxTest, GotFocusRunsInsideSetFocusAndNotForTheBoxThatHasIt) {
+  form.show();
+  log.clear();
+  EXPECT_TRUE(a->setFocus());
+  EXPECT_EQ(log, QStringList{"a.GotFocus"});
+  a->setFocus();
+  EXPECT_EQ(log, QStringList{"a.GotFocus"});
+  b->setFocus();
+  EXPECT_EQ(log, (QStringList{"a.GotFocus", "a.LostFocus", "b.GotFocus"}));
+}
+
+TEST_F(TextBoxTest, FocusEventsRunEvenBeforeTheWindowIsActivated) {
+  form.show();  // the platform activates the window later
+  log.clear();
+  a->setFocus();
+  b->setFocus();
+  EXPECT_EQ(log, (QStringList{"a.GotFocus", "a.LostFocus", "b.GotFocus"}));
+  forms::DoEvents();  // the activation that follows repeats nothing
+  EXPECT_EQ(log.size(), 3);
+  EXPECT_TRUE(b->hasFocus());
+}
+
+TEST_F(TextBoxTest, SetFocusIsSkippedWhereTheBoxCannotTakeIt) {
+  EXPECT_FALSE(a->setFocus());  // window hidden
+  form.show();
+  a->setEnabled(false);
+  EXPECT_FALSE(a->setFocus());
+  a->setEnabled(true);
+  a->hide();
+  EXPECT_FALSE(a->setFocus());
+  EXPECT_TRUE(b->setFocus());
+}
+
+TEST_F(TextBoxTest, LostFocusFiresWhenTheFocusedBoxIsHiddenOrDisabled) {
+  form.show();
+  forms::DoEvents();
+  a->setFocus();
+  log.clear();
+  a->hide();
+  EXPECT_EQ(log.value(0), "a.LostFocus");
+  a->show();
+  a->setFocus();
+  log.clear();
+  a->setEnabled(false);
+  EXPECT_EQ(log.value(0), "a.LostFocus");
+}
+
+TEST_F(TextBoxTest, SwitchingToAnotherWindowKeepsTheFocusEventsQuiet) {
+  form.show();
+  forms::DoEvents();
+  a->setFocus();
+  forms::Form other;
+  other.show();
+  forms::DoEvents();
+  form.show();
+  forms::DoEvents();
+  EXPECT_EQ(log, QStringList{"a.GotFocus"});
+}
+
+TEST_F(TextBoxTest, KeyDownSeesTheTextBeforeTheKeyAndKeyUpAfterIt) {
+  form.show();
+  a->setFocus();
+  a->setText("ab");
+  a->setSelStart(2);
+  QStringList seen;
+  QObject::connect(a, &forms::TextBox::KeyDown, [&](int& code, int shift) {
+    seen << QString("down %1 %2 %3").arg(code).arg(shift).arg(a->text());
+  });
+  QObject::connect(a, &forms::TextBox::KeyUp, [&](int& code, int shift) {
+    seen << QString("up %1 %2 %3").arg(code).arg(shift).arg(a->text());
+  });
+  QTest::keyClick(a, Qt::Key_C, Qt::ControlModifier);  // no character: only the events
+  QTest::keyClick(a, Qt::Key_C);
+  QTest::keyClick(a, Qt::Key_Backspace);
+  EXPECT_EQ(seen, (QStringList{"down 17 2 ab", "down 67 2 ab", "up 67 2 ab", "up 17 0 ab", "down 67 0 ab",
+                               "up 67 0 abc", "down 8 0 abc", "up 8 0 ab"}));
+}
+
+TEST_F(TextBoxTest, KeyCodesFollowTheOriginalKeyNumbers) {
+  form.show();
+  a->setFocus();
+  std::vector<int> codes;
+  QObject::connect(a, &forms::TextBox::KeyDown, [&](int& code, int) { codes.push_back(code); });
+  const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
+      {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier},
+      {Qt::Key_Left, Qt::NoModifier},   {Qt::Key_Up, Qt::NoModifier},     {Qt::Key_Right, Qt::NoModifier},
+      {Qt::Key_Down, Qt::NoModifier},   {Qt::Key_0, Qt::NoModifier},      {Qt::Key_9, Qt::NoModifier},
+      {Qt::Key_A, Qt::NoModifier},      {Qt::Key_5, Qt::KeypadModifier},  {Qt::Key_Delete, Qt::NoModifier},
+      {Qt::Key_Minus, Qt::NoModifier},
+  };
+  for (auto [key, modifiers] : keys) QTest::keyClick(a, key, modifiers);
+  EXPECT_EQ(codes, (std::vector<int>{13, 27, 32, 37, 38, 39, 40, 48, 57, 65, 101, 46, 189}));
+}
+
+TEST_F(TextBoxTest, ControlArrayHandlersReceiveTheIndex) {
+  forms::ControlArray<forms::TextBox> boxes;
+  boxes.add(1, a);
+  boxes.add(2, b);
+  std::vector<int> changed;
+  std::vector<std::pair<int, int>> keys;
+  boxes.connect(&forms::TextBox::Change, &form, [&](int index) { changed.push_back(index); });
+  boxes.connect(&forms::TextBox::KeyDown, &form, [&](int index, int& code, int) { keys.emplace_back(index, code); });
+  b->setText("x");
+  a->setText("y");
+  form.show();
+  b->setFocus();
+  QTest::keyClick(b, Qt::Key_Return);
+  EXPECT_EQ(changed, (std::vector<int>{2, 1}));
+  EXPECT_EQ(keys, (std::vector<std::pair<int, int>>{{2, 13}}));
+  EXPECT_EQ(boxes.at(3), nullptr);
+  EXPECT_EQ(boxes.ubound(), 2);
+}
+
+}  // namespace
