@@ -1,14 +1,11 @@
 #include "Calender41OCX.h"
 
-#include <QComboBox>
 #include <QDate>
-#include <QEvent>
-#include <QFrame>
-#include <QLabel>
 
 #include "CalendarDates.h"
 #include "platform/flexgrid/FlexGrid.h"
-#include "platform/forms/Units.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Fonts.h"
 
 using calendar::MonthLayout;
 
@@ -18,44 +15,35 @@ constexpr int64_t kGreyDay = 0xA0A0A0;
 constexpr int64_t kWhite = 0xFFFFFF;
 constexpr int64_t kChosenBack = 0x800000;
 constexpr int64_t kCaptionColor = 0xC00000;
-const char16_t* const kFace = u"ＭＳ Ｐゴシック";
 
-void place(QWidget* w, double left, double top, double width, double height) {
-  w->setGeometry(forms::twipsToPixels(left), forms::twipsToPixels(top), forms::twipsToPixels(width),
-                 forms::twipsToPixels(height));
-}
-
-void styleCaption(QWidget* w, double points) {
-  QFont f(QString::fromUtf16(kFace));
-  f.setPointSizeF(points);
-  f.setBold(true);
-  w->setFont(f);
-  QPalette p = w->palette();
-  const QColor c = forms::toQColor(kCaptionColor);
-  p.setColor(QPalette::WindowText, c);
-  p.setColor(QPalette::Text, c);
-  p.setColor(QPalette::ButtonText, c);
-  w->setPalette(p);
-}
-
-QComboBox* chooser(QWidget* parent, const char* name, double left, double width) {
-  auto* c = new QComboBox(parent);
+// A chooser of the design: a drop-down list, 12 pt bold, dark blue. The user
+// picks from its list only.
+forms::ComboBox* chooser(QWidget* parent, const char* name, double left, double width) {
+  auto* c = new forms::ComboBox(parent, 2);
   c->setObjectName(name);
-  c->setEditable(false);
   c->setMaxVisibleItems(12);
+  c->setFont(forms::kDefaultFace, 12, true);
+  c->setForeColor(kCaptionColor);
   // The narrow choosers of the design need a slim button to show two digits.
   c->setStyleSheet(QStringLiteral("QComboBox { padding: 0px 0px 0px 3px; } QComboBox::drop-down { width: 13px; }"));
-  styleCaption(c, 12);
-  place(c, left, 300, width, 360);
+  c->setBounds(left, 300, width, 360);
   return c;
 }
 
-QLabel* unitLabel(QWidget* parent, const char* name, const QString& caption, double left) {
-  auto* l = new QLabel(caption, parent);
+forms::Label* unitLabel(QWidget* parent, const char* name, const QString& caption, double left) {
+  auto* l = new forms::Label(parent);
   l->setObjectName(name);
-  styleCaption(l, 11.25);
-  place(l, left, 360, 255, 255);
+  l->setCaption(caption);
+  l->setFont(forms::kDefaultFace, 11.25, true);
+  l->setForeColor(kCaptionColor);
+  l->setBackStyle(0);
+  l->setBounds(left, 360, 255, 255);
   return l;
+}
+
+// Chooses an entry from code, as the user's choice would (its Click follows).
+void select(forms::ComboBox* box, int index) {
+  if (index != box->listIndex()) box->setListIndex(index);
 }
 
 }  // namespace
@@ -63,14 +51,10 @@ QLabel* unitLabel(QWidget* parent, const char* name, const QString& caption, dou
 Calender41OCX::Calender41OCX(QWidget* parent) : Control(parent) {
   setSizeTwips(3480, 2685);
 
-  CalnderFlm = new QFrame(this);
+  CalnderFlm = new forms::Frame(this);
   CalnderFlm->setObjectName("CalnderFlm");
-  CalnderFlm->setFrameShape(QFrame::Box);
-  CalnderFlm->setFrameShadow(QFrame::Sunken);
-  CalnderFlm->setAutoFillBackground(true);
-  CalnderFlm->setMouseTracking(true);
-  CalnderFlm->installEventFilter(this);
-  place(CalnderFlm, 0, -60, 3375, 2655);
+  CalnderFlm->setFont(forms::kDefaultFace, 9, true);
+  CalnderFlm->setBounds(0, -60, 3375, 2655);
 
   GenerationCmb = chooser(CalnderFlm, "GenerationCmb", 120, 975);
   YearCmb = chooser(CalnderFlm, "YearCmb", 1140, 975);
@@ -84,7 +68,7 @@ Calender41OCX::Calender41OCX(QWidget* parent) : Control(parent) {
   CalenderGrid->setCols(7);
   CalenderGrid->setFixedRows(1);
   CalenderGrid->setFixedCols(0);
-  CalenderGrid->setFontName(QString::fromUtf16(kFace));
+  CalenderGrid->setFontName(forms::kDefaultFace);
   CalenderGrid->setFontSize(9.75);
   CalenderGrid->setRowHeight(-1, 255);
   CalenderGrid->setColAlignment(-1, flexgrid::AlignCenterCenter);
@@ -97,18 +81,14 @@ Calender41OCX::Calender41OCX(QWidget* parent) : Control(parent) {
   CalenderGrid->setWidth(3135);
   CalenderGrid->setHeight(1815);
 
-  connect(GenerationCmb, &QComboBox::currentIndexChanged, this, [this] { GenerationCmb_Click(); });
-  connect(YearCmb, &QComboBox::currentIndexChanged, this, [this] { YearCmb_Click(); });
-  connect(MonthCmb, &QComboBox::currentIndexChanged, this, [this] { MonthCmb_Click(); });
+  connect(GenerationCmb, &forms::ComboBox::Click, this, [this] { GenerationCmb_Click(); });
+  connect(YearCmb, &forms::ComboBox::Click, this, [this] { YearCmb_Click(); });
+  connect(MonthCmb, &forms::ComboBox::Click, this, [this] { MonthCmb_Click(); });
+  connect(CalnderFlm, &forms::Frame::MouseMove, this, [this] { CalnderFlm_MouseMove(); });
   connect(CalenderGrid, &flexgrid::FlexGrid::Click, this, [this] { CalenderGrid_Click(); });
   connect(CalenderGrid, &flexgrid::FlexGrid::MouseMove, this, [this] { CalenderGrid_MouseMove(); });
 
   UserControl_Initialize();
-}
-
-bool Calender41OCX::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == CalnderFlm && event->type() == QEvent::MouseMove) CalnderFlm_MouseMove();
-  return Control::eventFilter(watched, event);
 }
 
 void Calender41OCX::UserControl_Initialize() {
@@ -126,34 +106,34 @@ void Calender41OCX::SetUpCalender(const QString& Date1) {
   const bool busy = ComboBusy;
   ComboBusy = true;  // the choosers' own handlers stay out while we fill them
   for (const char* era : {"西暦", "大正", "昭和", "平成"}) GenerationCmb->addItem(QString::fromUtf8(era));
-  GenerationCmb->setCurrentIndex(3);
+  select(GenerationCmb, 3);
   const int year = int(value::numberAtStart(Date1.left(4)));
   CalenderGrid->setColWidth(-1, 430);
-  YearCmb->addItems(calendar::yearList(pCalenderMode, year));
-  if (YearCmb->count() > 0) YearCmb->setCurrentIndex(YearCmb->count() - 1);
+  for (const QString& y : calendar::yearList(pCalenderMode, year)) YearCmb->addItem(y);
+  if (YearCmb->listCount() > 0) select(YearCmb, YearCmb->listCount() - 1);
   for (int m = 1; m <= 12; ++m) MonthCmb->addItem(QString::number(m));
   const char* heads[] = {"日", "月", "火", "水", "木", "金", "土"};
   for (int c = 0; c < 7; ++c) CalenderGrid->setTextMatrix(0, c, QString::fromUtf8(heads[c]));
   const int month = int(value::numberAtStart(Date1.mid(5, 2)));
-  if (month >= 1 && month <= MonthCmb->count()) MonthCmb->setCurrentIndex(month - 1);
+  if (month >= 1 && month <= MonthCmb->listCount()) select(MonthCmb, month - 1);
   ComboBusy = busy;
 }
 
 void Calender41OCX::FillYearList(int currentYear) {
   YearCmb->clear();
-  YearCmb->addItems(calendar::yearList(pCalenderMode, currentYear));
+  for (const QString& y : calendar::yearList(pCalenderMode, currentYear)) YearCmb->addItem(y);
 }
 
 void Calender41OCX::GenerationCmb_Click() {
-  if (ComboBusy || GenerationCmb->currentIndex() < 0) return;
+  if (ComboBusy || GenerationCmb->listIndex() < 0) return;
   ComboBusy = true;
-  pCalenderMode = int16_t(GenerationCmb->currentIndex() + 1);
+  pCalenderMode = int16_t(GenerationCmb->listIndex() + 1);
   FillYearList(QDate::currentDate().year());
   // The grid follows to the era's last year, so that the choosers and the grid
   // keep naming the same month.
-  if (YearCmb->count() > 0) YearCmb->setCurrentIndex(YearCmb->count() - 1);
-  const int year = calendar::westernYear(YearCmb->currentText(), pCalenderMode);
-  if (YearCmb->count() > 0 && year != ShownYear) {
+  if (YearCmb->listCount() > 0) select(YearCmb, YearCmb->listCount() - 1);
+  const int year = calendar::westernYear(YearCmb->text(), pCalenderMode);
+  if (YearCmb->listCount() > 0 && year != ShownYear) {
     ResetChosenCell();
     DrawMonth(year, ShownMonth, int(value::numberAtStart(ChosenDay)));
   } else {
@@ -164,8 +144,8 @@ void Calender41OCX::GenerationCmb_Click() {
 
 void Calender41OCX::YearCmb_Click() {
   if (ComboBusy) return;
-  const int year = calendar::westernYear(YearCmb->currentText(), pCalenderMode);
-  const int month = int(value::numberAtStart(MonthCmb->currentText()));
+  const int year = calendar::westernYear(YearCmb->text(), pCalenderMode);
+  const int month = int(value::numberAtStart(MonthCmb->text()));
   // The new month keeps the day chosen last.
   ResetChosenCell();
   DrawMonth(year, month, int(value::numberAtStart(ChosenDay)));
@@ -223,26 +203,26 @@ void Calender41OCX::DrawMonth(int year, int month, int day) {
 }
 
 int Calender41OCX::YearEntryOf(int year, bool extend) {
-  for (int i = 0; i < YearCmb->count(); ++i)
-    if (calendar::westernYear(YearCmb->itemText(i), pCalenderMode) == year) return i;
+  for (int i = 0; i < YearCmb->listCount(); ++i)
+    if (calendar::westernYear(YearCmb->list(i), pCalenderMode) == year) return i;
   if (!extend) return -1;
   // Grow the list by the years between it and the shown year.
   const int eraYear = year - calendar::eraOffset(pCalenderMode);
-  if (YearCmb->count() == 0) {
+  if (YearCmb->listCount() == 0) {
     YearCmb->addItem(QString::number(eraYear));
     return 0;
   }
-  const int first = int(value::numberAtStart(YearCmb->itemText(0)));
-  const int last = int(value::numberAtStart(YearCmb->itemText(YearCmb->count() - 1)));
+  const int first = int(value::numberAtStart(YearCmb->list(0)));
+  const int last = int(value::numberAtStart(YearCmb->list(YearCmb->listCount() - 1)));
   if (eraYear < first) {
     QStringList before;
     for (int y = eraYear; y < first; ++y) before << QString::number(y);
-    for (int i = before.size() - 1; i >= 0; --i) YearCmb->insertItem(0, before[i]);
+    for (int i = before.size() - 1; i >= 0; --i) YearCmb->addItem(before[i], 0);
     return 0;
   }
   if (eraYear > last) {
     for (int y = last + 1; y <= eraYear; ++y) YearCmb->addItem(QString::number(y));
-    return YearCmb->count() - 1;
+    return YearCmb->listCount() - 1;
   }
   return -1;
 }
@@ -252,13 +232,13 @@ void Calender41OCX::KeepChoosersInStep() {
   const bool busy = ComboBusy;
   ComboBusy = true;
   if (pCalenderMode >= calendar::Western && pCalenderMode <= calendar::Heisei &&
-      GenerationCmb->currentIndex() != pCalenderMode - 1 && GenerationCmb->count() >= pCalenderMode)
-    GenerationCmb->setCurrentIndex(pCalenderMode - 1);
+      GenerationCmb->listCount() >= pCalenderMode)
+    select(GenerationCmb, pCalenderMode - 1);
   const int entry = YearEntryOf(ShownYear, true);
-  if (entry >= 0) YearCmb->setCurrentIndex(entry);
-  for (int i = 0; i < MonthCmb->count(); ++i) {
-    if (int(value::numberAtStart(MonthCmb->itemText(i))) == ShownMonth) {
-      if (MonthCmb->currentIndex() != i) MonthCmb->setCurrentIndex(i);
+  if (entry >= 0) select(YearCmb, entry);
+  for (int i = 0; i < MonthCmb->listCount(); ++i) {
+    if (int(value::numberAtStart(MonthCmb->list(i))) == ShownMonth) {
+      select(MonthCmb, i);
       break;
     }
   }

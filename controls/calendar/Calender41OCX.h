@@ -10,11 +10,13 @@
 
 #include "platform/automation/Control.h"
 
-class QComboBox;
-class QFrame;
-class QLabel;
 namespace flexgrid {
 class FlexGrid;
+}
+namespace forms {
+class ComboBox;
+class Frame;
+class Label;
 }
 
 class Calender41OCX : public automation::Control {
@@ -33,9 +35,6 @@ class Calender41OCX : public automation::Control {
   void LetValue(const QString& text);
   void SetUpCalender(const QString& Date1);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void UserControl_Initialize();
   void GenerationCmb_Click();
@@ -53,12 +52,12 @@ class Calender41OCX : public automation::Control {
   void PaintCell(int row, int col, int64_t fore, int64_t back);
   void ResetChosenCell();
 
-  QFrame* CalnderFlm;
-  QComboBox* GenerationCmb;
-  QComboBox* YearCmb;
-  QLabel* YearLbl;
-  QComboBox* MonthCmb;
-  QLabel* MonthLbl;
+  forms::Frame* CalnderFlm;
+  forms::ComboBox* GenerationCmb;
+  forms::ComboBox* YearCmb;
+  forms::Label* YearLbl;
+  forms::ComboBox* MonthCmb;
+  forms::Label* MonthLbl;
   flexgrid::FlexGrid* CalenderGrid;
 
   bool ComboBusy = false;

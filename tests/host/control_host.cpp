@@ -12,11 +12,13 @@
 #include <cstdio>
 
 #include "platform/automation/ControlSite.h"
+#include "platform/forms/Fonts.h"
 
 using namespace automation;
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  forms::installDefaultFont();
   QString className = QStringLiteral("Dravel.Calender41OCX");
   QString shot;
   QList<QPair<QString, QString>> sets;

@@ -72,10 +72,12 @@ class CalendarTest : public ::testing::Test {
     return out;
   }
 
+  // The user picks an entry from a chooser's list.
   void choose(QComboBox* box, const QString& text) {
     const int i = box->findText(text);
     ASSERT_GE(i, 0) << text.toStdString();
     box->setCurrentIndex(i);
+    emit box->activated(i);
   }
 
   QWidget host;
