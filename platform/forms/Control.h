@@ -13,7 +13,9 @@
 #pragma once
 
 #include <QColor>
+#include <QFocusEvent>
 #include <QFont>
+#include <QHideEvent>
 #include <QPalette>
 #include <QPointF>
 #include <QPointer>
@@ -167,6 +169,34 @@ class Control {
   using forms::Control::setFocus; \
   using forms::Control::hasFocus; \
   using forms::Control::setFont
+
+// A control made of Qt widget W: W's focus, hide and enable events feed the
+// focus rules. Control classes derive from ControlWidget<TheQtWidget>.
+template <class W>
+class ControlWidget : public W, public Control {
+ public:
+  explicit ControlWidget(QWidget* parent) : W(parent), Control(this) {}
+  ControlWidget(Qt::Orientation orientation, QWidget* parent) : W(orientation, parent), Control(this) {}
+  FORMS_CONTROL_NAMES;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    W::focusInEvent(event);
+    focusInHook();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    W::focusOutEvent(event);
+    focusOutHook(event->reason());
+  }
+  void hideEvent(QHideEvent* event) override {
+    W::hideEvent(event);
+    hiddenOrDisabledHook();
+  }
+  void changeEvent(QEvent* event) override {
+    W::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) hiddenOrDisabledHook();
+  }
+};
 
 // A control array: controls of one type reached by index, with a bounded
 // index range. `connect` ties one signal of every member to one handler that

@@ -35,7 +35,7 @@ Qt::Alignment horizontal(int alignment) {
 
 // ---- TextBox ------------------------------------------------------------------------
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent), Control(this) {
+TextBox::TextBox(QWidget* parent) : ControlWidget(parent) {
   initColors(kWindowColor, kWindowTextColor);
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (settingText_ == 0) emit Change();
@@ -102,26 +102,6 @@ void TextBox::keyReleaseEvent(QKeyEvent* event) {
   if (code != 0) emit KeyUp(code, shiftOf(event->modifiers()));
 }
 
-void TextBox::focusInEvent(QFocusEvent* event) {
-  QLineEdit::focusInEvent(event);
-  focusInHook();
-}
-
-void TextBox::focusOutEvent(QFocusEvent* event) {
-  QLineEdit::focusOutEvent(event);
-  focusOutHook(event->reason());
-}
-
-void TextBox::hideEvent(QHideEvent* event) {
-  QLineEdit::hideEvent(event);
-  hiddenOrDisabledHook();
-}
-
-void TextBox::changeEvent(QEvent* event) {
-  QLineEdit::changeEvent(event);
-  if (event->type() == QEvent::EnabledChange) hiddenOrDisabledHook();
-}
-
 void TextBox::mousePressEvent(QMouseEvent* event) {
   QPointer<TextBox> guard(this);
   QLineEdit::mousePressEvent(event);
@@ -150,7 +130,7 @@ void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
 
 // ---- Label ---------------------------------------------------------------------------
 
-Label::Label(QWidget* parent) : QLabel(parent), Control(this) {
+Label::Label(QWidget* parent) : ControlWidget(parent) {
   setWordWrap(true);
   QLabel::setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setTextFormat(Qt::PlainText);
@@ -207,7 +187,7 @@ void Label::mouseDoubleClickEvent(QMouseEvent* event) {
 
 // ---- push buttons ------------------------------------------------------------------
 
-PushButtonBase::PushButtonBase(QWidget* parent) : QPushButton(parent), Control(this) {
+PushButtonBase::PushButtonBase(QWidget* parent) : ControlWidget(parent) {
   // The press moves the focus itself, after the pointer events (see mousePressEvent).
   setFocusPolicy(Qt::TabFocus);
   setMouseTracking(true);
@@ -251,25 +231,9 @@ void PushButtonBase::keyReleaseEvent(QKeyEvent* event) {
   if (code != 0) emit KeyUp(code, shiftOf(event->modifiers()));
 }
 
-void PushButtonBase::focusInEvent(QFocusEvent* event) {
-  QPushButton::focusInEvent(event);
-  focusInHook();
-}
-
-void PushButtonBase::focusOutEvent(QFocusEvent* event) {
-  QPushButton::focusOutEvent(event);
-  focusOutHook(event->reason());
-}
-
 void PushButtonBase::hideEvent(QHideEvent* event) {
-  QPushButton::hideEvent(event);
+  ControlWidget::hideEvent(event);
   inside_ = false;
-  hiddenOrDisabledHook();
-}
-
-void PushButtonBase::changeEvent(QEvent* event) {
-  QPushButton::changeEvent(event);
-  if (event->type() == QEvent::EnabledChange) hiddenOrDisabledHook();
 }
 
 void PushButtonBase::mousePressEvent(QMouseEvent* event) {
@@ -307,7 +271,7 @@ CommandButton::CommandButton(QWidget* parent) : PushButtonBase(parent) {}
 
 // ---- CheckBox ----------------------------------------------------------------------
 
-CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent), Control(this) {
+CheckBox::CheckBox(QWidget* parent) : ControlWidget(parent) {
   setTristate(true);
   setMouseTracking(true);
   initColors(kButtonFaceColor, kButtonTextColor);
@@ -327,26 +291,6 @@ void CheckBox::keyPressEvent(QKeyEvent* event) {
   int code = keyCodeOf(event);
   if (code != 0) emit KeyDown(code, shiftOf(event->modifiers()));
   if (guard) QCheckBox::keyPressEvent(event);
-}
-
-void CheckBox::focusInEvent(QFocusEvent* event) {
-  QCheckBox::focusInEvent(event);
-  focusInHook();
-}
-
-void CheckBox::focusOutEvent(QFocusEvent* event) {
-  QCheckBox::focusOutEvent(event);
-  focusOutHook(event->reason());
-}
-
-void CheckBox::hideEvent(QHideEvent* event) {
-  QCheckBox::hideEvent(event);
-  hiddenOrDisabledHook();
-}
-
-void CheckBox::changeEvent(QEvent* event) {
-  QCheckBox::changeEvent(event);
-  if (event->type() == QEvent::EnabledChange) hiddenOrDisabledHook();
 }
 
 void CheckBox::mousePressEvent(QMouseEvent* event) {
@@ -369,7 +313,7 @@ void CheckBox::mouseReleaseEvent(QMouseEvent* event) {
 
 // ---- ComboBox ----------------------------------------------------------------------
 
-ComboBox::ComboBox(QWidget* parent, int style) : QComboBox(parent), Control(this), style_(style) {
+ComboBox::ComboBox(QWidget* parent, int style) : ControlWidget(parent), style_(style) {
   setEditable(style != 2);
   setInsertPolicy(QComboBox::NoInsert);
   initColors(kWindowColor, kWindowTextColor);
@@ -441,29 +385,9 @@ void ComboBox::keyPressEvent(QKeyEvent* event) {
   if (guard) QComboBox::keyPressEvent(event);
 }
 
-void ComboBox::focusInEvent(QFocusEvent* event) {
-  QComboBox::focusInEvent(event);
-  focusInHook();
-}
-
-void ComboBox::focusOutEvent(QFocusEvent* event) {
-  QComboBox::focusOutEvent(event);
-  focusOutHook(event->reason());
-}
-
-void ComboBox::hideEvent(QHideEvent* event) {
-  QComboBox::hideEvent(event);
-  hiddenOrDisabledHook();
-}
-
-void ComboBox::changeEvent(QEvent* event) {
-  QComboBox::changeEvent(event);
-  if (event->type() == QEvent::EnabledChange) hiddenOrDisabledHook();
-}
-
 // ---- Frame -------------------------------------------------------------------------
 
-Frame::Frame(QWidget* parent) : QGroupBox(parent), Control(this) {
+Frame::Frame(QWidget* parent) : ControlWidget(parent) {
   setMouseTracking(true);
   initColors(kButtonFaceColor, kButtonTextColor);
 }
@@ -482,7 +406,7 @@ void Frame::mouseReleaseEvent(QMouseEvent* event) {
 
 // ---- Image -------------------------------------------------------------------------
 
-Image::Image(QWidget* parent) : QWidget(parent), Control(this) { setMouseTracking(true); }
+Image::Image(QWidget* parent) : ControlWidget(parent) { setMouseTracking(true); }
 
 bool Image::loadPicture(const QString& path) {
   QImageReader reader(path);
@@ -534,7 +458,7 @@ void Image::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
 
 // ---- VScrollBar ----------------------------------------------------------------------
 
-VScrollBar::VScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent), Control(this) {
+VScrollBar::VScrollBar(QWidget* parent) : ControlWidget(Qt::Vertical, parent) {
   setRange(0, 32767);
   setSingleStep(1);
   setPageStep(1);
@@ -550,24 +474,9 @@ bool VScrollBar::setValue(int value) {
   return true;
 }
 
-void VScrollBar::focusInEvent(QFocusEvent* event) {
-  QScrollBar::focusInEvent(event);
-  focusInHook();
-}
-
-void VScrollBar::focusOutEvent(QFocusEvent* event) {
-  QScrollBar::focusOutEvent(event);
-  focusOutHook(event->reason());
-}
-
-void VScrollBar::hideEvent(QHideEvent* event) {
-  QScrollBar::hideEvent(event);
-  hiddenOrDisabledHook();
-}
-
 // ---- ProgressBar ---------------------------------------------------------------------
 
-ProgressBar::ProgressBar(QWidget* parent) : QProgressBar(parent), Control(this) {
+ProgressBar::ProgressBar(QWidget* parent) : ControlWidget(parent) {
   setRange(0, 100);
   QProgressBar::setValue(0);
   setTextVisible(false);

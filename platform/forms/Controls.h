@@ -33,11 +33,10 @@ enum ImeMode { vbIMENoControl = 0, vbIMEOn = 1, vbIMEOff = 2, vbIMEDisable = 3, 
 //  KeyDown   runs before the box applies the key, KeyUp after it. Changing
 //            keyCode does not cancel the key.
 //  Setting the text puts the caret at the start, as the original did.
-class TextBox : public QLineEdit, public Control {
+class TextBox : public ControlWidget<QLineEdit> {
   Q_OBJECT
  public:
   explicit TextBox(QWidget* parent = nullptr);
-  FORMS_CONTROL_NAMES;
 
   QString text() const { return QLineEdit::text(); }
   void setText(const QString& text);
@@ -76,10 +75,6 @@ class TextBox : public QLineEdit, public Control {
   QPalette::ColorRole foreRole() const override { return QPalette::Text; }
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
-  void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -92,11 +87,10 @@ class TextBox : public QLineEdit, public Control {
 
 // Label. Caption wraps within the width; 0 left, 1 right, 2 centre alignment;
 // border 0 none, 1 fixed single; back style 0 transparent, 1 opaque.
-class Label : public QLabel, public Control {
+class Label : public ControlWidget<QLabel> {
   Q_OBJECT
  public:
   explicit Label(QWidget* parent = nullptr);
-  FORMS_CONTROL_NAMES;
 
   QString caption() const { return QLabel::text(); }
   void setCaption(const QString& caption);
@@ -131,11 +125,10 @@ class Label : public QLabel, public Control {
 // Shared behaviour of push buttons: the press raises the pointer events, then
 // takes the focus (so the control losing the focus sees its LostFocus after
 // the button's MouseMove and MouseDown), then the button acts.
-class PushButtonBase : public QPushButton, public Control {
+class PushButtonBase : public ControlWidget<QPushButton> {
   Q_OBJECT
  public:
   explicit PushButtonBase(QWidget* parent = nullptr);
-  FORMS_CONTROL_NAMES;
 
   QString caption() const { return QPushButton::text(); }
   void setCaption(const QString& caption) { QPushButton::setText(caption); }
@@ -162,12 +155,9 @@ class PushButtonBase : public QPushButton, public Control {
   QPalette::ColorRole foreRole() const override { return QPalette::ButtonText; }
   void applyColors() override;
   bool event(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
-  void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -185,11 +175,10 @@ class CommandButton : public PushButtonBase {
 
 // Check box with Value 0 unchecked, 1 checked, 2 grayed. Click fires when the
 // value changes, by the user or from code.
-class CheckBox : public QCheckBox, public Control {
+class CheckBox : public ControlWidget<QCheckBox> {
   Q_OBJECT
  public:
   explicit CheckBox(QWidget* parent = nullptr);
-  FORMS_CONTROL_NAMES;
 
   int value() const { return value_; }
   void setValue(int value);
@@ -210,10 +199,6 @@ class CheckBox : public QCheckBox, public Control {
   void onLostFocus() override { emit LostFocus(); }
   void nextCheckState() override;
   void keyPressEvent(QKeyEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
-  void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -226,11 +211,10 @@ class CheckBox : public QCheckBox, public Control {
 // ListIndex -1 is no choice; a value outside -1..ListCount-1 is refused and
 // the choice kept. Click fires on every accepted ListIndex set and when the
 // user picks an item.
-class ComboBox : public QComboBox, public Control {
+class ComboBox : public ControlWidget<QComboBox> {
   Q_OBJECT
  public:
   explicit ComboBox(QWidget* parent = nullptr, int style = 2);
-  FORMS_CONTROL_NAMES;
 
   // Adds an item at the end, or before `index` when 0 <= index <= ListCount.
   void addItem(const QString& item, int index = -1);
@@ -258,10 +242,6 @@ class ComboBox : public QComboBox, public Control {
   QPalette::ColorRole backRole() const override { return QPalette::Base; }
   QPalette::ColorRole foreRole() const override { return QPalette::Text; }
   void keyPressEvent(QKeyEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
  private:
   int style_;
@@ -269,11 +249,10 @@ class ComboBox : public QComboBox, public Control {
 };
 
 // Frame: a captioned container; children are placed from its top-left corner.
-class Frame : public QGroupBox, public Control {
+class Frame : public ControlWidget<QGroupBox> {
   Q_OBJECT
  public:
   explicit Frame(QWidget* parent = nullptr);
-  FORMS_CONTROL_NAMES;
 
   QString caption() const { return title(); }
   void setCaption(const QString& caption) { setTitle(caption); }
@@ -294,11 +273,10 @@ class Frame : public QGroupBox, public Control {
 
 // Image: a picture loaded from a file. With stretch on (the default here) it
 // fills the control. A failed load keeps the previous picture.
-class Image : public QWidget, public Control {
+class Image : public ControlWidget<QWidget> {
   Q_OBJECT
  public:
   explicit Image(QWidget* parent = nullptr);
-  FORMS_CONTROL_NAMES;
 
   bool loadPicture(const QString& path);
   void setPicture(const QPixmap& picture);
@@ -329,11 +307,10 @@ class Image : public QWidget, public Control {
 // Vertical scroll bar. A Value outside Min..Max is refused. Change fires when
 // the value changes, from code or by the user (after a drag ends); Scroll
 // fires while the thumb is dragged.
-class VScrollBar : public QScrollBar, public Control {
+class VScrollBar : public ControlWidget<QScrollBar> {
   Q_OBJECT
  public:
   explicit VScrollBar(QWidget* parent = nullptr);
-  FORMS_CONTROL_NAMES;
 
   int value() const { return QScrollBar::value(); }
   bool setValue(int value);
@@ -355,17 +332,13 @@ class VScrollBar : public QScrollBar, public Control {
  protected:
   void onGotFocus() override { emit GotFocus(); }
   void onLostFocus() override { emit LostFocus(); }
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
 };
 
 // Progress bar, Value Min..Max (0..100 by default); a value outside is refused.
-class ProgressBar : public QProgressBar, public Control {
+class ProgressBar : public ControlWidget<QProgressBar> {
   Q_OBJECT
  public:
   explicit ProgressBar(QWidget* parent = nullptr);
-  FORMS_CONTROL_NAMES;
 
   int value() const { return QProgressBar::value(); }
   bool setValue(int value);

@@ -9,7 +9,7 @@
 
 namespace forms {
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent), Control(this) {
+PictureBox::PictureBox(QWidget* parent) : ControlWidget(parent) {
   setMouseTracking(true);
   setFocusPolicy(Qt::ClickFocus);
   setBorderStyle(1);
@@ -161,21 +161,6 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
   const QPointF p = unitPoint(event);
   emit MouseDown(buttonOf(event->button()), shiftOf(event->modifiers()), float(p.x()), float(p.y()));
   if (guard) emit DblClick();
-}
-
-void PictureBox::focusInEvent(QFocusEvent* event) {
-  QWidget::focusInEvent(event);
-  focusInHook();
-}
-
-void PictureBox::focusOutEvent(QFocusEvent* event) {
-  QWidget::focusOutEvent(event);
-  focusOutHook(event->reason());
-}
-
-void PictureBox::hideEvent(QHideEvent* event) {
-  QWidget::hideEvent(event);
-  hiddenOrDisabledHook();
 }
 
 }  // namespace forms

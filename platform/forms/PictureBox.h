@@ -13,11 +13,10 @@
 
 namespace forms {
 
-class PictureBox : public QWidget, public Control, public Canvas, public ScaledContainer {
+class PictureBox : public ControlWidget<QWidget>, public Canvas, public ScaledContainer {
   Q_OBJECT
  public:
   explicit PictureBox(QWidget* parent = nullptr);
-  FORMS_CONTROL_NAMES;
   // Font and ForeColor serve both the control and its drawing.
   using Control::fontName;
   using Control::fontSize;
@@ -75,9 +74,6 @@ class PictureBox : public QWidget, public Control, public Canvas, public ScaledC
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
 
  private:
   QPointF unitPoint(const QMouseEvent* event) const;

@@ -5,7 +5,7 @@
 
 namespace forms {
 
-Panel3D::Panel3D(QWidget* parent) : QFrame(parent), Control(this) {
+Panel3D::Panel3D(QWidget* parent) : ControlWidget(parent) {
   setMouseTracking(true);
   initColors(0xC0C0C0, 0x000000);
 }

@@ -10,11 +10,10 @@
 namespace forms {
 
 // Raised or inset panel with a centred caption.
-class Panel3D : public QFrame, public Control {
+class Panel3D : public ControlWidget<QFrame> {
   Q_OBJECT
  public:
   explicit Panel3D(QWidget* parent = nullptr);
-  FORMS_CONTROL_NAMES;
 
   QString caption() const { return caption_; }
   void setCaption(const QString& caption);
