@@ -20,6 +20,12 @@ std::unordered_map<std::type_index, Form*>& registry() {
   return map;
 }
 
+int& programEndingCount() {
+  static int count = 0;
+  return count;
+}
+int programEndings() { return programEndingCount(); }
+
 std::function<void()>& programExit() {
   static std::function<void()> exit;
   return exit;
@@ -33,12 +39,15 @@ QPointer<Form>& activeSlot() {
 // The frame that a window manager of the original platform draws around the
 // inner area, used where no real frame is known (no window manager, offscreen).
 QMargins nominalFrame(int style) {
+  // Border and caption heights of the classic desktop: a sizable frame of 4
+  // pixels, a fixed one of 3, a caption of 19 (15 for tool windows). A sizable
+  // window designed with a 15240 x 11115 twips inner area is 15360 x 11520 outside.
   switch (style) {
     case vbBSNone: return QMargins(0, 0, 0, 0);
-    case vbFixedSingle: case vbFixedDialog: return QMargins(3, 26, 3, 3);
-    case vbFixedToolWindow: return QMargins(3, 20, 3, 3);
-    case vbSizableToolWindow: return QMargins(4, 21, 4, 4);
-    default: return QMargins(4, 27, 4, 4);
+    case vbFixedSingle: case vbFixedDialog: return QMargins(3, 3 + 19, 3, 3);
+    case vbFixedToolWindow: return QMargins(3, 3 + 15, 3, 3);
+    case vbSizableToolWindow: return QMargins(4, 4 + 15, 4, 4);
+    default: return QMargins(4, 4 + 19, 4, 4);
   }
 }
 
@@ -120,12 +129,14 @@ bool Form::unload() {
 bool Form::runUnload(int mode) {
   if (unloading_) return true;
   QPointer<Form> guard(this);
+  // A handler that ends the program ends the unloading there too.
+  const int endings = programEndings();
   int cancel = 0;
   Form_QueryUnload(cancel, mode);
-  if (!guard) return true;
+  if (!guard || programEndings() != endings) return true;
   if (cancel != 0) return false;
   Form_Unload(cancel);
-  if (!guard) return true;
+  if (!guard || programEndings() != endings) return true;
   if (cancel != 0) return false;
   unloading_ = true;
   QWidget::hide();
@@ -143,6 +154,7 @@ bool Form::runUnload(int mode) {
 }
 
 void endProgram() {
+  ++programEndingCount();
   std::vector<QPointer<Form>> forms;
   for (QWidget* w : QApplication::allWidgets()) {
     if (auto* form = qobject_cast<Form*>(w)) forms.emplace_back(form);

@@ -131,6 +131,13 @@ TEST_F(FormTest, OuterSizeIncludesTheFrameAndRoundTripsInTwips) {
   EXPECT_LT(w.scaleHeight(), w.height());
 }
 
+TEST_F(FormTest, TheFrameOfASizableWindowIsTheOriginalOnes) {
+  LogFrm& w = forms::window<LogFrm>();
+  w.setClientSize(15240, 11115);
+  EXPECT_DOUBLE_EQ(w.width(), 15360);
+  EXPECT_DOUBLE_EQ(w.height(), 11520);
+}
+
 TEST_F(FormTest, SettingTheSizeOfAShownWindowRaisesResize) {
   LogFrm& w = forms::window<LogFrm>();
   w.show();
@@ -180,6 +187,26 @@ TEST_F(FormTest, OwnedWindowIsAChildWindowOfItsOwner) {
   EXPECT_EQ(tool.parentWidget(), &owner);
   EXPECT_TRUE(tool.isWindow());
   EXPECT_TRUE(tool.isVisible());
+}
+
+// Ends the program from its close handler, as the main window does.
+class EndingFrm : public forms::Form {
+ public:
+  bool unloadRan = false;
+
+ protected:
+  void Form_QueryUnload(int&, int) override { forms::endProgram(); }
+  void Form_Unload(int&) override { unloadRan = true; }
+};
+
+TEST_F(FormTest, NothingOfTheUnloadRunsAfterTheProgramEnds) {
+  auto previous = forms::setProgramExit([] {});
+  EndingFrm& w = forms::window<EndingFrm>();
+  w.show();
+  EXPECT_TRUE(w.unload());
+  forms::setProgramExit(previous);
+  EXPECT_FALSE(w.unloadRan);
+  EXPECT_FALSE(forms::isWindowLoaded<EndingFrm>());
 }
 
 TEST_F(FormTest, EndProgramClosesEveryWindowWithoutItsHandlers) {

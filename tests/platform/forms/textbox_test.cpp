@@ -49,14 +49,32 @@ TEST_F(TextBoxTest, ChangeRunsInsideTheSetAndMayCutTheTextAgain) {
   EXPECT_EQ(seen.size(), 2);
 }
 
-TEST_F(TextBoxTest, ChangeAlsoFollowsTyping) {
+TEST_F(TextBoxTest, ChangeAlsoFollowsTypingAndMayCutWhatWasTyped) {
   int changes = 0;
-  QObject::connect(a, &forms::TextBox::Change, [&] { ++changes; });
+  QObject::connect(a, &forms::TextBox::Change, [&] {
+    ++changes;
+    if (a->text().size() > 4) {
+      a->setText(a->text().left(4));
+      a->setSelStart(4);
+    }
+  });
   form.show();
   a->setFocus();
   QTest::keyClicks(a, "ab");
   EXPECT_EQ(changes, 2);
-  EXPECT_EQ(a->text(), "ab");
+  QTest::keyClicks(a, "cde");
+  EXPECT_EQ(a->text(), "abcd");
+  EXPECT_EQ(a->selStart(), 4);
+  QTest::keyClick(a, Qt::Key_F);
+  EXPECT_EQ(a->text(), "abcd");
+}
+
+TEST_F(TextBoxTest, InputMethodModesAreKeptAndOnlyDisableTurnsInputMethodsOff) {
+  for (int mode : {forms::vbIMEKatakanaDbl, forms::vbIMENoControl, forms::vbIMEDisable}) {
+    a->setIMEMode(mode);
+    EXPECT_EQ(a->imeMode(), mode);
+    EXPECT_EQ(a->testAttribute(Qt::WA_InputMethodEnabled), mode != forms::vbIMEDisable) << mode;
+  }
 }
 
 TEST_F(TextBoxTest, SelStartPastTheEndLandsAtTheEndAndSettingTextPutsTheCaretFirst) {
