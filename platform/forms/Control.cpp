@@ -6,7 +6,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/forms/Fonts.h"
 
@@ -315,10 +317,36 @@ bool Control::setMouseIcon(const QString& path) {
   return ok;
 }
 
+void Control::setTabIndex(int index) {
+  tabIndex_ = index;
+  std::vector<std::pair<int, QWidget*>> order;
+  for (QWidget* w : self_->window()->findChildren<QWidget*>()) {
+    auto* c = dynamic_cast<Control*>(w);
+    if (c && c->tabIndex_ >= 0 && w->window() == self_->window()) order.emplace_back(c->tabIndex_, w);
+  }
+  std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1].second, order[i].second);
+}
+
+void Control::setTabStop(bool stop) {
+  if (stop == tabStop_) return;
+  const Qt::FocusPolicy policy = self_->focusPolicy();
+  if (!stop) {
+    if (policy == Qt::NoFocus) return;  // takes no focus anyway
+    tabStop_ = false;
+    // Buttons take the focus in their own press handler (Tab focus only), so
+    // without a Tab stop they take none from Qt at all.
+    self_->setFocusPolicy(policy == Qt::TabFocus ? Qt::NoFocus : Qt::ClickFocus);
+  } else {
+    tabStop_ = true;
+    self_->setFocusPolicy(policy == Qt::NoFocus ? Qt::TabFocus : Qt::StrongFocus);
+  }
+}
+
 bool Control::setFocus() {
   QWidget* window = self_->window();
   if (!window->isVisible() || window->isMinimized() || !self_->isVisibleTo(window) || !self_->isEnabled() ||
-      self_->focusPolicy() == Qt::NoFocus) {
+      (self_->focusPolicy() == Qt::NoFocus && tabStop_)) {
     return false;
   }
   if (FocusRules::holder(window) == self_) {

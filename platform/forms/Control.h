@@ -119,6 +119,13 @@ class Control {
   int index() const { return index_; }
   void setIndex(int index) { index_ = index; }
 
+  // Place in the window's Tab order (TabIndex): controls with an index follow
+  // one another by it. A control without a Tab stop is reached by a click only.
+  int tabIndex() const { return tabIndex_; }
+  void setTabIndex(int index);
+  bool tabStop() const { return tabStop_; }
+  void setTabStop(bool stop);
+
   // Moves the focus here. Skipped (false) when the control cannot take the
   // focus: hidden, disabled, or its window hidden. GotFocus runs before this returns.
   bool setFocus();
@@ -159,6 +166,8 @@ class Control {
   int mousePointer_ = 0;
   QCursor* icon_ = nullptr;
   int index_ = -1;
+  int tabIndex_ = -1;
+  bool tabStop_ = true;
 };
 
 // The name clash between forms::Control and QWidget (width, height, setFocus)

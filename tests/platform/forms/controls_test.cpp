@@ -165,6 +165,9 @@ TEST(ScrollAndProgressTest, ValuesOutsideTheRangeAreRefused) {
   EXPECT_FALSE(bar->setValue(101));
   EXPECT_EQ(bar->value(), 40);
   EXPECT_EQ(changes, 1);
+  bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // the user's arrow
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(bar->value(), 41);
 
   auto* progress = new forms::ProgressBar(&form);
   EXPECT_TRUE(progress->setValue(100));

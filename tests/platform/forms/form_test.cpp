@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/forms/Controls.h"
@@ -118,6 +119,18 @@ TEST_F(FormTest, ClosingByTheUserAsksWithTheControlMenuMode) {
   w.queryCancel = 0;
   w.close();
   EXPECT_FALSE(forms::isWindowLoaded<LogFrm>());
+}
+
+TEST_F(FormTest, ClickOnTheBackgroundButNotOnAControl) {
+  LogFrm& w = forms::window<LogFrm>();
+  auto* label = new forms::Label(&w);
+  label->setBounds(0, 0, 1500, 300);
+  w.setClientSize(4500, 3000);
+  w.show();
+  w.log.clear();
+  QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(200, 150));
+  QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(w.log, QStringList{"Click"});
 }
 
 TEST_F(FormTest, OuterSizeIncludesTheFrameAndRoundTripsInTwips) {

@@ -9,6 +9,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/ThreeD.h"
 
 namespace {
 
@@ -148,6 +149,28 @@ TEST_F(TextBoxTest, SwitchingToAnotherWindowKeepsTheFocusEventsQuiet) {
   form.show();
   forms::DoEvents();
   EXPECT_EQ(log, QStringList{"a.GotFocus"});
+}
+
+TEST_F(TextBoxTest, TabFollowsTheTabIndexAndSkipsControlsWithoutATabStop) {
+  auto* c = new forms::TextBox(&form);
+  auto* button = new forms::Command3D(&form);
+  c->setTabIndex(0);
+  b->setTabIndex(1);
+  a->setTabIndex(2);
+  button->setTabIndex(3);
+  b->setTabStop(false);
+  form.show();
+  forms::DoEvents();
+  c->setFocus();
+  QTest::keyClick(c, Qt::Key_Tab);
+  EXPECT_TRUE(a->hasFocus());
+  QTest::keyClick(a, Qt::Key_Tab);
+  EXPECT_TRUE(button->hasFocus());
+  // Code still gives the focus to a control without a Tab stop.
+  EXPECT_TRUE(b->setFocus());
+  button->setTabStop(false);
+  EXPECT_TRUE(button->setFocus());
+  EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(TextBoxTest, KeyDownSeesTheTextBeforeTheKeyAndKeyUpAfterIt) {
