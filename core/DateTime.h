@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-// Returns once more than Seconds seconds have passed, letting the event queue run
-// meanwhile (at least once, also for 0). The time is measured on a steady clock,
-// so a wait across midnight ends on time.
+// Returns once Seconds seconds have passed, letting the event queue run meanwhile
+// (at least once, also for 0). The time is measured on a steady clock, so a wait
+// across midnight ends on time.
 void WaitSeconds(double Seconds);
 
 // The age decade on today's date (NowY/NowM/NowD) of someone born on

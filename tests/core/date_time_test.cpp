@@ -47,7 +47,7 @@ TEST(WaitSeconds, LetsWaitingEventsRunAndWaitsTheTimeOut) {
   QElapsedTimer clock;
   clock.start();
   WaitSeconds(0.2);
-  EXPECT_GT(clock.nsecsElapsed(), 200'000'000);
+  EXPECT_GE(clock.nsecsElapsed(), 200'000'000);
   EXPECT_GE(fired, 2);  // events keep running during the wait
 }
 
