@@ -101,6 +101,16 @@ class GalleryFrm : public forms::Form {
     statusLbl->setForeColor(0x0000C0);
     statusLbl->setBackStyle(0);
 
+    rangeFlm = new forms::Frame(this);
+    rangeFlm->setBounds(4500, 4300, 3945, 1200);
+    rangeFlm->setCaption(QString::fromUtf8("印刷範囲"));
+    auto* fromTxt = new forms::TextBox(rangeFlm);
+    fromTxt->setBounds(150, 450, 1500, 345);
+    fromTxt->setText("1");
+    auto* toTxt = new forms::TextBox(rangeFlm);
+    toTxt->setBounds(2000, 450, 1500, 345);
+    toTxt->setText("100");
+
     saveCmd = new forms::Command3D(this);
     saveCmd->setBounds(120, 4400, 1800, 600);
     saveCmd->setCaption(QString::fromUtf8("保存(&S)"));
@@ -148,6 +158,7 @@ class GalleryFrm : public forms::Form {
   forms::VScrollBar* scroll;
   forms::ProgressBar* progress;
   forms::Label* statusLbl;
+  forms::Frame* rangeFlm;
   forms::Command3D* saveCmd;
   forms::CommandButton* closeCmd;
   forms::Menu* menus;

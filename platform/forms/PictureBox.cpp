@@ -83,10 +83,13 @@ QFont PictureBox::deviceFont() const { return makeFont(Canvas::fontName(), Canva
 QPaintDevice* PictureBox::metricsDevice() const { return const_cast<QImage*>(&image_); }
 
 void PictureBox::applyColors() {
-  // A new BackColor clears the picture, as the original did.
   Control::applyColors();
   Canvas::setForeColor(Control::foreColor());
-  if (!image_.isNull()) image_.fill(toQColor(backColor()));
+  // A new BackColor clears the picture, as the original did; ForeColor does not.
+  if (backColor() != paintedBack_) {
+    paintedBack_ = backColor();
+    if (!image_.isNull()) image_.fill(toQColor(paintedBack_));
+  }
   update();
 }
 

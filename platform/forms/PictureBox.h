@@ -81,6 +81,7 @@ class PictureBox : public ControlWidget<QWidget>, public Canvas, public ScaledCo
   QImage image_;
   QPainter* painter_ = nullptr;
   int borderStyle_ = 1;
+  int64_t paintedBack_ = -1;
   bool pressed_ = false;
 };
 

@@ -159,6 +159,34 @@ TEST_F(FormTest, SettingTheSizeOfAShownWindowRaisesResize) {
   EXPECT_EQ(w.log, QStringList{"Resize"});
 }
 
+TEST_F(FormTest, BorderStylesChooseTheKindOfWindow) {
+  const std::vector<std::pair<int, Qt::WindowType>> cases = {
+      {forms::vbSizable, Qt::Window},
+      {forms::vbFixedSingle, Qt::Window},
+      {forms::vbFixedDialog, Qt::Dialog},  // no task bar entry
+      {forms::vbFixedToolWindow, Qt::Tool},
+  };
+  LogFrm& w = forms::window<LogFrm>();
+  for (auto [style, type] : cases) {
+    w.setBorderStyle(style);
+    EXPECT_EQ(w.windowType(), type) << style;
+    const bool minMax = w.windowFlags() & Qt::WindowMaximizeButtonHint;
+    EXPECT_EQ(minMax, style == forms::vbSizable) << style;
+  }
+}
+
+TEST_F(FormTest, ResizeRunsWhenTheWindowIsMaximized) {
+  LogFrm& w = forms::window<LogFrm>();
+  w.show();
+  w.log.clear();
+  const QSize before = w.size();
+  w.setWindowState(forms::vbMaximized);
+  forms::WaitSeconds(0.05);
+  EXPECT_EQ(w.windowState(), forms::vbMaximized);
+  if (w.size() == before) GTEST_SKIP() << "no window manager to maximize the window";
+  EXPECT_EQ(w.log, QStringList{"Resize"});
+}
+
 TEST_F(FormTest, FixedBorderKeepsTheSizeButCodeCanStillSetIt) {
   LogFrm& w = forms::window<LogFrm>();
   w.setBorderStyle(forms::vbFixedSingle);

@@ -51,12 +51,17 @@ TEST_F(PictureTest, DrawingPersistsUntilClsClearsToTheBackColour) {
   pad->line(10, 10, 50, 50, 0x0000FF, forms::kFilledBox);
   pad->hide();
   pad->show();
+  pad->setForeColor(0x00FF00);  // colours for what follows only
+  pad->setFontBold(true);
   pad->setBounds(0, 0, 4500, 2250);  // growing keeps what is there
   EXPECT_EQ(at(30, 30), QColor(255, 0, 0));
   pad->cls();
   EXPECT_EQ(at(30, 30), forms::toQColor(kPad));
   EXPECT_EQ(pad->currentX(), 0);
   EXPECT_EQ(pad->currentY(), 0);
+  pad->line(10, 10, 50, 50, 0x0000FF, forms::kFilledBox);
+  pad->setBackColor(0xFFBFBF);  // a new background clears as well
+  EXPECT_EQ(at(30, 30), forms::toQColor(0xFFBFBF));
 }
 
 TEST_F(PictureTest, ADotIsACircleWhoseDiameterIsThePenWidthInPixels) {
