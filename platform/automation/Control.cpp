@@ -16,9 +16,14 @@ const ClassInfo* Control::classInfo() const { return class_ ? &class_->info() : 
 void Control::raiseEvent(const QString& name, Args& args) {
   if (!class_ || !container_) return;
   const MemberInfo* event = class_->info().find(name, MemberKind::Event);
-  if (!event) return;
   Args converted;
-  if (convertArgs(*event, args, converted) != Status::Ok) return;
+  const Status s = event ? convertArgs(*event, args, converted) : Status::UnknownMember;
+  if (s != Status::Ok) {
+    // A fault of the control itself, not of its host: say so and raise nothing.
+    qWarning("%s: event %s not raised: %s", qPrintable(class_->info().className), qPrintable(name),
+             statusText(s));
+    return;
+  }
   // The container may be detached or the control deleted by the handler: nothing
   // of this object is touched after the call but the arguments we own.
   container_->controlEvent(*event, converted);
