@@ -53,7 +53,6 @@ Calender41OCX::Calender41OCX(QWidget* parent) : Control(parent) {
 
   CalnderFlm = new forms::Frame(this);
   CalnderFlm->setObjectName("CalnderFlm");
-  CalnderFlm->setFont(forms::kDefaultFace, 9, true);
   CalnderFlm->setBounds(0, -60, 3375, 2655);
 
   GenerationCmb = chooser(CalnderFlm, "GenerationCmb", 120, 975);
