@@ -6,7 +6,7 @@
 #include <QSaveFile>
 #include <cmath>
 
-#include "core/TavimoBas.h"
+#include "common/FieldSplitter.h"
 #include "core/TextRoutines.h"
 #include "platform/automation/Variant.h"
 
@@ -53,6 +53,14 @@ QString CutReading(const QString& narrowed) {
 }
 
 QString FieldForFile(QString text) {
+  bool clean = true;
+  for (QChar c : text) {
+    if (c == u',' || c == u'\r' || c == u'\n') {
+      clean = false;
+      break;
+    }
+  }
+  if (clean) return text;
   text.replace(u',', u'\uFF0C');
   text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
   text.replace(u'\r', u' ');
@@ -61,13 +69,15 @@ QString FieldForFile(QString text) {
 }
 
 void RowFromLine(const QString& line, RowCells& cells) {
-  SplitToFields(line, QStringLiteral(","));
-  const auto& f = TavimoBas.FieldItems;
+  // The program's field splitter, without the detour through its shared buffer.
+  const QStringList f = fieldsplit::split(line, u",", fieldsplit::SpaceRule::EitherSpace).fields;
+  const qsizetype n = f.size();
+  auto field = [&](int i) { return i < n ? f[i] : QString(); };
   for (int i = 0; i < 22; ++i) {
-    if (kFieldColumn[i] >= 0) cells[kFieldColumn[i]] = f[i].toString();
+    if (kFieldColumn[i] >= 0) cells[kFieldColumn[i]] = field(i);
   }
   cells[1] = ToWideKana(cells[1]);
-  cells[3] = PostalFromFields(f[6].toString(), f[7].toString());
+  cells[3] = PostalFromFields(field(6), field(7));
 }
 
 bool LineFromRow(const RowCells& cells, QString& line) {

@@ -1,0 +1,273 @@
+#include "memberlist/ShowListFrm.h"
+
+#include <cmath>
+
+#include "core/TavimoBas.h"
+#include "memberlist/EntryLink.h"
+
+namespace {
+
+const QString kListFont = QStringLiteral("ＭＳ Ｐゴシック");
+constexpr int64_t kWindowColour = 0xFDAEE1;
+
+struct ColumnDesign {
+  int width;
+  const char16_t* title;  // null: no title
+};
+
+// Columns 0-23 of the grid (column 24 keeps the grid's default width).
+constexpr ColumnDesign kColumns[24] = {
+    {650, u"番号"},      {1800, u"フリガナ"}, {1500, u"名前"},     {1300, u"郵便番号"},
+    {3000, u"住所(1)"},  {2000, u"住所(2)"},  {2000, u"住所(3)"},  {2000, u"メールアドレス"},
+    {800, u"入会年"},    {500, u"月"},        {500, u"日"},        {1600, u"自宅電話"},
+    {1600, u"会社電話"}, {1600, u"FAX"},      {900, u"DM(1/2)"},   {800, u"年代"},
+    {800, u"前後半"},    {800, u"誕生年"},    {500, u"月"},        {500, u"日"},
+    {800, nullptr},      {800, nullptr},      {800, u"入力順"},    {800, nullptr},
+};
+
+forms::Command3D* MakeButton(QWidget* parent, const char16_t* caption, double left, double width) {
+  auto* b = new forms::Command3D(parent);
+  b->setCaption(QString::fromUtf16(caption));
+  b->setFont(kListFont, 11.25);
+  b->setBounds(left, 9600, width, 375);
+  return b;
+}
+
+forms::CheckBox* MakeCheck(QWidget* parent, const char16_t* caption, double top) {
+  auto* c = new forms::CheckBox(parent);
+  c->setCaption(QString::fromUtf16(caption));
+  c->setFont(kListFont, 11.25);
+  c->setBackColor(kWindowColour);
+  c->setBounds(120, top, 1815, 300);
+  return c;
+}
+
+}  // namespace
+
+ShowListFrm::ShowListFrm() {
+  setCaption(QString::fromUtf16(u"一覧表示"));
+  setClientSize(15240, 10545);
+  setBackColor(kWindowColour);
+  setFont(kListFont, 9);
+
+  HeaderPnl = new forms::Panel3D(this);
+  HeaderPnl->setCaption(QString::fromUtf16(u"会員一覧"));
+  HeaderPnl->setFont(kListFont, 12, true);
+  HeaderPnl->setBounds(180, 0, 2355, 435);
+
+  SelectAdrFlm = new forms::Frame3D(this);
+  SelectAdrFlm->setBackColor(kWindowColour);
+  SelectAdrFlm->setBounds(2820, 60, 10335, 375);
+  const char16_t* methodCaptions[4] = {u" 1.全国の都道府県から", u" 2.全国の市区郡から", u"市区郡から",
+                                       u"町村から"};
+  for (int i = 0; i < 4; ++i) {
+    auto* label = AdrSearchMethodLbl.add(i, new forms::Label(SelectAdrFlm));
+    label->setCaption(QString::fromUtf16(methodCaptions[i]));
+    label->setFont(kListFont, 11.25, true);
+    label->setBackColor(kWindowColour);
+    label->setForeColor(0xC00000);
+    label->setBounds(120 + 2520 * i, 60, 2475, 255);
+  }
+
+  MemberGrid = new flexgrid::FlexGrid(this);
+  MemberGrid->setCols(25);
+  MemberGrid->setRows(1000);
+  MemberGrid->setFixedRows(1);
+  MemberGrid->setFixedCols(1);
+  MemberGrid->setFontName(kListFont);
+  MemberGrid->setFontSize(11.25);
+  MemberGrid->setLeft(0);
+  MemberGrid->setTop(420);
+  MemberGrid->setWidth(14175);
+  MemberGrid->setHeight(9015);
+
+  SortCmd = MakeButton(this, u"並び替え", 2040, 1455);
+  SearchCmd = MakeButton(this, u"検索", 3540, 1455);
+  ReturnDataCmd = MakeButton(this, u"戻す", 5040, 1035);
+  AgainDataCmd = MakeButton(this, u"前へ", 6120, 975);
+  DispTopOrBottomCmd = MakeButton(this, u"最下位データ", 7140, 1695);
+  DispKeyCmd = MakeButton(this, u"キー表示", 8880, 1515);
+  SaveDataCmd = MakeButton(this, u"保存", 10440, 1515);
+  HideFormCmd = MakeButton(this, u"閉じる", 12000, 1575);
+  SetAutoInpChk = MakeCheck(this, u"名前自動入力", 9720);
+  SetAutoInp2Chk = MakeCheck(this, u"住所自動入力", 10080);
+  Command1 = new forms::CommandButton(this);
+  Command1->setBounds(14160, 10260, 195, 195);
+
+  for (int i = 1; i <= 22; ++i) {
+    auto* editor = InpuTxt.add(i, new forms::TextBox(this));
+    editor->setFont(kListFont, 11.25);
+    editor->hide();
+  }
+  CommonDialog1 = new forms::CommonDialog(this);
+
+  SetKanjiName1 = std::make_unique<automation::ControlSite>(this, "Sunevo.SetKanjiName", "SetKanjiName1");
+  SetPostNum41 = std::make_unique<automation::ControlSite>(this, "Baltice.SetPostNum4", "SetPostNum41");
+  SetAddress61 = std::make_unique<automation::ControlSite>(this, "Pelorin.SetAddress6", "SetAddress61");
+  InsertKanjiCtl1 = std::make_unique<automation::ControlSite>(this, "Fennowy.InsertKanjiCtl", "InsertKanjiCtl1");
+  KanaABCQuorinOCX1 =
+      std::make_unique<automation::ControlSite>(this, "Travik.KanaABCQuorinOCX", "KanaABCQuorinOCX1");
+  Calender41OCX1 = std::make_unique<automation::ControlSite>(this, "Dravel.Calender41OCX", "Calender41OCX1");
+  Calender41OCX2 = std::make_unique<automation::ControlSite>(this, "Dravel.Calender41OCX", "Calender41OCX2");
+
+  MenusMenu = new forms::Menu(QStringLiteral("Menus"), this);
+  ModefyDataMenu = MenusMenu->addItem(QString::fromUtf16(u"１行修正(&C)"));
+  MenusMenu->addItem(QStringLiteral("-"));
+  ReturnMenu = MenusMenu->addItem(QString::fromUtf16(u"戻す(&R)"));
+  GoBackMenu = MenusMenu->addItem(QString::fromUtf16(u"前へ(&F)"));
+  MenusMenu->addItem(QStringLiteral("-"));
+  InsertOneLineMenu = MenusMenu->addItem(QString::fromUtf16(u"１行挿入(&I)"));
+  DeleteOneLineMenu = MenusMenu->addItem(QString::fromUtf16(u"１行削除(&D)"));
+  MenusMenu->addItem(QStringLiteral("-"));
+  DisplayKeyMenu = MenusMenu->addItem(QString::fromUtf16(u"キー表示(&K)"));
+  PrintMenu = MenusMenu->addItem(QString::fromUtf16(u"印刷(&P)"));
+  SaveMenu = MenusMenu->addItem(QString::fromUtf16(u"保存(&S)"));
+
+  connect(HeaderPnl, &forms::Panel3D::Click, this, [this] { HeaderPnl_Click(); });
+  connect(MemberGrid, &flexgrid::FlexGrid::MouseDown, this,
+          [this](int b, int s, float x, float y) { MemberGrid_MouseDown(b, s, x, y); });
+  connect(MemberGrid, &flexgrid::FlexGrid::Scroll, this, [this] { MemberGrid_Scroll(); });
+  connect(SetAutoInpChk, &forms::CheckBox::Click, this, [this] { SetAutoInpChk_Click(); });
+  connect(SetAutoInp2Chk, &forms::CheckBox::Click, this, [this] { SetAutoInp2Chk_Click(); });
+  connect(SetAutoInpChk, &forms::CheckBox::MouseMove, this, [this] { SetAutoInpChk_MouseMove(); });
+  connect(SaveDataCmd, &forms::Command3D::Click, this, [this] { SaveDataCmd_Click(); });
+  connect(SaveDataCmd, &forms::Command3D::MouseMove, this, [this] { SaveDataCmd_MouseMove(); });
+  AdrSearchMethodLbl.connect(&forms::Label::Click, this, [this](int index) { AdrSearchMethodLbl_Click(index); });
+}
+
+ShowListFrm::~ShowListFrm() = default;
+
+void ShowListFrm::Form_Load() {
+  setTop(0);
+  setLeft(0);
+  LoadMemberData();
+  SetGridHeader();
+  FirstActivateFlag = true;
+  for (int c = 1; c <= 19; ++c) MemberGrid->setColAlignment(c, flexgrid::AlignLeftTop);
+  KeyDragReady = true;
+  TavimoBas.ModifyDataMode = kFalse;
+  TavimoBas.ModifyRowNum = 0;
+  DeletedRowCount = 0;
+  for (auto& [index, label] : AdrSearchMethodLbl) {
+    label->setMouseIcon(TavimoBas.progFile(QStringLiteral("\\ProgDB\\Push.Ico")));
+    label->setMousePointer(forms::vbCustom);
+  }
+  KanjiInsertRow = 0;
+  KanjiInsertCol = 0;
+  TavimoBas.ShiftKeySts = Variant(int16_t(1));
+  TavimoBas.CellEditActive = 0;
+  // The switches: IME mode 5 (full-width katakana) while off, 0 while on.
+  if (SwitchIs(TavimoBas.NameAutoInput, 0)) {
+    SetAutoInpChk->setValue(0);
+    InpuTxt(1).setIMEMode(5);
+  } else if (SwitchIs(TavimoBas.NameAutoInput, 1)) {
+    SetAutoInpChk->setValue(1);
+    InpuTxt(1).setIMEMode(0);
+  }
+  if (TavimoBas.AddressAutoInput == 0) {
+    SetAutoInp2Chk->setValue(0);
+    InpuTxt(4).setIMEMode(5);
+  } else if (TavimoBas.AddressAutoInput == 1) {
+    SetAutoInp2Chk->setValue(1);
+    InpuTxt(4).setIMEMode(0);
+  }
+  for (auto& [index, editor] : InpuTxt) editor->hide();
+  CurrentCol = 0;
+  CurrentRow = 0;
+  CellEditorShown = false;
+
+  SetKanjiName1->setProperty("KanjiNameDB", TavimoBas.progFile(QStringLiteral("\\ProgDB\\VNameDB.sdb")));
+  SetPostNum41->setProperty("PostNumDB", TavimoBas.progFile(QStringLiteral("\\ProgDB\\JpnAdrDB4.sdb")));
+  SetAddress61->setProperty("AddressDB", TavimoBas.progFile(QStringLiteral("\\ProgDB\\JpnAdrDB4.sdb")));
+  SetAddress61->setProperty("CityFuriganaDB", TavimoBas.progFile(QStringLiteral("\\ProgDB\\VAdrNameDB4.sdb")));
+  SetAddress61->setProperty("TownKajiDB", TavimoBas.progFile(QStringLiteral("\\ProgDB\\TownHeadKana2.sdb")));
+  InsertKanjiCtl1->setProperty("OneKanjiKanaDB",
+                               TavimoBas.progFile(QStringLiteral("\\ProgDB\\OneKanjiFrigana.sdb")));
+  SetKanjiName1->setProperty("GridFont", Variant("11"));
+  SetPostNum41->setProperty("GridFont", Variant("11"));
+  InsertKanjiCtl1->setProperty("GridFont", Variant("11"));
+  SetAddress61->setProperty("GridFont", Variant(11.0f));
+  SetAddress61->setProperty("SearchAdrType", Variant(TavimoBas.AdrSearchMethod));
+  SetAddress61->setProperty("CurrentPrefecture", Variant(TavimoBas.DefaultPrefNo.toInt16()));
+  ReturnDataCmd->setEnabled(false);
+  AgainDataCmd->setEnabled(false);
+  for (auto* site : {SetKanjiName1.get(), SetPostNum41.get(), SetAddress61.get(), InsertKanjiCtl1.get()})
+    site->setProperty("VisibleText", Variant(false));
+  Calender41OCX1->setVisible(false);
+  Calender41OCX2->setVisible(false);
+  KanaABCQuorinOCX1->setProperty("mkVisibleKey", Variant(false));
+  KanaABCQuorinOCX1->setProperty("mnVisibleKey", Variant(false));
+}
+
+void ShowListFrm::Form_Activate() {
+  if (!FirstActivateFlag) return;
+  MemberRowHeight = float(std::round(MemberGrid->rowHeight(1)));
+  MemberGridLeft = MemberGrid->left();
+  MemberGridTop = float(MemberGrid->top());
+  ListFormHeight = height();
+  FirstActivateFlag = false;
+}
+
+void ShowListFrm::Form_Resize() {
+  const double w = width();
+  const double h = height();
+  QWidget* moved[] = {MemberGrid, DispKeyCmd, SaveDataCmd, HideFormCmd, SearchCmd,
+                      SortCmd, SetAutoInpChk, SetAutoInp2Chk, DispTopOrBottomCmd};
+  for (QWidget* control : moved) control->hide();
+  if (h >= 1455 && w >= 225) {
+    MemberGrid->setHeight(h - 1455);
+    MemberGrid->setWidth(w - 225);
+  }
+  MemberGridTop = float(MemberGrid->top());
+  MemberGridLeft = MemberGrid->left();
+  for (forms::Command3D* b : {ReturnDataCmd, AgainDataCmd, DispKeyCmd, SaveDataCmd, HideFormCmd, SearchCmd,
+                              SortCmd, DispTopOrBottomCmd})
+    b->setTop(h - 900);
+  SetAutoInpChk->setTop(h - 1000);
+  SetAutoInp2Chk->setTop(h - 700);
+  for (QWidget* control : moved) control->show();
+}
+
+void ShowListFrm::Form_QueryUnload(int& cancel, int unloadMode) {
+  if (TavimoBas.QuittingFlag == kTrue) return;
+  if (EditCount > 0) TavimoBas.ChangeDataFlag = kTrue;
+  setMousePointer(forms::vbHourglass);
+  CommitCellEdit();
+  HideCellEditors();
+  TavimoBas.InputNum = Variant(GetNextMemberNum());
+  entrylink::ShowInputNum();
+  entrylink::EnableRegisterMode();
+  setMousePointer(forms::vbDefault);
+  KanjiInsertRow = 0;
+  KanjiInsertCol = 0;
+  TavimoBas.CellEditActive = 0;
+  hide();
+  cancel = 1;
+}
+
+void ShowListFrm::Form_Click() {
+  CommitCellEdit();
+  HideCellEditors();
+}
+
+void ShowListFrm::HeaderPnl_Click() {
+  CommitCellEdit();
+  HideCellEditors();
+}
+
+int ShowListFrm::GetNextMemberNum() const {
+  // Counting the readings would name a member's row whenever a row without a
+  // reading lies between members; the row after the last member never does.
+  const int rows = MemberGrid->rows();
+  int last = 0;
+  for (int r = 1; r <= rows - 1; ++r)
+    if (!MemberGrid->textMatrix(r, 1).isEmpty()) last = r;
+  return last + 1;
+}
+
+void ShowListFrm::SetGridHeader() {
+  for (int c = 0; c < 24; ++c) {
+    MemberGrid->setColWidth(c, kColumns[c].width);
+    if (kColumns[c].title) MemberGrid->setTextMatrix(0, c, QString::fromUtf16(kColumns[c].title));
+  }
+}

@@ -1,0 +1,187 @@
+// The list window's member file: loading it into the grid, creating it, the
+// fallback file, and saving the grid through the save dialog.
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <vector>
+
+#include "core/DateTime.h"
+#include "core/TavimoBas.h"
+#include "memberlist/EntryLink.h"
+#include "memberlist/MemberFile.h"
+#include "memberlist/ShowListFrm.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/text/Cp932.h"
+
+namespace {
+
+constexpr int kLoadingRows = 10000;  // rows while a file is read (more when it is longer)
+constexpr int kSpareRows = 50;       // numbered rows after the members
+constexpr int kBytesPerStep = 5400;  // file bytes per step of the progress bar
+
+QString FallbackFile() { return TavimoBas.progFile(QStringLiteral("\\BackUpDB\\Sample1.csv")); }
+
+int16_t ToInt16(qint64 v) { return int16_t(std::clamp<qint64>(v, -32768, 32767)); }
+
+}  // namespace
+
+void ShowListFrm::LoadMemberData() {
+  MemberGrid->setVisible(false);
+  MemberGrid->clear();
+  // Dropping the rows also drops every colour mark of the list before. The
+  // reader and the creator give the grid its rows.
+  MemberGrid->setRows(MemberGrid->fixedRows());
+  const QString path = TavimoBas.CurrentFileName;
+  switch (memberfile::ProbeFile(path)) {
+    case memberfile::OpenResult::NotFound:
+      CreateMemberCsv(path);
+      entrylink::ShowCurrentFile();
+      break;
+    case memberfile::OpenResult::Unreadable:
+      // Reading on from the fallback file keeps a later save from writing an
+      // empty list over the file that could not be read.
+      ReportUnreadable(path);
+      [[fallthrough]];
+    case memberfile::OpenResult::PathNotFound:
+      TavimoBas.CurrentFileName = FallbackFile();
+      ReadMemberCsv(TavimoBas.CurrentFileName);
+      entrylink::ShowCurrentFile();
+      break;
+    case memberfile::OpenResult::Opened:
+      ReadMemberCsv(path);
+      break;
+  }
+  MemberGrid->setVisible(true);
+}
+
+void ShowListFrm::ReadMemberCsv(const QString& path) {
+  memberfile::FileBytes file = memberfile::ReadWholeFile(path);
+  if (file.result != memberfile::OpenResult::Opened) {
+    // The list stays as after a file without lines.
+    ReportUnreadable(path);
+    file.bytes.clear();
+  }
+  TavimoBas.ProgressStep = ToInt16(file.bytes.size() / kBytesPerStep);
+  entrylink::SetProgress(0);
+  const QStringList lines = memberfile::SplitLines(cp932::decode(file.bytes));
+  // Every line gets its row, however long the file (the grid grows), and the
+  // rows after them up to the numbered spare rows are there from the start.
+  MemberGrid->setRows(std::max<int>(kLoadingRows, int(lines.size()) + kSpareRows + 1));
+
+  memberfile::RowCells cells;
+  int row = 1;
+  for (const QString& line : lines) {
+    cells.fill(QString());
+    memberfile::RowFromLine(line, cells);
+    MemberGrid->setTextMatrix(row, 0, QString::number(row));
+    for (int c = 1; c <= 22; ++c)
+      if (c != 21) MemberGrid->setTextMatrix(row, c, cells[c]);
+    ++row;
+  }
+  TavimoBas.InputNum = Variant(row);
+  TavimoBas.LoadedInputNum = ToInt16(row);
+  entrylink::SetProgress(2);
+  const int lastGridRow = row + kSpareRows;
+  TavimoBas.LastGridRow = Variant(lastGridRow);
+  NumberRows(row, lastGridRow - 1);
+  MemberGrid->setRows(lastGridRow);
+  ColourLoadedRows(lastGridRow - 1);
+}
+
+void ShowListFrm::CreateMemberCsv(const QString& path) {
+  TavimoBas.ProgressStep = 0;
+  entrylink::SetProgress(0);
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly)) file.close();
+  TavimoBas.InputNum = Variant(1);
+  TavimoBas.LoadedInputNum = 1;
+  entrylink::SetProgress(2);
+  TavimoBas.LastGridRow = Variant(kSpareRows);
+  MemberGrid->setRows(kSpareRows);
+  NumberRows(1, kSpareRows - 1);
+  ColourLoadedRows(kSpareRows - 1);
+}
+
+void ShowListFrm::NumberRows(int from, int to) {
+  for (int r = from; r <= to; ++r) {
+    const QString number = QString::number(r);
+    MemberGrid->setTextMatrix(r, 0, number);
+    MemberGrid->setTextMatrix(r, 22, number);
+  }
+}
+
+void ShowListFrm::ColourLoadedRows(int lastRow) {
+  std::vector<int> inputColumns;
+  for (int c = 1; c <= 24; ++c)
+    if (IsInputColumn(c)) inputColumns.push_back(c);
+  const int step = TavimoBas.ProgressStep;
+  int counter = 0;
+  int progress = 0;
+  for (int r = 1; r <= lastRow; ++r) {
+    for (int c : inputColumns) PaintCell(r, c, InputColumnColor);
+    if (counter == step) {
+      progress += 2;
+      if (progress <= 100) entrylink::SetProgress(progress);
+      counter = 0;
+    }
+    ++counter;
+  }
+}
+
+bool ShowListFrm::SaveMemberData(const QString& file_1) {
+  const int rows = MemberGrid->rows();
+  QString text;
+  text.reserve(rows * 120);
+  memberfile::RowCells cells;
+  QString line;
+  for (int r = 1; r <= rows - 1; ++r) {
+    for (int c = 1; c <= 22; ++c) cells[c] = MemberGrid->textMatrix(r, c);
+    if (!memberfile::LineFromRow(cells, line)) continue;
+    text += line;
+    text += QStringLiteral("\r\n");
+  }
+  QString error;
+  if (memberfile::WriteFileSafely(file_1, cp932::encode(text), &error)) return true;
+  forms::MsgBox(QString::fromUtf16(u"会員ファイルを保存できませんでした。\n") + file_1 + u'\n' + error,
+                forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Tavimo"));
+  return false;
+}
+
+void ShowListFrm::SaveDataCmd_Click() {
+  const QString current = TavimoBas.CurrentFileName;
+  QFileInfo info(current);
+  const bool hasFolder = current.contains(u'/') || current.contains(u'\\');
+  CommonDialog1->setCancelError(true);
+  CommonDialog1->setFlags(forms::cdlOFNHideReadOnly);
+  CommonDialog1->setFilter(QString::fromUtf16(u"すべてのファイル (*.*)|*.*|") +
+                           QString::fromUtf16(u"テキスト ファイル (*.csv)|*.csv|") +
+                           QString::fromUtf16(u"バッチ ファイル (*.txt)|*.txt"));
+  CommonDialog1->setFilterIndex(2);
+  CommonDialog1->setInitDir(hasFolder ? info.absolutePath() : QString());
+  CommonDialog1->setFileName(info.fileName());
+  if (!CommonDialog1->showSave()) return;
+  const QString chosen = CommonDialog1->fileName();
+  if (chosen.isEmpty()) return;
+  WaitSeconds(0.1);
+  CommitCellEdit();
+  HideCellEditors();
+  // Only a save that wrote the file moves the list on to it.
+  if (!SaveMemberData(chosen)) return;
+  TavimoBas.CurrentFileName = chosen;
+  entrylink::ShowCurrentFile();
+  EditCount = 0;
+  TavimoBas.ChangeDataFlag = kFalse;
+}
+
+void ShowListFrm::SaveData() {
+  if (forms::MsgBox(QString::fromUtf16(u"変更を保存しますか？"), forms::vbOKCancel,
+                    QString::fromUtf16(u"一覧データ")) == forms::vbOK)
+    SaveDataCmd_Click();
+}
+
+void ShowListFrm::SaveDataCmd_MouseMove() { TavimoBas.CellEditActive = 0; }
+
+void ShowListFrm::ReportUnreadable(const QString& path) {
+  forms::MsgBox(QString::fromUtf16(u"会員ファイルを読み込めません。\n") + path, forms::vbOKOnly | forms::vbExclamation,
+                QStringLiteral("Tavimo"));
+}

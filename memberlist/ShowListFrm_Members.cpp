@@ -1,0 +1,74 @@
+// Moving a member from the shared member record into the grid: the duplicate
+// check before a registration, the registration itself, and a modification
+// written back into its row.
+#include <algorithm>
+
+#include "core/TavimoBas.h"
+#include "memberlist/ShowListFrm.h"
+#include "platform/forms/MsgBox.h"
+
+namespace {
+
+// The original's Trim: half-width spaces at both ends.
+QString TrimSpaces(const QString& text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && text[begin] == u' ') ++begin;
+  while (end > begin && text[end - 1] == u' ') --end;
+  return text.mid(begin, end - begin);
+}
+
+// The counter InputNum is a 16-bit number: the row after the last one it can
+// name cannot take a member.
+constexpr int kLastCountableRow = 32766;
+
+}  // namespace
+
+void ShowListFrm::CheckStoreData(int16_t& chk1, int16_t& chk2, int16_t& chk3, int16_t& chk4) {
+  chk1 = chk2 = chk3 = chk4 = 0;
+  const auto& data = TavimoBas.MemberData;
+  const QString reading = TrimSpaces(data[0]);
+  const QString name = TrimSpaces(data[1]);
+  const QString address = data[3] + data[4];
+  const QString tel = data[10];
+  const int last = std::min(TavimoBas.InputNum.toInt32() - 1, MemberGrid->rows() - 1);
+  for (int r = 1; r <= last; ++r) {
+    const QString rowReading = TrimSpaces(MemberGrid->textMatrix(r, 1));
+    if (!rowReading.isEmpty() && rowReading == reading) chk1 = 1;
+    const QString rowName = TrimSpaces(MemberGrid->textMatrix(r, 2));
+    if (!rowName.isEmpty() && rowName == name) chk2 = 1;
+    const QString rowAddress = MemberGrid->textMatrix(r, 4) + MemberGrid->textMatrix(r, 5);
+    if (!rowAddress.isEmpty() && rowAddress == address) chk3 = 1;
+    const QString rowTel = MemberGrid->textMatrix(r, 11);
+    if (!rowTel.isEmpty() && rowTel == tel) chk4 = 1;
+  }
+}
+
+bool ShowListFrm::AddNewMember(const Variant& Index1) {
+  const int row = Index1.toInt32();
+  const bool holdsMember = row >= 1 && row < MemberGrid->rows() && !MemberGrid->textMatrix(row, 1).isEmpty();
+  if (row < 1 || row > kLastCountableRow || holdsMember) {
+    forms::MsgBox(QString::fromUtf16(u"会員データを登録できませんでした。"), forms::vbOKOnly | forms::vbExclamation,
+                  QStringLiteral("Tavimo"));
+    return false;
+  }
+  // A row past the end of the grid is made first, numbered and coloured.
+  const int rows = MemberGrid->rows();
+  if (row >= rows) {
+    MemberGrid->setRows(row + 1);
+    PaintGridColor(rows, row);
+  }
+  for (int k = 1; k <= 20; ++k) MemberGrid->setTextMatrix(row, k, TavimoBas.MemberData[k - 1]);
+  const int n = MemberGrid->rows();
+  MemberGrid->setRows(n + 1);
+  MemberGrid->setTextMatrix(n, 0, QString::number(n));
+  MemberGrid->setTextMatrix(n, 22, QString::number(n));
+  PaintNewRow(n);
+  return true;
+}
+
+void ShowListFrm::SetDataToGrid() {
+  const int row = TavimoBas.ModifyRowNum;
+  if (row < 1) return;  // never the title row
+  for (int k = 1; k <= 20; ++k) MemberGrid->setTextMatrix(row, k, TavimoBas.MemberData[k - 1]);
+}

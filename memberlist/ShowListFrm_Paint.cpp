@@ -1,0 +1,70 @@
+// Cell colours of the member grid. Every pass paints cell by cell through the
+// grid's current cell, with the grid hidden from its first cell to its last.
+#include "core/TavimoBas.h"
+#include "memberlist/ShowListFrm.h"
+
+bool ShowListFrm::SwitchIs(const Variant& v, int n) {
+  if (v.isText()) return v.toString() == QString::number(n);
+  return v.toDouble() == n;
+}
+
+bool ShowListFrm::IsInputColumn(int c) {
+  switch (c) {
+    case 1:
+    case 2:
+      return SwitchIs(TavimoBas.NameAutoInput, 1);
+    case 4:
+      return TavimoBas.AddressAutoInput == 1;
+    case 3:
+    case 8:
+    case 17:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ShowListFrm::PaintCell(int row, int col, int64_t colour) {
+  if (row < 1 || row >= MemberGrid->rows()) return;
+  MemberGrid->setRow(row);
+  MemberGrid->setCol(col);
+  MemberGrid->setCellBackColor(colour);
+}
+
+void ShowListFrm::PaintNormalRow(int row) {
+  for (int c = 1; c <= 24; ++c) PaintCell(row, c, WhiteColor);
+  for (int c = 1; c <= 24; ++c)
+    if (IsInputColumn(c)) PaintCell(row, c, InputColumnColor);
+}
+
+void ShowListFrm::PaintNewRow(int TargetRow) {
+  MemberGrid->setVisible(false);
+  for (int c = 1; c <= 24; ++c)
+    if (IsInputColumn(c)) PaintCell(TargetRow, c, InputColumnColor);
+  MemberGrid->setVisible(true);
+}
+
+void ShowListFrm::PaintClickedRow(int NewRow, int PrevRow, int PaintMode, int RowCount) {
+  if (NewRow <= 0 || NewRow >= RowCount) return;
+  if (PaintMode == 1) {
+    MemberGrid->setVisible(false);
+    if (PrevRow > 0 && PrevRow < RowCount) PaintNormalRow(PrevRow);
+    for (int c = 1; c <= 24; ++c) PaintCell(NewRow, c, ClickedRowColor);
+    MemberGrid->setVisible(true);
+  } else if (PaintMode == 0) {
+    MemberGrid->setVisible(false);
+    PaintNormalRow(NewRow);
+    MemberGrid->setVisible(true);
+  }
+}
+
+void ShowListFrm::PaintGridColor(int StartRow, int EndRow) {
+  MemberGrid->setVisible(false);
+  for (int r = StartRow; r <= EndRow; ++r) {
+    PaintNormalRow(r);
+    const QString number = QString::number(r);
+    MemberGrid->setTextMatrix(r, 0, number);
+    MemberGrid->setTextMatrix(r, 22, number);
+  }
+  MemberGrid->setVisible(true);
+}

@@ -1,0 +1,167 @@
+// The list window's member file: load into the grid, save from it, the missing
+// file and folder, the fallback file, and the save command.
+#include "ListWindowFixture.h"
+
+namespace {
+
+const QString kFull = U(u"7,ﾔﾏﾀﾞ ﾀﾛｳ,山田　太郎,東京都千代田区,千代田1-1,ビル2F,100,0001,2019,4,1,"
+                        u"03-3211-0001,03-3211-0101,03-3211-0102,taro@example.jp,4,2,1978,5,12,1");
+const QString kSecond = U(u"3,ｽｽﾞｷ ﾊﾅｺ,鈴木　花子,神奈川県,横浜市,,231,0023,2020,6,15,,,,,3,1,,,,2");
+
+using ListFile = ListWindowTest;
+
+TEST_F(ListFile, RoundTripFieldByField) {
+  writeFile(path("list.csv"), {kFull, kSecond});
+  ShowListFrm& w = open(path("list.csv"));
+
+  // Every field in its column, the reading widened, the postal number joined.
+  const QString row1[23] = {"1",          U(u"ヤマダ　タロウ"), U(u"山田　太郎"), "100-0001",     U(u"東京都千代田区"),
+                            U(u"千代田1-1"), U(u"ビル2F"),   "taro@example.jp", "2019",      "4",
+                            "1",          "03-3211-0001",     "03-3211-0101",   "03-3211-0102", "1",
+                            "4",          "2",                "1978",           "5",            "12",
+                            "",           "",                 "7"};
+  for (int c = 0; c < 23; ++c) EXPECT_EQ(cell(1, c), row1[c]) << "column " << c;
+  EXPECT_EQ(cell(2, 1), U(u"スズキ　ハナコ"));
+  EXPECT_EQ(cell(0, 1), U(u"フリガナ"));  // titles put back after the load
+  EXPECT_EQ(TavimoBas.InputNum.toInt32(), 3);
+  EXPECT_EQ(TavimoBas.LoadedInputNum, 3);
+  EXPECT_EQ(TavimoBas.LastGridRow.toInt32(), 53);
+  EXPECT_EQ(w.MemberGrid->rows(), 53);
+  EXPECT_EQ(cell(52, 0), "52");
+  EXPECT_EQ(cell(52, 22), "52");
+
+  // Written back: the same lines, half-width readings on disk.
+  ASSERT_TRUE(w.SaveMemberData(path("out.csv")));
+  EXPECT_EQ(readFile(path("out.csv")), QStringList({kFull, kSecond}));
+}
+
+TEST_F(ListFile, InputColumnsColouredOnLoad) {
+  TavimoBas.NameAutoInput = Variant(int16_t(1));
+  TavimoBas.AddressAutoInput = 0;
+  writeFile(path("list.csv"), {kFull});
+  open(path("list.csv"));
+  for (int r : {1, 2, 51}) {
+    for (int c : {1, 2, 3, 8, 17}) EXPECT_EQ(colour(r, c), ShowListFrm::InputColumnColor) << r << "/" << c;
+    for (int c : {4, 5, 11, 22}) EXPECT_EQ(colour(r, c), ShowListFrm::WhiteColor) << r << "/" << c;
+  }
+}
+
+TEST_F(ListFile, BlankAndShortLines) {
+  writeFile(path("list.csv"), {kFull, "", U(u"9,ｲﾄｳ"), U(u"10,ｶﾄｳ,加藤,住所,,,123,4567,,,,,,,,,,,,,,extra")});
+  ShowListFrm& w = open(path("list.csv"));
+  EXPECT_EQ(cell(2, 1), "");
+  EXPECT_EQ(cell(2, 0), "2");
+  EXPECT_EQ(cell(3, 1), U(u"イトウ"));
+  EXPECT_EQ(cell(3, 2), "");  // nothing carried over from the line before
+  EXPECT_EQ(cell(4, 20), "extra");
+  EXPECT_EQ(TavimoBas.InputNum.toInt32(), 5);  // the blank line counts
+
+  ASSERT_TRUE(w.SaveMemberData(path("out.csv")));
+  const QStringList out = readFile(path("out.csv"));
+  ASSERT_EQ(out.size(), 3);  // the blank line is not written back
+  EXPECT_EQ(out[1], U(u"9,ｲﾄｳ,,,,,,,,,,,,,,,,,,,"));
+  EXPECT_EQ(out[2], U(u"10,ｶﾄｳ,加藤,住所,,,123,4567,,,,,,,,,,,,,"));  // field 21 dropped
+}
+
+TEST_F(ListFile, LongFileLoadsWhole) {
+  QStringList lines;
+  for (int i = 1; i <= 10005; ++i) lines << QString("%1,ｱ%1,name%1,,,,,,,,,,,,,,,,,,").arg(i);
+  writeFile(path("long.csv"), lines);
+  ShowListFrm& w = open(path("long.csv"));
+  EXPECT_EQ(cell(10005, 2), "name10005");
+  EXPECT_EQ(TavimoBas.InputNum.toInt32(), 10006);
+  EXPECT_EQ(w.MemberGrid->rows(), 10056);
+  ASSERT_TRUE(w.SaveMemberData(path("long.csv")));
+  EXPECT_EQ(readFile(path("long.csv")), lines);
+}
+
+TEST_F(ListFile, MissingFileIsCreatedEmpty) {
+  ShowListFrm& w = open(path("new.csv"));
+  EXPECT_TRUE(QFile::exists(path("new.csv")));
+  EXPECT_EQ(TavimoBas.CurrentFileName, path("new.csv"));
+  EXPECT_EQ(TavimoBas.InputNum.toInt32(), 1);
+  EXPECT_EQ(TavimoBas.LoadedInputNum, 1);
+  EXPECT_EQ(w.MemberGrid->rows(), 50);
+  EXPECT_EQ(cell(49, 0), "49");
+  EXPECT_EQ(cell(49, 22), "49");
+  EXPECT_TRUE(msgBox.asked().empty());
+}
+
+TEST_F(ListFile, EmptyFileGivesFiftySpareRows) {
+  writeFile(path("empty.csv"), {});
+  ShowListFrm& w = open(path("empty.csv"));
+  EXPECT_EQ(TavimoBas.InputNum.toInt32(), 1);
+  EXPECT_EQ(TavimoBas.LastGridRow.toInt32(), 51);
+  EXPECT_EQ(w.MemberGrid->rows(), 51);
+  EXPECT_EQ(cell(50, 22), "50");
+}
+
+TEST_F(ListFile, MissingFolderFallsBackToSample) {
+  open(path("nofolder/list.csv"));
+  EXPECT_EQ(TavimoBas.CurrentFileName, TavimoBas.progFile("\\BackUpDB\\Sample1.csv"));
+  EXPECT_EQ(cell(1, 2), U(u"見本"));
+  EXPECT_TRUE(msgBox.asked().empty());
+}
+
+TEST_F(ListFile, UnreadableFileIsReportedAndNotSavedOver) {
+  QDir(base.path()).mkdir("folder.csv");
+  ShowListFrm& w = open(path("folder.csv"));
+  ASSERT_EQ(msgBox.asked().size(), 1u);
+  EXPECT_TRUE(msgBox.asked()[0].prompt.contains(path("folder.csv")));
+  // The list goes on from the fallback file, so no save lands on the unread one.
+  EXPECT_EQ(TavimoBas.CurrentFileName, TavimoBas.progFile("\\BackUpDB\\Sample1.csv"));
+  EXPECT_EQ(cell(1, 2), U(u"見本"));
+  EXPECT_TRUE(w.SaveMemberData(TavimoBas.CurrentFileName));
+  EXPECT_TRUE(QFileInfo(path("folder.csv")).isDir());
+}
+
+TEST_F(ListFile, MissingFallbackIsReportedAndListEmpty) {
+  QFile::remove(path("BackUpDB/Sample1.csv"));
+  ShowListFrm& w = open(path("nofolder/list.csv"));
+  EXPECT_EQ(msgBox.asked().size(), 1u);
+  EXPECT_EQ(TavimoBas.InputNum.toInt32(), 1);
+  EXPECT_EQ(w.MemberGrid->rows(), 51);
+}
+
+TEST_F(ListFile, SaveCommand) {
+  writeFile(path("list.csv"), {kFull});
+  ShowListFrm& w = open(path("list.csv"));
+  w.EditCount = 3;
+  TavimoBas.ChangeDataFlag = kTrue;
+
+  forms::ScriptedFileDialog dialog;
+  dialog.cancel();
+  w.SaveDataCmd_Click();
+  ASSERT_EQ(dialog.asked().size(), 1u);
+  EXPECT_TRUE(dialog.asked()[0].save);
+  EXPECT_EQ(dialog.asked()[0].filterIndex, 2);
+  EXPECT_EQ(dialog.asked()[0].fileName, "list.csv");
+  EXPECT_EQ(dialog.asked()[0].filterPatterns, QStringList({"*.*", "*.csv", "*.txt"}));
+  EXPECT_EQ(w.EditCount, 3);  // cancelled: nothing changes
+
+  // A save that cannot be written is reported and changes nothing.
+  QDir(base.path()).mkdir("taken.csv");
+  dialog.choose(path("taken.csv"));
+  w.SaveDataCmd_Click();
+  EXPECT_EQ(msgBox.asked().size(), 1u);
+  EXPECT_EQ(TavimoBas.CurrentFileName, path("list.csv"));
+  EXPECT_EQ(w.EditCount, 3);
+  EXPECT_EQ(TavimoBas.ChangeDataFlag, kTrue);
+
+  dialog.choose(path("copy.csv"));
+  w.SaveDataCmd_Click();
+  EXPECT_EQ(readFile(path("copy.csv")), QStringList({kFull}));
+  EXPECT_EQ(TavimoBas.CurrentFileName, path("copy.csv"));
+  EXPECT_EQ(w.EditCount, 0);
+  EXPECT_EQ(TavimoBas.ChangeDataFlag, kFalse);
+}
+
+TEST_F(ListFile, SaveKeepsOldFileWhenWritingFails) {
+  writeFile(path("list.csv"), {kFull});
+  ShowListFrm& w = open(path("list.csv"));
+  EXPECT_FALSE(w.SaveMemberData(path("nofolder/list.csv")));
+  EXPECT_EQ(msgBox.asked().size(), 1u);
+  EXPECT_EQ(readFile(path("list.csv")), QStringList({kFull}));
+}
+
+}  // namespace
