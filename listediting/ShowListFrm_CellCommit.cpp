@@ -3,7 +3,6 @@
 // press and scroll, the two automatic-input switches and the address search
 // method labels.
 #include "core/TavimoBas.h"
-#include "memberlist/CellHistory.h"
 #include "memberlist/EntryLink.h"
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/MsgBox.h"
@@ -28,12 +27,6 @@ void ShowListFrm::CommitCellEdit() {
   RecordBeforeData2(CurrentRow, CurrentCol, old);
   editor->hide();
   if (EditCount < 32767) ++EditCount;
-}
-
-void ShowListFrm::RecordBeforeData2(int Row1, int Col1, const QString& Data) {
-  if (!cellhistory::record(Row1, Col1, Data)) return;
-  KanaABCQuorinOCX1->setProperty("EnableReturnCmd", Variant(true));
-  ReturnDataCmd->setEnabled(true);
 }
 
 void ShowListFrm::HideCellEditors() {
