@@ -7,6 +7,7 @@
 // column k + 1), column 0 the row number and column 22 the input order.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -42,6 +43,8 @@ class ShowListFrm : public forms::Form {
   // Writes every member row to file_1 through a temporary file; false (after a
   // message box) when the file could not be written, the old file then untouched.
   bool SaveMemberData(const QString& file_1);
+  // The member file that SaveMemberData would write for the grid as it stands.
+  QByteArray MemberFileBytes() const;
   // The save command with the save dialog.
   void SaveDataCmd_Click();
   // Asks "変更を保存しますか？" and saves on OK.

@@ -128,7 +128,7 @@ void ShowListFrm::ColourLoadedRows(int lastRow) {
   }
 }
 
-bool ShowListFrm::SaveMemberData(const QString& file_1) {
+QByteArray ShowListFrm::MemberFileBytes() const {
   const int rows = MemberGrid->rows();
   QString text;
   text.reserve(rows * 120);
@@ -140,8 +140,12 @@ bool ShowListFrm::SaveMemberData(const QString& file_1) {
     text += line;
     text += QStringLiteral("\r\n");
   }
+  return cp932::encode(text);
+}
+
+bool ShowListFrm::SaveMemberData(const QString& file_1) {
   QString error;
-  if (memberfile::WriteFileSafely(file_1, cp932::encode(text), &error)) return true;
+  if (memberfile::WriteFileSafely(file_1, MemberFileBytes(), &error)) return true;
   forms::MsgBox(QString::fromUtf16(u"会員ファイルを保存できませんでした。\n") + file_1 + u'\n' + error,
                 forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Tavimo"));
   return false;
