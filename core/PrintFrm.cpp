@@ -1,0 +1,185 @@
+#include "core/PrintFrm.h"
+
+#include <cmath>
+
+#include "core/TavimoBas.h"
+#include "platform/forms/MsgBox.h"
+
+namespace {
+
+const QString kFont = QStringLiteral("ＭＳ Ｐゴシック");
+
+struct PrintItem {
+  const char16_t* name;
+  float width;
+  int columnWidth;
+};
+constexpr PrintItem kItems[21] = {
+    {u"番号", 700, 400},       {u"フリガナ", 1400, 800}, {u"名前", 1000, 800},     {u"郵便番号", 1000, 800},
+    {u"住所(1)", 2500, 800},  {u"住所(2)", 2000, 800},  {u"住所(3)", 2000, 800},  {u"メールアドレス", 2000, 800},
+    {u"入会年", 800, 800},     {u"月", 500, 500},        {u"日", 500, 500},        {u"自宅電話", 1400, 800},
+    {u"会社電話", 1400, 800},  {u"FAX", 1400, 800},      {u"DM(Y/N)", 800, 900},   {u"年代", 900, 800},
+    {u"前後半", 800, 800},     {u"誕生年", 800, 800},    {u"月", 500, 500},        {u"日", 500, 500},
+    {u"", 500, 0},
+};
+
+// The number a text begins with, as the nearest 16-bit whole number; false when
+// it does not fit.
+bool wholeNumber(const QString& text, int16_t& out) {
+  const double v = value::roundHalfEven(value::numberAtStart(text));
+  if (v < -32768 || v > 32767) return false;
+  out = int16_t(v);
+  return true;
+}
+
+forms::Label* makeLabel(QWidget* parent, const QString& caption, double size, bool bold) {
+  auto* l = new forms::Label(parent);
+  l->setFont(kFont, size, bold);
+  l->setCaption(caption);
+  l->setForeColor(0xC00000);
+  l->setBackStyle(0);
+  return l;
+}
+
+}  // namespace
+
+PrintFrm::PrintFrm() {
+  setCaption(QStringLiteral("データ印刷"));
+  setBorderStyle(forms::vbFixedSingle);
+  setClientSize(8925, 3960);
+  setBackColor(0xFFC0C0);
+  setFont(kFont, 9);
+
+  Label1 = makeLabel(this, QStringLiteral("印刷項目の選択"), 14.25, true);
+  Label1->setBounds(1080, 60, 2295, 315);
+  Label4 = makeLabel(this, QString(), 9, false);
+  Label4->setBackStyle(1);
+  Label4->setBackColor(PrintItemColor);
+  Label4->setBounds(3420, 60, 795, 375);
+
+  DataGrid = new flexgrid::FlexGrid(this);
+  DataGrid->setLeft(60);
+  DataGrid->setTop(480);
+  DataGrid->setWidth(8775);
+  DataGrid->setHeight(2595);
+  DataGrid->setFontName(kFont);
+  DataGrid->setFontSize(9);
+  DataGrid->setRows(11);
+  DataGrid->setCols(22);
+  DataGrid->setFixedRows(1);
+  DataGrid->setFixedCols(1);
+
+  StartEndFlm = new forms::Frame(this);
+  StartEndFlm->setBounds(180, 3180, 5535, 615);
+  Label2 = makeLabel(StartEndFlm, QStringLiteral("印刷開始番号"), 9.75, true);
+  Label2->setBounds(180, 240, 1335, 255);
+  StartNumTxt = new forms::TextBox(StartEndFlm);
+  StartNumTxt->setFont(kFont, 9.75);
+  StartNumTxt->setAlignment(2);
+  StartNumTxt->setBounds(1620, 240, 975, 270);
+  StartNumTxt->setText(QStringLiteral("1"));
+  Label3 = makeLabel(StartEndFlm, QStringLiteral("印刷終了番号"), 9.75, true);
+  Label3->setBounds(2820, 240, 1335, 255);
+  EndNumTxt = new forms::TextBox(StartEndFlm);
+  EndNumTxt->setFont(kFont, 9.75);
+  EndNumTxt->setAlignment(2);
+  EndNumTxt->setBounds(4260, 240, 1035, 270);
+  EndNumTxt->setText(QStringLiteral("1"));
+
+  PrintCmd = new forms::CommandButton(this);
+  PrintCmd->setFont(kFont, 9.75, true);
+  PrintCmd->setCaption(QStringLiteral("印刷"));
+  PrintCmd->setBounds(5820, 3360, 1035, 375);
+  CloseCmd = new forms::CommandButton(this);
+  CloseCmd->setFont(kFont, 9.75, true);
+  CloseCmd->setCaption(QStringLiteral("閉じる"));
+  CloseCmd->setBounds(7440, 3360, 1095, 375);
+
+  setTabOrder(DataGrid, EndNumTxt);
+  setTabOrder(EndNumTxt, StartNumTxt);
+  setTabOrder(StartNumTxt, PrintCmd);
+  setTabOrder(PrintCmd, CloseCmd);
+
+  connect(DataGrid, &flexgrid::FlexGrid::Click, this, &PrintFrm::DataGrid_Click);
+  connect(EndNumTxt, &forms::TextBox::Change, this, &PrintFrm::EndNumTxt_Change);
+  connect(PrintCmd, &forms::CommandButton::Click, this, &PrintFrm::PrintCmd_Click);
+  connect(CloseCmd, &forms::CommandButton::Click, this, &PrintFrm::CloseCmd_Click);
+}
+
+void PrintFrm::Form_Load() {
+  auto& B = TavimoBas;
+  setTop(2000);
+  setLeft(2000);
+  for (int c = 0; c < 20; ++c) {
+    DataGrid->setColWidth(c, kItems[c].columnWidth);
+    DataGrid->setTextMatrix(0, c, QString::fromUtf16(kItems[c].name));
+  }
+  for (int r = 1; r <= 10; ++r) DataGrid->setTextMatrix(r, 0, QString::number(r));
+  for (int c = 1; c <= 6; ++c) paintItemColumn(c, PrintItemColor);
+  for (int i = 0; i <= 23; ++i) B.PrintItemOn[i] = i <= 6 ? 1 : 0;
+  for (int i = 0; i <= 20; ++i) {
+    B.PrintItemWidth[i] = kItems[i].width;
+    B.PrintItemName[i] = QString::fromUtf16(kItems[i].name);
+  }
+  B.PrintRequested = kFalse;
+  lastEndNo_ = 0;
+}
+
+void PrintFrm::paintItemColumn(int c, int64_t color) {
+  DataGrid->setCol(c);
+  for (int r = 1; r <= 10; ++r) {
+    DataGrid->setRow(r);
+    DataGrid->setCellBackColor(color);
+  }
+}
+
+void PrintFrm::DataGrid_Click() {
+  auto& B = TavimoBas;
+  const int c = DataGrid->mouseCol();
+  if (c <= 0 || c >= 20) return;
+  if (B.PrintItemOn[c] != 0) {
+    B.PrintItemOn[c] = 0;
+    paintItemColumn(c, 0xFFFFFF);
+    return;
+  }
+  double w = B.PrintItemWidth[0];
+  for (int i = 1; i <= 19; ++i)
+    if (B.PrintItemOn[i] != 0) w += B.PrintItemWidth[i];
+  w += B.PrintItemWidth[c];
+  if (w < kWidthLimit) {
+    B.PrintItemOn[c] = 1;
+    paintItemColumn(c, PrintItemColor);
+  } else {
+    forms::MsgBox(QStringLiteral("この項目を加えると印刷幅が範囲を超えてしまいます。") + QStringLiteral("\n\r") +
+                      QStringLiteral("この項目を印刷するためには他の項目を外してください。"),
+                  forms::vbOKOnly, QStringLiteral("一覧データ"));
+  }
+}
+
+void PrintFrm::EndNumTxt_Change() {
+  const double v = value::numberAtStart(EndNumTxt->text());
+  const double most = TavimoBas.InputNum.toDouble();
+  if (v > most) {
+    forms::MsgBox(QStringLiteral("最大印刷番号は") + value::formatNumber(most) + QStringLiteral("です。"), forms::vbOKOnly,
+                  QStringLiteral("Tavimo"));
+    EndNumTxt->setText(QString::number(lastEndNo_));
+    return;
+  }
+  wholeNumber(EndNumTxt->text(), lastEndNo_);
+}
+
+void PrintFrm::PrintCmd_Click() {
+  auto& B = TavimoBas;
+  B.PrintStartNo = Variant(value::numberAtStart(StartNumTxt->text()));
+  wholeNumber(EndNumTxt->text(), B.PrintEndNo);
+  const double start = B.PrintStartNo.toDouble();
+  if (start > 0 && start < B.PrintEndNo) {
+    B.PrintRequested = kTrue;
+    unload();
+  }
+}
+
+void PrintFrm::CloseCmd_Click() {
+  TavimoBas.PrintRequested = kFalse;
+  unload();
+}

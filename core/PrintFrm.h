@@ -1,0 +1,40 @@
+// The print set-up window "データ印刷": which member columns a printed list shows
+// and which range of member numbers it covers. The choices go into the shared
+// print variables; the window keeps none of its own.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+
+class PrintFrm : public forms::Form {
+  Q_OBJECT
+ public:
+  PrintFrm();
+
+  static constexpr int64_t PrintItemColor = 12385666;
+  static constexpr int kWidthLimit = 13000;
+
+  forms::Label* Label1;
+  forms::Label* Label4;
+  flexgrid::FlexGrid* DataGrid;
+  forms::Frame* StartEndFlm;
+  forms::Label* Label2;
+  forms::TextBox* StartNumTxt;
+  forms::Label* Label3;
+  forms::TextBox* EndNumTxt;
+  forms::CommandButton* PrintCmd;
+  forms::CommandButton* CloseCmd;
+
+  void Form_Load() override;
+  void DataGrid_Click();
+  void EndNumTxt_Change();
+  void PrintCmd_Click();
+  void CloseCmd_Click();
+
+ private:
+  void paintItemColumn(int c, int64_t color);
+  int16_t lastEndNo_ = 0;  // the last end number that passed the check
+};

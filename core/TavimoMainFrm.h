@@ -1,0 +1,190 @@
+// The entry window "Tavimo": the program's first window. Its load and first
+// activation set up the whole program (settings, tables, hosted controls, the
+// list window with the current member file); its buttons register, modify and
+// clear the member on the screen, change and save the member file, show the list
+// and the manual; closing it ends the program.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/automation/ControlSite.h"
+#include "platform/forms/CommonDialog.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/ThreeD.h"
+
+class TavimoMainFrm : public forms::Form {
+  Q_OBJECT
+ public:
+  TavimoMainFrm();
+  ~TavimoMainFrm() override;
+
+  // ---- controls ---------------------------------------------------------
+  forms::Panel3D* MainHeaderPnl;
+  forms::Label* InputNumHdLbl;
+  forms::Label* KanaHdLbl;
+  forms::Label* NameHdLbl;
+  forms::Label* PostNumHdLbl;
+  forms::Label* AddressHdLbl;
+  forms::Label* MailAddressHdLbl;
+  forms::Label* RegstHdLbl;
+  forms::Label* HomeTelNumHdLbl;
+  forms::Label* JobTelNumTHdLbl;
+  forms::Label* FAXNumHdLbl;
+  forms::Label* DMYesyNoHdLbl;
+  forms::Label* BarthdayHdLbl;
+  forms::Label* GenerationHdLbl;
+  forms::Command3D* DummyCmd;
+  forms::Label* InputNumLbl;
+
+  // the sixteen entry fields, in field order
+  forms::TextBox* FuriganaNameTxt;
+  forms::TextBox* KanjiNameTxt;
+  forms::TextBox* PostNum1Txt;
+  forms::TextBox* Address1Txt;
+  forms::TextBox* Address2Txt;
+  forms::TextBox* Address3Txt;
+  forms::TextBox* MailAddressTxt;
+  forms::TextBox* RegYearTxt;
+  forms::TextBox* RegMonthTxt;
+  forms::TextBox* RegDayTxt;
+  forms::TextBox* HomeTelNumTxt;
+  forms::TextBox* JobTelNumTxt;
+  forms::TextBox* FAXNumTxt;
+  forms::TextBox* BarthYearTxt;
+  forms::TextBox* BarthMonthTxt;
+  forms::TextBox* BarthDayTxt;
+
+  forms::Label* SamaLstLbl;
+  forms::Label* Nen1Lbl;
+  forms::Label* Gatu1Lbl;
+  forms::Label* Hi1Lbl;
+  forms::Label* Nen2Lbl;
+  forms::Label* Gatu2Lbl;
+  forms::Label* Hi2Lbl;
+  forms::Label* DataLoadStatutsLbl;
+  forms::ProgressBar* ProgressBar1;
+  forms::ComboBox* GenerationCmb;
+
+  forms::Frame3D* DMYesNoFlm;
+  forms::Label* NoDMRbn;
+  forms::Frame3D* FastLateFlm;
+  forms::Label* FastRbn;
+  forms::Label* LateRbn;
+  forms::Frame3D* SelectAdrFlm;
+  forms::ControlArray<forms::Label> AdrSearchMethodLbl;
+  forms::Frame3D* AlphaKanaFlm;
+  forms::Label* KanaKeyLbl;
+  forms::Label* ABCKeyLbl;
+
+  forms::Label* BlanchShopCordLbl;
+  forms::Panel3D* CommandBottonPnl;
+  forms::Command3D* NewMemberCmd;
+  forms::Command3D* ResetDataItemCmd;
+  forms::Command3D* ShowListCmd;
+  forms::Command3D* SettingCmd;
+  forms::Command3D* CancelCmd;
+  forms::Command3D* HelpCmd;
+  forms::Command3D* SaveDataCmd;
+  forms::Command3D* EndProgramCmd;
+  forms::CommonDialog CommonDialog1;
+
+  // hosted controls
+  std::unique_ptr<automation::ControlSite> SetKanjiName1;
+  std::unique_ptr<automation::ControlSite> SetPostNum41;
+  std::unique_ptr<automation::ControlSite> SetAddress61;
+  std::unique_ptr<automation::ControlSite> InsertKanjiCtl1;
+  std::unique_ptr<automation::ControlSite> KeyBottonOCX1;
+  std::unique_ptr<automation::ControlSite> QuorinOCX1;
+  std::unique_ptr<automation::ControlSite> Calender41OCX1;
+  std::unique_ptr<automation::ControlSite> Calender41OCX2;
+
+  // ---- operations other windows call ------------------------------------
+  // Copies MemberData elements 0-18 onto the screen.
+  void SetDataToTextbox();
+  // Paints the entry boxes, focuses the active one and hides the pop-ups.
+  void SetActiveText();
+  // Makes address search method Index + 1 current on this window, without asking.
+  void SettingAdrSearchMethod2(int16_t Index);
+  // The user's choice of method label Index, passed on to the list window.
+  void SettingAdrSearchMethod1(int16_t Index);
+  // Hides the look-ups' pick grids and both calendars.
+  void HideSearchGrids();
+
+  // ---- command buttons --------------------------------------------------
+  void NewMemberCmd_Click();
+  void ResetDataItemCmd_Click();
+  void CancelCmd_Click();
+  void SettingCmd_Click();
+  void SaveDataCmd_Click();
+  void ShowListCmd_Click();
+  void HelpCmd_Click();
+  void EndProgramCmd_Click();
+
+  void FuriganaNameTxt_GotFocus();
+  void AdrSearchMethodLbl_Click(int Index);
+
+  // ---- window events ----------------------------------------------------
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_Resize() override;
+  void Form_Click() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+  // ---- layout -----------------------------------------------------------
+  void ResizeTopPos();
+  void ResizeLeftPos();
+  void HideInputControls();
+  void ShowInputControls();
+  void DisableInputText();
+  void EnableInputText();
+  void SetDefaultTopPos();
+  void SetDefaultLeftPos();
+
+  // The sixteen entry boxes in field order (index 0 is field 1).
+  const std::array<forms::TextBox*, 16>& entryBoxes() const { return entryBoxes_; }
+
+  // Whether the member list differs from what was last loaded or saved.
+  bool MemberListChanged() const;
+  // Takes the list as it stands as the loaded or saved state.
+  void MarkMemberListSaved();
+
+  // How the program ends once the settings are written (tests replace it).
+  static void (*endProgramHook)();
+
+ private:
+  // One placed control of the layout table: a control of the window or a site.
+  struct Placed {
+    forms::Control* control = nullptr;
+    automation::ControlSite* site = nullptr;
+    void setTop(float v) const;
+    void setLeft(float v) const;
+    void setVisible(bool v) const;
+  };
+
+  void buildControls();
+  // Copies the screen into MemberData elements 0-18.
+  void SetTextboxToData();
+  // The undo and redo buttons of both keyboards off.
+  void keyboardsUndoOff();
+  void createSites();
+  void paintToggle(forms::Label* label, bool highlighted, int64_t plainFore);
+  // Saves the list to CurrentFileName; false (reported by the list window) when it failed.
+  bool saveMemberList();
+  // The member list was replaced: ends modify mode and forgets the list's cell
+  // history and removed rows, which belong to the list that is gone.
+  void forgetListEdits();
+  QByteArray memberFileImage() const;
+  // Stores an open cell edit of the list window, if it is loaded.
+  void commitListEdit();
+
+  int16_t FirstActivateFlag = 0;
+  std::array<forms::TextBox*, 16> entryBoxes_{};
+  std::vector<Placed> placed_;          // in the order of the layout table
+  std::vector<Placed> inputControls_;   // shown and hidden together
+  QByteArray savedListImage_;           // the member file as the list stood when loaded or saved
+};

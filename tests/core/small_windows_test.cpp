@@ -1,0 +1,288 @@
+// The prefecture chooser, the manual viewer and the print set-up window, driven
+// as the user drives them.
+#include <QTimer>
+
+#include "WorkFolder.h"
+#include "core/Manual3Frm.h"
+#include "core/Prefectures.h"
+#include "core/PrintFrm.h"
+#include "core/SelectPrerecFrm.h"
+
+namespace {
+
+// ---- prefecture chooser ------------------------------------------------------
+
+class Chooser : public WorkFolder {
+ protected:
+  void SetUp() override {
+    WorkFolder::SetUp();
+    SetPrefectureNames();
+  }
+  void TearDown() override {
+    forms::unloadWindow<SelectPrerecFrm>();
+    WorkFolder::TearDown();
+  }
+  static bool marked(const forms::Label& l) { return l.backColor() == 0xC00000 && l.foreColor() == 0xFFFFFF && l.fontBold(); }
+};
+
+TEST_F(Chooser, OpensOnTheDefaultPrefectureAndOkKeepsIt) {
+  TavimoBas.DefaultPrefNo = Variant(int16_t(13));
+  SelectPrerecFrm& f = forms::window<SelectPrerecFrm>();
+  EXPECT_EQ(f.caption(), QString::fromUtf16(u"地域選択"));
+  EXPECT_TRUE(marked(f.PrefecLbl(12)));
+  EXPECT_EQ(f.PrefecLbl(12).caption(), QString::fromUtf16(u"東京都"));
+  EXPECT_EQ(f.AreaNameTxt->text(), QString::fromUtf16(u"東京都"));
+  f.OKCmd->click();
+  EXPECT_EQ(TavimoBas.DefaultPrefNo.toInt16(), 13);
+  EXPECT_FALSE(forms::isWindowLoaded<SelectPrerecFrm>());
+}
+
+TEST_F(Chooser, ClickThenOkStoresTheChoiceAndCancelKeepsTheFormer) {
+  TavimoBas.DefaultPrefNo = Variant(int16_t(13));
+  {
+    SelectPrerecFrm& f = forms::window<SelectPrerecFrm>();
+    f.PrefecLbl(0).Click();
+    f.PrefecLbl(46).Click();
+    // only the second click stays marked
+    EXPECT_FALSE(marked(f.PrefecLbl(0)));
+    EXPECT_EQ(f.PrefecLbl(0).backColor(), 0xFFFFFF);
+    EXPECT_TRUE(marked(f.PrefecLbl(46)));
+    EXPECT_EQ(f.AreaNameTxt->text(), QString::fromUtf16(u"沖縄県"));
+    f.CancelCmd->click();
+  }
+  EXPECT_EQ(TavimoBas.DefaultPrefNo.toInt16(), 13);
+  {
+    SelectPrerecFrm& f = forms::window<SelectPrerecFrm>();
+    EXPECT_TRUE(marked(f.PrefecLbl(12)));
+    EXPECT_FALSE(marked(f.PrefecLbl(46)));
+    f.PrefecLbl(46).Click();
+    f.OKCmd->click();
+  }
+  EXPECT_EQ(TavimoBas.DefaultPrefNo.toInt16(), 47);
+  EXPECT_EQ(TavimoBas.DefaultPrefNo.kind(), Variant::Kind::Int16);
+}
+
+TEST_F(Chooser, NoDefaultMarksNothingAndOkStoresTheFirst) {
+  SelectPrerecFrm& f = forms::window<SelectPrerecFrm>();
+  for (int i = 0; i < 47; ++i) EXPECT_FALSE(marked(f.PrefecLbl(i))) << i;
+  EXPECT_TRUE(f.AreaNameTxt->text().isEmpty());
+  f.OKCmd->click();
+  EXPECT_EQ(TavimoBas.DefaultPrefNo.toInt16(), 1);
+}
+
+TEST_F(Chooser, EveryPrefectureLabelStandsOnTheWindowApartFromTheOthers) {
+  SelectPrerecFrm& f = forms::window<SelectPrerecFrm>();
+  for (int i = 0; i < 47; ++i) {
+    const QRect a = f.PrefecLbl(i).geometry();
+    EXPECT_TRUE(f.rect().contains(a)) << i;
+    for (int j = i + 1; j < 47; ++j) EXPECT_FALSE(a.intersects(f.PrefecLbl(j).geometry())) << i << " " << j;
+  }
+}
+
+// ---- manual viewer -----------------------------------------------------------
+
+class Manual : public WorkFolder {
+ protected:
+  void SetUp() override {
+    WorkFolder::SetUp();
+    QImage picture(40, 60, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    picture.save(path("Pic/Page.png"));
+  }
+  void TearDown() override {
+    forms::unloadWindow<Manual3Frm>();
+    WorkFolder::TearDown();
+  }
+  void clickRow(Manual3Frm& m, int row) {
+    const QPoint at(30, m.IndexGrid->rowPos(row) / 15 + 5);
+    clickAt(m.IndexGrid->viewport(), at);
+  }
+  int64_t titleColor(Manual3Frm& m, int row) {
+    m.IndexGrid->setRow(row);
+    m.IndexGrid->setCol(0);
+    return m.IndexGrid->cellForeColor();
+  }
+};
+
+TEST_F(Manual, ShowsAPageWithItsPictureAndLines) {
+  writeText("Pic/Manual13.sdb", QString::fromUtf16(u"A,0,見出し\r\nA,1,一頁\r\nB,Page.png,1000,600,0\r\n"
+                                                   u"C,0,一行目\r\nC,2,二行目\r\nA,1,二頁\r\nB,Page.png,1700,450,0\r\n"));
+  Manual3Frm& m = forms::window<Manual3Frm>();
+  m.show();
+  forms::DoEvents();
+  ASSERT_EQ(m.IndexGrid->rows(), 4);
+  EXPECT_EQ(m.IndexGrid->textMatrix(1, 0), QString::fromUtf16(u"一頁"));
+  EXPECT_EQ(titleColor(m, 0), Manual3Frm::kHeadingColor);
+  EXPECT_EQ(titleColor(m, 1), Manual3Frm::kPageColor);
+
+  clickRow(m, 0);  // a heading opens nothing
+  EXPECT_TRUE(m.ItemNameLbl->caption().isEmpty());
+
+  clickRow(m, 1);
+  EXPECT_EQ(m.ItemNameLbl->caption(), QString::fromUtf16(u"一頁"));
+  EXPECT_EQ(titleColor(m, 1), Manual3Frm::kShownColor);
+  EXPECT_NEAR(m.DocImg->left(), 30, 2);
+  EXPECT_NEAR(m.DocImg->top(), 30, 2);
+  EXPECT_NEAR(m.DocImg->width(), 600, 2);
+  EXPECT_NEAR(m.DocImg->height(), 1000, 2);
+  EXPECT_FALSE(m.DocImg->picture().isNull());
+  // the text lines are printed right of the picture, the second two steps lower
+  const QImage& surface = m.DocPic->image();
+  auto inked = [&](double x, double y) {
+    const QPointF p = m.DocPic->toDevice({x, y});
+    for (int dy = 0; dy < 12; ++dy)
+      for (int dx = 0; dx < 40; ++dx)
+        if (surface.pixelColor(int(p.x()) + dx, int(p.y()) + dy) != Qt::white) return true;
+    return false;
+  };
+  EXPECT_TRUE(inked(650, 60));
+  EXPECT_TRUE(inked(650, 150));
+  EXPECT_FALSE(inked(650, 95));
+
+  // a second page gives the first its page colour back; its scroll steps move
+  // the page by its own height / 17
+  clickRow(m, 2);
+  EXPECT_EQ(titleColor(m, 1), Manual3Frm::kPageColor);
+  EXPECT_EQ(titleColor(m, 2), Manual3Frm::kShownColor);
+  EXPECT_FLOAT_EQ(m.ScrollFactor, 100);
+  m.VScroll1->setValue(3);
+  EXPECT_NEAR(m.DocPic->top(), -300, 2);
+}
+
+TEST_F(Manual, StoredScrollValueUsesThePagesOwnFactor) {
+  writeText("Pic/Manual13.sdb", QString::fromUtf16(u"A,1,一頁\r\nB,Page.png,1700,450,2\r\n"));
+  Manual3Frm& m = forms::window<Manual3Frm>();
+  m.show();
+  forms::DoEvents();
+  clickRow(m, 0);
+  EXPECT_EQ(m.VScroll1->value(), 2);
+  EXPECT_NEAR(m.DocPic->top(), -200, 2);
+}
+
+TEST_F(Manual, PictureNamesOutsideThePictureFolderAreNotLoaded) {
+  writeText("secret.png", QByteArray());
+  QImage(8, 8, QImage::Format_RGB32).save(path("secret.png"));
+  writeText("Pic/Manual13.sdb", QString::fromUtf16(u"A,1,一頁\r\nB,..\\secret.png,500,450,0\r\n"));
+  Manual3Frm& m = forms::window<Manual3Frm>();
+  m.show();
+  forms::DoEvents();
+  clickRow(m, 0);
+  EXPECT_EQ(m.ItemNameLbl->caption(), QString::fromUtf16(u"一頁"));
+  EXPECT_TRUE(m.DocImg->picture().isNull());
+}
+
+TEST_F(Manual, MissingIndexOpensEmpty) {
+  Manual3Frm& m = forms::window<Manual3Frm>();
+  EXPECT_EQ(m.IndexGrid->rows(), 1);
+  EXPECT_EQ(m.index().ItemCount, 0);
+}
+
+// ---- print set-up ------------------------------------------------------------
+
+class PrintSetup : public WorkFolder {
+ protected:
+  void TearDown() override {
+    forms::unloadWindow<PrintFrm>();
+    WorkFolder::TearDown();
+  }
+  void clickColumn(PrintFrm& p, int col) {
+    p.show();
+    forms::DoEvents();
+    p.DataGrid->setLeftCol(col > 8 ? col - 6 : 1);
+    const QPoint at(p.DataGrid->colPos(col) / 15 + 5, p.DataGrid->rowPos(1) / 15 + 5);
+    clickAt(p.DataGrid->viewport(), at);
+  }
+  int64_t cellColor(PrintFrm& p, int col) {
+    p.DataGrid->setRow(5);
+    p.DataGrid->setCol(col);
+    return p.DataGrid->cellBackColor();
+  }
+};
+
+TEST_F(PrintSetup, OpensWithTheDefaultChoice) {
+  PrintFrm& p = forms::window<PrintFrm>();
+  EXPECT_EQ(p.DataGrid->textMatrix(0, 7), QString::fromUtf16(u"メールアドレス"));
+  EXPECT_EQ(p.DataGrid->textMatrix(10, 0), u"10");
+  for (int i = 0; i <= 20; ++i) EXPECT_EQ(TavimoBas.PrintItemOn[i], i <= 6 ? 1 : 0) << i;
+  EXPECT_EQ(TavimoBas.PrintItemWidth[4], 2500);
+  EXPECT_EQ(cellColor(p, 6), PrintFrm::PrintItemColor);
+  EXPECT_NE(cellColor(p, 7), PrintFrm::PrintItemColor);
+  EXPECT_EQ(TavimoBas.PrintRequested, kFalse);
+  EXPECT_EQ(p.StartNumTxt->text(), u"1");
+  EXPECT_EQ(p.EndNumTxt->text(), u"1");
+}
+
+TEST_F(PrintSetup, ItemsAreChosenBelowTheWidthLimit) {
+  PrintFrm& p = forms::window<PrintFrm>();
+  clickColumn(p, 7);  // 10600 + 2000 = 12600
+  EXPECT_EQ(TavimoBas.PrintItemOn[7], 1);
+  EXPECT_EQ(cellColor(p, 7), PrintFrm::PrintItemColor);
+  clickColumn(p, 8);  // + 800 = 13400: refused
+  EXPECT_EQ(TavimoBas.PrintItemOn[8], 0);
+  ASSERT_EQ(msg().asked().size(), 1u);
+  EXPECT_EQ(msg().asked()[0].title, QString::fromUtf16(u"一覧データ"));
+  EXPECT_TRUE(msg().asked()[0].prompt.startsWith(QString::fromUtf16(u"この項目を加えると印刷幅が範囲を超えてしまいます。")));
+  clickColumn(p, 7);  // off again: always allowed
+  EXPECT_EQ(TavimoBas.PrintItemOn[7], 0);
+  EXPECT_EQ(cellColor(p, 7), 0xFFFFFF);
+  clickColumn(p, 11);  // 10600 + 1400 = 12000
+  clickColumn(p, 9);   // + 500 = 12500
+  clickColumn(p, 10);  // + 500 = 13000: refused
+  EXPECT_EQ(TavimoBas.PrintItemOn[11], 1);
+  EXPECT_EQ(TavimoBas.PrintItemOn[9], 1);
+  EXPECT_EQ(TavimoBas.PrintItemOn[10], 0);
+  EXPECT_EQ(msg().asked().size(), 2u);
+  // column 0 and the empty columns change nothing
+  const size_t asked = msg().asked().size();
+  clickColumn(p, 0);
+  clickColumn(p, 20);
+  EXPECT_EQ(TavimoBas.PrintItemOn[0], 1);
+  EXPECT_EQ(TavimoBas.PrintItemOn[20], 0);
+  EXPECT_EQ(msg().asked().size(), asked);
+}
+
+TEST_F(PrintSetup, EndNumberIsCheckedAgainstTheCounter) {
+  TavimoBas.InputNum = Variant(int16_t(12));
+  PrintFrm& p = forms::window<PrintFrm>();
+  p.EndNumTxt->setText(QString());
+  // the first too-large number after opening resets the box to 0
+  p.EndNumTxt->setText(QStringLiteral("15"));
+  ASSERT_EQ(msg().asked().size(), 1u);
+  EXPECT_EQ(msg().asked()[0].prompt, QString::fromUtf16(u"最大印刷番号は12です。"));
+  EXPECT_EQ(msg().asked()[0].title, u"Tavimo");
+  EXPECT_EQ(p.EndNumTxt->text(), u"0");
+  p.EndNumTxt->setText(QStringLiteral("1"));
+  p.EndNumTxt->setText(QStringLiteral("15"));
+  EXPECT_EQ(p.EndNumTxt->text(), u"1");
+  p.EndNumTxt->setText(QStringLiteral("12"));
+  EXPECT_EQ(msg().asked().size(), 2u);
+}
+
+TEST_F(PrintSetup, PrintButtonNeedsAStartBelowTheEnd) {
+  TavimoBas.InputNum = Variant(int16_t(12));
+  PrintFrm& p = forms::window<PrintFrm>();
+  const struct {
+    const char* start;
+    const char* end;
+  } refused[] = {{"1", "1"}, {"0", "5"}, {"", "5"}, {"6", "5"}};
+  for (const auto& c : refused) {
+    p.StartNumTxt->setText(QString::fromUtf8(c.start));
+    p.EndNumTxt->setText(QString::fromUtf8(c.end));
+    p.PrintCmd->click();
+    EXPECT_TRUE(forms::isWindowLoaded<PrintFrm>()) << c.start << "-" << c.end;
+    EXPECT_EQ(TavimoBas.PrintRequested, kFalse);
+  }
+  EXPECT_EQ(TavimoBas.PrintEndNo, 5);
+  p.StartNumTxt->setText(QStringLiteral("1"));
+  p.EndNumTxt->setText(QStringLiteral("2"));
+  p.PrintCmd->click();
+  EXPECT_FALSE(forms::isWindowLoaded<PrintFrm>());
+  EXPECT_EQ(TavimoBas.PrintRequested, kTrue);
+  EXPECT_EQ(TavimoBas.PrintStartNo.toDouble(), 1);
+  EXPECT_EQ(TavimoBas.PrintEndNo, 2);
+  // the close button leaves without a request
+  forms::window<PrintFrm>().CloseCmd->click();
+  EXPECT_EQ(TavimoBas.PrintRequested, kFalse);
+}
+
+}  // namespace
