@@ -8,8 +8,12 @@
 //
 // Focus: GotFocus fires inside setFocus() and never for a control that already
 // holds the focus of its window; LostFocus fires when the focus moves to another
-// control, or when a focused control is hidden or disabled. Switching between
-// applications fires neither.
+// control, or inside the call that hides or disables a focused control.
+// Switching between applications fires neither. On a window that is shown but
+// not yet active both still run inside setFocus().
+//
+// A control class derives from ControlWidget<TheQtWidget> (below), which feeds
+// the widget's focus, hide and enable events into these rules.
 #pragma once
 
 #include <QColor>
