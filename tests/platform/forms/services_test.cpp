@@ -82,23 +82,36 @@ TEST(CommonDialogTest, CancelWithoutCancelErrorReportsNoError) {
 
 TEST(TimerTest, SettingTheIntervalOfARunningTimerRestartsItsCount) {
   forms::Timer timer;
-  int ticks = 0;
+  QElapsedTimer clock;
+  clock.start();
+  std::vector<qint64> arms;
+  std::vector<qint64> ticks;
   QObject::connect(&timer, &forms::Timer::Tick, [&] {
-    ++ticks;
+    ticks.push_back(clock.elapsed());
     timer.setInterval(0);  // one-shot use: stop itself
     timer.setEnabled(false);
   });
-  timer.setInterval(60);
-  timer.setEnabled(true);
-  // Re-arming every 30 ms keeps the 60 ms tick from arriving.
-  for (int i = 0; i < 4; ++i) {
-    forms::WaitSeconds(0.03);
-    timer.setInterval(60);
+  auto arm = [&] {
+    arms.push_back(clock.elapsed());
+    timer.setInterval(100);
+  };
+  arm();
+  for (int i = 0; i < 3; ++i) {
+    forms::WaitSeconds(0.04);
+    if (ticks.empty()) arm();
   }
-  EXPECT_EQ(ticks, 0);
-  forms::WaitSeconds(0.15);
-  EXPECT_EQ(ticks, 1);
+  for (int i = 0; i < 100 && ticks.empty(); ++i) forms::WaitSeconds(0.01);
+  ASSERT_EQ(ticks.size(), 1u);
+  // The tick counts from the last arming before it (a timer that kept its
+  // first count would tick 100 ms after the first one).
+  qint64 lastArm = 0;
+  for (qint64 t : arms) {
+    if (t <= ticks[0]) lastArm = t;
+  }
+  EXPECT_GE(ticks[0] - lastArm, 90);
   EXPECT_FALSE(timer.isRunning());
+  forms::WaitSeconds(0.12);
+  EXPECT_EQ(ticks.size(), 1u);
 }
 
 TEST(TimerTest, IntervalZeroKeepsTheTimerIdle) {
