@@ -21,8 +21,9 @@
 
 namespace forms {
 
-// Input-method modes (IMEMode). Qt has no katakana mode: the mode is kept and
-// the box only tells the input method whether it takes input at all.
+// Input-method modes (IMEMode). Qt has no katakana mode: the mode is kept; the
+// box turns input methods off for Disable and asks for Latin input for Off and
+// the alphabet modes, and leaves the input method alone otherwise.
 enum ImeMode { vbIMENoControl = 0, vbIMEOn = 1, vbIMEOff = 2, vbIMEDisable = 3, vbIMEHiragana = 4,
                vbIMEKatakanaDbl = 5, vbIMEKatakana = 6, vbIMEAlphaDbl = 7, vbIMEAlpha = 8 };
 
@@ -32,6 +33,8 @@ enum ImeMode { vbIMENoControl = 0, vbIMEOn = 1, vbIMEOff = 2, vbIMEDisable = 3, 
 //            Setting the text it already holds does nothing.
 //  KeyDown   runs before the box applies the key, KeyUp after it. Changing
 //            keyCode does not cancel the key.
+//  KeyPress  runs for a typed character before it is inserted; keyAscii 0
+//            drops the character.
 //  Setting the text puts the caret at the start, as the original did.
 class TextBox : public ControlWidget<QLineEdit> {
   Q_OBJECT
@@ -122,9 +125,11 @@ class Label : public ControlWidget<QLabel> {
   bool pressed_ = false;
 };
 
-// Shared behaviour of push buttons: the press raises the pointer events, then
-// takes the focus (so the control losing the focus sees its LostFocus after
-// the button's MouseMove and MouseDown), then the button acts.
+// Shared behaviour of push buttons. A press raises MouseEnter (when the pointer
+// had not entered yet) and MouseMove, then takes the focus (LostFocus of the
+// control that had it, GotFocus of the button), then raises MouseDown; the
+// release raises MouseUp and then Click. So a text box losing the focus to a
+// pressed button sees the button's pointer events first.
 class PushButtonBase : public ControlWidget<QPushButton> {
   Q_OBJECT
  public:
