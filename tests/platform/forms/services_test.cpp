@@ -82,36 +82,26 @@ TEST(CommonDialogTest, CancelWithoutCancelErrorReportsNoError) {
 
 TEST(TimerTest, SettingTheIntervalOfARunningTimerRestartsItsCount) {
   forms::Timer timer;
-  QElapsedTimer clock;
-  clock.start();
-  std::vector<qint64> arms;
-  std::vector<qint64> ticks;
+  int ticks = 0;
   QObject::connect(&timer, &forms::Timer::Tick, [&] {
-    ticks.push_back(clock.elapsed());
+    ++ticks;
     timer.setInterval(0);  // one-shot use: stop itself
     timer.setEnabled(false);
   });
-  auto arm = [&] {
-    arms.push_back(clock.elapsed());
-    timer.setInterval(100);
-  };
-  arm();
-  for (int i = 0; i < 3; ++i) {
-    forms::WaitSeconds(0.04);
-    if (ticks.empty()) arm();
+  // Re-arming every 50 ms keeps a 400 ms tick from arriving, although far more
+  // than 400 ms pass in all. The margins hold on a busy machine.
+  QElapsedTimer clock;
+  clock.start();
+  timer.setInterval(400);
+  timer.setEnabled(true);
+  while (clock.elapsed() < 700) {
+    forms::WaitSeconds(0.05);
+    timer.setInterval(400);
   }
-  for (int i = 0; i < 100 && ticks.empty(); ++i) forms::WaitSeconds(0.01);
-  ASSERT_EQ(ticks.size(), 1u);
-  // The tick counts from the last arming before it (a timer that kept its
-  // first count would tick 100 ms after the first one).
-  qint64 lastArm = 0;
-  for (qint64 t : arms) {
-    if (t <= ticks[0]) lastArm = t;
-  }
-  EXPECT_GE(ticks[0] - lastArm, 90);
+  EXPECT_EQ(ticks, 0);
+  for (int i = 0; i < 100 && ticks == 0; ++i) forms::WaitSeconds(0.05);
+  EXPECT_EQ(ticks, 1);
   EXPECT_FALSE(timer.isRunning());
-  forms::WaitSeconds(0.12);
-  EXPECT_EQ(ticks.size(), 1u);
 }
 
 TEST(TimerTest, IntervalZeroKeepsTheTimerIdle) {
