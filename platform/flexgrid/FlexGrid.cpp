@@ -16,7 +16,6 @@
 #include <numeric>
 #include <vector>
 
-#include "platform/flexgrid/KeyCodes.h"
 #include "platform/forms/Units.h"
 
 namespace flexgrid {
@@ -100,12 +99,6 @@ struct FlexGrid::Impl {
   std::vector<int> colWidthTw;    // -1: default width
   std::vector<int> colAlign;
 
-  QString fontName = QString::fromUtf16(u"ＭＳ Ｐゴシック");
-  double fontSize = 9.0;
-  bool fontBold = false;
-  QFont font;
-
-  int64_t backColor = 0xFFFFFF, foreColor = 0x000000;
   int64_t backColorFixed = 0x8000000F, foreColorFixed = 0x80000012;
   int64_t backColorSel = 0x8000000D, foreColorSel = 0x8000000E;
   int64_t backColorBkg = 0x808080;
@@ -123,7 +116,6 @@ struct FlexGrid::Impl {
   bool pressedInGrid = false;
   bool doubleClicked = false;
 
-  double leftTw = 0, topTw = 0, widthTw = -1, heightTw = -1;
 
   // Pixel layout, rebuilt when sizes change.
   mutable bool layoutValid = false;
@@ -132,11 +124,11 @@ struct FlexGrid::Impl {
   mutable std::vector<int> colLeft; // cols + 1
   mutable int maxTopRow = 1, maxLeftCol = 1;
   mutable int viewW = 0, viewH = 0;
+  mutable QSize laidOutFor;  // the widget size the layout was made for
   mutable bool needV = false, needH = false;
 
   explicit Impl(FlexGrid* owner) : q(owner) {
     reshape(rows, cols);
-    rebuildFont();
   }
 
   // ---- store --------------------------------------------------------------
@@ -173,14 +165,9 @@ struct FlexGrid::Impl {
   }
 
   // ---- font and sizes ---------------------------------------------------------
-  void rebuildFont() {
-    font = QFont(fontName);
-    font.setPointSizeF(fontSize > 0 ? fontSize : 9.0);
-    font.setBold(fontBold);
-    font.setStyleStrategy(QFont::PreferAntialias);
-  }
+  // The height of a row never set: the font's size in pixels and a margin.
   int defaultRowHeight() const {
-    int textPx = int(std::ceil((fontSize > 0 ? fontSize : 9.0) * 96.0 / 72.0 - 1e-9));
+    int textPx = int(std::ceil(q->fontSize() * 96.0 / 72.0 - 1e-9));
     return (textPx + 5) * int(forms::kTwipsPerPixel);
   }
   int rowHeight(int r) const {
@@ -196,7 +183,9 @@ struct FlexGrid::Impl {
   int frame() const { return q->frameWidth(); }
 
   void ensureLayout() const {
-    if (layoutValid) return;
+    // The widget may have been resized while hidden, before its resize event.
+    if (layoutValid && laidOutFor == q->QWidget::size()) return;
+    laidOutFor = q->QWidget::size();
     // Row offsets are kept from one layout to the next up to the first row whose
     // height changed, so that growing the grid one row at a time stays cheap.
     rowTop.resize(size_t(rows) + 1);
@@ -333,17 +322,17 @@ struct FlexGrid::Impl {
   int64_t cellBack(int r, int c) const {
     uint32_t v = back[index(r, c)];
     if (v != kUseDefault) return v;
-    return isFixed(r, c) ? backColorFixed : backColor;
+    return isFixed(r, c) ? backColorFixed : q->backColor();
   }
   int64_t cellFore(int r, int c) const {
     uint32_t v = fore[index(r, c)];
     if (v != kUseDefault) return v;
-    return isFixed(r, c) ? foreColorFixed : foreColor;
+    return isFixed(r, c) ? foreColorFixed : q->foreColor();
   }
   bool selected(int r, int c) const {
     if (isFixed(r, c)) return false;
     if (highLight == HighLightNever) return false;
-    if (highLight == HighLightWithFocus && !q->hasFocus()) return false;
+    if (highLight == HighLightWithFocus && !q->QWidget::hasFocus()) return false;
     int r0 = std::min(row, rowSel), r1 = std::max(row, rowSel);
     if (r < r0 || r > r1) return false;
     if (selectionMode == SelectionByRow) return true;
@@ -402,7 +391,7 @@ struct FlexGrid::Impl {
   void paint(QPainter& p, const QRect& area) {
     ensureLayout();
     p.fillRect(area, forms::toQColor(backColorBkg));
-    p.setFont(font);
+    p.setFont(q->QWidget::font());
     int fixedH = rowTop[size_t(std::min(fixedRows, rows))];
     int fixedW = colLeft[size_t(std::min(fixedCols, cols))];
 
@@ -471,28 +460,6 @@ struct FlexGrid::Impl {
   }
 
   // ---- events helpers --------------------------------------------------------
-  static int shiftOf(Qt::KeyboardModifiers m) {
-    int s = 0;
-    if (m & Qt::ShiftModifier) s |= ShiftMaskShift;
-    if (m & Qt::ControlModifier) s |= ShiftMaskCtrl;
-    if (m & Qt::AltModifier) s |= ShiftMaskAlt;
-    return s;
-  }
-  static int buttonOf(Qt::MouseButton b) {
-    switch (b) {
-      case Qt::LeftButton: return LeftButton;
-      case Qt::RightButton: return RightButton;
-      case Qt::MiddleButton: return MiddleButton;
-      default: return 0;
-    }
-  }
-  static int buttonsOf(Qt::MouseButtons b) {
-    int m = 0;
-    if (b & Qt::LeftButton) m |= LeftButton;
-    if (b & Qt::RightButton) m |= RightButton;
-    if (b & Qt::MiddleButton) m |= MiddleButton;
-    return m;
-  }
   // Viewport pixels to twips from the grid's own corner.
   float xTwips(double px) const { return float(forms::pixelsToTwips(px + frame())); }
   float yTwips(double px) const { return float(forms::pixelsToTwips(px + frame())); }
@@ -508,17 +475,17 @@ struct FlexGrid::Impl {
     int r = row, c = col;
     int firstRow = std::min(fixedRows, rows - 1), firstCol = std::min(fixedCols, cols - 1);
     switch (key) {
-      case kVkUp: r = std::max(firstRow, r - 1); break;
-      case kVkDown: r = std::min(rows - 1, r + 1); break;
-      case kVkLeft: c = std::max(firstCol, c - 1); break;
-      case kVkRight: c = std::min(cols - 1, c + 1); break;
-      case kVkPageUp: r = std::max(firstRow, r - std::max(1, visibleScrollRows())); break;
-      case kVkPageDown: r = std::min(rows - 1, r + std::max(1, visibleScrollRows())); break;
-      case kVkHome:
+      case 38:  /* Up */ r = std::max(firstRow, r - 1); break;
+      case 40:  /* Down */ r = std::min(rows - 1, r + 1); break;
+      case 37:  /* Left */ c = std::max(firstCol, c - 1); break;
+      case 39:  /* Right */ c = std::min(cols - 1, c + 1); break;
+      case 33:  /* Page Up */ r = std::max(firstRow, r - std::max(1, visibleScrollRows())); break;
+      case 34:  /* Page Down */ r = std::min(rows - 1, r + std::max(1, visibleScrollRows())); break;
+      case 36:  /* Home */
         c = firstCol;
         if (shift & ShiftMaskCtrl) r = firstRow;
         break;
-      case kVkEnd:
+      case 35:  /* End */
         c = cols - 1;
         if (shift & ShiftMaskCtrl) r = rows - 1;
         break;
@@ -619,7 +586,8 @@ struct FlexGrid::Impl {
 
 // ============================================================================
 
-FlexGrid::FlexGrid(QWidget* parent) : QAbstractScrollArea(parent), d(std::make_unique<Impl>(this)) {
+FlexGrid::FlexGrid(QWidget* parent)
+    : QAbstractScrollArea(parent), forms::Control(this), d(std::make_unique<Impl>(this)) {
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setLineWidth(1);
   setFocusPolicy(Qt::StrongFocus);
@@ -703,27 +671,14 @@ void FlexGrid::setColAlignment(int c, int alignment) {
   d->requestRepaint();
 }
 
-// ---- font ------------------------------------------------------------------
-QString FlexGrid::fontName() const { return d->fontName; }
-void FlexGrid::setFontName(const QString& name) {
-  d->fontName = name;
-  d->rebuildFont();
-  d->requestRepaint();
-}
-double FlexGrid::fontSize() const { return d->fontSize; }
-void FlexGrid::setFontSize(double points) {
-  if (!(points > 0) || points > 2048) return;
-  d->fontSize = points;
-  d->rebuildFont();
+// ---- font and colours ---------------------------------------------------------
+void FlexGrid::applyFont() {
+  forms::Control::applyFont();
   d->rowsChangedFrom(0);
   d->relayout();
 }
-bool FlexGrid::fontBold() const { return d->fontBold; }
-void FlexGrid::setFontBold(bool bold) {
-  d->fontBold = bold;
-  d->rebuildFont();
-  d->requestRepaint();
-}
+
+void FlexGrid::applyColors() { d->requestRepaint(); }
 
 // ---- colours ---------------------------------------------------------------
 #define FLEXGRID_COLOUR(getter, setter, member)          \
@@ -732,8 +687,6 @@ void FlexGrid::setFontBold(bool bold) {
     d->member = bgr;                                     \
     d->requestRepaint();                                 \
   }
-FLEXGRID_COLOUR(backColor, setBackColor, backColor)
-FLEXGRID_COLOUR(foreColor, setForeColor, foreColor)
 FLEXGRID_COLOUR(backColorFixed, setBackColorFixed, backColorFixed)
 FLEXGRID_COLOUR(foreColorFixed, setForeColorFixed, foreColorFixed)
 FLEXGRID_COLOUR(backColorSel, setBackColorSel, backColorSel)
@@ -773,7 +726,7 @@ void FlexGrid::clear() {
 }
 
 int64_t FlexGrid::cellBackColor() const {
-  return d->validCell(d->row, d->col) ? d->cellBack(d->row, d->col) : d->backColor;
+  return d->validCell(d->row, d->col) ? d->cellBack(d->row, d->col) : backColor();
 }
 void FlexGrid::setCellBackColor(int64_t bgr) {
   if (!d->validCell(d->row, d->col)) return;
@@ -781,7 +734,7 @@ void FlexGrid::setCellBackColor(int64_t bgr) {
   d->requestRepaint();
 }
 int64_t FlexGrid::cellForeColor() const {
-  return d->validCell(d->row, d->col) ? d->cellFore(d->row, d->col) : d->foreColor;
+  return d->validCell(d->row, d->col) ? d->cellFore(d->row, d->col) : foreColor();
 }
 void FlexGrid::setCellForeColor(int64_t bgr) {
   if (!d->validCell(d->row, d->col)) return;
@@ -874,44 +827,6 @@ void FlexGrid::setRedraw(bool on) {
   }
 }
 
-// ---- place and size ------------------------------------------------------------
-double FlexGrid::left() const {
-  return x() == forms::twipsToPixels(d->leftTw) ? d->leftTw : forms::pixelsToTwips(x());
-}
-void FlexGrid::setLeft(double twips) {
-  d->leftTw = twips;
-  move(forms::twipsToPixels(twips), y());
-}
-double FlexGrid::top() const {
-  return y() == forms::twipsToPixels(d->topTw) ? d->topTw : forms::pixelsToTwips(y());
-}
-void FlexGrid::setTop(double twips) {
-  d->topTw = twips;
-  move(x(), forms::twipsToPixels(twips));
-}
-double FlexGrid::width() const {
-  int px = QWidget::width();
-  return d->widthTw >= 0 && px == forms::twipsToPixels(d->widthTw) ? d->widthTw : forms::pixelsToTwips(px);
-}
-void FlexGrid::setWidth(double twips) {
-  if (twips < 0) return;
-  d->widthTw = twips;
-  resize(forms::twipsToPixels(twips), QWidget::height());
-  d->relayout();
-}
-double FlexGrid::height() const {
-  int px = QWidget::height();
-  return d->heightTw >= 0 && px == forms::twipsToPixels(d->heightTw) ? d->heightTw
-                                                                     : forms::pixelsToTwips(px);
-}
-void FlexGrid::setHeight(double twips) {
-  if (twips < 0) return;
-  d->heightTw = twips;
-  resize(QWidget::width(), forms::twipsToPixels(twips));
-  d->relayout();
-}
-bool FlexGrid::visible() const { return !isHidden(); }
-
 void FlexGrid::dropControl(QWidget* source, float xTwips, float yTwips) { emit DragDrop(source, xTwips, yTwips); }
 
 // ---- Qt events -------------------------------------------------------------------
@@ -943,7 +858,7 @@ void FlexGrid::mousePressEvent(QMouseEvent* event) {
   d->trackMouse(event->position());
   d->pressedInGrid = true;
   d->doubleClicked = false;
-  int button = Impl::buttonOf(event->button());
+  int button = forms::buttonOf(event->button());
   int r = d->mouseRow, c = d->mouseCol;
   if (button == LeftButton && r >= d->fixedRows && c >= d->fixedCols && d->validCell(r, c)) {
     d->row = d->rowSel = r;
@@ -952,14 +867,14 @@ void FlexGrid::mousePressEvent(QMouseEvent* event) {
     if (!self) return;
     d->requestRepaint();
   }
-  emit MouseDown(button, Impl::shiftOf(event->modifiers()), d->xTwips(event->position().x()),
+  emit MouseDown(button, forms::shiftOf(event->modifiers()), d->xTwips(event->position().x()),
                  d->yTwips(event->position().y()));
 }
 
 void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
   QPointer<FlexGrid> self(this);
   d->trackMouse(event->position());
-  emit MouseUp(Impl::buttonOf(event->button()), Impl::shiftOf(event->modifiers()),
+  emit MouseUp(forms::buttonOf(event->button()), forms::shiftOf(event->modifiers()),
                d->xTwips(event->position().x()), d->yTwips(event->position().y()));
   if (!self) return;
   bool click = d->pressedInGrid && !d->doubleClicked;
@@ -984,14 +899,14 @@ void FlexGrid::mouseMoveEvent(QMouseEvent* event) {
     d->colSel = c;
     d->requestRepaint();
   }
-  emit MouseMove(Impl::buttonsOf(event->buttons()), Impl::shiftOf(event->modifiers()),
+  emit MouseMove(forms::buttonsOf(event->buttons()), forms::shiftOf(event->modifiers()),
                  d->xTwips(event->position().x()), d->yTwips(event->position().y()));
 }
 
 void FlexGrid::keyPressEvent(QKeyEvent* event) {
   QPointer<FlexGrid> self(this);
-  int code = virtualKeyCode(*event);
-  int shift = Impl::shiftOf(event->modifiers());
+  int code = forms::keyCodeOf(event);
+  int shift = forms::shiftOf(event->modifiers());
   if (code != 0) emit KeyDown(code, shift);
   if (!self) return;
   d->moveByKey(code, shift);
@@ -1001,13 +916,23 @@ void FlexGrid::keyPressEvent(QKeyEvent* event) {
 void FlexGrid::focusInEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusInEvent(event);
   d->requestRepaint();
-  emit GotFocus();
+  focusInHook();
 }
 
 void FlexGrid::focusOutEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusOutEvent(event);
   d->requestRepaint();
-  emit LostFocus();
+  focusOutHook(event->reason());
+}
+
+void FlexGrid::hideEvent(QHideEvent* event) {
+  QAbstractScrollArea::hideEvent(event);
+  hiddenOrDisabledHook();
+}
+
+void FlexGrid::changeEvent(QEvent* event) {
+  QAbstractScrollArea::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange) hiddenOrDisabledHook();
 }
 
 void FlexGrid::dragEnterEvent(QDragEnterEvent* event) {

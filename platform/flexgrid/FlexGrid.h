@@ -3,9 +3,15 @@
 // sorting of whole rows, and the mouse and key events of the program's other
 // controls.
 //
-// Units: every length is in twips (15 to a pixel at 96 dpi) and every colour a
-// 0xBBGGRR value, converted through platform/forms/Units.h. Rows and columns are
-// numbered from 0; the fixed row and column (if any) are row 0 and column 0.
+// The grid is a control of the windowing layer (forms::Control): its place and
+// size (left(), top(), width(), height()) are in its container's units (twips,
+// or a picture box's own scale), its font and BackColor/ForeColor are the
+// control's, and GotFocus/LostFocus follow the layer's focus rules.
+//
+// Units: column widths, row heights, cell positions and mouse positions are in
+// twips (15 to a pixel at 96 dpi); every colour is a 0xBBGGRR value. Rows and
+// columns are numbered from 0; the fixed row and column (if any) are row 0 and
+// column 0.
 //
 // Out-of-range cell access never fails: reading gives "" (or the default colour),
 // writing is dropped. Setting a position out of range is ignored.
@@ -20,6 +26,8 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+
+#include "platform/forms/Control.h"
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -53,16 +61,22 @@ enum SelectionModeSetting { SelectionFree = 0, SelectionByRow = 1 };
 // do not fit (the view scrolls by keys and from code either way).
 enum ScrollBarsSetting { ScrollBarsNone = 0, ScrollBarsHorizontal = 1, ScrollBarsVertical = 2, ScrollBarsBoth = 3 };
 
-// Mouse buttons and shift mask of the mouse and key events.
-enum MouseButton { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
-enum ShiftMask { ShiftMaskShift = 1, ShiftMaskCtrl = 2, ShiftMaskAlt = 4 };
+// Mouse buttons and shift mask of the mouse and key events (the windowing
+// layer's values).
+enum MouseButton {
+  LeftButton = forms::vbLeftButton,
+  RightButton = forms::vbRightButton,
+  MiddleButton = forms::vbMiddleButton
+};
+enum ShiftMask { ShiftMaskShift = forms::vbShiftMask, ShiftMaskCtrl = forms::vbCtrlMask, ShiftMaskAlt = forms::vbAltMask };
 
-class FlexGrid : public QAbstractScrollArea {
+class FlexGrid : public QAbstractScrollArea, public forms::Control {
   Q_OBJECT
 
  public:
   explicit FlexGrid(QWidget* parent = nullptr);
   ~FlexGrid() override;
+  FORMS_CONTROL_NAMES;
 
   // ---- Shape --------------------------------------------------------------
   // Growing keeps every cell's text and colours; shrinking drops the cut rows or
@@ -91,19 +105,10 @@ class FlexGrid : public QAbstractScrollArea {
   int colAlignment(int c) const;  // Alignment
   void setColAlignment(int c, int alignment);
 
-  // ---- Font (of every cell) ---------------------------------------------
-  QString fontName() const;
-  void setFontName(const QString& name);
-  double fontSize() const;  // points
-  void setFontSize(double points);
-  bool fontBold() const;
-  void setFontBold(bool bold);
-
-  // ---- Colours (0xBBGGRR) ------------------------------------------------
-  int64_t backColor() const;  // scrollable cells, default white
-  void setBackColor(int64_t bgr);
-  int64_t foreColor() const;  // scrollable cells' text, default black
-  void setForeColor(int64_t bgr);
+  // ---- Font and colours ---------------------------------------------------
+  // The control's font (fontName(), fontSize(), fontBold(), default "ＭＳ Ｐゴシック"
+  // 9 pt) is every cell's. The control's backColor() (default white) and
+  // foreColor() (default black) are those of the scrollable cells.
   int64_t backColorFixed() const;  // fixed row and column, default button face
   void setBackColorFixed(int64_t bgr);
   int64_t foreColorFixed() const;
@@ -204,20 +209,6 @@ class FlexGrid : public QAbstractScrollArea {
   bool redraw() const;
   void setRedraw(bool on);
 
-  // ---- Place and size in twips (relative to the parent widget) ----------
-  // These shadow QWidget's pixel width()/height(): through a FlexGrid they are
-  // twips. visible() is the grid's own setting (QWidget::isHidden()), also
-  // before the parent is shown.
-  double left() const;
-  void setLeft(double twips);
-  double top() const;
-  void setTop(double twips);
-  double width() const;
-  void setWidth(double twips);
-  double height() const;
-  void setHeight(double twips);
-  bool visible() const;
-
   // A hosted control dropped on the grid (also reached through Qt drag and drop
   // from a widget of this program): raises DragDrop with the drop point in twips
   // from the grid's top-left corner.
@@ -252,6 +243,12 @@ class FlexGrid : public QAbstractScrollArea {
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void onGotFocus() override { emit GotFocus(); }
+  void onLostFocus() override { emit LostFocus(); }
+  void applyFont() override;
+  void applyColors() override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;

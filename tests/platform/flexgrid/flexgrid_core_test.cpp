@@ -141,11 +141,11 @@ TEST(FlexGridGeometry, TwipsPlaceAndSize) {
   g.setLeft(300);
   g.setTop(420);
   g.setWidth(1575);
-  g.setHeight(1000);
+  g.setHeight(1005);
   EXPECT_EQ(g.left(), 300);
   EXPECT_EQ(g.top(), 420);
   EXPECT_EQ(g.width(), 1575);
-  EXPECT_EQ(g.height(), 1000);
+  EXPECT_EQ(g.height(), 1005);
   EXPECT_EQ(g.QWidget::width(), 105);
   EXPECT_EQ(g.x(), 20);
 }

@@ -299,6 +299,20 @@ TEST(FlexGridFocus, GotAndLostFocus) {
   EXPECT_EQ(seen, (std::vector<std::string>{"got", "lost"}));
 }
 
+TEST(FlexGridFocus, SetFocusRaisesGotFocusAndHidingTheGridLostFocus) {
+  QWidget window;
+  FlexGrid* g = new FlexGrid(&window);
+  window.show();
+  std::vector<std::string> seen;
+  QObject::connect(g, &FlexGrid::GotFocus, [&] { seen.push_back("got"); });
+  QObject::connect(g, &FlexGrid::LostFocus, [&] { seen.push_back("lost"); });
+  EXPECT_TRUE(g->setFocus());
+  EXPECT_EQ(seen, (std::vector<std::string>{"got"}));
+  g->setVisible(false);  // hidden for a painting pass
+  EXPECT_EQ(seen, (std::vector<std::string>{"got", "lost"}));
+  EXPECT_FALSE(g->setFocus());  // a hidden grid takes no focus
+}
+
 TEST(FlexGridDrop, DroppedControlArrivesWithItsPointInTwips) {
   FlexGrid g;
   QWidget keyboard;
