@@ -4,6 +4,8 @@
 
 #include "core/TavimoBas.h"
 #include "memberlist/EntryLink.h"
+#include "memberlist/SearchNameFrm.h"
+#include "memberlist/SortFrm.h"
 
 namespace {
 
@@ -133,6 +135,7 @@ ShowListFrm::ShowListFrm() {
   connect(SaveDataCmd, &forms::Command3D::Click, this, [this] { SaveDataCmd_Click(); });
   connect(SaveDataCmd, &forms::Command3D::MouseMove, this, [this] { SaveDataCmd_MouseMove(); });
   AdrSearchMethodLbl.connect(&forms::Label::Click, this, [this](int index) { AdrSearchMethodLbl_Click(index); });
+  WireListOperations();
 }
 
 ShowListFrm::~ShowListFrm() = default;
@@ -229,19 +232,13 @@ void ShowListFrm::Form_Resize() {
 }
 
 void ShowListFrm::Form_QueryUnload(int& cancel, int unloadMode) {
-  if (TavimoBas.QuittingFlag == kTrue) return;
-  if (EditCount > 0) TavimoBas.ChangeDataFlag = kTrue;
-  setMousePointer(forms::vbHourglass);
-  CommitCellEdit();
-  HideCellEditors();
-  TavimoBas.InputNum = Variant(GetNextMemberNum());
-  entrylink::ShowInputNum();
-  entrylink::EnableRegisterMode();
-  setMousePointer(forms::vbDefault);
-  KanjiInsertRow = 0;
-  KanjiInsertCol = 0;
-  TavimoBas.CellEditActive = 0;
-  hide();
+  if (TavimoBas.QuittingFlag == kTrue) {
+    forms::unloadWindow<SearchNameFrm>();
+    forms::unloadWindow<SortFrm>();
+    return;
+  }
+  // Closing takes the same way as the close button, and only hides the window.
+  HideFormCmd_Click();
   cancel = 1;
 }
 

@@ -104,6 +104,39 @@ class ShowListFrm : public forms::Form {
   // after the last member, 1 for a list without members.
   int GetNextMemberNum() const;
 
+  // ---- Row menu, cell undo and redo, sort, search, buttons, printing ----------
+  // (ShowListFrm_Rows.cpp, _Undo.cpp, _Find.cpp, _Buttons.cpp, _Print.cpp)
+  void MemberGrid_MouseUp(int Button, int Shift, float X, float Y);
+  void MemberGrid_MouseMove(int Button, int Shift, float X, float Y);
+  void ModefyDataMenu_Click();
+  void ReturnMenu_Click();
+  void GoBackMenu_Click();
+  void InsertOneLineMenu_Click();
+  void DeleteOneLineMenu_Click();
+  void DisplayKeyMenu_Click();
+  void PrintMenu_Click();
+  void SaveMenu_Click();
+  // Undo and redo one step of the cell history ("戻す", "前へ").
+  void ReturnDataCmd_Click();
+  void AgainDataCmd_Click();
+  // Members by reading up or down, and back to input order (the sort window).
+  void SortPlusGrid();
+  void SortMinusGrid();
+  void ResetSortGrid();
+  void SortCmd_Click();
+  // One search step for the key (the find window); the highlight removed with
+  // (ResetSearchSTS) or without (ResetSearchSTS2) scrolling back to row 1.
+  void SearchMenbar(const QString& Name1);
+  void ResetSearchSTS();
+  void ResetSearchSTS2();
+  void SearchCmd_Click();
+  void DispTopOrBottomCmd_Click();
+  void DispKeyCmd_Click();
+  void HideFormCmd_Click();
+
+  // Layout units per print-width unit of the last printed page.
+  float PrintScale = 0;
+
   // ---- Controls ---------------------------------------------------------------
   forms::Panel3D* HeaderPnl;
   forms::Frame3D* SelectAdrFlm;
@@ -174,4 +207,22 @@ class ShowListFrm : public forms::Form {
   // A switch or flag held in a dynamic value compared with n as the original
   // compares them: empty counts as 0.
   static bool SwitchIs(const Variant& v, int n);
+
+  // Row menu, undo, sort, search, buttons and printing.
+  void WireListOperations();
+  void OpenBlankRow(int OpenRow);
+  void RestoreDeletedRow(int RestoreRow, int StoreSlot);
+  void WriteBackCell(int row, int col, const QString& text);
+  void SetUndoEnabled(bool enabled);
+  void SetRedoEnabled(bool enabled);
+  void MarkListChanged();
+  // Members changed rows: the list is changed and the cell history emptied.
+  void RowsMoved();
+  void SortMembers(int keyCol, int setting);
+  void SearchByFurigana(int KeyLength, const QString& Name1);
+  void SearchByKanjiName(int KeyLength, const QString& Name1);
+  void SearchStep(int col, const QString& key);
+  void UnpaintSearchRow(int Row);
+  void ShowKeyboardPads(bool shown);
+  void PrintMemberList();
 };

@@ -1,0 +1,90 @@
+#include "memberlist/SearchNameFrm.h"
+
+#include "core/TavimoBas.h"
+#include "memberlist/ShowListFrm.h"
+
+namespace {
+
+const QString kFont = QStringLiteral("ＭＳ Ｐゴシック");
+constexpr int64_t kBackColor = 0xFFD9D9;
+constexpr int64_t kTextColor = 0xC00000;
+constexpr int kEnterKey = 13;
+
+// The key without the half-width spaces at its ends.
+QString trimmedKey(const QString& text) {
+  int first = 0;
+  int last = text.size() - 1;
+  while (first <= last && text[first] == u' ') ++first;
+  while (last >= first && text[last] == u' ') --last;
+  return text.mid(first, last - first + 1);
+}
+
+}  // namespace
+
+SearchNameFrm::SearchNameFrm() {
+  setCaption(QStringLiteral("検索名前の設定"));
+  setBorderStyle(forms::vbFixedToolWindow);
+  setBackColor(kBackColor);
+  setClientSize(3990, 1305);
+
+  Label1 = new forms::Label(this);
+  Label1->setCaption(QStringLiteral("検索名"));
+  Label1->setBounds(180, 120, 915, 315);
+  Label1->setFont(kFont, 12, true);
+  Label1->setBackColor(kBackColor);
+  Label1->setForeColor(kTextColor);
+
+  NameTxt = new forms::TextBox(this);
+  NameTxt->setBounds(1200, 60, 2535, 435);
+  NameTxt->setFont(kFont, 12, true);
+  NameTxt->setForeColor(kTextColor);
+  NameTxt->setIMEMode(forms::vbIMEKatakanaDbl);
+
+  struct Design {
+    forms::Command3D*& button;
+    const char* caption;
+    double left;
+  } designs[] = {{ResetCmd, "ﾘｾｯﾄ(&R)", 120}, {SearchCmd, "検索(&F)", 1380}, {CancelCmd, "ｷｬﾝｾﾙ(&C)", 2640}};
+  for (const Design& d : designs) {
+    d.button = new forms::Command3D(this);
+    d.button->setCaption(QString::fromUtf8(d.caption));
+    d.button->setBounds(d.left, 720, 1215, 375);
+    d.button->setFont(kFont, 9.75, true);
+  }
+  setTabOrder(NameTxt, ResetCmd);
+  setTabOrder(ResetCmd, SearchCmd);
+  setTabOrder(SearchCmd, CancelCmd);
+
+  connect(NameTxt, &forms::TextBox::KeyDown, this, &SearchNameFrm::NameTxt_KeyDown);
+  connect(SearchCmd, &forms::Command3D::Click, this, &SearchNameFrm::SearchCmd_Click);
+  connect(ResetCmd, &forms::Command3D::Click, this, &SearchNameFrm::ResetCmd_Click);
+  connect(CancelCmd, &forms::Command3D::Click, this, &SearchNameFrm::CancelCmd_Click);
+}
+
+void SearchNameFrm::Form_Load() { TavimoBas.SearchHitRow = 0; }
+
+void SearchNameFrm::Form_MouseMove(int, int, float, float) { TavimoBas.ShiftKeySts = Variant(int16_t(0)); }
+
+void SearchNameFrm::NameTxt_KeyDown(int& keyCode, int) {
+  if (keyCode == kEnterKey) forms::window<ShowListFrm>().SearchMenbar(trimmedKey(NameTxt->text()));
+}
+
+void SearchNameFrm::SearchCmd_Click() {
+  TavimoBas.ShiftKeySts = Variant(int16_t(0));
+  int enter = kEnterKey;
+  NameTxt_KeyDown(enter, 0);
+}
+
+void SearchNameFrm::ResetCmd_Click() {
+  TavimoBas.ShiftKeySts = Variant(int16_t(0));
+  forms::window<ShowListFrm>().ResetSearchSTS();
+}
+
+void SearchNameFrm::CancelCmd_Click() {
+  TavimoBas.ShiftKeySts = Variant(int16_t(0));
+  unload();
+}
+
+void SearchNameFrm::Form_QueryUnload(int&, int) {
+  if (forms::isWindowLoaded<ShowListFrm>()) forms::window<ShowListFrm>().SortCmd->setEnabled(true);
+}

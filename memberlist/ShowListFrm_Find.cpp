@@ -1,0 +1,124 @@
+// Sorting and searching the list: the orderings that the sort window calls, the
+// search steps that the find window calls, and the two buttons that open them.
+#include "core/TavimoBas.h"
+#include "memberlist/ListScan.h"
+#include "memberlist/ListSort.h"
+#include "memberlist/SearchNameFrm.h"
+#include "memberlist/ShowListFrm.h"
+#include "memberlist/SortFrm.h"
+#include "platform/forms/MsgBox.h"
+
+namespace {
+
+// The tool windows stand 2000 twips above and 600 left of the find button.
+void placeToolWindow(forms::Form& tool, const forms::Command3D& anchor) {
+  tool.setTop(anchor.top() - 2000);
+  tool.setLeft(anchor.left() - 600);
+}
+
+}  // namespace
+
+// ---- Sort ------------------------------------------------------------------------
+
+void ShowListFrm::SortPlusGrid() { SortMembers(listscan::kReadingCol, flexgrid::SortStringNoCaseAscending); }
+
+void ShowListFrm::SortMinusGrid() { SortMembers(listscan::kReadingCol, flexgrid::SortStringNoCaseDescending); }
+
+void ShowListFrm::ResetSortGrid() { SortMembers(listsort::kInputOrderCol, flexgrid::SortGenericAscending); }
+
+// The grid's sort moves the rows' colours with them, while the marked row and
+// the search hit are kept as row numbers: both marks are taken off first.
+void ShowListFrm::SortMembers(int keyCol, int setting) {
+  setMousePointer(forms::vbHourglass);
+  if (listscan::lastReadingRow(*MemberGrid) > 1) {
+    ResetSearchSTS2();
+    if (TavimoBas.ModifyRowNum > 0 && TavimoBas.ModifyRowNum < MemberGrid->rows())
+      PaintNormalRow(TavimoBas.ModifyRowNum);
+    TavimoBas.ModifyRowNum = 0;
+  }
+  if (listsort::sortMembers(*MemberGrid, keyCol, setting)) RowsMoved();
+  setMousePointer(forms::vbDefault);
+}
+
+void ShowListFrm::SortCmd_Click() {
+  CommitCellEdit();
+  HideCellEditors();
+  SortFrm& sort = forms::window<SortFrm>();
+  placeToolWindow(sort, *SearchCmd);
+  SearchCmd->setEnabled(false);
+  sort.show(forms::vbModeless, this);
+}
+
+// ---- Search ----------------------------------------------------------------------
+
+void ShowListFrm::SearchCmd_Click() {
+  CommitCellEdit();
+  HideCellEditors();
+  SearchNameFrm& find = forms::window<SearchNameFrm>();
+  placeToolWindow(find, *SearchCmd);
+  SortCmd->setEnabled(false);
+  find.show(forms::vbModeless, this);
+}
+
+void ShowListFrm::SearchMenbar(const QString& Name1) {
+  switch (listscan::searchKind(Name1)) {
+    case 1:
+      SearchByFurigana(Name1.size(), Name1);
+      break;
+    case 2:
+      SearchByKanjiName(Name1.size(), Name1);
+      break;
+    default:
+      break;
+  }
+}
+
+void ShowListFrm::SearchByFurigana(int KeyLength, const QString& Name1) {
+  SearchStep(listscan::kReadingCol, Name1.left(KeyLength));
+}
+
+void ShowListFrm::SearchByKanjiName(int KeyLength, const QString& Name1) {
+  SearchStep(listscan::kNameCol, Name1.left(KeyLength));
+}
+
+void ShowListFrm::SearchStep(int col, const QString& key) {
+  const bool shown = MemberGrid->visible();
+  MemberGrid->setVisible(false);
+  const int hit = listscan::findNextHit(*MemberGrid, col, key, TavimoBas.SearchHitRow);
+  if (hit > 0) {
+    if (TavimoBas.SearchHitRow > 0) UnpaintSearchRow(TavimoBas.SearchHitRow);
+    MemberGrid->setTopRow(hit);
+    for (int c = 1; c <= 20; ++c) {
+      MemberGrid->setRow(hit);
+      MemberGrid->setCol(c);
+      MemberGrid->setCellBackColor(SearchHitColor);
+    }
+    TavimoBas.SearchHitRow = static_cast<int16_t>(hit);
+    MemberGrid->setVisible(shown);
+    return;
+  }
+  MemberGrid->setVisible(shown);
+  forms::MsgBox(QStringLiteral(" 最下段まで検索しました。"), forms::vbOKOnly, QStringLiteral("一覧検索"));
+  if (TavimoBas.SearchHitRow > 0) ResetSearchSTS2();
+  TavimoBas.SearchHitRow = 0;
+}
+
+void ShowListFrm::UnpaintSearchRow(int Row) {
+  if (Row <= 0) return;
+  const bool shown = MemberGrid->visible();
+  MemberGrid->setVisible(false);
+  PaintNormalRow(Row);
+  MemberGrid->setVisible(shown);
+}
+
+void ShowListFrm::ResetSearchSTS() {
+  if (TavimoBas.SearchHitRow < 1) return;
+  ResetSearchSTS2();
+  MemberGrid->setTopRow(1);
+}
+
+void ShowListFrm::ResetSearchSTS2() {
+  if (TavimoBas.SearchHitRow < 1) return;
+  UnpaintSearchRow(TavimoBas.SearchHitRow);
+  TavimoBas.SearchHitRow = 0;
+}

@@ -1,0 +1,87 @@
+// The list window's row pop-up menu: insert a blank row, delete a row into the
+// deleted-row store and put the newest deleted row back; over other cells, the
+// keyboard, print and save commands.
+#include "core/TavimoBas.h"
+#include "memberlist/RowMoves.h"
+#include "memberlist/ShowListFrm.h"
+#include "platform/forms/MsgBox.h"
+
+namespace {
+constexpr int kRightButton = 2;
+constexpr int kNumberCol = 0;
+}  // namespace
+
+void ShowListFrm::MemberGrid_MouseUp(int Button, int, float, float) {
+  if (Button != kRightButton) {
+    TavimoBas.CellEditActive = 0;
+    return;
+  }
+  const bool numberCol = ClickedCol == kNumberCol;
+  const bool stored = DeletedRowCount != 0;
+  ModefyDataMenu->setEnabled(numberCol);
+  ReturnMenu->setEnabled(numberCol ? stored : true);
+  GoBackMenu->setEnabled(numberCol ? stored : true);
+  if (!numberCol) InsertOneLineMenu->setEnabled(false);
+  DeleteOneLineMenu->setEnabled(numberCol);
+  DisplayKeyMenu->setEnabled(!numberCol);
+  PrintMenu->setEnabled(!numberCol);
+  SaveMenu->setEnabled(!numberCol);
+  popupMenu(*MenusMenu);
+}
+
+void ShowListFrm::MemberGrid_MouseMove(int, int, float, float) {}
+
+void ShowListFrm::ReturnMenu_Click() {
+  if (ClickedCol != kNumberCol || DeletedRowCount == 0) return;
+  const int slot = DeletedRowCount - 1;
+  const int row = TavimoBas.DeletedRowNo[slot];
+  OpenBlankRow(row);
+  RestoreDeletedRow(row, slot);
+  DeletedRowCount = static_cast<int16_t>(slot);
+  RowsMoved();
+}
+
+void ShowListFrm::GoBackMenu_Click() {}
+
+void ShowListFrm::SaveMenu_Click() { SaveDataCmd_Click(); }
+
+// Rows from OpenRow move down by one (the last member into the first spare row,
+// which is added first when the grid has none left) and row OpenRow is blank.
+void ShowListFrm::OpenBlankRow(int OpenRow) {
+  const int inputNum = TavimoBas.InputNum.toInt32();
+  const int rows = MemberGrid->rows();
+  if (inputNum >= rows) {
+    MemberGrid->setRows(inputNum + 1);
+    PaintGridColor(rows, inputNum);
+  }
+  rowmoves::openBlankRow(*MemberGrid, OpenRow, inputNum);
+  TavimoBas.InputNum = Variant(inputNum + 1);
+}
+
+void ShowListFrm::RestoreDeletedRow(int RestoreRow, int StoreSlot) {
+  rowmoves::restoreDeletedRow(*MemberGrid, RestoreRow, StoreSlot);
+}
+
+void ShowListFrm::InsertOneLineMenu_Click() {
+  const int row = ClickedRow;
+  if (row < 1 || row >= TavimoBas.InputNum.toInt32()) return;
+  OpenBlankRow(row);
+  RowsMoved();
+}
+
+void ShowListFrm::DeleteOneLineMenu_Click() {
+  const int row = ClickedRow;
+  const int inputNum = TavimoBas.InputNum.toInt32();
+  if (row <= 0 || row >= inputNum) return;
+  if (forms::MsgBox(QStringLiteral("削除しますか？"), forms::vbOKCancel, QStringLiteral("一覧データ")) != forms::vbOK)
+    return;
+  const bool shown = MemberGrid->visible();
+  MemberGrid->setVisible(false);
+  PaintNormalRow(row);
+  rowmoves::pushDeletedRow(*MemberGrid, row, DeletedRowCount);
+  MemberGrid->setVisible(shown);
+  rowmoves::closeRow(*MemberGrid, row, inputNum);
+  TavimoBas.InputNum = Variant(inputNum - 1);
+  ++EditCount;
+  RowsMoved();
+}

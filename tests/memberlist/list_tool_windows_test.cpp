@@ -1,0 +1,168 @@
+#include "ListOpsFixture.h"
+
+namespace {
+
+using SortWindowTest = ListOpsTest;
+using FindWindowTest = ListOpsTest;
+
+TEST_F(SortWindowTest, OpensAboveTheFindButtonAndKeepsTheFindButtonOffWhileOpen) {
+  openFive();
+  list->SortCmd->click();
+  ASSERT_TRUE(forms::isWindowLoaded<SortFrm>());
+  SortFrm& sort = forms::window<SortFrm>();
+  EXPECT_TRUE(sort.isVisible());
+  EXPECT_EQ(sort.caption(), "並び替え");
+  EXPECT_NEAR(sort.top(), list->SearchCmd->top() - 2000, 15);
+  EXPECT_NEAR(sort.left(), list->SearchCmd->left() - 600, 15);
+  EXPECT_FALSE(list->SearchCmd->isEnabled());
+  EXPECT_TRUE(list->SortCmd->isEnabled());
+
+  sort.move(0, 0);
+  list->SortCmd->click();  // again: back to its place
+  EXPECT_NEAR(forms::window<SortFrm>().top(), list->SearchCmd->top() - 2000, 15);
+
+  forms::window<SortFrm>().unload();
+  EXPECT_TRUE(list->SearchCmd->isEnabled());
+}
+
+TEST_F(SortWindowTest, TheThreeButtonsSortUpDownAndBackToInputOrder) {
+  openFive();
+  list->SortCmd->click();
+  SortFrm& sort = forms::window<SortFrm>();
+  TavimoBas.ShiftKeySts = Variant(int16_t(1));
+
+  sort.Sort1Cmd->click();
+  EXPECT_EQ(names(1, 5), (QStringList{"阿部花子", "石井真紀", "上田次郎", "遠藤健", "太田優"}));
+  EXPECT_EQ(column(0, 1, 6), (QStringList{"1", "2", "3", "4", "5", "6"}));
+  EXPECT_EQ(TavimoBas.ChangeDataFlag, kTrue);
+  EXPECT_EQ(TavimoBas.ShiftKeySts.toInt32(), 0);
+
+  sort.Sort2Cmd->click();
+  EXPECT_EQ(names(1, 5), (QStringList{"太田優", "遠藤健", "上田次郎", "石井真紀", "阿部花子"}));
+
+  TavimoBas.ChangeDataFlag = kFalse;
+  sort.ResetCmd->click();
+  EXPECT_EQ(names(1, 5), (QStringList{"上田次郎", "阿部花子", "遠藤健", "石井真紀", "太田優"}));
+  EXPECT_EQ(column(22, 1, 5), (QStringList{"1", "2", "3", "4", "5"}));
+  EXPECT_EQ(TavimoBas.ChangeDataFlag, kTrue);  // the order to be saved changed
+  EXPECT_TRUE(sort.isVisible());
+}
+
+TEST_F(SortWindowTest, ASortTakesTheRowMarksOffBeforeTheRowsMove) {
+  openFive();
+  menu(2, 0);  // marks row 2 (阿部花子)
+  TavimoBas.SearchHitRow = 4;
+  list->MemberGrid->setRow(4);
+  list->MemberGrid->setCol(1);
+  list->MemberGrid->setCellBackColor(ShowListFrm::SearchHitColor);
+  list->SortMinusGrid();
+  for (int r = 1; r <= 5; ++r) {
+    EXPECT_NE(colour(r, 5), ShowListFrm::ClickedRowColor) << r;
+    EXPECT_NE(colour(r, 1), ShowListFrm::SearchHitColor) << r;
+  }
+  EXPECT_EQ(TavimoBas.ModifyRowNum, 0);
+  EXPECT_EQ(TavimoBas.SearchHitRow, 0);
+}
+
+TEST_F(SortWindowTest, HidingTheListClosesItsToolWindows) {
+  openFive();
+  list->SortCmd->click();
+  list->HideFormCmd->click();
+  EXPECT_FALSE(forms::isWindowLoaded<SortFrm>());
+  EXPECT_TRUE(list->SearchCmd->isEnabled());
+  EXPECT_FALSE(list->isVisible());
+}
+
+// Key typed into the find window, then Enter.
+void search(const QString& key) {
+  SearchNameFrm& find = forms::window<SearchNameFrm>();
+  find.NameTxt->setText(key);
+  int enter = 13;
+  find.NameTxt_KeyDown(enter, 0);
+}
+
+class FindWindowMembers : public ListOpsTest {
+ protected:
+  void SetUp() override {
+    ListOpsTest::SetUp();
+    QList<Member> members{{u"ﾔﾏﾀﾞ ﾀﾛｳ", u"山田太郎"}, {u"ｶﾜﾀﾞ ｹﾝ", u"川田健"},  {u"ﾔﾏﾀﾞ ﾊﾅｺ", u"山田花子"},
+                          {u"ﾔﾏﾓﾄ ｼﾞｭﾝ", u"山本純"}, {u"ﾔﾏﾀﾞ ｲﾁﾛｳ", u"山田一郎"}};
+    for (int i = 0; i < 40; ++i) members.append(Member{u"ｻﾄｳ", u"佐藤"});  // so the grid scrolls
+    open(members);
+    list->SearchCmd->click();
+  }
+};
+
+TEST_F(FindWindowMembers, EachStepHighlightsTheNextReadingAndScrollsItToTheTop) {
+  SearchNameFrm& find = forms::window<SearchNameFrm>();
+  EXPECT_EQ(find.caption(), "検索名前の設定");
+  EXPECT_FALSE(list->SortCmd->isEnabled());
+
+  search("  ヤマダ ");
+  EXPECT_EQ(TavimoBas.SearchHitRow, 1);
+  EXPECT_EQ(colour(1, 20), ShowListFrm::SearchHitColor);
+  search("ヤマダ");
+  EXPECT_EQ(TavimoBas.SearchHitRow, 3);
+  EXPECT_EQ(list->MemberGrid->topRow(), 3);
+  EXPECT_EQ(colour(3, 1), ShowListFrm::SearchHitColor);
+  EXPECT_EQ(colour(1, 1), ShowListFrm::WhiteColor);  // back to its normal colours
+  EXPECT_EQ(colour(1, 3), ShowListFrm::InputColumnColor);
+  search("ヤマダ");
+  EXPECT_EQ(TavimoBas.SearchHitRow, 5);
+  EXPECT_TRUE(msgBox.asked().empty());
+
+  search("ヤマダ");  // no further row: the end-of-list message, the highlight goes
+  ASSERT_EQ(msgBox.asked().size(), 1u);
+  EXPECT_EQ(msgBox.asked()[0].prompt, " 最下段まで検索しました。");
+  EXPECT_EQ(msgBox.asked()[0].title, "一覧検索");
+  EXPECT_EQ(TavimoBas.SearchHitRow, 0);
+  EXPECT_EQ(colour(5, 2), ShowListFrm::WhiteColor);
+  search("ヤマダ");  // and the next step starts at the top again
+  EXPECT_EQ(TavimoBas.SearchHitRow, 1);
+}
+
+TEST_F(FindWindowMembers, AKanjiKeySearchesTheNamesAndOtherKeysDoNothing) {
+  search("山本");
+  EXPECT_EQ(TavimoBas.SearchHitRow, 4);
+  search("山田");
+  EXPECT_EQ(TavimoBas.SearchHitRow, 5);
+  for (const char* key : {"やまだ", "ﾔﾏﾀﾞ", "123", ""}) {
+    search(QString::fromUtf8(key));
+    EXPECT_EQ(TavimoBas.SearchHitRow, 5) << key;
+  }
+  EXPECT_TRUE(msgBox.asked().empty());
+  search("鈴木");  // matches nobody: the end-of-list message too
+  EXPECT_EQ(msgBox.asked().size(), 1u);
+  EXPECT_EQ(TavimoBas.SearchHitRow, 0);
+}
+
+TEST_F(FindWindowMembers, ResetScrollsBackOnlyWithAHitAndCloseEnablesSort) {
+  SearchNameFrm& find = forms::window<SearchNameFrm>();
+  list->MemberGrid->setTopRow(10);
+  find.ResetCmd->click();
+  EXPECT_EQ(list->MemberGrid->topRow(), 10);  // no hit: nothing at all
+
+  search("サトウ");
+  EXPECT_EQ(TavimoBas.SearchHitRow, 6);
+  list->MemberGrid->setRow(6);
+  list->MemberGrid->setCol(22);
+  list->MemberGrid->setCellBackColor(0x123456);
+  find.ResetCmd->click();
+  EXPECT_EQ(list->MemberGrid->topRow(), 1);
+  EXPECT_EQ(TavimoBas.SearchHitRow, 0);
+  EXPECT_EQ(colour(6, 1), ShowListFrm::WhiteColor);
+  EXPECT_EQ(colour(6, 22), ShowListFrm::WhiteColor);
+
+  search("サトウ");
+  find.CancelCmd->click();
+  EXPECT_TRUE(list->SortCmd->isEnabled());
+  QApplication::processEvents();
+  EXPECT_FALSE(forms::isWindowLoaded<SearchNameFrm>());
+  // Opened again: the former highlight stays, the next search starts at row 1.
+  list->SearchCmd->click();
+  EXPECT_EQ(TavimoBas.SearchHitRow, 0);
+  EXPECT_EQ(colour(6, 1), ShowListFrm::SearchHitColor);
+  EXPECT_TRUE(forms::window<SearchNameFrm>().NameTxt->text().isEmpty());
+}
+
+}  // namespace
