@@ -89,6 +89,7 @@ void ShowListFrm::WireListOperations() {
   connect(InsertOneLineMenu, &forms::Menu::Click, this, &ShowListFrm::InsertOneLineMenu_Click);
   connect(DeleteOneLineMenu, &forms::Menu::Click, this, &ShowListFrm::DeleteOneLineMenu_Click);
   connect(DisplayKeyMenu, &forms::Menu::Click, this, &ShowListFrm::DisplayKeyMenu_Click);
+  connect(PrintMenu, &forms::Menu::Click, this, &ShowListFrm::PrintMenu_Click);
   connect(SaveMenu, &forms::Menu::Click, this, &ShowListFrm::SaveMenu_Click);
 
   connect(SortCmd, &forms::Command3D::Click, this, &ShowListFrm::SortCmd_Click);

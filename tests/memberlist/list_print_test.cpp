@@ -1,0 +1,77 @@
+#include "ListOpsFixture.h"
+
+#include <QTimer>
+
+#include "core/PrintFrm.h"
+
+namespace {
+
+using ListPrintTest = ListOpsTest;
+
+// Pages of a PDF file, counted by their page objects.
+int pdfPages(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray bytes = f.readAll();
+  int pages = 0;
+  for (qsizetype at = 0; (at = bytes.indexOf("/Type /Page", at)) >= 0; at += 11)
+    if (bytes.mid(at + 11, 1) != "s") ++pages;
+  return pages;
+}
+
+// A click on item column c of the print-setup window's grid.
+void clickItem(flexgrid::FlexGrid& g, int c) {
+  const double border = g.rowPos(0) / 15.0;
+  const QPointF at((g.colPos(c) + g.colWidth(c) / 2) / 15.0 - border, (g.rowPos(1) + g.rowHeight(1) / 2) / 15.0 - border);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(type, at, g.viewport()->mapToGlobal(at), Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(g.viewport(), &e);
+  }
+}
+
+// While the print-setup window waits: add item column `extra` (0: none), fill
+// the range and press "印刷".
+void answerPrintSetup(const QString& start, const QString& end, int extra = 0) {
+  QTimer::singleShot(0, [start, end, extra] {
+    PrintFrm& setup = forms::window<PrintFrm>();
+    if (extra > 0) clickItem(*setup.DataGrid, extra);
+    setup.StartNumTxt->setText(start);
+    setup.EndNumTxt->setText(end);
+    setup.PrintCmd->click();
+  });
+}
+
+TEST_F(ListPrintTest, ThePrintItemPrintsTheChosenRangeToAPdfFileWithoutAPrinter) {
+  QList<Member> members(std::begin(kFiveMembers), std::end(kFiveMembers));
+  for (int i = 0; i < 30; ++i) members.append(Member{u"ｻﾄｳ ｲﾁﾛｳ", u"佐藤一郎"});
+  open(members);
+  const QString pdf = base.path() + "/list.pdf";
+  fileDialog.choose(pdf);
+  answerPrintSetup("1", "35", 11);  // the home telephone too
+  menu(2, 3, QStringLiteral("印刷(&P)"));
+
+  EXPECT_EQ(TavimoBas.PrintRequested, kTrue);
+  ASSERT_EQ(fileDialog.asked().size(), 1u);
+  EXPECT_TRUE(fileDialog.asked()[0].save);
+  EXPECT_EQ(fileDialog.asked()[0].fileName, "members.pdf");
+  EXPECT_EQ(pdfPages(pdf), 2);  // 35 members: 30 on the first page, 5 on the second
+  // The chosen columns (the default ones and the home telephone) fill the frame.
+  EXPECT_EQ(TavimoBas.PrintItemOn[11], 1);
+  EXPECT_NEAR(list->PrintScale, 1320.0 / (10600 + 1400), 1e-6);
+}
+
+TEST_F(ListPrintTest, ClosingTheSetupOrCancellingTheDialogPrintsNothing) {
+  openFive();
+  QTimer::singleShot(0, [] { forms::window<PrintFrm>().CloseCmd->click(); });
+  menu(2, 3, QStringLiteral("印刷(&P)"));
+  EXPECT_TRUE(fileDialog.asked().empty());
+
+  fileDialog.cancel();
+  answerPrintSetup("1", "3");
+  menu(2, 3, QStringLiteral("印刷(&P)"));
+  EXPECT_EQ(fileDialog.asked().size(), 1u);
+  EXPECT_TRUE(QDir(base.path()).entryList({"*.pdf"}).isEmpty());
+}
+
+}  // namespace
