@@ -1,5 +1,7 @@
 #include "ListOpsFixture.h"
 
+#include <QKeyEvent>
+
 namespace {
 
 using SortWindowTest = ListOpsTest;
@@ -77,8 +79,8 @@ TEST_F(SortWindowTest, HidingTheListClosesItsToolWindows) {
 void search(const QString& key) {
   SearchNameFrm& find = forms::window<SearchNameFrm>();
   find.NameTxt->setText(key);
-  int enter = 13;
-  find.NameTxt_KeyDown(enter, 0);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(find.NameTxt, &enter);
 }
 
 class FindWindowMembers : public ListOpsTest {
@@ -107,7 +109,8 @@ TEST_F(FindWindowMembers, EachStepHighlightsTheNextReadingAndScrollsItToTheTop) 
   EXPECT_EQ(colour(3, 1), ShowListFrm::SearchHitColor);
   EXPECT_EQ(colour(1, 1), ShowListFrm::WhiteColor);  // back to its normal colours
   EXPECT_EQ(colour(1, 3), ShowListFrm::InputColumnColor);
-  search("ヤマダ");
+  find.NameTxt->setText("ヤマダ");
+  find.SearchCmd->click();  // the search button does what Enter does
   EXPECT_EQ(TavimoBas.SearchHitRow, 5);
   EXPECT_TRUE(msgBox.asked().empty());
 
