@@ -100,8 +100,11 @@ void ShowListFrm::WireListOperations() {
   connect(DispKeyCmd, &forms::Command3D::Click, this, &ShowListFrm::DispKeyCmd_Click);
   connect(HideFormCmd, &forms::Command3D::Click, this, &ShowListFrm::HideFormCmd_Click);
 
-  // The pointer coming onto a button leaves an open cell editor where it is.
+  // The pointer coming onto or moving over a button leaves an open cell editor
+  // where it is when the press takes the focus from it.
   for (forms::Command3D* button :
-       {SortCmd, SearchCmd, ReturnDataCmd, AgainDataCmd, DispTopOrBottomCmd, DispKeyCmd, HideFormCmd})
+       {SortCmd, SearchCmd, ReturnDataCmd, AgainDataCmd, DispTopOrBottomCmd, DispKeyCmd, HideFormCmd}) {
     connect(button, &forms::Command3D::MouseEnter, this, [] { TavimoBas.CellEditActive = 0; });
+    connect(button, &forms::Command3D::MouseMove, this, [] { TavimoBas.CellEditActive = 0; });
+  }
 }

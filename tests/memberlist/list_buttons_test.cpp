@@ -62,3 +62,20 @@ TEST_F(ListButtonsTest, CloseHidesTheListAndCountsTheMembers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListButtonsTest, ThePointerOverAButtonLeavesTheCellEditorWhereItIs) {
+  openFive();
+  for (forms::Command3D* button : {list->SortCmd, list->SearchCmd, list->ReturnDataCmd, list->AgainDataCmd,
+                                   list->DispTopOrBottomCmd, list->DispKeyCmd, list->HideFormCmd}) {
+    button->setEnabled(true);
+    TavimoBas.CellEditActive = 1;
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &move);
+    EXPECT_EQ(TavimoBas.CellEditActive, 0) << button->caption().toStdString();
+  }
+}
+
+}  // namespace
