@@ -178,7 +178,6 @@ class TavimoMainFrm : public forms::Form {
   // The member list was replaced: ends modify mode and forgets the list's cell
   // history and removed rows, which belong to the list that is gone.
   void forgetListEdits();
-  QByteArray memberFileImage() const;
   // Stores an open cell edit of the list window, if it is loaded.
   void commitListEdit();
 

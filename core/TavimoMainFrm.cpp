@@ -1,0 +1,686 @@
+#include "core/TavimoMainFrm.h"
+
+#include <QDir>
+
+#include "common/Paths.h"
+#include "core/DateTime.h"
+#include "core/EntryLayout.h"
+#include "core/History.h"
+#include "core/Manual3Frm.h"
+#include "core/Prefectures.h"
+#include "core/Romaji.h"
+#include "core/Settings.h"
+#include "core/TavimoBas.h"
+#include "core/TextRoutines.h"
+#include "memberlist/CellHistory.h"
+#include "memberlist/MemberFile.h"
+#include "memberlist/ShowListFrm.h"
+#include "platform/forms/Events.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/text/Cp932.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("Tavimo");
+const QString kFont = QStringLiteral("ＭＳ Ｐゴシック");
+const QString kFileLabel = QStringLiteral("現在のﾌｧｲﾙ：");
+
+// Toggle and method label colours.
+constexpr int64_t kHighlightBack = 0xFF0080;
+constexpr int64_t kToggleHighlightFore = 0xF4EA8A;
+constexpr int64_t kTogglePlainBack = 0xF8DEE7;
+constexpr int64_t kNoDMPlainFore = 0xC00000;
+constexpr int64_t kHalfPlainFore = 0x974A4A;
+constexpr int64_t kKeyLabelSelectedFore = 0xCADBFF;
+constexpr int64_t kKeyLabelPlainBack = 0xFFE6E6;
+constexpr int64_t kMethodPlainBack = 0xFEDAEA;
+constexpr int64_t kMethodPlainFore = 0xC00000;
+constexpr int64_t kMethodSelectedFore = 0xCADBFF;
+constexpr int64_t kBoxWhite = 0xFFFFFF;
+constexpr int64_t kBoxActive = 0x97FFFF;
+constexpr int64_t kHeaderFore = 0xC00000;
+
+QString asText(const Variant& v) { return v.toString(); }
+
+void showStopped(forms::Control* c) { c->widget()->setVisible(false); }
+
+}  // namespace
+
+void (*TavimoMainFrm::endProgramHook)() = &forms::endProgram;
+
+// ---- the placed controls ---------------------------------------------------
+
+void TavimoMainFrm::Placed::setTop(float v) const {
+  if (control) control->setTop(v);
+  if (site) site->setTop(v);
+}
+
+void TavimoMainFrm::Placed::setLeft(float v) const {
+  if (control) control->setLeft(v);
+  if (site) site->setLeft(v);
+}
+
+void TavimoMainFrm::Placed::setVisible(bool v) const {
+  if (control) control->widget()->setVisible(v);
+  if (site) site->setVisible(v);
+}
+
+// ---- construction ----------------------------------------------------------
+
+TavimoMainFrm::TavimoMainFrm() : CommonDialog1(this) {
+  setCaption(kTitle);
+  setBorderStyle(forms::vbSizable);
+  setBackColor(0xFFF4EC);
+  setFont(kFont, 9);
+  setClientSize(15240, 11115);
+  createSites();
+  buildControls();
+}
+
+TavimoMainFrm::~TavimoMainFrm() = default;
+
+void TavimoMainFrm::createSites() {
+  SetKanjiName1 = std::make_unique<automation::ControlSite>(this, "Sunevo.SetKanjiName", "SetKanjiName1");
+  SetPostNum41 = std::make_unique<automation::ControlSite>(this, "Baltice.SetPostNum4", "SetPostNum41");
+  SetAddress61 = std::make_unique<automation::ControlSite>(this, "Pelorin.SetAddress6", "SetAddress61");
+  InsertKanjiCtl1 = std::make_unique<automation::ControlSite>(this, "Fennowy.InsertKanjiCtl", "InsertKanjiCtl1");
+  KeyBottonOCX1 = std::make_unique<automation::ControlSite>(this, "Olmeda.KeyBottonOCX", "KeyBottonOCX1");
+  QuorinOCX1 = std::make_unique<automation::ControlSite>(this, "Quorin.QuorinOCX", "QuorinOCX1");
+  Calender41OCX1 = std::make_unique<automation::ControlSite>(this, "Dravel.Calender41OCX", "Calender41OCX1");
+  Calender41OCX2 = std::make_unique<automation::ControlSite>(this, "Dravel.Calender41OCX", "Calender41OCX2");
+  InsertKanjiCtl1->move(4320, 6540);
+}
+
+void TavimoMainFrm::buildControls() {
+  auto label = [this](QWidget* parent, const QString& caption, double size, bool bold) {
+    auto* l = new forms::Label(parent);
+    l->setFont(kFont, size, bold);
+    l->setCaption(caption);
+    l->setBackStyle(0);
+    l->setForeColor(kHeaderFore);
+    return l;
+  };
+  auto header = [&](const QString& caption) {
+    auto* l = label(this, caption, 12, true);
+    l->setAlignment(1);
+    return l;
+  };
+  auto unit = [&](const QString& caption) { return label(this, caption, 12, true); };
+  auto box = [this](double size = 12) {
+    auto* t = new forms::TextBox(this);
+    t->setFont(kFont, size);
+    return t;
+  };
+  auto command = [this](QWidget* parent, const QString& caption) {
+    auto* c = new forms::Command3D(parent);
+    c->setFont(kFont, 11.25, true);
+    c->setCaption(caption);
+    return c;
+  };
+  auto frame = [this]() {
+    auto* f = new forms::Frame3D(this);
+    f->setFont(kFont, 9);
+    return f;
+  };
+  auto toggle = [&](QWidget* parent, const QString& caption, double l, double t, double w, double h) {
+    auto* x = label(parent, caption, 11.25, true);
+    x->setBackStyle(1);
+    x->setAlignment(2);
+    x->setBounds(l, t, w, h);
+    return x;
+  };
+
+  MainHeaderPnl = new forms::Panel3D(this);
+  MainHeaderPnl->setFont(kFont, 18, true);
+  MainHeaderPnl->setCaption(kTitle);
+  MainHeaderPnl->setForeColor(0xC00000);
+  InputNumHdLbl = header(QStringLiteral("番号"));
+  KanaHdLbl = header(QStringLiteral("フ リ ガ ナ"));
+  NameHdLbl = header(QStringLiteral("お  名  前"));
+  PostNumHdLbl = header(QStringLiteral("郵便番号"));
+  AddressHdLbl = header(QStringLiteral("住      所"));
+  MailAddressHdLbl = header(QStringLiteral("メールアドレス"));
+  RegstHdLbl = header(QStringLiteral("ご入会日"));
+  HomeTelNumHdLbl = header(QStringLiteral("自宅電話番号"));
+  JobTelNumTHdLbl = header(QStringLiteral("勤務先電話番号"));
+  FAXNumHdLbl = header(QStringLiteral("Ｆ Ａ Ｘ 番 号"));
+  DMYesyNoHdLbl = header(QStringLiteral("ＤＭ不要区分"));
+  BarthdayHdLbl = header(QStringLiteral("お誕生日"));
+  GenerationHdLbl = header(QStringLiteral("年     代"));
+  DummyCmd = command(this, QString());
+  InputNumLbl = label(this, QString(), 14.25, true);
+  InputNumLbl->setBackStyle(1);
+  InputNumLbl->setBackColor(0xFFFFFF);
+  InputNumLbl->setBorderStyle(1);
+  InputNumLbl->setAlignment(2);
+
+  FuriganaNameTxt = box();
+  KanjiNameTxt = box();
+  SamaLstLbl = unit(QStringLiteral("様"));
+  PostNum1Txt = box();
+  Address1Txt = box();
+  Address2Txt = box();
+  Address3Txt = box();
+  MailAddressTxt = box();
+  RegYearTxt = box();
+  Nen1Lbl = unit(QStringLiteral("年"));
+  RegMonthTxt = box();
+  Gatu1Lbl = unit(QStringLiteral("月"));
+  RegDayTxt = box();
+  Hi1Lbl = unit(QStringLiteral("日"));
+  DataLoadStatutsLbl = label(this, QStringLiteral("データ設定中！"), 11.25, true);
+  DataLoadStatutsLbl->setForeColor(0x0000C0);
+  ProgressBar1 = new forms::ProgressBar(this);
+  HomeTelNumTxt = box();
+  JobTelNumTxt = box();
+  FAXNumTxt = box();
+  DMYesNoFlm = frame();
+  BarthYearTxt = box();
+  Nen2Lbl = unit(QStringLiteral("年"));
+  BarthMonthTxt = box();
+  Gatu2Lbl = unit(QStringLiteral("月"));
+  BarthDayTxt = box();
+  Hi2Lbl = unit(QStringLiteral("日"));
+  GenerationCmb = new forms::ComboBox(this, 2);
+  GenerationCmb->setFont(kFont, 12);
+  FastLateFlm = frame();
+  SelectAdrFlm = frame();
+  AlphaKanaFlm = frame();
+
+  entryBoxes_ = {FuriganaNameTxt, KanjiNameTxt, PostNum1Txt,  Address1Txt,   Address2Txt, Address3Txt,
+                 MailAddressTxt,  RegYearTxt,   RegMonthTxt,  RegDayTxt,     HomeTelNumTxt, JobTelNumTxt,
+                 FAXNumTxt,       BarthYearTxt, BarthMonthTxt, BarthDayTxt};
+
+  NoDMRbn = toggle(DMYesNoFlm, QStringLiteral("不要"), 720, 60, 855, 255);
+  FastRbn = toggle(FastLateFlm, QStringLiteral("前半"), 180, 60, 795, 315);
+  LateRbn = toggle(FastLateFlm, QStringLiteral("後半"), 960, 60, 795, 315);
+  paintToggle(NoDMRbn, false, kNoDMPlainFore);
+  paintToggle(FastRbn, false, kHalfPlainFore);
+  paintToggle(LateRbn, false, kHalfPlainFore);
+  const QString methods[4] = {QStringLiteral(" 1.全国の都道府県から"), QStringLiteral(" 2.全国の市区郡から"),
+                              QStringLiteral(" 3.の市区郡から"), QStringLiteral(" 4.の町村から")};
+  for (int i = 0; i < 4; ++i) {
+    auto* l = AdrSearchMethodLbl.add(i, toggle(SelectAdrFlm, methods[i], 120, 120 + 360 * i, 2475, 255));
+    l->setAlignment(0);
+    l->setBackColor(kMethodPlainBack);
+    l->setForeColor(kMethodPlainFore);
+  }
+  AdrSearchMethodLbl.connect(&forms::Label::Click, this, [this](int i) { AdrSearchMethodLbl_Click(i); });
+  KanaKeyLbl = toggle(AlphaKanaFlm, QStringLiteral("カナ入力"), 120, 120, 1575, 255);
+  ABCKeyLbl = toggle(AlphaKanaFlm, QStringLiteral("ＡＢＣ入力"), 120, 480, 1575, 255);
+
+  BlanchShopCordLbl = label(this, kFileLabel, 11.25, true);
+  BlanchShopCordLbl->setBounds(6240, 60, 8655, 375);
+
+  CommandBottonPnl = new forms::Panel3D(this);
+  CommandBottonPnl->setBounds(0, 10500, 15240, 615);
+  NewMemberCmd = command(CommandBottonPnl, QStringLiteral("登録"));
+  ResetDataItemCmd = command(CommandBottonPnl, QStringLiteral("修正"));
+  ShowListCmd = command(CommandBottonPnl, QStringLiteral("一覧入力"));
+  SettingCmd = command(CommandBottonPnl, QStringLiteral("ファイル"));
+  CancelCmd = command(CommandBottonPnl, QStringLiteral("画面クリア"));
+  HelpCmd = command(CommandBottonPnl, QStringLiteral("ヘルプ"));
+  SaveDataCmd = command(CommandBottonPnl, QStringLiteral("保存"));
+  EndProgramCmd = command(CommandBottonPnl, QStringLiteral("終了"));
+  NewMemberCmd->setBounds(60, 120, 1755, 435);
+  ResetDataItemCmd->setBounds(1860, 120, 1695, 435);
+  ShowListCmd->setBounds(3600, 120, 1755, 435);
+  SettingCmd->setBounds(5400, 120, 1695, 435);
+  CancelCmd->setBounds(7140, 120, 1695, 435);
+  HelpCmd->setBounds(8880, 120, 1695, 435);
+  SaveDataCmd->setBounds(10620, 120, 1695, 435);
+  EndProgramCmd->setBounds(12360, 120, 1695, 435);
+  connect(NewMemberCmd, &forms::Command3D::Click, this, &TavimoMainFrm::NewMemberCmd_Click);
+  connect(ResetDataItemCmd, &forms::Command3D::Click, this, &TavimoMainFrm::ResetDataItemCmd_Click);
+  connect(ShowListCmd, &forms::Command3D::Click, this, &TavimoMainFrm::ShowListCmd_Click);
+  connect(SettingCmd, &forms::Command3D::Click, this, &TavimoMainFrm::SettingCmd_Click);
+  connect(CancelCmd, &forms::Command3D::Click, this, &TavimoMainFrm::CancelCmd_Click);
+  connect(HelpCmd, &forms::Command3D::Click, this, &TavimoMainFrm::HelpCmd_Click);
+  connect(SaveDataCmd, &forms::Command3D::Click, this, &TavimoMainFrm::SaveDataCmd_Click);
+  connect(EndProgramCmd, &forms::Command3D::Click, this, &TavimoMainFrm::EndProgramCmd_Click);
+  connect(FuriganaNameTxt, &forms::TextBox::GotFocus, this, &TavimoMainFrm::FuriganaNameTxt_GotFocus);
+
+  // The placed controls, in the order of the layout table.
+  const std::pair<const char*, Placed> byName[] = {
+      {"MainHeaderPnl", {MainHeaderPnl}},       {"InputNumHdLbl", {InputNumHdLbl}},
+      {"KanaHdLbl", {KanaHdLbl}},               {"NameHdLbl", {NameHdLbl}},
+      {"PostNumHdLbl", {PostNumHdLbl}},         {"AddressHdLbl", {AddressHdLbl}},
+      {"MailAddressHdLbl", {MailAddressHdLbl}}, {"RegstHdLbl", {RegstHdLbl}},
+      {"HomeTelNumHdLbl", {HomeTelNumHdLbl}},   {"JobTelNumTHdLbl", {JobTelNumTHdLbl}},
+      {"FAXNumHdLbl", {FAXNumHdLbl}},           {"DMYesyNoHdLbl", {DMYesyNoHdLbl}},
+      {"BarthdayHdLbl", {BarthdayHdLbl}},       {"GenerationHdLbl", {GenerationHdLbl}},
+      {"DummyCmd", {DummyCmd}},                 {"InputNumLbl", {InputNumLbl}},
+      {"FuriganaNameTxt", {FuriganaNameTxt}},   {"KanjiNameTxt", {KanjiNameTxt}},
+      {"SamaLstLbl", {SamaLstLbl}},             {"SetKanjiName1", {nullptr, SetKanjiName1.get()}},
+      {"SetPostNum41", {nullptr, SetPostNum41.get()}}, {"PostNum1Txt", {PostNum1Txt}},
+      {"Address1Txt", {Address1Txt}},           {"SetAddress61", {nullptr, SetAddress61.get()}},
+      {"Address2Txt", {Address2Txt}},           {"Address3Txt", {Address3Txt}},
+      {"MailAddressTxt", {MailAddressTxt}},     {"RegYearTxt", {RegYearTxt}},
+      {"Calender41OCX2", {nullptr, Calender41OCX2.get()}}, {"Nen1Lbl", {Nen1Lbl}},
+      {"RegMonthTxt", {RegMonthTxt}},           {"Gatu1Lbl", {Gatu1Lbl}},
+      {"RegDayTxt", {RegDayTxt}},               {"Hi1Lbl", {Hi1Lbl}},
+      {"DataLoadStatutsLbl", {DataLoadStatutsLbl}}, {"ProgressBar1", {ProgressBar1}},
+      {"HomeTelNumTxt", {HomeTelNumTxt}},       {"JobTelNumTxt", {JobTelNumTxt}},
+      {"FAXNumTxt", {FAXNumTxt}},               {"DMYesNoFlm", {DMYesNoFlm}},
+      {"BarthYearTxt", {BarthYearTxt}},         {"Calender41OCX1", {nullptr, Calender41OCX1.get()}},
+      {"Nen2Lbl", {Nen2Lbl}},                   {"BarthMonthTxt", {BarthMonthTxt}},
+      {"Gatu2Lbl", {Gatu2Lbl}},                 {"BarthDayTxt", {BarthDayTxt}},
+      {"Hi2Lbl", {Hi2Lbl}},                     {"GenerationCmb", {GenerationCmb}},
+      {"FastLateFlm", {FastLateFlm}},           {"SelectAdrFlm", {SelectAdrFlm}},
+      {"AlphaKanaFlm", {AlphaKanaFlm}},         {"QuorinOCX1", {nullptr, QuorinOCX1.get()}},
+      {"KeyBottonOCX1", {nullptr, KeyBottonOCX1.get()}},
+  };
+  static_assert(std::size(byName) == kEntryLayoutRows);
+  placed_.resize(kEntryLayoutRows);
+  for (const auto& [name, p] : byName) {
+    const int i = layoutRowIndex(name);
+    if (i < 0) continue;
+    placed_[i] = p;
+    const EntryLayoutRow& r = kEntryLayout[i];
+    if (p.control) {
+      p.control->setWidth(r.width);
+      p.control->setHeight(r.height);
+    }
+    p.setLeft(layoutLeft(r, kLayoutDesignWidth));
+    p.setTop(layoutTop(r, kLayoutDesignHeight));
+  }
+  // Shown and hidden together: every placed control but the five that other
+  // routines show and hide.
+  for (int i = 0; i < kEntryLayoutRows; ++i) {
+    const std::string n = kEntryLayout[i].name;
+    if (n == "DummyCmd" || n == "DataLoadStatutsLbl" || n == "ProgressBar1" || n == "Calender41OCX1" ||
+        n == "Calender41OCX2")
+      continue;
+    inputControls_.push_back(placed_[i]);
+  }
+}
+
+void TavimoMainFrm::paintToggle(forms::Label* label, bool highlighted, int64_t plainFore) {
+  label->setBackColor(highlighted ? kHighlightBack : kTogglePlainBack);
+  label->setForeColor(highlighted ? kToggleHighlightFore : plainFore);
+}
+
+// ---- start-up and exit -----------------------------------------------------
+
+void TavimoMainFrm::Form_Load() {
+  auto& B = TavimoBas;
+  setTop(500);
+  setLeft(500);
+  FirstActivateFlag = kTrue;
+  B.ProgPath = QDir::currentPath();
+  LoadSettings();
+  SetPrefectureNames();
+  LoadWideToNarrowTable();
+  SetHalfKanaTable();
+  SetRomajiTable();
+
+  if (B.KeyMoveSetting == 1) {
+    KeyBottonOCX1->setProperty(QStringLiteral("MoveKeyInput"), false);
+    QuorinOCX1->setProperty(QStringLiteral("MoveKeyInput"), false);
+  } else if (B.KeyMoveSetting == 2) {
+    KeyBottonOCX1->setProperty(QStringLiteral("MoveKeyInput"), true);
+  }
+
+  KanaKeyLbl->setBackColor(kHighlightBack);
+  KanaKeyLbl->setForeColor(kKeyLabelSelectedFore);
+  ABCKeyLbl->setBackColor(kKeyLabelPlainBack);
+  ABCKeyLbl->setForeColor(0xC00000);
+
+  Calender41OCX2->setVisible(false);
+  Calender41OCX1->setVisible(false);
+
+  SetKanjiName1->setProperty(QStringLiteral("KanjiNameDB"), B.progFile("\\ProgDB\\VNameDB.sdb"));
+  SetPostNum41->setProperty(QStringLiteral("PostNumDB"), B.progFile("\\ProgDB\\JpnAdrDB4.sdb"));
+  SetAddress61->setProperty(QStringLiteral("AddressDB"), B.progFile("\\ProgDB\\JpnAdrDB4.sdb"));
+  SetAddress61->setProperty(QStringLiteral("CityFuriganaDB"), B.progFile("\\ProgDB\\VAdrNameDB4.sdb"));
+  SetAddress61->setProperty(QStringLiteral("TownKajiDB"), B.progFile("\\ProgDB\\TownHeadKana2.sdb"));
+  InsertKanjiCtl1->setProperty(QStringLiteral("OneKanjiKanaDB"), B.progFile("\\ProgDB\\OneKanjiFrigana.sdb"));
+
+  SetKanjiName1->setProperty(QStringLiteral("GridFont"), Variant("12"));
+  SetPostNum41->setProperty(QStringLiteral("GridFont"), Variant("12"));
+  SetAddress61->setProperty(QStringLiteral("GridFont"), Variant(12.0f));
+  InsertKanjiCtl1->setProperty(QStringLiteral("GridFont"), Variant("12"));
+
+  SetKanjiName1->setProperty(QStringLiteral("VisibleText"), false);
+  SetPostNum41->setProperty(QStringLiteral("VisibleText"), false);
+  SetAddress61->setProperty(QStringLiteral("VisibleText"), false);
+  InsertKanjiCtl1->setProperty(QStringLiteral("VisibleText"), false);
+
+  GenerationCmb->addItem(QStringLiteral(" "));
+  for (int k = 1; k <= 10; ++k) GenerationCmb->addItem(QString::number(k * 10));
+  GenerationCmb->setListIndex(0);
+
+  B.DMYesNoSts = Variant(int16_t(1));
+  B.FastLateSts = 1;
+  B.ModifyDataMode = kFalse;
+  ResetDataItemCmd->setEnabled(false);
+  KeyBottonOCX1->setProperty(QStringLiteral("KeyInterval"), Variant(int16_t(1000)));
+  B.ChangeDataFlag = kFalse;
+  BlanchShopCordLbl->setCaption(kFileLabel + B.CurrentFileName);
+  HideInputControls();
+  showStopped(DataLoadStatutsLbl);
+  showStopped(ProgressBar1);
+
+  const QString icon = B.progFile("\\ProgDB\\Push.Ico");
+  for (int i = 0; i < 4; ++i) {
+    AdrSearchMethodLbl(i).setMouseIcon(icon);
+    AdrSearchMethodLbl(i).setMousePointer(forms::vbCustom);
+  }
+  forms::Label* clickable[] = {KanaKeyLbl, ABCKeyLbl, NoDMRbn, FastRbn, LateRbn};
+  for (auto* l : clickable) l->setMouseIcon(icon);
+  for (auto* l : clickable) l->setMousePointer(forms::vbCustom);
+  B.QuittingFlag = kFalse;
+}
+
+void TavimoMainFrm::Form_Activate() {
+  if (FirstActivateFlag != kTrue) return;
+  auto& B = TavimoBas;
+  setMousePointer(forms::vbHourglass);
+  ResizeTopPos();
+  ResizeLeftPos();
+  ClearInputHistory();
+  DataLoadStatutsLbl->setVisible(true);
+  ProgressBar1->setVisible(true);
+  WaitSeconds(1);
+  ShowInputControls();
+  forms::window<ShowListFrm>();
+  MarkMemberListSaved();
+  DataLoadStatutsLbl->setVisible(false);
+  ProgressBar1->setVisible(false);
+  SettingAdrSearchMethod2(int16_t(B.AdrSearchMethod - 1));
+  forms::window<ShowListFrm>().SettingAdrSearchMethod2(Variant(int16_t(B.AdrSearchMethod - 1)));
+  InputNumLbl->setCaption(asText(B.InputNum));
+  setMousePointer(forms::vbDefault);
+  FirstActivateFlag = kFalse;
+}
+
+void TavimoMainFrm::Form_Click() { HideSearchGrids(); }
+
+void TavimoMainFrm::EndProgramCmd_Click() { unload(); }
+
+void TavimoMainFrm::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+  auto& B = TavimoBas;
+  commitListEdit();
+  if (B.ChangeDataFlag == kTrue || MemberListChanged()) {
+    const int answer = forms::MsgBox(QStringLiteral("変更を保存しますか？"), forms::vbYesNoCancel, kTitle);
+    if (answer == forms::vbCancel) {
+      cancel = 1;
+      return;
+    }
+    if (answer == forms::vbYes) {
+      setMousePointer(forms::vbHourglass);
+      const bool saved = saveMemberList();
+      WaitSeconds(0.5);
+      setMousePointer(forms::vbDefault);
+      if (!saved) {
+        // The list window has said why; nothing is lost while the program stays open.
+        cancel = 1;
+        return;
+      }
+    }
+  }
+  B.QuittingFlag = kTrue;
+  forms::unloadWindow<ShowListFrm>();
+  SaveSettings();
+  if (endProgramHook) endProgramHook();
+}
+
+// ---- the member list -------------------------------------------------------
+
+bool TavimoMainFrm::saveMemberList() {
+  const bool saved = forms::window<ShowListFrm>().SaveMemberData(TavimoBas.CurrentFileName);
+  if (saved) MarkMemberListSaved();
+  return saved;
+}
+
+void TavimoMainFrm::commitListEdit() {
+  if (!forms::isWindowLoaded<ShowListFrm>()) return;
+  ShowListFrm& list = forms::window<ShowListFrm>();
+  list.CommitCellEdit();
+  list.HideCellEditors();
+}
+
+bool TavimoMainFrm::MemberListChanged() const {
+  if (!forms::isWindowLoaded<ShowListFrm>()) return false;
+  const QByteArray now = forms::window<ShowListFrm>().MemberFileBytes();
+  if (now == savedListImage_) return false;
+  // Saved since by another command: the file holds the list as it stands.
+  const auto onDisk = memberfile::ReadWholeFile(nativePath(TavimoBas.CurrentFileName));
+  return !(onDisk.result == memberfile::OpenResult::Opened && onDisk.bytes == now);
+}
+
+void TavimoMainFrm::MarkMemberListSaved() {
+  if (!forms::isWindowLoaded<ShowListFrm>()) return;
+  savedListImage_ = forms::window<ShowListFrm>().MemberFileBytes();
+}
+
+void TavimoMainFrm::forgetListEdits() {
+  auto& B = TavimoBas;
+  B.ModifyDataMode = kFalse;
+  ResetDataItemCmd->setEnabled(false);
+  NewMemberCmd->setEnabled(true);
+  cellhistory::clear();
+  B.DeletedRowNo.clear();
+  for (auto& row : B.DeletedRowText) row.clear();
+  ShowListFrm& list = forms::window<ShowListFrm>();
+  list.DeletedRowCount = 0;
+  list.KanaABCQuorinOCX1->setProperty(QStringLiteral("EnableReturnCmd"), false);
+  list.KanaABCQuorinOCX1->setProperty(QStringLiteral("EnableFowordCmd"), false);
+}
+
+// ---- the member record -----------------------------------------------------
+
+void TavimoMainFrm::SetTextboxToData() {
+  auto& M = TavimoBas.MemberData;
+  for (int i = 0; i < 13; ++i) M[i] = entryBoxes_[i]->text();
+  M[13] = asText(TavimoBas.DMYesNoSts);
+  M[14] = QString::number(GenerationCmb->listIndex());
+  M[15] = QString::number(TavimoBas.FastLateSts);
+  M[16] = BarthYearTxt->text();
+  M[17] = BarthMonthTxt->text();
+  M[18] = BarthDayTxt->text();
+}
+
+void TavimoMainFrm::SetDataToTextbox() {
+  auto& B = TavimoBas;
+  auto& M = B.MemberData;
+  for (int i = 0; i < 13; ++i) entryBoxes_[i]->setText(M[i]);
+
+  const double dm = value::numberAtStart(M[13]);
+  if (dm == 2) {
+    B.DMYesNoSts = Variant(int16_t(2));
+    paintToggle(NoDMRbn, true, kNoDMPlainFore);
+  } else if (dm == 1) {
+    B.DMYesNoSts = Variant(int16_t(1));
+    paintToggle(NoDMRbn, false, kNoDMPlainFore);
+  } else {
+    B.DMYesNoSts = Variant(int16_t(0));
+    paintToggle(NoDMRbn, false, kNoDMPlainFore);
+  }
+
+  const double decade = value::roundHalfEven(value::numberAtStart(M[14]));
+  if (decade >= 0 && decade <= 10) GenerationCmb->setListIndex(int(decade));
+
+  B.FastLateSts = Variant(value::numberAtStart(M[15])).toInt16();
+  paintToggle(FastRbn, B.FastLateSts == 1, kHalfPlainFore);
+  paintToggle(LateRbn, B.FastLateSts == 2, kHalfPlainFore);
+
+  BarthYearTxt->setText(M[16]);
+  BarthMonthTxt->setText(M[17]);
+  BarthDayTxt->setText(M[18]);
+}
+
+void TavimoMainFrm::keyboardsUndoOff() {
+  KeyBottonOCX1->setProperty(QStringLiteral("EnableReturnCmd"), false);
+  KeyBottonOCX1->setProperty(QStringLiteral("EnableFowordCmd"), false);
+  QuorinOCX1->setProperty(QStringLiteral("EnableReturnCmd"), false);
+  QuorinOCX1->setProperty(QStringLiteral("EnableFowordCmd"), false);
+}
+
+// ---- the command buttons ---------------------------------------------------
+
+void TavimoMainFrm::NewMemberCmd_Click() {
+  auto& B = TavimoBas;
+  SetTextboxToData();
+  if (B.MemberData[0].isEmpty() || B.MemberData[1].isEmpty()) {
+    forms::MsgBox(QStringLiteral("名前データが不十分です！"), forms::vbOKOnly, kTitle);
+    return;
+  }
+  ShowListFrm& list = forms::window<ShowListFrm>();
+  int16_t chk1 = 0, chk2 = 0, chk3 = 0, chk4 = 0;
+  list.CheckStoreData(chk1, chk2, chk3, chk4);
+  QStringList same;
+  if (chk1 == 1) same << QStringLiteral("フリガナ名");
+  if (chk2 == 1) same << QStringLiteral("漢字名");
+  if (chk3 == 1) same << QStringLiteral("住所");
+  if (chk4 == 1) same << QStringLiteral("電話番号");
+  if (!same.isEmpty()) {
+    const QString question = QStringLiteral("同じ") + same.join(u',') + QStringLiteral("があります。登録しますか？");
+    if (forms::MsgBox(question, forms::vbOKCancel, QStringLiteral("一覧データ")) == forms::vbCancel) return;
+  }
+  if (!list.AddNewMember(B.InputNum)) return;  // the list window has said why
+  B.InputNum = Variant(int16_t(B.InputNum.toInt16() + 1));
+  CancelCmd_Click();
+  InputNumLbl->setCaption(asText(B.InputNum));
+  B.ChangeDataFlag = kTrue;
+  ClearInputHistory();
+  keyboardsUndoOff();
+}
+
+void TavimoMainFrm::ResetDataItemCmd_Click() {
+  auto& B = TavimoBas;
+  if (B.ModifyDataMode != kTrue) return;
+  SetTextboxToData();
+  forms::window<ShowListFrm>().SetDataToGrid();
+  B.ModifyDataMode = kFalse;
+  ResetDataItemCmd->setEnabled(false);
+  InputNumLbl->setCaption(asText(B.InputNum));
+  B.ChangeDataFlag = kTrue;
+  CancelCmd_Click();
+  NewMemberCmd->setEnabled(true);
+  forms::window<ShowListFrm>().show();
+  ClearInputHistory();
+  keyboardsUndoOff();
+}
+
+void TavimoMainFrm::CancelCmd_Click() {
+  auto& B = TavimoBas;
+  for (auto* box : entryBoxes_) box->setText(QString());
+  HideSearchGrids();
+  paintToggle(NoDMRbn, false, kNoDMPlainFore);
+  B.DMYesNoSts = Variant(int16_t(1));
+  GenerationCmb->setListIndex(0);
+  paintToggle(FastRbn, false, kHalfPlainFore);
+  paintToggle(LateRbn, false, kHalfPlainFore);
+  B.FastLateSts = 1;
+  for (int i = 0; i <= 21; ++i) B.MemberData[i].clear();
+  B.ActiveTextNo = 1;
+  B.FixedLen = 0;
+  InputNumLbl->setCaption(asText(B.InputNum));
+  SetActiveText();
+}
+
+void TavimoMainFrm::SettingCmd_Click() {
+  auto& B = TavimoBas;
+  commitListEdit();
+  const bool changed = B.InputNum.toInt16() != B.LoadedInputNum || B.ChangeDataFlag == kTrue || MemberListChanged();
+  if (changed) {
+    const int answer = forms::MsgBox(QStringLiteral("変更を保存しますか？"), forms::vbYesNoCancel, kTitle);
+    if (answer == forms::vbCancel) return;
+    if (answer == forms::vbYes && !saveMemberList()) return;
+  }
+
+  CommonDialog1.setCancelError(true);
+  // The folder and the name of the current file, split at the file system's separator.
+  const int16_t n = SplitToFields(nativePath(B.CurrentFileName), QStringLiteral("/"));
+  QString dir;
+  for (int i = 0; i < n; ++i) dir += B.FieldItems[i].toString() + QStringLiteral("/");
+  const QString name = n >= 0 ? B.FieldItems[n].toString() : QString();
+  CommonDialog1.setFlags(forms::cdlOFNHideReadOnly);
+  CommonDialog1.setFilter(QStringLiteral("すべてのファイル (*.*)|*.*|") + QStringLiteral("テキスト ファイル (*.csv)|*.csv|") +
+                          QStringLiteral("バッチ ファイル (*.txt)|*.txt"));
+  CommonDialog1.setFilterIndex(2);
+  CommonDialog1.setInitDir(dir);
+  CommonDialog1.setFileName(name);
+  if (!CommonDialog1.showOpen()) return;
+  if (CommonDialog1.fileName().isEmpty()) return;
+
+  B.CurrentFileName = CommonDialog1.fileName();
+  BlanchShopCordLbl->setCaption(kFileLabel + B.CurrentFileName);
+  setMousePointer(forms::vbHourglass);
+  DataLoadStatutsLbl->setVisible(true);
+  ProgressBar1->setValue(0);
+  ProgressBar1->setVisible(true);
+  WaitSeconds(1);
+  ShowListFrm& list = forms::window<ShowListFrm>();
+  list.LoadMemberData();
+  list.SetGridHeader();
+  forgetListEdits();
+  B.ChangeDataFlag = kFalse;
+  MarkMemberListSaved();
+  DataLoadStatutsLbl->setVisible(false);
+  ProgressBar1->setVisible(false);
+  InputNumLbl->setCaption(asText(B.InputNum));
+  setMousePointer(forms::vbDefault);
+  ClearInputHistory();
+  keyboardsUndoOff();
+}
+
+void TavimoMainFrm::SaveDataCmd_Click() {
+  ShowListFrm& list = forms::window<ShowListFrm>();
+  list.SaveDataCmd_Click();
+  if (TavimoBas.ChangeDataFlag == kFalse) MarkMemberListSaved();
+}
+
+void TavimoMainFrm::ShowListCmd_Click() {
+  TavimoBas.ModifyDataMode = kFalse;
+  forms::window<ShowListFrm>().show();
+}
+
+void TavimoMainFrm::HelpCmd_Click() { forms::window<Manual3Frm>().show(forms::vbModeless, this); }
+
+// ---- layout ----------------------------------------------------------------
+
+void TavimoMainFrm::Form_Resize() {
+  HideInputControls();
+  DisableInputText();
+  ResizeTopPos();
+  ResizeLeftPos();
+  ShowInputControls();
+  EnableInputText();
+}
+
+void TavimoMainFrm::ResizeTopPos() {
+  const float h = float(height());
+  for (int i = 0; i < kEntryLayoutRows; ++i) placed_[i].setTop(layoutTop(kEntryLayout[i], h));
+}
+
+void TavimoMainFrm::ResizeLeftPos() {
+  const float w = float(width());
+  for (int i = 0; i < kEntryLayoutRows; ++i) placed_[i].setLeft(layoutLeft(kEntryLayout[i], w));
+}
+
+void TavimoMainFrm::SetDefaultTopPos() {
+  for (int i = 0; i < kEntryLayoutRows; ++i) placed_[i].setTop(defaultTop(kEntryLayout[i]));
+}
+
+void TavimoMainFrm::SetDefaultLeftPos() {
+  for (int i = 0; i < kEntryLayoutRows; ++i) placed_[i].setLeft(defaultLeft(kEntryLayout[i]));
+}
+
+void TavimoMainFrm::HideInputControls() {
+  for (const Placed& p : inputControls_) p.setVisible(false);
+}
+
+void TavimoMainFrm::ShowInputControls() {
+  for (const Placed& p : inputControls_) p.setVisible(true);
+}
+
+void TavimoMainFrm::DisableInputText() {
+  for (auto* box : entryBoxes_) box->setEnabled(false);
+}
+
+void TavimoMainFrm::EnableInputText() {
+  for (auto* box : entryBoxes_) box->setEnabled(true);
+  FuriganaNameTxt->setFocus();
+}

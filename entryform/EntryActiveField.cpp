@@ -1,0 +1,37 @@
+// The entry window's active field and its pop-ups.
+#include "core/DateTime.h"
+#include "core/TavimoBas.h"
+#include "core/TavimoMainFrm.h"
+
+namespace {
+constexpr int64_t kBoxWhite = 0xFFFFFF;
+constexpr int64_t kBoxActive = 0x97FFFF;
+}  // namespace
+
+void TavimoMainFrm::SetActiveText() {
+  WaitSeconds(0.1);
+  for (auto* box : entryBoxes_) box->setBackColor(kBoxWhite);
+  const int n = TavimoBas.ActiveTextNo;
+  if (n >= 1 && n <= 16) {
+    entryBoxes_[n - 1]->setBackColor(kBoxActive);
+    entryBoxes_[n - 1]->setFocus();
+  }
+  HideSearchGrids();
+}
+
+void TavimoMainFrm::HideSearchGrids() {
+  SetKanjiName1->setProperty(QStringLiteral("GridVisible"), false);
+  SetPostNum41->setProperty(QStringLiteral("GridVisible"), false);
+  SetAddress61->setProperty(QStringLiteral("GridVisible"), false);
+  InsertKanjiCtl1->setProperty(QStringLiteral("GridVisible"), false);
+  Calender41OCX1->setVisible(false);
+  Calender41OCX2->setVisible(false);
+}
+
+void TavimoMainFrm::FuriganaNameTxt_GotFocus() {
+  if (TavimoBas.ActiveTextNo == FieldReading) return;
+  TavimoBas.FixedLen = 0;
+  TavimoBas.ActiveTextNo = FieldReading;
+  SetActiveText();
+  HideSearchGrids();
+}

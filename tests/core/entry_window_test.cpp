@@ -1,0 +1,213 @@
+// The entry window as the user meets it: start-up with its settings, the layout
+// for the window's size, and the way out with the settings written.
+#include "EntryFixture.h"
+
+#include "common/SerializedValue.h"
+#include "core/EntryLayout.h"
+#include "core/Settings.h"
+#include "core/Manual3Frm.h"
+#include "core/SelectPrerecFrm.h"
+#include "platform/forms/Events.h"
+
+#include <QTimer>
+
+namespace {
+
+using EntryStartUp = EntryFixture;
+
+// A settings file as a previous run leaves it.
+void writeSettings(int16_t method, int16_t pref, int16_t keyMove, const QString& memberFile) {
+  TavimoBas.ProgPath = QDir::currentPath();
+  TavimoBas.AdrSearchMethod = method;
+  TavimoBas.DefaultPrefNo = Variant(pref);
+  TavimoBas.KeyMoveSetting = keyMove;
+  TavimoBas.InputNum = Variant(int16_t(99));
+  TavimoBas.CurrentFileName = memberFile;
+  SaveSettings();
+  TavimoBas.reset();
+}
+
+TEST_F(EntryStartUp, AppliesTheStoredSettings) {
+  writeText("BackUpDB/list.csv", QString::fromUtf16(u"1,ﾀﾅｶ ﾊﾅｺ,田中花子,東京都,,,100,0001,,,,,,,,,,,,,1\r\n"));
+  writeSettings(3, 13, 2, path("BackUpDB/list.csv"));
+  TavimoMainFrm& w = openEntry();
+
+  EXPECT_EQ(w.caption(), u"Tavimo");
+  EXPECT_EQ(w.BlanchShopCordLbl->caption(), QString::fromUtf16(u"現在のﾌｧｲﾙ：") + path("BackUpDB/list.csv"));
+  // the counter comes from the member file, not from the settings file
+  EXPECT_EQ(w.InputNumLbl->caption(), u"2");
+  EXPECT_EQ(TavimoBas.AdrSearchMethod, 3);
+  EXPECT_EQ(w.AdrSearchMethodLbl(2).backColor(), 0xFF0080);
+  EXPECT_EQ(w.AdrSearchMethodLbl(0).backColor(), 0xFEDAEA);
+  EXPECT_EQ(w.AdrSearchMethodLbl(2).caption(), QString::fromUtf16(u" 3.東京都の市区郡から"));
+  EXPECT_EQ(w.AdrSearchMethodLbl(3).caption(), QString::fromUtf16(u" 4.東京都の町村から"));
+  ASSERT_EQ(w.GenerationCmb->listCount(), 11);
+  EXPECT_EQ(w.GenerationCmb->list(0), u" ");
+  EXPECT_EQ(w.GenerationCmb->list(10), u"100");
+  EXPECT_EQ(w.GenerationCmb->listIndex(), 0);
+  EXPECT_FALSE(w.ResetDataItemCmd->isEnabled());
+  EXPECT_FALSE(w.DataLoadStatutsLbl->isVisibleTo(&w));
+  EXPECT_FALSE(w.ProgressBar1->isVisibleTo(&w));
+  EXPECT_TRUE(w.FuriganaNameTxt->isVisibleTo(&w));
+  EXPECT_EQ(TavimoBas.PrefNames[46], QString::fromUtf16(u"沖縄県"));
+  EXPECT_TRUE(TavimoBas.PrefNames[47].isEmpty());
+  EXPECT_EQ(TavimoBas.DMYesNoSts.toInt16(), 1);
+  EXPECT_EQ(TavimoBas.FastLateSts, 1);
+  EXPECT_EQ(w.KanaKeyLbl->backColor(), 0xFF0080);
+  EXPECT_EQ(w.NoDMRbn->mousePointer(), 99);
+  EXPECT_EQ(w.AdrSearchMethodLbl(3).mousePointer(), 99);
+}
+
+TEST_F(EntryStartUp, FirstStartWithoutSettingsHighlightsNoMethod) {
+  TavimoMainFrm& w = openEntry();
+  EXPECT_EQ(TavimoBas.AdrSearchMethod, 0);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(w.AdrSearchMethodLbl(i).backColor(), 0xFEDAEA) << i;
+  // a later activation sets nothing up again
+  w.AdrSearchMethodLbl(1).setBackColor(0x123456);
+  w.Form_Activate();
+  EXPECT_EQ(w.AdrSearchMethodLbl(1).backColor(), 0x123456);
+}
+
+// Outer window sizes in whole pixels: the rule's positions, as near as the screen
+// places them.
+TEST_F(EntryStartUp, ResizeLaysTheControlsOutForTheSize) {
+  TavimoMainFrm& w = openEntry();
+  const struct {
+    int width, height;
+  } sizes[] = {{kLayoutRefWidth, kLayoutRefHeight}, {kLayoutDesignWidth, kLayoutDesignHeight}, {14565, 10695},
+               {12000, 9000}};
+  for (const auto& s : sizes) {
+    SCOPED_TRACE(testing::Message() << s.width << "x" << s.height);
+    TavimoBas.ActiveTextNo = FieldMail;
+    w.setWidth(s.width);
+    w.setHeight(s.height);
+    forms::DoEvents();
+    ASSERT_EQ(w.width(), s.width);
+    ASSERT_EQ(w.height(), s.height);
+    const struct {
+      forms::Control* control;
+      const char* row;
+    } checks[] = {{w.FuriganaNameTxt, "FuriganaNameTxt"},
+                  {w.DataLoadStatutsLbl, "DataLoadStatutsLbl"},
+                  {w.MainHeaderPnl, "MainHeaderPnl"},
+                  {w.JobTelNumTHdLbl, "JobTelNumTHdLbl"},
+                  {w.FastLateFlm, "FastLateFlm"}};
+    for (const auto& c : checks) {
+      const EntryLayoutRow& r = kEntryLayout[layoutRowIndex(c.row)];
+      EXPECT_NEAR(c.control->left(), layoutLeft(r, s.width), 7.5) << c.row;
+      EXPECT_NEAR(c.control->top(), layoutTop(r, s.height), 7.5) << c.row;
+    }
+    const EntryLayoutRow& key = kEntryLayout[layoutRowIndex("KeyBottonOCX1")];
+    EXPECT_EQ(w.KeyBottonOCX1->left(), layoutLeft(key, s.width));
+    EXPECT_EQ(w.KeyBottonOCX1->top(), layoutTop(key, s.height));
+    EXPECT_EQ(w.SetPostNum41->top(), 2580);
+    // widths never change; the entry fields are shown, enabled, and the reading
+    // field is the active one again
+    EXPECT_EQ(w.FuriganaNameTxt->width(), 2835);
+    EXPECT_TRUE(w.Address3Txt->isVisibleTo(&w));
+    EXPECT_TRUE(w.BarthDayTxt->isEnabled());
+    EXPECT_EQ(TavimoBas.ActiveTextNo, FieldReading);
+    EXPECT_EQ(w.FuriganaNameTxt->backColor(), 0x97FFFF);
+    EXPECT_EQ(w.MailAddressTxt->backColor(), 0xFFFFFF);
+  }
+  // at the designed size the Part's worked places, exactly
+  w.setWidth(kLayoutDesignWidth);
+  w.setHeight(kLayoutDesignHeight);
+  forms::DoEvents();
+  EXPECT_EQ(w.FuriganaNameTxt->left(), 2460);
+  EXPECT_EQ(w.FuriganaNameTxt->top(), 1200);
+  EXPECT_EQ(w.DataLoadStatutsLbl->top(), 9240);
+  EXPECT_EQ(w.KeyBottonOCX1->left(), 6120);
+  EXPECT_EQ(w.KeyBottonOCX1->top(), 5160);
+}
+
+TEST_F(EntryStartUp, FixedLayoutsPlaceTheDesignedPositions) {
+  TavimoMainFrm& w = openEntry();
+  w.SetDefaultTopPos();
+  w.SetDefaultLeftPos();
+  EXPECT_NEAR(w.JobTelNumTHdLbl->left(), 300, 7.5);
+  EXPECT_NEAR(w.PostNumHdLbl->top(), 1920, 7.5);
+  EXPECT_NEAR(w.ProgressBar1->top(), 9540, 7.5);
+  EXPECT_NEAR(w.MainHeaderPnl->left(), 1000, 7.5);
+  EXPECT_EQ(w.SetPostNum41->top(), 2280);
+  EXPECT_EQ(w.KeyBottonOCX1->left(), 6120);
+}
+
+using EntryExit = EntryFixture;
+
+TEST_F(EntryExit, UnchangedListEndsWithoutAQuestionAndWritesTheSettings) {
+  TavimoMainFrm& w = openEntry();
+  TavimoBas.DefaultPrefNo = Variant(int16_t(47));
+  w.EndProgramCmd->click();
+  EXPECT_TRUE(msg().asked().empty());
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(forms::isWindowLoaded<ShowListFrm>());
+  const QByteArray settings = readFile("ProgDB/Setting3.sdb");
+  ASSERT_GE(settings.size(), 14);
+  EXPECT_EQ(settings.mid(10, 4), QByteArray("\x02\x00\x2f\x00", 4));
+}
+
+TEST_F(EntryExit, CancelKeepsTheProgramRunningAndWritesNothing) {
+  TavimoMainFrm& w = openEntry();
+  TavimoBas.ChangeDataFlag = kTrue;
+  msg().answer(forms::vbCancel);
+  EXPECT_FALSE(w.unload());
+  ASSERT_EQ(msg().asked().size(), 1u);
+  EXPECT_EQ(msg().asked()[0].prompt, QString::fromUtf16(u"変更を保存しますか？"));
+  EXPECT_EQ(msg().asked()[0].title, u"Tavimo");
+  EXPECT_EQ(msg().asked()[0].buttons & 7, forms::vbYesNoCancel);
+  EXPECT_EQ(ended, 0);
+  EXPECT_TRUE(forms::isWindowLoaded<ShowListFrm>());
+  EXPECT_TRUE(readFile("ProgDB/Setting3.sdb").isEmpty());
+}
+
+using EntryMethodChoice = EntryFixture;
+
+// Method labels 3 and 4 ask to change the prefecture and open the chooser.
+TEST_F(EntryMethodChoice, MethodLabelAsksAndAppliesThePrefectureOnBothAnswers) {
+  TavimoMainFrm& w = openEntry();
+  TavimoBas.DefaultPrefNo = Variant(int16_t(13));
+  // No: the method changes, the prefecture and the captions stay
+  msg().answer(forms::vbNo);
+  w.AdrSearchMethodLbl(3).Click();
+  EXPECT_EQ(TavimoBas.AdrSearchMethod, 4);
+  EXPECT_EQ(msg().asked().back().prompt, QString::fromUtf16(u"設定都道府県を変更しますか？"));
+  EXPECT_EQ(w.AdrSearchMethodLbl(3).backColor(), 0xFF0080);
+  EXPECT_EQ(w.AdrSearchMethodLbl(2).backColor(), 0xFEDAEA);
+  // Yes with Cancel in the chooser: method 3 with the former prefecture, captions rewritten
+  msg().answer(forms::vbYes);
+  QTimer::singleShot(0, [] {
+    forms::window<SelectPrerecFrm>().PrefecLbl(0).Click();
+    forms::window<SelectPrerecFrm>().CancelCmd->click();
+  });
+  w.AdrSearchMethodLbl(2).Click();
+  EXPECT_EQ(TavimoBas.AdrSearchMethod, 3);
+  EXPECT_EQ(TavimoBas.DefaultPrefNo.toInt16(), 13);
+  EXPECT_EQ(w.AdrSearchMethodLbl(2).caption(), QString::fromUtf16(u" 3.東京都の市区郡から"));
+  // Yes and OK on 北海道
+  msg().answer(forms::vbYes);
+  QTimer::singleShot(0, [] {
+    forms::window<SelectPrerecFrm>().PrefecLbl(0).Click();
+    forms::window<SelectPrerecFrm>().OKCmd->click();
+  });
+  w.AdrSearchMethodLbl(3).Click();
+  EXPECT_EQ(TavimoBas.DefaultPrefNo.toInt16(), 1);
+  EXPECT_EQ(w.AdrSearchMethodLbl(3).caption(), QString::fromUtf16(u" 4.北海道の町村から"));
+  // methods 1 and 2 ask nothing
+  const size_t asked = msg().asked().size();
+  w.AdrSearchMethodLbl(0).Click();
+  EXPECT_EQ(TavimoBas.AdrSearchMethod, 1);
+  EXPECT_EQ(msg().asked().size(), asked);
+}
+
+TEST_F(EntryMethodChoice, HelpButtonOpensTheManual) {
+  writeText("Pic/Manual13.sdb", QString::fromUtf16(u"A,1,一頁\r\n"));
+  TavimoMainFrm& w = openEntry();
+  w.HelpCmd->click();
+  ASSERT_TRUE(forms::isWindowLoaded<Manual3Frm>());
+  EXPECT_TRUE(forms::window<Manual3Frm>().isVisible());
+  EXPECT_EQ(forms::window<Manual3Frm>().IndexGrid->textMatrix(0, 0), QString::fromUtf16(u"一頁"));
+  forms::unloadWindow<Manual3Frm>();
+}
+
+}  // namespace
