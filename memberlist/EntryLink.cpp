@@ -1,13 +1,44 @@
-// Until the entry window is part of the program these have nothing to act on.
 #include "memberlist/EntryLink.h"
+
+#include "core/SelectPrerecFrm.h"
+#include "core/TavimoBas.h"
+#include "core/TavimoMainFrm.h"
+#include "platform/forms/Form.h"
 
 namespace entrylink {
 
-void SetProgress(int) {}
-void ShowCurrentFile() {}
-void ShowInputNum() {}
-void EnableRegisterMode() {}
-void ApplyAdrSearchMethod(int) {}
-void ChoosePrefecture() {}
+namespace {
+
+TavimoMainFrm* Entry() {
+  return forms::isWindowLoaded<TavimoMainFrm>() ? &forms::window<TavimoMainFrm>() : nullptr;
+}
+
+}  // namespace
+
+void SetProgress(int value) {
+  if (TavimoMainFrm* entry = Entry()) entry->ProgressBar1->setValue(value);
+}
+
+void ShowCurrentFile() {
+  if (TavimoMainFrm* entry = Entry())
+    entry->BlanchShopCordLbl->setCaption(QString::fromUtf16(u"現在のﾌｧｲﾙ：") + TavimoBas.CurrentFileName);
+}
+
+void ShowInputNum() {
+  if (TavimoMainFrm* entry = Entry()) entry->InputNumLbl->setCaption(TavimoBas.InputNum.toString());
+}
+
+void EnableRegisterMode() {
+  if (TavimoMainFrm* entry = Entry()) {
+    entry->ResetDataItemCmd->setEnabled(false);
+    entry->NewMemberCmd->setEnabled(true);
+  }
+}
+
+void ApplyAdrSearchMethod(int index) {
+  if (TavimoMainFrm* entry = Entry()) entry->SettingAdrSearchMethod2(int16_t(index));
+}
+
+void ChoosePrefecture() { forms::window<SelectPrerecFrm>().show(forms::vbModal); }
 
 }  // namespace entrylink
