@@ -84,6 +84,7 @@ void ShowListFrm::WireListOperations() {
   connect(MemberGrid, &flexgrid::FlexGrid::MouseUp, this, &ShowListFrm::MemberGrid_MouseUp);
   connect(MemberGrid, &flexgrid::FlexGrid::MouseMove, this, &ShowListFrm::MemberGrid_MouseMove);
 
+  connect(ModefyDataMenu, &forms::Menu::Click, this, &ShowListFrm::ModefyDataMenu_Click);
   connect(ReturnMenu, &forms::Menu::Click, this, &ShowListFrm::ReturnMenu_Click);
   connect(GoBackMenu, &forms::Menu::Click, this, &ShowListFrm::GoBackMenu_Click);
   connect(InsertOneLineMenu, &forms::Menu::Click, this, &ShowListFrm::InsertOneLineMenu_Click);
