@@ -92,3 +92,22 @@ TEST(ManualIndex, PictureNamesStayInsideThePictureFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The manual supplied with the program: every page has a picture that is there.
+TEST(ManualIndex, SuppliedManualNamesPicturesThatExist) {
+  const QString pic = QStringLiteral(TAVIMO_SOURCE_DIR "/data/Pic/");
+  ManualIndex m;
+  m.load(pic + "Manual13.sdb");
+  ASSERT_GT(m.ItemCount, 0);
+  for (int k = 0; k < m.ItemCount; ++k) {
+    if (m.ItemKind[k] != 1) continue;
+    SCOPED_TRACE(m.ItemTitle[k].toStdString());
+    EXPECT_TRUE(isSafePictureName(m.ItemPicture[k]));
+    EXPECT_TRUE(QFile::exists(pic + m.ItemPicture[k]));
+    EXPECT_GT(m.ItemFirstLine[k + 1], m.ItemFirstLine[k]);
+  }
+}
+
+}  // namespace
