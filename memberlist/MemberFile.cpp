@@ -17,6 +17,14 @@ namespace {
 // The number at the start of a field, rounded to a whole number, written with at
 // least `digits` digits.
 QString PaddedNumber(const QString& field, int digits) {
+  // Plain digits, as nearly every file holds them, need no conversion.
+  bool plain = true;
+  for (QChar c : field) plain = plain && c >= u'0' && c <= u'9';
+  if (plain) {
+    qsizetype lead = 0;
+    while (lead < field.size() - 1 && field[lead] == u'0') ++lead;
+    return field.mid(lead).rightJustified(digits, u'0');
+  }
   double v = std::round(value::numberAtStart(field));
   QString text = QString::number(std::fabs(v), 'f', 0).rightJustified(digits, u'0');
   return v < 0 ? u'-' + text : text;

@@ -20,6 +20,7 @@ TEST(MemberFileRules, PostalNumberFromTwoFields) {
       {"123", "4567", "123-4567"}, {"1", "2", "001-0002"},   {"060", "0001", "060-0001"},
       {"", "4567", ""},            {"123", "", ""},           {"", "", ""},
       {"abc", "12", "000-0012"},   {"12.6", "3.4", "013-0003"}, {"1234", "56789", "1234-56789"},
+      {"00123", "0", "123-0000"},  {" 45", "6x", "045-0006"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(PostalFromFields(c.first, c.second), QString(c.postal)) << c.first << "/" << c.second;
