@@ -35,14 +35,9 @@ constexpr int64_t kKeyLabelSelectedFore = 0xCADBFF;
 constexpr int64_t kKeyLabelPlainBack = 0xFFE6E6;
 constexpr int64_t kMethodPlainBack = 0xFEDAEA;
 constexpr int64_t kMethodPlainFore = 0xC00000;
-constexpr int64_t kMethodSelectedFore = 0xCADBFF;
-constexpr int64_t kBoxWhite = 0xFFFFFF;
-constexpr int64_t kBoxActive = 0x97FFFF;
 constexpr int64_t kHeaderFore = 0xC00000;
 
 QString asText(const Variant& v) { return v.toString(); }
-
-void showStopped(forms::Control* c) { c->widget()->setVisible(false); }
 
 }  // namespace
 
@@ -358,8 +353,8 @@ void TavimoMainFrm::Form_Load() {
   B.ChangeDataFlag = kFalse;
   BlanchShopCordLbl->setCaption(kFileLabel + B.CurrentFileName);
   HideInputControls();
-  showStopped(DataLoadStatutsLbl);
-  showStopped(ProgressBar1);
+  DataLoadStatutsLbl->setVisible(false);
+  ProgressBar1->setVisible(false);
 
   const QString icon = B.progFile("\\ProgDB\\Push.Ico");
   for (int i = 0; i < 4; ++i) {
