@@ -105,7 +105,7 @@ class ShowListFrm : public forms::Form {
   int GetNextMemberNum() const;
 
   // ---- Row menu, cell undo and redo, sort, search, buttons, printing ----------
-  // (ShowListFrm_Rows.cpp, _Undo.cpp, _Find.cpp, _Buttons.cpp, _Print.cpp)
+  // (ShowListFrm_Rows.cpp, _Modify.cpp, _Undo.cpp, _Find.cpp, _Buttons.cpp, _Print.cpp)
   void MemberGrid_MouseUp(int Button, int Shift, float X, float Y);
   void MemberGrid_MouseMove(int Button, int Shift, float X, float Y);
   void ModefyDataMenu_Click();
