@@ -29,21 +29,26 @@ Split split(QStringView text, QStringView sep, SpaceRule rule) {
     return rule == SpaceRule::EitherSpace && c == u' ';
   };
 
-  QString part;
+  // Fields are cut as views of the text: nothing is copied until a field is stored.
+  qsizetype start = 0;
   bool justSplit = false;
-  for (QChar c : text) {
-    if (!isSeparator(c)) {
-      part.append(c);
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    if (!isSeparator(text[i])) {
       justSplit = false;
       continue;
     }
-    if (spaceMode && justSplit) continue;
-    out.fields.append(trimSpaces(part));
-    part.clear();
+    if (spaceMode && justSplit) {
+      start = i + 1;
+      continue;
+    }
+    out.fields.append(trimSpaces(text.mid(start, i - start)));
+    start = i + 1;
     justSplit = true;
   }
-  if (!part.isEmpty()) out.fields.append(part);
-  out.last = static_cast<int>(out.fields.size()) - (part.isEmpty() ? 0 : 1);
+  const bool tail = start < n;
+  if (tail) out.fields.append(text.mid(start).toString());
+  out.last = static_cast<int>(out.fields.size()) - (tail ? 1 : 0);
   return out;
 }
 

@@ -1,5 +1,7 @@
 #include "core/TextRoutines.h"
 
+#include <array>
+
 #include <QFile>
 #include <QStringList>
 #include <algorithm>
@@ -115,6 +117,9 @@ QString ToWideKana(const Variant& Text) {
   std::size_t p = 0;
   int k = 0;
   bool converted = false;
+  bool indexBuilt = false;
+  std::array<int, 0xDF - 0xA6 + 1> rowOfCode;
+  rowOfCode.fill(-1);
   auto put = [&](const QString& s) {
     ++p;
     if (cells.size() <= p) cells.resize(p + 1);
@@ -131,13 +136,17 @@ QString ToWideKana(const Variant& Text) {
         k += 2;
         cells[p] = tb.FullKana[k];
       } else {
-        int found = -1;
-        for (int i = 0; i < tb.HalfKana.size(); ++i) {
-          if (tb.HalfKana[i].isText() && tb.HalfKana[i].toString() == c) {
-            found = i;
-            break;
+        if (!indexBuilt) {
+          // The first table row holding each half-width letter, found once a call.
+          for (int i = tb.HalfKana.size() - 1; i >= 0; --i) {
+            const QString* t = tb.HalfKana[i].textIf();
+            if (!t || t->size() != 1) continue;
+            int hc = cp932::codeOf(t->front().unicode());
+            if (hc >= 0xA6 && hc <= 0xDF) rowOfCode[hc - 0xA6] = i;
           }
+          indexBuilt = true;
         }
+        const int found = rowOfCode[code - 0xA6];
         if (found >= 0) {
           k = tb.HalfToFullMap[found];
           put(tb.FullKana[k]);

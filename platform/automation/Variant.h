@@ -41,6 +41,8 @@ class Variant {
   double toDouble() const;
   bool toBool() const;       // non-zero numbers, "True" and non-zero number texts
   QString toString() const;  // booleans as "True"/"False", numbers in the shortest form
+  // The text held, without a copy; null when the value is not a text.
+  const QString* textIf() const { return std::get_if<QString>(&v_); }
 
   // The same value in the same kind.
   bool operator==(const Variant& other) const { return v_ == other.v_; }
