@@ -274,6 +274,8 @@ void Control::applyColors() {
   QPalette palette = self_->palette();
   palette.setColor(backRole(), toQColor(backColor_));
   palette.setColor(foreRole(), toQColor(foreColor_));
+  // A disabled control shows its text greyed, whatever its own colour.
+  palette.setColor(QPalette::Disabled, foreRole(), QColor(128, 128, 128));
   self_->setPalette(palette);
   if (backRole() == QPalette::Window) self_->setAutoFillBackground(true);
 }

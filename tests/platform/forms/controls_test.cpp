@@ -204,3 +204,30 @@ TEST(LabelTest, ClickNeedsAPressAndAReleaseOverTheLabel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A disabled button shows its caption greyed, not in its own text colour.
+TEST(Command3DTest, ADisabledButtonShowsItsCaptionGreyed) {
+  forms::Form form;
+  auto* button = new forms::Command3D(&form);
+  button->setBounds(0, 0, 1500, 600);
+  button->setCaption(QStringLiteral("■■■"));
+  button->setForeColor(forms::rgb(255, 0, 0));
+  form.show();
+  auto redPixels = [&] {
+    QImage image = button->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        QColor c = image.pixelColor(x, y);
+        if (c.red() > 200 && c.green() < 60 && c.blue() < 60) ++n;
+      }
+    return n;
+  };
+  EXPECT_GT(redPixels(), 20);
+  button->setEnabled(false);
+  EXPECT_EQ(redPixels(), 0);
+}
+
+}  // namespace
