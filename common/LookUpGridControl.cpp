@@ -1,0 +1,211 @@
+#include "common/LookUpGridControl.h"
+
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/forms/Controls.h"
+#include "platform/text/Cp932.h"
+
+namespace {
+
+constexpr int kEnter = 13, kEsc = 27, kSpace = 32, kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
+
+}  // namespace
+
+LookUpGridControl::LookUpGridControl(QWidget* parent) : Control(parent) {}
+
+LookUpGridControl::~LookUpGridControl() = default;
+
+flexgrid::FlexGrid* LookUpGridControl::makePickGrid(const char* name) {
+  Grid = new flexgrid::FlexGrid(this);
+  Grid->setObjectName(QString::fromLatin1(name));
+  Grid->setFixedRows(0);
+  Grid->setFixedCols(0);
+  Grid->setVisible(false);
+  connect(Grid, &flexgrid::FlexGrid::Click, this, [this] { gridClick(); });
+  connect(Grid, &flexgrid::FlexGrid::KeyDown, this, [this](int& keyCode, int shift) { gridKeyDown(keyCode, shift); });
+  connect(Grid, &flexgrid::FlexGrid::MouseMove, this, [this](int, int, float, float) { raiseEvent(QStringLiteral("MouseMove")); });
+  return Grid;
+}
+
+void LookUpGridControl::addOwnBox(forms::TextBox* box) { OwnBoxes.append(box); }
+
+bool LookUpGridControl::HostMode() const {
+  forms::TextBox* box = ownBox();
+  return !box || !box->visible();
+}
+
+// ---- Properties --------------------------------------------------------------
+
+float LookUpGridControl::GridFont() {
+  if (Grid) GridFontSize = float(Grid->fontSize());
+  return GridFontSize;
+}
+
+void LookUpGridControl::LetGridFont(float size) {
+  if (Grid && size > 0) {
+    Grid->setFontSize(size);
+    GridFontSize = size;
+    // Rows follow the font: the height rule must use the rows as they now are.
+    readGridRowHeight();
+  }
+  propertyChanged(QStringLiteral("GridFont"));
+}
+
+void LookUpGridControl::LetGridTopOffset(float twips) {
+  GridTopOffset = twips;
+  if (Grid) Grid->setTop(twips);
+  propertyChanged(QStringLiteral("GridTopOffset"));
+}
+
+void LookUpGridControl::LetGridLeftOffset(float twips) {
+  GridLeftOffset = twips;
+  if (Grid) Grid->setLeft(twips);
+  propertyChanged(QStringLiteral("GridLeftOffset"));
+}
+
+bool LookUpGridControl::GridVisible() const { return Grid && Grid->visible(); }
+
+void LookUpGridControl::LetGridVisible(bool visible) {
+  if (Grid) {
+    if (visible) {
+      Grid->setVisible(true);
+    } else {
+      SetGridSelectionMode(GridSelection::Idle);
+      Grid->setVisible(false);
+    }
+  }
+  propertyChanged(QStringLiteral("GridVisible"));
+}
+
+void LookUpGridControl::LetVisibleText(bool visible) {
+  VisibleTextValue = visible;
+  if (!visible) GridTopOffset = 0;
+  if (Grid) Grid->setTop(GridTopOffset);
+  for (forms::TextBox* box : OwnBoxes) box->setVisible(visible);
+  propertyChanged(QStringLiteral("VisibleText"));
+}
+
+void LookUpGridControl::InGridFocus() {
+  if (!Grid) return;
+  SetGridSelectionMode(GridSelection::Active);
+  Grid->setRow(0);
+  Grid->setCol(NameColumn);
+  Grid->setFocus();
+}
+
+// ---- Grid helpers -------------------------------------------------------------
+
+void LookUpGridControl::readGridRowHeight() {
+  if (!Grid) return;
+  GridRowHeight = Grid->rows() > 0 ? Grid->rowHeight(0) : Grid->defaultRowHeight();
+}
+
+void LookUpGridControl::SetGridSelectionMode(GridSelection mode) {
+  if (!Grid) return;
+  const bool active = mode == GridSelection::Active;
+  Grid->setHighLight(active ? flexgrid::HighLightAlways : flexgrid::HighLightNever);
+  Grid->setFocusRect(active ? flexgrid::FocusRectNone : flexgrid::FocusRectLight);
+}
+
+void LookUpGridControl::layoutGrid(double left, double width, std::initializer_list<int> colWidths) {
+  if (!Grid) return;
+  Grid->setVisible(false);
+  Grid->setTop(GridTopOffset);
+  Grid->setLeft(left);
+  Grid->setWidth(width);
+  int c = 0;
+  for (int w : colWidths) Grid->setColWidth(c++, w);
+  Grid->setTopRow(0);
+}
+
+int LookUpGridControl::shownRowsFor(int entries, RowSteps steps) {
+  if (entries < 6) return 5;
+  if (steps == RowSteps::FiveTenFifteen && entries < 11) return 10;
+  return 15;
+}
+
+void LookUpGridControl::sizeGridForRows(int rows, int margin) {
+  if (!Grid) return;
+  const double gridHeight = double(rows) * GridRowHeight + margin;
+  Grid->setHeight(gridHeight);
+  setHeightTwips(float(GridTopOffset + gridHeight));
+}
+
+int LookUpGridControl::FitGridColumnWidth(QStringView text, float fontSize) {
+  int wide = 0, narrow = 0;
+  for (QChar ch : text) (cp932::asc(ch) < 0 ? wide : narrow)++;
+  if (fontSize == 12.0f) return std::max(600, 240 * wide + 120 * narrow + 130);
+  if (fontSize == 11.0f) return std::max(500, 210 * wide + 105 * narrow + 100);
+  return 600;
+}
+
+// ---- Events ---------------------------------------------------------------------
+
+void LookUpGridControl::raisePush(int16_t outStep) { raiseEvent(QStringLiteral("Push"), {Variant(outStep)}); }
+void LookUpGridControl::raisePush() { raiseEvent(QStringLiteral("Push")); }
+void LookUpGridControl::raisePull() { raiseEvent(QStringLiteral("Pull")); }
+void LookUpGridControl::raiseOutGridFocus() { raiseEvent(QStringLiteral("OutGridFocus")); }
+
+void LookUpGridControl::handFocusBack() {
+  if (!HostMode()) ownBox()->setFocus();
+  else raiseOutGridFocus();
+}
+
+// ---- Grid keys -----------------------------------------------------------------
+
+void LookUpGridControl::leaveGridUpwards() {
+  SetGridSelectionMode(GridSelection::Idle);
+  handFocusBack();
+}
+
+void LookUpGridControl::stepRowUp() {
+  const int r = Grid->row() - 1;
+  if (Grid->topRow() > 0 && r < Grid->topRow()) Grid->setTopRow(r);
+  if (r >= 0) Grid->setRow(r);
+  LastRow = int16_t(Grid->row());
+}
+
+void LookUpGridControl::stepRowDown() {
+  const int n = Grid->rows();
+  int r = Grid->row() + 1;
+  if (r > n - 1) r = n - 1;
+  if (r < 0 || r >= n) return;
+  // The row below the view scrolls in by one.
+  if (Grid->rowPos(r) > Grid->height() - Grid->rowHeight(0)) Grid->setTopRow(Grid->topRow() + 1);
+  Grid->setRow(r);
+  LastRow = int16_t(r);
+}
+
+void LookUpGridControl::gridKeyDown(int& keyCode, int shift) {
+  if (!Grid) return;
+  // Focus leaves upwards only from the row that was current before the key.
+  const bool onTopRow = Grid->row() == 0;
+  switch (keyCode) {
+    case kEnter:
+      pickCurrentRow(PickBy::Enter);
+      return;
+    case kUp:
+      if (onTopRow) leaveGridUpwards();
+      LastRow = int16_t(Grid->row());
+      return;
+    case kDown:
+      LastRow = int16_t(Grid->row());
+      return;
+    case kSpace:
+      if (!Keys.spaceSteps) return;
+      if (shift == forms::vbShiftMask) {
+        if (onTopRow) leaveGridUpwards();
+        else stepRowUp();
+      } else if (shift == 0) {
+        stepRowDown();
+      }
+      return;
+    case kEsc:
+    case kLeft:
+    case kRight:
+      Grid->setVisible(false);
+      raisePull();
+      return;
+    default:
+      return;
+  }
+}

@@ -1,0 +1,176 @@
+// The look-up grid control: the design that the four look-up controls (address,
+// postal number, name, single kanji) share.
+//
+// A look-up control has its own one-line entry box(es), one pick grid that pops
+// up with candidates and hides again when a candidate is taken or the user backs
+// out, properties that the host sets once (a data-file path, the grid's font
+// size, offsets, the mode), search methods that the host calls with the text
+// typed so far, and events through which every result leaves the control. The
+// hosts switch the control into host mode at load (VisibleText False): the own
+// box is hidden, the host keeps the text in its own field and copies the
+// arguments of the result events into it.
+//
+// What this class gives a control:
+//   - the pick grid (makePickGrid) and the own boxes (addOwnBox);
+//   - the design's properties as plain members, which the library binds under
+//     its own dispatch identifiers: GridFont, GridTopOffset, GridLeftOffset,
+//     GridVisible, VisibleText (every let reports the change by its name);
+//   - InGridFocus (focus into the grid);
+//   - the events Push (a list is on show), Pull (closed by Esc, Left or Right),
+//     MouseMove (the pointer moved over the grid) and OutGridFocus (host mode:
+//     the host takes the focus back). The library declares them with dispatch
+//     identifiers 1 to 4, Push with or without its step argument;
+//   - the grid's selection display (GridSelectionMode: active while the user
+//     moves in the list, idle while it only shows a proposal);
+//   - the grid layouts (layoutGrid), the grid-height rule (shownRowsFor,
+//     sizeGridForRows) and FitGridColumnWidth;
+//   - the grid keys every look-up grid shares (gridKeyDown): Enter picks,
+//     Up and Shift+Space leave the grid upwards from row 0, Down records the
+//     row, Space and Shift+Space step one row, Esc/Left/Right close the grid.
+//
+// How a control builds on it:
+//
+//   class SetPostNum4 : public LookUpGridControl {
+//     SetPostNum4(QWidget* parent) : LookUpGridControl(parent) {
+//       PostNum1Txt = new forms::TextBox(this);  ...  addOwnBox(PostNum1Txt);
+//       PostNumGrid = makePickGrid("PostNumGrid");  ... its design place, font
+//       readGridRowHeight();                       // once the font is set
+//     }
+//     void pickCurrentRow(PickBy by) override;     // what a click or Enter means
+//   };
+//
+// and binds the members in its library, for instance
+//   .property("GridFont", id, ValueType::Single,
+//             [](C& c) { return Variant(c.GridFont()); },
+//             [](C& c, const Variant& v) { c.LetGridFont(v.toSingle()); })
+//
+// A control whose grid differs overrides what differs: setKeyRules (no Space
+// stepping), handFocusBack (another box), or gridKeyDown as a whole (calling
+// this class's for the keys it keeps). The instance values (GridTopOffset, GridLeftOffset,
+// GridFontSize, GridRowHeight, LastRow) are protected fields a control may set
+// directly where its own properties place the grid otherwise.
+//
+// The row height is read again after every font change, so a list sized for n
+// rows shows n rows at any font size.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+#include <initializer_list>
+
+#include "platform/automation/Control.h"
+
+namespace flexgrid {
+class FlexGrid;
+}
+namespace forms {
+class TextBox;
+}
+
+class LookUpGridControl : public automation::Control {
+  Q_OBJECT
+ public:
+  explicit LookUpGridControl(QWidget* parent);
+  ~LookUpGridControl() override;
+
+  // ---- Design properties ----------------------------------------------------
+  // Reads the grid's font size and keeps it as GridFontSize.
+  float GridFont();
+  // Sets the grid's font size, keeps it, and takes the row height again.
+  void LetGridFont(float size);
+  float GridTopOffsetValue() const { return GridTopOffset; }
+  // Stores the offset and moves the grid's Top to it at once.
+  void LetGridTopOffset(float twips);
+  float GridLeftOffsetValue() const { return GridLeftOffset; }
+  // Stores the offset and moves the grid's Left to it at once.
+  void LetGridLeftOffset(float twips);
+  // Whether the grid is shown (also after shows and hides inside the control).
+  bool GridVisible() const;
+  // True shows the grid as it is; False sets the selection display idle and hides it.
+  void LetGridVisible(bool visible);
+  bool VisibleText() const { return VisibleTextValue; }
+  // True: the own boxes show and the grid stands at GridTopOffset. False (host
+  // mode): GridTopOffset becomes 0, the grid stands at the top, the boxes hide.
+  void LetVisibleText(bool visible);
+  // Selection display active, the current cell at row 0 of the name column, the
+  // keyboard focus into the grid. Does not look at whether the grid is shown.
+  void InGridFocus();
+
+  // Width in twips of a column that shows `text` at a font size: double-byte
+  // characters count 240 (12 pt) or 210 (11 pt) twips, others half of that, plus
+  // a margin, with a floor; any other size gives 600.
+  static int FitGridColumnWidth(QStringView text, float fontSize);
+
+  // True while the own box is hidden: results go out only as events.
+  bool HostMode() const;
+
+  flexgrid::FlexGrid* pickGrid() const { return Grid; }
+
+ protected:
+  enum class GridSelection { Idle, Active };
+  enum class PickBy { Click, Enter };
+  enum class RowSteps { FiveOrFifteen, FiveTenFifteen };
+
+  // Which of the shared grid keys a control's grid has.
+  struct KeyRules {
+    bool spaceSteps = true;  // Space and Shift+Space step one row
+  };
+
+  // Makes the pick grid: hidden, no fixed rows or columns, its click, keys and
+  // pointer wired to the design's handlers.
+  flexgrid::FlexGrid* makePickGrid(const char* name);
+  // Registers an own entry box; the first one receives the focus handed back.
+  void addOwnBox(forms::TextBox* box);
+  forms::TextBox* ownBox() const { return OwnBoxes.isEmpty() ? nullptr : OwnBoxes.first(); }
+  // The column that InGridFocus makes current (the column of the names).
+  void setNameColumn(int col) { NameColumn = col; }
+  void setKeyRules(KeyRules rules) { Keys = rules; }
+
+  // Takes the height of the grid's row 0 as GridRowHeight.
+  void readGridRowHeight();
+  void SetGridSelectionMode(GridSelection mode);
+
+  // A layout: hides the grid, Top = GridTopOffset, the given Left and Width, the
+  // listed column widths (columns not listed keep theirs), TopRow 0.
+  void layoutGrid(double left, double width, std::initializer_list<int> colWidths);
+  // Rows a list of `entries` makes room for: 5 up to 5 entries, else 15; with
+  // FiveTenFifteen 10 up to 10 entries.
+  static int shownRowsFor(int entries, RowSteps steps = RowSteps::FiveOrFifteen);
+  // Grid Height = rows x GridRowHeight + margin; the control's own height covers
+  // the pop-up (GridTopOffset + grid Height).
+  void sizeGridForRows(int rows, int margin = 20);
+
+  // Focus back from the grid: to the own box while it shows, else OutGridFocus.
+  virtual void handFocusBack();
+  // What a click or Enter on the current row does.
+  virtual void pickCurrentRow(PickBy by) = 0;
+  // The grid's key-down handler: the shared key rules. The key code is never
+  // cleared, so the grid's own movement follows.
+  virtual void gridKeyDown(int& keyCode, int shift);
+  virtual void gridClick() { pickCurrentRow(PickBy::Click); }
+
+  void raisePush(int16_t outStep);
+  void raisePush();
+  void raisePull();
+  void raiseOutGridFocus();
+
+  // Instance values of the design.
+  float GridTopOffset = 400;
+  float GridLeftOffset = 540;
+  float GridFontSize = 11;
+  int GridRowHeight = 0;
+  int16_t LastRow = 0;
+  bool VisibleTextValue = true;
+
+  flexgrid::FlexGrid* Grid = nullptr;
+
+ private:
+  void leaveGridUpwards();
+  void stepRowUp();
+  void stepRowDown();
+
+  QList<forms::TextBox*> OwnBoxes;
+  int NameColumn = 1;
+  KeyRules Keys;
+};

@@ -1,0 +1,230 @@
+// The shared look-up grid design on a minimal control: properties, host mode,
+// the height rule, column widths and the grid keys, driven by real key events.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "common/LookUpGridControl.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/forms/Controls.h"
+
+using namespace automation;
+
+namespace {
+
+class TinyLookUp : public LookUpGridControl {
+ public:
+  explicit TinyLookUp(QWidget* parent) : LookUpGridControl(parent) {
+    Box = new forms::TextBox(this);
+    Box->setBounds(0, 0, 3000, 375);
+    addOwnBox(Box);
+    makePickGrid("PickGrid");
+    Grid->setCols(3);
+    Grid->setFontSize(11);
+    readGridRowHeight();
+  }
+  void pickCurrentRow(PickBy by) override { picks << QStringLiteral("%1:%2").arg(by == PickBy::Enter ? "Enter" : "Click").arg(Grid->row()); }
+
+  // A list of n rows on show, as a control's list routine leaves it.
+  void showList(int n) {
+    layoutGrid(0, 2000, {10, 1500, 10});
+    Grid->setRows(n);
+    for (int r = 0; r < n; ++r) Grid->setTextMatrix(r, 1, QString::number(r));
+    sizeGridForRows(shownRowsFor(n));
+    SetGridSelectionMode(GridSelection::Idle);
+    Grid->setVisible(true);
+  }
+  using LookUpGridControl::GridRowHeight;
+  using LookUpGridControl::LastRow;
+  using LookUpGridControl::shownRowsFor;
+  using LookUpGridControl::RowSteps;
+  forms::TextBox* Box;
+  QStringList picks;
+};
+
+struct Recorder : Container {
+  QStringList events, changed;
+  void controlEvent(const MemberInfo& event, Args& args) override {
+    QStringList a;
+    for (const Variant& v : args) a << v.toString();
+    events << QStringLiteral("%1(%2)").arg(event.name, a.join(","));
+  }
+  void controlPropertyChanged(const QString& name) override { changed << name; }
+};
+
+const ControlClass& tinyClass() {
+  static const ControlClass cls = ClassBuilder<TinyLookUp>("Test.TinyLookUp", "{1}", "{2}", "{3}")
+                                      .event("Push", 1, {Param{"OutStep", ValueType::Int16}})
+                                      .event("Pull", 2)
+                                      .event("MouseMove", 3)
+                                      .event("OutGridFocus", 4)
+                                      .build();
+  return cls;
+}
+
+class LookUpGridTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.resize(600, 600);
+    window.show();
+    c = static_cast<TinyLookUp*>(tinyClass().create(&window));
+    c->setContainer(&rec);
+    c->show();
+    grid = c->pickGrid();
+  }
+  void TearDown() override { c->setContainer(nullptr); }
+
+  void key(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent e(QEvent::KeyPress, qtKey, mods);
+    QApplication::sendEvent(grid, &e);
+  }
+  bool selectionActive() const { return grid->highLight() == 1 && grid->focusRect() == 0; }
+
+  QWidget window;
+  Recorder rec;
+  TinyLookUp* c = nullptr;
+  flexgrid::FlexGrid* grid = nullptr;
+};
+
+TEST_F(LookUpGridTest, HostModeMovesTheGridToTheTopForGood) {
+  EXPECT_FALSE(c->HostMode());
+  c->LetGridTopOffset(400);
+  EXPECT_NEAR(grid->top(), 400, 15);  // places snap to whole pixels
+  c->LetVisibleText(false);
+  EXPECT_TRUE(c->HostMode());
+  EXPECT_FALSE(c->Box->visible());
+  EXPECT_EQ(c->GridTopOffsetValue(), 0);
+  EXPECT_EQ(grid->top(), 0);
+  c->LetVisibleText(true);  // the box shows again, the grid stays at the top
+  EXPECT_TRUE(c->Box->visible());
+  EXPECT_FALSE(c->HostMode());
+  EXPECT_EQ(grid->top(), 0);
+  c->LetGridLeftOffset(540);
+  EXPECT_NEAR(grid->left(), 540, 15);
+  EXPECT_EQ(rec.changed, (QStringList{"GridTopOffset", "VisibleText", "VisibleText", "GridLeftOffset"}));
+}
+
+TEST_F(LookUpGridTest, GridVisibleAndFocusSetTheSelectionDisplayEvenWhileHidden) {
+  c->InGridFocus();  // hidden grid: the display and the cell are still set
+  EXPECT_TRUE(selectionActive());
+  EXPECT_EQ(grid->row(), 0);
+  EXPECT_EQ(grid->col(), 1);
+  c->LetGridVisible(false);
+  EXPECT_FALSE(selectionActive());
+  EXPECT_FALSE(c->GridVisible());
+  c->LetGridVisible(true);
+  EXPECT_TRUE(c->GridVisible());
+}
+
+TEST_F(LookUpGridTest, AFontChangeKeepsTheHeightRuleInRows) {
+  const int at11 = c->GridRowHeight;
+  c->LetGridFont(12);
+  EXPECT_EQ(c->GridFont(), 12);
+  EXPECT_GT(c->GridRowHeight, at11);
+  c->LetVisibleText(false);
+  c->showList(40);  // 15 rows of the new height fill the grid exactly
+  EXPECT_NEAR(grid->height(), 15 * grid->rowHeight(0) + 20, 15);
+  EXPECT_EQ(c->heightTwips(), 15 * grid->rowHeight(0) + 20);
+  c->showList(5);
+  EXPECT_NEAR(grid->height(), 5 * grid->rowHeight(0) + 20, 15);
+}
+
+TEST(LookUpGridRules, ShownRowsAndColumnWidths) {
+  EXPECT_EQ(TinyLookUp::shownRowsFor(0), 5);
+  EXPECT_EQ(TinyLookUp::shownRowsFor(5), 5);
+  EXPECT_EQ(TinyLookUp::shownRowsFor(6), 15);
+  EXPECT_EQ(TinyLookUp::shownRowsFor(10, TinyLookUp::RowSteps::FiveTenFifteen), 10);
+  EXPECT_EQ(TinyLookUp::shownRowsFor(11, TinyLookUp::RowSteps::FiveTenFifteen), 15);
+  struct Case {
+    const char* text;
+    float size;
+    int width;
+  } cases[] = {
+      {"", 12, 600},           {"", 11, 500},          {"東京都港区", 9, 600},
+      {"赤坂赤坂赤坂赤坂赤坂", 12, 2530}, {"赤坂(1丁目)", 12, 240 * 4 + 120 * 3 + 130},
+      {"赤坂(1丁目)", 11, 210 * 4 + 105 * 3 + 100}, {"ｱｲ", 11, 500},
+  };
+  for (const Case& k : cases)
+    EXPECT_EQ(TinyLookUp::FitGridColumnWidth(QString::fromUtf8(k.text), k.size), k.width) << k.text << " " << k.size;
+}
+
+TEST_F(LookUpGridTest, UpLeavesTheGridOnlyFromTheTopRow) {
+  c->LetVisibleText(false);
+  c->showList(8);
+  c->InGridFocus();
+  grid->setRow(5);  // a row the user clicked: Up moves, it does not leave
+  key(Qt::Key_Up);
+  EXPECT_EQ(grid->row(), 4);
+  EXPECT_FALSE(rec.events.contains("OutGridFocus()"));
+  grid->setRow(1);
+  key(Qt::Key_Up);  // reaches row 0
+  EXPECT_EQ(grid->row(), 0);
+  EXPECT_TRUE(rec.events.isEmpty());
+  key(Qt::Key_Up);  // from row 0: back to the host
+  EXPECT_EQ(rec.events, QStringList{"OutGridFocus()"});
+  EXPECT_FALSE(selectionActive());
+}
+
+TEST_F(LookUpGridTest, UpFromTheTopRowFocusesTheOwnBoxWhenItShows) {
+  c->showList(3);
+  c->InGridFocus();
+  key(Qt::Key_Up);
+  EXPECT_TRUE(c->Box->hasFocus());
+  EXPECT_TRUE(rec.events.isEmpty());
+}
+
+TEST_F(LookUpGridTest, SpaceStepsAndScrollsShiftSpaceStepsBackAndLeaves) {
+  c->LetVisibleText(false);
+  c->showList(20);  // 15 rows in view
+  c->InGridFocus();
+  for (int i = 0; i < 14; ++i) key(Qt::Key_Space);
+  EXPECT_EQ(grid->row(), 14);
+  EXPECT_EQ(grid->topRow(), 0);
+  key(Qt::Key_Space);  // row 15 lies below the view
+  EXPECT_EQ(grid->row(), 15);
+  EXPECT_EQ(grid->topRow(), 1);
+  EXPECT_EQ(c->LastRow, 15);
+  for (int i = 0; i < 10; ++i) key(Qt::Key_Space);
+  EXPECT_EQ(grid->row(), 19);  // the last row stays
+  key(Qt::Key_Space, Qt::ShiftModifier);
+  EXPECT_EQ(grid->row(), 18);
+  grid->setTopRow(5);
+  grid->setRow(5);
+  key(Qt::Key_Space, Qt::ShiftModifier);  // above the view: it scrolls back
+  EXPECT_EQ(grid->row(), 4);
+  EXPECT_EQ(grid->topRow(), 4);
+  grid->setRow(0);
+  key(Qt::Key_Space, Qt::ShiftModifier);
+  EXPECT_EQ(rec.events, QStringList{"OutGridFocus()"});
+  key(Qt::Key_Space, Qt::ControlModifier);  // Ctrl+Space and Alt+Space do nothing
+  key(Qt::Key_Space, Qt::AltModifier);
+  EXPECT_EQ(grid->row(), 0);
+  EXPECT_EQ(rec.events.size(), 1);
+}
+
+TEST_F(LookUpGridTest, EnterPicksEscLeftRightCloseWithPull) {
+  c->LetVisibleText(false);
+  c->showList(4);
+  c->InGridFocus();
+  key(Qt::Key_Down);
+  EXPECT_EQ(c->LastRow, 0);  // the row before the grid moved
+  key(Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_EQ(c->picks, QStringList{"Enter:1"});
+  for (int k : {Qt::Key_Escape, Qt::Key_Left, Qt::Key_Right}) {
+    grid->setVisible(true);
+    key(k);
+    EXPECT_FALSE(c->GridVisible());
+  }
+  EXPECT_EQ(rec.events, (QStringList{"Pull()", "Pull()", "Pull()"}));
+}
+
+TEST_F(LookUpGridTest, SpaceOnAnEmptyGridChangesNothing) {
+  c->showList(0);
+  c->InGridFocus();
+  key(Qt::Key_Space);
+  EXPECT_EQ(grid->rows(), 0);
+  EXPECT_TRUE(rec.events.isEmpty());
+}
+
+}  // namespace
