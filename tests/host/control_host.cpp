@@ -1,35 +1,164 @@
-// Hosts one control by class name in a window of its own.
+// Hosts one control by class name in a window of its own, and drives it from the
+// command line as a host window would.
 //
-//   tavimo_control_host [--class NAME] [--set PROPERTY=VALUE]... [--shot FILE.png]
+//   tavimo_control_host [--class NAME] [--set PROPERTY=VALUE]...
+//                       [--call METHOD=ARG,ARG,...]... [--pick ROW]... [--grid]
+//                       [--shot FILE.png] [--quit]
 //
-// Without --class it hosts the calendar. Every event the control raises is
-// printed with its arguments. With --shot the window is saved to the file once
-// it is on screen, and the program ends.
+// Without --class it hosts the calendar. The property sets run first, in order;
+// then the calls and picks, in order. --call METHOD runs a method without
+// arguments; METHOD= with one empty argument; the arguments are texts, split at
+// every ",", and reach the method converted to its declared parameter types.
+// --pick ROW clicks that row of the control's pick grid, as the user would.
+//
+// Printed on standard output, in the order it happens:
+//   > METHOD(ARG, ...)          before each call (> pick ROW before each pick)
+//   EVENT(ARG, ...)             every event the control raises, with its arguments
+//   = RESULT                    a call's result, when it has one
+//   & PARAM = VALUE             every by-reference argument the call changed
+//   grid: ...                   with --grid, after each call or pick: the rows the
+//                               control's pick grid shows (every column, "|"
+//                               between them; rows in blue marked [blue]), or
+//                               "grid: hidden"
+// With --shot the window is saved to the file once it is on screen (after the
+// calls), and the program ends. With --quit it ends after its calls.
 #include <QApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
 
 #include "platform/automation/ControlSite.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Fonts.h"
 
 using namespace automation;
+
+namespace {
+
+struct Step {
+  enum Kind { Call, Pick } kind;
+  QString name;
+  QStringList args;
+  int row = 0;
+};
+
+void out(const QString& line) {
+  std::printf("%s\n", qPrintable(line));
+  std::fflush(stdout);
+}
+
+QString joined(const Args& args) {
+  QStringList texts;
+  for (const Variant& v : args) texts << v.toString();
+  return texts.join(QStringLiteral(", "));
+}
+
+// The control's pick grid: the first of its grids that is meant to pop up
+// (shown now, or the first one at all when none shows).
+flexgrid::FlexGrid* pickGridOf(Control* control) {
+  const auto grids = control->findChildren<flexgrid::FlexGrid*>();
+  for (flexgrid::FlexGrid* g : grids)
+    if (g->visible()) return g;
+  return nullptr;
+}
+
+int64_t foreColorAt(flexgrid::FlexGrid* g, int r, int c) {
+  const int row = g->row(), col = g->col();
+  g->setRow(r);
+  g->setCol(c);
+  const int64_t colour = g->cellForeColor();
+  g->setRow(row);
+  g->setCol(col);
+  return colour;
+}
+
+void printGrid(Control* control) {
+  flexgrid::FlexGrid* g = pickGridOf(control);
+  if (!g) {
+    out(QStringLiteral("grid: hidden"));
+    return;
+  }
+  out(QStringLiteral("grid: %1 rows").arg(g->rows()));
+  for (int r = 0; r < g->rows(); ++r) {
+    QStringList cells;
+    bool blue = false;
+    for (int c = 0; c < g->cols(); ++c) {
+      cells << g->textMatrix(r, c);
+      if (!g->textMatrix(r, c).isEmpty() && foreColorAt(g, r, c) == 0xFF0000) blue = true;
+    }
+    while (!cells.isEmpty() && cells.last().isEmpty()) cells.removeLast();
+    out(QStringLiteral("  %1: %2%3").arg(r).arg(cells.join(QStringLiteral(" | ")), blue ? QStringLiteral("  [blue]") : QString()));
+  }
+}
+
+// A left click in the middle of a row's widest cell, as the user makes it.
+void clickRow(flexgrid::FlexGrid* g, int row) {
+  if (row < 0 || row >= g->rows()) return;
+  g->setTopRow(row);
+  int widest = 0;
+  for (int c = 1; c < g->cols(); ++c)
+    if (g->colWidth(c) > g->colWidth(widest)) widest = c;
+  QWidget* vp = g->viewport();
+  const QPoint inGrid((g->colPos(widest) + g->colWidth(widest) / 2) / 15, (g->rowPos(row) + g->rowHeight(row) / 2) / 15);
+  const QPointF at = vp->mapFrom(g, inGrid);
+  QMouseEvent press(QEvent::MouseButtonPress, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(vp, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(vp, &release);
+}
+
+void runCall(ControlSite& site, const Step& step) {
+  Args args;
+  for (const QString& a : step.args) args << Variant(a);
+  const Args given = args;
+  out(QStringLiteral("> %1(%2)").arg(step.name, joined(args)));
+  Status status = Status::Ok;
+  const Variant result = site.call(step.name, args, &status);
+  if (status != Status::Ok) {
+    out(QStringLiteral("! %1: %2").arg(step.name, QString::fromLatin1(statusText(status))));
+    return;
+  }
+  if (!result.isEmpty()) out(QStringLiteral("= %1").arg(result.toString()));
+  const ClassInfo* info = site.classInfo();
+  const MemberInfo* member = info ? info->find(step.name, MemberKind::Method) : nullptr;
+  for (qsizetype i = 0; member && i < member->params.size() && i < args.size(); ++i)
+    if (member->params[i].byRef && !(args[i] == given[i]))
+      out(QStringLiteral("& %1 = %2").arg(member->params[i].name, args[i].toString()));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   forms::installDefaultFont();
   QString className = QStringLiteral("Dravel.Calender41OCX");
   QString shot;
+  bool showGrid = false, quit = false;
   QList<QPair<QString, QString>> sets;
+  QList<Step> steps;
   const QStringList args = app.arguments();
   for (int i = 1; i < args.size(); ++i) {
     if (args[i] == "--class" && i + 1 < args.size()) className = args[++i];
     else if (args[i] == "--shot" && i + 1 < args.size()) shot = args[++i];
+    else if (args[i] == "--grid") showGrid = true;
+    else if (args[i] == "--quit") quit = true;
     else if (args[i] == "--set" && i + 1 < args.size()) {
       const QString kv = args[++i];
       const qsizetype eq = kv.indexOf(u'=');
       if (eq > 0) sets.append({kv.left(eq), kv.mid(eq + 1)});
+    } else if (args[i] == "--call" && i + 1 < args.size()) {
+      const QString call = args[++i];
+      const qsizetype eq = call.indexOf(u'=');
+      Step s{Step::Call, eq < 0 ? call : call.left(eq), {}};
+      if (eq >= 0) s.args = call.mid(eq + 1).split(u',');
+      steps.append(s);
+    } else if (args[i] == "--pick" && i + 1 < args.size()) {
+      steps.append(Step{Step::Pick, {}, {}, args[++i].toInt()});
+    } else {
+      std::fprintf(stderr, "unknown or incomplete option: %s\n", qPrintable(args[i]));
+      return 2;
     }
   }
 
@@ -41,28 +170,41 @@ int main(int argc, char** argv) {
     for (const MemberInfo& m : info->members) {
       if (m.kind != MemberKind::Event) continue;
       const QString name = m.name;
-      site.bindEvent(name, [name](Args& a) {
-        QStringList texts;
-        for (const Variant& v : a) texts << v.toString();
-        std::printf("%s(%s)\n", qPrintable(name), qPrintable(texts.join(", ")));
-        std::fflush(stdout);
-      });
+      site.bindEvent(name, [name](Args& a) { out(QStringLiteral("%1(%2)").arg(name, joined(a))); });
     }
   }
   site.bindEvent(QStringLiteral("Click"), [&site](Args&) {
-    std::printf("Click: pDate1 = %s\n", qPrintable(site.getProperty(QStringLiteral("pDate1")).toString()));
-    std::fflush(stdout);
+    out(QStringLiteral("Click: pDate1 = %1").arg(site.getProperty(QStringLiteral("pDate1")).toString()));
   });
   for (const auto& [name, value] : sets) site.setProperty(name, Variant(value));
   window.resize(int((site.width() + 600) / 15), int((site.height() + 600) / 15));
   window.show();
+  QApplication::processEvents();
+
+  if (Control* control = site.control()) {
+    for (const Step& step : steps) {
+      if (step.kind == Step::Call) {
+        runCall(site, step);
+      } else {
+        out(QStringLiteral("> pick %1").arg(step.row));
+        if (flexgrid::FlexGrid* g = pickGridOf(control)) clickRow(g, step.row);
+        else out(QStringLiteral("! no grid on show"));
+      }
+      if (showGrid) printGrid(control);
+    }
+  }
+  // The window grows with the control (a list pops up below it).
+  window.resize(std::max(window.width(), int((site.width() + 600) / 15)),
+                std::max(window.height(), int((site.top() + site.height() + 300) / 15)));
 
   if (!shot.isEmpty()) {
     QTimer::singleShot(500, [&] {
       const bool ok = window.grab().save(shot);
-      std::printf("%s %s\n", ok ? "saved" : "could not save", qPrintable(shot));
+      out(QStringLiteral("%1 %2").arg(ok ? "saved" : "could not save", shot));
       app.exit(ok ? 0 : 1);
     });
+  } else if (quit) {
+    return site.isEmpty() ? 1 : 0;
   }
   return app.exec();
 }
