@@ -3,6 +3,8 @@
 #include "memberlist/ListScan.h"
 #include "platform/flexgrid/FlexGrid.h"
 
+#include <vector>
+
 namespace listsort {
 
 bool sortMembers(flexgrid::FlexGrid& grid, int keyCol, int setting) {
@@ -10,15 +12,27 @@ bool sortMembers(flexgrid::FlexGrid& grid, int keyCol, int setting) {
   grid.setVisible(false);
   const int rows = grid.rows();
   const int last = listscan::lastReadingRow(grid);
+  bool moved = false;
   if (last > 1) {
+    // Whether the sort moved a row is told by the rows' contents, not by a
+    // column that two rows of a file written elsewhere might share.
+    const int cols = grid.cols();
+    auto rowText = [&](int r) {
+      QString t;
+      for (int c = 1; c < cols; ++c) t += grid.textMatrix(r, c) + u'\x1f';
+      return t;
+    };
+    std::vector<QString> before(last + 1);
+    for (int r = 1; r <= last; ++r) before[r] = rowText(r);
     grid.setCol(keyCol);
     grid.setRow(1);
     grid.setRowSel(last);
     grid.sort(setting);
     for (int r = 1; r <= rows - 1; ++r) grid.setTextMatrix(r, 0, QString::number(r));
+    for (int r = 1; r <= last && !moved; ++r) moved = rowText(r) != before[r];
   }
   grid.setVisible(shown);
-  return last > 1;
+  return moved;
 }
 
 }  // namespace listsort

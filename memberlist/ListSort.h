@@ -14,7 +14,8 @@ constexpr int kInputOrderCol = 22;
 // Sorts rows 1 to the last row with a reading by `keyCol` with the grid's sort
 // `setting` (5 reading ascending, 6 descending, 1 input order), then writes each
 // row's number into column 0 of every row. The grid is hidden while it works.
-// Returns false, changing nothing, when no row below row 1 has a reading.
+// Returns whether any row moved: false when the rows were already in that order,
+// and false, changing nothing, when no row below row 1 has a reading.
 bool sortMembers(flexgrid::FlexGrid& grid, int keyCol, int setting);
 
 }  // namespace listsort

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -41,10 +42,14 @@ class ShowListFrm : public forms::Form {
   // for SetGridHeader.
   void LoadMemberData();
   // Writes every member row to file_1 through a temporary file; false (after a
-  // message box) when the file could not be written, the old file then untouched.
+  // message box) when the file could not be written, the old file then untouched,
+  // and false when members hold characters the file cannot store and the user
+  // answers No to saving them as '?'.
   bool SaveMemberData(const QString& file_1);
   // The member file that SaveMemberData would write for the grid as it stands.
   QByteArray MemberFileBytes() const;
+  // Members' cells holding characters a member file cannot store ("row field「text」").
+  QStringList UnsavableCells(int limit, int* total = nullptr) const;
   // The save command with the save dialog.
   void SaveDataCmd_Click();
   // Asks "変更を保存しますか？" and saves on OK.
@@ -196,6 +201,7 @@ class ShowListFrm : public forms::Form {
  private:
   void ReadMemberCsv(const QString& path);
   void CreateMemberCsv(const QString& path);
+  bool ConfirmUnsavableCharacters();
   // The colour and progress pass after a load, over rows 1 to lastRow.
   void ColourLoadedRows(int lastRow);
   // Numbers rows from..to in columns 0 and 22.

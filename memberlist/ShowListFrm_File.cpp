@@ -143,7 +143,43 @@ QByteArray ShowListFrm::MemberFileBytes() const {
   return cp932::encode(text);
 }
 
+// Cells of the members that the file would write with characters the code page
+// has no form for (such a character would be saved as '?'): "行 項目「text」",
+// row by row, at most `limit` of them; `total` counts them all.
+QStringList ShowListFrm::UnsavableCells(int limit, int* total) const {
+  QStringList found;
+  int count = 0;
+  const int rows = MemberGrid->rows();
+  for (int r = 1; r <= rows - 1; ++r) {
+    if (MemberGrid->textMatrix(r, 1).isEmpty()) continue;
+    for (int c = 1; c <= 20; ++c) {
+      const QString cell = MemberGrid->textMatrix(r, c);
+      if (cell.isEmpty() || cp932::firstUnencodable(cell) < 0) continue;
+      ++count;
+      if (found.size() < limit)
+        found.append(QString::fromUtf16(u"%1行 %2「%3」").arg(r).arg(MemberGrid->textMatrix(0, c), cell));
+    }
+  }
+  if (total) *total = count;
+  return found;
+}
+
+// A member file holds code page 932 text: a character without a form there is
+// never dropped without a word. The user sees which members and fields hold one
+// and decides whether to save them with '?' in its place.
+bool ShowListFrm::ConfirmUnsavableCharacters() {
+  int total = 0;
+  const QStringList cells = UnsavableCells(10, &total);
+  if (cells.isEmpty()) return true;
+  QString text = QString::fromUtf16(u"次の項目には会員ファイルに保存できない文字があります。\n\n") +
+                 cells.join(u'\n');
+  if (total > cells.size()) text += QString::fromUtf16(u"\nほか %1 件").arg(total - cells.size());
+  text += QString::fromUtf16(u"\n\nこれらの文字は「?」として保存されます。保存しますか？");
+  return forms::MsgBox(text, forms::vbYesNo | forms::vbExclamation, QStringLiteral("Tavimo")) == forms::vbYes;
+}
+
 bool ShowListFrm::SaveMemberData(const QString& file_1) {
+  if (!ConfirmUnsavableCharacters()) return false;
   QString error;
   if (memberfile::WriteFileSafely(file_1, MemberFileBytes(), &error)) return true;
   forms::MsgBox(QString::fromUtf16(u"会員ファイルを保存できませんでした。\n") + file_1 + u'\n' + error,

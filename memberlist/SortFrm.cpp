@@ -38,8 +38,9 @@ void SortFrm::runSort(F sort) {
   setMousePointer(forms::vbDefault);
 }
 
-// Every reordering is a change of the list (the member file follows the grid's
-// order), so each button marks the list as changed.
+// The two sorting buttons mark the list as changed whether or not a row moved.
+// The reset marks it only when it moved a row (the list window does that for
+// every reordering): a reset of a list in input order changes nothing.
 void SortFrm::Sort1Cmd_Click() {
   runSort([](ShowListFrm& list) { list.SortPlusGrid(); });
   TavimoBas.ChangeDataFlag = kTrue;
@@ -52,7 +53,6 @@ void SortFrm::Sort2Cmd_Click() {
 
 void SortFrm::ResetCmd_Click() {
   runSort([](ShowListFrm& list) { list.ResetSortGrid(); });
-  TavimoBas.ChangeDataFlag = kTrue;
 }
 
 void SortFrm::Form_MouseMove(int, int, float, float) { TavimoBas.ShiftKeySts = Variant(int16_t(0)); }

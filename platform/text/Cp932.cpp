@@ -30,6 +30,36 @@ char16_t convertOne(iconv_t cd, const char* in, size_t inLen) {
   return out[0];
 }
 
+// Japanese input methods on Linux and text from other systems write several
+// characters in their JIS X 0208 / 0213 forms where the code page has its own
+// (WAVE DASH U+301C for ～ 0x8160, MINUS SIGN U+2212 for － 0x817C, EM DASH,
+// DOUBLE VERTICAL LINE, CENT, POUND, NOT SIGN). Each such form is written as the
+// code of the same JIS cell, so that nothing a user typed turns into '?'.
+// Decoding is unchanged: the code page's own characters come back.
+// The set is found by reading every two-byte cell of the JIS X 0208 rows through
+// the JIS mappings and keeping the characters the code page has no form for.
+void addJisTwins(Tables& t) {
+  auto inJisX0208Rows = [](int lead) {
+    return (lead >= 0x81 && lead <= 0x84) || (lead >= 0x88 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xEA);
+  };
+  for (const char* charset : {"SHIFT_JIS", "SHIFT_JISX0213"}) {
+    iconv_t jis = iconv_open("UTF-16LE", charset);
+    if (jis == reinterpret_cast<iconv_t>(-1)) continue;
+    for (int lead = 0x81; lead <= 0xEA; ++lead) {
+      if (!inJisX0208Rows(lead)) continue;
+      for (int trail = 0x40; trail <= 0xFC; ++trail) {
+        const int code = lead * 256 + trail;
+        if (trail == 0x7F || t.toUnicode[code] == 0xFFFF) continue;
+        char in[2] = {char(lead), char(trail)};
+        const char16_t u = convertOne(jis, in, 2);
+        if (u == 0xFFFF || u == t.toUnicode[code] || t.fromUnicode[u] != -1) continue;
+        t.fromUnicode[u] = code;
+      }
+    }
+    iconv_close(jis);
+  }
+}
+
 std::unique_ptr<Tables> buildTables() {
   auto t = std::make_unique<Tables>();
   t->toUnicode.fill(0xFFFF);
@@ -83,6 +113,7 @@ std::unique_ptr<Tables> buildTables() {
   }
   if (dec != reinterpret_cast<iconv_t>(-1)) iconv_close(dec);
   if (enc != reinterpret_cast<iconv_t>(-1)) iconv_close(enc);
+  addJisTwins(*t);
   return t;
 }
 
@@ -130,8 +161,11 @@ QByteArray encode(QStringView text) {
   const Tables& t = tables();
   QByteArray out;
   out.reserve(text.size() * 2);
-  for (QChar c : text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
     int code = t.fromUnicode[c.unicode()];
+    // A character outside the Basic Multilingual Plane is one character: one '?'.
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
     if (code < 0) out.append('?');
     else if (code < 256) out.append(char(code));
     else {
@@ -140,6 +174,13 @@ QByteArray encode(QStringView text) {
     }
   }
   return out;
+}
+
+qsizetype firstUnencodable(QStringView text) {
+  const Tables& t = tables();
+  for (qsizetype i = 0; i < text.size(); ++i)
+    if (t.fromUnicode[text[i].unicode()] < 0) return i;
+  return -1;
 }
 
 int codeOf(char16_t ch) { return tables().fromUnicode[ch]; }
@@ -166,7 +207,9 @@ QString chr(int code) {
 int byteCount(QStringView text) {
   const Tables& t = tables();
   int n = 0;
-  for (QChar c : text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
     int code = t.fromUnicode[c.unicode()];
     n += (code >= 256) ? 2 : 1;
   }

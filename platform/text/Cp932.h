@@ -20,15 +20,24 @@ namespace cp932 {
 // end decodes to '?'.
 QString decode(QByteArrayView bytes);
 
-// Text to bytes. A character with no code page 932 form (and every character
-// outside the Basic Multilingual Plane) is written as '?'.
+// Text to bytes. The JIS forms of the code page's characters (WAVE DASH U+301C,
+// MINUS SIGN U+2212, EM DASH U+2014, DOUBLE VERTICAL LINE U+2016, CENT, POUND,
+// NOT SIGN) are written as their code page twins (～ 0x8160, － 0x817C, ...).
+// A character with no code page 932 form (and every character outside the Basic
+// Multilingual Plane) is written as '?': callers that write a user's text check
+// it first with firstUnencodable().
 QByteArray encode(QStringView text);
+
+// The position of the first character of the text that has no code page 932
+// form (a surrogate pair counts as one such character at its first unit), or -1
+// when the whole text can be written.
+qsizetype firstUnencodable(QStringView text);
 
 // The code page 932 code of a UTF-16 unit: 0-255 for one byte, lead*256+trail for
 // two; -1 when the character has no form in the code page.
 int codeOf(char16_t ch);
 
-// The character's code as the original program computes it: the code page 932
+// The character's code as the program's character tests use it: the code page 932
 // code taken as a signed 16-bit value (ア 0x8341 is -31935; ｱ 0xB1 is 177; "A" 65).
 // A character with no form in the code page gives 63, the code of '?'.
 // The empty text gives 0.

@@ -50,6 +50,30 @@ TEST_F(SortWindowTest, TheThreeButtonsSortUpDownAndBackToInputOrder) {
   EXPECT_TRUE(sort.isVisible());
 }
 
+// A reset on a list already in input order keeps the change flag and the cell
+// history as they were; a reset that moves rows marks the list changed.
+TEST_F(SortWindowTest, OnlyAResetThatMovesARowMarksTheListChanged) {
+  openFive();
+  list->SortCmd->click();
+  SortFrm& sort = forms::window<SortFrm>();
+  list->RecordBeforeData2(2, 2, "old");
+  ASSERT_TRUE(list->ReturnDataCmd->isEnabled());
+  TavimoBas.ChangeDataFlag = kFalse;
+
+  sort.ResetCmd->click();
+  EXPECT_EQ(names(1, 5), (QStringList{"上田次郎", "阿部花子", "遠藤健", "石井真紀", "太田優"}));
+  EXPECT_EQ(TavimoBas.ChangeDataFlag, kFalse);
+  EXPECT_TRUE(list->ReturnDataCmd->isEnabled());  // the cell history is still there
+
+  sort.Sort1Cmd->click();
+  EXPECT_EQ(TavimoBas.ChangeDataFlag, kTrue);
+  EXPECT_FALSE(list->ReturnDataCmd->isEnabled());
+  TavimoBas.ChangeDataFlag = kFalse;
+  sort.ResetCmd->click();  // the shuffled list goes back: a change
+  EXPECT_EQ(names(1, 5), (QStringList{"上田次郎", "阿部花子", "遠藤健", "石井真紀", "太田優"}));
+  EXPECT_EQ(TavimoBas.ChangeDataFlag, kTrue);
+}
+
 TEST_F(SortWindowTest, ASortTakesTheRowMarksOffBeforeTheRowsMove) {
   openFive();
   menu(2, 0);  // marks row 2 (阿部花子)

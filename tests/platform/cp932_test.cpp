@@ -54,8 +54,9 @@ TEST(Cp932, BrokenBytesDecodeWithoutLoss) {
   // A lone lead byte at the end, an invalid trail byte that is itself ASCII.
   EXPECT_EQ(cp932::decode(QByteArray("A\x82", 2)), QString("A?"));
   EXPECT_EQ(cp932::decode(QByteArray("\x82\x20Z", 3)), QString::fromUtf16(u"\u30FB Z"));
-  // Unmappable characters encode as '?', outside the BMP too.
-  EXPECT_EQ(cp932::encode(QString::fromUtf16(u"a\U0001F600b")), QByteArray("a??b"));
+  // Unmappable characters encode as '?', outside the BMP too: one character, one '?'.
+  EXPECT_EQ(cp932::encode(QString::fromUtf16(u"a\U0001F600b")), QByteArray("a?b"));
+  EXPECT_EQ(cp932::byteCount(QString::fromUtf16(u"a\U0001F600b")), 3);
 }
 
 }  // namespace
