@@ -1,0 +1,165 @@
+#include "controls/lookupdata/AddressDataFile.h"
+
+#include "controls/lookupdata/AddressTables.h"
+
+namespace lookupdata {
+
+namespace addressfile {
+qint64 slotsThatFit(qint64 count, qint64 first, int slot, qint64 size) {
+  if (count <= 0 || first < 1 || first > size) return 0;
+  return std::min(count, (size - first) / slot + 1);
+}
+}  // namespace addressfile
+
+using namespace addressfile;
+
+AddressDirRecord AddressDataFile::readDirRecord(const DataImage* image, qint64 position) {
+  AddressDirRecord r;
+  if (!image) return r;
+  auto text = image->text(position, kDirectorySlot);
+  if (!text) return r;
+  const QStringView t(*text);
+  r.read = true;
+  r.prefNo = int(fieldNumber(columns(t, 1, 3)));
+  r.cityNo = int(fieldNumber(columns(t, 5, 7)));
+  r.townCount = int(fieldNumber(columns(t, 9, 11)));
+  r.areaCode = columns(t, 13, 18).toString();
+  r.firstTownPosition = fieldNumber(columns(t, 20, 27));
+  r.cityRunPosition = fieldNumber(columns(t, 5, 12));
+  r.groupCount = int(fieldNumber(columns(t, 27, 31)));
+  r.groupTablePosition = fieldNumber(columns(t, 33, 40));
+  r.name = columns(t, 42).toString();
+  return r;
+}
+
+TownRecord AddressDataFile::readTownRecord(const DataImage* image, qint64 position) {
+  TownRecord r;
+  if (!image) return r;
+  auto text = image->text(position, kTownSlot);
+  if (!text) return r;
+  const QStringView t(*text);
+  r.read = true;
+  r.prefNo = int(fieldNumber(columns(t, 1, 3)));
+  r.cityNo = int(fieldNumber(columns(t, 5, 7)));
+  r.floorCount = int(fieldNumber(columns(t, 13, 14)));
+  r.postNum = columns(t, 16, 23).toString();
+  r.areaCode = columns(t, 25, 30).toString();
+  r.name = columns(t, 32).toString();
+  return r;
+}
+
+AddressDirRecord AddressDataFile::readDirRecord(qint64 position) const {
+  auto img = image();
+  return readDirRecord(img.get(), position);
+}
+
+AddressDirRecord AddressDataFile::readPrefectureSlot(qint64 prefNo) const {
+  if (prefNo < 1 || prefNo > kPrefectureCount) return {};
+  return readDirRecord(prefectureSlotPosition(prefNo));
+}
+
+AddressDirRecord AddressDataFile::readCitySlot(const AddressDirRecord& prefecture, qint64 cityNo) const {
+  if (!prefecture.read || cityNo < 1 || prefecture.cityRunPosition < 1) return {};
+  return readDirRecord(prefecture.cityRunPosition + kDirectorySlot * (cityNo - 1));
+}
+
+TownRecord AddressDataFile::readTownRecord(qint64 position) const {
+  auto img = image();
+  return readTownRecord(img.get(), position);
+}
+
+AddressDataFile::PrefectureAndCity AddressDataFile::prefectureAndCity(const DataImage* image, qint64 prefNo,
+                                                                      qint64 cityNo) {
+  PrefectureAndCity r;
+  if (prefNo < 1 || prefNo > kPrefectureCount) return r;
+  r.prefecture = readDirRecord(image, prefectureSlotPosition(prefNo));
+  if (r.prefecture.read && cityNo >= 1 && r.prefecture.cityRunPosition >= 1)
+    r.city = readDirRecord(image, r.prefecture.cityRunPosition + kDirectorySlot * (cityNo - 1));
+  return r;
+}
+
+TownPlace AddressDataFile::placeOfTown(const DataImage* image, const TownRecord& town) {
+  TownPlace place;
+  if (!town.read) return place;
+  place.postNum = town.postNum;
+  place.telNum = telephonePrefix(town.areaCode);
+  const PrefectureAndCity dir = prefectureAndCity(image, town.prefNo, town.cityNo);
+  place.prefecture = dir.prefecture.name;
+  place.city = dir.city.name;
+  return place;
+}
+
+TownPlace AddressDataFile::placeOfTown(const TownRecord& town) const {
+  auto img = image();
+  return placeOfTown(img.get(), town);
+}
+
+TownPlace AddressDataFile::placeOfTown(qint64 position) const {
+  auto img = image();
+  return placeOfTown(img.get(), readTownRecord(img.get(), position));
+}
+
+QString buildingName(QStringView recordName) {
+  const qsizetype paren = recordName.indexOf(u'(');
+  QStringView part = paren < 0 ? recordName : recordName.left(paren);
+  while (!part.isEmpty() && part.front() == u' ') part = part.mid(1);
+  while (!part.isEmpty() && part.back() == u' ') part.chop(1);
+  return part.toString();
+}
+
+std::vector<TownRow> AddressDataFile::walkTowns(qint64 count, qint64 first) const {
+  std::vector<TownRow> rows;
+  auto img = image();
+  if (!img) return rows;
+  const qint64 n = slotsThatFit(count, first, kTownSlot, img->size());
+  int skip = 0, run = 0;
+  for (qint64 i = 0; i < n; ++i) {
+    const qint64 pos = first + kTownSlot * i;
+    if (skip > 0) {
+      // A floor record of the open building run, readable or not.
+      if (++skip == run) skip = 0;
+      continue;
+    }
+    TownRecord town = readTownRecord(img.get(), pos);
+    if (!town.read) continue;
+    if (town.floorCount <= 0) {
+      rows.push_back({town.name, pos, 0});
+      continue;
+    }
+    rows.push_back({buildingName(town.name), pos, town.floorCount});
+    run = town.floorCount;
+    skip = run == 1 ? 0 : 1;
+  }
+  return rows;
+}
+
+std::vector<TownGroup> AddressDataFile::townGroups(qint64 prefNo) const {
+  std::vector<TownGroup> groups;
+  auto img = image();
+  if (!img || prefNo < 1 || prefNo > kPrefectureCount) return groups;
+  AddressDirRecord pref = readDirRecord(img.get(), prefectureSlotPosition(prefNo));
+  if (!pref.read) return groups;
+  const qint64 n = slotsThatFit(pref.groupCount, pref.groupTablePosition, kGroupSlot, img->size());
+  for (qint64 k = 0; k < n; ++k) {
+    auto text = img->text(pref.groupTablePosition + kGroupSlot * k, kGroupSlot);
+    if (!text || text->isEmpty()) continue;
+    const QStringView t(*text);
+    groups.push_back({t.left(1).toString(), int(fieldNumber(columns(t, 3, 7))), fieldNumber(lastColumns(t, 8))});
+  }
+  return groups;
+}
+
+std::vector<qint64> AddressDataFile::townsOfGroup(const TownGroup& group) const {
+  std::vector<qint64> towns;
+  auto img = image();
+  if (!img) return towns;
+  const qint64 n = slotsThatFit(group.townCount, group.pointerListPosition, kNumberSlot, img->size());
+  towns.reserve(size_t(n));
+  for (qint64 j = 0; j < n; ++j) {
+    auto pos = img->number(group.pointerListPosition + kNumberSlot * j);
+    if (pos && *pos > 0) towns.push_back(*pos);
+  }
+  return towns;
+}
+
+}  // namespace lookupdata

@@ -1,0 +1,162 @@
+// The national address file ("JpnAdrDB4.sdb"): every prefecture, city, county
+// town or village and ward as a directory slot, every town as a town record
+// (office buildings with one record per floor), the towns of each prefecture
+// grouped by the first character of their names, and the postal-number index
+// (PostNumIndex.h reads that one).
+//
+// Layout (serialized values at 1-based byte positions; a record is one text
+// value whose fields stand at fixed character columns, counted on the decoded
+// text; digit fields are read with fieldNumber()):
+//
+//   header       1-200      numbers in 10-byte slots; 171 the position of the
+//                           postal-number head table, 181 the number of town records
+//   directory    201-       120-byte slots; prefecture p at 201 + 120*(p-1)
+//       prefecture slot:  1-3 p | 5-12 first slot of its city run | 27-31 group
+//                         count G | 33-40 group table position | 42- name
+//       city/ward slot:   1-3 p | 5-7 city number c | 9-11 town-record count N |
+//                         13-18 area code (no leading 0) | 20-27 first town
+//                         record | 42- name
+//                         (slot c of prefecture p is at run start + 120*(c-1))
+//   town groups  30-byte slots, G per prefecture: 1 key character | 3-7 town count
+//                M | last 8 the position of the group's pointer list
+//   pointer lists  M numbers in 10-byte slots, each the position of a town record
+//   town records 140-byte slots, each city's or ward's N records one after another:
+//                1-3 p | 5-7 c | 13-14 building record count F (blank or 0 for
+//                an ordinary town) | 16-23 postal number "NNN-NNNN" | 25-30 area
+//                code | 32- town name
+//
+// A building and its floors are a run of F consecutive town records: the first is
+// the building's own record, the F-1 after it are its floors; every name of the
+// run is the building's name followed by "(" floor text ")".
+//
+// Every read goes through the in-memory image of the file (DataImage). A value
+// that cannot be read, is not a text, or does not fit its slot gives a record
+// marked unread; loops skip such records and never carry a previous record's
+// values over; counts are cut to what the file can hold.
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "controls/lookupdata/DataImage.h"
+
+namespace lookupdata {
+
+namespace addressfile {
+inline constexpr qint64 kPostHeadTablePosition = 171;
+inline constexpr qint64 kTownRecordCountPosition = 181;
+inline constexpr qint64 kDirectoryStart = 201;
+inline constexpr int kNumberSlot = 10;
+inline constexpr int kDirectorySlot = 120;
+inline constexpr int kGroupSlot = 30;
+inline constexpr int kTownSlot = 140;
+inline constexpr int kPostSlot = 30;
+// Position of the directory slot of prefecture p.
+constexpr qint64 prefectureSlotPosition(qint64 p) { return kDirectoryStart + kDirectorySlot * (p - 1); }
+// How many slots of `slot` bytes from `first` a file of `size` bytes can hold: a
+// count read from a damaged file is cut to it.
+qint64 slotsThatFit(qint64 count, qint64 first, int slot, qint64 size);
+}  // namespace addressfile
+
+// A directory slot. Prefecture slots use cityRunPosition, groupCount and
+// groupTablePosition; city and ward slots cityNo, townCount, areaCode and
+// firstTownPosition.
+struct AddressDirRecord {
+  bool read = false;  // false: no directory text at the position
+  int prefNo = 0;
+  int cityNo = 0;
+  int townCount = 0;
+  QString areaCode;
+  qint64 firstTownPosition = 0;
+  qint64 cityRunPosition = 0;
+  int groupCount = 0;
+  qint64 groupTablePosition = 0;
+  QString name;
+};
+
+struct TownRecord {
+  bool read = false;  // false: no town text at the position
+  int prefNo = 0;
+  int cityNo = 0;
+  int floorCount = 0;  // F: 0 for an ordinary town
+  QString postNum;     // columns 16-23 as they stand
+  QString areaCode;    // columns 25-30 as they stand
+  QString name;        // from column 32
+};
+
+// A town as the town lists show it: an ordinary town with its whole name, a
+// building once, by the part of its name before the first "(".
+struct TownRow {
+  QString name;
+  qint64 position = 0;  // of its town record
+  int floorCount = 0;   // 0 for a town, F for a building
+};
+
+struct TownGroup {
+  QString key;  // the first character of every town name of the group
+  int townCount = 0;
+  qint64 pointerListPosition = 0;
+};
+
+// Where a town record lies: its prefecture and city (or ward) names and its
+// telephone prefix, taken from the town record's own area code.
+struct TownPlace {
+  QString prefecture;
+  QString city;
+  QString postNum;
+  QString telNum;  // "0" & area code & "-"; empty when the record has no code
+};
+
+class AddressDataFile {
+ public:
+  AddressDataFile() = default;
+  explicit AddressDataFile(QString path) : path_(std::move(path)) {}
+
+  const QString& path() const { return path_; }
+  void setPath(QString path) { path_ = std::move(path); }
+
+  // The file's image (re-read only when the file changed); nullptr when the file
+  // cannot be read.
+  std::shared_ptr<const DataImage> image() const { return DataImage::load(path_); }
+
+  AddressDirRecord readDirRecord(qint64 position) const;
+  AddressDirRecord readPrefectureSlot(qint64 prefNo) const;
+  // City slot c of a prefecture: run start + 120*(c-1); unread for c < 1.
+  AddressDirRecord readCitySlot(const AddressDirRecord& prefecture, qint64 cityNo) const;
+  TownRecord readTownRecord(qint64 position) const;
+
+  // From a town record to its prefecture, city and telephone prefix.
+  TownPlace placeOfTown(qint64 position) const;
+  TownPlace placeOfTown(const TownRecord& town) const;
+
+  // The towns of a city or ward: `count` records from `first`, 140 bytes apart;
+  // each building run gives one row (its first record) and its floor records none,
+  // whatever their own building counts say. Unreadable records give no row.
+  std::vector<TownRow> walkTowns(qint64 count, qint64 first) const;
+
+  // The town groups of prefecture `prefNo`, and the town records a group points to
+  // (positions that read as 0 or less are left out).
+  std::vector<TownGroup> townGroups(qint64 prefNo) const;
+  std::vector<qint64> townsOfGroup(const TownGroup& group) const;
+
+  // Static forms for callers that already hold an image.
+  static AddressDirRecord readDirRecord(const DataImage* image, qint64 position);
+  static TownRecord readTownRecord(const DataImage* image, qint64 position);
+  static TownPlace placeOfTown(const DataImage* image, const TownRecord& town);
+  // The slots of prefecture `prefNo` and of its city `cityNo` (each unread when
+  // it cannot be read or its number is out of range).
+  struct PrefectureAndCity {
+    AddressDirRecord prefecture;
+    AddressDirRecord city;
+  };
+  static PrefectureAndCity prefectureAndCity(const DataImage* image, qint64 prefNo, qint64 cityNo);
+
+ private:
+  QString path_;
+};
+
+// The part of a building record's name before its first "(", trimmed of blanks.
+QString buildingName(QStringView recordName);
+
+}  // namespace lookupdata

@@ -1,0 +1,150 @@
+#include "controls/lookupdata/DataImage.h"
+
+#include <QFile>
+#include <QHash>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <mutex>
+
+#include "common/Paths.h"
+#include "platform/text/Cp932.h"
+
+namespace lookupdata {
+
+namespace {
+
+// What tells one version of a file from another: a file replaced by another one
+// (a new inode) or rewritten in place (size, change times) is read again.
+struct Stamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = -1;
+  timespec modified{};
+  timespec changed{};
+  bool operator==(const Stamp& o) const {
+    return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+           modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+           changed.tv_nsec == o.changed.tv_nsec;
+  }
+};
+
+struct CacheEntry {
+  Stamp stamp;
+  std::shared_ptr<const DataImage> image;
+};
+
+std::mutex cacheMutex;
+QHash<QString, CacheEntry>& cache() {
+  static QHash<QString, CacheEntry> entries;
+  return entries;
+}
+
+enum : uint16_t { kInt16 = 2, kInt32 = 3, kDouble = 5, kText = 8 };
+
+}  // namespace
+
+std::shared_ptr<const DataImage> DataImage::load(const QString& path) {
+  if (path.isEmpty()) return nullptr;
+  const QString native = nativePath(path);
+  std::lock_guard lock(cacheMutex);
+  auto& entries = cache();
+  struct stat st {};
+  if (::stat(QFile::encodeName(native).constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    entries.remove(native);
+    return nullptr;
+  }
+  const Stamp stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+  auto it = entries.find(native);
+  if (it != entries.end() && it->stamp == stamp) return it->image;
+  QFile file(native);
+  if (!file.open(QIODevice::ReadOnly)) {
+    entries.remove(native);
+    return nullptr;
+  }
+  auto image = std::make_shared<const DataImage>(file.readAll());
+  entries.insert(native, CacheEntry{stamp, image});
+  return image;
+}
+
+std::optional<QString> DataImage::text(qint64 pos, int slot) const {
+  const qint64 p = pos - 1;
+  if (p < 0 || p + 4 > size()) return std::nullopt;
+  uint16_t kind = 0, count = 0;
+  std::memcpy(&kind, bytes_.constData() + p, 2);
+  std::memcpy(&count, bytes_.constData() + p + 2, 2);
+  if (kind != kText || 4 + qint64(count) > slot || p + 4 + count > size()) return std::nullopt;
+  return cp932::decode(QByteArrayView(bytes_.constData() + p + 4, count));
+}
+
+std::optional<qint64> DataImage::number(qint64 pos) const {
+  const qint64 p = pos - 1;
+  if (p < 0 || p + 2 > size()) return std::nullopt;
+  uint16_t kind = 0;
+  std::memcpy(&kind, bytes_.constData() + p, 2);
+  const char* v = bytes_.constData() + p + 2;
+  const qint64 room = size() - (p + 2);
+  switch (kind) {
+    case kInt16: {
+      if (room < 2) return std::nullopt;
+      int16_t x;
+      std::memcpy(&x, v, 2);
+      return x;
+    }
+    case kInt32: {
+      if (room < 4) return std::nullopt;
+      int32_t x;
+      std::memcpy(&x, v, 4);
+      return x;
+    }
+    case kDouble: {
+      if (room < 8) return std::nullopt;
+      double x;
+      std::memcpy(&x, v, 8);
+      // Positions and counts are whole numbers well inside 2^53; anything else
+      // (not a number, out of range) names no position.
+      if (!(x > -9.0e15 && x < 9.0e15)) return std::nullopt;
+      return qint64(x);
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+qint64 fieldNumber(QStringView field) {
+  qint64 value = 0;
+  bool negative = false, started = false;
+  for (QChar c : field) {
+    if (c == u' ') continue;
+    if (!started && (c == u'+' || c == u'-')) {
+      negative = c == u'-';
+      started = true;
+      continue;
+    }
+    if (c < u'0' || c > u'9') break;
+    started = true;
+    if (value < qint64(1e15)) value = value * 10 + (c.unicode() - u'0');
+  }
+  return negative ? -value : value;
+}
+
+QStringView columns(QStringView record, int from, int to) {
+  const qsizetype start = from - 1;
+  if (start < 0 || start >= record.size()) return {};
+  if (to < 0) return record.mid(start);
+  if (to < from) return {};
+  return record.mid(start, std::min<qsizetype>(to - from + 1, record.size() - start));
+}
+
+QStringView lastColumns(QStringView record, int n) {
+  if (n >= record.size()) return record;
+  return record.mid(record.size() - n);
+}
+
+QString telephonePrefix(QStringView areaCodeField) {
+  const qint64 code = fieldNumber(areaCodeField);
+  if (code <= 0) return QString();
+  return QStringLiteral("0") + QString::number(code) + u'-';
+}
+
+}  // namespace lookupdata

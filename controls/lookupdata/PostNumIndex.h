@@ -1,0 +1,93 @@
+// The postal-number index of the address file, and the address of a postal number.
+//
+// Layout (in the address file, see AddressDataFile.h):
+//   171          number P: position of the head table
+//   P            number N: how many heads
+//   P+10+30*i    head i, text: 1-3 the head (first three digits of a postal number)
+//                | 5-10 S, how many numbers it has | last 8 Q, position of its first
+//                number entry
+//   Q+30*j       number entry j of that head, text: 1-8 the postal number "NNN-NNNN"
+//                | last 8 the position of its town record
+// The heads of one first digit stand in one unbroken run. A number that several
+// towns share has one entry per town record, all with the same number text.
+//
+// One PostNumIndex keeps the lists of one search: the heads of one first digit,
+// the numbers of one head, and those numbers narrowed by the digits typed after
+// "-". Each list holds exactly the rows read, and grows as far as the file goes.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <vector>
+
+#include "controls/lookupdata/AddressDataFile.h"
+
+namespace lookupdata {
+
+struct PostHead {
+  QString head;
+  int size = 0;          // S
+  qint64 position = 0;   // Q
+};
+
+struct PostNumber {
+  QString number;        // "NNN-NNNN"
+  qint64 townPosition = 0;
+};
+
+// The address of one postal number or town record.
+struct PostAddress {
+  QString postNum;
+  QString prefecture;
+  QString city;
+  QString town;
+  QString telNum;  // "0" & area code & "-"; empty when there is no area code
+};
+
+class PostNumIndex {
+ public:
+  PostNumIndex() = default;
+  explicit PostNumIndex(QString path) : file_(std::move(path)) {}
+
+  const QString& path() const { return file_.path(); }
+  void setPath(QString path) { file_.setPath(std::move(path)); }
+
+  // The heads whose first character equals `firstDigit`: the first unbroken run of
+  // them in table order (heads of the digit after that run are not loaded).
+  void LoadPostHeads(QStringView firstDigit);
+  // The first loaded head equal to `head`: its S and Q into size and position.
+  // False, with size and position untouched, when no loaded head equals it.
+  bool FindPostHead(QStringView head, int& size, qint64& position) const;
+  // The `size` number entries from `position`, in file order.
+  void LoadPostNumbers(qint64 size, qint64 position);
+  // The loaded numbers whose digits after "-" begin with `digits` (empty keeps
+  // every number; five or more digits keep none).
+  void FilterPostNumbers(QStringView digits);
+
+  // The address of the town record at `position`: its own postal number, town
+  // name and area code, the names of its prefecture and city.
+  PostAddress ReadAddressRecord(qint64 position) const;
+
+  enum class LookUp { NoHead, NotFound, Found };
+  // The address of a full postal number, without the lists: NoHead when no head
+  // of the table equals its first three characters; NotFound when the head has no
+  // town record whose own postal number equals `postNum`; Found with `out` set from
+  // the first such town record, the telephone prefix taken from its city's slot.
+  // `out` is untouched unless Found.
+  LookUp LookUpAddressByPostNum(QStringView postNum, PostAddress& out) const;
+
+  const std::vector<PostHead>& PostHeadList() const { return heads_; }
+  const std::vector<PostNumber>& PostNumberList() const { return numbers_; }
+  const std::vector<PostNumber>& NarrowedList() const { return narrowed_; }
+  int PostHeadCount() const { return int(heads_.size()); }
+  int PostNumberCount() const { return int(numbers_.size()); }
+  int NarrowedCount() const { return int(narrowed_.size()); }
+
+ private:
+  AddressDataFile file_;
+  std::vector<PostHead> heads_;
+  std::vector<PostNumber> numbers_;
+  std::vector<PostNumber> narrowed_;
+};
+
+}  // namespace lookupdata

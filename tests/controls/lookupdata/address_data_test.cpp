@@ -1,0 +1,258 @@
+// The address file readers and the postal-number index on a small hand-made file:
+// two cities and a county town, a building with a floor, a postal number shared
+// by two towns, town groups, and damaged copies of the file.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "SlotFile.h"
+#include "controls/lookupdata/AddressDataFile.h"
+#include "controls/lookupdata/PostNumIndex.h"
+
+using namespace lookupdata;
+using fixture::columns;
+using fixture::num;
+
+namespace {
+
+QString dirSlot(int pref, int city, int towns, const QString& area, qint64 first, const QString& name) {
+  return columns({{1, num(pref, 3)}, {5, num(city, 3)}, {9, num(towns, 3)}, {13, num(0, 0) + area},
+                  {20, num(first, 8)}, {42, name}});
+}
+
+QString prefSlot(int pref, qint64 run, int groups, qint64 groupTable, const QString& name) {
+  return columns({{1, num(pref, 3)}, {5, num(run, 8)}, {27, num(groups, 5)}, {33, num(groupTable, 8)}, {42, name}});
+}
+
+QString town(int pref, int city, const QString& floors, const QString& postNum, const QString& area,
+             const QString& name) {
+  return columns({{1, num(pref, 3)}, {5, num(city, 3)}, {13, floors}, {16, postNum}, {25, area}, {32, name}});
+}
+
+// Town records of the fixture, by position.
+constexpr qint64 kKita = 10000, kBuilding = 10140, kFloor = 10280, kOdori = 10420, kHakodate = 10560,
+                 kNagayamaBuilding = 10700, kNagayama = 10840;
+constexpr qint64 kHeads = 20000, kNumbers = 21000;
+
+void writeAddressFile(const QString& path) {
+  fixture::SlotFile f(path);
+  f.number(171, kHeads);
+  f.number(181, 7);
+  f.text(201, prefSlot(1, 9000, 2, 15000, u"北海道"_qs));
+  f.text(441, prefSlot(3, 9600, 0, 0, u"岩手県"_qs));
+  f.text(9000, dirSlot(1, 1, 4, u"11"_qs, kKita, u"札幌市中央区"_qs));
+  f.text(9120, dirSlot(1, 2, 1, u""_qs, kHakodate, u"函館市"_qs));
+  f.text(9600, dirSlot(3, 1, 2, u"19"_qs, kNagayamaBuilding, u"岩手郡雫石町"_qs));
+  f.text(kKita, town(1, 1, u""_qs, u"060-0001"_qs, u"11"_qs, u"北一条西"_qs));
+  f.text(kBuilding, town(1, 1, u" 2"_qs, u"060-6190"_qs, u"11"_qs, u"中央ビル(地階・階層不明)"_qs));
+  f.text(kFloor, town(1, 1, u" 5"_qs, u"060-6101"_qs, u"11"_qs, u"中央ビル(01階)"_qs));
+  f.text(kOdori, town(1, 1, u" 0"_qs, u"060-0001"_qs, u"11"_qs, u"大通西(1～19丁目)"_qs));
+  f.text(kHakodate, town(1, 2, u""_qs, u"040-0000"_qs, u""_qs, u""_qs));
+  f.text(kNagayamaBuilding, town(3, 1, u" 1"_qs, u"020-0501"_qs, u"19"_qs, u"長山ビル(01階)"_qs));
+  f.text(kNagayama, town(3, 1, u""_qs, u"020-0500"_qs, u"19"_qs, u"長山"_qs));
+  // Town groups of Hokkaido and their pointer lists.
+  f.text(15000, columns({{1, u"北"_qs}, {3, num(1, 5)}, {9, num(16000, 8)}}));
+  f.text(15030, columns({{1, u"大"_qs}, {3, num(2, 5)}, {9, num(16010, 8)}}));
+  f.number(16000, kKita);
+  f.number(16010, kOdori);
+  f.number(16020, kBuilding);
+  // Postal-number index.
+  const QString heads[][3] = {{u"020"_qs, u"2"_qs, u"21000"_qs}, {u"040"_qs, u"1"_qs, u"21060"_qs},
+                              {u"060"_qs, u"4"_qs, u"21090"_qs}};
+  f.number(kHeads, 3);
+  for (int i = 0; i < 3; ++i)
+    f.text(kHeads + 10 + 30 * i, columns({{1, heads[i][0]}, {5, heads[i][1].rightJustified(6)},
+                                          {12, heads[i][2].rightJustified(8)}}));
+  const std::pair<QString, qint64> numbers[] = {{u"020-0500"_qs, kNagayama}, {u"020-0501"_qs, kNagayamaBuilding},
+                                                {u"040-0000"_qs, kHakodate}, {u"060-0001"_qs, kKita},
+                                                {u"060-0001"_qs, kOdori},    {u"060-6101"_qs, kFloor},
+                                                {u"060-6190"_qs, kBuilding}};
+  for (int j = 0; j < 7; ++j)
+    f.text(kNumbers + 30 * j, columns({{1, numbers[j].first}, {10, num(numbers[j].second, 8)}}));
+}
+
+class AddressData : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    path = dir.filePath("JpnAdrDB4.sdb");
+    writeAddressFile(path);
+    file.setPath(path);
+    index.setPath(path);
+  }
+  // Damage is done to a copy of its own, so that each case reads a file of its own.
+  void useCopy() {
+    const QString copy = dir.filePath(QString("damaged%1.sdb").arg(++copies));
+    QFile::copy(dir.filePath("JpnAdrDB4.sdb"), copy);
+    path = copy;
+    file.setPath(path);
+    index.setPath(path);
+  }
+  int copies = 0;
+  QTemporaryDir dir;
+  QString path;
+  AddressDataFile file;
+  PostNumIndex index;
+};
+
+struct Row {
+  QString name;
+  qint64 position;
+  int floors;
+  bool operator==(const Row&) const = default;
+};
+
+std::vector<Row> rowsOf(const std::vector<TownRow>& towns) {
+  std::vector<Row> rows;
+  for (const auto& t : towns) rows.push_back({t.name, t.position, t.floorCount});
+  return rows;
+}
+
+}  // namespace
+
+TEST_F(AddressData, CityWalkListsABuildingOnceAndNeverItsFloors) {
+  // The floor record carries a count of its own (5): it is still a floor.
+  EXPECT_EQ(rowsOf(file.walkTowns(4, kKita)),
+            (std::vector<Row>{{u"北一条西"_qs, kKita, 0}, {u"中央ビル"_qs, kBuilding, 2},
+                              {u"大通西(1～19丁目)"_qs, kOdori, 0}}));
+  // A building of one record skips nothing.
+  EXPECT_EQ(rowsOf(file.walkTowns(2, kNagayamaBuilding)),
+            (std::vector<Row>{{u"長山ビル"_qs, kNagayamaBuilding, 1}, {u"長山"_qs, kNagayama, 0}}));
+  EXPECT_TRUE(file.walkTowns(0, kKita).empty());
+}
+
+TEST_F(AddressData, TownRecordLeadsToItsPrefectureCityAndTelephonePrefix) {
+  TownPlace p = file.placeOfTown(kFloor);
+  EXPECT_EQ(p.prefecture, u"北海道"_qs);
+  EXPECT_EQ(p.city, u"札幌市中央区"_qs);
+  EXPECT_EQ(p.postNum, u"060-6101"_qs);
+  EXPECT_EQ(p.telNum, u"011-"_qs);
+  TownPlace county = file.placeOfTown(kNagayama);
+  EXPECT_EQ(county.prefecture + county.city, u"岩手県岩手郡雫石町"_qs);
+  // A town without an area code has no telephone prefix.
+  EXPECT_EQ(file.placeOfTown(kHakodate).telNum, QString());
+  EXPECT_EQ(file.placeOfTown(kHakodate).city, u"函館市"_qs);
+}
+
+TEST(TelephonePrefix, WritesTheCodeInPlainDecimalAndNothingForNoCode) {
+  const std::pair<const char16_t*, const char16_t*> cases[] = {
+      {u"45", u"045-"}, {u" 3", u"03-"}, {u"000006", u"06-"}, {u"138", u"0138-"}, {u"0", u""}, {u"", u""}, {u"  ", u""}};
+  for (auto [field, prefix] : cases) EXPECT_EQ(telephonePrefix(field), QString::fromUtf16(prefix)) << QString::fromUtf16(field).toStdString();
+}
+
+TEST_F(AddressData, TownGroupsPointToTheirTowns) {
+  auto groups = file.townGroups(1);
+  ASSERT_EQ(groups.size(), 2u);
+  EXPECT_EQ(groups[1].key, u"大"_qs);
+  EXPECT_EQ(file.townsOfGroup(groups[0]), (std::vector<qint64>{kKita}));
+  EXPECT_EQ(file.townsOfGroup(groups[1]), (std::vector<qint64>{kOdori, kBuilding}));
+  EXPECT_TRUE(file.townGroups(3).empty());  // no groups
+  EXPECT_TRUE(file.townGroups(48).empty());
+}
+
+TEST_F(AddressData, PostalHeadsNumbersAndNarrowing) {
+  index.LoadPostHeads(u"0");
+  EXPECT_EQ(index.PostHeadCount(), 3);
+  int size = -1;
+  qint64 pos = -1;
+  for (const char16_t* bad : {u"06", u"0600", u""}) EXPECT_FALSE(index.FindPostHead(bad, size, pos)) << QString::fromUtf16(bad).toStdString();
+  EXPECT_EQ(size, -1);
+  ASSERT_TRUE(index.FindPostHead(u"060", size, pos));
+  EXPECT_EQ(size, 4);
+  EXPECT_EQ(pos, 21090);
+  index.LoadPostNumbers(size, pos);
+  ASSERT_EQ(index.PostNumberCount(), 4);
+  // The shared number has one row per town and survives every narrowing.
+  const std::pair<const char16_t*, int> narrowing[] = {{u"", 4}, {u"0", 2}, {u"0001", 2}, {u"61", 2},
+                                                       {u"610", 1}, {u"6", 2}, {u"00012", 0}, {u"9", 0}};
+  for (auto [digits, kept] : narrowing) {
+    index.FilterPostNumbers(digits);
+    EXPECT_EQ(index.NarrowedCount(), kept) << QString::fromUtf16(digits).toStdString();
+  }
+  index.FilterPostNumbers(u"0001");
+  EXPECT_EQ(index.NarrowedList()[1].townPosition, kOdori);
+
+  index.LoadPostHeads(u"1");
+  EXPECT_EQ(index.PostHeadCount(), 0);
+  EXPECT_FALSE(index.FindPostHead(u"060", size, pos));
+}
+
+TEST_F(AddressData, ReadAddressRecordTakesTheTownsOwnNumberAndCode) {
+  PostAddress a = index.ReadAddressRecord(kFloor);
+  EXPECT_EQ(a.postNum, u"060-6101"_qs);
+  EXPECT_EQ(a.prefecture, u"北海道"_qs);
+  EXPECT_EQ(a.city, u"札幌市中央区"_qs);
+  EXPECT_EQ(a.town, u"中央ビル(01階)"_qs);
+  EXPECT_EQ(a.telNum, u"011-"_qs);
+}
+
+TEST_F(AddressData, LookUpByPostNumFindsTheFirstTownOfTheNumber) {
+  PostAddress a;
+  ASSERT_EQ(index.LookUpAddressByPostNum(u"060-0001", a), PostNumIndex::LookUp::Found);
+  EXPECT_EQ(a.town, u"北一条西"_qs);
+  ASSERT_EQ(index.LookUpAddressByPostNum(u"020-0500", a), PostNumIndex::LookUp::Found);
+  EXPECT_EQ(a.prefecture + a.city + a.town, u"岩手県岩手郡雫石町長山"_qs);
+  EXPECT_EQ(a.telNum, u"019-"_qs);
+  PostAddress untouched;
+  untouched.town = u"x"_qs;
+  EXPECT_EQ(index.LookUpAddressByPostNum(u"060", untouched), PostNumIndex::LookUp::NotFound);
+  EXPECT_EQ(index.LookUpAddressByPostNum(u"060-9999", untouched), PostNumIndex::LookUp::NotFound);
+  EXPECT_EQ(index.LookUpAddressByPostNum(u"999-0000", untouched), PostNumIndex::LookUp::NoHead);
+  EXPECT_EQ(untouched.town, u"x"_qs);
+}
+
+TEST_F(AddressData, HeadsOfADigitAfterItsFirstRunAreNotLoaded) {
+  useCopy();
+  fixture::SlotFile f(path);
+  f.number(kHeads, 4);
+  f.text(kHeads + 10 + 30 * 1, columns({{1, u"100"_qs}, {5, num(0, 6)}, {12, num(0, 8)}}));
+  f.text(kHeads + 10 + 30 * 3, columns({{1, u"061"_qs}, {5, num(0, 6)}, {12, num(0, 8)}}));
+  index.LoadPostHeads(u"0");
+  ASSERT_EQ(index.PostHeadCount(), 1);
+  EXPECT_EQ(index.PostHeadList()[0].head, u"020"_qs);
+}
+
+TEST_F(AddressData, DamagedRecordsAreSkippedNeverFilledFromTheirNeighbours) {
+  useCopy();
+  fixture::SlotFile f(path);
+  f.number(kOdori, 12345);  // a number where a town record belongs
+  EXPECT_EQ(rowsOf(file.walkTowns(4, kKita)).size(), 2u);
+  EXPECT_FALSE(file.readTownRecord(kOdori).read);
+  // A number entry pointing at it finds no town, and the shared number still
+  // resolves through its other town.
+  index.LoadPostHeads(u"0");
+  PostAddress a;
+  EXPECT_EQ(index.LookUpAddressByPostNum(u"060-0001", a), PostNumIndex::LookUp::Found);
+  // A text longer than its slot is not a record.
+  useCopy();
+  fixture::SlotFile(path).text(kNagayama, QString(70, u'あ'));
+  EXPECT_EQ(rowsOf(file.walkTowns(2, kNagayamaBuilding)).size(), 1u);
+}
+
+TEST_F(AddressData, TruncatedOrMissingFileGivesFewerRowsAndEmptyValues) {
+  useCopy();
+  QFile::resize(path, kNagayamaBuilding + 30);  // cut inside a record
+  EXPECT_EQ(file.walkTowns(2, kNagayamaBuilding).size(), 0u);
+  EXPECT_EQ(file.walkTowns(4, kKita).size(), 3u);
+  // A count far beyond the file reads only what is there.
+  EXPECT_EQ(file.walkTowns(99999999, kKita).size(), 4u);
+  index.LoadPostHeads(u"0");
+  EXPECT_EQ(index.PostHeadCount(), 0);  // the index lay beyond the cut
+
+  AddressDataFile missing(dir.filePath("none.sdb"));
+  EXPECT_TRUE(missing.walkTowns(4, kKita).empty());
+  EXPECT_EQ(missing.placeOfTown(kKita).telNum, QString());
+  PostNumIndex none(dir.filePath("none.sdb"));
+  PostAddress a;
+  EXPECT_EQ(none.LookUpAddressByPostNum(u"060-0001", a), PostNumIndex::LookUp::NoHead);
+}
+
+TEST_F(AddressData, AFileReplacedByANewOneIsReadAgain) {
+  EXPECT_EQ(file.readPrefectureSlot(1).name, u"北海道"_qs);
+  const QString next = dir.filePath("next.sdb");
+  QFile::copy(path, next);
+  fixture::SlotFile(next).text(201, prefSlot(1, 9000, 2, 15000, u"北海道・改"_qs));
+  QFile::remove(path);
+  QFile::rename(next, path);
+  EXPECT_EQ(file.readPrefectureSlot(1).name, u"北海道・改"_qs);
+}
