@@ -2,7 +2,7 @@
 // set up the program, and closing it ends the program.
 #include <QApplication>
 
-#include "core/TavimoMainFrm.h"
+#include "entryform/TavimoMainFrm.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

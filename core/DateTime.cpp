@@ -2,10 +2,6 @@
 
 #include <cmath>
 
-#include "platform/forms/Events.h"
-
-void WaitSeconds(double Seconds) { forms::WaitSeconds(Seconds); }
-
 int32_t GetAgeGeneration(double NowY, double NowM, double NowD, double BirthY, double BirthM,
                          double BirthD, int16_t& Half) {
   const int reached = (NowM > BirthM || (NowM == BirthM && NowD >= BirthD)) ? 1 : 0;

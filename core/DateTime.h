@@ -1,12 +1,7 @@
-// Waiting with the windows kept responsive, and the age decade of a birthday.
+// The age decade of a birthday.
 #pragma once
 
 #include <cstdint>
-
-// Returns once Seconds seconds have passed, letting the event queue run meanwhile
-// (at least once, also for 0). The time is measured on a steady clock, so a wait
-// across midnight ends on time.
-void WaitSeconds(double Seconds);
 
 // The age decade on today's date (NowY/NowM/NowD) of someone born on
 // BirthY/BirthM/BirthD: the whole age divided by 10, rounded down (a birthday in

@@ -1,7 +1,7 @@
 // The entry window's active field and its pop-ups.
-#include "core/DateTime.h"
+#include "platform/forms/Events.h"
 #include "core/TavimoBas.h"
-#include "core/TavimoMainFrm.h"
+#include "entryform/TavimoMainFrm.h"
 
 namespace {
 constexpr int64_t kBoxWhite = 0xFFFFFF;
@@ -9,7 +9,7 @@ constexpr int64_t kBoxActive = 0x97FFFF;
 }  // namespace
 
 void TavimoMainFrm::SetActiveText() {
-  WaitSeconds(0.1);
+  forms::WaitSeconds(0.1);
   for (auto* box : entryBoxes_) box->setBackColor(kBoxWhite);
   const int n = TavimoBas.ActiveTextNo;
   if (n >= 1 && n <= 16) {

@@ -1,8 +1,8 @@
 // The address search method of the entry window: four labels, mirrored into the
 // list window.
-#include "core/SelectPrerecFrm.h"
+#include "entryform/SelectPrerecFrm.h"
 #include "core/TavimoBas.h"
-#include "core/TavimoMainFrm.h"
+#include "entryform/TavimoMainFrm.h"
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/MsgBox.h"
 

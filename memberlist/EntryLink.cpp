@@ -1,8 +1,8 @@
 #include "memberlist/EntryLink.h"
 
-#include "core/SelectPrerecFrm.h"
+#include "entryform/SelectPrerecFrm.h"
 #include "core/TavimoBas.h"
-#include "core/TavimoMainFrm.h"
+#include "entryform/TavimoMainFrm.h"
 #include "platform/forms/Form.h"
 
 namespace entrylink {

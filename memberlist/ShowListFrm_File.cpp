@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/DateTime.h"
+#include "platform/forms/Events.h"
 #include "core/TavimoBas.h"
 #include "memberlist/EntryLink.h"
 #include "memberlist/MemberFile.h"
@@ -202,7 +202,7 @@ void ShowListFrm::SaveDataCmd_Click() {
   if (!CommonDialog1->showSave()) return;
   const QString chosen = CommonDialog1->fileName();
   if (chosen.isEmpty()) return;
-  WaitSeconds(0.1);
+  forms::WaitSeconds(0.1);
   CommitCellEdit();
   HideCellEditors();
   // Only a save that wrote the file moves the list on to it.

@@ -2,7 +2,7 @@
 // back into the entry window for modification, and the list window hides.
 #include "core/History.h"
 #include "core/TavimoBas.h"
-#include "core/TavimoMainFrm.h"
+#include "entryform/TavimoMainFrm.h"
 #include "memberlist/ShowListFrm.h"
 
 void ShowListFrm::ModefyDataMenu_Click() {

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "common/Paths.h"
-#include "core/PrintFrm.h"
+#include "entryform/PrintFrm.h"
 #include "core/TavimoBas.h"
 #include "memberlist/ListPrintLayout.h"
 #include "memberlist/ShowListFrm.h"

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-#include <QTimer>
-
 #include "core/DateTime.h"
 
 namespace {
@@ -32,33 +29,6 @@ TEST(AgeGeneration, DecadesAndHalves) {
         << c.birthY << "-" << c.birthM << "-" << c.birthD;
     EXPECT_EQ(half, c.half) << c.birthY << "-" << c.birthM << "-" << c.birthD;
   }
-}
-
-TEST(WaitSeconds, LetsWaitingEventsRunAndWaitsTheTimeOut) {
-  bool ran = false;
-  QTimer::singleShot(0, [&] { ran = true; });
-  WaitSeconds(0);
-  EXPECT_TRUE(ran);
-
-  int fired = 0;
-  QTimer timer;
-  QObject::connect(&timer, &QTimer::timeout, [&] { ++fired; });
-  timer.start(10);
-  QElapsedTimer clock;
-  clock.start();
-  WaitSeconds(0.2);
-  EXPECT_GE(clock.nsecsElapsed(), 200'000'000);
-  EXPECT_GE(fired, 2);  // events keep running during the wait
-}
-
-TEST(WaitSeconds, AHandlerMayWaitInsideAWait) {
-  bool innerDone = false;
-  QTimer::singleShot(0, [&] {
-    WaitSeconds(0.05);
-    innerDone = true;
-  });
-  WaitSeconds(0.1);
-  EXPECT_TRUE(innerDone);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The list window's member file: load into the grid, save from it, the missing
 // file and folder, the fallback file, and the save command.
-#include "ListWindowFixture.h"
+#include "support/ListWindowFixture.h"
 
 namespace {
 

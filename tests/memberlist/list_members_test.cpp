@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
-#include "ListWindowFixture.h"
+#include "support/ListWindowFixture.h"
 
 namespace {
 

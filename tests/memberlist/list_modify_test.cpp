@@ -1,6 +1,6 @@
-#include "ListOpsFixture.h"
+#include "support/ListOpsFixture.h"
 
-#include "core/TavimoMainFrm.h"
+#include "entryform/TavimoMainFrm.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "ListOpsFixture.h"
+#include "support/ListOpsFixture.h"
 
 #include <QTimer>
 
-#include "core/PrintFrm.h"
+#include "entryform/PrintFrm.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // A member registered on the entry window lands in the list's grid and in the
 // saved member file; the duplicate check asks before a second registration.
-#include "core/TavimoMainFrm.h"
-#include "core/WorkFolder.h"
+#include "entryform/TavimoMainFrm.h"
+#include "support/WorkFolder.h"
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/Form.h"
 

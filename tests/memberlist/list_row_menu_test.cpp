@@ -1,4 +1,4 @@
-#include "ListOpsFixture.h"
+#include "support/ListOpsFixture.h"
 
 #include "memberlist/CellHistory.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TinyGrid.h"
+#include "support/TinyGrid.h"
 #include "memberlist/ListScan.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Every character a user can type reaches the member file: the JIS forms that
 // Linux input methods produce are saved as their code page twins, and a
 // character the member file cannot hold is never turned into '?' unasked.
-#include "core/TavimoMainFrm.h"
-#include "core/WorkFolder.h"
+#include "entryform/TavimoMainFrm.h"
+#include "support/WorkFolder.h"
 #include "memberlist/MemberFile.h"
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/Form.h"

@@ -1,11 +1,19 @@
-// The one main() of every test binary: the QApplication is made here, not in a
-// static initialiser, and always on the offscreen platform unless told otherwise.
-#include <QApplication>
+// The one main() of every test binary: the application object is made here, not
+// in a static initialiser, and always on the offscreen platform unless told
+// otherwise. Window-free tests get a QCoreApplication and need Qt Core only.
 #include <gtest/gtest.h>
+
+#ifdef TAVIMO_WINDOW_FREE_TESTS
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#else
+#include <QApplication>
+using TestApplication = QApplication;
+#endif
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  TestApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

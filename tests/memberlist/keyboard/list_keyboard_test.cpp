@@ -1,6 +1,6 @@
 #include <QtGlobal>
 
-#include "ListOpsFixture.h"
+#include "support/ListOpsFixture.h"
 
 namespace {
 

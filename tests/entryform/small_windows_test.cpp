@@ -2,11 +2,11 @@
 // as the user drives them.
 #include <QTimer>
 
-#include "WorkFolder.h"
-#include "core/Manual3Frm.h"
+#include "support/WorkFolder.h"
+#include "entryform/Manual3Frm.h"
 #include "core/Prefectures.h"
-#include "core/PrintFrm.h"
-#include "core/SelectPrerecFrm.h"
+#include "entryform/PrintFrm.h"
+#include "entryform/SelectPrerecFrm.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "ListWindowFixture.h"
+#include "support/ListWindowFixture.h"
 #include "memberlist/SearchNameFrm.h"
 #include "memberlist/SortFrm.h"
 #include "platform/forms/Menu.h"

@@ -1,4 +1,4 @@
-#include "core/Manual3Frm.h"
+#include "entryform/Manual3Frm.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "core/PrintFrm.h"
+#include "entryform/PrintFrm.h"
 
 #include <cmath>
 

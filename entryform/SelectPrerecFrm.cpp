@@ -1,4 +1,4 @@
-#include "core/SelectPrerecFrm.h"
+#include "entryform/SelectPrerecFrm.h"
 
 #include "core/TavimoBas.h"
 

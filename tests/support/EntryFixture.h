@@ -2,8 +2,8 @@
 // instead of run, and every window goes at the end of a test.
 #pragma once
 
-#include "WorkFolder.h"
-#include "core/TavimoMainFrm.h"
+#include "support/WorkFolder.h"
+#include "entryform/TavimoMainFrm.h"
 #include "memberlist/ShowListFrm.h"
 
 class EntryFixture : public WorkFolder {

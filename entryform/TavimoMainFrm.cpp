@@ -1,12 +1,11 @@
-#include "core/TavimoMainFrm.h"
+#include "entryform/TavimoMainFrm.h"
 
 #include <QDir>
 
 #include "common/Paths.h"
-#include "core/DateTime.h"
 #include "core/EntryLayout.h"
 #include "core/History.h"
-#include "core/Manual3Frm.h"
+#include "entryform/Manual3Frm.h"
 #include "core/Prefectures.h"
 #include "core/Romaji.h"
 #include "core/Settings.h"
@@ -376,7 +375,7 @@ void TavimoMainFrm::Form_Activate() {
   ClearInputHistory();
   DataLoadStatutsLbl->setVisible(true);
   ProgressBar1->setVisible(true);
-  WaitSeconds(1);
+  forms::WaitSeconds(1);
   ShowInputControls();
   forms::window<ShowListFrm>();
   MarkMemberListSaved();
@@ -405,7 +404,7 @@ void TavimoMainFrm::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
     if (answer == forms::vbYes) {
       setMousePointer(forms::vbHourglass);
       const bool saved = saveMemberList();
-      WaitSeconds(0.5);
+      forms::WaitSeconds(0.5);
       setMousePointer(forms::vbDefault);
       if (!saved) {
         // The list window has said why; nothing is lost while the program stays open.
@@ -606,7 +605,7 @@ void TavimoMainFrm::SettingCmd_Click() {
   DataLoadStatutsLbl->setVisible(true);
   ProgressBar1->setValue(0);
   ProgressBar1->setVisible(true);
-  WaitSeconds(1);
+  forms::WaitSeconds(1);
   ShowListFrm& list = forms::window<ShowListFrm>();
   list.LoadMemberData();
   list.SetGridHeader();

@@ -1,6 +1,6 @@
 // The entry window's member commands through its buttons: register, modify,
 // clear, change the member file, save, and leave with or without saving.
-#include "EntryFixture.h"
+#include "support/EntryFixture.h"
 
 #include "core/Settings.h"
 

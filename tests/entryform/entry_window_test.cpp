@@ -1,12 +1,12 @@
 // The entry window as the user meets it: start-up with its settings, the layout
 // for the window's size, and the way out with the settings written.
-#include "EntryFixture.h"
+#include "support/EntryFixture.h"
 
 #include "common/SerializedValue.h"
 #include "core/EntryLayout.h"
 #include "core/Settings.h"
-#include "core/Manual3Frm.h"
-#include "core/SelectPrerecFrm.h"
+#include "entryform/Manual3Frm.h"
+#include "entryform/SelectPrerecFrm.h"
 #include "platform/forms/Events.h"
 
 #include <QTimer>
