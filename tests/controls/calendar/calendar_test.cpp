@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "platform/automation/ControlSite.h"
+#include "support/GridMouse.h"
 #include "platform/flexgrid/FlexGrid.h"
 
 using namespace automation;
@@ -35,18 +36,7 @@ class CalendarTest : public ::testing::Test {
   }
 
   // A left click on a cell of the day grid, as the user makes it.
-  void clickCell(int row, int col) {
-    QWidget* vp = grid->viewport();
-    const QPoint inGrid((grid->colPos(col) + grid->colWidth(col) / 2) / 15,
-                        (grid->rowPos(row) + grid->rowHeight(row) / 2) / 15);
-    const QPointF at = vp->mapFrom(grid, inGrid);
-    QMouseEvent press(QEvent::MouseButtonPress, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(vp, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(vp, &release);
-  }
+  void clickCell(int row, int col) { clickGridCell(grid, row, col); }
 
   std::pair<int64_t, int64_t> colourAt(int r, int c) const {
     const int row = grid->row(), col = grid->col();
