@@ -17,12 +17,12 @@ int main(int argc, char** argv) { return automation::registrarMain(argc, argv); 
   target_link_libraries(tavimo_regcontrol PRIVATE tavimo_platform)
 endif()
 
-set(TAVIMO_CONTROL_REGISTRY_FILE ${CMAKE_BINARY_DIR}/bin/ControlRegistry.ini)
-
 function(tavimo_add_control_library name)
   cmake_parse_arguments(L "" "REGISTRY" "SOURCES;LIBS" ${ARGN})
+  # Taken here, not at include time: the include guard keeps a second control
+  # library's folder from seeing variables that the first include set.
   if(NOT L_REGISTRY)
-    set(L_REGISTRY ${TAVIMO_CONTROL_REGISTRY_FILE})
+    set(L_REGISTRY ${CMAKE_BINARY_DIR}/bin/ControlRegistry.ini)
   endif()
   add_library(${name} SHARED ${L_SOURCES})
   target_link_libraries(${name} PRIVATE tavimo_platform ${L_LIBS})
