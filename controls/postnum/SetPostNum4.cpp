@@ -1,0 +1,312 @@
+#include "SetPostNum4.h"
+
+#include "common/FieldSplitter.h"
+#include "common/FixedArray.h"
+#include "controls/lookupdata/AddressTables.h"
+#include "controls/lookupdata/PostNumIndex.h"
+#include "platform/automation/ControlLibrary.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Fonts.h"
+
+namespace {
+
+// What every instance of the control on the user-interface thread shares: the
+// address file with the lists of the search in progress, and the splitter's fields.
+struct PostNumModule {
+  lookupdata::PostNumIndex index;
+  FixedArray<QString, 11> FieldItems;
+};
+automation::LibraryState<PostNumModule> PostNumBas;
+
+constexpr int kEnter = 13, kDown = 40;
+constexpr int kHeadWidth = 600, kNumberWidth = 1200;
+// The hidden column that keeps each number row's town-record position.
+constexpr int kPositionCol = 1;
+constexpr int kGridMargin = 50;
+
+// A postal number cut at "-": the count of fields a "-" ended, the head and the
+// digits after it.
+struct PostNumParts {
+  int k;
+  QString h, t;
+};
+
+PostNumParts cutAtHyphen(const QString& x) {
+  FixedArray<QString, 11>& items = PostNumBas->FieldItems;
+  const int k = fieldsplit::splitInto(items, x, u"-", fieldsplit::SpaceRule::IdeographicAlwaysToo);
+  return {k, items[0], items[1]};
+}
+
+}  // namespace
+
+SetPostNum4::SetPostNum4(QWidget* parent) : LookUpGridControl(parent) {
+  setSizeTwips(1575, 300 + 5 * 300 + kGridMargin);
+
+  PostNum1Txt = new forms::TextBox(this);
+  PostNum1Txt->setObjectName("PostNum1Txt");
+  PostNum1Txt->setFont(forms::kDefaultFace, 12);
+  PostNum1Txt->setBounds(0, 0, 1455, 315);
+  addOwnBox(PostNum1Txt);
+
+  PostNumGrid = makePickGrid("PostNumGrid");
+  PostNumGrid->setCols(2);
+  PostNumGrid->setFontName(forms::kDefaultFace);
+  PostNumGrid->setFontSize(12);
+  PostNumGrid->setBounds(0, 300, 1575, 5 * 300 + kGridMargin);
+  PostNumGrid->setColWidth(0, kHeadWidth);
+  PostNumGrid->setColWidth(kPositionCol, 0);
+  setNameColumn(0);
+
+  connect(PostNum1Txt, &forms::TextBox::KeyDown, this, [this](int& key, int) { PostNum1Txt_KeyDown(key); });
+  connect(PostNum1Txt, &forms::TextBox::KeyUp, this, [this](int& key, int) { PostNum1Txt_KeyUp(key); });
+
+  UserControl_Initialize();
+}
+
+void SetPostNum4::UserControl_Initialize() {
+  PostNumBas->index.setPath(QStringLiteral("d:\\MorvaDBProg\\ProgDB\\JpnAdrDB4.sdb"));
+  PostNumGrid->setFontSize(12);
+  GridFontSize = 12;
+  readGridRowHeight();
+  GridTopOffset = 300;
+  PostNumGrid->setTop(300);
+  PostNumGrid->setVisible(false);
+  VisibleTextValue = true;
+}
+
+// ---- Properties ------------------------------------------------------------------
+
+void SetPostNum4::LetControlOffset(float twips) {
+  GridTopOffset = twips;
+  propertyChanged(QStringLiteral("ControlOffset"));
+}
+
+QString SetPostNum4::PostNumDB() const { return PostNumBas->index.path(); }
+
+void SetPostNum4::LetPostNumDB(const QString& path) {
+  PostNumBas->index.setPath(path);
+  propertyChanged(QStringLiteral("PostNumDB"));
+}
+
+QString SetPostNum4::GridFontText() { return value::formatNumber(GridFont()); }
+
+void SetPostNum4::LetGridFontText(const QString& text) {
+  bool ok = false;
+  const float size = text.trimmed().toFloat(&ok);
+  // A text that is no size keeps the font as it is; the host's call still succeeds.
+  if (!ok || !(size > 0)) return;
+  LetGridFont(size);
+}
+
+void SetPostNum4::InGridFocusIfShown() {
+  if (GridVisible()) InGridFocus();
+}
+
+// ---- The host's calls ------------------------------------------------------------
+
+void SetPostNum4::SetPostNum(const QString& KeyChr) {
+  if (KeyChr.size() >= 9) return;
+  for (QChar c : KeyChr)
+    if ((c < u'0' || c > u'9') && c != u'-') return;
+  SearchPostNum(KeyChr);
+}
+
+Variant SetPostNum4::GetAddressByPostNum(const QString& PostNum, Variant& Precture, Variant& City, Variant& Town,
+                                         Variant& TelNum) {
+  using lookupdata::PostNumIndex;
+  lookupdata::PostAddress a;
+  switch (PostNumBas->index.LookUpAddressByPostNum(PostNum, a)) {
+    case PostNumIndex::LookUp::NoHead:
+      return Variant();
+    case PostNumIndex::LookUp::NotFound:
+      return Variant(int16_t(0));
+    case PostNumIndex::LookUp::Found:
+      break;
+  }
+  Precture = a.prefecture;
+  City = a.city;
+  Town = a.town;
+  TelNum = a.telNum;
+  return Variant(int16_t(1));
+}
+
+// ---- The own box ---------------------------------------------------------------
+
+void SetPostNum4::PostNum1Txt_KeyDown(int keyCode) {
+  // Enter searches the box's text as it stands, without the host's acceptance rule.
+  if (keyCode == kEnter) SearchPostNum(PostNum1Txt->text());
+}
+
+void SetPostNum4::PostNum1Txt_KeyUp(int keyCode) {
+  if (keyCode == kDown) InGridFocusIfShown();
+}
+
+// ---- The search ------------------------------------------------------------------
+
+void SetPostNum4::SearchPostNum(const QString& x) {
+  if (x.isEmpty()) {
+    HideGrid();
+    return;
+  }
+  const PostNumParts p = cutAtHyphen(x);
+  if (p.k == 0) {
+    switch (p.h.size()) {
+      case 1:
+        PostNumBas->index.LoadPostHeads(p.h);
+        ListPostHeads();
+        break;
+      case 2:
+        PostNumBas->index.LoadPostHeads(p.h.left(1));
+        FilterPostHeads(p.h);
+        break;
+      case 3:
+        PostNumBas->index.LoadPostHeads(p.h.left(1));
+        ListPostNumbersOfHead(p.h);
+        break;
+      default:
+        break;  // four or more digits without "-": nothing to offer
+    }
+  } else if (p.k == 1) {
+    LoadNumbersOfHead(p.h);
+    if (NarrowPostNumbers(p.t) == Variant(int16_t(1))) ShowList();
+    else HideGrid();
+  }
+}
+
+void SetPostNum4::LoadNumbersOfHead(const QString& h) {
+  PostNumBas->index.LoadPostHeads(h.left(1));
+  int size = 0;
+  qint64 position = 0;
+  // An unknown head leaves no numbers to narrow.
+  if (PostNumBas->index.FindPostHead(h, size, position)) PostNumBas->index.LoadPostNumbers(size, position);
+  else PostNumBas->index.LoadPostNumbers(0, 0);
+}
+
+void SetPostNum4::ListPostHeads() {
+  if (PostNumBas->index.PostHeadCount() == 0) return;
+  QStringList heads;
+  for (const lookupdata::PostHead& h : PostNumBas->index.PostHeadList()) heads << h.head + u'-';
+  FillList(heads, kHeadWidth);
+  ShowList();
+}
+
+void SetPostNum4::FilterPostHeads(const QString& d) {
+  QStringList heads;
+  for (const lookupdata::PostHead& h : PostNumBas->index.PostHeadList())
+    if (h.head.left(2) == d) heads << h.head + u'-';
+  // No head fits: the grid stays exactly as it was.
+  if (heads.isEmpty()) return;
+  FillList(heads, kHeadWidth);
+  ShowList();
+}
+
+void SetPostNum4::ListPostNumbersOfHead(const QString& d) {
+  int size = 0;
+  qint64 position = 0;
+  if (!PostNumBas->index.FindPostHead(d, size, position)) return;
+  PostNumBas->index.LoadPostNumbers(size, position);
+  FillNumbers(PostNumBas->index.PostNumberList());
+  ShowList();
+}
+
+Variant SetPostNum4::NarrowPostNumbers(const QString& t) {
+  PostNumBas->index.FilterPostNumbers(t);
+  const auto& kept = PostNumBas->index.NarrowedList();
+  if (kept.size() == 1) {
+    ReportAddress(kept.front().townPosition);
+    return Variant(int16_t(0));
+  }
+  if (kept.empty()) return Variant();
+  FillNumbers(kept);  // shown by the caller
+  return Variant(int16_t(1));
+}
+
+bool SetPostNum4::ReportAddress(qint64 position) {
+  const lookupdata::AddressDataFile file(PostNumBas->index.path());
+  const lookupdata::TownRecord record = file.readTownRecord(position);
+  if (!record.read) return false;
+  const lookupdata::TownPlace place = file.placeOfTown(record);
+  QString town = record.name, building;
+  SplitBuildingTown(town, building, IsBuildingRecord(record));
+  raiseEvent(QStringLiteral("OutAdrData"), {Variant(place.postNum), Variant(place.prefecture), Variant(place.city),
+                                            Variant(town), Variant(building), Variant(place.telNum)});
+  return true;
+}
+
+bool SetPostNum4::IsBuildingRecord(const lookupdata::TownRecord& record) {
+  if (record.floorCount > 0) return true;
+  // A floor record: the building's name and the floor in parentheses at the end,
+  // 「…(12階)」 or 「…(地階・階層不明)」.
+  const QString& name = record.name;
+  if (!name.endsWith(u')')) return false;
+  const qsizetype open = name.lastIndexOf(u'(');
+  if (open < 0) return false;
+  const QStringView floor = QStringView(name).mid(open + 1, name.size() - open - 2);
+  return floor.endsWith(u"階") || floor.endsWith(u"階層不明");
+}
+
+bool SetPostNum4::SplitBuildingTown(QString& Town, QString& Building, bool buildingRecord) {
+  if (!buildingRecord) return false;
+  for (const QString& b : lookupdata::buildingTowns()) {
+    if (b.isEmpty() || !Town.startsWith(b)) continue;
+    Building = Town.mid(b.size());
+    Town = b;
+    return true;
+  }
+  return false;
+}
+
+// ---- The grid ----------------------------------------------------------------------
+
+void SetPostNum4::FillList(const QStringList& texts, int width) {
+  PostNumGrid->clear();
+  PostNumGrid->setColWidth(0, width);
+  PostNumGrid->setRows(int(texts.size()));
+  for (int i = 0; i < texts.size(); ++i) PostNumGrid->setTextMatrix(i, 0, texts[i]);
+  sizeGridForRows(shownRowsFor(int(texts.size()), RowSteps::FiveTenFifteen), kGridMargin);
+}
+
+void SetPostNum4::FillNumbers(const std::vector<lookupdata::PostNumber>& numbers) {
+  QStringList texts;
+  for (const lookupdata::PostNumber& n : numbers) texts << n.number;
+  FillList(texts, kNumberWidth);
+  for (int i = 0; i < int(numbers.size()); ++i)
+    PostNumGrid->setTextMatrix(i, kPositionCol, QString::number(numbers[size_t(i)].townPosition));
+}
+
+void SetPostNum4::ShowList() {
+  SetGridSelectionMode(GridSelection::Idle);
+  PostNumGrid->setCol(0);
+  PostNumGrid->setRow(0);
+  PostNumGrid->setTopRow(0);
+  PostNumGrid->setVisible(true);
+  raisePush();
+}
+
+void SetPostNum4::HideGrid() { PostNumGrid->setVisible(false); }
+
+void SetPostNum4::pickCurrentRow(PickBy) {
+  const int r = PostNumGrid->row();
+  const QString x = PostNumGrid->textMatrix(r, 0);
+  // A grid shown before any list has no row to take; reporting its empty text
+  // would wipe the host's field.
+  if (x.isEmpty()) return;
+  const qint64 position = qint64(value::numberAtStart(PostNumGrid->textMatrix(r, kPositionCol)));
+  const PostNumParts p = cutAtHyphen(x);
+  if (p.k == 1 && p.t.isEmpty()) {
+    SearchPostNum(p.h);  // a head row: the head's numbers
+  } else if (p.k == 1) {
+    // A number row reports the town of its own record, also when other towns
+    // share the number; a row without a readable record searches its text.
+    if (position > 0 && ReportAddress(position)) HideGrid();
+    else SearchPostNum(x);
+  }
+  if (HostMode()) {
+    raiseEvent(QStringLiteral("OutPostNum"), {Variant(x)});
+  } else {
+    PostNum1Txt->setText(x);
+    PostNum1Txt->setSelStart(int(x.size()));
+    PostNum1Txt->setFocus();
+  }
+}
