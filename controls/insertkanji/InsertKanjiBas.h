@@ -1,0 +1,33 @@
+// The single-kanji dictionary and the look-up of the kanji of a reading.
+//
+// The dictionary is a reading-to-kanji table file (controls/lookupdata) read whole
+// into memory; each control instance holds its own copy. A reading of one kana
+// finds the kanji read by that kana alone, a reading of two kana every kanji
+// whose reading begins with them, a longer reading the kanji read exactly so.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include "controls/lookupdata/KanaKanjiTable.h"
+
+namespace InsertKanjiBas {
+
+// Rows kept of each table: 161 head kana, 2001 second kana, 7501 readings.
+inline constexpr lookupdata::KanaKanjiLimits kOneKanjiLimits{161, 2001, 7501};
+// Raw candidates taken at most: the readings of one kana pair, and the readings
+// equal to a longer reading.
+inline constexpr int kPairCandidates = 1000;
+inline constexpr int kExactCandidates = 200;
+
+// Reads the dictionary at `path` (a data-file path, "\" separators allowed). A
+// file that cannot be read gives empty tables.
+lookupdata::KanaKanjiTable LoadOneKanjiDB(const QString& path);
+
+// The kanji of `reading` in file order, repeats included; empty when the table
+// has no head kana, no second kana or no equal reading for it. Comparisons are
+// exact: kana kind and width must match.
+QStringList FindOneKanji(const lookupdata::KanaKanjiTable& table, QStringView reading);
+
+}  // namespace InsertKanjiBas

@@ -1,0 +1,156 @@
+// Builds the single-kanji dictionary from KANJIDIC2 and Unihan (see
+// OneKanjiDictBuilder.h) and prints its report.
+//
+//   make_onekanjidict --kanjidic FILE --unihan FILE [--unihan FILE]...
+//                     [--pins FILE] --out FILE.sdb [--report FILE]
+//
+// Sources may be plain, gzip (.gz) or bzip2 (.bz2) files. With --pins, every
+// source must have the SHA-256 digest that the pins file records for its path
+// ("path sha256 package version" a line). A source that is missing or differs
+// from its pin leaves the dictionary unbuilt: one line says so and the program
+// ends successfully, so that the rest of the build goes on.
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <bzlib.h>
+#include <cstdio>
+#include <zlib.h>
+
+#include "tools/kanjidict/OneKanjiDictBuilder.h"
+
+namespace {
+
+bool readGzip(const QString& path, QByteArray& out) {
+  gzFile f = gzopen(QFile::encodeName(path).constData(), "rb");
+  if (!f) return false;
+  char buf[1 << 16];
+  int n = 0;
+  while ((n = gzread(f, buf, sizeof buf)) > 0) out.append(buf, n);
+  const bool ok = n == 0;
+  gzclose(f);
+  return ok;
+}
+
+bool readBzip2(const QByteArray& packed, QByteArray& out) {
+  bz_stream s{};
+  if (BZ2_bzDecompressInit(&s, 0, 0) != BZ_OK) return false;
+  s.next_in = const_cast<char*>(packed.constData());
+  s.avail_in = unsigned(packed.size());
+  char buf[1 << 16];
+  int rc = BZ_OK;
+  while (rc == BZ_OK) {
+    s.next_out = buf;
+    s.avail_out = sizeof buf;
+    rc = BZ2_bzDecompress(&s);
+    out.append(buf, int(sizeof buf - s.avail_out));
+    if (rc == BZ_OK && s.avail_in == 0 && s.avail_out != 0) break;  // input ended early
+  }
+  BZ2_bzDecompressEnd(&s);
+  return rc == BZ_STREAM_END;
+}
+
+// The pins: path -> sha256.
+QHash<QString, QString> readPins(const QString& path) {
+  QHash<QString, QString> pins;
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return pins;
+  for (const QByteArray& raw : f.readAll().split('\n')) {
+    const QString line = QString::fromUtf8(raw).trimmed();
+    if (line.isEmpty() || line.startsWith(u'#')) continue;
+    const QStringList f = line.split(u' ', Qt::SkipEmptyParts);
+    if (f.size() >= 2) pins.insert(f[0], f[1].toLower());
+  }
+  return pins;
+}
+
+int unbuilt(const QString& why, const QString& reportPath) {
+  const QString line = QStringLiteral("make_onekanjidict: %1; OneKanjiFrigana.sdb is not built (the single-kanji picker finds nothing)").arg(why);
+  std::printf("%s\n", qPrintable(line));
+  if (!reportPath.isEmpty()) {
+    QSaveFile r(reportPath);
+    if (r.open(QIODevice::WriteOnly)) {
+      r.write(line.toUtf8() + '\n');
+      r.commit();
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QString kanjidicPath, outPath, pinsPath, reportPath;
+  QStringList unihanPaths;
+  const QStringList args = app.arguments();
+  for (int i = 1; i + 1 < args.size(); i += 2) {
+    if (args[i] == "--kanjidic") kanjidicPath = args[i + 1];
+    else if (args[i] == "--unihan") unihanPaths << args[i + 1];
+    else if (args[i] == "--pins") pinsPath = args[i + 1];
+    else if (args[i] == "--out") outPath = args[i + 1];
+    else if (args[i] == "--report") reportPath = args[i + 1];
+  }
+  if (kanjidicPath.isEmpty() || outPath.isEmpty()) {
+    std::fprintf(stderr, "usage: make_onekanjidict --kanjidic FILE --unihan FILE... [--pins FILE] --out FILE [--report FILE]\n");
+    return 2;
+  }
+  const QHash<QString, QString> pins = pinsPath.isEmpty() ? QHash<QString, QString>() : readPins(pinsPath);
+
+  auto load = [&](const QString& path, QByteArray& text, QString& why) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+      why = QStringLiteral("source %1 is missing").arg(path);
+      return false;
+    }
+    const QByteArray raw = f.readAll();
+    if (!pinsPath.isEmpty()) {
+      const QString digest = QString::fromLatin1(QCryptographicHash::hash(raw, QCryptographicHash::Sha256).toHex());
+      if (pins.value(path) != digest) {
+        why = pins.contains(path) ? QStringLiteral("source %1 differs from its pinned digest").arg(path)
+                                  : QStringLiteral("source %1 has no pinned digest").arg(path);
+        return false;
+      }
+    }
+    bool ok = true;
+    if (path.endsWith(QStringLiteral(".gz"))) ok = readGzip(path, text);
+    else if (path.endsWith(QStringLiteral(".bz2"))) ok = readBzip2(raw, text);
+    else text = raw;
+    if (!ok) why = QStringLiteral("source %1 cannot be unpacked").arg(path);
+    return ok;
+  };
+
+  QString why;
+  QByteArray xml;
+  if (!load(kanjidicPath, xml, why)) return unbuilt(why, reportPath);
+  QString xmlError;
+  const auto kanjidic = kanjidict::parseKanjidic(xml, &xmlError);
+  if (!xmlError.isEmpty()) return unbuilt(QStringLiteral("%1 does not read as KANJIDIC2 (%2)").arg(kanjidicPath, xmlError), reportPath);
+  kanjidict::UnihanData unihan;
+  for (const QString& p : unihanPaths) {
+    QByteArray text;
+    if (!load(p, text, why)) return unbuilt(why, reportPath);
+    kanjidict::parseUnihan(text, unihan);
+  }
+
+  kanjidict::BuildReport report;
+  const QByteArray file = kanjidict::buildOneKanjiDictionary(kanjidic, unihan, report);
+  QDir().mkpath(QFileInfo(outPath).absolutePath());
+  QSaveFile out(outPath);
+  if (!out.open(QIODevice::WriteOnly) || out.write(file) < 0 || !out.commit())
+    return unbuilt(QStringLiteral("%1 cannot be written (%2)").arg(outPath, out.errorString()), reportPath);
+
+  QStringList lines = report.lines();
+  lines.prepend(QStringLiteral("OneKanjiFrigana.sdb: %1 bytes").arg(file.size()));
+  for (const QString& l : lines) std::printf("%s\n", qPrintable(l));
+  if (!reportPath.isEmpty()) {
+    QSaveFile r(reportPath);
+    if (r.open(QIODevice::WriteOnly)) {
+      r.write(lines.join(u'\n').toUtf8() + '\n');
+      r.commit();
+    }
+  }
+  return 0;
+}

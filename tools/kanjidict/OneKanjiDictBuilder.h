@@ -1,0 +1,80 @@
+// Builds the single-kanji dictionary "OneKanjiFrigana.sdb", a reading-to-kanji
+// table file (format: controls/lookupdata/KanaKanjiTable.h), from two public
+// sources:
+//   - KANJIDIC2 (Debian kanjidic-xml): per kanji its grade (1-6 and 8 jouyou,
+//     9 and 10 jinmeiyou), newspaper frequency rank, on readings in katakana,
+//     kun readings in hiragana ("たか.い": the stem before the dot; "-だか": an
+//     affix) and name readings (nanori);
+//   - Unihan (Debian unicode-data): Japanese on and kun readings in romaji and
+//     the variant links, for the code page 932 kanji that KANJIDIC2 lacks (髙,
+//     﨑 ...). A kun word is cut to the stem of a variant's kun reading it begins
+//     with (TAKAI -> タカ, as 高's たか.い).
+//
+// Every reading becomes full-width katakana; readings longer than 6 kana do not
+// fit a reading slot and are left out. Kanji outside code page 932 are left out,
+// and so are compatibility ideographs (the same character as a unified one).
+//
+// The file keeps at most 161 head kana, 2001 kana pairs and 7501 readings (what
+// the single-kanji picker loads). Pairs are kept in this order until it is full:
+//   1. kun and on readings of the jouyou kanji,
+//   2. kun and on readings of the jinmeiyou kanji,
+//   3. name readings of the jouyou and jinmeiyou kanji,
+//   4. readings of every other kanji,
+// within each group by the kanji's frequency rank (kanji without one after, in
+// code order), affix forms after the plain readings; a kanji that KANJIDIC2
+// lacks ranks as its variant. The kanji of one reading stand in the same order.
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "tools/kanjitable/KanaKanjiWriter.h"
+
+namespace kanjidict {
+
+struct KanjiEntry {
+  QString literal;
+  int grade = 0;  // 0 none
+  int freq = 0;   // 0 none
+  QStringList on, kun, nanori;
+};
+
+// The characters of a KANJIDIC2 document. `bad` counts entries it could not use.
+std::vector<KanjiEntry> parseKanjidic(const QByteArray& xml, QString* error = nullptr);
+
+struct UnihanData {
+  QHash<char32_t, QStringList> on, kun;     // romaji words as Unihan writes them
+  QHash<char32_t, QList<char32_t>> variants;  // semantic, Z and traditional variants
+  int lines = 0;                              // field lines used
+};
+// Adds the lines of Unihan_Readings.txt or Unihan_Variants.txt.
+void parseUnihan(const QByteArray& text, UnihanData& data);
+
+// Hepburn romaji as Unihan writes it (KOU, SHOU, TAKAI) in katakana; empty when
+// the word does not read as romaji.
+QString romajiToKatakana(QStringView word);
+
+struct BuildReport {
+  int kanjidicEntries = 0;
+  int unihanLines = 0;
+  int outsideCodePage = 0;     // kanji without a code page 932 form
+  int compatibility = 0;       // compatibility ideographs skipped
+  int lacking = 0;             // code page 932 kanji that KANJIDIC2 lacks
+  int lackingWithReadings = 0; // ... that got readings from Unihan or a variant
+  int tooLong = 0;             // readings over 6 kana
+  int unreadableRomaji = 0;    // Unihan words that do not read as romaji
+  int pairs[4] = {};           // candidate pairs by group
+  int kept[4] = {};            // pairs in the file by group
+  kanjitable::KanaKanjiReport writer;
+  QStringList lines() const;
+};
+
+// Builds the file's bytes from the parsed sources.
+QByteArray buildOneKanjiDictionary(const std::vector<KanjiEntry>& kanjidic, const UnihanData& unihan,
+                                   BuildReport& report);
+
+}  // namespace kanjidict
