@@ -1,0 +1,82 @@
+#include "controls/address/AddressParser.h"
+
+#include "controls/lookupdata/AddressDataFile.h"
+#include "controls/lookupdata/AddressTables.h"
+#include "controls/lookupdata/CityReadingFile.h"
+
+namespace address {
+
+using lookupdata::AddressDataFile;
+
+namespace {
+
+// Whether some record of a town run is named as `rest` begins (whole: is named `rest`).
+bool runHasTown(const AddressDataFile& addresses, const lookupdata::AddressDirRecord& dir, QStringView rest,
+                bool whole) {
+  auto img = addresses.image();
+  if (!img || !dir.read) return false;
+  const qint64 n = lookupdata::addressfile::slotsThatFit(dir.townCount, dir.firstTownPosition,
+                                                        lookupdata::addressfile::kTownSlot, img->size());
+  for (qint64 i = 0; i < n; ++i) {
+    const lookupdata::TownRecord town =
+        AddressDataFile::readTownRecord(img.get(), dir.firstTownPosition + lookupdata::addressfile::kTownSlot * i);
+    // An unreadable record names no town.
+    if (!town.read || town.name.isEmpty()) continue;
+    if (whole ? rest == town.name : rest.startsWith(town.name)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int ParseAddressText(QStringView Text, const lookupdata::CityReadingFile& cities, const AddressDataFile& addresses,
+                     int& PrefNo, int& ListCount, qint64& ListPos, int& IsDesignated) {
+  IsDesignated = 0;
+  if (Text.isEmpty()) return 0;
+  int pref = 0;
+  for (int p = 1; p <= lookupdata::kPrefectureCount && pref == 0; ++p)
+    if (Text.startsWith(lookupdata::prefectureName(p))) pref = p;
+  if (pref == 0) return 1;
+  PrefNo = pref;
+  const QStringView rest = Text.mid(lookupdata::prefectureName(pref).size());
+
+  const std::vector<lookupdata::CityRow> rows = cities.prefectureCities(pref);
+  const lookupdata::CityRow* city = nullptr;
+  for (const lookupdata::CityRow& row : rows) {
+    if (!row.Name.isEmpty() && rest.startsWith(row.Name)) {
+      city = &row;
+      break;
+    }
+  }
+  if (!city) return rest.isEmpty() ? 2 : 3;
+  const QStringView rest2 = rest.mid(city->Name.size());
+
+  if (city->Number == 0) {
+    const lookupdata::AddressDirRecord dir = addresses.readDirRecord(city->Position);
+    ListCount = dir.townCount;
+    ListPos = dir.firstTownPosition;
+    if (runHasTown(addresses, dir, rest2, false)) return 6;
+    return rest2.isEmpty() ? 4 : 5;
+  }
+
+  IsDesignated = 1;
+  ListCount = city->Number;
+  ListPos = cities.wardPosition(city->Position);
+  for (const lookupdata::WardRow& ward : cities.readWards(city->Number, ListPos)) {
+    if (ward.Name.isEmpty() || !rest2.startsWith(ward.Name)) continue;
+    const QStringView rest3 = rest2.mid(ward.Name.size());
+    const lookupdata::AddressDirRecord dir = addresses.readDirRecord(ward.Position);
+    ListCount = dir.townCount;
+    ListPos = dir.firstTownPosition;
+    if (runHasTown(addresses, dir, rest3, true)) return 8;
+    return rest3.isEmpty() ? 6 : 7;
+  }
+  return rest2.isEmpty() ? 4 : 5;
+}
+
+QString GetPrefNameOfRecord(const AddressDataFile& addresses, qint64 Pos) {
+  const lookupdata::AddressDirRecord dir = addresses.readDirRecord(Pos);
+  return dir.read ? lookupdata::prefectureName(dir.prefNo) : QString();
+}
+
+}  // namespace address

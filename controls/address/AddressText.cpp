@@ -1,0 +1,51 @@
+#include "controls/address/AddressText.h"
+
+#include "common/FieldSplitter.h"
+#include "platform/text/Cp932.h"
+
+namespace address {
+
+bool isKatakana(QChar ch) {
+  const int c = cp932::asc(ch);
+  return c > -31937 && c < -31849;  // 0x8340 .. 0x8396
+}
+
+bool isWrittenOut(QChar ch) {
+  const int c = cp932::asc(ch);
+  return (c > -32097 && c < -32014)    // hiragana 0x82A0 .. 0x82F1
+         || (c > -30562 && c < 0);     // 0x889F and above: kanji
+}
+
+QString SplitAtLastKanjiKana(QStringView Text, QString& Head, int& HeadLen, QString& Tail, int& TailLen) {
+  qsizetype pos = 0;
+  for (qsizetype i = 0; i < Text.size(); ++i)
+    if (isWrittenOut(Text[i])) pos = i + 1;
+  Head = Text.left(pos).toString();
+  HeadLen = int(Head.size());
+  Tail = Text.mid(pos).toString();
+  TailLen = int(Tail.size());
+  return Head;
+}
+
+int SplitAtParens(QStringView Text, ParenParts& parts) {
+  parts.clear();
+  int k = 0;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < Text.size(); ++i) {
+    if (Text[i] != u'(' && Text[i] != u')') continue;
+    parts[k++] = fieldsplit::trimSpaces(Text.mid(start, i - start));
+    start = i + 1;
+  }
+  parts[k] = fieldsplit::trimSpaces(Text.mid(start));
+  return k;
+}
+
+QString floorText(QStringView recordName) {
+  ParenParts parts;
+  SplitAtParens(recordName, parts);
+  QStringView floor(parts[1]);
+  while (floor.startsWith(u'0')) floor = floor.mid(1);
+  return floor.toString();
+}
+
+}  // namespace address

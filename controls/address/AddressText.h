@@ -1,0 +1,34 @@
+// Cutting address texts: the part of a typed address already written out and the
+// reading typed after it, and a town name at its parentheses.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include "common/FixedArray.h"
+
+namespace address {
+
+// A full-width katakana (ァ to ヶ): the character that marks a text as a reading
+// still being typed. The long-vowel mark, hiragana and half-width kana are not.
+bool isKatakana(QChar ch);
+
+// Hiragana (あ to ん) and kanji (every double-byte code from the first kanji on):
+// the characters of an address already written out.
+bool isWrittenOut(QChar ch);
+
+// Head = the text up to and including its last hiragana or kanji, Tail = the rest
+// (the reading being typed). Returns Head.
+QString SplitAtLastKanjiKana(QStringView Text, QString& Head, int& HeadLen, QString& Tail, int& TailLen);
+
+// Cuts a text at the half-width "(" and ")" into ParenParts (every part trimmed;
+// the last one stored also when empty). Returns the number of parentheses.
+// Full-width parentheses are ordinary characters.
+using ParenParts = FixedArray<QString, 11>;
+int SplitAtParens(QStringView Text, ParenParts& parts);
+
+// The floor text of a building record's name: the part inside its parentheses,
+// without leading "0" characters ("(03階)" gives "3階", "(10階)" "10階").
+QString floorText(QStringView recordName);
+
+}  // namespace address

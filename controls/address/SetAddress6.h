@@ -1,0 +1,152 @@
+// The address look-up control: turns the address text typed so far (a kana
+// reading, or a name already partly written in kanji) into a full address, step
+// by step through pick lists in one pop-up grid: prefecture, city, ward, town,
+// building floor. One of four search methods decides where the lists start:
+//   1 the prefectures of the country, 2 the cities, wards and counties of the
+//   country, 3 those of the chosen prefecture, 4 the towns of the chosen
+//   prefecture (by kanji candidates of the typed reading).
+// Every result leaves through the events (in host mode) or, while the own box
+// shows, is written into the box.
+//
+// The search method, the chosen prefecture, the data-file paths and the loaded
+// reading-to-kanji tables are shared by every instance on the thread; what a
+// list shows (GridLevel, the rows of each level, the matched towns) belongs to
+// each instance, so a pick in one host window never reads another's list.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "common/LookUpGridControl.h"
+#include "controls/address/KanjiCandidates.h"
+#include "controls/address/TownMatching.h"
+#include "controls/lookupdata/AddressDataFile.h"
+#include "controls/lookupdata/CityReadingFile.h"
+
+namespace forms {
+class TextBox;
+}
+
+class SetAddress6 : public LookUpGridControl {
+  Q_OBJECT
+ public:
+  explicit SetAddress6(QWidget* parent);
+
+  // ---- Published members ------------------------------------------------------
+  QString AddressDB() const;
+  void LetAddressDB(const QString& path);
+  QString CityFuriganaDB() const;
+  void LetCityFuriganaDB(const QString& path);
+  QString TownKajiDB() const;
+  // Stores the path and loads the reading-to-kanji tables from it at once.
+  void LetTownKajiDB(const QString& path);
+  int16_t SearchAdrType() const;
+  // 1-4; any other value is refused and the method stays.
+  void LetSearchAdrType(int16_t method);
+  int16_t CurrentPrefecture() const;
+  // 1-47; any other value is refused and the prefecture stays.
+  void LetCurrentPrefecture(int16_t prefNo);
+
+  void InCityGridFocus() { InGridFocus(); }
+  void ResetPrefecCityGrid();
+  void ResetCityGrid();
+  void ResetCity2Grid();
+  void ResetCity3Grid();
+  void ResetCityTown2Grid();
+  void ResetCityTown3Grid();
+  // The incremental search on the text typed so far: by its last character, the
+  // reading pipeline (a katakana) or the written-name path of the search method.
+  void SearchAddress(const QString& KeyChr);
+  // The whole text analysed afresh as a reading (after a deletion).
+  void CheckAddress(const QString& KeyChr);
+  // Whether the reading of the first listed city begins with KanaCity; then
+  // KanaCity becomes that whole reading, Rec1 its position, Num1 its ward count.
+  int16_t CheckCityKana(QString& KanaCity, qint64& Rec1, int16_t& Row1, qint64& Num1);
+
+  // What the grid holds, for the pick rules: 0 prefectures, 1 cities or wards,
+  // 10 towns, 11 floors of a building.
+  int GridLevel = 0;
+
+ protected:
+  void pickCurrentRow(PickBy by) override;
+
+ private:
+  // ---- Search methods ---------------------------------------------------------
+  void Route(const QString& KeyChr, void (SetAddress6::*kana)(const QString&),
+             void (SetAddress6::*kanji)(const QString&));
+  void SearchFromPrefectures(const QString& KeyChr);
+  void SearchFromAllCities(const QString& KeyChr);
+  void SearchFromPrefCities(const QString& KeyChr);
+  void SearchFromPrefTowns(const QString& KeyChr);
+  void KanaSearchFromPrefectures(const QString& KeyChr);
+  void KanaSearchFromAllCities(const QString& KeyChr);
+  void KanaSearchFromPrefCities(const QString& KeyChr);
+  void KanaSearchFromPrefTowns(const QString& KeyChr);
+  void KanjiSearchFromPrefectures(const QString& KeyChr);
+  void KanjiSearchFromAllCities(const QString& KeyChr);
+  void KanjiSearchFromPrefCities(const QString& KeyChr);
+  void KanjiSearchFromPrefTowns(const QString& KeyChr);
+  // The part of the kana pipelines that methods 2-4 share once the text begins
+  // with written-out names; false when the text has none.
+  bool ContinueFromWrittenHead(const QString& KeyChr);
+  bool ContinueWrittenHead(const QString& Head, const QString& Tail, bool byCityReading);
+  void ContinueCityOrWard(const QString& Tail, int level, int ListCount, qint64 ListPos, int IsDesignated);
+  void ListTownsForReading(const QString& Tail, int ListCount, qint64 ListPos);
+  void TakeMatchedTown(const address::MatchedTown& town);
+  void FocusOwnBoxAtEnd();
+
+  // ---- Lists --------------------------------------------------------------------
+  int ListPrefecturesByKana(const QString& KeyChr, int& PrefNo, QString& PrefName);
+  int ListPrefecturesByName(const QString& KeyChr, int& PrefNo, QString& PrefName);
+  int ListPrefectures(const QString& KeyChr, bool byName, int& PrefNo, QString& PrefName);
+  void PickPrefecture(int PickedRow);
+  int ListCitiesOfPrefecture(int PrefNo, const QString& Prefix, const QString& PrefName, QString& CityName);
+  void ListPrefCities();
+  void ListAllCities();
+  void ListCitiesOfPickedPrefecture(int PrefNo);
+  void ListLoadedCities(bool allJapan);
+  void ShowCityRows(bool labelColumn);
+  void FillWardRows(const std::vector<lookupdata::WardRow>& wards, const QString& Prefix);
+  void ListWards(int Row);
+  void ListTownsOfChosenCity(qint64 DirPos, const QString& KanaCity);
+  void ListWardsByReading(int Count, qint64 Pos, const QString& Prefix);
+  void ListTownsOfRun(int Count, qint64 Pos);
+  void ListCityTowns(qint64 DirPos);
+  void FillTownRows(const std::vector<lookupdata::TownRow>& rows);
+  void LoadTownsOfRun(int Count, qint64 Pos);
+  void ListMatchingTowns(const QString& TownReading);
+  void ListBuildingFloors(int Floors, qint64 Pos, QString& Prefecture, QString& City, QString& TelNum);
+  void ListTownsByReading();
+  void ListTownsByKanji(const QString& Text);
+  void ShowPrefTownRows(const std::vector<address::MatchedTown>& towns);
+  bool ReadTownRecord(qint64 Pos, QString& Prefecture, QString& City, QString& PostNum, QString& TelNum);
+  static int SplitBuildingTown(QString& Town, QString& Building);
+  void ResetTownState();
+  void ReportTown(const QString& Prefecture, const QString& City, const QString& Town, const QString& PostNum,
+                  const QString& TelNum);
+  void ShowBuilding(int Floors, qint64 Pos, QString Town);
+  void WritePrefectureAndCity(const QString& Prefecture, const QString& City, bool keepAfterCaret);
+  void SetCell(int row, int col, const QString& text, int64_t colour);
+  void ShowList(int rows, int shownRows, int pushStep);
+
+  // ---- Own box ----------------------------------------------------------------
+  void Address1Txt_KeyDown(int& KeyCode, int Shift);
+  void Address1Txt_KeyUp(int& KeyCode, int Shift);
+
+  // The data files at the paths the host set.
+  const lookupdata::AddressDataFile& addresses();
+  lookupdata::CityReadingFile& cities();
+
+  forms::TextBox* Address1Txt = nullptr;
+  flexgrid::FlexGrid* CityNameGrid = nullptr;
+
+  // The lists on show and the state of the search behind them.
+  lookupdata::AddressDataFile Addresses;
+  lookupdata::CityReadingFile Cities;
+  std::vector<lookupdata::CityRow> FilteredCityRows;  // level 1: grid row r is row r
+  std::vector<lookupdata::TownRow> TownList;
+  address::KanjiCandidates Candidates;
+  std::vector<address::MatchedTown> MatchedTowns;
+  std::vector<lookupdata::TownGroup> TownGroups;
+  int ShownTownCount = 0;
+};

@@ -1,0 +1,580 @@
+// The pick lists of every level (prefectures, cities, wards, towns, building
+// floors, the method-4 town lists) and what a pick on each level does.
+//
+// Every list is filled into the one pick grid. Hidden 10-twip columns carry what
+// a pick reads back: the prefecture number (prefecture lists), the town record's
+// position and the building's record count (town lists), the postal number
+// (floor lists). City and ward lists are read back from FilteredCityRows, whose
+// row r the grid's row r shows.
+#include <QHash>
+
+#include "controls/address/AddressModule.h"
+#include "controls/address/AddressParser.h"
+#include "controls/address/AddressText.h"
+#include "controls/address/SetAddress6.h"
+#include "controls/lookupdata/AddressTables.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/forms/Controls.h"
+
+using address::Module;
+using lookupdata::prefectureName;
+using lookupdata::prefectureReading;
+
+namespace {
+
+constexpr int64_t kBlack = 0, kBlue = 0xFF0000;
+constexpr int kFillRows = 1000;       // rows a list may fill
+constexpr int kTownListBound = 501;   // towns of one city loaded for matching
+constexpr int kFloorRows = 200;       // floors of one building
+
+double cellNumber(flexgrid::FlexGrid* g, int r, int c) { return value::numberAtStart(g->textMatrix(r, c)); }
+
+}  // namespace
+
+// ---- Grid filling -------------------------------------------------------------------
+
+void SetAddress6::SetCell(int row, int col, const QString& text, int64_t colour) {
+  if (colour >= 0) {
+    CityNameGrid->setRow(row);
+    CityNameGrid->setCol(col);
+    CityNameGrid->setCellForeColor(colour);
+  }
+  CityNameGrid->setTextMatrix(row, col, text);
+}
+
+// Shows a filled list of `rows` rows, sized for `shownRows`, and tells the host.
+void SetAddress6::ShowList(int rows, int shownRows, int pushStep) {
+  CityNameGrid->setRows(rows);
+  sizeGridForRows(shownRows);
+  SetGridSelectionMode(GridSelection::Idle);
+  CityNameGrid->setVisible(true);
+  raisePush(int16_t(pushStep));
+}
+
+// ---- Prefectures ---------------------------------------------------------------------
+
+int SetAddress6::ListPrefecturesByKana(const QString& KeyChr, int& PrefNo, QString& PrefName) {
+  return ListPrefectures(KeyChr, false, PrefNo, PrefName);
+}
+
+int SetAddress6::ListPrefecturesByName(const QString& KeyChr, int& PrefNo, QString& PrefName) {
+  return ListPrefectures(KeyChr, true, PrefNo, PrefName);
+}
+
+// The prefectures whose reading (name) begins with the text, in number order.
+// One is taken at once; several are listed. "All" by reading lists all 47 and
+// counts none (-1).
+int SetAddress6::ListPrefectures(const QString& KeyChr, bool byName, int& PrefNo, QString& PrefName) {
+  ResetPrefecCityGrid();
+  CityNameGrid->clear();
+  CityNameGrid->setRows(47);
+  if (KeyChr.isEmpty()) return 0;
+  const bool all = !byName && KeyChr == QLatin1String("All");
+  int n = 0;
+  QString matched;
+  for (int p = 1; p <= lookupdata::kPrefectureCount; ++p) {
+    const QString key = byName ? prefectureName(p) : prefectureReading(p);
+    if (!all && !key.startsWith(KeyChr)) continue;
+    SetCell(n, 0, prefectureReading(p), -1);
+    SetCell(n, 1, prefectureName(p), -1);
+    SetCell(n, 2, QString::number(p), -1);
+    matched = key;
+    ++n;
+  }
+  if (all) {
+    ShowList(47, 10, 1);
+    return -1;
+  }
+  if (n == 1) {
+    PrefNo = int(cellNumber(CityNameGrid, 0, 2));
+    PrefName = CityNameGrid->textMatrix(0, 1);
+    if (HostMode()) {
+      raiseEvent(QStringLiteral("OutPrefecture"), {Variant(PrefName), Variant(matched)});
+    } else {
+      Address1Txt->setText(PrefName);
+      setHeightTwips(GridTopOffset);
+      Address1Txt->setSelStart(int(PrefName.size()));
+    }
+    CityNameGrid->setVisible(false);
+    return 1;
+  }
+  if (n > 1) {
+    ShowList(n, 10, 1);
+    return n;
+  }
+  CityNameGrid->setVisible(false);
+  return 0;
+}
+
+void SetAddress6::PickPrefecture(int PickedRow) {
+  const int PrefNo = int(cellNumber(CityNameGrid, PickedRow, 2));
+  ListCitiesOfPickedPrefecture(PrefNo);
+  if (!HostMode()) {
+    Address1Txt->setText(prefectureName(PrefNo));
+    FocusOwnBoxAtEnd();
+  } else {
+    raiseEvent(QStringLiteral("OutPrefecture"), {Variant(prefectureName(PrefNo)), Variant(prefectureReading(PrefNo))});
+  }
+}
+
+// ---- Cities ----------------------------------------------------------------------------
+
+// Fills the city rows of FilteredCityRows: column 0 the prefecture label or the
+// reading, column 1 the name, a designated city in blue.
+void SetAddress6::ShowCityRows(bool labelColumn) {
+  const int n = int(std::min<size_t>(FilteredCityRows.size(), kFillRows));
+  for (int i = 0; i < n; ++i) {
+    const lookupdata::CityRow& row = FilteredCityRows[size_t(i)];
+    const int64_t colour = row.Number != 0 ? kBlue : kBlack;
+    SetCell(i, 0, labelColumn ? row.PrefLabel : row.Reading, colour);
+    SetCell(i, 1, row.Name, colour);
+  }
+}
+
+int SetAddress6::ListCitiesOfPrefecture(int PrefNo, const QString& Prefix, const QString& PrefName,
+                                        QString& CityName) {
+  ResetCity2Grid();
+  CityNameGrid->clear();
+  CityNameGrid->setRows(kFillRows);
+  cities().LoadPrefCitiesByKana(PrefNo, Prefix);
+  FilteredCityRows = cities().FilteredCityRows();
+  ShowCityRows(false);
+  const int n = int(FilteredCityRows.size());
+  if (n == 1) {
+    CityName = FilteredCityRows[0].Name;
+    if (HostMode()) {
+      raiseEvent(QStringLiteral("OutPrefectCity"),
+                 {Variant(PrefName), Variant(CityName), Variant(FilteredCityRows[0].Reading)});
+    } else {
+      Address1Txt->setText(PrefName + CityName);
+      Address1Txt->setSelStart(int(Address1Txt->text().size()));
+    }
+  } else if (n > 1) {
+    ShowList(n, shownRowsFor(n), 2);
+  }
+  return n;
+}
+
+// The rows a method-2 or method-3 search loaded: one city goes straight on to its
+// wards or towns, several are listed (the all-Japan list with each city's
+// prefecture label in a column of its own).
+void SetAddress6::ListLoadedCities(bool allJapan) {
+  if (allJapan) ResetCity3Grid();
+  else ResetCity2Grid();
+  FilteredCityRows = cities().FilteredCityRows();
+  const int n = int(FilteredCityRows.size());
+  if (n == 1) {
+    const lookupdata::CityRow row = FilteredCityRows[0];
+    if (row.Number != 0) {
+      ListWards(0);
+      GridLevel = 1;
+    } else {
+      ListTownsOfChosenCity(row.Position, row.Reading);
+      GridLevel = 10;
+    }
+    return;
+  }
+  if (n == 0) return;
+  CityNameGrid->clear();
+  CityNameGrid->setRows(kFillRows);
+  ShowCityRows(true);
+  GridLevel = 1;
+  FocusOwnBoxAtEnd();
+  ShowList(n, shownRowsFor(n), 2);
+}
+
+void SetAddress6::ListPrefCities() { ListLoadedCities(false); }
+void SetAddress6::ListAllCities() { ListLoadedCities(true); }
+
+void SetAddress6::ListCitiesOfPickedPrefecture(int PrefNo) {
+  ResetCity2Grid();
+  CityNameGrid->clear();
+  CityNameGrid->setRows(kFillRows);
+  cities().LoadPrefCitiesByName(PrefNo, QString());
+  FilteredCityRows = cities().CityRows();
+  ShowCityRows(false);
+  const int n = int(FilteredCityRows.size());
+  if (n < 1) return;
+  GridLevel = 1;
+  ShowList(n, shownRowsFor(n), 2);
+}
+
+// ---- Wards and the towns of a chosen city ------------------------------------------
+
+// Prefecture and city replace what was typed before the caret in the own box.
+void SetAddress6::WritePrefectureAndCity(const QString& Prefecture, const QString& City, bool keepAfterCaret) {
+  const QString after = keepAfterCaret ? Address1Txt->text().mid(Address1Txt->selStart()) : QString();
+  Address1Txt->setText(Prefecture + City + after);
+  Address1Txt->setSelStart(int((Prefecture + City).size()));
+  Address1Txt->setFocus();
+}
+
+// The wards whose reading begins with the prefix become the city rows on offer:
+// column 0 the reading, column 1 the name, column 2 the ward's directory position.
+void SetAddress6::FillWardRows(const std::vector<lookupdata::WardRow>& wards, const QString& Prefix) {
+  FilteredCityRows.clear();
+  for (const lookupdata::WardRow& w : wards) {
+    if (!w.Reading.startsWith(Prefix)) continue;
+    const int k = int(FilteredCityRows.size());
+    SetCell(k, 0, w.Reading, -1);
+    SetCell(k, 1, w.Name, -1);
+    SetCell(k, 2, QString::number(w.Position), -1);
+    lookupdata::CityRow row;
+    row.Reading = w.Reading;
+    row.Name = w.Name;
+    row.Position = w.Position;
+    FilteredCityRows.push_back(row);
+  }
+}
+
+void SetAddress6::ListWards(int Row) {
+  if (Row < 0 || Row >= int(FilteredCityRows.size())) return;
+  CityNameGrid->clear();
+  CityNameGrid->setRows(kFillRows);
+  const lookupdata::CityRow city = FilteredCityRows[size_t(Row)];
+  const std::vector<lookupdata::WardRow> wards =
+      cities().readWards(city.Number, cities().wardPosition(city.Position));
+  FillWardRows(wards, QString());
+  const int n = int(FilteredCityRows.size());
+  const QString Prefecture = n > 0 ? address::GetPrefNameOfRecord(addresses(), FilteredCityRows[0].Position) : QString();
+  CityNameGrid->setRows(n);
+  sizeGridForRows(shownRowsFor(n));
+  SetGridSelectionMode(GridSelection::Idle);
+  if (HostMode())
+    raiseEvent(QStringLiteral("OutPrefectCity"), {Variant(Prefecture), Variant(city.Name), Variant(city.Reading)});
+  else
+    WritePrefectureAndCity(Prefecture, city.Name, true);
+  CityNameGrid->setVisible(true);
+  raisePush(3);
+}
+
+void SetAddress6::ListTownsOfChosenCity(qint64 DirPos, const QString& KanaCity) {
+  ResetCityTown2Grid();
+  const lookupdata::AddressDirRecord dir = addresses().readDirRecord(DirPos);
+  CityNameGrid->clear();
+  CityNameGrid->setRows(kFillRows);
+  const QString Prefecture = addresses().readPrefectureSlot(dir.prefNo).name;
+  if (HostMode())
+    raiseEvent(QStringLiteral("OutPrefectCity"), {Variant(Prefecture), Variant(dir.name), Variant(KanaCity)});
+  else
+    WritePrefectureAndCity(Prefecture, dir.name, true);
+  const std::vector<lookupdata::TownRow> rows = addresses().walkTowns(dir.townCount, dir.firstTownPosition);
+  FillTownRows(rows);
+  const int n = CityNameGrid->rows();
+  sizeGridForRows(shownRowsFor(n));
+  SetGridSelectionMode(GridSelection::Idle);
+  CityNameGrid->setVisible(true);
+  handFocusBack();
+  raisePush(4);
+}
+
+void SetAddress6::ListWardsByReading(int Count, qint64 Pos, const QString& Prefix) {
+  ResetCity2Grid();
+  CityNameGrid->clear();
+  CityNameGrid->setRows(kFillRows);
+  FillWardRows(cities().readWards(Count, Pos), Prefix);
+  const int k = int(FilteredCityRows.size());
+  GridLevel = 1;
+  if (k == 1) {
+    // The one ward is the chosen ward: it is reported and its towns listed.
+    const lookupdata::CityRow ward = FilteredCityRows[0];
+    ListTownsOfChosenCity(ward.Position, ward.Reading);
+    GridLevel = 10;
+    return;
+  }
+  ShowList(k, shownRowsFor(k), 4);
+}
+
+// ---- Towns -------------------------------------------------------------------------------
+
+// Fills town rows (column 1 the town, or the building in blue; column 2 the town
+// record's position; column 3 the building's record count) and fits the name
+// column. The grid's row count becomes the rows filled.
+void SetAddress6::FillTownRows(const std::vector<lookupdata::TownRow>& rows) {
+  CityNameGrid->setRows(kFillRows);
+  QString longest;
+  int k = 0;
+  for (const lookupdata::TownRow& row : rows) {
+    if (k >= kFillRows) break;
+    SetCell(k, 1, row.name, row.floorCount > 0 ? kBlue : kBlack);
+    SetCell(k, 2, QString::number(row.position), -1);
+    SetCell(k, 3, QString::number(row.floorCount), -1);
+    if (row.name.size() > longest.size()) longest = row.name;
+    ++k;
+  }
+  const int w = FitGridColumnWidth(longest, GridFontSize);
+  CityNameGrid->setColWidth(1, w);
+  CityNameGrid->setWidth(w + 330);
+  CityNameGrid->setRows(k);
+}
+
+void SetAddress6::ListTownsOfRun(int Count, qint64 Pos) {
+  ResetCityTown2Grid();
+  CityNameGrid->clear();
+  FillTownRows(addresses().walkTowns(Count, Pos));
+  GridLevel = 10;
+  ShowList(CityNameGrid->rows(), shownRowsFor(Count), 5);
+}
+
+void SetAddress6::ListCityTowns(qint64 DirPos) {
+  ResetCityTown2Grid();
+  CityNameGrid->clear();
+  const lookupdata::AddressDirRecord dir = addresses().readDirRecord(DirPos);
+  FillTownRows(addresses().walkTowns(dir.townCount, dir.firstTownPosition));
+  GridLevel = 10;
+  ShowList(CityNameGrid->rows(), shownRowsFor(CityNameGrid->rows()), 5);
+}
+
+void SetAddress6::LoadTownsOfRun(int Count, qint64 Pos) {
+  TownList = addresses().walkTowns(Count, Pos);
+  if (TownList.size() > size_t(kTownListBound)) TownList.resize(kTownListBound);
+}
+
+// The towns of the loaded city whose names fit the kanji candidates of the
+// reading, in name order. A single town of a reading of four or more kana is
+// taken at once.
+void SetAddress6::ListMatchingTowns(const QString& TownReading) {
+  ResetCityTown2Grid();
+  const address::TownNameMatcher matcher(Candidates);
+  std::vector<lookupdata::TownRow> matched;
+  for (const lookupdata::TownRow& row : TownList)
+    if (matcher.matches(row.name)) matched.push_back(row);
+  address::sortTownsOnce(matched, [](const lookupdata::TownRow& t) { return t.name; },
+                         [](const lookupdata::TownRow& t) { return t.position; });
+  if (matched.empty()) return;
+  CityNameGrid->clear();
+  FillTownRows(matched);
+  const int N = CityNameGrid->rows();
+  if (N == 1 && TownReading.size() > 3) {
+    const lookupdata::TownRow town = matched.front();
+    if (town.floorCount == 0) {
+      QString Prefecture, City, PostNum, TelNum;
+      if (ReadTownRecord(town.position, Prefecture, City, PostNum, TelNum))
+        ReportTown(Prefecture, City, town.name, PostNum, TelNum);
+      ResetTownState();
+      CityNameGrid->setVisible(false);
+    } else {
+      ShowBuilding(town.floorCount, town.position, town.name);
+    }
+    return;
+  }
+  if (!HostMode()) Address1Txt->setSelStart(int(Address1Txt->text().size()));
+  ShowList(N, shownRowsFor(N), 5);
+}
+
+bool SetAddress6::ReadTownRecord(qint64 Pos, QString& Prefecture, QString& City, QString& PostNum, QString& TelNum) {
+  const lookupdata::TownRecord town = addresses().readTownRecord(Pos);
+  if (!town.read) return false;
+  const lookupdata::TownPlace place = addresses().placeOfTown(town);
+  Prefecture = place.prefecture;
+  City = place.city;
+  PostNum = place.postNum;
+  TelNum = place.telNum;
+  return true;
+}
+
+int SetAddress6::SplitBuildingTown(QString& Town, QString& Building) {
+  for (const QString& b : lookupdata::buildingTowns()) {
+    if (!Town.startsWith(b)) continue;
+    Building = Town.mid(b.size());
+    Town = b;
+    return 1;
+  }
+  return 0;
+}
+
+void SetAddress6::ResetTownState() {
+  FilteredCityRows.clear();
+  TownList.clear();
+  Candidates = address::KanjiCandidates{};
+  MatchedTowns.clear();
+  TownGroups.clear();
+  ShownTownCount = 0;
+}
+
+// A chosen town: an event in host mode, else the whole address in the own box.
+void SetAddress6::ReportTown(const QString& Prefecture, const QString& City, const QString& Town,
+                             const QString& PostNum, const QString& TelNum) {
+  if (HostMode()) {
+    raiseEvent(QStringLiteral("OutAllAdrDataSets"),
+               {Variant(Prefecture), Variant(City), Variant(Town), Variant(PostNum), Variant(TelNum)});
+  } else {
+    Address1Txt->setText(Prefecture + City + Town);
+    FocusOwnBoxAtEnd();
+  }
+}
+
+// A chosen building: its floors are listed and the building reported, its
+// building town as the town and the rest of its name as the building.
+void SetAddress6::ShowBuilding(int Floors, qint64 Pos, QString Town) {
+  QString Prefecture, City, TelNum;
+  ListBuildingFloors(Floors, Pos, Prefecture, City, TelNum);
+  if (HostMode()) {
+    QString Building;
+    SplitBuildingTown(Town, Building);
+    raiseEvent(QStringLiteral("OutBuildingAdrDataSet"),
+               {Variant(Prefecture), Variant(City), Variant(Town), Variant(Building), Variant(TelNum)});
+  } else {
+    Address1Txt->setText(Prefecture + City + Town);
+    FocusOwnBoxAtEnd();
+  }
+  GridLevel = 11;
+}
+
+// The floors of a building: the run's records, its own record first, each with
+// its postal number (column 0) and its floor in parentheses. The grid keeps the
+// height of the town list it replaces.
+void SetAddress6::ListBuildingFloors(int Floors, qint64 Pos, QString& Prefecture, QString& City, QString& TelNum) {
+  ResetCityTown2Grid();
+  auto img = addresses().image();
+  const lookupdata::TownRecord first = lookupdata::AddressDataFile::readTownRecord(img.get(), Pos);
+  if (first.read) {
+    const lookupdata::TownPlace place = lookupdata::AddressDataFile::placeOfTown(img.get(), first);
+    Prefecture = place.prefecture;
+    City = place.city;
+    TelNum = place.telNum;
+  }
+  CityNameGrid->clear();
+  CityNameGrid->setRows(kFloorRows);
+  int row = 0;
+  for (int i = 0; i < Floors && row < kFloorRows; ++i) {
+    const lookupdata::TownRecord floor =
+        lookupdata::AddressDataFile::readTownRecord(img.get(), Pos + lookupdata::addressfile::kTownSlot * i);
+    if (!floor.read) continue;  // an unreadable record gives no floor
+    SetCell(row, 0, floor.postNum, -1);
+    SetCell(row, 1, QStringLiteral("(") + address::floorText(floor.name) + QStringLiteral(")"), -1);
+    ++row;
+  }
+  CityNameGrid->setRows(row);
+  CityNameGrid->setVisible(true);
+  raisePush(6);
+}
+
+// ---- Method-4 town lists -------------------------------------------------------------
+
+void SetAddress6::ListTownsByReading() {
+  ResetCityTown3Grid();
+  ShowPrefTownRows(MatchedTowns);
+}
+
+// The towns of the chosen prefecture whose name begins with the text, in the
+// order of their town group.
+void SetAddress6::ListTownsByKanji(const QString& Text) {
+  ResetCityTown3Grid();
+  if (Text.isEmpty()) return;
+  auto img = addresses().image();
+  std::vector<address::MatchedTown> towns;
+  for (const lookupdata::TownGroup& group : addresses().townGroups(Module->CurrentPrefecture)) {
+    if (group.key != Text.left(1)) continue;
+    int skip = 0, run = 0;
+    for (qint64 pos : addresses().townsOfGroup(group)) {
+      if (skip > 0) {  // a floor of the building listed just before
+        if (++skip == run) skip = 0;
+        continue;
+      }
+      const lookupdata::TownRecord town = lookupdata::AddressDataFile::readTownRecord(img.get(), pos);
+      if (!town.read || !town.name.startsWith(Text)) continue;
+      if (town.floorCount > 0) {
+        run = town.floorCount;
+        skip = run == 1 ? 0 : 1;
+      }
+      towns.push_back({town.name, town.prefNo, town.cityNo, pos, std::max(0, town.floorCount)});
+    }
+    break;
+  }
+  ShowPrefTownRows(towns);
+}
+
+// Method-4 rows: column 0 the town's city, column 1 the town (a building by the
+// part of its name before "(", in blue), columns 2 and 3 as in every town list.
+void SetAddress6::ShowPrefTownRows(const std::vector<address::MatchedTown>& towns) {
+  if (towns.empty()) return;
+  auto img = addresses().image();
+  QHash<qint64, QString> cityNames;
+  CityNameGrid->clear();
+  CityNameGrid->setRows(int(std::min<size_t>(towns.size(), kFillRows)));
+  QString longest;
+  int r = 0;
+  for (const address::MatchedTown& t : towns) {
+    if (r >= kFillRows) break;
+    const qint64 key = qint64(t.PrefNo) * 1000 + t.CityNo;
+    auto it = cityNames.find(key);
+    if (it == cityNames.end())
+      it = cityNames.insert(key, lookupdata::AddressDataFile::prefectureAndCity(img.get(), t.PrefNo, t.CityNo).city.name);
+    const bool building = t.MatchedTownFloors > 0;
+    const QString shown = building ? lookupdata::buildingName(t.MatchedTownName) : t.MatchedTownName;
+    SetCell(r, 0, *it, -1);
+    SetCell(r, 1, shown, building ? kBlue : kBlack);
+    SetCell(r, 2, QString::number(t.MatchedTownPos), -1);
+    SetCell(r, 3, QString::number(t.MatchedTownFloors), -1);
+    if (shown.size() > longest.size()) longest = shown;
+    ++r;
+  }
+  const int w = FitGridColumnWidth(longest, GridFontSize);
+  CityNameGrid->setColWidth(1, w);
+  CityNameGrid->setWidth(w + 1930);
+  ShownTownCount = r;
+  ShowList(r, shownRowsFor(r), 5);
+}
+
+// ---- Picks ---------------------------------------------------------------------------------
+
+int16_t SetAddress6::CheckCityKana(QString& KanaCity, qint64& Rec1, int16_t& Row1, qint64& Num1) {
+  Rec1 = 0;
+  Num1 = 0;
+  Row1 = 0;
+  if (FilteredCityRows.empty()) return 0;
+  const lookupdata::CityRow& row = FilteredCityRows.front();
+  if (!row.Reading.startsWith(KanaCity)) return 0;
+  KanaCity = row.Reading;
+  Rec1 = row.Position;
+  Num1 = row.Number;
+  return 1;
+}
+
+void SetAddress6::pickCurrentRow(PickBy by) {
+  const int r = CityNameGrid->row();
+  switch (GridLevel) {
+    case 0:
+      PickPrefecture(r);
+      break;
+    case 1: {
+      if (r < 0 || r >= int(FilteredCityRows.size())) break;
+      const lookupdata::CityRow row = FilteredCityRows[size_t(r)];
+      if (row.Number == 0) {
+        ListTownsOfChosenCity(row.Position, row.Reading);
+        GridLevel = 10;
+      } else {
+        ListWards(r);
+        GridLevel = 1;
+      }
+      break;
+    }
+    case 10: {
+      const QString Town = CityNameGrid->textMatrix(r, 1);
+      const qint64 Pos = qint64(cellNumber(CityNameGrid, r, 2));
+      const int F = int(cellNumber(CityNameGrid, r, 3));
+      if (F == 0) {
+        QString Prefecture, City, PostNum, TelNum;
+        if (ReadTownRecord(Pos, Prefecture, City, PostNum, TelNum)) ReportTown(Prefecture, City, Town, PostNum, TelNum);
+        CityNameGrid->setVisible(false);
+        ResetTownState();
+      } else if (F > 0) {
+        ShowBuilding(F, Pos, Town);
+        if (by == PickBy::Enter) {
+          SetGridSelectionMode(GridSelection::Idle);
+          ResetTownState();
+        }
+      }
+      break;
+    }
+    case 11:
+      raiseEvent(QStringLiteral("OutBuildingFlowerData"),
+                 {Variant(CityNameGrid->textMatrix(r, 0)), Variant(CityNameGrid->textMatrix(r, 1))});
+      CityNameGrid->setVisible(false);
+      ResetTownState();
+      break;
+    default:
+      break;
+  }
+}

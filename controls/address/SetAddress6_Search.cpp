@@ -1,0 +1,255 @@
+// The four search methods: how the text typed so far is read and which pick
+// list it leads to.
+//
+// A text whose last character is a full-width katakana is a reading being typed
+// and goes to the method's kana pipeline; any other text to its written-name
+// path. A kana pipeline cuts the text into a head already written out (kanji or
+// hiragana: a prefecture, city, ward or town) and the reading typed after it,
+// finds how far the head reaches, and narrows the next list by the reading.
+#include "controls/address/AddressModule.h"
+#include "controls/address/AddressParser.h"
+#include "controls/address/AddressText.h"
+#include "controls/address/SetAddress6.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/forms/Controls.h"
+
+using address::Module;
+
+void SetAddress6::SearchAddress(const QString& KeyChr) {
+  switch (Module->SearchAdrType) {
+    case 1: SearchFromPrefectures(KeyChr); break;
+    case 2: SearchFromAllCities(KeyChr); break;
+    case 3: SearchFromPrefCities(KeyChr); break;
+    case 4: SearchFromPrefTowns(KeyChr); break;
+    default: break;
+  }
+}
+
+void SetAddress6::CheckAddress(const QString& KeyChr) {
+  switch (Module->SearchAdrType) {
+    case 1: KanaSearchFromPrefectures(KeyChr); break;
+    case 2: KanaSearchFromAllCities(KeyChr); break;
+    case 3: KanaSearchFromPrefCities(KeyChr); break;
+    case 4: KanaSearchFromPrefTowns(KeyChr); break;
+    default: break;
+  }
+}
+
+// ---- Entry routines ----------------------------------------------------------------
+
+// A text ending in katakana is a reading being typed; any other text is read as
+// written names. The empty text does nothing.
+void SetAddress6::Route(const QString& KeyChr, void (SetAddress6::*kana)(const QString&),
+                        void (SetAddress6::*kanji)(const QString&)) {
+  if (KeyChr.isEmpty()) return;
+  (this->*(address::isKatakana(KeyChr.back()) ? kana : kanji))(KeyChr);
+}
+
+void SetAddress6::SearchFromPrefectures(const QString& KeyChr) {
+  Route(KeyChr, &SetAddress6::KanaSearchFromPrefectures, &SetAddress6::KanjiSearchFromPrefectures);
+}
+void SetAddress6::SearchFromAllCities(const QString& KeyChr) {
+  Route(KeyChr, &SetAddress6::KanaSearchFromAllCities, &SetAddress6::KanjiSearchFromAllCities);
+}
+void SetAddress6::SearchFromPrefCities(const QString& KeyChr) {
+  Route(KeyChr, &SetAddress6::KanaSearchFromPrefCities, &SetAddress6::KanjiSearchFromPrefCities);
+}
+void SetAddress6::SearchFromPrefTowns(const QString& KeyChr) {
+  Route(KeyChr, &SetAddress6::KanaSearchFromPrefTowns, &SetAddress6::KanjiSearchFromPrefTowns);
+}
+
+void SetAddress6::FocusOwnBoxAtEnd() {
+  if (HostMode()) return;
+  Address1Txt->setSelStart(int(Address1Txt->text().size()));
+  Address1Txt->setFocus();
+}
+
+// ---- Shared steps of the kana pipelines --------------------------------------------
+
+// The towns of a city or ward whose names fit the reading, or all of them when
+// no reading follows the written head.
+void SetAddress6::ListTownsForReading(const QString& Tail, int ListCount, qint64 ListPos) {
+  if (Tail.isEmpty()) {
+    ListTownsOfRun(ListCount, ListPos);
+    GridLevel = 10;
+    return;
+  }
+  Candidates = address::SearchTownKanjiBySplits(Module->TownKanjiIndex, Tail);
+  LoadTownsOfRun(ListCount, ListPos);
+  GridLevel = 10;
+  // A single building taken at once leaves its floors on show (level 11).
+  ListMatchingTowns(Tail);
+}
+
+// Levels 4 and 6 of the written head: a city (or a designated city's ward).
+void SetAddress6::ContinueCityOrWard(const QString& Tail, int level, int ListCount, qint64 ListPos,
+                                     int IsDesignated) {
+  if (level == 4 && IsDesignated == 1) {
+    // The wards whose reading begins with the reading; a single one goes on to
+    // its towns.
+    ListWardsByReading(ListCount, ListPos, Tail);
+    return;
+  }
+  ListTownsForReading(Tail, ListCount, ListPos);
+}
+
+// A text that begins with written-out names: a prefecture followed by the
+// reading of a city (level 2), or a city or ward (levels 4 and 6). With one city
+// left for the reading, method 1 goes on from the city's reading, the other
+// methods from its written name. False when the head reaches none of these.
+bool SetAddress6::ContinueWrittenHead(const QString& Head, const QString& Tail, bool byCityReading) {
+  int PrefNo = 0, ListCount = 0, IsDesignated = 0;
+  qint64 ListPos = 0;
+  const int level = address::ParseAddressText(Head, cities(), addresses(), PrefNo, ListCount, ListPos, IsDesignated);
+  if (level == 4 || level == 6) {
+    ContinueCityOrWard(Tail, level, ListCount, ListPos, IsDesignated);
+    return true;
+  }
+  if (level != 2) return false;
+  QString CityName;
+  if (ListCitiesOfPrefecture(PrefNo, Tail, Head, CityName) != 1) {
+    GridLevel = 1;
+  } else if (byCityReading) {
+    QString KanaCity = Tail;
+    qint64 Rec1 = 0, Num1 = 0;
+    int16_t Row1 = 0;
+    if (Tail.isEmpty() || CheckCityKana(KanaCity, Rec1, Row1, Num1) != 1) return true;
+    if (Num1 == 0) {
+      ListTownsOfChosenCity(Rec1, KanaCity);
+      GridLevel = 10;
+    } else {
+      ListWards(Row1);
+      GridLevel = 1;
+    }
+  } else {
+    address::ParseAddressText(Head + CityName, cities(), addresses(), PrefNo, ListCount, ListPos, IsDesignated);
+    if (IsDesignated == 1) {
+      ListWardsByReading(ListCount, ListPos, QString());
+    } else if (ListCount >= 1) {
+      // A city with a single town lists that town too, so the user can take it.
+      ListTownsOfRun(ListCount, ListPos);
+      GridLevel = 10;
+    }
+  }
+  return true;
+}
+
+// ---- Kana pipelines -------------------------------------------------------------------
+
+void SetAddress6::KanaSearchFromPrefectures(const QString& KeyChr) {
+  QString Head, Tail;
+  int HeadLen = 0, TailLen = 0;
+  address::SplitAtLastKanjiKana(KeyChr, Head, HeadLen, Tail, TailLen);
+  if (HeadLen == 0) {
+    int PrefNo = 0;
+    QString PrefName, CityName;
+    if (ListPrefecturesByKana(KeyChr, PrefNo, PrefName) == 1) {
+      ListCitiesOfPrefecture(PrefNo, QString(), PrefName, CityName);
+      GridLevel = 1;
+    } else {
+      GridLevel = 0;
+    }
+  } else {
+    ContinueWrittenHead(Head, Tail, true);
+  }
+  if (!HostMode()) {
+    Address1Txt->setFocus();
+    setHeightTwips(5000);
+  }
+}
+
+// Methods 2-4: a text that begins with written-out names continues from them.
+bool SetAddress6::ContinueFromWrittenHead(const QString& KeyChr) {
+  QString Head, Tail;
+  int HeadLen = 0, TailLen = 0;
+  address::SplitAtLastKanjiKana(KeyChr, Head, HeadLen, Tail, TailLen);
+  if (HeadLen == 0) return false;
+  ContinueWrittenHead(Head, Tail, false);
+  FocusOwnBoxAtEnd();
+  return true;
+}
+
+void SetAddress6::KanaSearchFromAllCities(const QString& KeyChr) {
+  if (ContinueFromWrittenHead(KeyChr)) return;
+  cities().LoadCitiesByKanaHead(KeyChr);
+  cities().FilterKanaCityRows(KeyChr);
+  ListAllCities();
+  FocusOwnBoxAtEnd();
+}
+
+void SetAddress6::KanaSearchFromPrefCities(const QString& KeyChr) {
+  if (ContinueFromWrittenHead(KeyChr)) return;
+  cities().LoadPrefCitiesByKana(Module->CurrentPrefecture, KeyChr);
+  ListPrefCities();
+  FocusOwnBoxAtEnd();
+}
+
+void SetAddress6::KanaSearchFromPrefTowns(const QString& KeyChr) {
+  if (ContinueFromWrittenHead(KeyChr)) return;
+  const QString& Tail = KeyChr;
+  TownGroups = addresses().townGroups(Module->CurrentPrefecture);
+  if (Tail.isEmpty()) {
+    GridLevel = 0;
+    FocusOwnBoxAtEnd();
+    return;
+  }
+  Candidates = address::SearchTownKanjiBySplits(Module->TownKanjiIndex, Tail);
+  MatchedTowns = address::MatchKanjiToTownGroups(Candidates, TownGroups, addresses());
+  ShownTownCount = int(MatchedTowns.size());
+  if (Tail.size() > 4 && ShownTownCount == 1) {
+    TakeMatchedTown(MatchedTowns.front());
+  } else {
+    ListTownsByReading();
+    GridLevel = 10;
+  }
+  FocusOwnBoxAtEnd();
+}
+
+// A single town that a long reading leaves is taken at once; a building shows
+// its floors.
+void SetAddress6::TakeMatchedTown(const address::MatchedTown& town) {
+  if (town.MatchedTownFloors == 0) {
+    QString Prefecture, City, PostNum, TelNum;
+    if (ReadTownRecord(town.MatchedTownPos, Prefecture, City, PostNum, TelNum))
+      ReportTown(Prefecture, City, town.MatchedTownName, PostNum, TelNum);
+    CityNameGrid->setVisible(false);
+    ResetTownState();
+    GridLevel = 10;
+    return;
+  }
+  ShowBuilding(town.MatchedTownFloors, town.MatchedTownPos, lookupdata::buildingName(town.MatchedTownName));
+}
+
+// ---- Written-name paths ------------------------------------------------------------------
+
+void SetAddress6::KanjiSearchFromPrefectures(const QString& KeyChr) {
+  int PrefNo = 0;
+  QString PrefName, CityName;
+  if (ListPrefecturesByName(KeyChr, PrefNo, PrefName) == 1) {
+    ListCitiesOfPrefecture(PrefNo, QString(), PrefName, CityName);
+    GridLevel = 1;
+  } else {
+    GridLevel = 0;
+  }
+}
+
+void SetAddress6::KanjiSearchFromAllCities(const QString& KeyChr) {
+  cities().LoadCitiesByNameHead(KeyChr);
+  cities().FilterNameCityRows(KeyChr);
+  ListAllCities();
+  FocusOwnBoxAtEnd();
+}
+
+void SetAddress6::KanjiSearchFromPrefCities(const QString& KeyChr) {
+  cities().LoadPrefCitiesByName(Module->CurrentPrefecture, KeyChr);
+  ListPrefCities();
+  FocusOwnBoxAtEnd();
+}
+
+void SetAddress6::KanjiSearchFromPrefTowns(const QString& KeyChr) {
+  if (!KeyChr.isEmpty()) {
+    ListTownsByKanji(KeyChr);
+    GridLevel = 10;
+  }
+  FocusOwnBoxAtEnd();
+}

@@ -1,0 +1,49 @@
+// The towns of a prefecture whose names fit the kanji candidates of a reading,
+// found through the prefecture's town groups (the towns grouped by the first
+// character of their names), and the order every matched-town list is shown in.
+#pragma once
+
+#include <QString>
+#include <algorithm>
+#include <unordered_set>
+#include <vector>
+
+#include "controls/address/KanjiCandidates.h"
+
+namespace lookupdata {
+class AddressDataFile;
+struct TownGroup;
+}  // namespace lookupdata
+
+namespace address {
+
+struct MatchedTown {
+  QString MatchedTownName;  // the town record's whole name
+  int PrefNo = 0;           // the town's prefecture and city numbers
+  int CityNo = 0;
+  qint64 MatchedTownPos = 0;   // position of the town record
+  int MatchedTownFloors = 0;   // 0 for a town, the run length for a building
+};
+
+// Matched towns are listed once each (a town is one town record position: the
+// first of its repeats stays), in name order, towns of the same name by position.
+template <class Town, class Name, class Pos>
+void sortTownsOnce(std::vector<Town>& towns, Name name, Pos pos) {
+  std::vector<Town> once;
+  std::unordered_set<qint64> seen;
+  for (const Town& t : towns)
+    if (seen.insert(pos(t)).second) once.push_back(t);
+  std::stable_sort(once.begin(), once.end(), [&](const Town& a, const Town& b) {
+    const int c = QString::compare(name(a), name(b), Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : pos(a) < pos(b);
+  });
+  towns = std::move(once);
+}
+
+// The towns of the groups whose key can begin a matching name, that fit the
+// candidates (a building once, by its first record), once each and in name order.
+std::vector<MatchedTown> MatchKanjiToTownGroups(const KanjiCandidates& candidates,
+                                                const std::vector<lookupdata::TownGroup>& groups,
+                                                const lookupdata::AddressDataFile& addresses);
+
+}  // namespace address

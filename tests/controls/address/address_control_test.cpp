@@ -1,0 +1,370 @@
+// The address control driven as its hosts drive it: created by class name
+// through the registry the build wrote, given the hand-made data files, fed the
+// address text one character at a time, its grid rows clicked with the mouse.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include "AddressFixture.h"
+#include "platform/automation/ControlSite.h"
+#include "platform/flexgrid/FlexGrid.h"
+
+using namespace automation;
+using namespace addressfixture;
+
+namespace {
+
+constexpr int64_t kBlue = 0xFF0000;
+
+class AddressControl : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qunsetenv("TAVIMO_CONTROL_REGISTRY");  // the registry the build wrote
+    writeAll(dir.path());
+    host.resize(900, 700);
+    host.show();
+    a = open("SetAddress61", events);
+    grid = a->control()->findChild<flexgrid::FlexGrid*>("CityNameGrid");
+    box = a->control()->findChild<QLineEdit*>("Address1Txt");
+    ASSERT_TRUE(grid && box);
+    a->setProperty("SearchAdrType", Variant(int16_t(1)));
+    a->setProperty("CurrentPrefecture", Variant(int16_t(13)));
+  }
+
+  // A site set up as the hosts set theirs at load.
+  std::unique_ptr<ControlSite> open(const QString& name, QStringList& log) {
+    auto site = std::make_unique<ControlSite>(&host, "Pelorin.SetAddress6", name);
+    EXPECT_FALSE(site->isEmpty());
+    if (const ClassInfo* info = site->classInfo())
+      for (const MemberInfo& m : info->members)
+        if (m.kind == MemberKind::Event)
+          site->bindEvent(m.name, [&log, n = m.name](Args& args) {
+            QStringList texts;
+            for (const Variant& v : args) texts << v.toString();
+            log << QStringLiteral("%1(%2)").arg(n, texts.join(","));
+          });
+    site->setProperty("AddressDB", dir.filePath("JpnAdrDB4.sdb"));
+    site->setProperty("CityFuriganaDB", dir.filePath("VAdrNameDB4.sdb"));
+    site->setProperty("TownKajiDB", dir.filePath("TownHeadKana2.sdb"));
+    site->setProperty("GridFont", Variant(12.0f));
+    site->setProperty("VisibleText", false);
+    return site;
+  }
+
+  void method(int m, int pref = 13) {
+    a->setProperty("SearchAdrType", Variant(int16_t(m)));
+    a->setProperty("CurrentPrefecture", Variant(int16_t(pref)));
+  }
+
+  // Types the text one character at a time, as the host calls after each kana;
+  // the events of the last call stay in `events`.
+  void type(const QString& text, ControlSite* site = nullptr) {
+    for (qsizetype i = 1; i <= text.size(); ++i) {
+      events.clear();
+      Args arg{Variant(text.left(i))};
+      (site ? site : a.get())->call("SearchAddress", arg);
+    }
+  }
+  void check(const QString& text) {
+    events.clear();
+    Args arg{Variant(text)};
+    a->call("CheckAddress", arg);
+  }
+
+  // The visible column's texts of the rows on show (column 1; with `city` the
+  // method-4 city column before it); empty when the grid is hidden.
+  QStringList shown(bool city = false) const {
+    QStringList out;
+    if (!grid->isVisible()) return out;
+    for (int r = 0; r < grid->rows(); ++r)
+      out << (city ? grid->textMatrix(r, 0) + u' ' : QString()) + grid->textMatrix(r, 1);
+    return out;
+  }
+  int64_t colourAt(int r, int c) const {
+    const int row = grid->row(), col = grid->col();
+    grid->setRow(r);
+    grid->setCol(c);
+    const int64_t colour = grid->cellForeColor();
+    grid->setRow(row);
+    grid->setCol(col);
+    return colour;
+  }
+
+  void click(int row) {
+    events.clear();
+    grid->setTopRow(row);
+    QWidget* vp = grid->viewport();
+    const QPoint inGrid((grid->colPos(1) + grid->colWidth(1) / 2) / 15, (grid->rowPos(row) + grid->rowHeight(row) / 2) / 15);
+    const QPointF at = vp->mapFrom(grid, inGrid);
+    QMouseEvent press(QEvent::MouseButtonPress, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &release);
+  }
+  void enter(int row) {
+    events.clear();
+    a->call("InCityGridFocus");
+    grid->setRow(row);
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(grid, &e);
+  }
+
+  QTemporaryDir dir;
+  QWidget host;
+  QStringList events;
+  std::unique_ptr<ControlSite> a;
+  flexgrid::FlexGrid* grid = nullptr;
+  QLineEdit* box = nullptr;
+};
+
+// ---- Method 1: from the prefectures ------------------------------------------------
+
+TEST_F(AddressControl, PrefecturesByReadingThenTheCitiesOfTheOneLeft) {
+  type(u"ト"_qs);
+  EXPECT_EQ(shown(), (QStringList{u"栃木県"_qs, u"東京都"_qs, u"富山県"_qs, u"鳥取県"_qs, u"徳島県"_qs}));
+  EXPECT_EQ(events, QStringList{"Push(1)"});
+  EXPECT_NEAR(grid->height(), 10 * grid->rowHeight(0) + 20, 15);  // a prefecture list is ten rows tall
+  type(u"トウ"_qs);
+  // The prefecture is reported before its cities are listed.
+  EXPECT_EQ(events, (QStringList{u"OutPrefecture(東京都,トウキョウト)"_qs, "Push(2)"}));
+  EXPECT_EQ(shown(), (QStringList{u"港区"_qs, u"新宿区"_qs, u"三宅村"_qs}));
+  type(u"ﾄ"_qs);  // half-width kana match nothing
+  EXPECT_TRUE(events.isEmpty());
+  EXPECT_FALSE(grid->isVisible());
+}
+
+TEST_F(AddressControl, AllAndTheWrittenNamePath) {
+  check(u"All"_qs);
+  EXPECT_EQ(shown().size(), 47);
+  EXPECT_EQ(events, QStringList{"Push(1)"});
+  type(u"All"_qs);  // not a reading: the name path, where it matches nothing
+  EXPECT_FALSE(grid->isVisible());
+  type(u"東"_qs);
+  EXPECT_EQ(events, (QStringList{u"OutPrefecture(東京都,東京都)"_qs, "Push(2)"}));
+  click(2);  // a city without wards: its towns
+  EXPECT_EQ(events.first(), u"OutPrefectCity(東京都,三宅村,ミヤケムラ)"_qs);
+  EXPECT_EQ(shown(), QStringList{u"坪田"_qs});  // the unreadable second record shows no row
+}
+
+TEST_F(AddressControl, ACityOfThePrefectureByReadingListsItsTowns) {
+  type(u"東京都ミ"_qs);
+  EXPECT_EQ(shown(), (QStringList{u"港区"_qs, u"三宅村"_qs}));
+  EXPECT_EQ(events, QStringList{"Push(2)"});
+  type(u"東京都ミナ"_qs);
+  EXPECT_EQ(events, (QStringList{u"OutPrefectCity(東京都,港区,ミナトク)"_qs, u"OutPrefectCity(東京都,港区,ミナトク)"_qs,
+                                 "OutGridFocus()", "Push(4)"}));
+  EXPECT_EQ(shown(), (QStringList{u"赤坂"_qs, u"赤坂アークヒルズ"_qs, u"愛宕(次のビルを除く)"_qs, u"愛宕山"_qs}));
+  EXPECT_EQ(colourAt(1, 1), kBlue);
+  EXPECT_EQ(colourAt(0, 1), 0);
+  EXPECT_EQ(grid->textMatrix(1, 3), u"3"_qs);
+  EXPECT_EQ(grid->colWidth(1), 240 * 9 + 120 * 2 + 130);  // the longest name at 12 points
+}
+
+TEST_F(AddressControl, ADesignatedCityListsItsWardsAndAWardItsTowns) {
+  type(u"神奈川県ヨ"_qs);
+  EXPECT_EQ(events, (QStringList{u"OutPrefectCity(神奈川県,横浜市,ヨコハマシ)"_qs,
+                                 u"OutPrefectCity(神奈川県,横浜市,ヨコハマシ)"_qs, "Push(3)"}));
+  EXPECT_EQ(shown(), (QStringList{u"中区"_qs, u"西区"_qs}));
+  click(1);
+  EXPECT_EQ(events, (QStringList{u"OutPrefectCity(神奈川県,横浜市西区,ニシク)"_qs, "OutGridFocus()", "Push(4)"}));
+  EXPECT_EQ(shown(), (QStringList{u"高島"_qs, u"みなとみらい"_qs}));
+  click(1);
+  EXPECT_EQ(events, QStringList{u"OutAllAdrDataSets(神奈川県,横浜市西区,みなとみらい,220-0012,045-)"_qs});
+  EXPECT_FALSE(grid->isVisible());
+}
+
+// ---- Picks on the town and floor levels ------------------------------------------------
+
+TEST_F(AddressControl, TownBuildingAndFloorPicks) {
+  type(u"東京都ミナ"_qs);
+  click(0);
+  EXPECT_EQ(events, QStringList{u"OutAllAdrDataSets(東京都,港区,赤坂,107-0052,03-)"_qs});
+  EXPECT_FALSE(grid->isVisible());
+
+  type(u"東京都ミナ"_qs);
+  click(1);  // the building: its floors, then the building split at its building town
+  EXPECT_EQ(events, (QStringList{"Push(6)", u"OutBuildingAdrDataSet(東京都,港区,赤坂,アークヒルズ,03-)"_qs}));
+  EXPECT_EQ(shown(), (QStringList{u"(地階・階層不明)"_qs, u"(1階)"_qs, u"(2階)"_qs}));
+  EXPECT_EQ(grid->textMatrix(2, 0), u"107-6002"_qs);
+  click(2);
+  EXPECT_EQ(events, QStringList{u"OutBuildingFlowerData(107-6002,(2階))"_qs});
+  EXPECT_FALSE(grid->isVisible());
+}
+
+TEST_F(AddressControl, EnterPicksLikeAClickAndLeavesTheSelectionIdleOnABuilding) {
+  check(u"東京都新宿区"_qs);  // a city and nothing after it: all its towns
+  EXPECT_EQ(events, QStringList{"Push(5)"});
+  EXPECT_EQ(shown(), (QStringList{u"西新宿"_qs, u"西新宿タワー"_qs, u"新宿"_qs}));
+  enter(1);
+  EXPECT_EQ(events, (QStringList{"Push(6)", u"OutBuildingAdrDataSet(東京都,新宿区,西新宿,タワー,03-)"_qs}));
+  EXPECT_EQ(grid->highLight(), 0);
+  enter(2);
+  EXPECT_EQ(events, QStringList{u"OutBuildingFlowerData(163-9010,(10階))"_qs});
+}
+
+TEST_F(AddressControl, TownsOfAWrittenCityNarrowedByReading) {
+  type(u"東京都港区アカ"_qs);
+  // Each town once, although the reading's candidates name 赤 twice.
+  EXPECT_EQ(shown(), (QStringList{u"赤坂"_qs, u"赤坂アークヒルズ"_qs}));
+  EXPECT_EQ(events, QStringList{"Push(5)"});
+  type(u"東京都港区アタゴヤマ"_qs);  // one town of a long reading is taken at once
+  EXPECT_EQ(events, QStringList{u"OutAllAdrDataSets(東京都,港区,愛宕山,105-0002,03-)"_qs});
+  EXPECT_FALSE(grid->isVisible());
+  type(u"神奈川県鎌倉市オオフナ"_qs);  // a building alone: its floors at once
+  EXPECT_EQ(events, (QStringList{"Push(6)", u"OutBuildingAdrDataSet(神奈川県,鎌倉市,大船ビル,,0467-)"_qs}));
+  EXPECT_EQ(shown(), (QStringList{u"(地階・階層不明)"_qs, u"(1階)"_qs}));  // no row for the unreadable floor
+  click(1);
+  EXPECT_EQ(events, QStringList{u"OutBuildingFlowerData(247-6001,(1階))"_qs});
+}
+
+TEST_F(AddressControl, OneWardOfAReadingIsReportedAndItsTownsListed) {
+  type(u"神奈川県横浜市ニ"_qs);
+  EXPECT_EQ(events, (QStringList{u"OutPrefectCity(神奈川県,横浜市西区,ニシク)"_qs, "OutGridFocus()", "Push(4)"}));
+  EXPECT_EQ(shown(), (QStringList{u"高島"_qs, u"みなとみらい"_qs}));
+  click(0);
+  EXPECT_EQ(events, QStringList{u"OutAllAdrDataSets(神奈川県,横浜市西区,高島,220-0011,045-)"_qs});
+  type(u"神奈川県横浜市ヌ"_qs);  // no ward: an empty list
+  EXPECT_EQ(events, QStringList{"Push(4)"});
+  EXPECT_TRUE(shown().isEmpty() && grid->isVisible());
+}
+
+// ---- Methods 2 to 4 ----------------------------------------------------------------------
+
+TEST_F(AddressControl, AllJapanCitiesByReadingAndByName) {
+  method(2);
+  type(u"ミ"_qs);
+  EXPECT_EQ(shown(), (QStringList{u"港区"_qs, u"三宅村"_qs}));
+  EXPECT_EQ(grid->textMatrix(1, 0), u"東京都三宅支庁"_qs);  // the prefecture label, with the county
+  type(u"ミナ"_qs);  // one city: straight to its towns
+  EXPECT_EQ(events.last(), "Push(4)");
+  EXPECT_EQ(shown().size(), 4);
+  type(u"横"_qs);  // by name: a designated city goes to its wards
+  EXPECT_EQ(events.last(), "Push(3)");
+  click(0);
+  EXPECT_EQ(shown(), (QStringList{u"山下町"_qs, u"本町"_qs}));
+}
+
+TEST_F(AddressControl, ACityOfOneTownIsNoDeadEnd) {
+  for (int m : {2, 3, 4}) {
+    method(m);
+    type(u"東京都ミヤ"_qs);
+    EXPECT_EQ(events, (QStringList{u"OutPrefectCity(東京都,三宅村,ミヤケムラ)"_qs, "Push(5)"})) << m;
+    EXPECT_EQ(shown(), QStringList{u"坪田"_qs});
+    click(0);
+    EXPECT_EQ(events, QStringList{u"OutAllAdrDataSets(東京都,三宅村,坪田,100-1211,04994-)"_qs});
+  }
+}
+
+TEST_F(AddressControl, CitiesOfTheChosenPrefecture) {
+  method(3, 14);
+  type(u"カ"_qs);
+  EXPECT_EQ(events.first(), u"OutPrefectCity(神奈川県,鎌倉市,カマクラシ)"_qs);
+  EXPECT_EQ(shown(), (QStringList{u"雪ノ下"_qs, u"大船ビル"_qs}));
+  type(u"鎌"_qs);
+  EXPECT_EQ(shown().size(), 2);
+  method(3, 13);
+  type(u"シ"_qs);
+  EXPECT_EQ(shown().size(), 3);  // 新宿区: its towns
+}
+
+TEST_F(AddressControl, TownsOfThePrefectureByReading) {
+  method(4, 13);
+  type(u"アカサカ"_qs);
+  EXPECT_EQ(shown(true), (QStringList{u"港区 赤坂"_qs, u"港区 赤坂アークヒルズ"_qs}));
+  EXPECT_EQ(colourAt(1, 1), kBlue);
+  EXPECT_EQ(events, QStringList{"Push(5)"});
+  click(1);
+  EXPECT_EQ(events, (QStringList{"Push(6)", u"OutBuildingAdrDataSet(東京都,港区,赤坂,アークヒルズ,03-)"_qs}));
+  type(u"アタゴヤマ"_qs);  // five kana and one town: taken at once
+  EXPECT_EQ(events, QStringList{u"OutAllAdrDataSets(東京都,港区,愛宕山,105-0002,03-)"_qs});
+  type(u"アタゴ"_qs);  // three kana always list
+  EXPECT_EQ(shown(true), (QStringList{u"港区 愛宕(次のビルを除く)"_qs, u"港区 愛宕山"_qs}));
+  type(u"西"_qs);  // a written name: the towns it begins, in their group's order
+  EXPECT_EQ(shown(true), (QStringList{u"新宿区 西新宿"_qs, u"新宿区 西新宿タワー"_qs}));
+  type(u"ヌ"_qs);  // nothing fits: the list goes
+  EXPECT_TRUE(events.isEmpty());
+  EXPECT_FALSE(grid->isVisible());
+}
+
+// ---- Own box, properties, instances ------------------------------------------------------
+
+TEST_F(AddressControl, WithTheOwnBoxResultsAreWrittenIntoIt) {
+  a->setProperty("VisibleText", true);
+  type(u"トウ"_qs);
+  EXPECT_EQ(box->text(), u"東京都"_qs);
+  EXPECT_FALSE(events.contains(u"OutPrefecture(東京都,トウキョウト)"_qs));
+  box->setText(u"東京都ミナ"_qs);
+  box->setCursorPosition(int(box->text().size()));
+  QKeyEvent enterKey(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(box, &enterKey);
+  EXPECT_EQ(box->text(), u"東京都港区"_qs);  // the kana before the caret replaced
+  click(1);  // the building, unsplit, and no building event with the box shown
+  EXPECT_EQ(box->text(), u"東京都港区赤坂アークヒルズ"_qs);
+  EXPECT_EQ(events, QStringList{"Push(6)"});
+  click(1);
+  EXPECT_EQ(events, QStringList{u"OutBuildingFlowerData(107-6001,(1階))"_qs});  // a floor is always an event
+  EXPECT_EQ(box->text(), u"東京都港区赤坂アークヒルズ"_qs);
+}
+
+TEST_F(AddressControl, BackspaceInTheOwnBoxAnalysesTheTextAfresh) {
+  a->setProperty("VisibleText", true);
+  type(u"東京都ミ"_qs);
+  box->setText(u"ト"_qs);
+  QKeyEvent up(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier);
+  events.clear();
+  QApplication::sendEvent(box, &up);
+  EXPECT_EQ(events, QStringList{"Push(1)"});
+  EXPECT_EQ(shown().size(), 5);
+}
+
+TEST_F(AddressControl, SettingsOutOfRangeAreRefused) {
+  for (int bad : {0, 5, -1}) a->setProperty("SearchAdrType", Variant(int16_t(bad)));
+  EXPECT_EQ(a->getProperty("SearchAdrType").toInt16(), 1);
+  for (int bad : {0, 48}) a->setProperty("CurrentPrefecture", Variant(int16_t(bad)));
+  EXPECT_EQ(a->getProperty("CurrentPrefecture").toInt16(), 13);
+  type(u"ト"_qs);  // still searching by method 1
+  EXPECT_EQ(events, QStringList{"Push(1)"});
+  EXPECT_EQ(a->getProperty("GridFont").toSingle(), 12.0f);
+}
+
+TEST_F(AddressControl, InstancesShareSettingsButNotLists) {
+  QStringList otherEvents;
+  auto b = open("SetAddress62", otherEvents);
+  b->setProperty("SearchAdrType", Variant(int16_t(2)));
+  EXPECT_EQ(a->getProperty("SearchAdrType").toInt16(), 2);  // one setting for both
+  method(1);
+  type(u"東京都ミナ"_qs);  // this one lists 港区's towns
+  type(u"神奈川県ヨ"_qs, b.get());  // the other one the wards of 横浜市
+  click(0);  // a pick here reads this instance's rows
+  EXPECT_EQ(events, QStringList{u"OutAllAdrDataSets(東京都,港区,赤坂,107-0052,03-)"_qs});
+}
+
+TEST_F(AddressControl, TheCallersTextIsNeverChangedAndCheckCityKanaReportsTheFirstCity) {
+  Args arg{Variant(u"トウ"_qs)};
+  a->call("SearchAddress", arg);
+  EXPECT_EQ(arg[0].toString(), u"トウ"_qs);
+  Args k{Variant(u"ミ"_qs), Variant(), Variant(), Variant()};
+  EXPECT_EQ(a->call("CheckCityKana", k).toInt16(), 1);  // 港区 leads the city list
+  EXPECT_EQ(k[0].toString(), u"ミナトク"_qs);
+  EXPECT_EQ(k[1].toDouble(), double(kMinato));
+  Args none{Variant(u"ヌ"_qs), Variant(), Variant(), Variant()};
+  EXPECT_EQ(a->call("CheckCityKana", none).toInt16(), 0);
+}
+
+TEST_F(AddressControl, WithoutDataFilesListsStayEmpty) {
+  a->setProperty("AddressDB", dir.filePath("none.sdb"));
+  a->setProperty("CityFuriganaDB", dir.filePath("none.sdb"));
+  a->setProperty("TownKajiDB", dir.filePath("none.sdb"));
+  type(u"トウ"_qs);  // the prefectures are built in
+  EXPECT_EQ(events, QStringList{u"OutPrefecture(東京都,トウキョウト)"_qs});
+  method(4);
+  type(u"アカサカ"_qs);
+  EXPECT_TRUE(events.isEmpty());
+  EXPECT_FALSE(grid->isVisible());
+}
+
+}  // namespace

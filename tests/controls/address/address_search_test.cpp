@@ -1,0 +1,171 @@
+// The window-free parts of the address search on the hand-made files: cutting a
+// typed text, how far a written address reaches, kanji candidates of a reading,
+// and the towns of a prefecture that fit them.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "AddressFixture.h"
+#include "controls/address/AddressParser.h"
+#include "controls/address/AddressText.h"
+#include "controls/address/KanjiCandidates.h"
+#include "controls/address/TownMatching.h"
+#include "controls/lookupdata/AddressDataFile.h"
+#include "controls/lookupdata/CityReadingFile.h"
+
+using namespace address;
+using namespace addressfixture;
+
+namespace {
+
+TEST(AddressText, SplitAtLastKanjiKana) {
+  struct Case {
+    const char16_t *text, *head, *tail;
+  } cases[] = {
+      {u"東京都港区アカサカ", u"東京都港区", u"アカサカ"},
+      {u"アカサカ", u"", u"アカサカ"},
+      {u"東京都", u"東京都", u""},
+      {u"", u"", u""},
+      {u"港アカ区サカ", u"港アカ区", u"サカ"},
+      {u"霞ヶ", u"霞", u"ヶ"},                 // ヶ is no kanji
+      {u"みなとみらいア", u"みなとみらい", u"ア"},  // hiragana is written out
+      {u"東京都ｱｶ", u"東京都", u"ｱｶ"},
+  };
+  for (const Case& c : cases) {
+    QString head, tail;
+    int headLen = -1, tailLen = -1;
+    SplitAtLastKanjiKana(QString::fromUtf16(c.text), head, headLen, tail, tailLen);
+    EXPECT_EQ(head, QString::fromUtf16(c.head)) << QString::fromUtf16(c.text).toStdString();
+    EXPECT_EQ(tail, QString::fromUtf16(c.tail));
+    EXPECT_EQ(headLen, head.size());
+    EXPECT_EQ(tailLen, tail.size());
+  }
+  // Only full-width katakana mark a reading being typed.
+  EXPECT_TRUE(isKatakana(u'ア'));
+  EXPECT_TRUE(isKatakana(u'ヶ'));
+  for (char16_t ch : {u'ー', u'あ', u'ｱ', u'A', u'1', u'東'}) EXPECT_FALSE(isKatakana(QChar(ch))) << int(ch);
+}
+
+TEST(AddressText, ParensAndFloors) {
+  ParenParts parts;
+  EXPECT_EQ(SplitAtParens(u"中央(1丁目)", parts), 2);
+  EXPECT_EQ(parts[0], u"中央"_qs);
+  EXPECT_EQ(parts[1], u"1丁目"_qs);
+  EXPECT_EQ(parts[2], u""_qs);
+  EXPECT_EQ(SplitAtParens(u"本町（北）", parts), 0);  // full-width parentheses do not cut
+  EXPECT_EQ(parts[0], u"本町（北）"_qs);
+  EXPECT_EQ(floorText(u"ビル(03階)"), u"3階"_qs);
+  EXPECT_EQ(floorText(u"ビル(10階)"), u"10階"_qs);
+  EXPECT_EQ(floorText(u"ビル(000)"), u""_qs);
+  EXPECT_EQ(floorText(u"ビル"), u""_qs);
+}
+
+class AddressFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    writeAll(dir.path());
+    addresses.setPath(dir.filePath("JpnAdrDB4.sdb"));
+    cities.setPath(dir.filePath("VAdrNameDB4.sdb"));
+    kanji = KanaKanjiTables::read(dir.filePath("TownHeadKana2.sdb"), kTownKanjiLimits);
+  }
+  QTemporaryDir dir;
+  lookupdata::AddressDataFile addresses;
+  lookupdata::CityReadingFile cities;
+  KanaKanjiTables kanji;
+};
+
+TEST_F(AddressFiles, ParseLevels) {
+  struct Case {
+    const char16_t* text;
+    int level, pref, count;
+    qint64 pos;
+    int designated;
+  } cases[] = {
+      {u"", 0, -1, -1, -1, 0},
+      {u"東京", 1, -1, -1, -1, 0},                 // no prefecture without its 都
+      {u"東京都", 2, 13, -1, -1, 0},
+      {u"東京都品川区", 3, 13, -1, -1, 0},
+      {u"東京都港区", 4, 13, 6, town(Akasaka), 0},
+      {u"東京都港区六本木", 5, 13, 6, town(Akasaka), 0},
+      {u"東京都港区赤坂", 6, 13, 6, town(Akasaka), 0},
+      {u"東京都港区赤坂9丁目", 6, 13, 6, town(Akasaka), 0},  // a town followed by more
+      {u"東京都三宅村坪田", 6, 13, 2, town(Tsubota), 0},       // a county village without its county
+      {u"神奈川県横浜市", 4, 14, 2, 7001, 1},                  // wards in the city-reading file
+      {u"神奈川県横浜市南区", 5, 14, 2, 7001, 1},
+      {u"神奈川県横浜市西区", 6, 14, 2, town(Takashima), 1},
+      {u"神奈川県横浜市西区高", 7, 14, 2, town(Takashima), 1},
+      {u"神奈川県横浜市西区高島", 8, 14, 2, town(Takashima), 1},
+  };
+  for (const Case& c : cases) {
+    int pref = -1, count = -1, designated = -1;
+    qint64 pos = -1;
+    const int level = ParseAddressText(QString::fromUtf16(c.text), cities, addresses, pref, count, pos, designated);
+    const std::string t = QString::fromUtf16(c.text).toStdString();
+    EXPECT_EQ(level, c.level) << t;
+    EXPECT_EQ(pref, c.pref) << t;
+    EXPECT_EQ(count, c.count) << t;
+    EXPECT_EQ(pos, c.pos) << t;
+    EXPECT_EQ(designated, c.designated) << t;
+  }
+  EXPECT_EQ(GetPrefNameOfRecord(addresses, kNishi), u"神奈川県"_qs);
+  EXPECT_EQ(GetPrefNameOfRecord(addresses, 99999), u""_qs);
+}
+
+TEST_F(AddressFiles, ParseWithoutDataFiles) {
+  lookupdata::CityReadingFile noCities(dir.filePath("none.sdb"));
+  lookupdata::AddressDataFile noAddresses(dir.filePath("none.sdb"));
+  int pref = 0, count = 0, designated = 0;
+  qint64 pos = 0;
+  EXPECT_EQ(ParseAddressText(u"東京都港区", noCities, noAddresses, pref, count, pos, designated), 3);
+  EXPECT_EQ(pref, 13);
+  // The address file missing: the city is found, no town is.
+  EXPECT_EQ(ParseAddressText(u"東京都港区赤坂", cities, noAddresses, pref, count, pos, designated), 5);
+  EXPECT_EQ(count, 0);
+}
+
+TEST_F(AddressFiles, CandidatesByLength) {
+  EXPECT_EQ(FindKanjiForReading1(kanji, u"ア"), QStringList{u"阿"_qs});
+  EXPECT_EQ(FindKanjiForReading2(kanji, u"アカ"), (QStringList{u"赤"_qs, u"赤"_qs}));  // アカ and アカイ
+  EXPECT_EQ(FindKanjiForReading3(kanji, u"アカイ"), QStringList{u"赤"_qs});
+  EXPECT_EQ(FindKanjiForReading(kanji, u"アカ"), QStringList{u"赤"_qs});
+  EXPECT_EQ(FindKanjiForReading(kanji, u"ア"), QStringList{u"阿"_qs});
+  EXPECT_TRUE(FindKanjiForReading(kanji, u"ヌ").isEmpty());
+
+  const KanjiCandidates four = SearchTownKanjiBySplits(kanji, u"アカサカ");
+  EXPECT_TRUE(four.OnePartKanji.isEmpty());
+  EXPECT_EQ(four.TwoPartKanji1, QStringList{u"赤"_qs});  // 2+2 only: ア|カサカ and アカサ|カ have no kanji
+  EXPECT_EQ(four.TwoPartKanji2, QStringList{u"坂"_qs});
+  const KanjiCandidates five = SearchTownKanjiBySplits(kanji, u"アタゴヤマ");
+  EXPECT_EQ(five.ThreePartKanji1, QStringList{u"愛"_qs});  // 2+1+2
+  EXPECT_EQ(five.ThreePartKanji3, QStringList{u"山"_qs});
+  const KanjiCandidates seven = SearchTownKanjiBySplits(kanji, u"ニシシンジュク");
+  EXPECT_EQ(seven.ThreePartKanji2, QStringList{u"新"_qs});  // 2+2+3
+  EXPECT_TRUE(SearchTownKanjiBySplits(kanji, u"").isEmpty());
+  EXPECT_TRUE(SearchTownKanjiBySplits(kanji, u"アカサカアカサカア").isEmpty());  // nine kana
+  // Without tables nothing is proposed.
+  EXPECT_TRUE(SearchTownKanjiBySplits(KanaKanjiTables{}, u"アカ").isEmpty());
+}
+
+TEST_F(AddressFiles, TownsOfThePrefectureThatFitAReading) {
+  auto names = [&](const char16_t* reading, int pref) {
+    QStringList out;
+    for (const MatchedTown& t :
+         MatchKanjiToTownGroups(SearchTownKanjiBySplits(kanji, QString::fromUtf16(reading)), addresses.townGroups(pref),
+                                addresses))
+      out << QStringLiteral("%1@%2/%3").arg(t.MatchedTownName).arg(t.MatchedTownPos).arg(t.MatchedTownFloors);
+    return out;
+  };
+  const QString akasaka = QStringLiteral("赤坂@%1/0").arg(town(Akasaka));
+  const QString ark = QStringLiteral("赤坂アークヒルズ(地階・階層不明)@%1/3").arg(town(ArkHills));
+  // Each town once (the reading's candidates name 赤 twice), a building once by
+  // its first record, in name order.
+  EXPECT_EQ(names(u"アカ", 13), (QStringList{akasaka, ark}));
+  EXPECT_EQ(names(u"アカサカ", 13), (QStringList{akasaka, ark}));
+  EXPECT_EQ(names(u"アタゴヤマ", 13), QStringList{QStringLiteral("愛宕山@%1/0").arg(town(AtagoYama))});
+  EXPECT_EQ(names(u"ニシシンジュク", 13).size(), 2);
+  EXPECT_TRUE(names(u"ヌ", 13).isEmpty());
+  // The building's unreadable last record gives no town.
+  EXPECT_EQ(names(u"オオ", 14), QStringList{QStringLiteral("大船ビル(地階・階層不明)@%1/3").arg(town(Ofuna))});
+}
+
+}  // namespace
