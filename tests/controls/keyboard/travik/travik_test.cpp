@@ -1,0 +1,582 @@
+// The kana/alphabet keyboard driven as a user drives it: created by class name
+// through the registry the build wrote, pointer events sent to its pads at
+// points given in the pads' own units, its events recorded with their texts.
+// Dwell ticks are given only while the keyboard's own timer is armed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "platform/automation/ControlSite.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/ThreeD.h"
+#include "platform/forms/Timer.h"
+
+using namespace automation;
+
+namespace {
+
+constexpr int64_t kPad = 0xF7CEAA, kDwellPad = 0xFFBFBF, kKeyFace = 0xFFFFE6, kGreen = 0x008000;
+constexpr int64_t kBar = 0xE00000, kNumFace = 0xFFFFE6, kNumRepainted = 0xFEFFE8;
+constexpr int64_t kButtonPressed = 14167615, kButtonNormal = 0xFF8080;
+
+// Key centres on the letter pad (units: left 0, top -30, 1400 x 570).
+const QPointF kKi(1050, 150), kKa(1050, 50), kChi(850, 150), kFu(550, 250), kTsuSmall(800, 210), kA(1150, 50);
+const QPointF kKe(1050, 350), kYa(350, 50), kSpace(650, 450), kLetterA(50, 50), kLetterB(160, 50);
+const QPointF kBang(800, 300), kGap(700, 150), kN(50, 450);
+// Key centres on the number pad (units: left -500, top 550, 1500 x -1100).
+const QPointF kN3(90, 400), kN5(-130, 150), kN6(90, 150), kN9(90, -100), kNumSpace(450, -350), kNumGap(-240, 150);
+
+class TravikTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qunsetenv("TAVIMO_CONTROL_REGISTRY");  // the registry the build wrote
+    site = std::make_unique<ControlSite>(&host, "Travik.KanaABCQuorinOCX", "KanaABCQuorinOCX1");
+    ASSERT_FALSE(site->isEmpty());
+    for (const MemberInfo& m : site->classInfo()->members) {
+      if (m.kind != MemberKind::Event) continue;
+      const QString name = m.name;
+      site->bindEvent(name, [this, name](Args& a) {
+        if (name.endsWith("MouseMove")) {
+          ++moves[name];
+          return;
+        }
+        events << (a.isEmpty() ? name : name + ":" + a[0].toString());
+      });
+    }
+    letters = child<forms::PictureBox>("mkKeyboardPic");
+    numbers = child<forms::PictureBox>("mnQuorinPic");
+    host.resize(900, 300);
+    host.show();
+    QApplication::processEvents();
+  }
+
+  template <class T>
+  T* child(const char* name) const {
+    T* c = site->control()->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+  }
+  flexgrid::FlexGrid* grid(const char* name) const { return child<flexgrid::FlexGrid>(name); }
+  forms::Timer* timer(const char* name) const { return child<forms::Timer>(name); }
+
+  static void send(QWidget* w, QEvent::Type type, QPointF px, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent e(type, px, w->mapToGlobal(px), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+  static QPointF px(forms::PictureBox* pad, QPointF units) { return pad->unitsToPixels(units); }
+  void press(forms::PictureBox* pad, QPointF at, Qt::MouseButton b = Qt::LeftButton) {
+    send(pad, QEvent::MouseButtonPress, px(pad, at), b, b);
+  }
+  void drag(forms::PictureBox* pad, QPointF at, Qt::MouseButtons held = Qt::LeftButton) {
+    send(pad, QEvent::MouseMove, px(pad, at), Qt::NoButton, held);
+  }
+  void hover(forms::PictureBox* pad, QPointF at) { drag(pad, at, Qt::NoButton); }
+  void release(forms::PictureBox* pad, QPointF at, Qt::MouseButton b = Qt::LeftButton) {
+    send(pad, QEvent::MouseButtonRelease, px(pad, at), b, Qt::NoButton);
+  }
+  void click(forms::PictureBox* pad, QPointF at, Qt::MouseButton b = Qt::LeftButton) {
+    press(pad, at, b);
+    release(pad, at, b);
+  }
+  static void pressWidget(QWidget* w, Qt::MouseButton b = Qt::LeftButton) {
+    send(w, QEvent::MouseButtonPress, QPointF(w->width() / 2.0, w->height() / 2.0), b, b);
+  }
+  static void releaseWidget(QWidget* w, Qt::MouseButton b = Qt::LeftButton) {
+    send(w, QEvent::MouseButtonRelease, QPointF(w->width() / 2.0, w->height() / 2.0), b, Qt::NoButton);
+  }
+  static void clickWidget(QWidget* w) {
+    pressWidget(w);
+    releaseWidget(w);
+  }
+  static void enter(QWidget* w) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QEnterEvent e(at, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &e);
+  }
+  static void leave(QWidget* w) {
+    QEvent e(QEvent::Leave);
+    QApplication::sendEvent(w, &e);
+  }
+  // The dwell tick, given only while the timer is armed.
+  void tick(const char* name) {
+    forms::Timer* t = timer(name);
+    ASSERT_TRUE(t->isRunning()) << name << " is not armed";
+    emit t->Tick();
+  }
+
+  // The colour painted at a point of a pad, as 0xBBGGRR.
+  static int64_t colourAt(forms::PictureBox* pad, QPointF at) {
+    return forms::fromQColor(pad->image().pixelColor(pad->toDevice(at).toPoint()));
+  }
+  // The colour of a letter-pad key's dot, beside its label.
+  int64_t dotAt(QPointF key) const { return colourAt(letters, key + QPointF(key == kTsuSmall ? -20 : 28, 0)); }
+  // A point in the middle of a drag-out cell, in the letter pad's units.
+  QPointF cellCentre(flexgrid::FlexGrid* g, int r, int c) const {
+    const QPointF inGrid((g->colPos(c) + g->colWidth(c) / 2.0) / 15.0, (g->rowPos(r) + g->rowHeight(r) / 2.0) / 15.0);
+    return letters->pixelsToUnits(QPointF(g->geometry().topLeft()) + inGrid);
+  }
+  QStringList takeEvents() {
+    QStringList e = events;
+    events.clear();
+    return e;
+  }
+  bool flag(const char* name) { return site->getProperty(name).toBool(); }
+
+  QWidget host;
+  std::unique_ptr<ControlSite> site;
+  forms::PictureBox* letters = nullptr;
+  forms::PictureBox* numbers = nullptr;
+  QStringList events;
+  std::map<QString, int> moves;
+};
+
+TEST_F(TravikTest, StartsWithKanaKeysAndEverythingIdle) {
+  EXPECT_EQ(site->getProperty("mkDisplayKeyType").toInt16(), 1);
+  EXPECT_EQ(site->getProperty("mkKeyInterval").toInt16(), 200);
+  EXPECT_EQ(site->getProperty("mnKeyInterval").toInt16(), 300);
+  for (const char* f : {"mkMoveKeyInput", "mnMoveKeyInput", "mkInsertMode", "mkKataKanaInput", "EnableReturnCmd",
+                        "EnableFowordCmd"})
+    EXPECT_FALSE(flag(f)) << f;
+  EXPECT_TRUE(events.isEmpty());
+  EXPECT_EQ(colourAt(letters, kGap), kPad);
+  EXPECT_EQ(colourAt(numbers, {-500 + 30, -520}), kPad);
+  EXPECT_EQ(dotAt(kKi), kKeyFace);
+  EXPECT_EQ(colourAt(numbers, kN5 + QPointF(60, -50)), kNumFace);
+  for (const char* g : {"mkExtendKanaGrid", "mkExtendKana2Grid", "mkExtendKana3Grid"}) EXPECT_TRUE(grid(g)->isHidden());
+  EXPECT_EQ(grid("mkExtendKanaGrid")->textMatrix(0, 1), "-ャア");
+  EXPECT_EQ(grid("mkExtendKana3Grid")->textMatrix(0, 0), "");
+  for (const char* b : {"CoJpCmd", "NeJpCmd", "OrJpCmd", "ShiftCmd"}) EXPECT_TRUE(child<QWidget>(b)->isHidden()) << b;
+  for (const char* t : {"mkTimer1", "mnTimer1", "mnKeyTmr", "mkKeyTmr"}) EXPECT_FALSE(timer(t)->isRunning()) << t;
+}
+
+TEST_F(TravikTest, AKanaKeyShowsPressedAndSendsItsLabelOnTheRelease) {
+  press(letters, kKi + QPointF(10, 10));
+  EXPECT_EQ(dotAt(kKi), kGreen);
+  EXPECT_TRUE(events.isEmpty());
+  release(letters, {200, 500});  // far away, no grid open: still the pressed key
+  EXPECT_EQ(takeEvents(), QStringList{"mkOutputChr:キ"});
+  EXPECT_EQ(dotAt(kKi), kKeyFace);
+  // A press in a gap paints nothing; its release sends the empty text.
+  press(letters, kGap);
+  EXPECT_EQ(colourAt(letters, kGap), kPad);
+  release(letters, kGap);
+  EXPECT_EQ(takeEvents(), QStringList{"mkOutputChr:"});
+}
+
+TEST_F(TravikTest, TheHitTestTakesTheFirstKeyWithin33Units) {
+  struct Case {
+    QPointF at;
+    const char* sent;
+    int rowClass;  // published in mkpKeyShiftCase
+  } cases[] = {{kYa + QPointF(20, -20), "ヤ", 2},  // as near ヤ as ャ: the lower key number
+               {{1070, 30}, "カ", 2},              // between カ and ガ
+               {kA + QPointF(0, 32.5), "ア", 2},
+               {kA + QPointF(-33.5, 0), "", 0},    // 33 units or more from every centre
+               {kSpace, "ｽﾍﾟｰｽ", 2},
+               {{1090, 105}, "ギ", 1},             // ギ stands across two row bands
+               {{1090, 95}, "ギ", 2}};
+  for (const Case& c : cases) {
+    click(letters, c.at);
+    EXPECT_EQ(takeEvents(), QStringList{"mkOutputChr:" + QString::fromUtf8(c.sent)}) << c.sent;
+    EXPECT_EQ(site->getProperty("mkpKeyShiftCase").toInt16(), c.rowClass) << c.sent;
+  }
+}
+
+TEST_F(TravikTest, DragOutGridsOpenSidewaysAndReleaseOnTheirCells) {
+  flexgrid::FlexGrid* side = grid("mkExtendKanaGrid");
+  flexgrid::FlexGrid* column = grid("mkExtendKana2Grid");
+  // キ, second-row band, dragged 21 units right: the side grid with キ's candidates.
+  press(letters, kKi);
+  drag(letters, kKi + QPointF(21, 0));
+  ASSERT_FALSE(side->isHidden());
+  EXPECT_EQ(side->textMatrix(0, 0), "キャ");
+  EXPECT_EQ(side->textMatrix(3, 1), "キタ");
+  release(letters, cellCentre(side, 2, 1));
+  EXPECT_EQ(takeEvents(), QStringList{"mkOutputChr:キョウ"});
+  EXPECT_TRUE(side->isHidden());
+  EXPECT_EQ(dotAt(kKi), kKeyFace);
+
+  struct Case {
+    QPointF key;
+    double dx;
+    const char* gridName;  // the grid that opens, or null
+    int row, col;          // the cell released on, or -1 for outside every cell
+    const char* sent;      // null: nothing sent
+  } cases[] = {
+      {kKi, 20, nullptr, 0, 0, "キ"},                        // exactly 20 units: no grid, the key itself
+      {kKi, 40, "mkExtendKanaGrid", -1, 0, nullptr},          // released beside the grid: nothing
+      {kChi, 40, "mkExtendKanaGrid", 3, 1, ""},               // a word cell without a word
+      {kKa, 40, "mkExtendKana2Grid", 4, 0, "カミ"},           // カ's fifth row
+      {kKa, 40, "mkExtendKana2Grid", 1, 0, "カウ"},
+      {kKe, 40, "mkExtendKana2Grid", 3, 0, "ケッ"},
+      {kKe, 40, "mkExtendKana2Grid", -1, 0, nullptr},         // below its four rows: nothing
+      {kTsuSmall + QPointF(0, -25), 40, nullptr, 0, 0, "ッ"},  // row band 0 (Y 185): no grid
+      {kFu, -40, nullptr, 0, 0, "フ"},                        // left: only with katakana input
+  };
+  for (const Case& c : cases) {
+    const QString what = QString("%1 by %2").arg(c.sent ? QString::fromUtf8(c.sent) : "-").arg(c.dx);
+    const QPointF at = c.key;
+    press(letters, at);
+    drag(letters, at + QPointF(c.dx, 0));
+    flexgrid::FlexGrid* open = c.gridName ? grid(c.gridName) : nullptr;
+    if (open) {
+      ASSERT_FALSE(open->isHidden()) << qPrintable(what);
+    } else {
+      EXPECT_TRUE(side->isHidden() && column->isHidden()) << qPrintable(what);
+    }
+    const QPointF end = !open ? at + QPointF(c.dx, 0)
+                        : c.row < 0 ? (open == side ? at + QPointF(300, 0) : cellCentre(open, 3, 0) + QPointF(0, 60))
+                                    : cellCentre(open, c.row, c.col);
+    release(letters, end);
+    EXPECT_EQ(takeEvents(), c.sent ? QStringList{"mkOutputChr:" + QString::fromUtf8(c.sent)} : QStringList())
+        << qPrintable(what);
+    EXPECT_TRUE(side->isHidden() && column->isHidden()) << qPrintable(what);
+  }
+}
+
+TEST_F(TravikTest, OnePressDecidesOnceAndOnlyTheOpenGridIsRead) {
+  flexgrid::FlexGrid* side = grid("mkExtendKanaGrid");
+  // Right past 20, then back left past -20: the one decision stands, no second grid.
+  press(letters, kKi);
+  drag(letters, kKi + QPointF(30, 0));
+  drag(letters, kKi + QPointF(-30, 0));
+  EXPECT_FALSE(side->isHidden());
+  EXPECT_TRUE(grid("mkExtendKana3Grid")->isHidden());
+  release(letters, kKi + QPointF(-30, 0));
+  EXPECT_EQ(takeEvents(), QStringList());  // left of the side grid: outside its cells
+
+  // Katakana input: フ dragged left opens the left grid 200 units left of the press.
+  site->setProperty("mkKataKanaInput", true);
+  takeEvents();
+  flexgrid::FlexGrid* left = grid("mkExtendKana3Grid");
+  press(letters, kFu);
+  drag(letters, kFu + QPointF(-30, 0));
+  ASSERT_FALSE(left->isHidden());
+  EXPECT_NEAR(left->left(), kFu.x() - 200, 3);
+  EXPECT_EQ(left->textMatrix(0, 1), "ファー");
+  release(letters, cellCentre(left, 0, 1));
+  EXPECT_EQ(takeEvents(), QStringList{"mkOutputChr:ファー"});
+  // A release right of the press, where the hidden column grid would be: nothing.
+  press(letters, kFu);
+  drag(letters, kFu + QPointF(-30, 0));
+  release(letters, kFu + QPointF(40, 0));
+  EXPECT_EQ(takeEvents(), QStringList());
+  // Under katakana spelling the column grid's first row holds no candidate.
+  press(letters, kKe);
+  drag(letters, kKe + QPointF(40, 0));
+  EXPECT_EQ(grid("mkExtendKana2Grid")->textMatrix(1, 0), "ケー");
+  release(letters, cellCentre(grid("mkExtendKana2Grid"), 0, 0));
+  EXPECT_EQ(takeEvents(), QStringList{"mkOutputChr:"});
+}
+
+TEST_F(TravikTest, AlphabetKeysFollowShift) {
+  clickWidget(child<QWidget>("KanaOrABCLbl"));
+  EXPECT_EQ(child<forms::Label>("KanaOrABCLbl")->caption(), "カナキー");
+  EXPECT_TRUE(events.isEmpty());  // no mkSwitch for the kana/ABC label
+  EXPECT_FALSE(child<QWidget>("ShiftCmd")->isHidden());
+  click(letters, kLetterA);
+  pressWidget(child<QWidget>("ShiftCmd"));
+  releaseWidget(child<QWidget>("ShiftCmd"));
+  click(letters, kLetterB);
+  click(letters, kBang);
+  EXPECT_EQ(takeEvents(), (QStringList{"mkOutputChr:a", "mkOutputChr:B", "mkOutputChr:!"}));
+  // Kana keys and back: the capitals stay, and so does the highlight.
+  clickWidget(child<QWidget>("KanaOrABCLbl"));
+  clickWidget(child<QWidget>("KanaOrABCLbl"));
+  EXPECT_EQ(child<forms::Command3D>("ShiftCmd")->backColor(), kButtonPressed);
+  click(letters, kLetterA);
+  // A drag never opens a grid on the ABC keys; the release sends the pressed key.
+  press(letters, kLetterB);
+  drag(letters, kLetterB + QPointF(60, 0));
+  release(letters, kLetterB + QPointF(60, 0));
+  // The domain buttons send once on the press, however long it is held.
+  pressWidget(child<QWidget>("CoJpCmd"));
+  releaseWidget(child<QWidget>("CoJpCmd"));
+  EXPECT_EQ(takeEvents(), (QStringList{"mkOutputChr:A", "mkOutputChr:B", "mkOutputChr:.co.jp"}));
+}
+
+TEST_F(TravikTest, ANumberKeySendsOnThePressOnly) {
+  press(numbers, kN3);
+  EXPECT_EQ(takeEvents(), QStringList{"mnOutputChr:3"});
+  EXPECT_EQ(colourAt(numbers, kN3 + QPointF(60, -50)), kGreen);
+  release(numbers, kN9);  // moved off before the release: still repainted
+  EXPECT_EQ(colourAt(numbers, kN3 + QPointF(60, -50)), kNumRepainted);
+  click(numbers, kN5 + QPointF(89, 0));  // inside the open box
+  click(numbers, kN5 + QPointF(90, 0));  // on its edge: no key
+  click(numbers, kNumSpace + QPointF(100, 0));  // the space key's outer strip
+  click(numbers, kNumSpace);
+  click(numbers, kN6, Qt::MiddleButton);  // the middle button does nothing
+  press(numbers, kN6, Qt::RightButton);
+  EXPECT_EQ(takeEvents(), (QStringList{"mnOutputChr:5", "mnOutputChr:ｽﾍﾟｰｽ"}));
+}
+
+TEST_F(TravikTest, DwellTypesTheKeyThePointerRestsOn) {
+  site->setProperty("mkMoveKeyInput", true);
+  EXPECT_EQ(colourAt(letters, kGap), kDwellPad);
+  forms::Timer* t = timer("mkTimer1");
+  hover(letters, kKi);
+  EXPECT_TRUE(t->isRunning());
+  EXPECT_EQ(t->interval(), 200);
+  tick("mkTimer1");
+  EXPECT_EQ(takeEvents(), QStringList{"mkOutputChr:キ"});
+  EXPECT_EQ(dotAt(kKi), kGreen);
+  EXPECT_FALSE(t->isRunning());
+  hover(letters, kKi + QPointF(5, 5));  // resting on the key sent: nothing more
+  EXPECT_FALSE(t->isRunning());
+  hover(letters, kA);  // another key: キ repainted, the count starts for ア
+  EXPECT_EQ(dotAt(kKi), kKeyFace);
+  tick("mkTimer1");
+  EXPECT_EQ(takeEvents(), QStringList{"mkOutputChr:ア"});
+
+  // Armed, then off every key: nothing fires for the key left behind.
+  hover(letters, kChi);
+  EXPECT_TRUE(t->isRunning());
+  hover(letters, kGap);
+  EXPECT_FALSE(t->isRunning());
+  // Armed, then out of the pad.
+  hover(letters, kChi);
+  leave(letters);
+  EXPECT_FALSE(t->isRunning());
+  // Armed, then back onto the key sent last (label ア): the count for チ stops.
+  hover(letters, kChi);
+  hover(letters, kA);
+  EXPECT_FALSE(t->isRunning());
+  // Armed, then a press: the press is the action, nothing fires while it is held.
+  hover(letters, kChi);
+  press(letters, kGap);
+  EXPECT_FALSE(t->isRunning());
+  release(letters, kGap);
+  takeEvents();
+  // Armed, then dwell switched off.
+  hover(letters, kChi);
+  site->setProperty("mkMoveKeyInput", false);
+  EXPECT_FALSE(t->isRunning());
+  EXPECT_EQ(colourAt(letters, kGap), kPad);
+  EXPECT_TRUE(events.isEmpty());
+}
+
+TEST_F(TravikTest, DwellRealTimerFiresOnce) {
+  site->setProperty("mkMoveKeyInput", true);
+  site->setProperty("mkKeyInterval", int16_t(20));
+  hover(letters, kKa);
+  QTest::qWait(120);
+  EXPECT_EQ(takeEvents(), QStringList{"mkOutputChr:カ"});
+}
+
+TEST_F(TravikTest, AClickedKeyIsNotRepeatedByDwell) {
+  site->setProperty("mkMoveKeyInput", true);
+  click(letters, kKi);
+  takeEvents();
+  hover(letters, kKi);
+  EXPECT_FALSE(timer("mkTimer1")->isRunning());
+  hover(letters, kA);
+  tick("mkTimer1");
+  hover(letters, kKi);
+  tick("mkTimer1");
+  EXPECT_EQ(takeEvents(), (QStringList{"mkOutputChr:ア", "mkOutputChr:キ"}));
+}
+
+TEST_F(TravikTest, AFullRedrawForgetsTheKeyShownPressed) {
+  site->setProperty("mkMoveKeyInput", true);
+  hover(letters, kN);
+  tick("mkTimer1");
+  EXPECT_EQ(dotAt(kN), kGreen);
+  takeEvents();
+  // To the ABC keys, where nothing stands at ン's place; a press in a gap and its
+  // release must not paint the old key there.
+  clickWidget(child<QWidget>("KanaOrABCLbl"));
+  EXPECT_EQ(dotAt(kN), kDwellPad);
+  click(letters, {700, 240});
+  EXPECT_EQ(takeEvents(), QStringList{"mkOutputChr:"});
+  EXPECT_EQ(dotAt(kN), kDwellPad);
+}
+
+TEST_F(TravikTest, NumberPadDwell) {
+  site->setProperty("mnMoveKeyInput", true);
+  forms::Timer* t = timer("mnTimer1");
+  hover(numbers, kN9);
+  EXPECT_EQ(t->interval(), 300);
+  hover(numbers, kN9 + QPointF(30, 30));  // small moves restart the wait
+  tick("mnTimer1");
+  EXPECT_EQ(takeEvents(), QStringList{"mnOutputChr:9"});
+  hover(numbers, kN9 + QPointF(10, 0));
+  EXPECT_FALSE(t->isRunning());
+  hover(numbers, kN6);
+  EXPECT_EQ(colourAt(numbers, kN9 + QPointF(60, -50)), kNumRepainted);
+  tick("mnTimer1");
+  EXPECT_EQ(takeEvents(), QStringList{"mnOutputChr:6"});
+  // With "6" shown pressed, a press in a gap and its release repaint "6".
+  click(numbers, kNumGap);
+  EXPECT_EQ(colourAt(numbers, kN6 + QPointF(60, -50)), kNumRepainted);
+  // A press on a key that dwell did not fire sends nothing and paints nothing.
+  press(numbers, kN3);
+  EXPECT_EQ(colourAt(numbers, kN3 + QPointF(60, -50)), kNumFace);
+  release(numbers, kN3);
+  EXPECT_TRUE(takeEvents().isEmpty());
+  // Off every key, out of the pad, dwell off: the count stops.
+  hover(numbers, kN5);
+  hover(numbers, kNumGap);
+  EXPECT_FALSE(t->isRunning());
+  hover(numbers, kN5);
+  leave(numbers);
+  EXPECT_FALSE(t->isRunning());
+  hover(numbers, kN5);
+  site->setProperty("mnMoveKeyInput", false);
+  EXPECT_FALSE(t->isRunning());
+  // A move with a button held does no dwell work but is reported.
+  site->setProperty("mnMoveKeyInput", true);
+  const int before = moves["mnMouseMove"];
+  drag(numbers, kN5, Qt::LeftButton);
+  EXPECT_FALSE(t->isRunning());
+  EXPECT_EQ(moves["mnMouseMove"], before + 1);
+}
+
+TEST_F(TravikTest, FunctionButtonsSendTheirWordsOnTheRelease) {
+  site->setProperty("EnableReturnCmd", true);
+  site->setProperty("EnableFowordCmd", true);
+  const std::pair<const char*, const char*> buttons[] = {{"mnDeleteLeftCmd", "BS"},
+                                                         {"mnDeleteRightCmd", "Del"},
+                                                         {"mkFowordCmd", "Fwd"},
+                                                         {"mnOneLineClearCmd", "Clear"},
+                                                         {"ReturnDataCmd", "Return"}};
+  for (const auto& [name, word] : buttons) {
+    auto* b = child<forms::Command3D>(name);
+    pressWidget(b);
+    EXPECT_EQ(b->backColor(), kButtonPressed) << name;
+    EXPECT_TRUE(events.isEmpty()) << name;
+    releaseWidget(b);
+    EXPECT_EQ(b->backColor(), kButtonNormal) << name;
+    EXPECT_EQ(takeEvents(), QStringList{QString("mnOutputChr:") + word}) << name;
+  }
+  site->setProperty("EnableReturnCmd", false);
+  clickWidget(child<QWidget>("ReturnDataCmd"));
+  EXPECT_TRUE(events.isEmpty());
+}
+
+TEST_F(TravikTest, FunctionButtonsByDwellSendOncePerAction) {
+  site->setProperty("mnMoveKeyInput", true);
+  auto* bs = child<forms::Command3D>("mnDeleteLeftCmd");
+  auto* clear = child<forms::Command3D>("mnOneLineClearCmd");
+  forms::Timer* t = timer("mnKeyTmr");
+  enter(bs);
+  EXPECT_EQ(t->interval(), 300);
+  tick("mnKeyTmr");
+  EXPECT_EQ(takeEvents(), QStringList{"mnOutputChr:BS"});
+  EXPECT_EQ(bs->backColor(), kButtonPressed);
+  leave(bs);
+  EXPECT_EQ(bs->backColor(), kButtonNormal);
+  // Held past the interval: one command, at the release.
+  enter(clear);
+  pressWidget(clear);
+  EXPECT_FALSE(t->isRunning());
+  releaseWidget(clear);
+  EXPECT_EQ(takeEvents(), QStringList{"mnOutputChr:Clear"});
+  leave(clear);
+  // 戻す follows the letter pad's dwell, which is off.
+  site->setProperty("EnableReturnCmd", true);
+  enter(child<QWidget>("ReturnDataCmd"));
+  EXPECT_FALSE(t->isRunning());
+  leave(child<QWidget>("ReturnDataCmd"));
+  // Dwell switched off while a button is armed: nothing fires.
+  enter(bs);
+  site->setProperty("mnMoveKeyInput", false);
+  EXPECT_FALSE(t->isRunning());
+  EXPECT_EQ(bs->backColor(), kButtonNormal);
+  // A move over the number pad stops a pending button dwell.
+  site->setProperty("mnMoveKeyInput", true);
+  leave(bs);
+  enter(bs);
+  hover(numbers, kNumGap);
+  EXPECT_FALSE(t->isRunning());
+  EXPECT_TRUE(events.isEmpty());
+}
+
+TEST_F(TravikTest, TheRightButtonPushesTheKeyboardInAndOut) {
+  press(letters, kKi, Qt::RightButton);
+  EXPECT_TRUE(events.isEmpty());
+  release(letters, kKi, Qt::RightButton);
+  EXPECT_EQ(takeEvents(), QStringList{"mkMousePushIn"});
+  EXPECT_EQ(colourAt(letters, {700, -10}), kBar);
+  EXPECT_EQ(colourAt(numbers, {250, 500}), kBar);
+  // The number pad keeps its own state: its first right release pushes in again.
+  click(numbers, kN5, Qt::RightButton);
+  EXPECT_EQ(takeEvents(), QStringList{"mnMousePushIn"});
+  click(letters, kGap, Qt::RightButton);
+  EXPECT_EQ(takeEvents(), QStringList{"mkMousePushOut"});
+  EXPECT_EQ(colourAt(letters, {700, -10}), kPad);
+  EXPECT_EQ(colourAt(numbers, {250, 500}), kPad);
+  // A mode change redraws without the bar; the pad stays pushed in by its flag.
+  click(numbers, kN5, Qt::RightButton);
+  EXPECT_EQ(takeEvents(), QStringList{"mnMousePushOut"});
+}
+
+TEST_F(TravikTest, TheRedrawMethodsDrawTheBarForANumericOneOnly) {
+  const std::pair<Variant, bool> cases[] = {{Variant(int16_t(1)), true}, {Variant(1.0), true},
+                                            {Variant(int16_t(0)), false}, {Variant(int16_t(2)), false},
+                                            {Variant(true), false},       {Variant(), false}};
+  for (const auto& [bar, drawn] : cases) {
+    site->call("DispKanaKeyBoard", Args{bar});
+    EXPECT_EQ(colourAt(letters, {700, -10}) == kBar, drawn) << bar.toString().toStdString();
+    site->call("DispABCKeyBoard", Args{bar});
+    EXPECT_EQ(colourAt(letters, {700, -10}) == kBar, drawn) << bar.toString().toStdString();
+  }
+  EXPECT_TRUE(events.isEmpty());
+  EXPECT_EQ(site->getProperty("mkDisplayKeyType").toInt16(), 1);  // they draw and change nothing
+}
+
+TEST_F(TravikTest, ModesAreExclusiveAndValuesOutOfRangeAreRefused) {
+  site->setProperty("mkKataKanaInput", true);
+  EXPECT_EQ(site->setProperty("mkInsertMode", true), Status::Ok);
+  EXPECT_TRUE(flag("mkInsertMode"));
+  EXPECT_FALSE(flag("mkKataKanaInput"));
+  EXPECT_EQ(takeEvents(), (QStringList{"mkSwitch", "mkSwitch"}));
+  site->setProperty("mkKataKanaInput", true);
+  site->setProperty("mkDisplayKeyType", int16_t(2));
+  EXPECT_FALSE(flag("mkKataKanaInput"));
+  EXPECT_FALSE(flag("mkInsertMode"));
+  EXPECT_FALSE(child<QWidget>("CoJpCmd")->isHidden());
+  EXPECT_EQ(child<forms::Label>("KanaOrABCLbl")->caption(), "ABCキー");
+  takeEvents();
+
+  struct Bad {
+    const char* name;
+    Variant value;
+  } bad[] = {{"mkDisplayKeyType", Variant(int16_t(3))}, {"mkDisplayKeyType", Variant(int16_t(0))},
+             {"mkInsertMode", Variant(int16_t(1))},     {"mkKataKanaInput", Variant(int16_t(2))},
+             {"mkMoveKeyInput", Variant(int16_t(7))},   {"mnMoveKeyInput", Variant("maybe")},
+             {"mkKeyInterval", Variant(int16_t(0))},    {"mnKeyInterval", Variant(int16_t(-300))}};
+  for (const Bad& b : bad) {
+    const Variant before = site->getProperty(b.name);
+    EXPECT_NE(site->setProperty(b.name, b.value), Status::Ok) << b.name;
+    EXPECT_EQ(site->getProperty(b.name), before) << b.name;
+  }
+  EXPECT_TRUE(events.isEmpty());
+  // The kana/ABC label still works after a refused key type.
+  clickWidget(child<QWidget>("KanaOrABCLbl"));
+  EXPECT_EQ(site->getProperty("mkDisplayKeyType").toInt16(), 1);
+  // The mode labels toggle as an exclusive pair and show the kana keys.
+  clickWidget(child<QWidget>("KatakanaYesNoLbl"));
+  clickWidget(child<QWidget>("InsertChrLbl"));
+  EXPECT_TRUE(flag("mkInsertMode"));
+  EXPECT_FALSE(flag("mkKataKanaInput"));
+  EXPECT_EQ(child<forms::Label>("InsertChrLbl")->backColor(), kButtonPressed);
+  EXPECT_EQ(child<forms::Label>("KatakanaYesNoLbl")->backColor(), kButtonNormal);
+  EXPECT_EQ(takeEvents(), (QStringList{"mkSwitch", "mkSwitch"}));
+}
+
+TEST_F(TravikTest, EveryMoveIsReported) {
+  hover(letters, kKi);
+  press(letters, kKi);
+  drag(letters, kKi + QPointF(30, 0));
+  release(letters, kKi + QPointF(30, 0));
+  hover(numbers, kN5);
+  EXPECT_EQ(moves["mkMouseMove"], 2);
+  EXPECT_EQ(moves["mnMouseMove"], 1);
+}
+
+}  // namespace
