@@ -10,6 +10,7 @@
 #include "core/Romaji.h"
 #include "core/Settings.h"
 #include "core/TavimoBas.h"
+#include "entryform/AdrMethodLabels.h"
 #include "core/TextRoutines.h"
 #include "memberlist/CellHistory.h"
 #include "memberlist/MemberFile.h"
@@ -24,7 +25,7 @@ const QString kTitle = QStringLiteral("Tavimo");
 const QString kFont = QStringLiteral("ＭＳ Ｐゴシック");
 const QString kFileLabel = QStringLiteral("現在のﾌｧｲﾙ：");
 
-// Toggle and method label colours.
+// Toggle and key label colours.
 constexpr int64_t kHighlightBack = 0xFF0080;
 constexpr int64_t kToggleHighlightFore = 0xF4EA8A;
 constexpr int64_t kTogglePlainBack = 0xF8DEE7;
@@ -32,8 +33,6 @@ constexpr int64_t kNoDMPlainFore = 0xC00000;
 constexpr int64_t kHalfPlainFore = 0x974A4A;
 constexpr int64_t kKeyLabelSelectedFore = 0xCADBFF;
 constexpr int64_t kKeyLabelPlainBack = 0xFFE6E6;
-constexpr int64_t kMethodPlainBack = 0xFEDAEA;
-constexpr int64_t kMethodPlainFore = 0xC00000;
 constexpr int64_t kHeaderFore = 0xC00000;
 
 QString asText(const Variant& v) { return v.toString(); }
@@ -196,9 +195,8 @@ void TavimoMainFrm::buildControls() {
   for (int i = 0; i < 4; ++i) {
     auto* l = AdrSearchMethodLbl.add(i, toggle(SelectAdrFlm, methods[i], 120, 120 + 360 * i, 2475, 255));
     l->setAlignment(0);
-    l->setBackColor(kMethodPlainBack);
-    l->setForeColor(kMethodPlainFore);
   }
+  adrmethod::paint(AdrSearchMethodLbl, -1, MethodLabelColor);
   AdrSearchMethodLbl.connect(&forms::Label::Click, this, [this](int i) { AdrSearchMethodLbl_Click(i); });
   KanaKeyLbl = toggle(AlphaKanaFlm, QStringLiteral("カナ入力"), 120, 120, 1575, 255);
   ABCKeyLbl = toggle(AlphaKanaFlm, QStringLiteral("ＡＢＣ入力"), 120, 480, 1575, 255);

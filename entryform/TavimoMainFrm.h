@@ -23,6 +23,9 @@ class TavimoMainFrm : public forms::Form {
   TavimoMainFrm();
   ~TavimoMainFrm() override;
 
+  // Background (0xBBGGRR) of the address search method labels while not chosen.
+  static constexpr int64_t MethodLabelColor = 0xFEDAEA;
+
   // ---- controls ---------------------------------------------------------
   forms::Panel3D* MainHeaderPnl;
   forms::Label* InputNumHdLbl;
@@ -114,6 +117,8 @@ class TavimoMainFrm : public forms::Form {
   void SettingAdrSearchMethod1(int16_t Index);
   // Hides the look-ups' pick grids and both calendars.
   void HideSearchGrids();
+  // The undo and redo buttons of both keyboards off.
+  void keyboardsUndoOff();
 
   // ---- command buttons --------------------------------------------------
   void NewMemberCmd_Click();
@@ -169,8 +174,6 @@ class TavimoMainFrm : public forms::Form {
   void buildControls();
   // Copies the screen into MemberData elements 0-18.
   void SetTextboxToData();
-  // The undo and redo buttons of both keyboards off.
-  void keyboardsUndoOff();
   void createSites();
   void paintToggle(forms::Label* label, bool highlighted, int64_t plainFore);
   // Saves the list to CurrentFileName; false (reported by the list window) when it failed.

@@ -1,6 +1,5 @@
 #include "memberlist/EntryLink.h"
 
-#include "entryform/SelectPrerecFrm.h"
 #include "core/TavimoBas.h"
 #include "entryform/TavimoMainFrm.h"
 #include "platform/forms/Form.h"
@@ -35,10 +34,24 @@ void EnableRegisterMode() {
   }
 }
 
+void ShowMemberData() {
+  if (TavimoMainFrm* entry = Entry()) entry->SetDataToTextbox();
+}
+
+void EnableModifyMode(int row) {
+  if (TavimoMainFrm* entry = Entry()) {
+    entry->InputNumLbl->setCaption(QString::number(row));
+    entry->ResetDataItemCmd->setEnabled(true);
+    entry->NewMemberCmd->setEnabled(false);
+  }
+}
+
+void KeyboardsUndoOff() {
+  if (TavimoMainFrm* entry = Entry()) entry->keyboardsUndoOff();
+}
+
 void ApplyAdrSearchMethod(int index) {
   if (TavimoMainFrm* entry = Entry()) entry->SettingAdrSearchMethod2(int16_t(index));
 }
-
-void ChoosePrefecture() { forms::window<SelectPrerecFrm>().show(forms::vbModal); }
 
 }  // namespace entrylink

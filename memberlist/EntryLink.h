@@ -1,6 +1,7 @@
 // What the list window does on the entry window: its progress bar, file label,
-// member counter and register/modify buttons, its address-method choice, and
-// the prefecture chooser. The entry window is always loaded while the list
+// member counter, fields and register/modify buttons, the keyboards' undo and
+// redo buttons and its address-method choice. The list window reaches the entry
+// window through these only. The entry window is always loaded while the list
 // window exists; when it is not (a list window on its own), these do nothing.
 #pragma once
 
@@ -14,9 +15,14 @@ void ShowCurrentFile();
 void ShowInputNum();
 // ResetDataItemCmd ("修正") disabled, NewMemberCmd ("登録") enabled.
 void EnableRegisterMode();
+// The fields show MemberData (the entry window's SetDataToTextbox).
+void ShowMemberData();
+// The member of list row `row` is being modified: InputNumLbl shows the row,
+// ResetDataItemCmd ("修正") enabled, NewMemberCmd ("登録") disabled.
+void EnableModifyMode(int row);
+// The undo and redo buttons of both keyboards off.
+void KeyboardsUndoOff();
 // The entry window's SettingAdrSearchMethod2(index).
 void ApplyAdrSearchMethod(int index);
-// Shows the prefecture chooser modal, without an owner.
-void ChoosePrefecture();
 
 }  // namespace entrylink

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/TavimoBas.h"
+#include "entryform/AdrMethodLabels.h"
 #include "memberlist/EntryLink.h"
 #include "memberlist/SearchNameFrm.h"
 #include "memberlist/SortFrm.h"
@@ -10,7 +11,6 @@
 namespace {
 
 const QString kListFont = QStringLiteral("ＭＳ Ｐゴシック");
-constexpr int64_t kWindowColour = 0xFDAEE1;
 
 struct ColumnDesign {
   int width;
@@ -39,7 +39,7 @@ forms::CheckBox* MakeCheck(QWidget* parent, const char16_t* caption, double top)
   auto* c = new forms::CheckBox(parent);
   c->setCaption(QString::fromUtf16(caption));
   c->setFont(kListFont, 11.25);
-  c->setBackColor(kWindowColour);
+  c->setBackColor(ShowListFrm::WindowColor);
   c->setBounds(120, top, 1815, 300);
   return c;
 }
@@ -49,7 +49,7 @@ forms::CheckBox* MakeCheck(QWidget* parent, const char16_t* caption, double top)
 ShowListFrm::ShowListFrm() {
   setCaption(QString::fromUtf16(u"一覧表示"));
   setClientSize(15240, 10545);
-  setBackColor(kWindowColour);
+  setBackColor(WindowColor);
   setFont(kListFont, 9);
 
   HeaderPnl = new forms::Panel3D(this);
@@ -58,7 +58,7 @@ ShowListFrm::ShowListFrm() {
   HeaderPnl->setBounds(180, 0, 2355, 435);
 
   SelectAdrFlm = new forms::Frame3D(this);
-  SelectAdrFlm->setBackColor(kWindowColour);
+  SelectAdrFlm->setBackColor(WindowColor);
   SelectAdrFlm->setBounds(2820, 60, 10335, 375);
   const char16_t* methodCaptions[4] = {u" 1.全国の都道府県から", u" 2.全国の市区郡から", u"市区郡から",
                                        u"町村から"};
@@ -66,10 +66,9 @@ ShowListFrm::ShowListFrm() {
     auto* label = AdrSearchMethodLbl.add(i, new forms::Label(SelectAdrFlm));
     label->setCaption(QString::fromUtf16(methodCaptions[i]));
     label->setFont(kListFont, 11.25, true);
-    label->setBackColor(kWindowColour);
-    label->setForeColor(0xC00000);
     label->setBounds(120 + 2520 * i, 60, 2475, 255);
   }
+  adrmethod::paint(AdrSearchMethodLbl, -1, WindowColor);
 
   MemberGrid = new flexgrid::FlexGrid(this);
   MemberGrid->setCols(25);

@@ -35,6 +35,7 @@ class ShowListFrm : public forms::Form {
   static constexpr int64_t ClickedRowColor = 14928072;   // the row chosen in the number column
   static constexpr int64_t SearchHitColor = 15323601;    // the row of the last search hit
   static constexpr int64_t WhiteColor = 16777215;
+  static constexpr int64_t WindowColor = 0xFDAEE1;  // the window, its frame and switches, the method labels
 
   // ---- Operations the entry window calls -------------------------------------
   // Reads CurrentFileName into the grid (a missing file is created empty, an
@@ -207,8 +208,6 @@ class ShowListFrm : public forms::Form {
   // Numbers rows from..to in columns 0 and 22.
   void NumberRows(int from, int to);
   void PaintCell(int row, int col, int64_t colour);
-  void PaintMethodLabels(int Index);
-  void SetMethodCaptions();
   void ReportUnreadable(const QString& path);
   // A switch or flag held in a dynamic value compared with n as the original
   // compares them: empty counts as 0.

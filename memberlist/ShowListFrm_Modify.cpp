@@ -2,7 +2,7 @@
 // back into the entry window for modification, and the list window hides.
 #include "core/History.h"
 #include "core/TavimoBas.h"
-#include "entryform/TavimoMainFrm.h"
+#include "memberlist/EntryLink.h"
 #include "memberlist/ShowListFrm.h"
 
 void ShowListFrm::ModefyDataMenu_Click() {
@@ -12,16 +12,10 @@ void ShowListFrm::ModefyDataMenu_Click() {
   HideCellEditors();
   for (int k = 1; k <= 20; ++k) TavimoBas.MemberData[k - 1] = MemberGrid->textMatrix(row, k);
 
-  TavimoMainFrm& entry = forms::window<TavimoMainFrm>();
-  entry.SetDataToTextbox();
+  entrylink::ShowMemberData();
   TavimoBas.ModifyDataMode = kTrue;
-  entry.InputNumLbl->setCaption(QString::number(row));
-  entry.ResetDataItemCmd->setEnabled(true);
-  entry.NewMemberCmd->setEnabled(false);
+  entrylink::EnableModifyMode(row);
   ClearInputHistory();
-  for (automation::ControlSite* keys : {entry.KeyBottonOCX1.get(), entry.QuorinOCX1.get()}) {
-    keys->setProperty(QStringLiteral("EnableReturnCmd"), Variant(false));
-    keys->setProperty(QStringLiteral("EnableFowordCmd"), Variant(false));
-  }
+  entrylink::KeyboardsUndoOff();
   hide();
 }

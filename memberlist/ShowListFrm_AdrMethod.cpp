@@ -1,0 +1,20 @@
+// The address search method of the list window: four labels, mirrored into the
+// entry window.
+#include "entryform/AdrMethodLabels.h"
+#include "memberlist/EntryLink.h"
+#include "memberlist/ShowListFrm.h"
+
+void ShowListFrm::AdrSearchMethodLbl_Click(int Index) {
+  CommitCellEdit();
+  HideCellEditors();
+  SettingAdrSearchMethod1(Index);
+}
+
+void ShowListFrm::SettingAdrSearchMethod1(const Variant& Index) {
+  const int index = Index.toInt16();
+  if (adrmethod::choose(AdrSearchMethodLbl, WindowColor, *SetAddress61, index)) entrylink::ApplyAdrSearchMethod(index);
+}
+
+void ShowListFrm::SettingAdrSearchMethod2(const Variant& Index) {
+  adrmethod::apply(AdrSearchMethodLbl, WindowColor, *SetAddress61, Index.toInt16());
+}
