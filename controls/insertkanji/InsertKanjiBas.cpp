@@ -1,12 +1,10 @@
 #include "controls/insertkanji/InsertKanjiBas.h"
 
-#include "common/Paths.h"
-
 namespace InsertKanjiBas {
 
 using namespace lookupdata;
 
-KanaKanjiTable LoadOneKanjiDB(const QString& path) { return KanaKanjiTable::read(nativePath(path), kOneKanjiLimits); }
+KanaKanjiTable LoadOneKanjiDB(const QString& path) { return KanaKanjiTable::read(path, kOneKanjiLimits); }
 
 QStringList FindOneKanji(const KanaKanjiTable& table, QStringView reading) {
   QStringList out;

@@ -1,42 +1,16 @@
 #include "controls/lookupdata/KanaKanjiTable.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "common/SerializedValue.h"
+#include "controls/lookupdata/DataImage.h"
 
 namespace lookupdata {
 
 namespace {
 
-// A header number: any stored numeric kind (a text reads leniently); empty gives 0.
-double headerNumber(const SerializedFile& file, qint64 pos) {
-  const double v = file.readValue(pos).toDouble();
-  return std::isfinite(v) ? v : 0;
-}
-
 // An index read from the file, or -1 when it is no index at all.
-int indexOf(double v) {
-  if (!std::isfinite(v)) return -1;
-  v = value::roundHalfEven(v);
-  if (v < 0 || v > double(std::numeric_limits<int>::max())) return -1;
-  return int(v);
-}
-
-int countOf(double v) {
-  const int i = indexOf(v);
-  return i < 0 ? 0 : i;
-}
-
-// The text in the slot at `pos`: empty unless the value there is a text that
-// ends inside its slot.
-QString slotText(const SerializedFile& file, qint64 pos, int slot) {
-  qint64 next = pos;
-  Variant v = file.readValue(pos, &next);
-  const QString* text = v.textIf();
-  if (!text || next - pos > slot) return {};
-  return *text;
-}
+int indexOf(qint64 v) { return v < 0 || v > std::numeric_limits<int>::max() ? -1 : int(v); }
+int countOf(qint64 v) { return std::max(indexOf(v), 0); }
 
 // Where a table starts and how many of its slots to read: the header's count cut
 // to the limit and to the slots that begin inside the file.
@@ -45,23 +19,24 @@ struct TableSpan {
   int rows = 0;
 };
 
-TableSpan tableSpan(const SerializedFile& file, double count, double position, int slot, int limit) {
+TableSpan tableSpan(const DataImage& image, std::optional<qint64> count, std::optional<qint64> position, int slot,
+                    int limit) {
   TableSpan t;
-  if (!std::isfinite(position)) return t;
-  const double p = value::roundHalfEven(position);
-  if (p < 1 || p > double(file.size())) return t;
-  t.first = qint64(p);
-  const qint64 inData = (file.size() - t.first) / slot + 1;
-  t.rows = int(std::min<qint64>({qint64(countOf(count)), qint64(std::max(limit, 0)), inData}));
+  if (!position || *position < 1 || *position > image.size()) return t;
+  t.first = *position;
+  const qint64 inData = (image.size() - t.first) / slot + 1;
+  t.rows = int(std::min<qint64>({qint64(countOf(count.value_or(0))), qint64(std::max(limit, 0)), inData}));
   return t;
 }
 
-// One row per slot of the table, each made from its slot's text.
+// One row per slot of the table, each made from its slot's text (empty when the
+// slot holds no text that fits it).
 template <typename Row, typename Parse>
-std::vector<Row> readRows(const SerializedFile& file, const TableSpan& table, int slot, Parse parse) {
+std::vector<Row> readRows(const DataImage& image, const TableSpan& table, int slot, Parse parse) {
   std::vector<Row> rows;
   rows.reserve(size_t(table.rows));
-  for (int i = 0; i < table.rows; ++i) rows.push_back(parse(slotText(file, table.first + qint64(slot) * i, slot)));
+  for (int i = 0; i < table.rows; ++i)
+    rows.push_back(parse(image.text(table.first + qint64(slot) * i, slot).value_or(QString())));
   return rows;
 }
 
@@ -74,44 +49,35 @@ std::span<const T> linkedRows(const std::vector<T>& rows, int first, int count) 
 
 }  // namespace
 
-double entryNumber(QStringView field) {
-  QString compact;
-  compact.reserve(field.size());
-  for (QChar c : field)
-    if (c != u' ' && c != u'\t' && c != u'\u3000') compact.append(c);
-  return value::numberAtStart(compact);
-}
-
 KanaKanjiTable KanaKanjiTable::read(const QString& path, const KanaKanjiLimits& limits) {
-  SerializedFile file;
-  if (!file.open(path, SerializedFile::Mode::Read)) {
+  const std::shared_ptr<const DataImage> image = DataImage::load(path);
+  if (!image) {
     KanaKanjiTable t;
     t.source_ = Source::Missing;
     return t;
   }
-  return read(file, limits);
+  return read(*image, limits);
 }
 
-KanaKanjiTable KanaKanjiTable::read(const SerializedFile& file, const KanaKanjiLimits& limits) {
+KanaKanjiTable KanaKanjiTable::read(const DataImage& image, const KanaKanjiLimits& limits) {
   using namespace kanakanji;
   KanaKanjiTable t;
-  t.source_ = file.isOpen() ? Source::Read : Source::Missing;
-  if (!file.isOpen()) return t;
-  double h[6];
-  for (int i = 0; i < 6; ++i) h[i] = headerNumber(file, kHeaderPositions[i]);
+  t.source_ = Source::Read;
+  std::optional<qint64> h[6];
+  for (int i = 0; i < 6; ++i) h[i] = image.number(kHeaderPositions[i]);
 
-  t.heads_ = readRows<KanaKanjiHead>(file, tableSpan(file, h[0], h[1], kHeadSlot, limits.heads), kHeadSlot,
+  t.heads_ = readRows<KanaKanjiHead>(image, tableSpan(image, h[0], h[1], kHeadSlot, limits.heads), kHeadSlot,
                                      [](const QString& e) {
-                                       return KanaKanjiHead{e.left(1), countOf(entryNumber(QStringView(e).mid(2, 3))),
-                                                            indexOf(entryNumber(QStringView(e).mid(6, 6)))};
+                                       return KanaKanjiHead{e.left(1), countOf(fieldNumber(columns(e, 3, 5))),
+                                                            indexOf(fieldNumber(columns(e, 7, 12)))};
                                      });
   t.seconds_ = readRows<KanaKanjiSecond>(
-      file, tableSpan(file, h[2], h[3], kSecondSlot, limits.seconds), kSecondSlot, [](const QString& e) {
-        return KanaKanjiSecond{e.left(1), countOf(entryNumber(QStringView(e).mid(2, 3))),
-                               indexOf(entryNumber(QStringView(e).right(6)))};
+      image, tableSpan(image, h[2], h[3], kSecondSlot, limits.seconds), kSecondSlot, [](const QString& e) {
+        return KanaKanjiSecond{e.left(1), countOf(fieldNumber(columns(e, 3, 5))),
+                               indexOf(fieldNumber(lastColumns(e, 6)))};
       });
   t.readings_ = readRows<KanaKanjiReading>(
-      file, tableSpan(file, h[4], h[5], kReadingSlot, limits.readings), kReadingSlot, [](const QString& e) {
+      image, tableSpan(image, h[4], h[5], kReadingSlot, limits.readings), kReadingSlot, [](const QString& e) {
         return KanaKanjiReading{e.size() >= 2 ? e.chopped(2) : QString(), e.right(1)};
       });
   return t;

@@ -17,8 +17,8 @@
 // code page 932 text is decoded; numbers are decimal and read leniently (blanks
 // ignored, no digits gives 0).
 //
-// The reader trusts nothing in the file: a position outside the file gives an
-// empty table, a count beyond the entries the data can hold is cut to them, an
+// The file is read through the shared image cache (DataImage.h). The reader
+// trusts nothing in the file: a position outside the file gives an empty table, a count beyond the entries the data can hold is cut to them, an
 // entry that is not a text or does not fit its slot is read as an empty entry,
 // and the links from one table to the next are cut to the rows stored. Each table
 // holds exactly the rows read, so its size is its count.
@@ -30,9 +30,9 @@
 #include <span>
 #include <vector>
 
-class SerializedFile;
-
 namespace lookupdata {
+
+class DataImage;
 
 struct KanaKanjiHead {
   QString kana;
@@ -74,10 +74,10 @@ class KanaKanjiTable {
  public:
   enum class Source { NotRead, Missing, Read };
 
-  // Reads the file at `path` whole. A file that cannot be opened gives empty tables
-  // and source() Missing.
+  // Reads the file at `path` (a data-file path, "\" separators allowed) whole. A
+  // file that cannot be read gives empty tables and source() Missing.
   static KanaKanjiTable read(const QString& path, const KanaKanjiLimits& limits = {});
-  static KanaKanjiTable read(const SerializedFile& file, const KanaKanjiLimits& limits = {});
+  static KanaKanjiTable read(const DataImage& image, const KanaKanjiLimits& limits = {});
 
   Source source() const { return source_; }
   const std::vector<KanaKanjiHead>& heads() const { return heads_; }
@@ -97,9 +97,5 @@ class KanaKanjiTable {
   std::vector<KanaKanjiSecond> seconds_;
   std::vector<KanaKanjiReading> readings_;
 };
-
-// The lenient number of an entry's digit field: blanks anywhere are ignored and
-// the number the rest begins with is taken; a field without digits gives 0.
-double entryNumber(QStringView field);
 
 }  // namespace lookupdata
