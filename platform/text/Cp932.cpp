@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <mutex>
@@ -17,6 +18,9 @@ struct Tables {
   // UTF-16 unit to code; -1 means no form.
   std::array<int32_t, 65536> fromUnicode;
   std::array<bool, 256> isLead;
+  // Whether every byte below 0x80 stands for the character of the same code, so
+  // that a text of such bytes decodes as Latin-1 does.
+  bool asciiSame = false;
 };
 
 char16_t convertOne(iconv_t cd, const char* in, size_t inLen) {
@@ -114,6 +118,8 @@ std::unique_ptr<Tables> buildTables() {
   if (dec != reinterpret_cast<iconv_t>(-1)) iconv_close(dec);
   if (enc != reinterpret_cast<iconv_t>(-1)) iconv_close(enc);
   addJisTwins(*t);
+  t->asciiSame = true;
+  for (int b = 0; b < 0x80; ++b) t->asciiSame = t->asciiSame && t->toUnicode[b] == char16_t(b);
   return t;
 }
 
@@ -128,32 +134,37 @@ const Tables& tables() {
 
 QString decode(QByteArrayView bytes) {
   const Tables& t = tables();
-  QString out;
-  out.reserve(bytes.size());
   const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
   const qsizetype n = bytes.size();
+  // Digits, positions and other single-byte texts: no table needed.
+  if (t.asciiSame && std::all_of(p, p + n, [](uint8_t b) { return b < 0x80; })) return QString::fromLatin1(bytes);
+  // A character never takes more units than bytes: write in place, then cut.
+  QString out(n, Qt::Uninitialized);
+  QChar* d = out.data();
+  qsizetype k = 0;
   for (qsizetype i = 0; i < n; ++i) {
     uint8_t b = p[i];
     if (!t.isLead[b]) {
       char16_t u = t.toUnicode[b];
-      out.append(QChar(u == 0xFFFF ? char16_t('?') : u));
+      d[k++] = QChar(u == 0xFFFF ? char16_t('?') : u);
       continue;
     }
     if (i + 1 >= n) {
-      out.append(QChar('?'));
+      d[k++] = QChar('?');
       break;
     }
     char16_t u = t.toUnicode[b * 256 + p[i + 1]];
     if (u == 0xFFFF) {
       // An invalid trail byte is not swallowed when it could start a character.
       uint8_t trail = p[i + 1];
-      out.append(QChar(kUndefinedPair));
+      d[k++] = QChar(kUndefinedPair);
       if (trail >= 0x40 && trail <= 0xFC && trail != 0x7F) ++i;
       continue;
     }
-    out.append(QChar(u));
+    d[k++] = QChar(u);
     ++i;
   }
+  out.truncate(k);
   return out;
 }
 

@@ -50,6 +50,16 @@ TEST(Cp932, RoundTripsMixedText) {
   EXPECT_EQ(cp932::encode(u"ｱ～"), QByteArray("\xB1\x81\x60", 3));
 }
 
+TEST(Cp932, SingleByteTextsDecodeAsWithinMixedText) {
+  QByteArray ascii;
+  for (int b = 0; b < 0x80; ++b) ascii.append(char(b));
+  const QString alone = cp932::decode(ascii);
+  EXPECT_EQ(alone.size(), 0x80);
+  EXPECT_EQ(cp932::decode(ascii + "\x82\xA0"), alone + QString::fromUtf16(u"あ"));
+  EXPECT_EQ(cp932::decode(QByteArray("100-0001 \\~")), QString("100-0001 \\~"));
+  EXPECT_TRUE(cp932::decode(QByteArray()).isEmpty());
+}
+
 TEST(Cp932, BrokenBytesDecodeWithoutLoss) {
   // A lone lead byte at the end, an invalid trail byte that is itself ASCII.
   EXPECT_EQ(cp932::decode(QByteArray("A\x82", 2)), QString("A?"));
