@@ -70,7 +70,8 @@ void FunctionButtons::left(int number) {
 void FunctionButtons::tick() {
   disarmTimer(*timer_);
   const Entry* e = find(hovered_);
-  if (!e || !dwellOn(*e)) return;
+  // A button the host disabled meanwhile sends nothing.
+  if (!e || !dwellOn(*e) || !e->button->isEnabled()) return;
   e->button->setBackColor(kPressedColor);
   if (output_) output_(e->word);
 }

@@ -8,7 +8,8 @@
 // One physical action gives one command: a press ends a pending dwell, so a
 // button held past the interval sends once, at the release. A button sends by
 // dwell again only after the pointer has left it and come back. When a button's
-// dwell flag goes off, its pending dwell stops (refreshDwell).
+// dwell flag goes off, its pending dwell stops (refreshDwell). A disabled button
+// sends nothing, by dwell either.
 //
 // One timer serves all buttons; `hovered()` names the button armed or fired by
 // dwell (its number, 0 none).

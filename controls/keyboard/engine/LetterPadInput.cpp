@@ -74,6 +74,9 @@ void LetterPadInput::press(int button, QPointF point) {
   if (hooks_.rowClass) *hooks_.rowClass = int16_t(rowClass_);
   currentKey_ = key;
   currentLabel_ = keys_.label(key);
+  // The clicked key becomes the one shown pressed (and the one dwell will not
+  // repeat), also when dwell had left another key shown pressed.
+  showNormal();
   showPressed(ks, key, currentLabel_);
 }
 

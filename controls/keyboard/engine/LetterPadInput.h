@@ -13,8 +13,9 @@
 // - Hit test: the first key of the shown set (kana 0-76, letters 100-138) whose
 //   centre lies less than 33 units from the pointer.
 // - Press: row class from the press's Y (kanaRowClass/abcRowClass), key painted
-//   pressed. A press that hits no key paints nothing and its release sends "".
-//   A press ends a pending dwell.
+//   pressed (a key that dwell left shown pressed is painted normal first). A
+//   press that hits no key paints nothing and its release sends "". A press
+//   ends a pending dwell.
 // - Drag (kana keys, left button): the first sideways excursion of more than 20
 //   units decides once per press; it may open a drag-out grid (DragOutGrids).
 // - Release: with a grid open, the text of the open grid's cell drawn under the

@@ -379,6 +379,15 @@ TEST_F(TravikTest, AClickedKeyIsNotRepeatedByDwell) {
   hover(letters, kKi);
   tick("mkTimer1");
   EXPECT_EQ(takeEvents(), (QStringList{"mkOutputChr:ア", "mkOutputChr:キ"}));
+  // A click on チ while dwell shows キ pressed: キ goes back to normal, チ is the
+  // key shown and the one dwell does not repeat.
+  press(letters, kChi);
+  EXPECT_EQ(dotAt(kKi), kKeyFace);
+  EXPECT_EQ(dotAt(kChi), kGreen);
+  release(letters, kChi);
+  hover(letters, kChi);
+  EXPECT_FALSE(timer("mkTimer1")->isRunning());
+  EXPECT_EQ(takeEvents(), QStringList{"mkOutputChr:チ"});
 }
 
 TEST_F(TravikTest, AFullRedrawForgetsTheKeyShownPressed) {
@@ -453,6 +462,18 @@ TEST_F(TravikTest, FunctionButtonsSendTheirWordsOnTheRelease) {
     EXPECT_EQ(b->backColor(), kButtonNormal) << name;
     EXPECT_EQ(takeEvents(), QStringList{QString("mnOutputChr:") + word}) << name;
   }
+  // By dwell, each once, with both pads' dwell on.
+  site->setProperty("mkMoveKeyInput", true);
+  site->setProperty("mnMoveKeyInput", true);
+  for (const auto& [name, word] : buttons) {
+    auto* b = child<forms::Command3D>(name);
+    leave(b);  // the clicks above left the pointer on it
+    enter(b);
+    tick("mnKeyTmr");
+    EXPECT_EQ(b->backColor(), kButtonPressed) << name;
+    leave(b);
+    EXPECT_EQ(takeEvents(), QStringList{QString("mnOutputChr:") + word}) << name;
+  }
   site->setProperty("EnableReturnCmd", false);
   clickWidget(child<QWidget>("ReturnDataCmd"));
   EXPECT_TRUE(events.isEmpty());
@@ -482,6 +503,13 @@ TEST_F(TravikTest, FunctionButtonsByDwellSendOncePerAction) {
   enter(child<QWidget>("ReturnDataCmd"));
   EXPECT_FALSE(t->isRunning());
   leave(child<QWidget>("ReturnDataCmd"));
+  // With it on, a 戻す that the host disables while armed sends nothing.
+  site->setProperty("mkMoveKeyInput", true);
+  enter(child<QWidget>("ReturnDataCmd"));
+  site->setProperty("EnableReturnCmd", false);
+  if (t->isRunning()) emit t->Tick();
+  EXPECT_TRUE(events.isEmpty());
+  site->setProperty("mkMoveKeyInput", false);
   // Dwell switched off while a button is armed: nothing fires.
   enter(bs);
   site->setProperty("mnMoveKeyInput", false);
