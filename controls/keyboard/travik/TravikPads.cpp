@@ -85,7 +85,14 @@ const NumKeyKind& numKindOf(int key) {
 constexpr int64_t kNumBorder = 0xDCB8B8;
 constexpr int64_t kNumFaceRepainted = 0xFEFFE8;
 
-bool barWanted(const Variant& BarSTS) { return BarSTS.isNumeric() && BarSTS.kind() != Variant::Kind::Boolean && BarSTS.toDouble() == 1; }
+// The push-in bar is drawn for the number 1, also written as a text.
+bool barWanted(const Variant& BarSTS) {
+  if (const QString* t = BarSTS.textIf()) {
+    bool ok = false;
+    return t->trimmed().toDouble(&ok) == 1 && ok;
+  }
+  return BarSTS.isNumeric() && BarSTS.toDouble() == 1;
+}
 
 }  // namespace
 

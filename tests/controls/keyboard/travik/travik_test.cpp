@@ -546,7 +546,8 @@ TEST_F(TravikTest, TheRightButtonPushesTheKeyboardInAndOut) {
 TEST_F(TravikTest, TheRedrawMethodsDrawTheBarForANumericOneOnly) {
   const std::pair<Variant, bool> cases[] = {{Variant(int16_t(1)), true}, {Variant(1.0), true},
                                             {Variant(int16_t(0)), false}, {Variant(int16_t(2)), false},
-                                            {Variant(true), false},       {Variant(), false}};
+                                            {Variant(true), false},       {Variant(), false},
+                                            {Variant("1"), true},         {Variant("x"), false}};
   for (const auto& [bar, drawn] : cases) {
     site->call("DispKanaKeyBoard", Args{bar});
     EXPECT_EQ(colourAt(letters, {700, -10}) == kBar, drawn) << bar.toString().toStdString();
