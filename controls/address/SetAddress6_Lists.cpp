@@ -462,24 +462,14 @@ void SetAddress6::ListTownsByReading() {
 void SetAddress6::ListTownsByKanji(const QString& Text) {
   ResetCityTown3Grid();
   if (Text.isEmpty()) return;
-  auto img = addresses().image();
   std::vector<address::MatchedTown> towns;
   for (const lookupdata::TownGroup& group : addresses().townGroups(Module->CurrentPrefecture)) {
     if (group.key != Text.left(1)) continue;
-    int skip = 0, run = 0;
-    for (qint64 pos : addresses().townsOfGroup(group)) {
-      if (skip > 0) {  // a floor of the building listed just before
-        if (++skip == run) skip = 0;
-        continue;
-      }
-      const lookupdata::TownRecord town = lookupdata::AddressDataFile::readTownRecord(img.get(), pos);
-      if (!town.read || !town.name.startsWith(Text)) continue;
-      if (town.floorCount > 0) {
-        run = town.floorCount;
-        skip = run == 1 ? 0 : 1;
-      }
-      towns.push_back({town.name, town.prefNo, town.cityNo, pos, std::max(0, town.floorCount)});
-    }
+    address::forEachGroupTown(addresses(), addresses().townsOfGroup(group),
+                              [&](qint64 pos, const lookupdata::TownRecord& town) {
+                                if (town.name.startsWith(Text))
+                                  towns.push_back({town.name, town.prefNo, town.cityNo, pos, std::max(0, town.floorCount)});
+                              });
     break;
   }
   ShowPrefTownRows(towns);

@@ -98,7 +98,8 @@ inline void writeAddressFile(const QString& path) {
   f.text(kNishi, dirSlot(14, 2, 2, u"45"_qs, town(Takashima), u"横浜市西区"_qs));
   f.text(kKamakura, dirSlot(14, 3, 4, u"467"_qs, town(Yukinoshita), u"鎌倉市"_qs));
 
-  // Town groups and their pointer lists (floors included, after their building).
+  // Town groups and their pointer lists: 西 names its building's floors after
+  // the building, 赤 names the building alone, before a town.
   struct G {
     const char16_t* key;
     std::initializer_list<int> towns;
@@ -115,7 +116,7 @@ inline void writeAddressFile(const QString& path) {
     }
   };
   groups(30001, 31001,
-         {{u"赤", {Akasaka, ArkHills, ArkHills1, ArkHills2}}, {u"愛", {Atago, AtagoYama}},
+         {{u"赤", {ArkHills, Akasaka}}, {u"愛", {Atago, AtagoYama}},
           {u"西", {NishiShinjuku, NishiTower, NishiTower1, NishiTower10}}, {u"新", {Shinjuku}},
           {u"坪", {Tsubota}}, {u"み", {}}});
   groups(30301, 32001,

@@ -285,6 +285,8 @@ TEST_F(AddressControl, TownsOfThePrefectureByReading) {
   EXPECT_EQ(shown(true), (QStringList{u"港区 愛宕(次のビルを除く)"_qs, u"港区 愛宕山"_qs}));
   type(u"西"_qs);  // a written name: the towns it begins, in their group's order
   EXPECT_EQ(shown(true), (QStringList{u"新宿区 西新宿"_qs, u"新宿区 西新宿タワー"_qs}));
+  type(u"赤"_qs);  // a group that names a building without its floors loses no town
+  EXPECT_EQ(shown(true), (QStringList{u"港区 赤坂アークヒルズ"_qs, u"港区 赤坂"_qs}));
   type(u"ヌ"_qs);  // nothing fits: the list goes
   EXPECT_TRUE(events.isEmpty());
   EXPECT_FALSE(grid->isVisible());
