@@ -124,7 +124,7 @@ void runCall(ControlSite& site, const Step& step) {
   const ClassInfo* info = site.classInfo();
   const MemberInfo* member = info ? info->find(step.name, MemberKind::Method) : nullptr;
   for (qsizetype i = 0; member && i < member->params.size() && i < args.size(); ++i)
-    if (member->params[i].byRef && !(args[i] == given[i]))
+    if (member->params[i].byRef && args[i].toString() != given[i].toString())
       out(QStringLiteral("& %1 = %2").arg(member->params[i].name, args[i].toString()));
 }
 

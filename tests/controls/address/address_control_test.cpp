@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "AddressFixture.h"
@@ -370,3 +371,49 @@ TEST_F(AddressControl, WithoutDataFilesListsStayEmpty) {
 }
 
 }  // namespace
+
+// ---- From a shell, through the control host ------------------------------------------------
+
+TEST(AddressControlHost, DrivesTheControlFromItsCommandLine) {
+  QTemporaryDir dir;
+  writeAll(dir.path());
+  QProcess host;
+  host.setProcessEnvironment([] {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.remove("TAVIMO_CONTROL_REGISTRY");
+    return env;
+  }());
+  host.start(QStringLiteral(TAVIMO_BINARY_DIR "/bin/tavimo_control_host"),
+             {"--class", "Pelorin.SetAddress6", "--set", "AddressDB=" + dir.filePath("JpnAdrDB4.sdb"), "--set",
+              "CityFuriganaDB=" + dir.filePath("VAdrNameDB4.sdb"), "--set", "VisibleText=False", "--call",
+              u"SearchAddress=東京都ミナ"_qs, "--grid", "--pick", "1", "--call", u"CheckCityKana=ミ,0,0,0"_qs, "--quit"});
+  ASSERT_TRUE(host.waitForFinished(20000));
+  EXPECT_EQ(host.exitCode(), 0);
+  const QStringList out = QString::fromUtf8(host.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+  const QStringList expected = {
+      u"> SearchAddress(東京都ミナ)"_qs,
+      u"OutPrefectCity(東京都, 港区, ミナトク)"_qs,
+      u"OutPrefectCity(東京都, 港区, ミナトク)"_qs,
+      u"OutGridFocus()"_qs,
+      u"Push(4)"_qs,
+      u"grid: 4 rows"_qs,
+      QStringLiteral("  0:  | 赤坂 | %1 | 0").arg(town(Akasaka)),
+      QStringLiteral("  1:  | 赤坂アークヒルズ | %1 | 3  [blue]").arg(town(ArkHills)),
+      QStringLiteral("  2:  | 愛宕(次のビルを除く) | %1 | 0").arg(town(Atago)),
+      QStringLiteral("  3:  | 愛宕山 | %1 | 0").arg(town(AtagoYama)),
+      u"> pick 1"_qs,
+      u"Push(6)"_qs,
+      u"OutBuildingAdrDataSet(東京都, 港区, 赤坂, アークヒルズ, 03-)"_qs,
+      u"grid: 3 rows"_qs,
+      u"  0: 107-6090 | (地階・階層不明)"_qs,
+      u"  1: 107-6001 | (1階)"_qs,
+      u"  2: 107-6002 | (2階)"_qs,
+      u"> CheckCityKana(ミ, 0, 0, 0)"_qs,
+      u"= 1"_qs,  // 港区 still leads the city rows of this search
+      u"& KanaCity = ミナトク"_qs,
+      QStringLiteral("& Rec1 = %1").arg(kMinato),
+      u"grid: 3 rows"_qs,
+  };
+  EXPECT_EQ(out.mid(0, expected.size()), expected);
+}
