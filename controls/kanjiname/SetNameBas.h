@@ -1,0 +1,124 @@
+// The name dictionary's readers: the kana tree of one head kana, the spellings of
+// one reading, and the names filed under a leading kanji. The file's layout is
+// written down at the top of its builder, tools/names/MakeNameDB.cpp.
+//
+// Each control instance owns one SetNameBas: its dictionary path and its tables,
+// so that two hosts never see each other's lists. Every load empties the tables
+// it fills before reading, so a missing file or head kana leaves empty tables,
+// never the names of an earlier load.
+//
+// Nothing read from the file is trusted: numbers and digit fields are checked
+// against the file's size, a record must end inside its 30-byte slot, and every
+// list stops at its table's bound, so a short or broken file gives fewer names,
+// never a read outside the file. The readers take a path, or the file's bytes
+// (useBytes) for a caller that holds them already.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+
+#include "common/FixedArray.h"
+
+class SerializedFile;
+
+namespace namedict {
+
+// Header positions of the two parts.
+enum class Part { Family = 1, Given = 2 };
+constexpr qint64 kFamilyTreeRoot = 11, kFamilyHeadKanjiBase = 31;
+constexpr qint64 kGivenTreeRoot = 111, kGivenHeadKanjiBase = 131;
+constexpr qint64 kSlot = 30;        // a text record's slot
+constexpr qint64 kNumberStep = 10;  // a serialized double
+constexpr int kMaxRecordBytes = int(kSlot) - 4;
+
+// Bounds of the tables (the last index is one less).
+constexpr int kKana2Entries = 401, kKana3Entries = 501, kReadingEntries = 1001, kWordEntries = 1001;
+// Digits of the fields and the longest texts that fit a record.
+constexpr int kCountDigits = 3, kPosDigits = 7;
+constexpr int kMaxCount = 999, kMaxPos = 9999999;
+constexpr int kMaxReadingChars = 7, kMaxSpellingChars = 9;
+constexpr char16_t kNoKana = u'-';  // stands in the tree for a level the reading lacks
+
+// The slot number of a leading character in a part's head-kanji index, from its
+// code page 932 code as a signed 16-bit value; 0 when it has none.
+int HeadKanjiSlot(Part part, int16_t code);
+// The highest slot number the rule gives in a part (the index's extent).
+int HighestHeadKanjiSlot(Part part);
+
+// A digit field read leniently: blanks are skipped, the run of digits at the
+// start is the value, a field that starts with anything else is 0.
+int DigitField(QStringView field);
+
+// A prefix shown without the placeholders that stand for missing kana.
+QString WithoutPlaceholders(QStringView prefix);
+
+struct NamePrefix {
+  QString Prefix;  // the kana of the levels down to this one, "-" for a missing kana
+  int ChildCount = 0;
+  qint64 ChildPos = 0;
+};
+
+struct NameReading {
+  QString Reading;
+  int SpellingCount = 0;
+  qint64 SpellingPos = 0;
+};
+
+struct HeadKanjiName {
+  QString Spelling;
+  QString Reading;
+};
+
+}  // namespace namedict
+
+class SetNameBas {
+ public:
+  SetNameBas();
+  ~SetNameBas();
+
+  QString NameDictionaryPath;
+
+  // The tables of the last tree load (one head kana of one part).
+  FixedArray<namedict::NamePrefix, namedict::kKana2Entries> Kana2PrefixList;
+  int Kana2Count = 0;
+  FixedArray<namedict::NamePrefix, namedict::kKana3Entries> Kana3PrefixList;
+  int Kana3Count = 0;
+  FixedArray<namedict::NameReading, namedict::kReadingEntries> ReadingList;
+  int ReadingCount = 0;
+  FixedArray<namedict::NameReading, namedict::kReadingEntries> SelectedReadingList;
+  int SelectedReadingCount = 0;
+  FixedArray<QString, namedict::kWordEntries> WordList;
+
+  // Loads the family (first) or given (second) name tree under one head kana;
+  // a HeadKana of other than one character matches nothing.
+  void LoadFirstNameTree(QStringView HeadKana) { LoadNameTree(namedict::Part::Family, HeadKana); }
+  void LoadSecondNameTree(QStringView HeadKana) { LoadNameTree(namedict::Part::Given, HeadKana); }
+  void LoadNameTree(namedict::Part part, QStringView HeadKana);
+
+  // The readings of ReadingList equal to Kana become SelectedReadingList.
+  void SelectFirstNameReading(QStringView Kana) { SelectNameReading(Kana); }
+  void SelectSecondNameReading(QStringView Kana) { SelectNameReading(Kana); }
+  void SelectNameReading(QStringView Kana);
+
+  // Reads Count spelling records from Pos into WordList(0..); Pos advances one
+  // slot a record. Returns the spellings stored: a record without a spelling is
+  // skipped, and WordList's bound ends the list.
+  int LoadKanjiSpellings(int Count, qint64& Pos);
+
+  // The names of a part's head-kanji index that begin with KChr's first
+  // character, with their readings, in file order. Empty for an empty KChr, a
+  // character without a slot, or a slot that lists nothing.
+  QList<namedict::HeadKanjiName> ReadHeadKanji(namedict::Part part, QStringView KChr);
+
+  // From now on reads these bytes in place of the file at NameDictionaryPath
+  // (a caller that holds the file's content already, a fuzzer).
+  void useBytes(QByteArray bytes);
+
+ private:
+  bool openDictionary(SerializedFile& file) const;
+  QByteArray bytes_;
+  bool useBytes_ = false;
+};

@@ -1,0 +1,268 @@
+#include "tools/names/NameDictionaryWriter.h"
+
+#include <QSet>
+#include <algorithm>
+#include <map>
+
+#include "common/SerializedValue.h"
+#include "controls/kanjiname/SetNameBas.h"
+#include "platform/text/Cp932.h"
+
+namespace namedict {
+
+namespace {
+
+constexpr qint64 kFirstDataPos = 201;
+
+bool moreCommon(const NameEntry& a, const NameEntry& b) {
+  if (a.cost != b.cost) return a.cost < b.cost;
+  if (a.reading != b.reading) return a.reading < b.reading;
+  return a.spelling < b.spelling;
+}
+
+bool isReadingKana(QChar ch) { return (ch >= u'\u30A1' && ch <= u'\u30F6') || ch == u'\u30FC'; }
+
+bool encodable(const QString& text) {
+  for (QChar ch : text)
+    if (ch.isSurrogate() || cp932::codeOf(ch.unicode()) < 0) return false;
+  return true;
+}
+
+// Why a name cannot be stored at all, or the empty text.
+QString unfit(const NameEntry& e) {
+  if (e.reading.isEmpty() || !std::all_of(e.reading.begin(), e.reading.end(), isReadingKana))
+    return QStringLiteral("reading not in katakana");
+  if (cp932::byteCount(e.reading) > 2 * kMaxReadingChars) return QStringLiteral("reading longer than 7 kana");
+  if (e.spelling.isEmpty() || !encodable(e.spelling)) return QStringLiteral("spelling outside code page 932");
+  if (cp932::byteCount(e.spelling) > 2 * kMaxSpellingChars) return QStringLiteral("spelling longer than 9 characters");
+  return {};
+}
+
+struct Reading {
+  QString text;
+  QList<NameEntry> spellings;  // most common first
+  qint64 recordPos = 0;
+  qint64 spellingPos = 0;
+  int rank() const { return spellings.front().cost; }
+};
+
+// The kana of a reading at a level (0-2), or the placeholder.
+QChar levelKana(const QString& reading, int level) {
+  return level < reading.size() ? reading[level] : QChar(kNoKana);
+}
+
+// The tree of one part: head kana -> second -> third -> readings, in code order
+// (the placeholder first, so a shorter reading comes before longer ones).
+using ThirdLevel = std::map<QChar, QList<Reading*>>;
+using SecondLevel = std::map<QChar, ThirdLevel>;
+using Tree = std::map<QChar, SecondLevel>;
+
+struct PartPlan {
+  std::map<QString, Reading> readings;
+  Tree tree;
+  std::map<int, QList<std::pair<NameEntry, qint64>>> headKanji;  // slot -> (name, spelling record position)
+};
+
+QString digits(qint64 v, int width) { return QStringLiteral("%1").arg(v, width, 10, QLatin1Char('0')); }
+QString treeRecord(QChar kana, qint64 count, qint64 pos) {
+  return QString(kana) + u' ' + digits(count, kCountDigits) + u' ' + digits(pos, kPosDigits);
+}
+
+// Validates, merges and cuts the names of one part to what the format holds.
+void plan(const QList<NameEntry>& names, PartPlan& part, PartReport& report) {
+  report.namesIn = int(names.size());
+  std::map<QString, std::map<QString, NameEntry>> merged;
+  for (const NameEntry& e : names) {
+    const QString why = unfit(e);
+    if (!why.isEmpty()) {
+      report.cuts.append(CutName{why, e});
+      continue;
+    }
+    auto [it, fresh] = merged[e.reading].try_emplace(e.spelling, e);
+    if (!fresh && moreCommon(e, it->second)) it->second = e;
+  }
+  QList<Reading> all;
+  for (auto& [text, spellings] : merged) {
+    Reading r{text, {}};
+    for (auto& [s, e] : spellings) r.spellings.append(e);
+    report.distinctNames += int(r.spellings.size());
+    std::sort(r.spellings.begin(), r.spellings.end(), moreCommon);
+    while (r.spellings.size() > kMaxCount)
+      report.cuts.append(CutName{QStringLiteral("more than 999 spellings of one reading"), r.spellings.takeLast()});
+    all.append(std::move(r));
+  }
+  std::sort(all.begin(), all.end(), [](const Reading& a, const Reading& b) {
+    return a.rank() != b.rank() ? a.rank() < b.rank() : a.text < b.text;
+  });
+
+  // Admit the readings of each head kana, most common first, while the readers'
+  // tables hold them.
+  struct HeadUse {
+    int readings = 0;
+    QSet<QString> two, three;
+    QMap<QString, int> underThree;
+  };
+  QMap<QChar, HeadUse> use;
+  for (Reading& r : all) {
+    const QString two = QString(levelKana(r.text, 0)) + levelKana(r.text, 1);
+    const QString three = two + levelKana(r.text, 2);
+    HeadUse& u = use[r.text.front()];
+    QString why;
+    if (u.readings >= kReadingEntries) why = QStringLiteral("more than 1001 readings under one head kana");
+    else if (!u.three.contains(three) && u.three.size() >= kKana3Entries)
+      why = QStringLiteral("more than 501 three-kana prefixes under one head kana");
+    else if (!u.two.contains(two) && u.two.size() >= kKana2Entries)
+      why = QStringLiteral("more than 401 two-kana prefixes under one head kana");
+    else if (u.underThree.value(three) >= kMaxCount) why = QStringLiteral("more than 999 readings under one prefix");
+    if (!why.isEmpty()) {
+      for (const NameEntry& e : r.spellings) report.cuts.append(CutName{why, e});
+      continue;
+    }
+    ++u.readings;
+    u.two.insert(two);
+    u.three.insert(three);
+    ++u.underThree[three];
+    auto [it, _] = part.readings.emplace(r.text, std::move(r));
+    Reading* kept = &it->second;
+    part.tree[levelKana(kept->text, 0)][levelKana(kept->text, 1)][levelKana(kept->text, 2)].append(kept);
+  }
+  for (auto& [head, second] : part.tree)
+    for (auto& [k2, third] : second)
+      for (auto& [k3, list] : third)
+        std::sort(list.begin(), list.end(), [](const Reading* a, const Reading* b) { return a->text < b->text; });
+  report.headKana = int(part.tree.size());
+  report.readingsOut = int(part.readings.size());
+  for (const auto& [text, r] : part.readings) {
+    report.spellingsOut += int(r.spellings.size());
+    for (const NameEntry& e : r.spellings) report.variantSpellingsOut += e.variant ? 1 : 0;
+  }
+}
+
+class Layout {
+ public:
+  qint64 next = kFirstDataPos;
+  QList<std::pair<qint64, Variant>> values;
+
+  qint64 take(qint64 bytes) {
+    const qint64 at = next;
+    next += bytes;
+    return at;
+  }
+  void put(qint64 pos, Variant v) { values.append({pos, std::move(v)}); }
+};
+
+// Places one part: the kana tree, its records, the head-kanji index. Returns the
+// positions of the head-kana table and of the index's base.
+std::pair<qint64, qint64> place(PartPlan& part, namedict::Part which, Layout& out, PartReport& report) {
+  // Head-kana table.
+  const qint64 root = out.take(kNumberStep + kSlot * qint64(part.tree.size()));
+  out.put(root, double(part.tree.size()));
+  // Positions of every table first, then the records that point at them.
+  std::map<QChar, qint64> secondTable;
+  std::map<std::pair<QChar, QChar>, qint64> thirdTable;
+  for (auto& [head, second] : part.tree) secondTable[head] = out.take(kSlot * qint64(second.size()));
+  for (auto& [head, second] : part.tree)
+    for (auto& [k2, third] : second) thirdTable[{head, k2}] = out.take(kSlot * qint64(third.size()));
+  std::map<std::tuple<QChar, QChar, QChar>, qint64> readingRun;
+  for (auto& [head, second] : part.tree)
+    for (auto& [k2, third] : second)
+      for (auto& [k3, list] : third) {
+        readingRun[{head, k2, k3}] = out.next;
+        for (Reading* r : list) r->recordPos = out.take(kSlot);
+      }
+  for (auto& [head, second] : part.tree)
+    for (auto& [k2, third] : second)
+      for (auto& [k3, list] : third)
+        for (Reading* r : list) r->spellingPos = out.take(kSlot * qint64(r->spellings.size()));
+
+  int i = 0;
+  for (auto& [head, second] : part.tree) {
+    out.put(root + kNumberStep + kSlot * i++, treeRecord(head, qint64(second.size()), secondTable[head]));
+    int j = 0;
+    for (auto& [k2, third] : second) {
+      out.put(secondTable[head] + kSlot * j++, treeRecord(k2, qint64(third.size()), thirdTable[{head, k2}]));
+      int m = 0;
+      for (auto& [k3, list] : third) {
+        out.put(thirdTable[{head, k2}] + kSlot * m++, treeRecord(k3, list.size(), readingRun[{head, k2, k3}]));
+        for (Reading* r : list) {
+          out.put(r->recordPos, r->text + u' ' + digits(r->spellings.size(), kCountDigits) + u' ' +
+                                    digits(r->spellingPos, kPosDigits));
+          for (qsizetype s = 0; s < r->spellings.size(); ++s) {
+            const qint64 at = r->spellingPos + kSlot * s;
+            const NameEntry& e = r->spellings[s];
+            out.put(at, e.spelling + u' ' + digits(r->recordPos, kPosDigits));
+            const int k = HeadKanjiSlot(which, cp932::asc(e.spelling.front()));
+            if (k) part.headKanji[k].append({e, at});
+            else ++report.withoutHeadKanjiSlot;
+          }
+        }
+      }
+    }
+  }
+
+  // Head-kanji index: the pointer lists, then the slots, one for every slot
+  // number the rule can give, so that any slot read lands inside the index.
+  std::map<int, qint64> lists;
+  for (auto& [k, names] : part.headKanji) {
+    std::stable_sort(names.begin(), names.end(),
+                     [](const auto& a, const auto& b) { return moreCommon(a.first, b.first); });
+    while (names.size() > kMaxCount)
+      report.cuts.append(CutName{QStringLiteral("more than 999 names under one head-kanji slot"), names.takeLast().first});
+    lists[k] = out.take(kNumberStep * qint64(names.size()));
+    for (qsizetype n = 0; n < names.size(); ++n) out.put(lists[k] + kNumberStep * n, double(names[n].second));
+  }
+  const qint64 base = out.take(kSlot * (HighestHeadKanjiSlot(which) + 1));
+  for (auto& [k, names] : part.headKanji)
+    out.put(base + kSlot * k, digits(names.size(), kCountDigits) + u' ' + digits(lists[k], kPosDigits));
+  report.headKanjiSlots = int(part.headKanji.size());
+  return {root, base};
+}
+
+}  // namespace
+
+QByteArray LayOutNameDictionary(const QList<NameEntry>& family, const QList<NameEntry>& given,
+                                DictionaryReport* report) {
+  DictionaryReport local;
+  DictionaryReport& r = report ? *report : local;
+  r = DictionaryReport{};
+  PartPlan familyPart, givenPart;
+  plan(family, familyPart, r.family);
+  plan(given, givenPart, r.given);
+  Layout out;
+  const auto [familyRoot, familyBase] = place(familyPart, namedict::Part::Family, out, r.family);
+  const auto [givenRoot, givenBase] = place(givenPart, namedict::Part::Given, out, r.given);
+  out.put(kFamilyTreeRoot, double(familyRoot));
+  out.put(kFamilyHeadKanjiBase, double(familyBase));
+  out.put(kGivenTreeRoot, double(givenRoot));
+  out.put(kGivenHeadKanjiBase, double(givenBase));
+  for (PartReport* p : {&r.family, &r.given})
+    std::stable_sort(p->cuts.begin(), p->cuts.end(),
+                     [](const CutName& a, const CutName& b) { return moreCommon(a.name, b.name); });
+  if (out.next - 1 > kMaxPos) {
+    r.error = QStringLiteral("the names need %1 bytes; positions of 7 digits reach %2").arg(out.next - 1).arg(kMaxPos);
+    return {};
+  }
+  QByteArray file(out.next - 1, '\0');
+  for (const auto& [pos, v] : out.values) {
+    const QByteArray bytes = SerializedFile::serialize(v);
+    std::copy(bytes.begin(), bytes.end(), file.begin() + (pos - 1));
+  }
+  r.bytes = file.size();
+  return file;
+}
+
+QString CutSummary(const QList<CutName>& cuts, int examples) {
+  QMap<QString, QStringList> byReason;
+  QMap<QString, int> counts;
+  for (const CutName& c : cuts) {
+    ++counts[c.reason];
+    QStringList& list = byReason[c.reason];
+    if (list.size() < examples) list << QStringLiteral("%1 %2").arg(c.name.spelling, c.name.reading);
+  }
+  QString text;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    text += QStringLiteral("    %1: %2 (%3)\n").arg(it.key()).arg(it.value()).arg(byReason[it.key()].join(u", "));
+  return text;
+}
+
+}  // namespace namedict

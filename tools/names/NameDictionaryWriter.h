@@ -1,0 +1,54 @@
+// Lays out the name dictionary VNameDB.sdb from a list of names of each part
+// (the layout is written down in MakeNameDB.cpp). The writer keeps what fits the
+// format and the readers' tables, the most common names first, and tells what it
+// had to leave out.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+namespace namedict {
+
+// One reading and spelling of a name; a lower cost is a more common name.
+struct NameEntry {
+  QString reading;  // full-width katakana
+  QString spelling;
+  int cost = 0;
+  bool variant = false;  // a spelling made by folding in a variant character
+};
+
+// A name the writer left out, and why.
+struct CutName {
+  QString reason;
+  NameEntry name;
+};
+
+struct PartReport {
+  int namesIn = 0;          // entries handed to the writer
+  int distinctNames = 0;    // distinct reading and spelling pairs
+  int readingsOut = 0;
+  int spellingsOut = 0;
+  int variantSpellingsOut = 0;
+  int headKana = 0;
+  int headKanjiSlots = 0;   // slots that list at least one name
+  int withoutHeadKanjiSlot = 0;  // spellings whose first character has no slot
+  QList<CutName> cuts;      // most common first
+};
+
+struct DictionaryReport {
+  PartReport family, given;
+  qint64 bytes = 0;
+  QString error;  // set when the file cannot be laid out at all
+};
+
+// The whole file. Either part may be empty: the file is then valid and lists
+// nothing for that part.
+QByteArray LayOutNameDictionary(const QList<NameEntry>& family, const QList<NameEntry>& given,
+                                DictionaryReport* report = nullptr);
+
+// The reasons counted, with up to `examples` of the most common names each.
+QString CutSummary(const QList<CutName>& cuts, int examples);
+
+}  // namespace namedict

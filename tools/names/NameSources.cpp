@@ -1,0 +1,193 @@
+#include "tools/names/NameSources.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <iconv.h>
+
+#include "platform/text/Cp932.h"
+
+namespace namedict {
+
+namespace {
+
+// EUC-JP bytes as text; a byte that starts no character is dropped.
+QString fromEucJp(const QByteArray& bytes) {
+  iconv_t cd = iconv_open("UTF-8", "EUC-JP");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return {};
+  QByteArray out;
+  out.reserve(bytes.size() * 3 / 2);
+  char buffer[1 << 16];
+  char* in = const_cast<char*>(bytes.constData());
+  size_t inLeft = size_t(bytes.size());
+  while (inLeft > 0) {
+    char* outPtr = buffer;
+    size_t outLeft = sizeof buffer;
+    const size_t done = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+    out.append(buffer, outPtr - buffer);
+    if (done == size_t(-1) && errno != E2BIG) {
+      ++in;  // an invalid or cut-off sequence
+      --inLeft;
+    }
+  }
+  iconv_close(cd);
+  return QString::fromUtf8(out);
+}
+
+QString textOf(const QByteArray& bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  QString text = utf8.decode(bytes);
+  return utf8.hasError() ? fromEucJp(bytes) : text;
+}
+
+}  // namespace
+
+SourceNames ReadNaistJdic(const QString& path) {
+  SourceNames names;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    names.error = QStringLiteral("cannot read %1").arg(path);
+    return names;
+  }
+  // (品詞 (名詞 固有名詞 人名 姓)) ((見出し語 (山田 1751)) (読み {ヤマダ/ヤマタ}) ...
+  static const QRegularExpression row(
+      QStringLiteral(u"^\\(品詞 \\(名詞 固有名詞 人名 (姓|名)\\)\\) \\(\\(見出し語 \\((\\S+) (\\d+)\\)\\) \\(読み (\\S+)\\)"));
+  const QString text = textOf(file.readAll());
+  for (const QString& line : text.split(u'\n')) {
+    const auto m = row.match(line);
+    if (!m.hasMatch()) continue;
+    const bool family = m.capturedView(1) == u"姓";
+    (family ? names.familyRows : names.givenRows) += 1;
+    QString readings = m.captured(4);
+    if (readings.startsWith(u'{') && readings.endsWith(u'}')) readings = readings.mid(1, readings.size() - 2);
+    for (const QString& reading : readings.split(u'/', Qt::SkipEmptyParts))
+      (family ? names.family : names.given).append(NameEntry{reading, m.captured(2), m.capturedView(3).toInt()});
+  }
+  if (names.familyRows + names.givenRows == 0) names.error = QStringLiteral("no name rows in %1").arg(path);
+  return names;
+}
+
+SourceNames ReadGimei(const QString& packageOrFile, int cost) {
+  SourceNames names;
+  QStringList candidates;
+  if (QFileInfo(packageOrFile).isDir()) {
+    const QDir dist(packageOrFile + QStringLiteral("/dist"));
+    for (const QString& f : dist.entryList({QStringLiteral("*.js")}, QDir::Files, QDir::Name))
+      candidates << dist.filePath(f);
+  } else {
+    candidates << packageOrFile;
+  }
+  // The name list is bundled as
+  //   var firstNames = { male: [{ kanji: "大翔", hiragana: "はると", katakana: "ハルト", ... }, ...], female: [...] };
+  //   var lastNames = [{ kanji: "佐藤", ..., katakana: "サトウ", ... }, ...];
+  static const QRegularExpression entry(
+      QStringLiteral("\\{ *kanji: *\"([^\"]*)\", *hiragana: *\"[^\"]*\", *katakana: *\"([^\"]*)\""));
+  for (const QString& path : candidates) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    const QString text = QString::fromUtf8(file.readAll());
+    const qsizetype first = text.indexOf(QStringLiteral("var firstNames"));
+    const qsizetype last = text.indexOf(QStringLiteral("var lastNames"));
+    if (first < 0 || last < 0) continue;
+    auto collect = [&](qsizetype from, qsizetype to, QList<NameEntry>& into, int& rows) {
+      auto it = entry.globalMatch(text.mid(from, to - from));
+      while (it.hasNext()) {
+        const auto m = it.next();
+        into.append(NameEntry{m.captured(2), m.captured(1), cost});
+        ++rows;
+      }
+    };
+    if (first < last) {
+      collect(first, last, names.given, names.givenRows);
+      collect(last, text.size(), names.family, names.familyRows);
+    } else {
+      collect(last, first, names.family, names.familyRows);
+      collect(first, text.size(), names.given, names.givenRows);
+    }
+    return names;
+  }
+  names.error = QStringLiteral("no name list (var firstNames, var lastNames) in %1").arg(packageOrFile);
+  return names;
+}
+
+QHash<QChar, int> CharacterUse(const QList<NameEntry>& names) {
+  QHash<QChar, int> use;
+  for (const NameEntry& e : names)
+    for (QChar ch : e.spelling) ++use[ch];
+  return use;
+}
+
+QHash<QChar, QChar> ReadVariantFolds(const QString& unihanVariants, const QHash<QChar, int>& used, QString* error) {
+  QHash<QChar, QChar> folds;
+  QFile file(unihanVariants);
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (error) *error = QStringLiteral("cannot read %1").arg(unihanVariants);
+    return folds;
+  }
+  auto charOf = [](QStringView field) -> QChar {
+    // U+9AD8 or U+9AD8<kFenn; characters beyond the BMP are not in code page 932.
+    const qsizetype end = field.indexOf(u'<');
+    bool ok = false;
+    const uint code = field.mid(2, end < 0 ? -1 : end - 2).toUInt(&ok, 16);
+    return ok && code <= 0xFFFF ? QChar(char16_t(code)) : QChar();
+  };
+  // The extension kanji of the code page: NEC's selection of IBM's (rows 89-92)
+  // and IBM's own (0xFA40-0xFC4B).
+  auto isExtensionKanji = [](QChar ch) {
+    const int code = cp932::codeOf(ch.unicode());
+    return (code >= 0xED40 && code <= 0xEEFC) || (code >= 0xFA40 && code <= 0xFC4B);
+  };
+  QHash<QChar, QSet<QChar>> linked;
+  const QString text = QString::fromUtf8(file.readAll());
+  for (QStringView line : QStringTokenizer(text, u'\n')) {
+    if (!line.startsWith(u"U+")) continue;
+    const QList<QStringView> fields = line.split(u'\t');
+    if (fields.size() < 3) continue;
+    if (fields[1] != u"kZVariant" && fields[1] != u"kSemanticVariant" && fields[1] != u"kSpecializedSemanticVariant")
+      continue;
+    const QChar a = charOf(fields[0]);
+    for (QStringView v : fields[2].split(u' ', Qt::SkipEmptyParts)) {
+      const QChar b = charOf(v);
+      if (a.isNull() || b.isNull()) continue;
+      linked[a].insert(b);
+      linked[b].insert(a);
+    }
+  }
+  for (auto it = linked.cbegin(); it != linked.cend(); ++it) {
+    const QChar variant = it.key();
+    if (used.value(variant) > 0 || !isExtensionKanji(variant)) continue;
+    // A compatibility ideograph that is canonically its unified twin (益 of 益)
+    // would only repeat a spelling that looks the same.
+    if (QString(variant).normalized(QString::NormalizationForm_C) != QString(variant)) continue;
+    QChar best;
+    for (QChar c : it.value())
+      if (used.value(c) > used.value(best) && cp932::isDoubleByte(c)) best = c;
+    if (!best.isNull() && used.value(best) > 0) folds.insert(variant, best);
+  }
+  return folds;
+}
+
+QList<NameEntry> VariantSpellings(const QList<NameEntry>& names, const QHash<QChar, QChar>& folds) {
+  QHash<QChar, QList<QChar>> variantsOf;
+  for (auto it = folds.cbegin(); it != folds.cend(); ++it) variantsOf[it.value()].append(it.key());
+  for (auto& list : variantsOf) std::sort(list.begin(), list.end());
+  QList<NameEntry> out;
+  for (const NameEntry& e : names) {
+    QSet<QChar> seen;
+    for (QChar ch : e.spelling) {
+      if (seen.contains(ch) || !variantsOf.contains(ch)) continue;
+      seen.insert(ch);
+      for (QChar variant : variantsOf[ch]) {
+        NameEntry v = e;
+        v.spelling.replace(ch, variant);
+        v.cost = e.cost + 1;
+        v.variant = true;
+        out.append(v);
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace namedict
