@@ -16,7 +16,6 @@ SerializedFile& SerializedFile::operator=(SerializedFile&& o) noexcept {
   if (this != &o) {
     close();
     file_ = std::move(o.file_);
-    bytes_ = std::move(o.bytes_);
     mode_ = o.mode_;
     map_ = o.map_;
     size_ = o.size_;
@@ -42,30 +41,21 @@ bool SerializedFile::open(const QString& path, Mode mode) {
   return true;
 }
 
-void SerializedFile::openBytes(QByteArray bytes) {
-  close();
-  bytes_ = std::move(bytes);
-  mode_ = Mode::Read;
-  size_ = bytes_.size();
-  map_ = reinterpret_cast<const uchar*>(bytes_.constData());
-}
-
 void SerializedFile::close() {
   if (file_) {
     if (map_) file_->unmap(const_cast<uchar*>(map_));
     file_->close();
   }
   file_.reset();
-  bytes_.clear();
   map_ = nullptr;
   size_ = 0;
 }
 
-bool SerializedFile::isOpen() const { return file_ != nullptr || map_ != nullptr; }
+bool SerializedFile::isOpen() const { return file_ != nullptr; }
 qint64 SerializedFile::size() const { return size_; }
 
 bool SerializedFile::readBytes(qint64 pos0, qint64 n, void* out) const {
-  if (!isOpen() || pos0 < 0 || n < 0 || pos0 > size_ || n > size_ - pos0) return false;
+  if (!file_ || pos0 < 0 || n < 0 || pos0 > size_ || n > size_ - pos0) return false;
   if (n == 0) return true;
   if (map_) {
     std::memcpy(out, map_ + pos0, size_t(n));

@@ -32,9 +32,6 @@ class SerializedFile {
   // Opens a file. Read maps it (missing file: not open). ReadWrite creates a
   // missing file empty (its folder must exist).
   bool open(const QString& path, Mode mode);
-  // Reads values from bytes held in memory, as from a file of that content
-  // (a reader fed by a cache or by a fuzzer). Read only.
-  void openBytes(QByteArray bytes);
   void close();
   bool isOpen() const;
   qint64 size() const;
@@ -60,7 +57,6 @@ class SerializedFile {
   bool writeBytes(qint64 pos0, const QByteArray& bytes);
 
   std::unique_ptr<QFile> file_;
-  QByteArray bytes_;  // the content opened by openBytes
   Mode mode_ = Mode::Read;
   const uchar* map_ = nullptr;
   qint64 size_ = 0;

@@ -1,41 +1,9 @@
 #include "controls/kanjiname/SetNameBas.h"
 
-#include <cmath>
-
-#include "common/Paths.h"
-#include "common/SerializedValue.h"
+#include "controls/lookupdata/DataImage.h"
 #include "platform/text/Cp932.h"
 
 namespace namedict {
-
-int HeadKanjiSlot(Part part, int16_t code) {
-  const int c = code;
-  int k = 0;
-  if (part == Part::Family) {
-    if (c > -31000 && c < -20000) k = c + 30600;
-    else if (c > -10000 && c < -5000) k = c + 14100;
-    else if (c > -5001 && c < 0) k = c + 10000;
-  } else {
-    if (c > -32100 && c < -20000) k = c + 32100;
-    else if (c > -10000 && c < -5000) k = c + 14100;
-    else k = c + 10000;
-  }
-  // Single-byte characters are the only positive codes (0 to 255).
-  return k > 0 && k <= HighestHeadKanjiSlot(part) ? k : 0;
-}
-
-int HighestHeadKanjiSlot(Part part) { return part == Part::Family ? 10599 : 12099; }
-
-int DigitField(QStringView field) {
-  int value = 0;
-  for (QChar ch : field) {
-    if (ch == u' ' || ch == u'\t') continue;
-    if (ch < u'0' || ch > u'9') break;
-    if (value > 100000000) break;  // far beyond any field's width
-    value = value * 10 + (ch.unicode() - u'0');
-  }
-  return value;
-}
 
 QString WithoutPlaceholders(QStringView prefix) {
   qsizetype n = prefix.size();
@@ -46,103 +14,82 @@ QString WithoutPlaceholders(QStringView prefix) {
 }  // namespace namedict
 
 using namespace namedict;
+using lookupdata::DataImage;
 
 namespace {
 
-// The text record at a position: a serialized text that ends inside its slot.
-// Anything else (a number, a text running into the next slot, a position outside
-// the file) reads as the empty text.
-QString readRecord(const SerializedFile& f, qint64 pos) {
-  if (pos < 1 || pos > f.size()) return {};
-  qint64 next = 0;
-  const Variant v = f.readValue(pos, &next);
-  const QString* text = v.textIf();
-  if (!text || next - pos > kSlot) return {};
-  return *text;
+// The text record at a position: a text that ends inside its slot, else "".
+QString record(const DataImage& f, qint64 pos) { return f.text(pos, int(kSlot)).value_or(QString()); }
+
+// A position: inside the file, else 0.
+qint64 inside(const DataImage& f, qint64 pos) { return pos >= 1 && pos <= f.size() ? pos : 0; }
+qint64 positionAt(const DataImage& f, qint64 pos) { return inside(f, f.number(pos).value_or(0)); }
+qint64 positionField(const DataImage& f, QStringView field) { return inside(f, lookupdata::fieldNumber(field)); }
+
+// A count field: from 0 to the field's three digits.
+int countOf(QStringView field) { return int(std::clamp<qint64>(lookupdata::fieldNumber(field), 0, kMaxCount)); }
+
+// The fields of a tree entry: the child count in characters 3-5, the child
+// position in the last 7.
+int childCount(QStringView entry) { return countOf(lookupdata::columns(entry, 3, 5)); }
+qint64 childPos(const DataImage& f, QStringView entry) {
+  return positionField(f, lookupdata::lastColumns(entry, kPosDigits));
 }
-
-// A position read from the file: inside it, else 0.
-qint64 checkedPosition(double value, const SerializedFile& f) {
-  if (!std::isfinite(value) || value < 1 || value > double(f.size())) return 0;
-  return qint64(std::llround(value));
-}
-
-qint64 positionAt(const SerializedFile& f, qint64 pos) {
-  const Variant v = f.readValue(pos);
-  return v.isNumeric() ? checkedPosition(v.toDouble(), f) : 0;
-}
-
-qint64 positionField(const SerializedFile& f, QStringView field) { return checkedPosition(DigitField(field), f); }
-
-// The fields of a record: count in characters 3-5, position in the last 7.
-int countField(QStringView record) { return DigitField(record.mid(2, kCountDigits)); }
-QStringView lastSeven(QStringView record) { return record.right(kPosDigits); }
 
 }  // namespace
 
 SetNameBas::SetNameBas() = default;
 SetNameBas::~SetNameBas() = default;
 
-void SetNameBas::useBytes(QByteArray bytes) {
-  bytes_ = std::move(bytes);
-  useBytes_ = true;
-}
+void SetNameBas::useBytes(QByteArray bytes) { bytes_ = std::make_shared<const DataImage>(std::move(bytes)); }
 
-bool SetNameBas::openDictionary(SerializedFile& file) const {
-  if (useBytes_) {
-    file.openBytes(bytes_);
-    return true;
-  }
-  return !NameDictionaryPath.isEmpty() && file.open(nativePath(NameDictionaryPath), SerializedFile::Mode::Read);
+std::shared_ptr<const DataImage> SetNameBas::dictionary() const {
+  return bytes_ ? bytes_ : DataImage::load(NameDictionaryPath);
 }
 
 void SetNameBas::LoadNameTree(Part part, QStringView HeadKana) {
   Kana2Count = 0;
   Kana3Count = 0;
   ReadingCount = 0;
-  SerializedFile f;
-  if (HeadKana.size() != 1 || !openDictionary(f)) return;
+  const auto image = HeadKana.size() == 1 ? dictionary() : nullptr;
+  if (!image) return;
+  const DataImage& f = *image;
 
-  // The head-kana table: its count, then the entries one slot apart.
+  // The head-kana table: its count, then the entries one slot apart; no more
+  // entries than the file can hold.
   const qint64 root = positionAt(f, part == Part::Family ? kFamilyTreeRoot : kGivenTreeRoot);
-  if (!root) return;
-  const Variant count = f.readValue(root);
-  const double entries = count.isNumeric() ? count.toDouble() : 0;
-  const qint64 fit = (f.size() - root) / kSlot + 1;  // no more entries than the file holds
-  const qint64 n = std::isfinite(entries) && entries > 0 ? std::min<qint64>(qint64(entries), fit) : 0;
-  int childCount = 0;
-  qint64 childPos = 0;
+  const qint64 n = root ? std::clamp<qint64>(f.number(root).value_or(0), 0, (f.size() - root) / kSlot + 1) : 0;
+  int children = 0;
+  qint64 at = 0;
   for (qint64 i = 0; i < n; ++i) {
-    const QString entry = readRecord(f, root + kNumberStep + kSlot * i);
+    const QString entry = record(f, root + kNumberStep + kSlot * i);
     if (entry.left(1) == HeadKana) {
-      childCount = countField(entry);
-      childPos = positionField(f, lastSeven(entry));
+      children = childCount(entry);
+      at = childPos(f, entry);
       break;
     }
   }
-  if (!childPos) childCount = 0;
 
   // Second level.
-  for (int i = 0; i < childCount && Kana2Count < kKana2Entries; ++i) {
-    const QString entry = readRecord(f, childPos + kSlot * i);
+  for (int i = 0; at && i < children && Kana2Count < kKana2Entries; ++i) {
+    const QString entry = record(f, at + kSlot * i);
     if (entry.isEmpty()) continue;
-    Kana2PrefixList[Kana2Count++] = {HeadKana.toString() + entry.front(), countField(entry),
-                                     positionField(f, lastSeven(entry))};
+    Kana2PrefixList[Kana2Count++] = {HeadKana.toString() + entry.front(), childCount(entry), childPos(f, entry)};
   }
 
   // Third level and the readings below it.
   for (int i = 0; i < Kana2Count && Kana3Count < kKana3Entries; ++i) {
     const NamePrefix& two = Kana2PrefixList[i];
     for (int j = 0; two.ChildPos && j < two.ChildCount && Kana3Count < kKana3Entries; ++j) {
-      const QString entry = readRecord(f, two.ChildPos + kSlot * j);
+      const QString entry = record(f, two.ChildPos + kSlot * j);
       if (entry.isEmpty()) continue;
-      NamePrefix three{two.Prefix + entry.front(), countField(entry), positionField(f, lastSeven(entry))};
+      NamePrefix three{two.Prefix + entry.front(), childCount(entry), childPos(f, entry)};
       for (int m = 0; three.ChildPos && m < three.ChildCount && ReadingCount < kReadingEntries; ++m) {
-        const QString record = readRecord(f, three.ChildPos + kSlot * m);
-        const qsizetype L = record.size();
-        if (L < 13) continue;  // no reading before the fields
-        ReadingList[ReadingCount++] = {record.left(L - 12), DigitField(QStringView(record).mid(L - 11, kCountDigits)),
-                                       positionField(f, lastSeven(record))};
+        const QString r = record(f, three.ChildPos + kSlot * m);
+        const qsizetype L = r.size();
+        if (L <= kReadingTail) continue;  // no reading before the fields
+        ReadingList[ReadingCount++] = {r.left(L - kReadingTail), countOf(QStringView(r).mid(L - 11, kCountDigits)),
+                                       positionField(f, lookupdata::lastColumns(r, kPosDigits))};
       }
       Kana3PrefixList[Kana3Count++] = std::move(three);
     }
@@ -157,38 +104,34 @@ void SetNameBas::SelectNameReading(QStringView Kana) {
 }
 
 int SetNameBas::LoadKanjiSpellings(int Count, qint64& Pos) {
-  SerializedFile f;
-  if (Count <= 0 || !openDictionary(f)) return 0;
+  const auto image = Count > 0 ? dictionary() : nullptr;
+  if (!image) return 0;
   int n = 0;
-  for (int i = 0; i < Count && n < kWordEntries && Pos >= 1 && Pos <= f.size(); ++i) {
-    const QString record = readRecord(f, Pos);
-    Pos += kSlot;
-    if (record.size() > 8) WordList[n++] = record.left(record.size() - 8);
+  for (int i = 0; i < Count && n < kWordEntries && inside(*image, Pos); ++i, Pos += kSlot) {
+    const QString r = record(*image, Pos);
+    if (r.size() > kSpellingTail) WordList[n++] = r.left(r.size() - kSpellingTail);
   }
   return n;
 }
 
 QList<HeadKanjiName> SetNameBas::ReadHeadKanji(Part part, QStringView KChr) {
   QList<HeadKanjiName> names;
-  if (KChr.isEmpty()) return names;
-  const QChar head = KChr.front();
-  const int k = HeadKanjiSlot(part, cp932::asc(head));
-  SerializedFile f;
-  if (!k || !openDictionary(f)) return names;
+  const QChar head = KChr.isEmpty() ? QChar() : KChr.front();
+  const int k = head.isNull() ? 0 : HeadKanjiSlot(part, cp932::asc(head));
+  const auto image = k ? dictionary() : nullptr;
+  if (!image) return names;
+  const DataImage& f = *image;
   const qint64 base = positionAt(f, part == Part::Family ? kFamilyHeadKanjiBase : kGivenHeadKanjiBase);
-  if (!base) return names;
-  const QString slot = readRecord(f, base + kSlot * k);
-  const int n = DigitField(QStringView(slot).left(kCountDigits));
-  qint64 list = n > 0 ? positionField(f, lastSeven(slot)) : 0;
+  const QString slot = base ? record(f, base + kSlot * k) : QString();
+  const int n = countOf(lookupdata::columns(slot, 1, kCountDigits));
+  qint64 list = n > 0 ? positionField(f, lookupdata::lastColumns(slot, kPosDigits)) : 0;
   for (int i = 0; list && i < n && list <= f.size(); ++i, list += kNumberStep) {
-    const QString spellingRecord = readRecord(f, positionAt(f, list));
-    if (spellingRecord.size() <= 8) continue;
-    const QString spelling = spellingRecord.left(spellingRecord.size() - 8);
+    const QString spelling = record(f, positionAt(f, list));
     // Characters of different ranges share slot numbers: keep the typed one's.
-    if (spelling.front() != head) continue;
-    const QString readingRecord = readRecord(f, positionField(f, lastSeven(spellingRecord)));
-    if (readingRecord.size() < 13) continue;
-    names.append({spelling, readingRecord.left(readingRecord.size() - 12)});
+    if (spelling.size() <= kSpellingTail || spelling.front() != head) continue;
+    const QString reading = record(f, positionField(f, lookupdata::lastColumns(spelling, kPosDigits)));
+    if (reading.size() <= kReadingTail) continue;
+    names.append({spelling.left(spelling.size() - kSpellingTail), reading.left(reading.size() - kReadingTail)});
   }
   return names;
 }

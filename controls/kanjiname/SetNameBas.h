@@ -10,8 +10,9 @@
 // Nothing read from the file is trusted: numbers and digit fields are checked
 // against the file's size, a record must end inside its 30-byte slot, and every
 // list stops at its table's bound, so a short or broken file gives fewer names,
-// never a read outside the file. The readers take a path, or the file's bytes
-// (useBytes) for a caller that holds them already.
+// never a read outside the file. The file is read into memory once and again
+// only when it changes (lookupdata::DataImage); the readers take a path, or the
+// file's bytes (useBytes).
 #pragma once
 
 #include <QByteArray>
@@ -19,38 +20,16 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <memory>
 
 #include "common/FixedArray.h"
+#include "controls/kanjiname/NameDictionaryFormat.h"
 
-class SerializedFile;
+namespace lookupdata {
+class DataImage;
+}
 
 namespace namedict {
-
-// Header positions of the two parts.
-enum class Part { Family = 1, Given = 2 };
-constexpr qint64 kFamilyTreeRoot = 11, kFamilyHeadKanjiBase = 31;
-constexpr qint64 kGivenTreeRoot = 111, kGivenHeadKanjiBase = 131;
-constexpr qint64 kSlot = 30;        // a text record's slot
-constexpr qint64 kNumberStep = 10;  // a serialized double
-constexpr int kMaxRecordBytes = int(kSlot) - 4;
-
-// Bounds of the tables (the last index is one less).
-constexpr int kKana2Entries = 401, kKana3Entries = 501, kReadingEntries = 1001, kWordEntries = 1001;
-// Digits of the fields and the longest texts that fit a record.
-constexpr int kCountDigits = 3, kPosDigits = 7;
-constexpr int kMaxCount = 999, kMaxPos = 9999999;
-constexpr int kMaxReadingChars = 7, kMaxSpellingChars = 9;
-constexpr char16_t kNoKana = u'-';  // stands in the tree for a level the reading lacks
-
-// The slot number of a leading character in a part's head-kanji index, from its
-// code page 932 code as a signed 16-bit value; 0 when it has none.
-int HeadKanjiSlot(Part part, int16_t code);
-// The highest slot number the rule gives in a part (the index's extent).
-int HighestHeadKanjiSlot(Part part);
-
-// A digit field read leniently: blanks are skipped, the run of digits at the
-// start is the value, a field that starts with anything else is 0.
-int DigitField(QStringView field);
 
 // A prefix shown without the placeholders that stand for missing kana.
 QString WithoutPlaceholders(QStringView prefix);
@@ -118,7 +97,6 @@ class SetNameBas {
   void useBytes(QByteArray bytes);
 
  private:
-  bool openDictionary(SerializedFile& file) const;
-  QByteArray bytes_;
-  bool useBytes_ = false;
+  std::shared_ptr<const lookupdata::DataImage> dictionary() const;
+  std::shared_ptr<const lookupdata::DataImage> bytes_;
 };

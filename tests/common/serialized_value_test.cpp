@@ -62,12 +62,9 @@ TEST(SerializedValue, ReadsRoundTripAndStepToTheNextValue) {
   QByteArray bytes = SerializedFile::serialize(Variant(QString::fromUtf16(u"東京都"))) +
                      SerializedFile::serialize(Variant(1.5)) + SerializedFile::serialize(Variant(int16_t(-9)));
   writeFile(path, bytes);
-  // From the file in both modes, and from the same bytes held in memory.
-  for (int way = 0; way < 3; ++way) {
+  for (auto mode : {SerializedFile::Mode::Read, SerializedFile::Mode::ReadWrite}) {
     SerializedFile f;
-    if (way < 2) ASSERT_TRUE(f.open(path, way == 0 ? SerializedFile::Mode::Read : SerializedFile::Mode::ReadWrite));
-    else f.openBytes(bytes);
-    EXPECT_TRUE(f.isOpen());
+    ASSERT_TRUE(f.open(path, mode));
     qint64 next = 0;
     EXPECT_EQ(f.readValue(1, &next).toString(), QString::fromUtf16(u"東京都"));
     EXPECT_EQ(next, 11);
@@ -93,10 +90,6 @@ TEST(SerializedValue, ShortOrBrokenFilesGiveEmpty) {
   EXPECT_TRUE(f.readValue(0).isEmpty());
   EXPECT_TRUE(f.readValue(-5).isEmpty());
   EXPECT_EQ(f.readRawInt16(7), 0);
-  SerializedFile m;
-  m.openBytes(QByteArray("\x08\x00\xC8\x00" "abc", 7));
-  EXPECT_TRUE(m.readValue(1).isEmpty());
-  EXPECT_FALSE(m.writeValue(1, Variant(int16_t(1))));  // bytes are read only
   writeFile(path, QByteArray("\x63\x00\x01\x02\x05\x00\x01", 7));
   SerializedFile g;
   ASSERT_TRUE(g.open(path, SerializedFile::Mode::Read));

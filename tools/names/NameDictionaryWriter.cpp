@@ -5,7 +5,7 @@
 #include <map>
 
 #include "common/SerializedValue.h"
-#include "controls/kanjiname/SetNameBas.h"
+#include "controls/kanjiname/NameDictionaryFormat.h"
 #include "platform/text/Cp932.h"
 
 namespace namedict {

@@ -9,6 +9,7 @@
 
 #include "common/SerializedValue.h"
 #include "controls/kanjiname/SetNameBas.h"
+#include "controls/lookupdata/DataImage.h"
 #include "platform/text/Cp932.h"
 #include "tools/names/NameDictionaryWriter.h"
 
@@ -166,11 +167,7 @@ TEST(NameDictionary, HeadKanjiSlotNumbers) {
   }
 }
 
-TEST(NameDictionary, DigitFieldsAndPlaceholders) {
-  EXPECT_EQ(DigitField(u"0012345"), 12345);
-  EXPECT_EQ(DigitField(u" 1 2x3"), 12);
-  EXPECT_EQ(DigitField(u"x12"), 0);
-  EXPECT_EQ(DigitField(u""), 0);
+TEST(NameDictionary, PlaceholdersAreNotShown) {
   EXPECT_EQ(WithoutPlaceholders(U(u"ヤ--")), U(u"ヤ"));
   EXPECT_EQ(WithoutPlaceholders(U(u"ヤマ-")), U(u"ヤマ"));
   EXPECT_EQ(WithoutPlaceholders(U(u"ヤマダ")), U(u"ヤマダ"));
@@ -205,10 +202,9 @@ TEST(NameDictionary, TruncatedFilesGiveFewerNames) {
 
 TEST(NameDictionary, BrokenValuesAreCheckedAgainstTheFile) {
   const QByteArray whole = smallDictionary();
-  SerializedFile probe;
-  probe.openBytes(whole);
-  const qint64 familyRoot = qint64(probe.readValue(kFamilyTreeRoot).toDouble());
-  const qint64 base = qint64(probe.readValue(kFamilyHeadKanjiBase).toDouble());
+  const lookupdata::DataImage probe(whole);
+  const qint64 familyRoot = probe.number(kFamilyTreeRoot).value_or(0);
+  const qint64 base = probe.number(kFamilyHeadKanjiBase).value_or(0);
   const qint64 slot = base + kSlot * HeadKanjiSlot(Part::Family, cp932::asc(QChar(u'山')));
   auto patched = [&](qint64 pos, const QByteArray& bytes) {
     QByteArray b = whole;
