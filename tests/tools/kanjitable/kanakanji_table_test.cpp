@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include "support/KanaKanjiFixture.h"
@@ -214,6 +215,28 @@ TEST_F(KanaKanjiTableTest, LinksAreCutToTheRowsStored) {
   EXPECT_TRUE(t.readingsOf(seconds[1]).empty());  // starts beyond the rows
   EXPECT_TRUE(t.secondsOf(*t.findHead(S(u"サ"))).empty());
   EXPECT_TRUE(t.secondsOf(*t.findHead(S(u"タ"))).empty());
+}
+
+// Files damaged at random bytes: every link the reader gives stays inside the rows
+// it stored, and every table holds no more rows than the file has slots for.
+TEST_F(KanaKanjiTableTest, DamagedFilesNeverLinkOutsideTheirTables) {
+  KanaKanjiWriter w;
+  for (const char16_t* r : {u"カ", u"カイ", u"カイガ", u"ア", u"アイ", u"ヤマ"}) w.add(S(r), S(u"火"));
+  const QByteArray good = w.bytes();
+  QRandomGenerator random(20);
+  for (int round = 0; round < 300; ++round) {
+    QByteArray bad = good;
+    for (int i = 0; i < 1 + round % 8; ++i) bad[random.bounded(int(bad.size()))] = char(random.bounded(256));
+    if (round % 5 == 0) bad.truncate(random.bounded(int(bad.size())));
+    const KanaKanjiTable t = KanaKanjiTable::read(writeBytes("r.sdb", bad));
+    ASSERT_LE(qsizetype(t.heads().size() * 40), bad.size());
+    for (const KanaKanjiHead& h : t.heads())
+      for (const KanaKanjiSecond& s : t.secondsOf(h)) {
+        ASSERT_TRUE(&s >= t.seconds().data() && &s < t.seconds().data() + t.seconds().size());
+        for (const KanaKanjiReading& r : t.readingsOf(s))
+          ASSERT_TRUE(&r >= t.readings().data() && &r < t.readings().data() + t.readings().size());
+      }
+  }
 }
 
 TEST_F(KanaKanjiTableTest, TheFirstHeadOfAKanaIsFound) {
