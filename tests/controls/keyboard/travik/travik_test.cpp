@@ -5,10 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QEnterEvent>
-#include <QMouseEvent>
 #include <QTest>
 
+#include "../PadPointer.h"
 #include "platform/automation/ControlSite.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Controls.h"
@@ -17,6 +16,7 @@
 #include "platform/forms/Timer.h"
 
 using namespace automation;
+using padtest::clickButton, padtest::enter, padtest::leave, padtest::pressButton, padtest::releaseButton;
 
 namespace {
 
@@ -64,50 +64,23 @@ class TravikTest : public ::testing::Test {
   flexgrid::FlexGrid* grid(const char* name) const { return child<flexgrid::FlexGrid>(name); }
   forms::Timer* timer(const char* name) const { return child<forms::Timer>(name); }
 
-  static void send(QWidget* w, QEvent::Type type, QPointF px, Qt::MouseButton button, Qt::MouseButtons held) {
-    QMouseEvent e(type, px, w->mapToGlobal(px), button, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-  }
   static QPointF px(forms::PictureBox* pad, QPointF units) { return pad->unitsToPixels(units); }
   void press(forms::PictureBox* pad, QPointF at, Qt::MouseButton b = Qt::LeftButton) {
-    send(pad, QEvent::MouseButtonPress, px(pad, at), b, b);
+    padtest::mouse(pad, QEvent::MouseButtonPress, px(pad, at), b, b);
   }
   void drag(forms::PictureBox* pad, QPointF at, Qt::MouseButtons held = Qt::LeftButton) {
-    send(pad, QEvent::MouseMove, px(pad, at), Qt::NoButton, held);
+    padtest::mouse(pad, QEvent::MouseMove, px(pad, at), Qt::NoButton, held);
   }
   void hover(forms::PictureBox* pad, QPointF at) { drag(pad, at, Qt::NoButton); }
   void release(forms::PictureBox* pad, QPointF at, Qt::MouseButton b = Qt::LeftButton) {
-    send(pad, QEvent::MouseButtonRelease, px(pad, at), b, Qt::NoButton);
+    padtest::mouse(pad, QEvent::MouseButtonRelease, px(pad, at), b, Qt::NoButton);
   }
   void click(forms::PictureBox* pad, QPointF at, Qt::MouseButton b = Qt::LeftButton) {
     press(pad, at, b);
     release(pad, at, b);
   }
-  static void pressWidget(QWidget* w, Qt::MouseButton b = Qt::LeftButton) {
-    send(w, QEvent::MouseButtonPress, QPointF(w->width() / 2.0, w->height() / 2.0), b, b);
-  }
-  static void releaseWidget(QWidget* w, Qt::MouseButton b = Qt::LeftButton) {
-    send(w, QEvent::MouseButtonRelease, QPointF(w->width() / 2.0, w->height() / 2.0), b, Qt::NoButton);
-  }
-  static void clickWidget(QWidget* w) {
-    pressWidget(w);
-    releaseWidget(w);
-  }
-  static void enter(QWidget* w) {
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QEnterEvent e(at, at, w->mapToGlobal(at));
-    QApplication::sendEvent(w, &e);
-  }
-  static void leave(QWidget* w) {
-    QEvent e(QEvent::Leave);
-    QApplication::sendEvent(w, &e);
-  }
   // The dwell tick, given only while the timer is armed.
-  void tick(const char* name) {
-    forms::Timer* t = timer(name);
-    ASSERT_TRUE(t->isRunning()) << name << " is not armed";
-    emit t->Tick();
-  }
+  void tick(const char* name) { ASSERT_TRUE(padtest::elapse(timer(name))) << name << " is not armed"; }
 
   // The colour painted at a point of a pad, as 0xBBGGRR.
   static int64_t colourAt(forms::PictureBox* pad, QPointF at) {
@@ -275,19 +248,19 @@ TEST_F(TravikTest, OnePressDecidesOnceAndOnlyTheOpenGridIsRead) {
 }
 
 TEST_F(TravikTest, AlphabetKeysFollowShift) {
-  clickWidget(child<QWidget>("KanaOrABCLbl"));
+  clickButton(child<QWidget>("KanaOrABCLbl"));
   EXPECT_EQ(child<forms::Label>("KanaOrABCLbl")->caption(), "カナキー");
   EXPECT_TRUE(events.isEmpty());  // no mkSwitch for the kana/ABC label
   EXPECT_FALSE(child<QWidget>("ShiftCmd")->isHidden());
   click(letters, kLetterA);
-  pressWidget(child<QWidget>("ShiftCmd"));
-  releaseWidget(child<QWidget>("ShiftCmd"));
+  pressButton(child<QWidget>("ShiftCmd"));
+  releaseButton(child<QWidget>("ShiftCmd"));
   click(letters, kLetterB);
   click(letters, kBang);
   EXPECT_EQ(takeEvents(), (QStringList{"mkOutputChr:a", "mkOutputChr:B", "mkOutputChr:!"}));
   // Kana keys and back: the capitals stay, and so does the highlight.
-  clickWidget(child<QWidget>("KanaOrABCLbl"));
-  clickWidget(child<QWidget>("KanaOrABCLbl"));
+  clickButton(child<QWidget>("KanaOrABCLbl"));
+  clickButton(child<QWidget>("KanaOrABCLbl"));
   EXPECT_EQ(child<forms::Command3D>("ShiftCmd")->backColor(), kButtonPressed);
   click(letters, kLetterA);
   // A drag never opens a grid on the ABC keys; the release sends the pressed key.
@@ -295,8 +268,8 @@ TEST_F(TravikTest, AlphabetKeysFollowShift) {
   drag(letters, kLetterB + QPointF(60, 0));
   release(letters, kLetterB + QPointF(60, 0));
   // The domain buttons send once on the press, however long it is held.
-  pressWidget(child<QWidget>("CoJpCmd"));
-  releaseWidget(child<QWidget>("CoJpCmd"));
+  pressButton(child<QWidget>("CoJpCmd"));
+  releaseButton(child<QWidget>("CoJpCmd"));
   EXPECT_EQ(takeEvents(), (QStringList{"mkOutputChr:A", "mkOutputChr:B", "mkOutputChr:.co.jp"}));
 }
 
@@ -398,7 +371,7 @@ TEST_F(TravikTest, AFullRedrawForgetsTheKeyShownPressed) {
   takeEvents();
   // To the ABC keys, where nothing stands at ン's place; a press in a gap and its
   // release must not paint the old key there.
-  clickWidget(child<QWidget>("KanaOrABCLbl"));
+  clickButton(child<QWidget>("KanaOrABCLbl"));
   EXPECT_EQ(dotAt(kN), kDwellPad);
   click(letters, {700, 240});
   EXPECT_EQ(takeEvents(), QStringList{"mkOutputChr:"});
@@ -455,10 +428,10 @@ TEST_F(TravikTest, FunctionButtonsSendTheirWordsOnTheRelease) {
                                                          {"ReturnDataCmd", "Return"}};
   for (const auto& [name, word] : buttons) {
     auto* b = child<forms::Command3D>(name);
-    pressWidget(b);
+    pressButton(b);
     EXPECT_EQ(b->backColor(), kButtonPressed) << name;
     EXPECT_TRUE(events.isEmpty()) << name;
-    releaseWidget(b);
+    releaseButton(b);
     EXPECT_EQ(b->backColor(), kButtonNormal) << name;
     EXPECT_EQ(takeEvents(), QStringList{QString("mnOutputChr:") + word}) << name;
   }
@@ -475,7 +448,7 @@ TEST_F(TravikTest, FunctionButtonsSendTheirWordsOnTheRelease) {
     EXPECT_EQ(takeEvents(), QStringList{QString("mnOutputChr:") + word}) << name;
   }
   site->setProperty("EnableReturnCmd", false);
-  clickWidget(child<QWidget>("ReturnDataCmd"));
+  clickButton(child<QWidget>("ReturnDataCmd"));
   EXPECT_TRUE(events.isEmpty());
 }
 
@@ -493,9 +466,9 @@ TEST_F(TravikTest, FunctionButtonsByDwellSendOncePerAction) {
   EXPECT_EQ(bs->backColor(), kButtonNormal);
   // Held past the interval: one command, at the release.
   enter(clear);
-  pressWidget(clear);
+  pressButton(clear);
   EXPECT_FALSE(t->isRunning());
-  releaseWidget(clear);
+  releaseButton(clear);
   EXPECT_EQ(takeEvents(), QStringList{"mnOutputChr:Clear"});
   leave(clear);
   // 戻す follows the letter pad's dwell, which is off.
@@ -586,11 +559,11 @@ TEST_F(TravikTest, ModesAreExclusiveAndValuesOutOfRangeAreRefused) {
   }
   EXPECT_TRUE(events.isEmpty());
   // The kana/ABC label still works after a refused key type.
-  clickWidget(child<QWidget>("KanaOrABCLbl"));
+  clickButton(child<QWidget>("KanaOrABCLbl"));
   EXPECT_EQ(site->getProperty("mkDisplayKeyType").toInt16(), 1);
   // The mode labels toggle as an exclusive pair and show the kana keys.
-  clickWidget(child<QWidget>("KatakanaYesNoLbl"));
-  clickWidget(child<QWidget>("InsertChrLbl"));
+  clickButton(child<QWidget>("KatakanaYesNoLbl"));
+  clickButton(child<QWidget>("InsertChrLbl"));
   EXPECT_TRUE(flag("mkInsertMode"));
   EXPECT_FALSE(flag("mkKataKanaInput"));
   EXPECT_EQ(child<forms::Label>("InsertChrLbl")->backColor(), kButtonPressed);
