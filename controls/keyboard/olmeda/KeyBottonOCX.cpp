@@ -24,8 +24,11 @@ const QString kABCFace = QStringLiteral("ＭＳ Ｐゴシック");
 
 constexpr keyboard::UserScale kPadScale{0, -30, 1330, 650};
 
-// The drag-out grids, in pad units (column widths in twips).
-constexpr keyboard::DragOutGeometry kGridSizes{210, 182, 450, 800, 100, 230, 230, 182, 600, 12};
+// The drag-out grids, in pad units (column widths in twips). Their text is 9
+// points: two kana of the installed Japanese face fill a 450-twip column at that
+// size, so every candidate shows whole in the columns of the design.
+constexpr double kGridPoints = 9;
+constexpr keyboard::DragOutGeometry kGridSizes{210, 182, 450, 800, 100, 230, 230, 182, 600, kGridPoints};
 // Rows as high as 46 pad units, so that every cell shows within the sizes.
 constexpr int kGridRowHeight = 294;
 
