@@ -57,9 +57,7 @@ void KeyboardControl::SetUpFunctionButtons(std::array<forms::Command3D*, 5> butt
   Buttons = new FunctionButtons(this, [this](const QString& word) { Output(word); }, timerName);
   static const char* const words[] = {"BS", "Del", "Fwd", "Clear", "Return"};
   for (int n = 1; n <= 5; ++n) {
-    forms::Command3D* b = buttons[size_t(n - 1)];
-    // A button the host has disabled while the pointer rests on it sends nothing.
-    Buttons->add(n, b, QString::fromLatin1(words[n - 1]), [this, b] { return DwellOn() && b->isEnabled(); },
+    Buttons->add(n, buttons[size_t(n - 1)], QString::fromLatin1(words[n - 1]), [this] { return DwellOn(); },
                  [this] { return int(KeyIntervalMs); });
   }
 }

@@ -514,11 +514,16 @@ TEST_F(KeyBottonTest, DwellDoesNotTypeACrossedKey) {
   pad->move(A.x, A.y);
   EXPECT_FALSE(padtest::elapse(keyTimer));
   EXPECT_EQ(takeOut(), QStringList({u("ア")}));
-  // After a click the clicked key is not typed again by resting on it.
+  // A click while the key typed by dwell is still shown pressed: that key goes
+  // back to normal, and the clicked key is not typed again by resting on it.
+  pad->move(KE.x, KE.y);
+  ASSERT_TRUE(padtest::elapse(keyTimer));
+  EXPECT_EQ(dot(KE), kPressed);
   pad->tap(KI.x, KI.y);
+  EXPECT_EQ(dot(KE), kKeyFace);
   pad->move(KI.x, KI.y);
   EXPECT_FALSE(padtest::elapse(keyTimer));
-  EXPECT_EQ(takeOut(), QStringList({u("キ")}));
+  EXPECT_EQ(takeOut(), QStringList({u("ケ"), u("キ")}));
 }
 
 TEST_F(KeyBottonTest, DwellOnTheAlphabetKeysKeepsOneKeyPressed) {
