@@ -22,7 +22,7 @@ AddressDirRecord AddressDataFile::readDirRecord(const DataImage* image, qint64 p
   r.read = true;
   r.prefNo = int(fieldNumber(columns(t, 1, 3)));
   r.cityNo = int(fieldNumber(columns(t, 5, 7)));
-  r.townCount = int(fieldNumber(columns(t, 9, 11)));
+  r.townCount = int(fieldNumber(columns(t, 9, 12)));
   r.areaCode = columns(t, 13, 18).toString();
   r.firstTownPosition = fieldNumber(columns(t, 20, 27));
   r.cityRunPosition = fieldNumber(columns(t, 5, 12));

@@ -13,10 +13,12 @@
 //   directory    201-       120-byte slots; prefecture p at 201 + 120*(p-1)
 //       prefecture slot:  1-3 p | 5-12 first slot of its city run | 27-31 group
 //                         count G | 33-40 group table position | 42- name
-//       city/ward slot:   1-3 p | 5-7 city number c | 9-11 town-record count N |
+//       city/ward slot:   1-3 p | 5-7 city number c | 9-12 town-record count N |
 //                         13-18 area code (no leading 0) | 20-27 first town
 //                         record | 42- name
-//                         (slot c of prefecture p is at run start + 120*(c-1))
+//                         (slot c of prefecture p is at run start + 120*(c-1));
+//                         N takes column 12 only when it has four digits (a
+//                         few cities have more than 999 town records)
 //   town groups  30-byte slots, G per prefecture: 1 key character | 3-7 town count
 //                M | last 8 the position of the group's pointer list
 //   pointer lists  M numbers in 10-byte slots, each the position of a town record

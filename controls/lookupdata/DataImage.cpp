@@ -77,6 +77,16 @@ std::optional<QString> DataImage::text(qint64 pos, int slot) const {
   return cp932::decode(QByteArrayView(bytes_.constData() + p + 4, count));
 }
 
+bool DataImage::textBeginsWith(qint64 pos, int slot, QByteArrayView ascii) const {
+  const qint64 p = pos - 1;
+  if (p < 0 || p + 4 > size()) return false;
+  uint16_t kind = 0, count = 0;
+  std::memcpy(&kind, bytes_.constData() + p, 2);
+  std::memcpy(&count, bytes_.constData() + p + 2, 2);
+  if (kind != kText || 4 + qint64(count) > slot || p + 4 + count > size() || count < ascii.size()) return false;
+  return std::memcmp(bytes_.constData() + p + 4, ascii.data(), size_t(ascii.size())) == 0;
+}
+
 std::optional<qint64> DataImage::number(qint64 pos) const {
   const qint64 p = pos - 1;
   if (p < 0 || p + 2 > size()) return std::nullopt;

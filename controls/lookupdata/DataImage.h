@@ -34,6 +34,9 @@ class DataImage {
 
   // The text value at `pos`, when it is a text that fits a slot of `slot` bytes.
   std::optional<QString> text(qint64 pos, int slot) const;
+  // Whether the value at `pos` is a text that fits its slot and whose first bytes
+  // are `ascii` (an ASCII text compares equal byte for byte, without decoding).
+  bool textBeginsWith(qint64 pos, int slot, QByteArrayView ascii) const;
   // The number at `pos` (16-bit, 32-bit or double value), truncated to a whole
   // number; absent for any other kind.
   std::optional<qint64> number(qint64 pos) const;

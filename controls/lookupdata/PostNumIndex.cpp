@@ -1,5 +1,7 @@
 #include "controls/lookupdata/PostNumIndex.h"
 
+#include <algorithm>
+
 namespace lookupdata {
 
 using namespace addressfile;
@@ -97,9 +99,14 @@ PostNumIndex::LookUp PostNumIndex::LookUpAddressByPostNum(QStringView postNum, P
   if (!img) return LookUp::NoHead;
   const QStringView head = postNum.left(3);
   const HeadTable table = headTable(*img);
+  // Heads are digits: compared byte for byte, and decoded only where they match.
+  const bool ascii = head.size() == 3 && std::all_of(head.begin(), head.end(), [](QChar c) { return c.unicode() < 0x80; });
+  const QByteArray headBytes = head.toLatin1();
   std::optional<PostHead> found;
   for (qint64 i = 0; i < table.count && !found; ++i) {
-    auto h = readHead(*img, table.first + kPostSlot * i);
+    const qint64 pos = table.first + kPostSlot * i;
+    if (ascii && !img->textBeginsWith(pos, kPostSlot, headBytes)) continue;
+    auto h = readHead(*img, pos);
     if (h && h->head == head) found = h;
   }
   if (!found) return LookUp::NoHead;

@@ -1,0 +1,70 @@
+// The address data as the look-up files hold it, made from the merged sources:
+// prefectures, their municipalities (cities, county towns and villages, wards of
+// designated cities) in municipality-code order, and each municipality's towns,
+// office buildings as runs of one record per floor.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <vector>
+
+#include "tools/address/AddressSources.h"
+
+namespace addressdata {
+
+struct Town {
+  QString name;       // as stored: code page 932 forms, notes in half-width "()"
+  QString plainName;  // Japan Post's name without its notes (for the kanji table)
+  QString reading;    // full-width katakana, without the notes
+  QString postNum;    // "NNN-NNNN"
+  QString areaCode;   // without the leading 0; empty when none is known
+  int floorCount = 0; // on the first record of a building: records in its run
+};
+
+struct Municipality {
+  QString jis;
+  int prefNo = 0;
+  QString name;      // as Japan Post writes it: 札幌市中央区, 岩手郡雫石町, 函館市
+  QString reading;   // full-width katakana of the whole name
+  QString areaCode;  // the code of the whole municipality; empty when none
+  // A ward of a designated city: the city and the ward apart.
+  QString designatedCity, designatedReading, wardName, wardReading;
+  // A town or village of a county: the county and the town apart.
+  QString county, countyTownName, countyTownReading;
+  std::vector<Town> towns;  // in file order, building runs together
+};
+
+// What the build did, for its printed report.
+struct BuildReport {
+  int jpostalRows = 0, japanPostRows = 0, sourceRowsSkipped = 0;
+  int mergedRows = 0;         // town rows after the merge
+  int fromJpostalOnly = 0;    // rows that only the first list has
+  int fromJapanPostOnly = 0;  // rows that only Japan Post's list has
+  int notListedRows = 0;      // "以下に掲載がない場合": the city with an empty town
+  int buildings = 0, floors = 0;
+  int substitutedCharacters = 0;  // characters without a code page 932 form
+  int namesCut = 0;               // town names cut to fit their record
+  int townsWithZoneCode = 0;      // towns whose area code a zone names
+  int municipalitiesWithoutCode = 0;
+  QStringList unplaced;           // source rows that could not be placed
+};
+
+struct AddressModel {
+  std::map<int, std::vector<Municipality>> prefectures;  // by prefecture number
+};
+
+// Merges the two town lists by postal number and town, and builds the model.
+AddressModel buildModel(const std::vector<JpostalRow>& jpostal, const std::vector<JapanPostRow>& japanPost,
+                        const std::vector<AreaCodeRow>& areaCodes, BuildReport& report);
+
+// The text in code page 932 forms: JIS forms become their code page twins, a
+// character with no form becomes "〓" (counted in `substituted`).
+QString codePageText(const QString& text, int* substituted);
+
+// The longest head of `text` whose code page 932 bytes fit in `bytes`; when it is
+// cut, it ends in "…" (and ")" when a parenthesised note was open).
+QString fitToBytes(const QString& text, int bytes, bool* cut);
+
+}  // namespace addressdata

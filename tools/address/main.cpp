@@ -1,0 +1,105 @@
+// Builds the national address files of the address and postal-number look-ups:
+//   JpnAdrDB4.sdb     the address file with its postal-number index
+//   VAdrNameDB4.sdb   the city-reading file
+//   TownHeadKana2.sdb the reading-to-kanji table of the first characters of towns
+// from the public sources (AddressSources.h), and prints what it did.
+//
+//   make_address_data --jpostal DIR --japan-post FILE --area-codes FILE
+//                     --kanjidic FILE --out DIR
+#include <QCoreApplication>
+#include <QDir>
+#include <QTextStream>
+#include <cstdio>
+
+#include "tools/address/AddressFiles.h"
+#include "tools/address/AddressSources.h"
+#include "tools/address/TownKanji.h"
+#include "tools/kanjitable/KanaKanjiWriter.h"
+
+using namespace addressdata;
+
+namespace {
+
+int fail(const QString& why) {
+  fprintf(stderr, "make_address_data: %s\n", qPrintable(why));
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QString jpostalDir, japanPostFile, areaCodesFile, kanjidicFile, outDir;
+  const QStringList args = app.arguments();
+  for (int i = 1; i + 1 < args.size(); i += 2) {
+    const QString& key = args[i];
+    const QString& value = args[i + 1];
+    if (key == u"--jpostal"_qs) jpostalDir = value;
+    else if (key == u"--japan-post"_qs) japanPostFile = value;
+    else if (key == u"--area-codes"_qs) areaCodesFile = value;
+    else if (key == u"--kanjidic"_qs) kanjidicFile = value;
+    else if (key == u"--out"_qs) outDir = value;
+    else return fail(QStringLiteral("unknown option %1").arg(key));
+  }
+  if (jpostalDir.isEmpty() || japanPostFile.isEmpty() || areaCodesFile.isEmpty() || kanjidicFile.isEmpty() ||
+      outDir.isEmpty())
+    return fail(QStringLiteral("usage: make_address_data --jpostal DIR --japan-post FILE --area-codes FILE "
+                               "--kanjidic FILE --out DIR"));
+
+  std::vector<JpostalRow> jpostal;
+  std::vector<JapanPostRow> japanPost;
+  std::vector<AreaCodeRow> areaCodes;
+  QHash<QChar, QStringList> kanjiReadings;
+  int skipped = 0;
+  QString error;
+  if (!loadJpostal(jpostalDir, jpostal, skipped, error) || !loadJapanPost(japanPostFile, japanPost, skipped, error) ||
+      !loadAreaCodes(areaCodesFile, areaCodes, error) || !loadKanjiReadings(kanjidicFile, kanjiReadings, error))
+    return fail(error);
+
+  BuildReport report;
+  report.sourceRowsSkipped = skipped;
+  const AddressModel model = buildModel(jpostal, japanPost, areaCodes, report);
+  FilesReport files;
+  const QByteArray address = addressFileBytes(model, files);
+  const QByteArray cities = cityReadingFileBytes(model, files);
+
+  TownKanjiReport kanjiReport;
+  const std::vector<KanjiPair> pairs = learnTownKanji(model, kanjiReadings, kanjiReport);
+  kanjitable::KanaKanjiWriter writer;
+  for (const KanjiPair& p : pairs) writer.add(p.reading, QString(p.kanji));
+
+  QDir().mkpath(outDir);
+  const QDir out(outDir);
+  if (!writeFile(out.filePath("JpnAdrDB4.sdb"), address, error) ||
+      !writeFile(out.filePath("VAdrNameDB4.sdb"), cities, error) ||
+      !writer.write(out.filePath("TownHeadKana2.sdb"), &error))
+    return fail(error);
+
+  QTextStream o(stdout);
+  const auto& k = writer.report();
+  o << "make_address_data: rows in: " << report.jpostalRows << " town rows (postal list with readings), "
+    << report.japanPostRows << " rows (Japan Post), " << report.sourceRowsSkipped << " unreadable\n"
+    << "  merged town rows: " << report.mergedRows << " (" << report.fromJpostalOnly << " only in the first list, "
+    << report.fromJapanPostOnly << " only in Japan Post's), " << report.notListedRows
+    << " \"not listed below\" rows kept as the city with an empty town\n"
+    << "  JpnAdrDB4.sdb: " << address.size() << " bytes: " << files.prefectures << " prefectures, " << files.cities
+    << " cities, " << files.countyTowns << " county towns and villages, " << files.wards << " wards of "
+    << files.designatedCities << " designated cities; " << files.townRecords << " town records ("
+    << report.buildings << " buildings with " << report.floors << " floor records), " << files.townGroups
+    << " town groups; " << files.postalNumbers << " postal numbers under " << files.postHeads << " heads, "
+    << files.postEntries << " index entries\n"
+    << "  VAdrNameDB4.sdb: " << cities.size() << " bytes: " << files.cityRecords << " city records, "
+    << files.kanaKeys << " leading-kana keys, " << files.kanjiKeys << " leading-kanji keys, " << files.wards
+    << " wards\n"
+    << "  TownHeadKana2.sdb: " << kanjiReport.alignedTowns << " of " << kanjiReport.towns
+    << " towns aligned, " << kanjiReport.pairs << " reading-kanji pairs learnt; filed " << k.heads << " heads, "
+    << k.seconds << " second kana, " << k.readings << " readings; " << k.refusedTotal() << " refused\n"
+    << "  area codes: " << report.townsWithZoneCode << " towns take a zone's code, "
+    << report.municipalitiesWithoutCode << " municipalities have none (empty prefix)\n"
+    << "  characters without a code page 932 form, written as 〓: " << report.substitutedCharacters
+    << "; town names cut to fit their record: " << report.namesCut << "; values refused by their slots: "
+    << files.valuesRefused << "\n"
+    << "  source rows not placed: " << report.unplaced.size() << "\n";
+  for (const QString& row : report.unplaced) o << "    " << row << "\n";
+  return 0;
+}
