@@ -1,0 +1,48 @@
+// The national address file and its postal-number index: any bytes give fewer
+// rows, never a read outside the file. The walk goes as the address and postal
+// controls go: prefecture slots, their cities, the towns of each city, the town
+// groups, and the postal heads and numbers of every first digit.
+#include "FuzzInput.h"
+#include "controls/lookupdata/AddressDataFile.h"
+#include "controls/lookupdata/PostNumIndex.h"
+
+using namespace lookupdata;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const QString path = fuzzinput::writeInput(QStringLiteral("ProgDB/JpnAdrDB4.sdb"), data, size);
+  AddressDataFile file(path);
+  for (qint64 p = 0; p <= 48; ++p) {
+    const AddressDirRecord pref = file.readPrefectureSlot(p);
+    if (!pref.read) continue;
+    for (qint64 c = 0; c <= 4; ++c) {
+      const AddressDirRecord city = file.readCitySlot(pref, c);
+      if (!city.read) continue;
+      for (const TownRow& town : file.walkTowns(std::min(city.townCount, 64), city.firstTownPosition)) {
+        file.placeOfTown(town.position);
+        buildingName(file.readTownRecord(town.position).name);
+      }
+    }
+    int groups = 0;
+    for (const TownGroup& group : file.townGroups(p)) {
+      if (++groups > 8) break;
+      for (qint64 town : file.townsOfGroup(group)) file.placeOfTown(town);
+    }
+  }
+  PostNumIndex index(path);
+  for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
+    const QString first(QChar{digit});
+    index.LoadPostHeads(first);
+    for (const PostHead& head : index.PostHeadList()) {
+      int headSize = 0;
+      qint64 position = 0;
+      if (!index.FindPostHead(head.head, headSize, position)) continue;
+      index.LoadPostNumbers(headSize, position);
+      index.FilterPostNumbers(head.head + u'-');
+      for (const PostNumber& number : index.NarrowedList()) index.ReadAddressRecord(number.townPosition);
+      PostAddress address;
+      if (!index.PostNumberList().empty())
+        index.LookUpAddressByPostNum(index.PostNumberList().front().number, address);
+    }
+  }
+  return 0;
+}
