@@ -41,6 +41,13 @@ qint64 childPos(const DataImage& f, QStringView entry) {
 SetNameBas::SetNameBas() = default;
 SetNameBas::~SetNameBas() = default;
 
+std::unique_ptr<SetNameBas> SetNameBas::sameDictionary() const {
+  auto other = std::make_unique<SetNameBas>();
+  other->NameDictionaryPath = NameDictionaryPath;
+  other->bytes_ = bytes_;
+  return other;
+}
+
 void SetNameBas::useBytes(QByteArray bytes) { bytes_ = std::make_shared<const DataImage>(std::move(bytes)); }
 
 std::shared_ptr<const DataImage> SetNameBas::dictionary() const {

@@ -92,6 +92,10 @@ class SetNameBas {
   // character without a slot, or a slot that lists nothing.
   QList<namedict::HeadKanjiName> ReadHeadKanji(namedict::Part part, QStringView KChr);
 
+  // Fresh tables on the same dictionary (a check that must not disturb the
+  // tables a list was made from).
+  std::unique_ptr<SetNameBas> sameDictionary() const;
+
   // From now on reads these bytes in place of the file at NameDictionaryPath
   // (a caller that holds the file's content already, a fuzzer).
   void useBytes(QByteArray bytes);
