@@ -212,6 +212,32 @@ TEST_F(KeyBottonTest, ATapTypesTheKeyOnItsRelease) {
   EXPECT_EQ(takeOut(), QStringList({u("キ")}));
 }
 
+// One key of each drawing class: typed on release, shown pressed (a green dot,
+// also under the small and voiced kana that show only their label at rest).
+TEST_F(KeyBottonTest, EveryKanaKeyClassTypesItsLabel) {
+  const struct {
+    Key key;
+    const char* label;
+    int pen;
+    int64_t atRest;
+  } keys[] = {
+      {A, "ア", 30, kKeyFace},          {SMALL_YA, "ャ", 20, kPadColor}, {{50, 450}, "ン", 30, kKeyFace},
+      {{1090, 10}, "ガ", 20, kPadColor}, {{510, 10}, "パ", 20, kPadColor}, {{150, 250}, "ー", 30, kKeyFace},
+      {{650, 450}, "ｽﾍﾟｰｽ", 45, kKeyFace},
+  };
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.label);
+    // Below the label, inside the dot.
+    auto below = [&] { return pad->colourAt(k.key.x, k.key.y, QPointF(0, 0.4 * k.pen)); };
+    EXPECT_EQ(below(), k.atRest);
+    pad->press(k.key.x, k.key.y);
+    EXPECT_EQ(below(), kPressed);
+    pad->release(k.key.x, k.key.y);
+    EXPECT_EQ(below(), k.atRest);
+    EXPECT_EQ(takeOut(), QStringList({u(k.label)}));
+  }
+}
+
 TEST_F(KeyBottonTest, HitTestTakesTheFirstKeyWithinTheRadius) {
   const struct {
     float x, y;
