@@ -1,5 +1,7 @@
 // What the pointer input of every pad shares: the pad's press, move and release
-// signals and its leave event routed to the handlers, and the pad's dwell timer.
+// signals routed to the handlers, the pointer leaving the pad (or going onto a
+// child control of the pad, such as a button standing on it), and the pad's
+// dwell timer.
 #pragma once
 
 #include <QObject>
@@ -22,7 +24,7 @@ class PadInput : public QObject {
   virtual void move(int buttons, QPointF point) = 0;
   virtual void release(int button, QPointF point) = 0;
   virtual void tick() = 0;
-  // The pointer left the pad.
+  // The pointer left the pad, or went onto one of the pad's own child controls.
   virtual void pointerLeft() = 0;
 
   forms::Timer* dwellTimer() const { return dwellTimer_; }

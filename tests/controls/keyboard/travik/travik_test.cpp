@@ -407,6 +407,9 @@ TEST_F(TravikTest, NumberPadDwell) {
   hover(numbers, kN5);
   leave(numbers);
   EXPECT_FALSE(t->isRunning());
+  hover(numbers, {450, 400});  // 丁目, then straight onto the 消去 button beside it
+  enter(child<QWidget>("mnOneLineClearCmd"));
+  EXPECT_FALSE(t->isRunning());
   hover(numbers, kN5);
   site->setProperty("mnMoveKeyInput", false);
   EXPECT_FALSE(t->isRunning());
