@@ -65,7 +65,10 @@ int main(int argc, char** argv) {
 
   TownKanjiReport kanjiReport;
   const std::vector<KanjiPair> pairs = learnTownKanji(model, kanjiReadings, kanjiReport);
-  kanjitable::KanaKanjiWriter writer;
+  // The table stays within the rows that every reader of the format keeps in
+  // memory (101 head kana, 1201 second kana, 5001 readings); the most frequent
+  // pairs come first, so the ones left out are the rarest.
+  kanjitable::KanaKanjiWriter writer(lookupdata::KanaKanjiLimits{101, 1201, 5001});
   for (const KanjiPair& p : pairs) writer.add(p.reading, QString(p.kanji));
 
   QDir().mkpath(outDir);
@@ -93,7 +96,8 @@ int main(int argc, char** argv) {
     << " wards\n"
     << "  TownHeadKana2.sdb: " << kanjiReport.alignedTowns << " of " << kanjiReport.towns
     << " towns aligned, " << kanjiReport.pairs << " reading-kanji pairs learnt; filed " << k.heads << " heads, "
-    << k.seconds << " second kana, " << k.readings << " readings; " << k.refusedTotal() << " refused\n"
+    << k.seconds << " second kana, " << k.readings << " readings; " << k.refusedTotal()
+    << " refused (" << k.refused[int(kanjitable::Refusal::TableFull)] << " rarest beyond the table limits)\n"
     << "  area codes: " << report.townsWithZoneCode << " towns take a zone's code, "
     << report.municipalitiesWithoutCode << " municipalities have none (empty prefix)\n"
     << "  characters without a code page 932 form, written as 〓: " << report.substitutedCharacters
