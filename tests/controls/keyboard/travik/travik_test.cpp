@@ -467,6 +467,15 @@ TEST_F(TravikTest, FunctionButtonsByDwellSendOncePerAction) {
   EXPECT_EQ(bs->backColor(), kButtonPressed);
   leave(bs);
   EXPECT_EQ(bs->backColor(), kButtonNormal);
+  // Fired, then the pointer over the control's own strip below the pads: the
+  // button goes back to normal.
+  enter(bs);
+  tick("mnKeyTmr");
+  QWidget* surface = site->control();
+  padtest::mouse(surface, QEvent::MouseMove, QPointF(10, surface->height() - 3), Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(bs->backColor(), kButtonNormal);
+  leave(bs);
+  EXPECT_EQ(takeEvents(), QStringList{"mnOutputChr:BS"});
   // Held past the interval: one command, at the release.
   enter(clear);
   pressButton(clear);
