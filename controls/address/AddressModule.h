@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "controls/address/KanjiCandidates.h"
+#include "controls/lookupdata/TownKanjiIndex.h"
 #include "platform/automation/ControlLibrary.h"
 
 namespace address {
@@ -17,12 +17,9 @@ struct AddressModuleState {
   QString AddressDB = QStringLiteral("d:\\MorvaDBProg\\ProgDB\\JpnAdrDB4.sdb");
   QString CityFuriganaDB = QStringLiteral("d:\\MorvaDBProg\\ProgDB\\VAdrNameDB4.sdb");
   QString TownKajiDB = QStringLiteral("d:\\MorvaDBProg\\ProgDB\\TownHeadKana2.sdb");
-  // Empty until the host sets TownKajiDB.
-  KanaKanjiTables TownKanjiIndex;
-
-  // Reads the whole town-kanji file at TownKajiDB into TownKanjiIndex; a file
-  // that cannot be read leaves the tables empty.
-  void LoadTownKanjiIndex();
+  // Empty until the host sets TownKajiDB; a file that gives no tables keeps
+  // those loaded before.
+  lookupdata::TownKanjiIndex TownKanjiIndex;
 };
 
 extern automation::LibraryState<AddressModuleState> Module;

@@ -16,9 +16,6 @@ namespace address {
 
 using KanaKanjiTables = lookupdata::KanaKanjiTable;
 
-// The rows of each table that the town look-ups keep.
-inline constexpr lookupdata::KanaKanjiLimits kTownKanjiLimits{101, 1201, 5001};
-
 // Each list holds at most this many kanji; later ones are dropped.
 inline constexpr int kCandidateBound = 401;
 

@@ -58,7 +58,7 @@ QString SetAddress6::TownKajiDB() const { return address::Module->TownKajiDB; }
 void SetAddress6::LetTownKajiDB(const QString& path) {
   address::Module->TownKajiDB = path;
   propertyChanged(QStringLiteral("TownKajiDB"));
-  address::Module->LoadTownKanjiIndex();
+  address::Module->TownKanjiIndex.LoadTownKanjiIndex(path);
 }
 
 int16_t SetAddress6::SearchAdrType() const { return address::Module->SearchAdrType; }

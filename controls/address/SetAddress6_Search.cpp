@@ -74,7 +74,7 @@ void SetAddress6::ListTownsForReading(const QString& Tail, int ListCount, qint64
     GridLevel = 10;
     return;
   }
-  Candidates = address::SearchTownKanjiBySplits(Module->TownKanjiIndex, Tail);
+  Candidates = address::SearchTownKanjiBySplits(Module->TownKanjiIndex.table(), Tail);
   LoadTownsOfRun(ListCount, ListPos);
   GridLevel = 10;
   // A single building taken at once leaves its floors on show (level 11).
@@ -193,7 +193,7 @@ void SetAddress6::KanaSearchFromPrefTowns(const QString& KeyChr) {
     FocusOwnBoxAtEnd();
     return;
   }
-  Candidates = address::SearchTownKanjiBySplits(Module->TownKanjiIndex, Tail);
+  Candidates = address::SearchTownKanjiBySplits(Module->TownKanjiIndex.table(), Tail);
   MatchedTowns = address::MatchKanjiToTownGroups(Candidates, TownGroups, addresses());
   ShownTownCount = int(MatchedTowns.size());
   if (Tail.size() > 4 && ShownTownCount == 1) {

@@ -66,7 +66,7 @@ class AddressFiles : public ::testing::Test {
     writeAll(dir.path());
     addresses.setPath(dir.filePath("JpnAdrDB4.sdb"));
     cities.setPath(dir.filePath("VAdrNameDB4.sdb"));
-    kanji = KanaKanjiTables::read(dir.filePath("TownHeadKana2.sdb"), kTownKanjiLimits);
+    kanji = KanaKanjiTables::read(dir.filePath("TownHeadKana2.sdb"));
   }
   QTemporaryDir dir;
   lookupdata::AddressDataFile addresses;
