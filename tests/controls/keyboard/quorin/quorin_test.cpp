@@ -228,6 +228,17 @@ TEST_F(QuorinTest, FunctionButtonsByPressAndByDwell) {
     padtest::leave(w);
     EXPECT_EQ(w->backColor(), kButtonRest);
   }
+  // A button fired by dwell goes back to normal when the pointer moves over the
+  // keypad's own surface beside the pad.
+  forms::Command3D* clear = button("mnOneLineClearCmd");
+  padtest::enter(clear);
+  ASSERT_TRUE(padtest::elapse(buttonTimer));
+  EXPECT_EQ(clear->backColor(), kButtonPressed);
+  QWidget* surface = site->control();
+  padtest::mouse(surface, QEvent::MouseMove, QPointF(surface->width() - 2, 10), Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(clear->backColor(), kButtonRest);
+  EXPECT_EQ(takeOut(), QStringList({"Clear"}));
+  padtest::leave(clear);
   // Moving from a button onto the pad before the interval sends nothing.
   forms::Command3D* del = button("mnDeleteRightCmd");
   padtest::enter(del);
