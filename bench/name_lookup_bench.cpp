@@ -1,58 +1,56 @@
-// The name look-up on the built name dictionary: what each keystroke of a family
-// or given reading reads (the tree of its head kana, the matching readings, and
-// for a whole reading its spellings), and the head-kanji search. Beside each, a
-// plain grep for the same key over the source text (naist-jdic), run as a
+// The name look-up control on the built name dictionary, as the entry window
+// holds it: each keystroke of a family or given reading (the search the host
+// calls with the reading typed so far), and the head-kanji search. Beside each,
+// a plain grep for the same key over the source text (naist-jdic), run as a
 // process, so that the figures can be read against the machine's speed.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QWidget>
+#include <cstdio>
 #include <fcntl.h>
 #include <iconv.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include "controls/kanjiname/SetNameBas.h"
+#include "platform/automation/ControlSite.h"
+#include "platform/flexgrid/FlexGrid.h"
 
-extern char** environ;
+using namespace automation;
 
 namespace {
 
 const QString kDictionary = QStringLiteral(NAMEDB_PATH);
 const char* kSource = NAMEDB_SOURCE;
 
-// What a search of the reading typed so far reads: the tree of its head kana, the
-// readings it begins, and when one reading is left, its spellings.
-int keystroke(SetNameBas& d, namedict::Part part, const QString& typed) {
-  d.LoadNameTree(part, QStringView(typed).left(1));
-  int listed = typed.size() == 1 ? d.Kana2Count : 0;
-  if (typed.size() == 2)
-    for (int i = 0; i < d.Kana3Count; ++i) listed += d.Kana3PrefixList[i].Prefix.startsWith(typed) ? 1 : 0;
-  if (typed.size() >= 3) {
-    int last = -1;
-    for (int i = 0; i < d.ReadingCount; ++i)
-      if (d.ReadingList[i].Reading.startsWith(typed)) ++listed, last = i;
-    if (listed == 1) {
-      qint64 pos = d.ReadingList[last].SpellingPos;
-      listed += d.LoadKanjiSpellings(d.ReadingList[last].SpellingCount, pos);
-    }
+struct Host {
+  QWidget window;
+  ControlSite site{&window, QStringLiteral("Sunevo.SetKanjiName"), QStringLiteral("SetKanjiName1")};
+  Host() {
+    site.setProperty(QStringLiteral("KanjiNameDB"), kDictionary);
+    site.setProperty(QStringLiteral("GridFont"), Variant("12"));
+    site.setProperty(QStringLiteral("VisibleText"), false);
   }
-  return listed;
+  int shownRows() {
+    auto* grid = site.control()->findChild<flexgrid::FlexGrid*>(QStringLiteral("NameGrid"));
+    return grid && grid->visible() ? grid->rows() : 0;
+  }
+};
+
+Host& host() {
+  static Host h;
+  return h;
 }
 
-void Keystroke(benchmark::State& state, namedict::Part part, QString typed) {
-  SetNameBas d;
-  d.NameDictionaryPath = kDictionary;
-  if (keystroke(d, part, typed) == 0) state.SkipWithError("nothing listed: is the dictionary built?");
-  for (auto _ : state) benchmark::DoNotOptimize(keystroke(d, part, typed));
-}
-
-void HeadKanji(benchmark::State& state, namedict::Part part, QString kanji) {
-  SetNameBas d;
-  d.NameDictionaryPath = kDictionary;
-  const qsizetype n = d.ReadHeadKanji(part, kanji).size();
-  if (n == 0) state.SkipWithError("nothing listed: is the dictionary built?");
-  for (auto _ : state) benchmark::DoNotOptimize(d.ReadHeadKanji(part, kanji));
-  state.counters["names"] = double(n);
+void Search(benchmark::State& state, QString method, Args args) {
+  Host& h = host();
+  for (auto _ : state) {
+    Args a = args;
+    h.site.call(method, a);
+  }
+  state.counters["rows"] = h.shownRows();
+  if (h.shownRows() == 0) state.SkipWithError("nothing listed: is the dictionary built?");
 }
 
 // grep -F -c KEY over the source text, the key in the source's encoding.
@@ -85,26 +83,35 @@ void Grep(benchmark::State& state, QString key) {
   posix_spawn_file_actions_destroy(&quiet);
 }
 
-const struct Registration {
-  Registration() {
-    using namedict::Part;
-    const std::pair<Part, const char16_t*> keys[] = {
-        {Part::Family, u"ヤ"}, {Part::Family, u"ヤマ"}, {Part::Family, u"ヤマダ"},
-        {Part::Given, u"ハ"},  {Part::Given, u"ハル"},  {Part::Given, u"ハルト"},
-    };
-    for (const auto& [part, key] : keys) {
-      const QString k = QString::fromUtf16(key);
-      const std::string name = (part == Part::Family ? "family/" : "given/") + k.toStdString();
-      benchmark::RegisterBenchmark(("Keystroke/" + name).c_str(), Keystroke, part, k)->Unit(benchmark::kMicrosecond);
-      benchmark::RegisterBenchmark(("Grep/" + name).c_str(), Grep, k)->Unit(benchmark::kMicrosecond);
-    }
-    for (const char16_t* kanji : {u"山", u"高"}) {
-      const QString k = QString::fromUtf16(kanji);
-      benchmark::RegisterBenchmark(("HeadKanji/family/" + k.toStdString()).c_str(), HeadKanji, Part::Family, k)
-          ->Unit(benchmark::kMicrosecond);
-      benchmark::RegisterBenchmark(("Grep/head/" + k.toStdString()).c_str(), Grep, k)->Unit(benchmark::kMicrosecond);
-    }
-  }
-} registration;
-
 }  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (!QFile::exists(kDictionary) || host().site.isEmpty()) {
+    std::fprintf(stderr, "name_lookup_bench: no dictionary at %s or no Sunevo library\n", qPrintable(kDictionary));
+    return 1;
+  }
+  const std::pair<const char*, const char16_t*> keys[] = {
+      {"SearchFirstName", u"ヤ"}, {"SearchFirstName", u"ヤマ"}, {"SearchFirstName", u"ヤマダ"},
+      {"SearchSecondName", u"ハ"}, {"SearchSecondName", u"ハル"}, {"SearchSecondName", u"ハルト"},
+  };
+  for (const auto& [method, key] : keys) {
+    const QString k = QString::fromUtf16(key);
+    const std::string name = std::string(method) + "/" + k.toStdString();
+    benchmark::RegisterBenchmark(name.c_str(), Search, QString::fromLatin1(method), Args{Variant(k)})
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("Grep/" + k.toStdString()).c_str(), Grep, k)->Unit(benchmark::kMicrosecond);
+  }
+  for (const char16_t* kanji : {u"山", u"高"}) {
+    const QString k = QString::fromUtf16(kanji);
+    benchmark::RegisterBenchmark(("SearchHeadKanji/family/" + k.toStdString()).c_str(), Search,
+                                 QStringLiteral("SearchHeadKanji"), Args{Variant(int16_t(1)), Variant(k)})
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("Grep/" + k.toStdString()).c_str(), Grep, k)->Unit(benchmark::kMicrosecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -41,6 +41,9 @@
 //                    character. Every slot number the rule can give has room in
 //                    the index; an unused slot is left empty.
 //
+// Order in the file: the header, the family and then the given-name tree with
+// their records, the pointer lists, the family slots, the given-name slots.
+//
 // What the builder keeps. Readings of full-width katakana only. Within a reading,
 // spellings run from the most common (lowest cost) on; the tree is in kana order,
 // a missing kana ("-") before any other; a slot's names run most common first.

@@ -61,6 +61,7 @@ struct PartPlan {
   std::map<QString, Reading> readings;
   Tree tree;
   std::map<int, QList<std::pair<NameEntry, qint64>>> headKanji;  // slot -> (name, spelling record position)
+  std::map<int, qint64> lists;  // slot -> position of its pointer list
 };
 
 QString digits(qint64 v, int width) { return QStringLiteral("%1").arg(v, width, 10, QLatin1Char('0')); }
@@ -151,9 +152,9 @@ class Layout {
   void put(qint64 pos, Variant v) { values.append({pos, std::move(v)}); }
 };
 
-// Places one part: the kana tree, its records, the head-kanji index. Returns the
-// positions of the head-kana table and of the index's base.
-std::pair<qint64, qint64> place(PartPlan& part, namedict::Part which, Layout& out, PartReport& report) {
+// Places one part's kana tree and its records; returns the position of its
+// head-kana table.
+qint64 placeTree(PartPlan& part, namedict::Part which, Layout& out, PartReport& report) {
   // Head-kana table.
   const qint64 root = out.take(kNumberStep + kSlot * qint64(part.tree.size()));
   out.put(root, double(part.tree.size()));
@@ -200,22 +201,29 @@ std::pair<qint64, qint64> place(PartPlan& part, namedict::Part which, Layout& ou
     }
   }
 
-  // Head-kanji index: the pointer lists, then the slots, one for every slot
-  // number the rule can give, so that any slot read lands inside the index.
-  std::map<int, qint64> lists;
+  return root;
+}
+
+// Places the pointer lists of a part's head-kanji index.
+void placeLists(PartPlan& part, Layout& out, PartReport& report) {
   for (auto& [k, names] : part.headKanji) {
     std::stable_sort(names.begin(), names.end(),
                      [](const auto& a, const auto& b) { return moreCommon(a.first, b.first); });
     while (names.size() > kMaxCount)
       report.cuts.append(CutName{QStringLiteral("more than 999 names under one head-kanji slot"), names.takeLast().first});
-    lists[k] = out.take(kNumberStep * qint64(names.size()));
-    for (qsizetype n = 0; n < names.size(); ++n) out.put(lists[k] + kNumberStep * n, double(names[n].second));
+    part.lists[k] = out.take(kNumberStep * qint64(names.size()));
+    for (qsizetype n = 0; n < names.size(); ++n) out.put(part.lists[k] + kNumberStep * n, double(names[n].second));
   }
+  report.headKanjiSlots = int(part.headKanji.size());
+}
+
+// Places the slots of a part's head-kanji index, one for every slot number the
+// rule can give, so that any slot read lands inside the index; returns its base.
+qint64 placeSlots(PartPlan& part, namedict::Part which, Layout& out) {
   const qint64 base = out.take(kSlot * (HighestHeadKanjiSlot(which) + 1));
   for (auto& [k, names] : part.headKanji)
-    out.put(base + kSlot * k, digits(names.size(), kCountDigits) + u' ' + digits(lists[k], kPosDigits));
-  report.headKanjiSlots = int(part.headKanji.size());
-  return {root, base};
+    out.put(base + kSlot * k, digits(names.size(), kCountDigits) + u' ' + digits(part.lists[k], kPosDigits));
+  return base;
 }
 
 }  // namespace
@@ -229,8 +237,14 @@ QByteArray LayOutNameDictionary(const QList<NameEntry>& family, const QList<Name
   plan(family, familyPart, r.family);
   plan(given, givenPart, r.given);
   Layout out;
-  const auto [familyRoot, familyBase] = place(familyPart, namedict::Part::Family, out, r.family);
-  const auto [givenRoot, givenBase] = place(givenPart, namedict::Part::Given, out, r.given);
+  // Both trees with their records first, then the index's pointer lists, then
+  // the slots: what a search reads most stands near the start of the file.
+  const qint64 familyRoot = placeTree(familyPart, namedict::Part::Family, out, r.family);
+  const qint64 givenRoot = placeTree(givenPart, namedict::Part::Given, out, r.given);
+  placeLists(familyPart, out, r.family);
+  placeLists(givenPart, out, r.given);
+  const qint64 familyBase = placeSlots(familyPart, namedict::Part::Family, out);
+  const qint64 givenBase = placeSlots(givenPart, namedict::Part::Given, out);
   out.put(kFamilyTreeRoot, double(familyRoot));
   out.put(kFamilyHeadKanjiBase, double(familyBase));
   out.put(kGivenTreeRoot, double(givenRoot));
