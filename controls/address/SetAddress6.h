@@ -111,7 +111,6 @@ class SetAddress6 : public LookUpGridControl {
   void ListTownsOfChosenCity(qint64 DirPos, const QString& KanaCity);
   void ListWardsByReading(int Count, qint64 Pos, const QString& Prefix);
   void ListTownsOfRun(int Count, qint64 Pos);
-  void ListCityTowns(qint64 DirPos);
   void FillTownRows(const std::vector<lookupdata::TownRow>& rows);
   void LoadTownsOfRun(int Count, qint64 Pos);
   void ListMatchingTowns(const QString& TownReading);

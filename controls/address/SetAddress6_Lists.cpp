@@ -316,15 +316,6 @@ void SetAddress6::ListTownsOfRun(int Count, qint64 Pos) {
   ShowList(CityNameGrid->rows(), shownRowsFor(Count), 5);
 }
 
-void SetAddress6::ListCityTowns(qint64 DirPos) {
-  ResetCityTown2Grid();
-  CityNameGrid->clear();
-  const lookupdata::AddressDirRecord dir = addresses().readDirRecord(DirPos);
-  FillTownRows(addresses().walkTowns(dir.townCount, dir.firstTownPosition));
-  GridLevel = 10;
-  ShowList(CityNameGrid->rows(), shownRowsFor(CityNameGrid->rows()), 5);
-}
-
 void SetAddress6::LoadTownsOfRun(int Count, qint64 Pos) {
   TownList = addresses().walkTowns(Count, Pos);
   if (TownList.size() > size_t(kTownListBound)) TownList.resize(kTownListBound);
