@@ -1,6 +1,5 @@
-// A list with fixed bounds, as the original's arrays: index 0 to Count-1. A write
-// outside the bounds is dropped and a read outside them gives the empty value; the
-// list never grows.
+// A list with fixed bounds: index 0 to Count-1. A write outside the bounds is
+// dropped and a read outside them gives the empty value; the list never grows.
 #pragma once
 
 #include <array>

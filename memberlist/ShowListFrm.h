@@ -209,8 +209,8 @@ class ShowListFrm : public forms::Form {
   void NumberRows(int from, int to);
   void PaintCell(int row, int col, int64_t colour);
   void ReportUnreadable(const QString& path);
-  // A switch or flag held in a dynamic value compared with n as the original
-  // compares them: empty counts as 0.
+  // Whether a switch or flag held in a dynamic value equals n: a text when it is
+  // n written out ("1"), any other value by number (empty counts as 0).
   static bool SwitchIs(const Variant& v, int n);
 
   // Row menu, undo, sort, search, buttons and printing.

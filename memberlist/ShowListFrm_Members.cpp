@@ -9,7 +9,7 @@
 
 namespace {
 
-// The original's Trim: half-width spaces at both ends.
+// Trim: half-width spaces off both ends, and no other character.
 QString TrimSpaces(const QString& text) {
   qsizetype begin = 0;
   qsizetype end = text.size();

@@ -1,7 +1,7 @@
 // Type information of a control class: the name hosts create it by, its class and
 // interface identifiers, and every published member with its dispatch identifier,
-// kind and parameters. Hosts reach members by name (case-insensitive, as the
-// original language) or by dispatch identifier.
+// kind and parameters. Hosts reach members by name (case-insensitive: "gridfont"
+// names GridFont) or by dispatch identifier.
 #pragma once
 
 #include <QList>

@@ -32,7 +32,7 @@ double numberAtStart(QStringView text) {
         ++i;
       }
       if (!any) return 0;
-      // Four hex digits read as a 16-bit value, as the original does.
+      // Four hex digits read as a 16-bit value: "&HFFFF" is -1.
       if (v <= 0xFFFF && v >= 0x8000) return double(int16_t(uint16_t(v)));
       return double(v);
     }

@@ -2,7 +2,7 @@
 // property values, method arguments and event arguments, and the program keeps its
 // loosely typed shared variables in it.
 //
-// Conversions follow the original toolkit: empty reads as 0 or as the empty text,
+// Conversions: empty reads as 0 or as the empty text,
 // true is -1, numbers format without trailing zeros. Converting text to a number
 // takes the number that the text begins with (blanks skipped), else 0; it never
 // fails. Out-of-range numbers clamp to the target's range.
@@ -18,7 +18,7 @@ class Variant {
 
   Variant() = default;
   Variant(int16_t v) : v_(v) {}
-  // A plain int literal is a 16-bit integer when it fits, as the original's literals.
+  // A plain int literal is a 16-bit integer when it fits, else a 32-bit one.
   Variant(int v);
   Variant(int32_t v, bool /*asLong*/) : v_(v) {}
   Variant(float v) : v_(v) {}
@@ -58,11 +58,11 @@ namespace value {
 // hexadecimal and octal. 0 when the text begins with no number.
 double numberAtStart(QStringView text);
 
-// Formats a number as the original does: up to 15 significant digits, no trailing
+// Formats a number as text: up to 15 significant digits, no trailing
 // zeros, an exponent for very large or very small numbers ("1E+20").
 QString formatNumber(double v);
 
-// Rounds half to even, as the original's integer conversions do.
+// Rounds half to even (2.5 to 2, 3.5 to 4): how numbers become integers.
 double roundHalfEven(double v);
 
 }  // namespace value

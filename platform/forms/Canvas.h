@@ -40,7 +40,8 @@ class Canvas {
   void setScaleTop(double value);
   void setScaleWidth(double value);
   void setScaleHeight(double value);
-  // The original's Scale (x1, y1)-(x2, y2).
+  // Scale (x1, y1)-(x2, y2): user units with (x1, y1) at the top-left corner and
+  // (x2, y2) at the bottom-right; ignored when x1 = x2 or y1 = y2.
   void setScale(double x1, double y1, double x2, double y2);
 
   // Scale units to device pixels (relative to the drawing area) and back.

@@ -1,6 +1,6 @@
 // The common face of every control: place and size in the container's units,
 // colours, font, mouse pointer, index within a control array, and focus with
-// the GotFocus/LostFocus rules of the original toolkit.
+// GotFocus and LostFocus (rules below).
 //
 // A control is a Qt widget that also derives from forms::Control. Lengths are
 // twips, unless the container is a PictureBox with a scale of its own: then a
@@ -92,7 +92,7 @@ class Control {
   void setTop(double value);
   void setWidth(double value);
   void setHeight(double value);
-  // The original's Move: any of width/height below 0 is left as it is.
+  // Move: a width or height below 0 is left as it is.
   void setBounds(double left, double top, double width = -1, double height = -1);
 
   // The Visible and Enabled properties of this control itself (not of its parents).
@@ -146,7 +146,7 @@ class Control {
   // Which palette roles carry BackColor and ForeColor.
   virtual QPalette::ColorRole backRole() const { return QPalette::Window; }
   virtual QPalette::ColorRole foreRole() const { return QPalette::WindowText; }
-  // Initial colours (as the original's defaults).
+  // The colours a control starts with (its kind's defaults).
   void initColors(int64_t back, int64_t fore);
   virtual void applyFont();
   virtual void applyColors();

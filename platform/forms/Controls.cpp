@@ -10,7 +10,7 @@ namespace forms {
 
 namespace {
 
-// The system colours the original controls start with.
+// The system colours the controls start with.
 constexpr int64_t kWindowColor = 0x80000005;
 constexpr int64_t kWindowTextColor = 0x80000008;
 constexpr int64_t kButtonFaceColor = 0x8000000F;
@@ -333,7 +333,7 @@ void ComboBox::addItem(const QString& item, int index) {
   } else if (index <= count()) {
     QComboBox::insertItem(index, item);
   }
-  // The original keeps no choice until one is made.
+  // Adding items makes no choice: the box stays without one until one is made.
   if (before < 0 && currentIndex() >= 0) setCurrentIndex(-1);
   --settingIndex_;
 }

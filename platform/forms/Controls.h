@@ -1,6 +1,6 @@
 // The standard controls: text box, label, command button, check box, combo box,
 // frame, image, vertical scroll bar and progress bar. Each is the natural Qt
-// widget with the original's properties (camelCase) and events (signals named
+// widget with the control's properties (camelCase) and events (signals named
 // as the events). Mouse events carry (button, shift, x, y) with x, y in twips
 // from the control's top-left corner; key events carry (keyCode, shift) with
 // virtual-key codes (see Control.h).
@@ -35,7 +35,7 @@ enum ImeMode { vbIMENoControl = 0, vbIMEOn = 1, vbIMEOff = 2, vbIMEDisable = 3, 
 //            keyCode does not cancel the key.
 //  KeyPress  runs for a typed character before it is inserted; keyAscii 0
 //            drops the character.
-//  Setting the text puts the caret at the start, as the original did.
+//  Setting the text puts the caret at the start.
 class TextBox : public ControlWidget<QLineEdit> {
   Q_OBJECT
  public:

@@ -5,7 +5,7 @@
 
 namespace forms {
 
-// Lets the event queue run once (the original's DoEvents).
+// Lets the event queue run once (DoEvents).
 void DoEvents();
 // Runs the event queue until `seconds` have passed (0 or less: once).
 void WaitSeconds(double seconds);

@@ -1,6 +1,6 @@
-// Fonts by the face names the windows were designed with. The Windows faces do
-// not exist here: a face that is not installed falls back to the installed
-// Japanese gothic. Sizes are points, turned into pixels at 96 dpi, so text
+// Fonts by the face names the windows were designed with ("ＭＳ Ｐゴシック" and
+// the like): a face that is not installed falls back to the installed Japanese
+// gothic. Sizes are points, turned into pixels at 96 dpi, so text
 // measures the same on every screen (and in twips).
 #pragma once
 

@@ -36,8 +36,8 @@ QPointer<Form>& activeSlot() {
   return active;
 }
 
-// The frame that a window manager of the original platform draws around the
-// inner area, used where no real frame is known (no window manager, offscreen).
+// The frame around a window's inner area that its designed outer size includes,
+// used where no real frame is known (no window manager, offscreen).
 QMargins nominalFrame(int style) {
   // Border and caption heights of the classic desktop: a sizable frame of 4
   // pixels, a fixed one of 3, a caption of 19 (15 for tool windows). A sizable

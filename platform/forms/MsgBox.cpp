@@ -29,7 +29,7 @@ QString buttonText(int button) {
 int showQtBox(const MsgBoxRequest& request) {
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(request.title);
-  // The texts of the original use CR, LF or both as line breaks.
+  // Message texts break lines with CR, LF or both.
   QString text = request.prompt;
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   text.replace(QLatin1String("\n\r"), QLatin1String("\n"));

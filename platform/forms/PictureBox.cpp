@@ -85,7 +85,7 @@ QPaintDevice* PictureBox::metricsDevice() const { return const_cast<QImage*>(&im
 void PictureBox::applyColors() {
   Control::applyColors();
   Canvas::setForeColor(Control::foreColor());
-  // A new BackColor clears the picture, as the original did; ForeColor does not.
+  // A new BackColor clears the picture; ForeColor does not.
   if (backColor() != paintedBack_) {
     paintedBack_ = backColor();
     if (!image_.isNull()) image_.fill(toQColor(paintedBack_));

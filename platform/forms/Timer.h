@@ -1,5 +1,5 @@
-// Timer: Interval in milliseconds and Enabled; Tick (the original's Timer
-// event) arrives on the user-interface thread between other handlers.
+// Timer: Interval in milliseconds and Enabled; Tick (the Timer event) arrives
+// on the user-interface thread between other handlers.
 // Interval 0 keeps the timer idle. Setting Interval on a running timer, or
 // enabling it, starts the count again.
 #pragma once

@@ -34,7 +34,7 @@ inline int64_t fromQColor(const QColor& c) {
   return int64_t(c.red()) | (int64_t(c.green()) << 8) | (int64_t(c.blue()) << 16);
 }
 
-// The original's RGB(r, g, b).
+// RGB(r, g, b): the colour value with red in the low byte.
 constexpr int64_t rgb(int r, int g, int b) { return int64_t(r) | (int64_t(g) << 8) | (int64_t(b) << 16); }
 
 }  // namespace forms

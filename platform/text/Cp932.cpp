@@ -94,8 +94,8 @@ std::unique_ptr<Tables> buildTables() {
     }
   }
   // Encoding: ask iconv for each character that decoding produced, so that
-  // characters with two codes (NEC and IBM extensions) take the code Windows
-  // writes.
+  // characters with two codes (NEC and IBM extensions) take the one code the
+  // code page writes for them.
   for (int code = 0; code < 65536; ++code) {
     char16_t u = t->toUnicode[code];
     if (u == 0xFFFF || t->fromUnicode[u] != -1) continue;

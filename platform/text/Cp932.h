@@ -16,8 +16,8 @@
 namespace cp932 {
 
 // Bytes to text. A lead byte without a valid trail, or a pair that the code page
-// leaves undefined, decodes to U+30FB (as Windows does); a lone lead byte at the
-// end decodes to '?'.
+// leaves undefined, decodes to U+30FB (katakana middle dot); a lone lead byte at
+// the end decodes to '?'.
 QString decode(QByteArrayView bytes);
 
 // Text to bytes. The JIS forms of the code page's characters (WAVE DASH U+301C,

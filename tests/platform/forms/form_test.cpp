@@ -144,7 +144,7 @@ TEST_F(FormTest, OuterSizeIncludesTheFrameAndRoundTripsInTwips) {
   EXPECT_LT(w.scaleHeight(), w.height());
 }
 
-TEST_F(FormTest, TheFrameOfASizableWindowIsTheOriginalOnes) {
+TEST_F(FormTest, ASizableWindowCountsItsDesignedFrame) {
   LogFrm& w = forms::window<LogFrm>();
   w.setClientSize(15240, 11115);
   EXPECT_DOUBLE_EQ(w.width(), 15360);

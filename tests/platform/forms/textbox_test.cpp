@@ -192,7 +192,7 @@ TEST_F(TextBoxTest, KeyDownSeesTheTextBeforeTheKeyAndKeyUpAfterIt) {
                                "up 67 0 abc", "down 8 0 abc", "up 8 0 ab"}));
 }
 
-TEST_F(TextBoxTest, KeyCodesFollowTheOriginalKeyNumbers) {
+TEST_F(TextBoxTest, KeyCodesAreVirtualKeyNumbers) {
   form.show();
   a->setFocus();
   std::vector<int> codes;
