@@ -4,20 +4,9 @@
 #include <QTemporaryDir>
 
 #include "common/SerializedValue.h"
+#include "support/TestFiles.h"
 
 namespace {
-
-QByteArray fileBytes(const QString& path) {
-  QFile f(path);
-  f.open(QIODevice::ReadOnly);
-  return f.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-  f.write(bytes);
-}
 
 TEST(SerializedValue, BytesOfEachKind) {
   struct Case {
@@ -45,7 +34,7 @@ TEST(SerializedValue, WritesAtPositionsGrowWithZerosAndNeverTruncate) {
     EXPECT_TRUE(f.writeValue(5, Variant(int16_t(7))));
     EXPECT_TRUE(f.writeRawInt16(1, 300));
   }
-  EXPECT_EQ(fileBytes(path), QByteArray("\x2C\x01\x00\x00\x02\x00\x07\x00", 8));
+  EXPECT_EQ(readFile(path), QByteArray("\x2C\x01\x00\x00\x02\x00\x07\x00", 8));
   {
     // A shorter value leaves the old tail.
     SerializedFile f;

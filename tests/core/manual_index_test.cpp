@@ -6,14 +6,13 @@
 
 #include "core/ManualIndex.h"
 #include "platform/text/Cp932.h"
+#include "support/TestFiles.h"
 
 namespace {
 
 QString writeIndex(const QTemporaryDir& dir, const QString& text) {
   const QString path = dir.filePath("Manual13.sdb");
-  QFile f(path);
-  f.open(QIODevice::WriteOnly);
-  f.write(cp932::encode(text));
+  writeFile(path, cp932::encode(text));
   return path;
 }
 

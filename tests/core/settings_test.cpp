@@ -7,6 +7,7 @@
 #include "common/SerializedValue.h"
 #include "core/Settings.h"
 #include "core/TavimoBas.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -18,11 +19,7 @@ class SettingsTest : public ::testing::Test {
     TavimoBas.ProgPath = QDir::toNativeSeparators(dir.path());
     path = dir.filePath("ProgDB/Setting3.sdb");
   }
-  QByteArray bytes() const {
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-  }
+  QByteArray bytes() const { return readFile(path); }
   QTemporaryDir dir;
   QString path;
 };

@@ -7,6 +7,7 @@
 #include "core/TavimoBas.h"
 #include "core/TextRoutines.h"
 #include "platform/text/Cp932.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -128,9 +129,7 @@ class NarrowTableTest : public TextRoutinesTest {
     TavimoBas.ProgPath = dir.path();
   }
   void writeTable(const QString& text) {
-    QFile f(dir.filePath("ProgDB/WidetoNarrow.sdb"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(cp932::encode(text));
+    ASSERT_TRUE(writeFile(dir.filePath("ProgDB/WidetoNarrow.sdb"), cp932::encode(text)));
   }
   // Copies the table supplied with the program into the working folder.
   void useSuppliedTable() {

@@ -7,8 +7,6 @@
 
 namespace {
 
-QString U(const char16_t* s) { return QString::fromUtf16(s); }
-
 class Registration : public WorkFolder {
  protected:
   void TearDown() override {

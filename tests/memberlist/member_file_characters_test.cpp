@@ -9,8 +9,6 @@
 
 namespace {
 
-QString U(const char16_t* s) { return QString::fromUtf16(s); }
-
 class MemberFileCharacters : public WorkFolder {
  protected:
   void SetUp() override {

@@ -7,12 +7,11 @@
 #include "core/TavimoBas.h"
 #include "core/TextRoutines.h"
 #include "memberlist/MemberFile.h"
+#include "support/TestFiles.h"
 
 using namespace memberfile;
 
 namespace {
-
-QString U(const char16_t* s) { return QString::fromUtf16(s); }
 
 TEST(MemberFileRules, PostalNumberFromTwoFields) {
   struct Case { const char* first; const char* second; const char* postal; };

@@ -14,9 +14,7 @@
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/MsgBox.h"
-#include "platform/text/Cp932.h"
-
-inline QString U(const char16_t* s) { return QString::fromUtf16(s); }
+#include "support/TestFiles.h"
 
 class ListWindowTest : public ::testing::Test {
  protected:
@@ -38,18 +36,8 @@ class ListWindowTest : public ::testing::Test {
   QString path(const QString& name) const { return base.path() + "/" + name; }
 
   // Writes lines in code page 932, each ended by CR LF.
-  static void writeFile(const QString& file, const QStringList& lines) {
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    for (const QString& line : lines) f.write(cp932::encode(line + "\r\n"));
-  }
-  static QStringList readFile(const QString& file) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QString text = cp932::decode(f.readAll());
-    if (text.endsWith("\r\n")) text.chop(2);
-    return text.isEmpty() ? QStringList() : text.split("\r\n");
-  }
+  static void writeFile(const QString& file, const QStringList& lines) { ASSERT_TRUE(writeLines(file, lines)); }
+  static QStringList readFile(const QString& file) { return readLines(file); }
 
   // Loads the list window on `file` as the current member file.
   ShowListFrm& open(const QString& file) {

@@ -20,6 +20,7 @@
 #include "platform/forms/Events.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/text/Cp932.h"
+#include "support/TestFiles.h"
 
 // A left click at a point of a widget, as the pointer gives it.
 inline void clickAt(QWidget* widget, QPoint at) {
@@ -56,15 +57,10 @@ class WorkFolder : public ::testing::Test {
   QString path(const QString& relative) const { return dir_.filePath(relative); }
 
   void writeFile(const QString& relative, const QByteArray& bytes) const {
-    QFile f(path(relative));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    ASSERT_TRUE(::writeFile(path(relative), bytes));
   }
   void writeText(const QString& relative, const QString& text) const { writeFile(relative, cp932::encode(text)); }
-  QByteArray readFile(const QString& relative) const {
-    QFile f(path(relative));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
+  QByteArray readFile(const QString& relative) const { return ::readFile(path(relative)); }
 
   forms::ScriptedMsgBox& msg() { return *msg_; }
   forms::ScriptedFileDialog& files() { return *files_; }
