@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-int32_t GetAgeGeneration(double NowY, double NowM, double NowD, double BirthY, double BirthM,
-                         double BirthD, int16_t& Half) {
+int32_t GetAgeGeneration(double NowY, double NowM, double NowD, double BirthY, double BirthM, double BirthD,
+                         int16_t& Half) {
   const int reached = (NowM > BirthM || (NowM == BirthM && NowD >= BirthD)) ? 1 : 0;
   const double age = NowY - BirthY - 1 + reached;
   const double decade = std::floor(age / 10.0);

@@ -26,7 +26,10 @@ void ManualIndex::load(const QString& path) {
       SplitQuotedFields(cp932::decode(bytes), QStringLiteral(","));
       const auto& f = TavimoBas.StrItems;
       if (f[0] == u"A") {
-        if (ItemCount >= kMaxItems) { full = true; continue; }
+        if (ItemCount >= kMaxItems) {
+          full = true;
+          continue;
+        }
         ItemKind[ItemCount] = int16In(f[1]);
         ItemTitle[ItemCount] = f[2];
         ItemFirstLine[ItemCount] = LineCount;

@@ -10,8 +10,9 @@ struct RomajiRow {
   const char16_t* kana;
 };
 
-// Blocks of the initial letters a-z, in order; the rows of a block in the order
-// they are searched.
+// Blocks of the initial letters a-z, in order, one line or more each; the rows
+// of a block in the order they are searched.
+// clang-format off
 constexpr RomajiRow kRomaji[] = {
     {"a", u"ア"},
     {"ba", u"バ"}, {"be", u"ベ"}, {"bi", u"ビ"}, {"bo", u"ボ"}, {"bu", u"ブ"},
@@ -60,6 +61,7 @@ constexpr RomajiRow kRomaji[] = {
     {"za", u"ザ"}, {"ze", u"ゼ"}, {"zi", u"ジ"}, {"zo", u"ゾ"}, {"zu", u"ズ"},
     {"zya", u"ジャ"}, {"zye", u"ジェ"}, {"zyi", u"ジィ"}, {"zyo", u"ジョ"}, {"zyu", u"ジュ"},
 };
+// clang-format on
 
 bool isKatakana(QChar c) {
   int code = cp932::codeOf(c.unicode());

@@ -26,5 +26,4 @@ QString SplitTrailingKatakana(const Variant& Text, QString& Head, int32_t& HeadL
                               int32_t& TailLen);
 
 // The same cut with the confirmed length passed in.
-QString SplitTrailingKatakanaFrom(const Variant& Text, const Variant& FixedLen, QString& Head,
-                                  QString& Tail);
+QString SplitTrailingKatakanaFrom(const Variant& Text, const Variant& FixedLen, QString& Head, QString& Tail);

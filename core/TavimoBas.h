@@ -11,9 +11,22 @@
 
 // Field numbers of the sixteen entry fields (ActiveTextNo, the undo histories).
 enum EntryField : int16_t {
-  FieldReading = 1, FieldName, FieldPostNum, FieldAddress1, FieldAddress2, FieldAddress3,
-  FieldMail, FieldRegYear, FieldRegMonth, FieldRegDay, FieldHomeTel, FieldJobTel, FieldFax,
-  FieldBirthYear, FieldBirthMonth, FieldBirthDay
+  FieldReading = 1,
+  FieldName,
+  FieldPostNum,
+  FieldAddress1,
+  FieldAddress2,
+  FieldAddress3,
+  FieldMail,
+  FieldRegYear,
+  FieldRegMonth,
+  FieldRegDay,
+  FieldHomeTel,
+  FieldJobTel,
+  FieldFax,
+  FieldBirthYear,
+  FieldBirthMonth,
+  FieldBirthDay
 };
 
 // Flags hold -1 for true and 0 for false.

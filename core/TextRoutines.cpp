@@ -14,11 +14,11 @@
 namespace {
 
 constexpr char16_t kIdeographicSpace = u'\u3000';
-constexpr int kVoicedMark = 0xDE;      // ﾞ
-constexpr int kSemiVoicedMark = 0xDF;  // ﾟ
-constexpr int kFirstKatakana = 0x8340; // ァ
-constexpr int kLastKatakana = 0x8394;  // ヴ
-constexpr int kFirstKatakanaRow = 15;  // table row of ァ
+constexpr int kVoicedMark = 0xDE;       // ﾞ
+constexpr int kSemiVoicedMark = 0xDF;   // ﾟ
+constexpr int kFirstKatakana = 0x8340;  // ァ
+constexpr int kLastKatakana = 0x8394;   // ヴ
+constexpr int kFirstKatakanaRow = 15;   // table row of ァ
 
 // FullKana in order: a letter that takes a voiced mark is followed by its voiced
 // form, ハ-ホ by their voiced and semi-voiced forms.
@@ -42,14 +42,13 @@ struct HalfEntry {
 // The half-width letters and the FullKana index of each one's full-width form,
 // then the two marks (which the converter recognises by themselves).
 constexpr HalfEntry kHalfKana[] = {
-    {u'ｧ', 0},  {u'ｱ', 1},  {u'ｨ', 2},  {u'ｲ', 3},  {u'ｩ', 4},  {u'ｳ', 5},  {u'ｪ', 7},
-    {u'ｴ', 8},  {u'ｫ', 9},  {u'ｵ', 10}, {u'ｶ', 11}, {u'ｷ', 13}, {u'ｸ', 15}, {u'ｹ', 17},
-    {u'ｺ', 19}, {u'ｻ', 21}, {u'ｼ', 23}, {u'ｽ', 25}, {u'ｾ', 27}, {u'ｿ', 29}, {u'ﾀ', 31},
-    {u'ﾁ', 33}, {u'ｯ', 35}, {u'ﾂ', 36}, {u'ﾃ', 38}, {u'ﾄ', 40}, {u'ﾅ', 42}, {u'ﾆ', 43},
-    {u'ﾇ', 44}, {u'ﾈ', 45}, {u'ﾉ', 46}, {u'ﾊ', 47}, {u'ﾋ', 50}, {u'ﾌ', 53}, {u'ﾍ', 56},
-    {u'ﾎ', 59}, {u'ﾏ', 62}, {u'ﾐ', 63}, {u'ﾑ', 64}, {u'ﾒ', 65}, {u'ﾓ', 66}, {u'ｬ', 67},
-    {u'ﾔ', 68}, {u'ｭ', 69}, {u'ﾕ', 70}, {u'ｮ', 71}, {u'ﾖ', 72}, {u'ﾗ', 73}, {u'ﾘ', 74},
-    {u'ﾙ', 75}, {u'ﾚ', 76}, {u'ﾛ', 77}, {u'ﾜ', 78}, {u'ｦ', 79}, {u'ﾝ', 80}, {u'ｰ', 81},
+    {u'ｧ', 0},  {u'ｱ', 1},  {u'ｨ', 2},  {u'ｲ', 3},  {u'ｩ', 4},  {u'ｳ', 5},  {u'ｪ', 7},  {u'ｴ', 8},
+    {u'ｫ', 9},  {u'ｵ', 10}, {u'ｶ', 11}, {u'ｷ', 13}, {u'ｸ', 15}, {u'ｹ', 17}, {u'ｺ', 19}, {u'ｻ', 21},
+    {u'ｼ', 23}, {u'ｽ', 25}, {u'ｾ', 27}, {u'ｿ', 29}, {u'ﾀ', 31}, {u'ﾁ', 33}, {u'ｯ', 35}, {u'ﾂ', 36},
+    {u'ﾃ', 38}, {u'ﾄ', 40}, {u'ﾅ', 42}, {u'ﾆ', 43}, {u'ﾇ', 44}, {u'ﾈ', 45}, {u'ﾉ', 46}, {u'ﾊ', 47},
+    {u'ﾋ', 50}, {u'ﾌ', 53}, {u'ﾍ', 56}, {u'ﾎ', 59}, {u'ﾏ', 62}, {u'ﾐ', 63}, {u'ﾑ', 64}, {u'ﾒ', 65},
+    {u'ﾓ', 66}, {u'ｬ', 67}, {u'ﾔ', 68}, {u'ｭ', 69}, {u'ﾕ', 70}, {u'ｮ', 71}, {u'ﾖ', 72}, {u'ﾗ', 73},
+    {u'ﾘ', 74}, {u'ﾙ', 75}, {u'ﾚ', 76}, {u'ﾛ', 77}, {u'ﾜ', 78}, {u'ｦ', 79}, {u'ﾝ', 80}, {u'ｰ', 81},
     {u'ﾞ', 0},  {u'ﾟ', 0},
 };
 
@@ -207,8 +206,7 @@ QString ToNarrowKana(const Variant& Text) {
 
 bool LoadWideToNarrowTable() {
   QStringList lines;
-  if (!readTextLines(TavimoBas.progFile(QStringLiteral("\\ProgDB\\WidetoNarrow.sdb")), lines))
-    return false;
+  if (!readTextLines(TavimoBas.progFile(QStringLiteral("\\ProgDB\\WidetoNarrow.sdb")), lines)) return false;
   auto& tb = TavimoBas;
   for (int r = 0; r < lines.size() && r <= tb.NarrowCode.upperBound(); ++r) {
     SplitToFields(lines[r], QStringLiteral(","));

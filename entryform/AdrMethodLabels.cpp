@@ -27,7 +27,8 @@ void setPrefectureCaptions(Labels& labels) {
 void apply(Labels& labels, int64_t plainBack, automation::ControlSite& address, int index) {
   paint(labels, index, plainBack);
   if (index >= 0 && index <= 3) {
-    if (index >= 2) address.setProperty(QStringLiteral("CurrentPrefecture"), Variant(TavimoBas.DefaultPrefNo.toInt16()));
+    if (index >= 2)
+      address.setProperty(QStringLiteral("CurrentPrefecture"), Variant(TavimoBas.DefaultPrefNo.toInt16()));
     TavimoBas.AdrSearchMethod = int16_t(index + 1);
     address.setProperty(QStringLiteral("SearchAdrType"), Variant(TavimoBas.AdrSearchMethod));
   }

@@ -1,7 +1,7 @@
 // The entry window's active field and its pop-ups.
-#include "platform/forms/Events.h"
 #include "core/TavimoBas.h"
 #include "entryform/TavimoMainFrm.h"
+#include "platform/forms/Events.h"
 
 namespace {
 constexpr int64_t kBoxWhite = 0xFFFFFF;

@@ -122,8 +122,10 @@ void Manual3Frm::FillManualIndex() {
   for (int k = 0; k < index_.ItemCount; ++k) {
     if (k >= IndexGrid->rows()) break;  // a reload keeps the rows the grid has
     IndexGrid->setTextMatrix(k, 0, index_.ItemTitle[k]);
-    if (index_.ItemKind[k] == 0) setTitleColor(k, kHeadingColor);
-    else if (index_.ItemKind[k] == 1) setTitleColor(k, kPageColor);
+    if (index_.ItemKind[k] == 0)
+      setTitleColor(k, kHeadingColor);
+    else if (index_.ItemKind[k] == 1)
+      setTitleColor(k, kPageColor);
   }
 }
 

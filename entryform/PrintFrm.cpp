@@ -15,11 +15,26 @@ struct PrintItem {
   int columnWidth;
 };
 constexpr PrintItem kItems[21] = {
-    {u"番号", 700, 400},       {u"フリガナ", 1400, 800}, {u"名前", 1000, 800},     {u"郵便番号", 1000, 800},
-    {u"住所(1)", 2500, 800},  {u"住所(2)", 2000, 800},  {u"住所(3)", 2000, 800},  {u"メールアドレス", 2000, 800},
-    {u"入会年", 800, 800},     {u"月", 500, 500},        {u"日", 500, 500},        {u"自宅電話", 1400, 800},
-    {u"会社電話", 1400, 800},  {u"FAX", 1400, 800},      {u"DM(Y/N)", 800, 900},   {u"年代", 900, 800},
-    {u"前後半", 800, 800},     {u"誕生年", 800, 800},    {u"月", 500, 500},        {u"日", 500, 500},
+    {u"番号", 700, 400},
+    {u"フリガナ", 1400, 800},
+    {u"名前", 1000, 800},
+    {u"郵便番号", 1000, 800},
+    {u"住所(1)", 2500, 800},
+    {u"住所(2)", 2000, 800},
+    {u"住所(3)", 2000, 800},
+    {u"メールアドレス", 2000, 800},
+    {u"入会年", 800, 800},
+    {u"月", 500, 500},
+    {u"日", 500, 500},
+    {u"自宅電話", 1400, 800},
+    {u"会社電話", 1400, 800},
+    {u"FAX", 1400, 800},
+    {u"DM(Y/N)", 800, 900},
+    {u"年代", 900, 800},
+    {u"前後半", 800, 800},
+    {u"誕生年", 800, 800},
+    {u"月", 500, 500},
+    {u"日", 500, 500},
     {u"", 500, 0},
 };
 
@@ -150,7 +165,8 @@ void PrintFrm::DataGrid_Click() {
     B.PrintItemOn[c] = 1;
     paintItemColumn(c, PrintItemColor);
   } else {
-    forms::MsgBox(QStringLiteral("この項目を加えると印刷幅が範囲を超えてしまいます。") + QStringLiteral("\n\r") +
+    forms::MsgBox(QStringLiteral("この項目を加えると印刷幅が範囲を超えてしまいます。") +
+                      QStringLiteral("\n\r") +
                       QStringLiteral("この項目を印刷するためには他の項目を外してください。"),
                   forms::vbOKOnly, QStringLiteral("一覧データ"));
   }
@@ -160,8 +176,8 @@ void PrintFrm::EndNumTxt_Change() {
   const double v = value::numberAtStart(EndNumTxt->text());
   const double most = TavimoBas.InputNum.toDouble();
   if (v > most) {
-    forms::MsgBox(QStringLiteral("最大印刷番号は") + value::formatNumber(most) + QStringLiteral("です。"), forms::vbOKOnly,
-                  QStringLiteral("Tavimo"));
+    forms::MsgBox(QStringLiteral("最大印刷番号は") + value::formatNumber(most) + QStringLiteral("です。"),
+                  forms::vbOKOnly, QStringLiteral("Tavimo"));
     EndNumTxt->setText(QString::number(lastEndNo_));
     return;
   }

@@ -5,13 +5,13 @@
 #include "common/Paths.h"
 #include "core/EntryLayout.h"
 #include "core/History.h"
-#include "entryform/Manual3Frm.h"
 #include "core/Prefectures.h"
 #include "core/Romaji.h"
 #include "core/Settings.h"
 #include "core/TavimoBas.h"
-#include "entryform/AdrMethodLabels.h"
 #include "core/TextRoutines.h"
+#include "entryform/AdrMethodLabels.h"
+#include "entryform/Manual3Frm.h"
 #include "memberlist/CellHistory.h"
 #include "memberlist/MemberFile.h"
 #include "memberlist/ShowListFrm.h"
@@ -76,7 +76,8 @@ void TavimoMainFrm::createSites() {
   SetKanjiName1 = std::make_unique<automation::ControlSite>(this, "Sunevo.SetKanjiName", "SetKanjiName1");
   SetPostNum41 = std::make_unique<automation::ControlSite>(this, "Baltice.SetPostNum4", "SetPostNum41");
   SetAddress61 = std::make_unique<automation::ControlSite>(this, "Pelorin.SetAddress6", "SetAddress61");
-  InsertKanjiCtl1 = std::make_unique<automation::ControlSite>(this, "Fennowy.InsertKanjiCtl", "InsertKanjiCtl1");
+  InsertKanjiCtl1 =
+      std::make_unique<automation::ControlSite>(this, "Fennowy.InsertKanjiCtl", "InsertKanjiCtl1");
   KeyBottonOCX1 = std::make_unique<automation::ControlSite>(this, "Olmeda.KeyBottonOCX", "KeyBottonOCX1");
   QuorinOCX1 = std::make_unique<automation::ControlSite>(this, "Quorin.QuorinOCX", "QuorinOCX1");
   Calender41OCX1 = std::make_unique<automation::ControlSite>(this, "Dravel.Calender41OCX", "Calender41OCX1");
@@ -180,8 +181,8 @@ void TavimoMainFrm::buildControls() {
   SelectAdrFlm = frame();
   AlphaKanaFlm = frame();
 
-  entryBoxes_ = {FuriganaNameTxt, KanjiNameTxt, PostNum1Txt,  Address1Txt,   Address2Txt, Address3Txt,
-                 MailAddressTxt,  RegYearTxt,   RegMonthTxt,  RegDayTxt,     HomeTelNumTxt, JobTelNumTxt,
+  entryBoxes_ = {FuriganaNameTxt, KanjiNameTxt, PostNum1Txt,   Address1Txt, Address2Txt,   Address3Txt,
+                 MailAddressTxt,  RegYearTxt,   RegMonthTxt,   RegDayTxt,   HomeTelNumTxt, JobTelNumTxt,
                  FAXNumTxt,       BarthYearTxt, BarthMonthTxt, BarthDayTxt};
 
   NoDMRbn = toggle(DMYesNoFlm, QStringLiteral("不要"), 720, 60, 855, 255);
@@ -234,32 +235,58 @@ void TavimoMainFrm::buildControls() {
 
   // The placed controls, in the order of the layout table.
   const std::pair<const char*, Placed> byName[] = {
-      {"MainHeaderPnl", {MainHeaderPnl}},       {"InputNumHdLbl", {InputNumHdLbl}},
-      {"KanaHdLbl", {KanaHdLbl}},               {"NameHdLbl", {NameHdLbl}},
-      {"PostNumHdLbl", {PostNumHdLbl}},         {"AddressHdLbl", {AddressHdLbl}},
-      {"MailAddressHdLbl", {MailAddressHdLbl}}, {"RegstHdLbl", {RegstHdLbl}},
-      {"HomeTelNumHdLbl", {HomeTelNumHdLbl}},   {"JobTelNumTHdLbl", {JobTelNumTHdLbl}},
-      {"FAXNumHdLbl", {FAXNumHdLbl}},           {"DMYesyNoHdLbl", {DMYesyNoHdLbl}},
-      {"BarthdayHdLbl", {BarthdayHdLbl}},       {"GenerationHdLbl", {GenerationHdLbl}},
-      {"DummyCmd", {DummyCmd}},                 {"InputNumLbl", {InputNumLbl}},
-      {"FuriganaNameTxt", {FuriganaNameTxt}},   {"KanjiNameTxt", {KanjiNameTxt}},
-      {"SamaLstLbl", {SamaLstLbl}},             {"SetKanjiName1", {nullptr, SetKanjiName1.get()}},
-      {"SetPostNum41", {nullptr, SetPostNum41.get()}}, {"PostNum1Txt", {PostNum1Txt}},
-      {"Address1Txt", {Address1Txt}},           {"SetAddress61", {nullptr, SetAddress61.get()}},
-      {"Address2Txt", {Address2Txt}},           {"Address3Txt", {Address3Txt}},
-      {"MailAddressTxt", {MailAddressTxt}},     {"RegYearTxt", {RegYearTxt}},
-      {"Calender41OCX2", {nullptr, Calender41OCX2.get()}}, {"Nen1Lbl", {Nen1Lbl}},
-      {"RegMonthTxt", {RegMonthTxt}},           {"Gatu1Lbl", {Gatu1Lbl}},
-      {"RegDayTxt", {RegDayTxt}},               {"Hi1Lbl", {Hi1Lbl}},
-      {"DataLoadStatutsLbl", {DataLoadStatutsLbl}}, {"ProgressBar1", {ProgressBar1}},
-      {"HomeTelNumTxt", {HomeTelNumTxt}},       {"JobTelNumTxt", {JobTelNumTxt}},
-      {"FAXNumTxt", {FAXNumTxt}},               {"DMYesNoFlm", {DMYesNoFlm}},
-      {"BarthYearTxt", {BarthYearTxt}},         {"Calender41OCX1", {nullptr, Calender41OCX1.get()}},
-      {"Nen2Lbl", {Nen2Lbl}},                   {"BarthMonthTxt", {BarthMonthTxt}},
-      {"Gatu2Lbl", {Gatu2Lbl}},                 {"BarthDayTxt", {BarthDayTxt}},
-      {"Hi2Lbl", {Hi2Lbl}},                     {"GenerationCmb", {GenerationCmb}},
-      {"FastLateFlm", {FastLateFlm}},           {"SelectAdrFlm", {SelectAdrFlm}},
-      {"AlphaKanaFlm", {AlphaKanaFlm}},         {"QuorinOCX1", {nullptr, QuorinOCX1.get()}},
+      {"MainHeaderPnl", {MainHeaderPnl}},
+      {"InputNumHdLbl", {InputNumHdLbl}},
+      {"KanaHdLbl", {KanaHdLbl}},
+      {"NameHdLbl", {NameHdLbl}},
+      {"PostNumHdLbl", {PostNumHdLbl}},
+      {"AddressHdLbl", {AddressHdLbl}},
+      {"MailAddressHdLbl", {MailAddressHdLbl}},
+      {"RegstHdLbl", {RegstHdLbl}},
+      {"HomeTelNumHdLbl", {HomeTelNumHdLbl}},
+      {"JobTelNumTHdLbl", {JobTelNumTHdLbl}},
+      {"FAXNumHdLbl", {FAXNumHdLbl}},
+      {"DMYesyNoHdLbl", {DMYesyNoHdLbl}},
+      {"BarthdayHdLbl", {BarthdayHdLbl}},
+      {"GenerationHdLbl", {GenerationHdLbl}},
+      {"DummyCmd", {DummyCmd}},
+      {"InputNumLbl", {InputNumLbl}},
+      {"FuriganaNameTxt", {FuriganaNameTxt}},
+      {"KanjiNameTxt", {KanjiNameTxt}},
+      {"SamaLstLbl", {SamaLstLbl}},
+      {"SetKanjiName1", {nullptr, SetKanjiName1.get()}},
+      {"SetPostNum41", {nullptr, SetPostNum41.get()}},
+      {"PostNum1Txt", {PostNum1Txt}},
+      {"Address1Txt", {Address1Txt}},
+      {"SetAddress61", {nullptr, SetAddress61.get()}},
+      {"Address2Txt", {Address2Txt}},
+      {"Address3Txt", {Address3Txt}},
+      {"MailAddressTxt", {MailAddressTxt}},
+      {"RegYearTxt", {RegYearTxt}},
+      {"Calender41OCX2", {nullptr, Calender41OCX2.get()}},
+      {"Nen1Lbl", {Nen1Lbl}},
+      {"RegMonthTxt", {RegMonthTxt}},
+      {"Gatu1Lbl", {Gatu1Lbl}},
+      {"RegDayTxt", {RegDayTxt}},
+      {"Hi1Lbl", {Hi1Lbl}},
+      {"DataLoadStatutsLbl", {DataLoadStatutsLbl}},
+      {"ProgressBar1", {ProgressBar1}},
+      {"HomeTelNumTxt", {HomeTelNumTxt}},
+      {"JobTelNumTxt", {JobTelNumTxt}},
+      {"FAXNumTxt", {FAXNumTxt}},
+      {"DMYesNoFlm", {DMYesNoFlm}},
+      {"BarthYearTxt", {BarthYearTxt}},
+      {"Calender41OCX1", {nullptr, Calender41OCX1.get()}},
+      {"Nen2Lbl", {Nen2Lbl}},
+      {"BarthMonthTxt", {BarthMonthTxt}},
+      {"Gatu2Lbl", {Gatu2Lbl}},
+      {"BarthDayTxt", {BarthDayTxt}},
+      {"Hi2Lbl", {Hi2Lbl}},
+      {"GenerationCmb", {GenerationCmb}},
+      {"FastLateFlm", {FastLateFlm}},
+      {"SelectAdrFlm", {SelectAdrFlm}},
+      {"AlphaKanaFlm", {AlphaKanaFlm}},
+      {"QuorinOCX1", {nullptr, QuorinOCX1.get()}},
       {"KeyBottonOCX1", {nullptr, KeyBottonOCX1.get()}},
   };
   static_assert(std::size(byName) == kEntryLayoutRows);
@@ -527,7 +554,8 @@ void TavimoMainFrm::NewMemberCmd_Click() {
   if (chk3 == 1) same << QStringLiteral("住所");
   if (chk4 == 1) same << QStringLiteral("電話番号");
   if (!same.isEmpty()) {
-    const QString question = QStringLiteral("同じ") + same.join(u',') + QStringLiteral("があります。登録しますか？");
+    const QString question =
+        QStringLiteral("同じ") + same.join(u',') + QStringLiteral("があります。登録しますか？");
     if (forms::MsgBox(question, forms::vbOKCancel, QStringLiteral("一覧データ")) == forms::vbCancel) return;
   }
   if (!list.AddNewMember(B.InputNum)) return;  // the list window has said why
@@ -575,7 +603,8 @@ void TavimoMainFrm::CancelCmd_Click() {
 void TavimoMainFrm::SettingCmd_Click() {
   auto& B = TavimoBas;
   commitListEdit();
-  const bool changed = B.InputNum.toInt16() != B.LoadedInputNum || B.ChangeDataFlag == kTrue || MemberListChanged();
+  const bool changed =
+      B.InputNum.toInt16() != B.LoadedInputNum || B.ChangeDataFlag == kTrue || MemberListChanged();
   if (changed) {
     const int answer = forms::MsgBox(QStringLiteral("変更を保存しますか？"), forms::vbYesNoCancel, kTitle);
     if (answer == forms::vbCancel) return;
@@ -589,7 +618,8 @@ void TavimoMainFrm::SettingCmd_Click() {
   for (int i = 0; i < n; ++i) dir += B.FieldItems[i].toString() + QStringLiteral("/");
   const QString name = n >= 0 ? B.FieldItems[n].toString() : QString();
   CommonDialog1.setFlags(forms::cdlOFNHideReadOnly);
-  CommonDialog1.setFilter(QStringLiteral("すべてのファイル (*.*)|*.*|") + QStringLiteral("テキスト ファイル (*.csv)|*.csv|") +
+  CommonDialog1.setFilter(QStringLiteral("すべてのファイル (*.*)|*.*|") +
+                          QStringLiteral("テキスト ファイル (*.csv)|*.csv|") +
                           QStringLiteral("バッチ ファイル (*.txt)|*.txt"));
   CommonDialog1.setFilterIndex(2);
   CommonDialog1.setInitDir(dir);

@@ -186,7 +186,7 @@ class TavimoMainFrm : public forms::Form {
 
   int16_t FirstActivateFlag = 0;
   std::array<forms::TextBox*, 16> entryBoxes_{};
-  std::vector<Placed> placed_;          // in the order of the layout table
-  std::vector<Placed> inputControls_;   // shown and hidden together
-  QByteArray savedListImage_;           // the member file as the list stood when loaded or saved
+  std::vector<Placed> placed_;         // in the order of the layout table
+  std::vector<Placed> inputControls_;  // shown and hidden together
+  QByteArray savedListImage_;          // the member file as the list stood when loaded or saved
 };

@@ -11,8 +11,8 @@ constexpr int16_t kMaxCount = 12;
 
 bool record(int row, int col, const QString& data) {
   auto& b = TavimoBas;
-  const bool repeat = row == b.ListUndoRow[0].toInt32() && col == b.ListUndoCol[0] &&
-                      data == b.ListUndoText[0].toString();
+  const bool repeat =
+      row == b.ListUndoRow[0].toInt32() && col == b.ListUndoCol[0] && data == b.ListUndoText[0].toString();
   if (!repeat) {
     for (int i = kLastUndoSlot; i >= 1; --i) {
       b.ListUndoText[i] = b.ListUndoText[i - 1];

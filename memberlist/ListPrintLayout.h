@@ -85,7 +85,8 @@ QList<Page> layOut(const Grid& grid, const Range& range, float& scale) {
     for (int b = 1; b <= kRowsPerPage; ++b) {
       const double y = kFrameTop + b * kBandHeight;
       for (const Column& c : cols) {
-        const QString text = row >= 0 && row < grid.rows() ? grid.textMatrix(static_cast<int>(row), c.item) : QString();
+        const QString text =
+            row >= 0 && row < grid.rows() ? grid.textMatrix(static_cast<int>(row), c.item) : QString();
         const double indent = c.item == 1 ? 20 : 10;
         if (!text.isEmpty()) page.texts.append({c.left + indent, y + 5, text});
       }

@@ -33,7 +33,7 @@ QString PaddedNumber(const QString& field, int digits) {
 bool IsSoundMark(QChar c) { return c == u'\uFF9E' || c == u'\uFF9F'; }  // ﾞ ﾟ
 
 // Where each field of a line goes in the grid: field i to column kFieldColumn[i].
-constexpr int kFieldColumn[22] = {22, 1, 2, 4, 5, 6, -1, -1, 8, 9, 10,
+constexpr int kFieldColumn[22] = {22, 1,  2,  4, 5,  6,  -1, -1, 8,  9,  10,
                                   11, 12, 13, 7, 15, 16, 17, 18, 19, 14, 20};
 
 }  // namespace
@@ -99,11 +99,10 @@ bool LineFromRow(const RowCells& cells, QString& line) {
   const QChar sep = u',';
   line.clear();
   line.reserve(160);
-  line += items[22] + sep + items[1] + sep + items[2] + sep + items[4] + sep + items[5] + sep +
-          items[6] + sep + postal.left(3) + sep + postal.right(4) + sep + items[8] + sep +
-          items[9] + sep + items[10] + sep + items[11] + sep + items[12] + sep + items[13] + sep +
-          items[7] + sep + items[15] + sep + items[16] + sep + items[17] + sep + items[18] + sep +
-          items[19] + sep + items[14];
+  line += items[22] + sep + items[1] + sep + items[2] + sep + items[4] + sep + items[5] + sep + items[6] +
+          sep + postal.left(3) + sep + postal.right(4) + sep + items[8] + sep + items[9] + sep + items[10] +
+          sep + items[11] + sep + items[12] + sep + items[13] + sep + items[7] + sep + items[15] + sep +
+          items[16] + sep + items[17] + sep + items[18] + sep + items[19] + sep + items[14];
   return true;
 }
 

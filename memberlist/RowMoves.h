@@ -20,8 +20,8 @@ namespace rowmoves {
 constexpr int kFirstTextCol = 1;
 constexpr int kLastTextCol = 21;
 constexpr int kInputOrderCol = 22;
-constexpr int kStoredTextCols = 20;   // columns 1-20 go into a store slot
-constexpr int kStoreSlots = 10;       // the store holds at most ten rows
+constexpr int kStoredTextCols = 20;  // columns 1-20 go into a store slot
+constexpr int kStoreSlots = 10;      // the store holds at most ten rows
 
 // Rows InputNum down to OpenRow + 1 take the row above them (columns 1-22);
 // row OpenRow becomes blank in columns 1-21 and takes the input order that the

@@ -19,12 +19,12 @@ struct ColumnDesign {
 
 // Columns 0-23 of the grid (column 24 keeps the grid's default width).
 constexpr ColumnDesign kColumns[24] = {
-    {650, u"番号"},      {1800, u"フリガナ"}, {1500, u"名前"},     {1300, u"郵便番号"},
-    {3000, u"住所(1)"},  {2000, u"住所(2)"},  {2000, u"住所(3)"},  {2000, u"メールアドレス"},
-    {800, u"入会年"},    {500, u"月"},        {500, u"日"},        {1600, u"自宅電話"},
-    {1600, u"会社電話"}, {1600, u"FAX"},      {900, u"DM(1/2)"},   {800, u"年代"},
-    {800, u"前後半"},    {800, u"誕生年"},    {500, u"月"},        {500, u"日"},
-    {800, nullptr},      {800, nullptr},      {800, u"入力順"},    {800, nullptr},
+    {650, u"番号"},      {1800, u"フリガナ"}, {1500, u"名前"},    {1300, u"郵便番号"},
+    {3000, u"住所(1)"},  {2000, u"住所(2)"},  {2000, u"住所(3)"}, {2000, u"メールアドレス"},
+    {800, u"入会年"},    {500, u"月"},        {500, u"日"},       {1600, u"自宅電話"},
+    {1600, u"会社電話"}, {1600, u"FAX"},      {900, u"DM(1/2)"},  {800, u"年代"},
+    {800, u"前後半"},    {800, u"誕生年"},    {500, u"月"},       {500, u"日"},
+    {800, nullptr},      {800, nullptr},      {800, u"入力順"},   {800, nullptr},
 };
 
 forms::Command3D* MakeButton(QWidget* parent, const char16_t* caption, double left, double width) {
@@ -105,7 +105,8 @@ ShowListFrm::ShowListFrm() {
   SetKanjiName1 = std::make_unique<automation::ControlSite>(this, "Sunevo.SetKanjiName", "SetKanjiName1");
   SetPostNum41 = std::make_unique<automation::ControlSite>(this, "Baltice.SetPostNum4", "SetPostNum41");
   SetAddress61 = std::make_unique<automation::ControlSite>(this, "Pelorin.SetAddress6", "SetAddress61");
-  InsertKanjiCtl1 = std::make_unique<automation::ControlSite>(this, "Fennowy.InsertKanjiCtl", "InsertKanjiCtl1");
+  InsertKanjiCtl1 =
+      std::make_unique<automation::ControlSite>(this, "Fennowy.InsertKanjiCtl", "InsertKanjiCtl1");
   KanaABCQuorinOCX1 =
       std::make_unique<automation::ControlSite>(this, "Travik.KanaABCQuorinOCX", "KanaABCQuorinOCX1");
   Calender41OCX1 = std::make_unique<automation::ControlSite>(this, "Dravel.Calender41OCX", "Calender41OCX1");
@@ -133,7 +134,8 @@ ShowListFrm::ShowListFrm() {
   connect(SetAutoInpChk, &forms::CheckBox::MouseMove, this, [this] { SetAutoInpChk_MouseMove(); });
   connect(SaveDataCmd, &forms::Command3D::Click, this, [this] { SaveDataCmd_Click(); });
   connect(SaveDataCmd, &forms::Command3D::MouseMove, this, [this] { SaveDataCmd_MouseMove(); });
-  AdrSearchMethodLbl.connect(&forms::Label::Click, this, [this](int index) { AdrSearchMethodLbl_Click(index); });
+  AdrSearchMethodLbl.connect(&forms::Label::Click, this,
+                             [this](int index) { AdrSearchMethodLbl_Click(index); });
   WireListOperations();
 }
 
@@ -181,7 +183,8 @@ void ShowListFrm::Form_Load() {
   SetKanjiName1->setProperty("KanjiNameDB", TavimoBas.progFile(QStringLiteral("\\ProgDB\\VNameDB.sdb")));
   SetPostNum41->setProperty("PostNumDB", TavimoBas.progFile(QStringLiteral("\\ProgDB\\JpnAdrDB4.sdb")));
   SetAddress61->setProperty("AddressDB", TavimoBas.progFile(QStringLiteral("\\ProgDB\\JpnAdrDB4.sdb")));
-  SetAddress61->setProperty("CityFuriganaDB", TavimoBas.progFile(QStringLiteral("\\ProgDB\\VAdrNameDB4.sdb")));
+  SetAddress61->setProperty("CityFuriganaDB",
+                            TavimoBas.progFile(QStringLiteral("\\ProgDB\\VAdrNameDB4.sdb")));
   SetAddress61->setProperty("TownKajiDB", TavimoBas.progFile(QStringLiteral("\\ProgDB\\TownHeadKana2.sdb")));
   InsertKanjiCtl1->setProperty("OneKanjiKanaDB",
                                TavimoBas.progFile(QStringLiteral("\\ProgDB\\OneKanjiFrigana.sdb")));
@@ -213,8 +216,8 @@ void ShowListFrm::Form_Activate() {
 void ShowListFrm::Form_Resize() {
   const double w = width();
   const double h = height();
-  QWidget* moved[] = {MemberGrid, DispKeyCmd, SaveDataCmd, HideFormCmd, SearchCmd,
-                      SortCmd, SetAutoInpChk, SetAutoInp2Chk, DispTopOrBottomCmd};
+  QWidget* moved[] = {MemberGrid, DispKeyCmd,    SaveDataCmd,    HideFormCmd,       SearchCmd,
+                      SortCmd,    SetAutoInpChk, SetAutoInp2Chk, DispTopOrBottomCmd};
   for (QWidget* control : moved) control->hide();
   if (h >= 1455 && w >= 225) {
     MemberGrid->setHeight(h - 1455);

@@ -12,7 +12,8 @@ void ShowListFrm::AdrSearchMethodLbl_Click(int Index) {
 
 void ShowListFrm::SettingAdrSearchMethod1(const Variant& Index) {
   const int index = Index.toInt16();
-  if (adrmethod::choose(AdrSearchMethodLbl, WindowColor, *SetAddress61, index)) entrylink::ApplyAdrSearchMethod(index);
+  if (adrmethod::choose(AdrSearchMethodLbl, WindowColor, *SetAddress61, index))
+    entrylink::ApplyAdrSearchMethod(index);
 }
 
 void ShowListFrm::SettingAdrSearchMethod2(const Variant& Index) {

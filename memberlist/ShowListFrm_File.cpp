@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/forms/Events.h"
 #include "core/TavimoBas.h"
 #include "memberlist/EntryLink.h"
 #include "memberlist/MemberFile.h"
 #include "memberlist/ShowListFrm.h"
+#include "platform/forms/Events.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/text/Cp932.h"
 
@@ -47,9 +47,7 @@ void ShowListFrm::LoadMemberData() {
       ReadMemberCsv(TavimoBas.CurrentFileName);
       entrylink::ShowCurrentFile();
       break;
-    case memberfile::OpenResult::Opened:
-      ReadMemberCsv(path);
-      break;
+    case memberfile::OpenResult::Opened: ReadMemberCsv(path); break;
   }
   MemberGrid->setVisible(true);
 }
@@ -171,8 +169,8 @@ bool ShowListFrm::ConfirmUnsavableCharacters() {
   int total = 0;
   const QStringList cells = UnsavableCells(10, &total);
   if (cells.isEmpty()) return true;
-  QString text = QString::fromUtf16(u"次の項目には会員ファイルに保存できない文字があります。\n\n") +
-                 cells.join(u'\n');
+  QString text =
+      QString::fromUtf16(u"次の項目には会員ファイルに保存できない文字があります。\n\n") + cells.join(u'\n');
   if (total > cells.size()) text += QString::fromUtf16(u"\nほか %1 件").arg(total - cells.size());
   text += QString::fromUtf16(u"\n\nこれらの文字は「?」として保存されます。保存しますか？");
   return forms::MsgBox(text, forms::vbYesNo | forms::vbExclamation, QStringLiteral("Tavimo")) == forms::vbYes;
@@ -222,6 +220,6 @@ void ShowListFrm::SaveData() {
 void ShowListFrm::SaveDataCmd_MouseMove() { TavimoBas.CellEditActive = 0; }
 
 void ShowListFrm::ReportUnreadable(const QString& path) {
-  forms::MsgBox(QString::fromUtf16(u"会員ファイルを読み込めません。\n") + path, forms::vbOKOnly | forms::vbExclamation,
-                QStringLiteral("Tavimo"));
+  forms::MsgBox(QString::fromUtf16(u"会員ファイルを読み込めません。\n") + path,
+                forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Tavimo"));
 }

@@ -22,7 +22,9 @@ void placeToolWindow(forms::Form& tool, const forms::Command3D& anchor) {
 
 void ShowListFrm::SortPlusGrid() { SortMembers(listscan::kReadingCol, flexgrid::SortStringNoCaseAscending); }
 
-void ShowListFrm::SortMinusGrid() { SortMembers(listscan::kReadingCol, flexgrid::SortStringNoCaseDescending); }
+void ShowListFrm::SortMinusGrid() {
+  SortMembers(listscan::kReadingCol, flexgrid::SortStringNoCaseDescending);
+}
 
 void ShowListFrm::ResetSortGrid() { SortMembers(listsort::kInputOrderCol, flexgrid::SortGenericAscending); }
 
@@ -62,14 +64,9 @@ void ShowListFrm::SearchCmd_Click() {
 
 void ShowListFrm::SearchMenbar(const QString& Name1) {
   switch (listscan::searchKind(Name1)) {
-    case 1:
-      SearchByFurigana(Name1.size(), Name1);
-      break;
-    case 2:
-      SearchByKanjiName(Name1.size(), Name1);
-      break;
-    default:
-      break;
+    case 1: SearchByFurigana(Name1.size(), Name1); break;
+    case 2: SearchByKanjiName(Name1.size(), Name1); break;
+    default: break;
   }
 }
 

@@ -11,16 +11,12 @@ bool ShowListFrm::SwitchIs(const Variant& v, int n) {
 bool ShowListFrm::IsInputColumn(int c) {
   switch (c) {
     case 1:
-    case 2:
-      return SwitchIs(TavimoBas.NameAutoInput, 1);
-    case 4:
-      return TavimoBas.AddressAutoInput == 1;
+    case 2: return SwitchIs(TavimoBas.NameAutoInput, 1);
+    case 4: return TavimoBas.AddressAutoInput == 1;
     case 3:
     case 8:
-    case 17:
-      return true;
-    default:
-      return false;
+    case 17: return true;
+    default: return false;
   }
 }
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "common/Paths.h"
-#include "entryform/PrintFrm.h"
 #include "core/TavimoBas.h"
+#include "entryform/PrintFrm.h"
 #include "memberlist/ListPrintLayout.h"
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/CommonDialog.h"
@@ -32,8 +32,9 @@ QString choosePdfFile() {
   dialog.setFilter(QStringLiteral("PDF ファイル (*.pdf)|*.pdf"));
   dialog.setFilterIndex(1);
   dialog.setInitDir(member.absolutePath());
-  dialog.setFileName(member.completeBaseName().isEmpty() ? QStringLiteral("一覧.pdf")
-                                                         : member.completeBaseName() + QStringLiteral(".pdf"));
+  dialog.setFileName(member.completeBaseName().isEmpty()
+                         ? QStringLiteral("一覧.pdf")
+                         : member.completeBaseName() + QStringLiteral(".pdf"));
   dialog.setCancelError(true);
   if (!dialog.showSave() || dialog.fileName().isEmpty()) return {};
   QString path = dialog.fileName();

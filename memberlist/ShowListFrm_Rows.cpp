@@ -73,7 +73,8 @@ void ShowListFrm::DeleteOneLineMenu_Click() {
   const int row = ClickedRow;
   const int inputNum = TavimoBas.InputNum.toInt32();
   if (row <= 0 || row >= inputNum) return;
-  if (forms::MsgBox(QStringLiteral("削除しますか？"), forms::vbOKCancel, QStringLiteral("一覧データ")) != forms::vbOK)
+  if (forms::MsgBox(QStringLiteral("削除しますか？"), forms::vbOKCancel, QStringLiteral("一覧データ")) !=
+      forms::vbOK)
     return;
   const bool shown = MemberGrid->visible();
   MemberGrid->setVisible(false);

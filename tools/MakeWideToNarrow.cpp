@@ -32,7 +32,9 @@ int main(int argc, char** argv) {
     if (letter.isEmpty()) {
       rows << QStringLiteral(",0,,%1,0").arg(hex);
     } else if (StandardNarrowForm(letter.front(), code, flag)) {
-      QString half = cp932::chr(code) + (flag == 1 ? QStringLiteral(u"ﾞ") : flag == 2 ? QStringLiteral(u"ﾟ") : QString());
+      QString half = cp932::chr(code) + (flag == 1   ? QStringLiteral(u"ﾞ")
+                                         : flag == 2 ? QStringLiteral(u"ﾟ")
+                                                     : QString());
       rows << QStringLiteral("%1,%2,%3,%4,%5").arg(letter).arg(code).arg(half, hex).arg(flag);
     } else {
       rows << QStringLiteral("%1,%2,%1,%3,0").arg(letter).arg(wide).arg(hex);

@@ -51,15 +51,15 @@ TEST(ControlFieldSplitter, SplitsAsTheControlsDo) {
 TEST(ControlFieldSplitter, TwelvePartsKeepTheFirstElevenAndReportTheLoss) {
   FixedArray<QString, 11> items;
   bool overflowed = false;
-  int last = fieldsplit::splitInto(items, u"0,1,2,3,4,5,6,7,8,9,10,11", u",",
-                                   SpaceRule::IdeographicAlwaysToo, &overflowed);
+  int last = fieldsplit::splitInto(items, u"0,1,2,3,4,5,6,7,8,9,10,11", u",", SpaceRule::IdeographicAlwaysToo,
+                                   &overflowed);
   EXPECT_EQ(last, 11);
   EXPECT_TRUE(overflowed);
   EXPECT_EQ(items[10], QStringLiteral("10"));
 
   // Eleven parts and a trailing separator: the twelfth field is empty, nothing is lost.
-  last = fieldsplit::splitInto(items, u"0,1,2,3,4,5,6,7,8,9,10,", u",",
-                               SpaceRule::IdeographicAlwaysToo, &overflowed);
+  last = fieldsplit::splitInto(items, u"0,1,2,3,4,5,6,7,8,9,10,", u",", SpaceRule::IdeographicAlwaysToo,
+                               &overflowed);
   EXPECT_EQ(last, 11);
   EXPECT_FALSE(overflowed);
 }

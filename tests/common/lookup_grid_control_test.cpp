@@ -24,7 +24,9 @@ class TinyLookUp : public LookUpGridControl {
     Grid->setFontSize(11);
     readGridRowHeight();
   }
-  void pickCurrentRow(PickBy by) override { picks << QStringLiteral("%1:%2").arg(by == PickBy::Enter ? "Enter" : "Click").arg(Grid->row()); }
+  void pickCurrentRow(PickBy by) override {
+    picks << QStringLiteral("%1:%2").arg(by == PickBy::Enter ? "Enter" : "Click").arg(Grid->row());
+  }
 
   // A list of n rows on show, as a control's list routine leaves it.
   void showList(int n) {
@@ -37,8 +39,8 @@ class TinyLookUp : public LookUpGridControl {
   }
   using LookUpGridControl::GridRowHeight;
   using LookUpGridControl::LastRow;
-  using LookUpGridControl::shownRowsFor;
   using LookUpGridControl::RowSteps;
+  using LookUpGridControl::shownRowsFor;
   forms::TextBox* Box;
   QStringList picks;
 };
@@ -141,12 +143,17 @@ TEST(LookUpGridRules, ShownRowsAndColumnWidths) {
     float size;
     int width;
   } cases[] = {
-      {"", 12, 600},           {"", 11, 500},          {"東京都港区", 9, 600},
-      {"赤坂赤坂赤坂赤坂赤坂", 12, 2530}, {"赤坂(1丁目)", 12, 240 * 4 + 120 * 3 + 130},
-      {"赤坂(1丁目)", 11, 210 * 4 + 105 * 3 + 100}, {"ｱｲ", 11, 500},
+      {"", 12, 600},
+      {"", 11, 500},
+      {"東京都港区", 9, 600},
+      {"赤坂赤坂赤坂赤坂赤坂", 12, 2530},
+      {"赤坂(1丁目)", 12, 240 * 4 + 120 * 3 + 130},
+      {"赤坂(1丁目)", 11, 210 * 4 + 105 * 3 + 100},
+      {"ｱｲ", 11, 500},
   };
   for (const Case& k : cases)
-    EXPECT_EQ(TinyLookUp::FitGridColumnWidth(QString::fromUtf8(k.text), k.size), k.width) << k.text << " " << k.size;
+    EXPECT_EQ(TinyLookUp::FitGridColumnWidth(QString::fromUtf8(k.text), k.size), k.width)
+        << k.text << " " << k.size;
 }
 
 TEST_F(LookUpGridTest, UpLeavesTheGridOnlyFromTheTopRow) {

@@ -19,7 +19,9 @@ TEST(SerializedValue, BytesOfEachKind) {
       {Variant::fromLong(65536), QByteArray("\x03\x00\x00\x00\x01\x00", 6)},
       {Variant(1.0), QByteArray("\x05\x00\x00\x00\x00\x00\x00\x00\xF0\x3F", 10)},
       {Variant(QString()), QByteArray("\x08\x00\x00\x00", 4)},
-      {Variant(QString::fromUtf16(u"Aア")), QByteArray("\x08\x00\x03\x00" "A\x83\x41", 7)},
+      {Variant(QString::fromUtf16(u"Aア")), QByteArray("\x08\x00\x03\x00"
+                                                       "A\x83\x41",
+                                                       7)},
   };
   for (const auto& c : cases) EXPECT_EQ(SerializedFile::serialize(c.value), c.bytes);
 }
@@ -49,7 +51,8 @@ TEST(SerializedValue, ReadsRoundTripAndStepToTheNextValue) {
   QTemporaryDir dir;
   QString path = dir.filePath("t.sdb");
   QByteArray bytes = SerializedFile::serialize(Variant(QString::fromUtf16(u"東京都"))) +
-                     SerializedFile::serialize(Variant(1.5)) + SerializedFile::serialize(Variant(int16_t(-9)));
+                     SerializedFile::serialize(Variant(1.5)) +
+                     SerializedFile::serialize(Variant(int16_t(-9)));
   writeFile(path, bytes);
   for (auto mode : {SerializedFile::Mode::Read, SerializedFile::Mode::ReadWrite}) {
     SerializedFile f;
@@ -69,12 +72,14 @@ TEST(SerializedValue, ShortOrBrokenFilesGiveEmpty) {
   QTemporaryDir dir;
   QString path = dir.filePath("t.sdb");
   // A text that claims 200 bytes but has 3; an unknown kind; a double cut short.
-  writeFile(path, QByteArray("\x08\x00\xC8\x00" "abc", 7));
+  writeFile(path, QByteArray("\x08\x00\xC8\x00"
+                             "abc",
+                             7));
   SerializedFile f;
   ASSERT_TRUE(f.open(path, SerializedFile::Mode::Read));
   EXPECT_TRUE(f.readValue(1).isEmpty());
-  EXPECT_TRUE(f.readValue(7).isEmpty());    // one byte left
-  EXPECT_TRUE(f.readValue(8).isEmpty());    // at the end
+  EXPECT_TRUE(f.readValue(7).isEmpty());     // one byte left
+  EXPECT_TRUE(f.readValue(8).isEmpty());     // at the end
   EXPECT_TRUE(f.readValue(1000).isEmpty());  // beyond it
   EXPECT_TRUE(f.readValue(0).isEmpty());
   EXPECT_TRUE(f.readValue(-5).isEmpty());

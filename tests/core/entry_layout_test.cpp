@@ -64,10 +64,10 @@ TEST(EntryLayout, FixedLayouts) {
     const char* control;
     float left, top;
   } cases[] = {
-      {"MainHeaderPnl", 1000, 0},     {"FuriganaNameTxt", 2460, 900}, {"JobTelNumTHdLbl", 300, 6000},
-      {"SamaLstLbl", 5400, 1380},     {"Nen2Lbl", 3300, 7500},        {"Gatu2Lbl", 4140, 7500},
-      {"SetPostNum41", 2460, 2280},   {"PostNumHdLbl", 840, 1920},    {"DataLoadStatutsLbl", 2460, 9240},
-      {"ProgressBar1", 2460, 9540},   {"KeyBottonOCX1", 6120, 4860},
+      {"MainHeaderPnl", 1000, 0},   {"FuriganaNameTxt", 2460, 900}, {"JobTelNumTHdLbl", 300, 6000},
+      {"SamaLstLbl", 5400, 1380},   {"Nen2Lbl", 3300, 7500},        {"Gatu2Lbl", 4140, 7500},
+      {"SetPostNum41", 2460, 2280}, {"PostNumHdLbl", 840, 1920},    {"DataLoadStatutsLbl", 2460, 9240},
+      {"ProgressBar1", 2460, 9540}, {"KeyBottonOCX1", 6120, 4860},
   };
   for (const Fixed& c : cases) {
     SCOPED_TRACE(c.control);

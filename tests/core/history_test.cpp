@@ -110,7 +110,8 @@ TEST(InputHistory, ClearEmptiesEverySlotButKeepsTheCounters) {
   for (int i = 0; i < 41; ++i) {
     EXPECT_EQ(tb.UndoText[i].toString(), kEmptySlot);
     EXPECT_EQ(tb.RedoText[i], kEmptySlot);
-    EXPECT_EQ(tb.UndoCaret[i].toInt32() + tb.UndoFieldNo[i].toInt32() + tb.RedoCaret[i] + tb.RedoFieldNo[i], 0);
+    EXPECT_EQ(tb.UndoCaret[i].toInt32() + tb.UndoFieldNo[i].toInt32() + tb.RedoCaret[i] + tb.RedoFieldNo[i],
+              0);
   }
   EXPECT_EQ(tb.UndoPtr.toInt32(), 7);
   EXPECT_EQ(tb.UndoCount, 40);

@@ -16,7 +16,9 @@ QString writeIndex(const QTemporaryDir& dir, const QString& text) {
   return path;
 }
 
-QString writeIndex(const QTemporaryDir& dir, const char16_t* text) { return writeIndex(dir, QString::fromUtf16(text)); }
+QString writeIndex(const QTemporaryDir& dir, const char16_t* text) {
+  return writeIndex(dir, QString::fromUtf16(text));
+}
 
 TEST(ManualIndex, ReadsEntriesPicturesAndLines) {
   QTemporaryDir dir;
@@ -84,7 +86,7 @@ TEST(ManualIndex, PictureNamesStayInsideThePictureFolder) {
   const struct {
     const char* name;
     bool safe;
-  } cases[] = {{"Entry.png", true},      {"sub\\Entry.png", true}, {"", false},
+  } cases[] = {{"Entry.png", true},       {"sub\\Entry.png", true}, {"", false},
                {"..\\secret.png", false}, {"a/../../b.png", false}, {"\\etc\\x.png", false},
                {"/etc/x.png", false},     {"C:\\x.png", false}};
   for (const auto& c : cases) EXPECT_EQ(isSafePictureName(QString::fromUtf8(c.name)), c.safe) << c.name;

@@ -37,14 +37,14 @@ TEST_F(RomajiTest, Conversions) {
     const char16_t* newText;  // expected when converted
   };
   const Case cases[] = {
-      {u"ka", 1, u"カ"},          {u"KA", 1, u"カ"},        {u"ヤマダka", 1, u"ヤマダカ"},
-      {u"kka", 1, u"ッカ"},       {u"cchi", 1, u"ッチ"},    {u"tte", 1, u"ッテ"},
-      {u"nn", 1, u"ン"},          {u"na", 1, u"ナ"},        {u"nya", 1, u"ニャ"},
-      {u"ai", 1, u"ア"},          {u"he", 1, u"ヘ"},        {u"vu", 1, u"ブ"},
-      {u"xtu", 1, u"ッ"},         {u"la", 1, u"ァ"},        {u"shi", 1, u"シ"},
-      {u"カkaタ", 1, u"カタカ"},  {u"ｋa", 1, u"ｋア"},  // a full-width letter stays with the others
-      {u"k", 0, nullptr},         {u"tsu", 0, nullptr},     {u"n", 0, nullptr},
-      {u"nk", 0, nullptr},        {u"kk", 0, nullptr},
+      {u"ka", 1, u"カ"},         {u"KA", 1, u"カ"},     {u"ヤマダka", 1, u"ヤマダカ"},
+      {u"kka", 1, u"ッカ"},      {u"cchi", 1, u"ッチ"}, {u"tte", 1, u"ッテ"},
+      {u"nn", 1, u"ン"},         {u"na", 1, u"ナ"},     {u"nya", 1, u"ニャ"},
+      {u"ai", 1, u"ア"},         {u"he", 1, u"ヘ"},     {u"vu", 1, u"ブ"},
+      {u"xtu", 1, u"ッ"},        {u"la", 1, u"ァ"},     {u"shi", 1, u"シ"},
+      {u"カkaタ", 1, u"カタカ"}, {u"ｋa", 1, u"ｋア"},  // a full-width letter stays with the others
+      {u"k", 0, nullptr},        {u"tsu", 0, nullptr},  {u"n", 0, nullptr},
+      {u"nk", 0, nullptr},       {u"kk", 0, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(u16(c.text).toStdString());

@@ -39,11 +39,11 @@ TEST_F(SettingsTest, FirstRunCreatesTheFileAndWritesEmptyKinds) {
   ASSERT_TRUE(SaveSettings());
   QByteArray b = bytes();
   ASSERT_EQ(b.size(), 404);
-  EXPECT_EQ(b.mid(10, 2), QByteArray("\x00\x00", 2));        // DefaultPrefNo: kind 0
-  EXPECT_EQ(b.mid(30, 2), QByteArray("\x00\x00", 2));        // InputNum: kind 0
+  EXPECT_EQ(b.mid(10, 2), QByteArray("\x00\x00", 2));           // DefaultPrefNo: kind 0
+  EXPECT_EQ(b.mid(30, 2), QByteArray("\x00\x00", 2));           // InputNum: kind 0
   EXPECT_EQ(b.mid(200, 4), QByteArray("\x08\x00\x00\x00", 4));  // SpareSetting201: kind 8
   EXPECT_EQ(b.mid(400, 4), QByteArray("\x08\x00\x00\x00", 4));  // empty CurrentFileName
-  EXPECT_EQ(b.mid(11, 19), QByteArray(19, '\0'));            // gaps are zero-filled
+  EXPECT_EQ(b.mid(11, 19), QByteArray(19, '\0'));               // gaps are zero-filled
 }
 
 TEST_F(SettingsTest, ValuesRoundTripAtTheirPositions) {

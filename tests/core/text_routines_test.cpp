@@ -75,7 +75,7 @@ TEST_F(TextRoutinesTest, SplitQuotedFields) {
   EXPECT_EQ(SplitQuotedFields(u16(u"\"A\",\"B C\""), ","), 1);
   EXPECT_EQ(TavimoBas.StrItems[0], "A");
   EXPECT_EQ(TavimoBas.StrItems[1], "B C");
-  EXPECT_EQ(TavimoBas.StrItems[2], "");    // slots 0-10 are emptied
+  EXPECT_EQ(TavimoBas.StrItems[2], "");      // slots 0-10 are emptied
   EXPECT_EQ(TavimoBas.StrItems[11], "old");  // the others keep what they held
 
   EXPECT_EQ(SplitQuotedFields("a,", ","), 1);
@@ -99,7 +99,7 @@ TEST_F(TextRoutinesTest, ToWideKanaCases) {
       {u"ﾋﾞﾋﾟﾎﾟ", u"ビピポ"},
       {u"ｱﾞ", u"ィ"},  // a mark moves to the next table entry whatever the letter
       {u"ｶﾟ", u"キ"},
-      {u"ﾞ", u"ア"},   // a mark before any letter stands at the start
+      {u"ﾞ", u"ア"},      // a mark before any letter stands at the start
       {u"ｶ1ﾞ", u"カガ"},  // a mark replaces whatever character stands before it
       {u"ｺﾝﾆﾁﾊ・ABC", u"コンニチハ・ABC"},
       {u"", u""},
@@ -144,7 +144,7 @@ TEST_F(NarrowTableTest, SuppliedTableNarrowsEveryLetterToItsStandardForm) {
   ASSERT_TRUE(LoadWideToNarrowTable());
   EXPECT_EQ(TavimoBas.NarrowCode[26].toInt32(), 0xB6);  // ガ: ｶ and a voiced mark
   EXPECT_EQ(TavimoBas.NarrowFlag[26].toInt16(), 1);
-  EXPECT_EQ(TavimoBas.NarrowFlag[63].toInt16(), 2);     // パ
+  EXPECT_EQ(TavimoBas.NarrowFlag[63].toInt16(), 2);  // パ
   const std::pair<const char16_t*, const char16_t*> cases[] = {
       {u"ヤマダ　タロウ", u"ﾔﾏﾀﾞ ﾀﾛｳ"},
       {u"ァアィイゥウェエォオッャュョヲン", u"ｧｱｨｲｩｳｪｴｫｵｯｬｭｮｦﾝ"},

@@ -28,7 +28,8 @@ class EntryCommands : public EntryFixture {
   }
 };
 
-const QString kTanaka = QString::fromUtf16(u"1,ﾀﾅｶ ﾊﾅｺ,田中花子,東京都千代田区,一丁目,,100,0001,2020,4,1,03-1111-2222,,,,3,2,1980,5,6,2\r\n");
+const QString kTanaka = QString::fromUtf16(
+    u"1,ﾀﾅｶ ﾊﾅｺ,田中花子,東京都千代田区,一丁目,,100,0001,2020,4,1,03-1111-2222,,,,3,2,1980,5,6,2\r\n");
 
 TEST_F(EntryCommands, RegisterAddsTheMemberAndClearsTheScreen) {
   TavimoMainFrm& w = openWithMembers(kTanaka);
@@ -84,7 +85,8 @@ TEST_F(EntryCommands, DuplicatesAreNamedInTheQuestion) {
   msg().answer(forms::vbOK);
   w.NewMemberCmd->click();
   ASSERT_EQ(msg().asked().size(), 2u);
-  EXPECT_EQ(msg().asked()[1].prompt, QString::fromUtf16(u"同じフリガナ名,電話番号があります。登録しますか？"));
+  EXPECT_EQ(msg().asked()[1].prompt,
+            QString::fromUtf16(u"同じフリガナ名,電話番号があります。登録しますか？"));
   EXPECT_EQ(TavimoBas.InputNum.toInt16(), 3);
   EXPECT_EQ(cell(2, 2), QString::fromUtf16(u"田中華子"));
 }
@@ -136,7 +138,7 @@ TEST_F(EntryCommands, BringingBackReadsTheChoicesLeniently) {
     const char* half;
     int dmSts, listIndex, halfSts;
   } cases[] = {
-      {"1", "0", "1", 1, 0, 1},  {"2x", "3", "2", 2, 3, 2},  {"", "", "", 0, 0, 0},
+      {"1", "0", "1", 1, 0, 1},     {"2x", "3", "2", 2, 3, 2}, {"", "", "", 0, 0, 0},
       {"7", "2.5", "1.5", 0, 2, 2}, {"1", "11", "0", 1, 2, 0},  // 11 is refused: the choice stays
   };
   for (const auto& c : cases) {
@@ -214,7 +216,8 @@ TEST_F(EntryCommands, FileCommandCancelOfTheQuestionEndsIt) {
 
 TEST_F(EntryCommands, LoadingAnotherFileEndsModifyModeAndForgetsTheOldListsEdits) {
   TavimoMainFrm& w = openWithMembers(kTanaka);
-  writeText("BackUpDB/other.csv", QString::fromUtf16(u"1,ｻﾄｳ,佐藤,,,,,,,,,,,,,,,,,,1\r\n2,ｽｽﾞｷ,鈴木,,,,,,,,,,,,,,,,,,1\r\n"));
+  writeText("BackUpDB/other.csv",
+            QString::fromUtf16(u"1,ｻﾄｳ,佐藤,,,,,,,,,,,,,,,,,,1\r\n2,ｽｽﾞｷ,鈴木,,,,,,,,,,,,,,,,,,1\r\n"));
   bringBackRow(w, list(), 1);
   TavimoBas.ListUndoText[0] = Variant(u"old"_qs);
   TavimoBas.ListUndoRow[0] = Variant(int16_t(1));

@@ -28,7 +28,8 @@ void writeSettings(int16_t method, int16_t pref, int16_t keyMove, const QString&
 }
 
 TEST_F(EntryStartUp, AppliesTheStoredSettings) {
-  writeText("BackUpDB/list.csv", QString::fromUtf16(u"1,ﾀﾅｶ ﾊﾅｺ,田中花子,東京都,,,100,0001,,,,,,,,,,,,,1\r\n"));
+  writeText("BackUpDB/list.csv",
+            QString::fromUtf16(u"1,ﾀﾅｶ ﾊﾅｺ,田中花子,東京都,,,100,0001,,,,,,,,,,,,,1\r\n"));
   writeSettings(3, 13, 2, path("BackUpDB/list.csv"));
   TavimoMainFrm& w = openEntry();
 
@@ -74,7 +75,9 @@ TEST_F(EntryStartUp, ResizeLaysTheControlsOutForTheSize) {
   TavimoMainFrm& w = openEntry();
   const struct {
     int width, height;
-  } sizes[] = {{kLayoutRefWidth, kLayoutRefHeight}, {kLayoutDesignWidth, kLayoutDesignHeight}, {14565, 10695},
+  } sizes[] = {{kLayoutRefWidth, kLayoutRefHeight},
+               {kLayoutDesignWidth, kLayoutDesignHeight},
+               {14565, 10695},
                {12000, 9000}};
   for (const auto& s : sizes) {
     SCOPED_TRACE(testing::Message() << s.width << "x" << s.height);

@@ -2,11 +2,11 @@
 // as the user drives them.
 #include <QTimer>
 
-#include "support/WorkFolder.h"
-#include "entryform/Manual3Frm.h"
 #include "core/Prefectures.h"
+#include "entryform/Manual3Frm.h"
 #include "entryform/PrintFrm.h"
 #include "entryform/SelectPrerecFrm.h"
+#include "support/WorkFolder.h"
 
 namespace {
 
@@ -22,7 +22,9 @@ class Chooser : public WorkFolder {
     forms::unloadWindow<SelectPrerecFrm>();
     WorkFolder::TearDown();
   }
-  static bool marked(const forms::Label& l) { return l.backColor() == 0xC00000 && l.foreColor() == 0xFFFFFF && l.fontBold(); }
+  static bool marked(const forms::Label& l) {
+    return l.backColor() == 0xC00000 && l.foreColor() == 0xFFFFFF && l.fontBold();
+  }
 };
 
 TEST_F(Chooser, OpensOnTheDefaultPrefectureAndOkKeepsIt) {
@@ -105,8 +107,9 @@ class Manual : public WorkFolder {
 };
 
 TEST_F(Manual, ShowsAPageWithItsPictureAndLines) {
-  writeText("Pic/Manual13.sdb", QString::fromUtf16(u"A,0,見出し\r\nA,1,一頁\r\nB,Page.png,1000,600,0\r\n"
-                                                   u"C,0,一行目\r\nC,2,二行目\r\nA,1,二頁\r\nB,Page.png,1700,450,0\r\n"));
+  writeText("Pic/Manual13.sdb",
+            QString::fromUtf16(u"A,0,見出し\r\nA,1,一頁\r\nB,Page.png,1000,600,0\r\n"
+                               u"C,0,一行目\r\nC,2,二行目\r\nA,1,二頁\r\nB,Page.png,1700,450,0\r\n"));
   Manual3Frm& m = forms::window<Manual3Frm>();
   m.show();
   forms::DoEvents();
@@ -221,7 +224,8 @@ TEST_F(PrintSetup, ItemsAreChosenBelowTheWidthLimit) {
   EXPECT_EQ(TavimoBas.PrintItemOn[8], 0);
   ASSERT_EQ(msg().asked().size(), 1u);
   EXPECT_EQ(msg().asked()[0].title, QString::fromUtf16(u"一覧データ"));
-  EXPECT_TRUE(msg().asked()[0].prompt.startsWith(QString::fromUtf16(u"この項目を加えると印刷幅が範囲を超えてしまいます。")));
+  EXPECT_TRUE(msg().asked()[0].prompt.startsWith(
+      QString::fromUtf16(u"この項目を加えると印刷幅が範囲を超えてしまいます。")));
   clickColumn(p, 7);  // off again: always allowed
   EXPECT_EQ(TavimoBas.PrintItemOn[7], 0);
   EXPECT_EQ(cellColor(p, 7), 0xFFFFFF);

@@ -4,8 +4,9 @@
 
 namespace {
 
-const QString kFull = U(u"7,ﾔﾏﾀﾞ ﾀﾛｳ,山田　太郎,東京都千代田区,千代田1-1,ビル2F,100,0001,2019,4,1,"
-                        u"03-3211-0001,03-3211-0101,03-3211-0102,taro@example.jp,4,2,1978,5,12,1");
+const QString kFull =
+    U(u"7,ﾔﾏﾀﾞ ﾀﾛｳ,山田　太郎,東京都千代田区,千代田1-1,ビル2F,100,0001,2019,4,1,"
+      u"03-3211-0001,03-3211-0101,03-3211-0102,taro@example.jp,4,2,1978,5,12,1");
 const QString kSecond = U(u"3,ｽｽﾞｷ ﾊﾅｺ,鈴木　花子,神奈川県,横浜市,,231,0023,2020,6,15,,,,,3,1,,,,2");
 
 using ListFile = ListWindowTest;
@@ -15,11 +16,29 @@ TEST_F(ListFile, RoundTripFieldByField) {
   ShowListFrm& w = open(path("list.csv"));
 
   // Every field in its column, the reading widened, the postal number joined.
-  const QString row1[23] = {"1",          U(u"ヤマダ　タロウ"), U(u"山田　太郎"), "100-0001",     U(u"東京都千代田区"),
-                            U(u"千代田1-1"), U(u"ビル2F"),   "taro@example.jp", "2019",      "4",
-                            "1",          "03-3211-0001",     "03-3211-0101",   "03-3211-0102", "1",
-                            "4",          "2",                "1978",           "5",            "12",
-                            "",           "",                 "7"};
+  const QString row1[23] = {"1",
+                            U(u"ヤマダ　タロウ"),
+                            U(u"山田　太郎"),
+                            "100-0001",
+                            U(u"東京都千代田区"),
+                            U(u"千代田1-1"),
+                            U(u"ビル2F"),
+                            "taro@example.jp",
+                            "2019",
+                            "4",
+                            "1",
+                            "03-3211-0001",
+                            "03-3211-0101",
+                            "03-3211-0102",
+                            "1",
+                            "4",
+                            "2",
+                            "1978",
+                            "5",
+                            "12",
+                            "",
+                            "",
+                            "7"};
   for (int c = 0; c < 23; ++c) EXPECT_EQ(cell(1, c), row1[c]) << "column " << c;
   EXPECT_EQ(cell(2, 1), U(u"スズキ　ハナコ"));
   EXPECT_EQ(cell(0, 1), U(u"フリガナ"));  // titles put back after the load

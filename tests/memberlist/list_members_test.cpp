@@ -35,13 +35,13 @@ TEST_F(ListMembers, DuplicateChecks) {
     std::array<int16_t, 4> flags;
   };
   const Case cases[] = {
-      {{U(u"ヤマダ　タロウ ")}, {1, 0, 0, 0}},                           // trailing space trimmed
+      {{U(u"ヤマダ　タロウ ")}, {1, 0, 0, 0}},  // trailing space trimmed
       {{"", U(u"鈴木　花子")}, {0, 1, 0, 0}},
-      {{"", "", "", U(u"東京都"), U(u"港区1-2")}, {0, 0, 1, 0}},         // lines compared joined
+      {{"", "", "", U(u"東京都"), U(u"港区1-2")}, {0, 0, 1, 0}},                  // lines compared joined
       {{"", "", "", "", "", "", "", "", "", "", "06-3333-4444 "}, {0, 0, 0, 0}},  // no trim
-      {{"", "", "", "", "", "", "", "", "", "", ""}, {0, 0, 0, 0}},      // empty never matches
+      {{"", "", "", "", "", "", "", "", "", "", ""}, {0, 0, 0, 0}},               // empty never matches
       {{U(u"ヤマダ　タロウ"), "", "", "", "", "", "", "", "", "", "06-3333-4444"}, {1, 0, 0, 1}},
-      {{U(u"やまだ　たろう")}, {0, 0, 0, 0}},                              // hiragana differs
+      {{U(u"やまだ　たろう")}, {0, 0, 0, 0}},  // hiragana differs
   };
   for (const Case& c : cases) {
     setRecord(c.record);

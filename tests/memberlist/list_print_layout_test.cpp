@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/TinyGrid.h"
 #include "memberlist/ListPrintLayout.h"
+#include "support/TinyGrid.h"
 
 namespace {
 
@@ -28,7 +28,8 @@ TEST_F(ListPrintLayoutTest, PagesOfThirtyRowsWithinTheRangeLimits) {
     int end;
     int pages;
   } cases[] = {{1, 30, 1}, {1, 31, 2}, {5, 5, 0}, {6, 5, 0}, {1, 5001, 0}, {1, 5000, 167}, {0.5, 2, 1}};
-  for (const Case& c : cases) EXPECT_EQ(listprint::pageCount({c.start, c.end}), c.pages) << c.start << ".." << c.end;
+  for (const Case& c : cases)
+    EXPECT_EQ(listprint::pageCount({c.start, c.end}), c.pages) << c.start << ".." << c.end;
 }
 
 TEST_F(ListPrintLayoutTest, ColumnsShareTheFrameInProportionToTheirWidths) {
@@ -62,8 +63,8 @@ TEST_F(ListPrintLayoutTest, APageIsRuledInFullAndPrintsItsRowsFromTheGrid) {
   EXPECT_DOUBLE_EQ(last.texts[0].x, 70);
   EXPECT_DOUBLE_EQ(last.texts[0].y, 35);
   EXPECT_EQ(last.texts[7].text, "31");
-  EXPECT_DOUBLE_EQ(last.texts[7].x, 60);                                   // 10 in from the edge
-  EXPECT_NEAR(last.texts[8].x, 50 + 700 * scale + 20, 1e-3);               // the reading: 20 in
+  EXPECT_DOUBLE_EQ(last.texts[7].x, 60);                      // 10 in from the edge
+  EXPECT_NEAR(last.texts[8].x, 50 + 700 * scale + 20, 1e-3);  // the reading: 20 in
   EXPECT_NEAR(last.texts[8].y, 30 + listprint::kBandHeight + 5, 1e-9);
   EXPECT_EQ(last.texts[9].text, "名前31");
   EXPECT_EQ(pages[0].texts.size(), 7 + 30 * 3);

@@ -22,10 +22,12 @@ int pdfPages(const QString& path) {
 // A click on item column c of the print-setup window's grid.
 void clickItem(flexgrid::FlexGrid& g, int c) {
   const double border = g.rowPos(0) / 15.0;
-  const QPointF at((g.colPos(c) + g.colWidth(c) / 2) / 15.0 - border, (g.rowPos(1) + g.rowHeight(1) / 2) / 15.0 - border);
+  const QPointF at((g.colPos(c) + g.colWidth(c) / 2) / 15.0 - border,
+                   (g.rowPos(1) + g.rowHeight(1) / 2) / 15.0 - border);
   for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
     QMouseEvent e(type, at, g.viewport()->mapToGlobal(at), Qt::LeftButton,
-                  type == QEvent::MouseButtonPress ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton, Qt::NoModifier);
+                  type == QEvent::MouseButtonPress ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton,
+                  Qt::NoModifier);
     QApplication::sendEvent(g.viewport(), &e);
   }
 }

@@ -1,9 +1,9 @@
 // A member registered on the entry window lands in the list's grid and in the
 // saved member file; the duplicate check asks before a second registration.
 #include "entryform/TavimoMainFrm.h"
-#include "support/WorkFolder.h"
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/Form.h"
+#include "support/WorkFolder.h"
 
 namespace {
 
@@ -17,7 +17,8 @@ class Registration : public WorkFolder {
 };
 
 TEST_F(Registration, FromTheEntryWindowIntoTheGridAndTheFile) {
-  writeText("BackUpDB/Sample1.csv", U(u"1,ｱｵｷ ｹﾝ,青木　健,東京都,港区,,105,0001,,,,03-1111-2222,,,,,,,,,1\r\n"));
+  writeText("BackUpDB/Sample1.csv",
+            U(u"1,ｱｵｷ ｹﾝ,青木　健,東京都,港区,,105,0001,,,,03-1111-2222,,,,,,,,,1\r\n"));
   TavimoMainFrm& entry = forms::window<TavimoMainFrm>();
   entry.show();
   forms::DoEvents();
@@ -25,7 +26,8 @@ TEST_F(Registration, FromTheEntryWindowIntoTheGridAndTheFile) {
   ShowListFrm& list = forms::window<ShowListFrm>();
   ASSERT_EQ(TavimoBas.InputNum.toInt32(), 2);
   // No member file named yet: the fallback file is in use, and the entry window says so.
-  EXPECT_EQ(entry.BlanchShopCordLbl->caption(), U(u"現在のﾌｧｲﾙ：") + TavimoBas.progFile("\\BackUpDB\\Sample1.csv"));
+  EXPECT_EQ(entry.BlanchShopCordLbl->caption(),
+            U(u"現在のﾌｧｲﾙ：") + TavimoBas.progFile("\\BackUpDB\\Sample1.csv"));
 
   entry.FuriganaNameTxt->setText(U(u"イトウ　ミホ"));
   entry.KanjiNameTxt->setText(U(u"伊藤　美穂"));

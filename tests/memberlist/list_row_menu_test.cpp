@@ -71,7 +71,8 @@ TEST_F(RowMenuTest, DeleteAsksThenClosesTheRowAndPutBackReopensIt) {
 TEST_F(RowMenuTest, ElevenDeletionsKeepTheLastTenAndPutThemBackNewestFirst) {
   QList<Member> twelve;
   const char16_t* readings[] = {u"ｱ", u"ｲ", u"ｳ", u"ｴ", u"ｵ", u"ｶ", u"ｷ", u"ｸ", u"ｹ", u"ｺ", u"ｻ", u"ｼ"};
-  const char16_t* kanji[] = {u"亜", u"伊", u"宇", u"江", u"尾", u"加", u"木", u"久", u"毛", u"子", u"佐", u"志"};
+  const char16_t* kanji[] = {u"亜", u"伊", u"宇", u"江", u"尾", u"加",
+                             u"木", u"久", u"毛", u"子", u"佐", u"志"};
   for (int i = 0; i < 12; ++i) twelve.append(Member{readings[i], kanji[i]});
   open(twelve);
   // Delete rows 12, 11, ..., 2: the store keeps 11 ... 2 and drops 12.
@@ -82,7 +83,8 @@ TEST_F(RowMenuTest, ElevenDeletionsKeepTheLastTenAndPutThemBackNewestFirst) {
   EXPECT_EQ(names(1, 2), (QStringList{"亜", ""}));
   EXPECT_EQ(list->DeletedRowCount, 10);
   for (int i = 0; i < 10; ++i) menu(1, 0, kPutBack);
-  EXPECT_EQ(names(1, 12), (QStringList{"亜", "伊", "宇", "江", "尾", "加", "木", "久", "毛", "子", "佐", ""}));
+  EXPECT_EQ(names(1, 12),
+            (QStringList{"亜", "伊", "宇", "江", "尾", "加", "木", "久", "毛", "子", "佐", ""}));
   EXPECT_EQ(column(22, 1, 11), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}));
   EXPECT_EQ(inputNum(), 12);
   menu(1, 0);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/TinyGrid.h"
 #include "memberlist/ListScan.h"
+#include "support/TinyGrid.h"
 
 namespace {
 
@@ -10,10 +10,9 @@ TEST(ListScanTest, TheLastKatakanaOrKanjiOfTheKeyPicksTheColumn) {
     const char* key;
     int kind;
   } cases[] = {
-      {"ヤマダ", 1},      {"山田", 2},        {"ヤマ田", 2},    {"山ダ", 1},
-      {"やまだ", 0},      {"ﾔﾏﾀﾞ", 0},        {"123", 0},       {"", 0},
-      {"ヤマダ　", 1},    {"ー", 0},          {"ヴ", 1},        {"ヶ", 1},
-      {"やまダ", 1},      {"ABC山", 2},       {"亜", 2},
+      {"ヤマダ", 1}, {"山田", 2}, {"ヤマ田", 2}, {"山ダ", 1},     {"やまだ", 0},
+      {"ﾔﾏﾀﾞ", 0},   {"123", 0},  {"", 0},       {"ヤマダ　", 1}, {"ー", 0},
+      {"ヴ", 1},     {"ヶ", 1},   {"やまダ", 1}, {"ABC山", 2},    {"亜", 2},
   };
   for (const Case& c : cases) EXPECT_EQ(listscan::searchKind(QString::fromUtf8(c.key)), c.kind) << c.key;
 }

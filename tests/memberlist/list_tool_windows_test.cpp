@@ -111,8 +111,11 @@ class FindWindowMembers : public ListOpsTest {
  protected:
   void SetUp() override {
     ListOpsTest::SetUp();
-    QList<Member> members{{u"ﾔﾏﾀﾞ ﾀﾛｳ", u"山田太郎"}, {u"ｶﾜﾀﾞ ｹﾝ", u"川田健"},  {u"ﾔﾏﾀﾞ ﾊﾅｺ", u"山田花子"},
-                          {u"ﾔﾏﾓﾄ ｼﾞｭﾝ", u"山本純"}, {u"ﾔﾏﾀﾞ ｲﾁﾛｳ", u"山田一郎"}};
+    QList<Member> members{{u"ﾔﾏﾀﾞ ﾀﾛｳ", u"山田太郎"},
+                          {u"ｶﾜﾀﾞ ｹﾝ", u"川田健"},
+                          {u"ﾔﾏﾀﾞ ﾊﾅｺ", u"山田花子"},
+                          {u"ﾔﾏﾓﾄ ｼﾞｭﾝ", u"山本純"},
+                          {u"ﾔﾏﾀﾞ ｲﾁﾛｳ", u"山田一郎"}};
     for (int i = 0; i < 40; ++i) members.append(Member{u"ｻﾄｳ", u"佐藤"});  // so the grid scrolls
     open(members);
     list->SearchCmd->click();

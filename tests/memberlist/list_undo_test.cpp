@@ -8,9 +8,13 @@ struct Buttons {
   bool undo, redo;
   bool operator==(const Buttons&) const = default;
 };
-std::ostream& operator<<(std::ostream& os, const Buttons& b) { return os << "undo " << b.undo << " redo " << b.redo; }
+std::ostream& operator<<(std::ostream& os, const Buttons& b) {
+  return os << "undo " << b.undo << " redo " << b.redo;
+}
 
-Buttons buttons(const ShowListFrm& list) { return {list.ReturnDataCmd->isEnabled(), list.AgainDataCmd->isEnabled()}; }
+Buttons buttons(const ShowListFrm& list) {
+  return {list.ReturnDataCmd->isEnabled(), list.AgainDataCmd->isEnabled()};
+}
 
 // A cell holding "A" gets one key ("AB" recorded) and is committed ("A", its
 // text before the commit, recorded): undo walks back to "A", then to "AB", then

@@ -2,10 +2,10 @@
 // Linux input methods produce are saved as their code page twins, and a
 // character the member file cannot hold is never turned into '?' unasked.
 #include "entryform/TavimoMainFrm.h"
-#include "support/WorkFolder.h"
 #include "memberlist/MemberFile.h"
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/Form.h"
+#include "support/WorkFolder.h"
 
 namespace {
 
@@ -13,7 +13,8 @@ class MemberFileCharacters : public WorkFolder {
  protected:
   void SetUp() override {
     WorkFolder::SetUp();
-    writeText("BackUpDB/Sample1.csv", U(u"1,ｱｵｷ ｹﾝ,青木　健,東京都,港区,,105,0001,,,,03-1111-2222,,,,,,,,,1\r\n"));
+    writeText("BackUpDB/Sample1.csv",
+              U(u"1,ｱｵｷ ｹﾝ,青木　健,東京都,港区,,105,0001,,,,03-1111-2222,,,,,,,,,1\r\n"));
     entry = &forms::window<TavimoMainFrm>();
     entry->show();
     forms::DoEvents();
@@ -46,11 +47,23 @@ TEST_F(MemberFileCharacters, JisFormsAreSavedAsTheirCodePageTwins) {
     const char16_t* readBack;
   };
   const Case cases[] = {
-      {u"1〜3丁目", QByteArray("1\x81\x60" "3\x92\x9A\x96\xDA"), u"1～3丁目"},  // WAVE DASH
-      {u"2−5", QByteArray("2\x81\x7C" "5"), u"2－5"},                           // MINUS SIGN
-      {u"A‖B", QByteArray("A\x81\x61" "B"), u"A∥B"},                            // DOUBLE VERTICAL LINE
-      {u"A—B", QByteArray("A\x81\x5C" "B"), u"A―B"},                            // EM DASH
-      {u"¢£¬", QByteArray("\x81\x91\x81\x92\x81\xCA"), u"￠￡￢"},               // CENT, POUND, NOT
+      {u"1〜3丁目",
+       QByteArray("1\x81\x60"
+                  "3\x92\x9A\x96\xDA"),
+       u"1～3丁目"},  // WAVE DASH
+      {u"2−5",
+       QByteArray("2\x81\x7C"
+                  "5"),
+       u"2－5"},  // MINUS SIGN
+      {u"A‖B",
+       QByteArray("A\x81\x61"
+                  "B"),
+       u"A∥B"},  // DOUBLE VERTICAL LINE
+      {u"A—B",
+       QByteArray("A\x81\x5C"
+                  "B"),
+       u"A―B"},                                                     // EM DASH
+      {u"¢£¬", QByteArray("\x81\x91\x81\x92\x81\xCA"), u"￠￡￢"},  // CENT, POUND, NOT
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());

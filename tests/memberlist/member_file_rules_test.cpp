@@ -1,8 +1,8 @@
 // The member file's field rules and file handling, on plain data.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "core/TavimoBas.h"
 #include "core/TextRoutines.h"
@@ -14,23 +14,37 @@ using namespace memberfile;
 namespace {
 
 TEST(MemberFileRules, PostalNumberFromTwoFields) {
-  struct Case { const char* first; const char* second; const char* postal; };
+  struct Case {
+    const char* first;
+    const char* second;
+    const char* postal;
+  };
   const Case cases[] = {
-      {"123", "4567", "123-4567"}, {"1", "2", "001-0002"},   {"060", "0001", "060-0001"},
-      {"", "4567", ""},            {"123", "", ""},           {"", "", ""},
-      {"abc", "12", "000-0012"},   {"12.6", "3.4", "013-0003"}, {"1234", "56789", "1234-56789"},
-      {"00123", "0", "123-0000"},  {" 45", "6x", "045-0006"},
+      {"123", "4567", "123-4567"},
+      {"1", "2", "001-0002"},
+      {"060", "0001", "060-0001"},
+      {"", "4567", ""},
+      {"123", "", ""},
+      {"", "", ""},
+      {"abc", "12", "000-0012"},
+      {"12.6", "3.4", "013-0003"},
+      {"1234", "56789", "1234-56789"},
+      {"00123", "0", "123-0000"},
+      {" 45", "6x", "045-0006"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(PostalFromFields(c.first, c.second), QString(c.postal)) << c.first << "/" << c.second;
 }
 
 TEST(MemberFileRules, HomeTelephoneShortenedOnlyBeyondTwelve) {
-  struct Case { const char* in; const char* out; };
+  struct Case {
+    const char* in;
+    const char* out;
+  };
   const Case cases[] = {
-      {"03-1234-5678", "03-1234-5678"},     // 12: unchanged
-      {"045-123-45678", "045-12345678"},    // 13 with hyphens: the last "-" goes
-      {"0451234567890", "045123456789"},    // 13 digits: first 12 kept
+      {"03-1234-5678", "03-1234-5678"},         // 12: unchanged
+      {"045-123-45678", "045-12345678"},        // 13 with hyphens: the last "-" goes
+      {"0451234567890", "045123456789"},        // 13 digits: first 12 kept
       {"0120-333-444-555", "0120-333-444555"},  // still longer than 12: one "-" only
       {"", ""},
   };
@@ -114,16 +128,34 @@ class MemberLineTest : public ::testing::Test {
 };
 
 TEST_F(MemberLineTest, EveryFieldLandsInItsColumn) {
-  const QString line = U(u"7,ﾔﾏﾀﾞ ﾀﾛｳ,山田　太郎,東京都千代田区,千代田1-1,ビル2F,100,0001,2019,4,1,"
-                         u"03-3211-0001,03-3211-0101,03-3211-0102,taro@example.jp,4,2,1978,5,12,1,extra");
+  const QString line =
+      U(u"7,ﾔﾏﾀﾞ ﾀﾛｳ,山田　太郎,東京都千代田区,千代田1-1,ビル2F,100,0001,2019,4,1,"
+        u"03-3211-0001,03-3211-0101,03-3211-0102,taro@example.jp,4,2,1978,5,12,1,extra");
   RowCells cells;
   RowFromLine(line, cells);
-  const QString expected[23] = {
-      "",          U(u"ヤマダ　タロウ"), U(u"山田　太郎"), "100-0001",     U(u"東京都千代田区"),
-      U(u"千代田1-1"), U(u"ビル2F"),   "taro@example.jp", "2019",      "4",
-      "1",         "03-3211-0001",       "03-3211-0101",   "03-3211-0102", "1",
-      "4",         "2",                  "1978",           "5",            "12",
-      "extra",     "",                   "7"};
+  const QString expected[23] = {"",
+                                U(u"ヤマダ　タロウ"),
+                                U(u"山田　太郎"),
+                                "100-0001",
+                                U(u"東京都千代田区"),
+                                U(u"千代田1-1"),
+                                U(u"ビル2F"),
+                                "taro@example.jp",
+                                "2019",
+                                "4",
+                                "1",
+                                "03-3211-0001",
+                                "03-3211-0101",
+                                "03-3211-0102",
+                                "1",
+                                "4",
+                                "2",
+                                "1978",
+                                "5",
+                                "12",
+                                "extra",
+                                "",
+                                "7"};
   for (int c = 0; c < 23; ++c) EXPECT_EQ(cells[c], expected[c]) << "column " << c;
 
   // Written back, the line is the same but for the 22nd field, which is never written.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/TinyGrid.h"
 #include "memberlist/RowMoves.h"
+#include "support/TinyGrid.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // instead of run, and every window goes at the end of a test.
 #pragma once
 
-#include "support/WorkFolder.h"
 #include "entryform/TavimoMainFrm.h"
 #include "memberlist/ShowListFrm.h"
+#include "support/WorkFolder.h"
 
 class EntryFixture : public WorkFolder {
  protected:

@@ -28,8 +28,8 @@ struct KanaKanjiFixture {
       if (file.size() < pos - 1 + b.size()) file.resize(pos - 1 + b.size(), '\0');
       std::memcpy(file.data() + pos - 1, b.constData(), size_t(b.size()));
     };
-    const double real[6] = {double(heads.size()), double(p1), double(seconds.size()),
-                            double(p2), double(readings.size()), double(p3)};
+    const double real[6] = {double(heads.size()),    double(p1), double(seconds.size()), double(p2),
+                            double(readings.size()), double(p3)};
     for (int i = 0; i < 6; ++i) put(kHeaderPositions[i], header[i] ? *header[i] : Variant(real[i]));
     for (int i = 0; i < heads.size(); ++i) put(p1 + kHeadSlot * i, Variant(heads[i]));
     for (int i = 0; i < seconds.size(); ++i) put(p2 + kSecondSlot * i, Variant(seconds[i]));

@@ -7,10 +7,10 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "support/ListWindowFixture.h"
 #include "memberlist/SearchNameFrm.h"
 #include "memberlist/SortFrm.h"
 #include "platform/forms/Menu.h"
+#include "support/ListWindowFixture.h"
 
 // Members by reading (half-width, as the file holds them) and name, in input order.
 struct Member {
@@ -20,7 +20,7 @@ struct Member {
 
 inline const Member kFiveMembers[] = {
     {u"ｳｴﾀﾞ ｼﾞﾛｳ", u"上田次郎"}, {u"ｱﾍﾞ ﾊﾅｺ", u"阿部花子"}, {u"ｴﾝﾄﾞｳ ｹﾝ", u"遠藤健"},
-    {u"ｲｼｲ ﾏｷ", u"石井真紀"},     {u"ｵｵﾀ ﾕｳ", u"太田優"},
+    {u"ｲｼｲ ﾏｷ", u"石井真紀"},    {u"ｵｵﾀ ﾕｳ", u"太田優"},
 };
 
 // Unlike the list window tests, these reach the window by name, as the sort and
@@ -76,7 +76,8 @@ class ListOpsTest : public ListWindowTest {
                      (g.rowPos(r) + g.rowHeight(r) / 2) / 15.0 - border);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
       QMouseEvent e(type, at, g.viewport()->mapToGlobal(at), button,
-                    type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton, Qt::NoModifier);
+                    type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton,
+                    Qt::NoModifier);
       QApplication::sendEvent(g.viewport(), &e);
     }
   }

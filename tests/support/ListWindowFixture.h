@@ -3,10 +3,10 @@
 // answered by script.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "core/TavimoBas.h"
@@ -36,7 +36,9 @@ class ListWindowTest : public ::testing::Test {
   QString path(const QString& name) const { return base.path() + "/" + name; }
 
   // Writes lines in code page 932, each ended by CR LF.
-  static void writeFile(const QString& file, const QStringList& lines) { ASSERT_TRUE(writeLines(file, lines)); }
+  static void writeFile(const QString& file, const QStringList& lines) {
+    ASSERT_TRUE(writeLines(file, lines));
+  }
   static QStringList readFile(const QString& file) { return readLines(file); }
 
   // Loads the list window on `file` as the current member file.

@@ -14,7 +14,9 @@ class TinyGrid {
     cells_.resize(n);
     for (auto& r : cells_) r.resize(cols_);
   }
-  QString textMatrix(int r, int c) const { return r >= 0 && r < rows() && c >= 0 && c < cols_ ? cells_[r][c] : QString(); }
+  QString textMatrix(int r, int c) const {
+    return r >= 0 && r < rows() && c >= 0 && c < cols_ ? cells_[r][c] : QString();
+  }
   void setTextMatrix(int r, int c, const QString& t) {
     if (r >= 0 && r < rows() && c >= 0 && c < cols_) cells_[r][c] = t;
   }

@@ -27,7 +27,8 @@ inline void clickAt(QWidget* widget, QPoint at) {
   const QPointF local(at), global(widget->mapToGlobal(at));
   QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(widget, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
   QApplication::sendEvent(widget, &release);
 }
 
@@ -59,7 +60,9 @@ class WorkFolder : public ::testing::Test {
   void writeFile(const QString& relative, const QByteArray& bytes) const {
     ASSERT_TRUE(::writeFile(path(relative), bytes));
   }
-  void writeText(const QString& relative, const QString& text) const { writeFile(relative, cp932::encode(text)); }
+  void writeText(const QString& relative, const QString& text) const {
+    writeFile(relative, cp932::encode(text));
+  }
   QByteArray readFile(const QString& relative) const { return ::readFile(path(relative)); }
 
   forms::ScriptedMsgBox& msg() { return *msg_; }

@@ -9,8 +9,8 @@
 #include <QWidget>
 
 #include "platform/automation/ControlSite.h"
-#include "support/GridMouse.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "support/GridMouse.h"
 
 using namespace automation;
 
@@ -82,7 +82,8 @@ class CalendarTest : public ::testing::Test {
 
 TEST_F(CalendarTest, StartsOnTodayInTheHeiseiList) {
   const QDate today = QDate::currentDate();
-  const QString todayText = QStringLiteral("%1/%2/%3").arg(today.year()).arg(twoDigits(today.month()), twoDigits(today.day()));
+  const QString todayText =
+      QStringLiteral("%1/%2/%3").arg(today.year()).arg(twoDigits(today.month()), twoDigits(today.day()));
   EXPECT_EQ(site->getProperty("pDate1").toString(), todayText);
   EXPECT_EQ(site->getProperty(0x68030002).toString(), todayText);  // Value by dispatch id
   EXPECT_EQ(site->getProperty("pCalenderMode"), Variant(int16_t(4)));
@@ -111,11 +112,21 @@ TEST_F(CalendarTest, MonthGridShowsSixWeeks) {
     QStringList lastGridRow;
   } cases[] = {
       // Begins on a Sunday: no January day, March 1 to 13 follow.
-      {"2004/02/10", {"1", "2", "3", "4", "5", "6", "7"}, 5, 0, "29", {"7", "8", "9", "10", "11", "12", "13"}},
+      {"2004/02/10",
+       {"1", "2", "3", "4", "5", "6", "7"},
+       5,
+       0,
+       "29",
+       {"7", "8", "9", "10", "11", "12", "13"}},
       // Begins on a Tuesday: 29 and 30 of November first, January 1 to 9 after.
       {"2026/12/01", {"29", "30", "1", "2", "3", "4", "5"}, 5, 4, "31", {"3", "4", "5", "6", "7", "8", "9"}},
       // Begins on a Saturday: April 25 to 30 first, May 31 in row 6.
-      {"2004/05/01", {"25", "26", "27", "28", "29", "30", "1"}, 6, 1, "31", {"30", "31", "1", "2", "3", "4", "5"}},
+      {"2004/05/01",
+       {"25", "26", "27", "28", "29", "30", "1"},
+       6,
+       1,
+       "31",
+       {"30", "31", "1", "2", "3", "4", "5"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.date);
@@ -130,7 +141,8 @@ TEST_F(CalendarTest, MonthGridShowsSixWeeks) {
     EXPECT_EQ(colourAt(6, 6).first, kGrey);
     const QList<QPoint> chosen = highlighted();
     ASSERT_EQ(chosen.size(), 1);
-    EXPECT_EQ(grid->textMatrix(chosen[0].y(), chosen[0].x()), QString::number(QString(c.date).right(2).toInt()));
+    EXPECT_EQ(grid->textMatrix(chosen[0].y(), chosen[0].x()),
+              QString::number(QString(c.date).right(2).toInt()));
   }
 }
 
@@ -349,10 +361,14 @@ TEST_F(CalendarTest, MembersAreReachedByDispatchIdentifier) {
     int32_t dispId;
     MemberKind kind;
   } members[] = {
-      {"pDate1", 0x4003000B, MemberKind::Variable},     {"pCalenderMode", 0x4003000A, MemberKind::Variable},
-      {"Visible", 0x68030000, MemberKind::PropertyLet}, {"CalenderMode", 0x68030001, MemberKind::PropertyLet},
-      {"Value", 0x68030002, MemberKind::PropertyGet},   {"SetUpCalender", 0x60030004, MemberKind::Method},
-      {"Click", 1, MemberKind::Event},                  {"MouseMove", 2, MemberKind::Event},
+      {"pDate1", 0x4003000B, MemberKind::Variable},
+      {"pCalenderMode", 0x4003000A, MemberKind::Variable},
+      {"Visible", 0x68030000, MemberKind::PropertyLet},
+      {"CalenderMode", 0x68030001, MemberKind::PropertyLet},
+      {"Value", 0x68030002, MemberKind::PropertyGet},
+      {"SetUpCalender", 0x60030004, MemberKind::Method},
+      {"Click", 1, MemberKind::Event},
+      {"MouseMove", 2, MemberKind::Event},
   };
   for (const Member& m : members) {
     const MemberInfo* found = info->find(QString::fromUtf8(m.name), m.kind);

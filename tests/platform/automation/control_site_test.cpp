@@ -132,7 +132,7 @@ TEST_F(SiteTest, EventsRunTheHandlerSynchronouslyAndReentrantly) {
     order << "handler:" + a[0].toString();
     // Back into the control from inside its own event.
     site.setProperty("Level", Variant(int16_t(9)));
-    a[1] = Variant("yes");  // by reference: reaches the control
+    a[1] = Variant("yes");      // by reference: reaches the control
     a[0] = Variant("changed");  // by value: does not
   }));
   const Variant answer = site.call("Ask", Args{Variant("ready?")});
@@ -162,8 +162,8 @@ TEST_F(SiteTest, DragModeOneDragsTheControlInsteadOfPressingIt) {
   ControlSite keyboard(&host, "Probe.Gauge", "Keyboard1");
   QWidget* surface = keyboard.control();
   auto press = [&] {
-    QMouseEvent e(QEvent::MouseButtonPress, QPointF(5, 5), surface->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
-                  Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(5, 5), surface->mapToGlobal(QPointF(5, 5)),
+                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(surface, &e);
   };
   press();
@@ -202,7 +202,8 @@ TEST_F(SiteTest, DragModeOneDragsTheControlInsteadOfPressingIt) {
 TEST_F(SiteTest, MissingClassOrLibraryGivesAnEmptySiteThatSaysSoOnce) {
   QTemporaryDir dir;
   const QString registry = dir.filePath("reg.ini");
-  ASSERT_TRUE(writeRegistrations(registry, {{"Gone.Control", "{0}", "{1}", "{2}", dir.filePath("libGone.so")}}));
+  ASSERT_TRUE(
+      writeRegistrations(registry, {{"Gone.Control", "{0}", "{1}", "{2}", dir.filePath("libGone.so")}}));
   qputenv("TAVIMO_CONTROL_REGISTRY", registry.toLocal8Bit());
 
   for (const char* cls : {"Gone.Control", "Never.Registered"}) {

@@ -30,51 +30,51 @@ class Probe : public Control {
 };
 
 LibraryDefinition& probeLibrary() {
-  static LibraryDefinition library{ClassBuilder<Probe>("Probe.Gauge", "{11111111-2222-3333-4444-555555555555}",
-                                "{11111111-2222-3333-4444-555555555556}",
-                                "{11111111-2222-3333-4444-555555555557}")
-                .variable("pNote", 0x40030001, ValueType::Text, &Probe::note)
-                .property(
-                    "Level", 0x68030000, ValueType::Int16, [](Probe& p) { return Variant(p.level); },
-                    [](Probe& p, const Variant& v) {
-                      p.level = v.toInt16();
-                      p.propertyChanged("Level");
-                    },
-                    "NewLevel")
-                .property(
-                    "Visible", 0x68030001, ValueType::Boolean, [](Probe& p) { return Variant(p.ownVisible); },
-                    [](Probe& p, const Variant& v) {
-                      p.ownVisible = v.toBool();
-                      p.propertyChanged("Visible");
-                    })
-                .propertyGet("Serial", 0x68030002, ValueType::Int16, [](Probe& p) { return Variant(p.serial); })
-                .propertyGet("Presses", 0x68030004, ValueType::Int16, [](Probe& p) { return Variant(p.presses); })
-                .propertyGet("Shared", 0x68030003, ValueType::Int16,
-                             [](Probe&) { return Variant(module->created); })
-                // Doubles Count and writes it back; Label is a copy the control may spoil.
-                .method("Twice", 0x60030010,
-                        {Param{"Count", ValueType::Int16, true}, Param{"Label", ValueType::Text, false}},
-                        [](Probe&, Args& a) {
-                          a[0] = Variant(int16_t(a[0].toInt16() * 2));
-                          a[1] = Variant("spoilt");
-                          return Variant(int16_t(1));
-                        })
-                // Raises Asked and returns what the handler answered.
-                .method("Ask", 0x60030011, {Param{"Question", ValueType::Text}},
-                        [](Probe& p, Args& a) {
-                          Args ev{a[0], Variant()};
-                          p.raiseEvent("Asked", ev);
-                          return ev[1];
-                        })
-                .method("Grow", 0x60030012, {Param{"Height", ValueType::Single}},
-                        [](Probe& p, Args& a) {
-                          p.setHeightTwips(a[0].toSingle());
-                          return Variant();
-                        })
-                .method("Refuse", 0x60030013, {}, [](Probe&, Args&) -> Variant { throw CallError(Status::Failed); })
-                .event("Asked", 1, {Param{"Question", ValueType::Text}, Param{"Answer", ValueType::Any, true}})
-                .event("Changed", 2, {Param{"Level", ValueType::Int16}})
-                .build()};
+  static LibraryDefinition library{
+      ClassBuilder<Probe>("Probe.Gauge", "{11111111-2222-3333-4444-555555555555}",
+                          "{11111111-2222-3333-4444-555555555556}", "{11111111-2222-3333-4444-555555555557}")
+          .variable("pNote", 0x40030001, ValueType::Text, &Probe::note)
+          .property(
+              "Level", 0x68030000, ValueType::Int16, [](Probe& p) { return Variant(p.level); },
+              [](Probe& p, const Variant& v) {
+                p.level = v.toInt16();
+                p.propertyChanged("Level");
+              },
+              "NewLevel")
+          .property(
+              "Visible", 0x68030001, ValueType::Boolean, [](Probe& p) { return Variant(p.ownVisible); },
+              [](Probe& p, const Variant& v) {
+                p.ownVisible = v.toBool();
+                p.propertyChanged("Visible");
+              })
+          .propertyGet("Serial", 0x68030002, ValueType::Int16, [](Probe& p) { return Variant(p.serial); })
+          .propertyGet("Presses", 0x68030004, ValueType::Int16, [](Probe& p) { return Variant(p.presses); })
+          .propertyGet("Shared", 0x68030003, ValueType::Int16,
+                       [](Probe&) { return Variant(module->created); })
+          // Doubles Count and writes it back; Label is a copy the control may spoil.
+          .method("Twice", 0x60030010,
+                  {Param{"Count", ValueType::Int16, true}, Param{"Label", ValueType::Text, false}},
+                  [](Probe&, Args& a) {
+                    a[0] = Variant(int16_t(a[0].toInt16() * 2));
+                    a[1] = Variant("spoilt");
+                    return Variant(int16_t(1));
+                  })
+          // Raises Asked and returns what the handler answered.
+          .method("Ask", 0x60030011, {Param{"Question", ValueType::Text}},
+                  [](Probe& p, Args& a) {
+                    Args ev{a[0], Variant()};
+                    p.raiseEvent("Asked", ev);
+                    return ev[1];
+                  })
+          .method("Grow", 0x60030012, {Param{"Height", ValueType::Single}},
+                  [](Probe& p, Args& a) {
+                    p.setHeightTwips(a[0].toSingle());
+                    return Variant();
+                  })
+          .method("Refuse", 0x60030013, {}, [](Probe&, Args&) -> Variant { throw CallError(Status::Failed); })
+          .event("Asked", 1, {Param{"Question", ValueType::Text}, Param{"Answer", ValueType::Any, true}})
+          .event("Changed", 2, {Param{"Level", ValueType::Int16}})
+          .build()};
   return library;
 }
 

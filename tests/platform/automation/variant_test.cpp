@@ -28,8 +28,8 @@ TEST(Variant, TextToNumberTakesTheLeadingNumber) {
     const char* text;
     double value;
   } cases[] = {
-      {"", 0}, {"abc", 0}, {"  42", 42}, {"12abc", 12}, {"-3.5x", -3.5}, {"1e3", 1000},
-      {"&H10", 16}, {"&HFFFF", -1}, {"&O17", 15}, {".5", 0.5}, {"+7", 7}, {"1e", 1},
+      {"", 0},      {"abc", 0},     {"  42", 42}, {"12abc", 12}, {"-3.5x", -3.5}, {"1e3", 1000},
+      {"&H10", 16}, {"&HFFFF", -1}, {"&O17", 15}, {".5", 0.5},   {"+7", 7},       {"1e", 1},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(Variant(c.text).toDouble(), c.value) << c.text;
   EXPECT_EQ(Variant("True").toInt16(), -1);

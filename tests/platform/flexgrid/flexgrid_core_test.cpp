@@ -169,7 +169,7 @@ TEST(FlexGridGeometry, RowAndColumnPositionsFollowSizesAndScroll) {
   g.setTopRow(11);
   EXPECT_EQ(g.rowPos(11), border + 300);  // right under the fixed row
   EXPECT_EQ(g.rowPos(12), border + 600);
-  EXPECT_EQ(g.rowPos(0), border);         // the fixed row stays
+  EXPECT_EQ(g.rowPos(0), border);  // the fixed row stays
   g.setLeftCol(3);
   EXPECT_EQ(g.colPos(3), border + 600);
   EXPECT_EQ(g.colPos(4), border + 1200);

@@ -31,14 +31,15 @@ struct ShownGrid {
   // The middle of cell (r, c) in viewport pixels, in the present scroll position.
   QPointF centre(int r, int c) const {
     double border = g.rowPos(0) / 15.0;
-    return {(g.colPos(c) + g.colWidth(c) / 2) / 15.0 - border, (g.rowPos(r) + g.rowHeight(r) / 2) / 15.0 - border};
+    return {(g.colPos(c) + g.colWidth(c) / 2) / 15.0 - border,
+            (g.rowPos(r) + g.rowHeight(r) / 2) / 15.0 - border};
   }
   void mouse(QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::LeftButton,
              Qt::KeyboardModifiers mods = Qt::NoModifier) {
     Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
     if (type == QEvent::MouseMove) held = Qt::NoButton;
-    QMouseEvent e(type, at, g.viewport()->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button, held,
-                  mods);
+    QMouseEvent e(type, at, g.viewport()->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button,
+                  held, mods);
     QApplication::sendEvent(g.viewport(), &e);
   }
   void click(int r, int c, Qt::MouseButton button = Qt::LeftButton) {
@@ -55,7 +56,9 @@ TEST(FlexGridMouse, MouseRowAndColReportFixedRowAndColumnAsZeroWhileScrolled) {
   ShownGrid s;
   s.g.setTopRow(40);
   s.g.setLeftCol(4);
-  struct Case { int r, c; } cases[] = {{0, 0}, {0, 5}, {41, 0}, {42, 6}, {40, 4}};
+  struct Case {
+    int r, c;
+  } cases[] = {{0, 0}, {0, 5}, {41, 0}, {42, 6}, {40, 4}};
   for (Case k : cases) {
     s.mouse(QEvent::MouseMove, s.centre(k.r, k.c));
     EXPECT_EQ(s.g.mouseRow(), k.r) << k.r << "," << k.c;
@@ -77,8 +80,10 @@ TEST(FlexGridMouse, ClickFindsTheClickedRowAlreadyCurrent) {
   ShownGrid s;
   std::vector<std::string> seen;
   int rowAtClick = -1, colAtClick = -1;
-  QObject::connect(&s.g, &FlexGrid::MouseDown, [&](int b, int, float, float) { seen.push_back("down" + std::to_string(b)); });
-  QObject::connect(&s.g, &FlexGrid::MouseUp, [&](int b, int, float, float) { seen.push_back("up" + std::to_string(b)); });
+  QObject::connect(&s.g, &FlexGrid::MouseDown,
+                   [&](int b, int, float, float) { seen.push_back("down" + std::to_string(b)); });
+  QObject::connect(&s.g, &FlexGrid::MouseUp,
+                   [&](int b, int, float, float) { seen.push_back("up" + std::to_string(b)); });
   QObject::connect(&s.g, &FlexGrid::Click, [&] {
     seen.push_back("click");
     rowAtClick = s.g.row();
@@ -166,9 +171,12 @@ TEST(FlexGridKeys, MovementStartsFromTheCellTheHandlerLeft) {
 }
 
 TEST(FlexGridKeys, ArrowMovesStopAtTheEdgesAndHonourFixedCells) {
-  struct Case { int row, col, key; int wantRow, wantCol; } cases[] = {
-      {1, 1, Qt::Key_Up, 1, 1},      {1, 1, Qt::Key_Left, 1, 1},  {99, 9, Qt::Key_Down, 99, 9},
-      {99, 9, Qt::Key_Right, 99, 9}, {4, 4, Qt::Key_Up, 3, 4},    {4, 4, Qt::Key_Right, 4, 5},
+  struct Case {
+    int row, col, key;
+    int wantRow, wantCol;
+  } cases[] = {
+      {1, 1, Qt::Key_Up, 1, 1},      {1, 1, Qt::Key_Left, 1, 1}, {99, 9, Qt::Key_Down, 99, 9},
+      {99, 9, Qt::Key_Right, 99, 9}, {4, 4, Qt::Key_Up, 3, 4},   {4, 4, Qt::Key_Right, 4, 5},
   };
   for (const Case& k : cases) {
     ShownGrid s;
@@ -263,7 +271,7 @@ TEST(FlexGridView, ScrollIsRaisedForEveryChangeOfTheView) {
   s.g.setTopRow(20);  // no change, no event
   s.g.setLeftCol(3);
   s.g.verticalScrollBar()->setValue(49);  // the user drags the bar
-  s.g.setRows(30);  // the view has to move up
+  s.g.setRows(30);                        // the view has to move up
   EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{20, 1}, {20, 3}, {50, 3}, {21, 3}}));
 }
 

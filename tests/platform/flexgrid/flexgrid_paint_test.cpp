@@ -60,7 +60,8 @@ TEST(FlexGridRepaint, AHiddenGridDrawsNothingUntilShown) {
   p.g.setVisible(true);
   QApplication::processEvents();
   EXPECT_GE(p.counter.paints, 1);
-  EXPECT_EQ(p.g.grab().toImage().pixelColor(p.g.colPos(2) / 15 + 5, p.g.rowPos(5002) / 15 + 5), QColor(255, 255, 0xE0));
+  EXPECT_EQ(p.g.grab().toImage().pixelColor(p.g.colPos(2) / 15 + 5, p.g.rowPos(5002) / 15 + 5),
+            QColor(255, 255, 0xE0));
 }
 
 TEST(FlexGridRepaint, RedrawOffHoldsDrawing) {

@@ -157,7 +157,9 @@ TEST_F(PictureTest, PointerEventsComeInTheScaleAndStayWithThePadFromPressToRelea
   QObject::connect(grid, &forms::Label::Click, [&] { ++childClicks; });
   QStringList log;
   auto record = [&](const char* what) {
-    return [&log, what](int button, int, float x, float y) { log << QString("%1 %2 %3,%4").arg(what).arg(button).arg(x).arg(y); };
+    return [&log, what](int button, int, float x, float y) {
+      log << QString("%1 %2 %3,%4").arg(what).arg(button).arg(x).arg(y);
+    };
   };
   QObject::connect(pad, &forms::PictureBox::MouseDown, record("down"));
   QObject::connect(pad, &forms::PictureBox::MouseMove, record("move"));

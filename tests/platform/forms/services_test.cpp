@@ -18,7 +18,8 @@ namespace {
 
 TEST(MsgBoxTest, TheResponderAnswersAndRecordsEveryQuestion) {
   forms::ScriptedMsgBox box({forms::vbNo});
-  EXPECT_EQ(forms::MsgBox(QString::fromUtf8("設定都道府県を変更しますか？"), forms::vbYesNo, "Tavimo"), forms::vbNo);
+  EXPECT_EQ(forms::MsgBox(QString::fromUtf8("設定都道府県を変更しますか？"), forms::vbYesNo, "Tavimo"),
+            forms::vbNo);
   // Out of answers: the default button.
   EXPECT_EQ(forms::MsgBox("save?", forms::vbYesNoCancel + forms::vbDefaultButton3), forms::vbCancel);
   EXPECT_EQ(forms::MsgBox("done"), forms::vbOK);
@@ -46,7 +47,8 @@ TEST(CommonDialogTest, TheRequestCarriesTheFilterAndTheAnswerSetsTheFileName) {
   dialogs.choose("/home/user/members.csv");
   dialogs.cancel();
   forms::CommonDialog dialog;
-  dialog.setFilter(QString::fromUtf8("すべてのファイル (*.*)|*.*|テキスト ファイル (*.csv)|*.csv|バッチ ファイル (*.txt)|*.txt"));
+  dialog.setFilter(QString::fromUtf8(
+      "すべてのファイル (*.*)|*.*|テキスト ファイル (*.csv)|*.csv|バッチ ファイル (*.txt)|*.txt"));
   dialog.setFilterIndex(2);
   dialog.setInitDir("/home/user");
   dialog.setFlags(forms::cdlOFNHideReadOnly);

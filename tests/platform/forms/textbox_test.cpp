@@ -25,7 +25,8 @@ class TextBoxTest : public ::testing::Test {
     b->setBounds(0, 400, 1500, 300);
     for (auto [box, name] : {std::pair{a, "a"}, std::pair{b, "b"}}) {
       QObject::connect(box, &forms::TextBox::GotFocus, [this, n = QString(name)] { log << n + ".GotFocus"; });
-      QObject::connect(box, &forms::TextBox::LostFocus, [this, n = QString(name)] { log << n + ".LostFocus"; });
+      QObject::connect(box, &forms::TextBox::LostFocus,
+                       [this, n = QString(name)] { log << n + ".LostFocus"; });
     }
   }
   void TearDown() override { form.unload(); }
@@ -215,7 +216,8 @@ TEST_F(TextBoxTest, ControlArrayHandlersReceiveTheIndex) {
   std::vector<int> changed;
   std::vector<std::pair<int, int>> keys;
   boxes.connect(&forms::TextBox::Change, &form, [&](int index) { changed.push_back(index); });
-  boxes.connect(&forms::TextBox::KeyDown, &form, [&](int index, int& code, int) { keys.emplace_back(index, code); });
+  boxes.connect(&forms::TextBox::KeyDown, &form,
+                [&](int index, int& code, int) { keys.emplace_back(index, code); });
   b->setText("x");
   a->setText("y");
   form.show();

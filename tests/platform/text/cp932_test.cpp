@@ -11,8 +11,8 @@ struct CodeCase {
 
 TEST(Cp932, AscGivesSignedCodeOfFirstCharacter) {
   const CodeCase cases[] = {
-      {u"ア", -31935},         // 0x8341
-      {u"ｱ", 177},             // 0xB1
+      {u"ア", -31935},  // 0x8341
+      {u"ｱ", 177},      // 0xB1
       {u"A", 65},
       {u"～", int16_t(0x8160)},  // U+FF5E, the Microsoft mapping
       {u"－", int16_t(0x817C)},  // U+FF0D
@@ -22,7 +22,7 @@ TEST(Cp932, AscGivesSignedCodeOfFirstCharacter) {
       {u"ヴ", int16_t(0x8394)},
       {u"ヶ", int16_t(0x8396)},
       {u"漢字", int16_t(0x8ABF)},
-      {u"\u00e9", 63},          // no form in the code page: '?'
+      {u"\u00e9", 63},  // no form in the code page: '?'
       {u"", 0},
   };
   for (const auto& c : cases) {
