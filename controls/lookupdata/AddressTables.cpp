@@ -46,10 +46,13 @@ int prefectureNumber(QStringView name) {
   return 0;
 }
 
+// The towns whose office buildings are listed floor by floor. Names are written
+// as the address file writes them, in full-width kana (虎ノ門), so that every
+// building of the list is split from its town.
 const QStringList& buildingTowns() {
   static const QStringList towns = {
       u"中央"_qs,   u"新都心"_qs, u"中瀬"_qs,   u"霞が関"_qs, u"永田町"_qs,       u"丸の内"_qs,
-      u"晴海"_qs,   u"赤坂"_qs,   u"愛宕"_qs,   u"港南"_qs,   u"虎ﾉ門"_qs,        u"浜松町"_qs,
+      u"晴海"_qs,   u"赤坂"_qs,   u"愛宕"_qs,   u"港南"_qs,   u"虎ノ門"_qs,        u"浜松町"_qs,
       u"東新橋"_qs, u"六本木"_qs, u"西新宿"_qs, u"豊洲"_qs,   u"恵比寿"_qs,       u"東池袋"_qs,
       u"みなとみらい"_qs, u"板屋町"_qs, u"名駅"_qs, u"大淀中"_qs, u"天満橋"_qs, u"城見"_qs,
   };

@@ -8,6 +8,7 @@
 
 #include "SlotFile.h"
 #include "controls/lookupdata/AddressDataFile.h"
+#include "controls/lookupdata/AddressTables.h"
 #include "controls/lookupdata/PostNumIndex.h"
 
 using namespace lookupdata;
@@ -255,4 +256,13 @@ TEST_F(AddressData, AFileReplacedByANewOneIsReadAgain) {
   QFile::remove(path);
   QFile::rename(next, path);
   EXPECT_EQ(file.readPrefectureSlot(1).name, u"北海道・改"_qs);
+}
+
+// The building towns are matched against town names as the address file writes
+// them, in full-width kana: a half-width form (虎ﾉ門) would never split a building.
+TEST(BuildingTowns, AreWrittenInTheAddressFilesFullWidthKana) {
+  const QStringList& towns = lookupdata::buildingTowns();
+  EXPECT_TRUE(towns.contains(QString::fromUtf16(u"虎ノ門")));
+  for (const QString& town : towns)
+    for (QChar c : town) EXPECT_FALSE(c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F) << town.toStdString();
 }
