@@ -130,6 +130,11 @@ std::vector<TownRow> AddressDataFile::walkTowns(qint64 count, qint64 first) cons
     run = town.floorCount;
     skip = run == 1 ? 0 : 1;
   }
+  // The record without a town name ("not listed below") stands for the city as a
+  // whole: a pick list shows it only when the city has nothing else to offer,
+  // never as a blank row above the city's towns.
+  if (rows.size() > 1)
+    std::erase_if(rows, [](const TownRow& row) { return row.floorCount == 0 && row.name.isEmpty(); });
   return rows;
 }
 

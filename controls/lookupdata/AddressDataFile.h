@@ -134,7 +134,8 @@ class AddressDataFile {
 
   // The towns of a city or ward: `count` records from `first`, 140 bytes apart;
   // each building run gives one row (its first record) and its floor records none,
-  // whatever their own building counts say. Unreadable records give no row.
+  // whatever their own building counts say. Unreadable records give no row, and
+  // a record without a town name gives one only when it is the only row.
   std::vector<TownRow> walkTowns(qint64 count, qint64 first) const;
 
   // The town groups of prefecture `prefNo`, and the town records a group points to

@@ -122,6 +122,14 @@ TEST_F(AddressData, CityWalkListsABuildingOnceAndNeverItsFloors) {
   EXPECT_TRUE(file.walkTowns(0, kKita).empty());
 }
 
+TEST_F(AddressData, ARecordWithoutATownNameIsListedOnlyWhenItIsTheCitysOnlyRow) {
+  // 函館市 has only its nameless record: the city is still offered with its number.
+  EXPECT_EQ(rowsOf(file.walkTowns(1, kHakodate)), (std::vector<Row>{{QString(), kHakodate, 0}}));
+  // Beside other towns it is no blank row.
+  EXPECT_EQ(rowsOf(file.walkTowns(3, kHakodate)),
+            (std::vector<Row>{{u"長山ビル"_qs, kNagayamaBuilding, 1}, {u"長山"_qs, kNagayama, 0}}));
+}
+
 TEST_F(AddressData, TownRecordLeadsToItsPrefectureCityAndTelephonePrefix) {
   TownPlace p = file.placeOfTown(kFloor);
   EXPECT_EQ(p.prefecture, u"北海道"_qs);
@@ -235,8 +243,9 @@ TEST_F(AddressData, TruncatedOrMissingFileGivesFewerRowsAndEmptyValues) {
   QFile::resize(path, kNagayamaBuilding + 30);  // cut inside a record
   EXPECT_EQ(file.walkTowns(2, kNagayamaBuilding).size(), 0u);
   EXPECT_EQ(file.walkTowns(4, kKita).size(), 3u);
-  // A count far beyond the file reads only what is there.
-  EXPECT_EQ(file.walkTowns(99999999, kKita).size(), 4u);
+  // A count far beyond the file reads only what is there: 北一条西, 中央ビル and
+  // 大通西 (函館市's nameless record is no row beside them).
+  EXPECT_EQ(file.walkTowns(99999999, kKita).size(), 3u);
   index.LoadPostHeads(u"0");
   EXPECT_EQ(index.PostHeadCount(), 0);  // the index lay beyond the cut
 
