@@ -3,11 +3,13 @@
 #include <QApplication>
 
 #include "entryform/TavimoMainFrm.h"
+#include "platform/forms/Application.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tavimo"));
   QApplication::setQuitOnLastWindowClosed(false);
+  forms::prepareApplication();
   forms::window<TavimoMainFrm>().show();
   return QApplication::exec();
 }

@@ -1,6 +1,8 @@
 #include "entryform/TavimoMainFrm.h"
 
 #include <QDir>
+#include <algorithm>
+#include <string_view>
 
 #include "common/Paths.h"
 #include "core/EntryLayout.h"
@@ -410,6 +412,9 @@ void TavimoMainFrm::Form_Activate() {
   forms::window<ShowListFrm>().SettingAdrSearchMethod2(Variant(int16_t(B.AdrSearchMethod - 1)));
   InputNumLbl->setCaption(asText(B.InputNum));
   setMousePointer(forms::vbDefault);
+  // The reading box takes the first keys typed: the focus the resize gave it
+  // before the window was up, or that the loading took, is put back there.
+  FuriganaNameTxt->setFocus();
   FirstActivateFlag = kFalse;
 }
 
@@ -668,18 +673,47 @@ void TavimoMainFrm::Form_Resize() {
   DisableInputText();
   ResizeTopPos();
   ResizeLeftPos();
+  PlaceCommandBar();
   ShowInputControls();
   EnableInputText();
 }
 
+// Up to the designed size every control stands where the rule puts it. Beyond
+// it the rule's own factors would carry the top rows (negative Top factors) up
+// into the title panel, and the row titles whose Left factor outruns their
+// fields' into those fields: there the top rows keep their designed Top, and a
+// row title moves right with its field, so each keeps the room it has at the
+// designed size.
+float TavimoMainFrm::placedTop(const EntryLayoutRow& r, float outerHeight) {
+  if (outerHeight > kLayoutDesignHeight && !r.fixedTop && r.topFactor < 0)
+    return layoutTop(r, float(kLayoutDesignHeight));
+  return layoutTop(r, outerHeight);
+}
+
+float TavimoMainFrm::placedLeft(const EntryLayoutRow& r, float outerWidth) {
+  constexpr double kFieldLeftFactor = 0.2;  // every entry box's
+  const bool rowTitle = std::string_view(r.name).ends_with("HdLbl");
+  if (outerWidth > kLayoutDesignWidth && rowTitle && r.leftFactor > kFieldLeftFactor)
+    return float(layoutLeft(r, float(kLayoutDesignWidth)) +
+                 kFieldLeftFactor * (outerWidth - kLayoutDesignWidth));
+  return layoutLeft(r, outerWidth);
+}
+
 void TavimoMainFrm::ResizeTopPos() {
   const float h = float(height());
-  for (int i = 0; i < kEntryLayoutRows; ++i) placed_[i].setTop(layoutTop(kEntryLayout[i], h));
+  for (int i = 0; i < kEntryLayoutRows; ++i) placed_[i].setTop(placedTop(kEntryLayout[i], h));
 }
 
 void TavimoMainFrm::ResizeLeftPos() {
   const float w = float(width());
-  for (int i = 0; i < kEntryLayoutRows; ++i) placed_[i].setLeft(layoutLeft(kEntryLayout[i], w));
+  for (int i = 0; i < kEntryLayoutRows; ++i) placed_[i].setLeft(placedLeft(kEntryLayout[i], w));
+}
+
+// The button bar fills the bottom of the inner area over its whole width, as it
+// does at the designed size, so that it stays below every field at any size.
+void TavimoMainFrm::PlaceCommandBar() {
+  const double barHeight = CommandBottonPnl->height();
+  CommandBottonPnl->setBounds(0, std::max(0.0, scaleHeight() - barHeight), scaleWidth(), barHeight);
 }
 
 void TavimoMainFrm::SetDefaultTopPos() {

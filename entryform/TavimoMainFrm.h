@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/EntryLayout.h"
 #include "platform/automation/ControlSite.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/Controls.h"
@@ -143,6 +144,8 @@ class TavimoMainFrm : public forms::Form {
   // ---- layout -----------------------------------------------------------
   void ResizeTopPos();
   void ResizeLeftPos();
+  // Places the button bar along the bottom edge of the inner area.
+  void PlaceCommandBar();
   void HideInputControls();
   void ShowInputControls();
   void DisableInputText();
@@ -175,6 +178,10 @@ class TavimoMainFrm : public forms::Form {
   // Copies the screen into MemberData elements 0-18.
   void SetTextboxToData();
   void createSites();
+  // The rule's Top and Left for a window of the given outer size, held beyond
+  // the designed size where the rule would run texts into their neighbours.
+  static float placedTop(const EntryLayoutRow& r, float outerHeight);
+  static float placedLeft(const EntryLayoutRow& r, float outerWidth);
   void paintToggle(forms::Label* label, bool highlighted, int64_t plainFore);
   // Saves the list to CurrentFileName; false (reported by the list window) when it failed.
   bool saveMemberList();

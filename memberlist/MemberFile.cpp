@@ -148,17 +148,30 @@ FileBytes ReadWholeFile(const QString& path) {
   return out;
 }
 
+// Why a member file could not be written, in the words the user reads.
+static QString writeFailure(QFileDevice::FileError error) {
+  switch (error) {
+    case QFileDevice::OpenError:
+    case QFileDevice::PermissionsError:
+      return QString::fromUtf16(u"フォルダがないか、書き込みが許可されていません。");
+    case QFileDevice::WriteError:
+    case QFileDevice::ResourceError:
+      return QString::fromUtf16(u"書き込みに失敗しました（ディスクの空きが足りない可能性があります）。");
+    default: return QString::fromUtf16(u"書き込みに失敗しました。");
+  }
+}
+
 bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* error) {
   QFileInfo target(path);
   if (target.exists() && !target.isDir() && !target.isWritable()) {
-    if (error) *error = QStringLiteral("read-only file");
+    if (error) *error = QString::fromUtf16(u"読み取り専用のファイルです。");
     return false;
   }
   QSaveFile file(path);
   // Without a folder we may write to, QSaveFile would write in place; refuse that.
   file.setDirectWriteFallback(false);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    if (error) *error = file.errorString();
+    if (error) *error = writeFailure(file.error());
     file.cancelWriting();
     return false;
   }

@@ -1,5 +1,7 @@
 #include "memberlist/ShowListFrm.h"
 
+#include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 
 #include "core/TavimoBas.h"
@@ -269,4 +271,16 @@ void ShowListFrm::SetGridHeader() {
     MemberGrid->setColWidth(c, kColumns[c].width);
     if (kColumns[c].title) MemberGrid->setTextMatrix(0, c, QString::fromUtf16(kColumns[c].title));
   }
+  FitNumberColumn();
+}
+
+// The number column holds four digits at its designed width; a list that runs
+// past row 9999 widens it by one digit's width for each further digit, so that
+// every row number shows whole.
+void ShowListFrm::FitNumberColumn() {
+  constexpr int kDesignedDigits = 4;
+  const int digits = int(QString::number(std::max(1, MemberGrid->rows() - 1)).size());
+  const double digitTwips = QFontMetricsF(MemberGrid->font()).horizontalAdvance(QLatin1Char('0')) * 15.0;
+  const int width = kColumns[0].width + int(std::ceil(std::max(0, digits - kDesignedDigits) * digitTwips));
+  if (MemberGrid->colWidth(0) < width) MemberGrid->setColWidth(0, width);
 }

@@ -207,6 +207,8 @@ class ShowListFrm : public forms::Form {
   void ColourLoadedRows(int lastRow);
   // Numbers rows from..to in columns 0 and 22.
   void NumberRows(int from, int to);
+  // Widens the number column when the row numbers need more than four digits.
+  void FitNumberColumn();
   void PaintCell(int row, int col, int64_t colour);
   void ReportUnreadable(const QString& path);
   // Whether a switch or flag held in a dynamic value equals n: a text when it is

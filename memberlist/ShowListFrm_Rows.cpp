@@ -53,6 +53,7 @@ void ShowListFrm::OpenBlankRow(int OpenRow) {
   if (inputNum >= rows) {
     MemberGrid->setRows(inputNum + 1);
     PaintGridColor(rows, inputNum);
+    FitNumberColumn();
   }
   rowmoves::openBlankRow(*MemberGrid, OpenRow, inputNum);
   TavimoBas.InputNum = Variant(inputNum + 1);

@@ -18,12 +18,7 @@ FileDialogAnswer showQtDialog(const FileDialogRequest& request) {
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!(request.flags & cdlOFNOverwritePrompt)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  QStringList filters;
-  for (int i = 0; i < request.filterNames.size(); ++i) {
-    QString pattern = request.filterPatterns.value(i);
-    pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
-    filters << QStringLiteral("%1 (%2)").arg(request.filterNames.at(i), pattern);
-  }
+  const QStringList filters = nameFilters(request.filterNames, request.filterPatterns);
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
     const int index = request.filterIndex - 1;
@@ -54,6 +49,26 @@ void CommonDialog::splitFilter(const QString& filter, QStringList& names, QStrin
     names << parts.at(i);
     patterns << parts.at(i + 1);
   }
+}
+
+QStringList nameFilters(const QStringList& names, const QStringList& patterns) {
+  QStringList filters;
+  for (int i = 0; i < names.size(); ++i) {
+    const QString raw = patterns.value(i);
+    QString pattern = raw;
+    pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
+    QString name = names.at(i).trimmed();
+    // A description that already ends in its patterns names them once.
+    for (const QString& tail : {QStringLiteral("(%1)").arg(raw), QStringLiteral("(%1)").arg(pattern)}) {
+      if (name.endsWith(tail)) {
+        name = name.chopped(tail.size()).trimmed();
+        break;
+      }
+    }
+    filters << (name.isEmpty() ? QStringLiteral("(%1)").arg(pattern)
+                               : QStringLiteral("%1 (%2)").arg(name, pattern));
+  }
+  return filters;
 }
 
 bool CommonDialog::showOpen() { return run(false); }

@@ -43,6 +43,10 @@ struct FileDialogAnswer {
   int filterIndex = 0;  // 0: unchanged
 };
 
+// The dialog's name filters, "description (patterns)": each pattern once, also
+// where the description names its patterns already ("テキスト ファイル (*.csv)").
+QStringList nameFilters(const QStringList& names, const QStringList& patterns);
+
 using FileDialogResponder = std::function<FileDialogAnswer(const FileDialogRequest&)>;
 
 // Installs a responder and returns the previous one; an empty one restores the default.

@@ -9,41 +9,58 @@ namespace forms {
 
 namespace {
 
-QString japaneseFallback() {
-  static const QString family = [] {
-    const QStringList families = QFontDatabase::families();
-    for (const char* name : {"IPAexGothic", "IPAPGothic", "IPAGothic", "Noto Sans CJK JP", "VL PGothic"}) {
-      if (families.contains(QString::fromUtf8(name))) return QString::fromUtf8(name);
-    }
-    return QString();
-  }();
-  return family;
+// Japanese gothics that cover code page 932, proportional first.
+const char* const kProportional[] = {"IPAPGothic", "IPAexGothic", "IPAGothic", "Noto Sans CJK JP",
+                                     "VL PGothic"};
+// IPAexGothic keeps fixed-width kana with proportional Latin letters: it comes
+// closer to a fixed-pitch face than a proportional one does.
+const char* const kFixedPitch[] = {"IPAGothic", "IPAexGothic", "IPAPGothic", "Noto Sans Mono CJK JP",
+                                   "VL Gothic"};
+// Rounded faces first; without one the keyboards keep the gothic their label
+// sizes were chosen for.
+const char* const kRounded[] = {"Motoya L Maruberi", "M+ 1c",      "Rounded M+ 1c",
+                                "IPAexGothic",       "IPAPGothic", "IPAGothic"};
+
+// The fixed-pitch design faces: the gothic without "Ｐ", in full- or half-width letters.
+bool isFixedPitch(const QString& face) {
+  const QString f = face.simplified();
+  return f == QStringLiteral("ＭＳ ゴシック") ||
+         f.compare(QStringLiteral("MS Gothic"), Qt::CaseInsensitive) == 0;
 }
 
-QString roundedFallback() {
-  static const QString family = [] {
-    const QStringList families = QFontDatabase::families();
-    for (const char* name : {"Motoya L Maruberi", "M+ 1c", "Rounded M+ 1c"}) {
-      if (families.contains(QString::fromUtf8(name))) return QString::fromUtf8(name);
-    }
-    return japaneseFallback();
-  }();
-  return family;
-}
+bool isRounded(const QString& face) { return face.contains(QStringLiteral("丸")); }
 
 }  // namespace
+
+QStringList faceCandidates(const QString& face) {
+  QStringList out;
+  auto add = [&out](const auto& names) {
+    for (const char* name : names) out << QString::fromUtf8(name);
+  };
+  if (isRounded(face))
+    add(kRounded);
+  else if (isFixedPitch(face))
+    add(kFixedPitch);
+  else
+    add(kProportional);
+  return out;
+}
 
 QString resolveFace(const QString& face) {
   static QHash<QString, QString> cache;
   auto it = cache.find(face);
   if (it != cache.end()) return *it;
+  const QStringList families = QFontDatabase::families();
   QString family;
-  if (!face.isEmpty() && QFontDatabase::families().contains(face)) {
+  if (!face.isEmpty() && families.contains(face)) {
     family = face;
-  } else if (face.contains(QString::fromUtf8("丸"))) {
-    family = roundedFallback();
   } else {
-    family = japaneseFallback();
+    for (const QString& candidate : faceCandidates(face)) {
+      if (families.contains(candidate)) {
+        family = candidate;
+        break;
+      }
+    }
   }
   cache.insert(face, family);
   return family;

@@ -9,7 +9,9 @@
 #include "entryform/SelectPrerecFrm.h"
 #include "platform/forms/Events.h"
 
+#include <QApplication>
 #include <QTimer>
+#include <vector>
 
 namespace {
 
@@ -122,6 +124,72 @@ TEST_F(EntryStartUp, ResizeLaysTheControlsOutForTheSize) {
   EXPECT_EQ(w.DataLoadStatutsLbl->top(), 9240);
   EXPECT_EQ(w.KeyBottonOCX1->left(), 6120);
   EXPECT_EQ(w.KeyBottonOCX1->top(), 5160);
+}
+
+// Beyond the designed size the layout holds: the button bar stays along the
+// bottom edge below every field, the top rows stay below the title panel, and no
+// row title comes closer to the field it names than at the designed size.
+TEST_F(EntryStartUp, EnlargedWindowKeepsEveryTextClearOfItsNeighbours) {
+  TavimoMainFrm& w = openEntry();
+  const struct {
+    forms::Control* title;
+    QWidget* field;
+  } rows[] = {{w.HomeTelNumHdLbl, w.HomeTelNumTxt}, {w.JobTelNumTHdLbl, w.JobTelNumTxt},
+              {w.FAXNumHdLbl, w.FAXNumTxt},         {w.DMYesyNoHdLbl, w.DMYesNoFlm},
+              {w.BarthdayHdLbl, w.BarthYearTxt},    {w.KanaHdLbl, w.FuriganaNameTxt}};
+  auto gaps = [&] {
+    std::vector<int> out;
+    for (const auto& r : rows)
+      out.push_back(r.field->geometry().left() - r.title->widget()->geometry().right());
+    return out;
+  };
+  const std::vector<int> designed = gaps();
+  EXPECT_EQ(w.CommandBottonPnl->top(), 10500);
+
+  const struct {
+    int width, height;
+  } sizes[] = {{kLayoutDesignWidth, kLayoutDesignHeight}, {19200, 13800}, {24000, 18000}, {30000, 22500}};
+  for (const auto& s : sizes) {
+    SCOPED_TRACE(testing::Message() << s.width << "x" << s.height);
+    w.setWidth(s.width);
+    w.setHeight(s.height);
+    forms::DoEvents();
+    const QRect bar = w.CommandBottonPnl->widget()->geometry();
+    EXPECT_NEAR(bar.bottom(), w.rect().bottom(), 1);
+    EXPECT_NEAR(bar.width(), w.rect().width(), 1);
+    for (QWidget* field : w.entryBoxes()) EXPECT_LT(field->geometry().bottom(), bar.top());
+    for (QWidget* low : {(QWidget*)w.GenerationCmb, (QWidget*)w.FastLateFlm, (QWidget*)w.ProgressBar1,
+                         (QWidget*)w.DummyCmd, (QWidget*)w.DataLoadStatutsLbl})
+      EXPECT_LT(low->geometry().bottom(), bar.top());
+    const int panelBottom = w.MainHeaderPnl->widget()->geometry().bottom();
+    EXPECT_GT(w.InputNumHdLbl->widget()->geometry().top(), panelBottom);
+    EXPECT_GT(w.InputNumLbl->widget()->geometry().top(), panelBottom);
+    const std::vector<int> now = gaps();
+    for (size_t i = 0; i < now.size(); ++i) EXPECT_GE(now[i], designed[i] - 1) << i;
+  }
+}
+
+TEST_F(EntryStartUp, ReadingBoxHasTheFocusAfterStartUp) {
+  TavimoMainFrm& w = openEntry();
+  EXPECT_EQ(QApplication::focusWidget(), w.FuriganaNameTxt);
+  EXPECT_EQ(TavimoBas.ActiveTextNo, FieldReading);
+}
+
+// The file dialogs of both windows: each name filter shows its pattern once.
+TEST_F(EntryStartUp, FileDialogFiltersCarryEachPatternOnce) {
+  TavimoMainFrm& w = openEntry();
+  files().cancel();
+  w.SettingCmd_Click();
+  files().cancel();
+  forms::window<ShowListFrm>().SaveDataCmd_Click();
+  ASSERT_EQ(files().asked().size(), 2u);
+  for (const forms::FileDialogRequest& request : files().asked()) {
+    const QStringList filters = forms::nameFilters(request.filterNames, request.filterPatterns);
+    ASSERT_EQ(filters.size(), 3);
+    EXPECT_EQ(filters[1], QString::fromUtf16(u"テキスト ファイル (*.csv)"));
+    for (int i = 0; i < filters.size(); ++i)
+      EXPECT_EQ(filters[i].count(request.filterPatterns[i]), 1) << filters[i].toStdString();
+  }
 }
 
 TEST_F(EntryStartUp, FixedLayoutsPlaceTheDesignedPositions) {

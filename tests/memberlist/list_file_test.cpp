@@ -2,6 +2,8 @@
 // file and folder, the fallback file, and the save command.
 #include "support/ListWindowFixture.h"
 
+#include <QFontMetrics>
+
 namespace {
 
 const QString kFull =
@@ -90,6 +92,11 @@ TEST_F(ListFile, LongFileLoadsWhole) {
   EXPECT_EQ(cell(10005, 2), "name10005");
   EXPECT_EQ(TavimoBas.InputNum.toInt32(), 10006);
   EXPECT_EQ(w.MemberGrid->rows(), 10056);
+  // the number column widens for five digits: row 10055 keeps the room that
+  // the designed width leaves around "9999"
+  const QFontMetrics digits(w.MemberGrid->font());
+  const int margin = 650 - digits.horizontalAdvance(QStringLiteral("9999")) * 15;
+  EXPECT_GE(w.MemberGrid->colWidth(0), digits.horizontalAdvance(QStringLiteral("10055")) * 15 + margin);
   ASSERT_TRUE(w.SaveMemberData(path("long.csv")));
   EXPECT_EQ(readFile(path("long.csv")), lines);
 }
@@ -113,6 +120,7 @@ TEST_F(ListFile, EmptyFileGivesFiftySpareRows) {
   EXPECT_EQ(TavimoBas.LastGridRow.toInt32(), 51);
   EXPECT_EQ(w.MemberGrid->rows(), 51);
   EXPECT_EQ(cell(50, 22), "50");
+  EXPECT_EQ(w.MemberGrid->colWidth(0), 650);
 }
 
 TEST_F(ListFile, MissingFolderFallsBackToSample) {
@@ -179,7 +187,8 @@ TEST_F(ListFile, SaveKeepsOldFileWhenWritingFails) {
   writeFile(path("list.csv"), {kFull});
   ShowListFrm& w = open(path("list.csv"));
   EXPECT_FALSE(w.SaveMemberData(path("nofolder/list.csv")));
-  EXPECT_EQ(msgBox.asked().size(), 1u);
+  ASSERT_EQ(msgBox.asked().size(), 1u);
+  EXPECT_TRUE(msgBox.asked()[0].prompt.contains(U(u"フォルダがないか、書き込みが許可されていません。")));
   EXPECT_EQ(readFile(path("list.csv")), QStringList({kFull}));
 }
 

@@ -1,0 +1,300 @@
+// Walks every window and dialog of the program on a real screen and saves a
+// picture of each, for a person to look at: the entry window at its designed
+// size, enlarged and maximised, with its keyboards and a calendar; the list
+// window with the supplied member file, with its keyboard, enlarged, and with
+// 10,000 members; the prefecture chooser, the manual viewer, the print set-up,
+// the sort and find windows; the file dialogs and the messages of saving and
+// ending. Run it in a prepared working folder under an X server with a window
+// manager (scripts/screenshots does all of that):
+//
+//   tavimo_screens <folder for the pictures>
+//
+// It prints one line per picture, and which control has the focus after
+// start-up. Nothing here checks pixels: the pictures are for looking.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "core/TavimoBas.h"
+#include "entryform/Manual3Frm.h"
+#include "entryform/PrintFrm.h"
+#include "entryform/SelectPrerecFrm.h"
+#include "entryform/TavimoMainFrm.h"
+#include "memberlist/SearchNameFrm.h"
+#include "memberlist/ShowListFrm.h"
+#include "memberlist/SortFrm.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Events.h"
+#include "platform/text/Cp932.h"
+
+namespace {
+
+QString outDir;
+
+// Lets the window manager place and the windows paint.
+void settle(int ms = 700) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+void save(QWidget* w, const QString& name) {
+  QWidget* top = w->window();
+  const QRect frame = top->frameGeometry();
+  const QPixmap shot = top->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+  const QString file = QDir(outDir).filePath(name + QStringLiteral(".png"));
+  shot.save(file);
+  std::printf("%s  %dx%d px  \"%s\"\n", qPrintable(file), frame.width(), frame.height(),
+              qPrintable(top->windowTitle()));
+  std::fflush(stdout);
+}
+
+void shoot(QWidget* w, const QString& name) {
+  settle();
+  save(w, name);
+}
+
+// One modal window the walk expects: its picture's name, and how it is ended
+// (by default it is rejected or closed).
+struct ModalStep {
+  QString name;
+  std::function<void(QWidget*)> close;
+};
+
+// Runs `open`, which shows modal windows one after another and waits for them;
+// each one, once it has painted, is photographed and ended by its step.
+void shootModals(const std::function<void()>& open, std::vector<ModalStep> steps) {
+  QTimer poll;
+  QPointer<QWidget> seen;
+  int ticks = 0;
+  size_t next = 0;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (next >= steps.size() || !modal || !modal->isVisible()) return;
+    if (modal != seen) {
+      seen = modal;
+      ticks = 0;
+      return;
+    }
+    if (++ticks < 6) return;
+    const ModalStep& step = steps[next++];
+    save(modal, step.name);
+    seen = nullptr;
+    if (step.close) {
+      step.close(modal);
+    } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+      dialog->reject();
+    } else {
+      modal->close();
+    }
+  });
+  poll.start(100);
+  open();
+  poll.stop();
+  for (size_t i = next; i < steps.size(); ++i) std::printf("%s: not shown\n", qPrintable(steps[i].name));
+  settle(200);
+}
+
+void shootModal(const QString& name, const std::function<void()>& open) { shootModals(open, {{name, {}}}); }
+
+// Ends a message box by the button whose text starts with `text`.
+std::function<void(QWidget*)> answer(const QString& text) {
+  return [text](QWidget* modal) {
+    for (auto* button : modal->findChildren<QAbstractButton*>()) {
+      if (button->text().startsWith(text)) {
+        button->click();
+        return;
+      }
+    }
+    modal->close();
+  };
+}
+
+void click(QWidget* target, QPoint at) {
+  QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(target, &press);
+  QApplication::sendEvent(target, &release);
+}
+
+// A member file of `count` members with every field filled as wide as a real
+// member makes it.
+QString writeMembers(const QString& path, int count) {
+  QString text;
+  for (int i = 1; i <= count; ++i) {
+    // The member file's field order: input order, reading, name, three address
+    // lines, the postal number in two parts, join date, three telephones, mail,
+    // age decade and half, birthday, direct mail.
+    const QStringList fields = {QString::number(i),
+                                QString::fromUtf16(u"ｶﾜﾊﾞﾀ ｿｳｲﾁﾛｳ"),
+                                QString::fromUtf16(u"川端　総一郎"),
+                                QString::fromUtf16(u"宮城県仙台市青葉区一番町"),
+                                QString::fromUtf16(u"４丁目７番１７号"),
+                                QString::fromUtf16(u"サンシャインビル１２階"),
+                                QStringLiteral("980"),
+                                QStringLiteral("0811"),
+                                QStringLiteral("2026"),
+                                QStringLiteral("12"),
+                                QStringLiteral("14"),
+                                QStringLiteral("022-123-4567"),
+                                QStringLiteral("022-765-4321"),
+                                QStringLiteral("022-765-4322"),
+                                QStringLiteral("member%1@example.co.jp").arg(i),
+                                QStringLiteral("4"),
+                                QStringLiteral("2"),
+                                QStringLiteral("1985"),
+                                QStringLiteral("11"),
+                                QStringLiteral("30"),
+                                QStringLiteral("1")};
+    text += fields.join(u',') + QStringLiteral("\r\n");
+  }
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly)) f.write(cp932::encode(text));
+  return path;
+}
+
+void fillEntry(TavimoMainFrm& w) {
+  w.FuriganaNameTxt->setText(QString::fromUtf16(u"カワバタ　ソウイチロウ"));
+  w.KanjiNameTxt->setText(QString::fromUtf16(u"川端　総一郎"));
+  w.PostNum1Txt->setText(QStringLiteral("980-0811"));
+  w.Address1Txt->setText(QString::fromUtf16(u"宮城県仙台市青葉区一番町"));
+  w.Address2Txt->setText(QString::fromUtf16(u"４丁目７番１７号"));
+  w.Address3Txt->setText(QString::fromUtf16(u"サンシャインビル１２階"));
+  w.MailAddressTxt->setText(QStringLiteral("kawabata@example.co.jp"));
+  w.RegYearTxt->setText(QStringLiteral("2026"));
+  w.RegMonthTxt->setText(QStringLiteral("12"));
+  w.RegDayTxt->setText(QStringLiteral("14"));
+  w.HomeTelNumTxt->setText(QStringLiteral("022-123-4567"));
+  w.JobTelNumTxt->setText(QStringLiteral("022-765-4321"));
+  w.FAXNumTxt->setText(QStringLiteral("022-765-4322"));
+  w.BarthYearTxt->setText(QStringLiteral("1985"));
+  w.BarthMonthTxt->setText(QStringLiteral("11"));
+  w.BarthDayTxt->setText(QStringLiteral("30"));
+  w.GenerationCmb->setListIndex(4);
+}
+
+void walk() {
+  TavimoMainFrm& entry = forms::window<TavimoMainFrm>();
+  entry.show();
+  settle(3000);  // the first activation waits a second and loads the list
+  QWidget* focus = QApplication::focusWidget();
+  std::printf("focus after start-up: %s\n", focus == entry.FuriganaNameTxt
+                                                ? "FuriganaNameTxt (the reading box)"
+                                            : focus ? qPrintable(focus->metaObject()->className())
+                                                    : "none");
+  shoot(&entry, QStringLiteral("01-entry-designed"));
+  fillEntry(entry);
+  shoot(&entry, QStringLiteral("02-entry-designed-filled"));
+
+  const double w0 = entry.width(), h0 = entry.height();
+  entry.setWidth(w0 * 1.25);
+  entry.setHeight(h0 * 1.2);
+  shoot(&entry, QStringLiteral("03-entry-enlarged"));
+  entry.setWindowState(forms::vbMaximized);
+  shoot(&entry, QStringLiteral("04-entry-maximised"));
+  entry.setWindowState(forms::vbNormal);
+  settle();
+  entry.setWidth(w0);
+  entry.setHeight(h0);
+  settle();
+
+  // The calendars, one at a time in front of the fields, as a field shows them.
+  const std::pair<automation::ControlSite*, QString> calendars[] = {
+      {entry.Calender41OCX2.get(), QStringLiteral("05-entry-join-date-calendar")},
+      {entry.Calender41OCX1.get(), QStringLiteral("06-entry-birthday-calendar")}};
+  for (const auto& [site, name] : calendars) {
+    site->setVisible(true);
+    if (site->control()) site->control()->raise();
+    shoot(&entry, name);
+    site->setVisible(false);
+  }
+
+  TavimoBas.DefaultPrefNo = Variant(int16_t(13));
+  shootModal(QStringLiteral("07-prefecture-chooser"),
+             [] { forms::window<SelectPrerecFrm>().show(forms::vbModal); });
+
+  Manual3Frm& manual = forms::window<Manual3Frm>();
+  manual.show(forms::vbModeless, &entry);
+  settle();
+  for (int row = 0; row < manual.IndexGrid->rows(); ++row) {
+    click(manual.IndexGrid->viewport(), QPoint(30, int(manual.IndexGrid->rowPos(row) / 15) + 5));
+    if (!manual.ItemNameLbl->caption().isEmpty()) break;
+  }
+  shoot(&manual, QStringLiteral("08-manual"));
+  manual.unload();
+
+  PrintFrm& print = forms::window<PrintFrm>();
+  print.show();
+  shoot(&print, QStringLiteral("09-print-setup"));
+  print.unload();
+
+  entry.ShowListCmd_Click();
+  ShowListFrm& list = forms::window<ShowListFrm>();
+  shoot(&list, QStringLiteral("10-list-supplied-file"));
+  list.DispKeyCmd->click();
+  shoot(&list, QStringLiteral("11-list-keyboard"));
+  list.DispKeyCmd->click();
+  list.SortCmd_Click();
+  shoot(&forms::window<SortFrm>(), QStringLiteral("12-sort"));
+  forms::unloadWindow<SortFrm>();
+  list.SearchCmd_Click();
+  shoot(&forms::window<SearchNameFrm>(), QStringLiteral("13-find"));
+  forms::unloadWindow<SearchNameFrm>();
+  list.setWindowState(forms::vbMaximized);
+  shoot(&list, QStringLiteral("14-list-maximised"));
+  list.setWindowState(forms::vbNormal);
+  settle();
+
+  const QString supplied = TavimoBas.CurrentFileName;
+  TavimoBas.CurrentFileName =
+      writeMembers(QDir::current().filePath(QStringLiteral("ten-thousand.csv")), 10020);
+  list.LoadMemberData();
+  list.SetGridHeader();
+  list.MemberGrid->setTopRow(9990);
+  shoot(&list, QStringLiteral("15-list-10000-members"));
+
+  shootModal(QStringLiteral("16-save-dialog"), [&] { list.SaveDataCmd_Click(); });
+  // A save that cannot be written (here into a folder that is not there).
+  shootModal(QStringLiteral("17-save-refused"), [&] {
+    list.SaveMemberData(QDir::current().filePath(QStringLiteral("no-such-folder/list.csv")));
+  });
+  TavimoBas.CurrentFileName = supplied;
+  list.HideFormCmd->click();
+  settle();
+
+  // The file command asks about the changed list first; "No" leads to the dialog.
+  shootModals([&] { entry.SettingCmd_Click(); },
+              {{QStringLiteral("18-save-question"), answer(QString::fromUtf16(u"いいえ"))},
+               {QStringLiteral("19-open-dialog"), {}}});
+  TavimoBas.ChangeDataFlag = kTrue;
+  shootModal(QStringLiteral("20-exit-question"), [&] { entry.EndProgramCmd_Click(); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Tavimo"));
+  QApplication::setQuitOnLastWindowClosed(false);
+  if (!forms::prepareApplication()) std::printf("Qt's Japanese translations are not installed\n");
+  outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+  QDir().mkpath(outDir);
+  // The walk ends the program itself; the exit question's Cancel keeps it open.
+  forms::setProgramExit([] {});
+  QTimer::singleShot(0, [] {
+    walk();
+    QCoreApplication::exit(0);
+  });
+  return QApplication::exec();
+}
