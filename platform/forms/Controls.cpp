@@ -1,10 +1,13 @@
 #include "platform/forms/Controls.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 
 namespace forms {
 
@@ -313,7 +316,41 @@ void CheckBox::mouseReleaseEvent(QMouseEvent* event) {
 
 // ---- ComboBox ----------------------------------------------------------------------
 
+namespace {
+
+// The drop-down button as narrow as the designs reckon with (14 pixels) and a
+// thin frame, so that the chosen item keeps the room the design's width gives
+// it: "40" of the entry window's age combo shows whole in its 675 twips.
+class ComboStyle : public QProxyStyle {
+ public:
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                       const QWidget* widget) const override {
+    if (control != CC_ComboBox) return QProxyStyle::subControlRect(control, option, sub, widget);
+    constexpr int kArrow = 14, kFrame = 2;
+    const QRect r = option->rect;
+    switch (sub) {
+      case SC_ComboBoxArrow: return QRect(r.right() - kArrow + 1, r.top(), kArrow, r.height());
+      case SC_ComboBoxEditField:
+        return QRect(r.left() + kFrame, r.top() + kFrame, r.width() - kArrow - kFrame - 1,
+                     r.height() - 2 * kFrame);
+      default: return QProxyStyle::subControlRect(control, option, sub, widget);
+    }
+  }
+};
+
+QStyle* comboStyle() {
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new ComboStyle;
+    style->setParent(QCoreApplication::instance());
+  }
+  return style;
+}
+
+}  // namespace
+
 ComboBox::ComboBox(QWidget* parent, int style) : ControlWidget(parent), style_(style) {
+  setStyle(comboStyle());
   setEditable(style != 2);
   setInsertPolicy(QComboBox::NoInsert);
   initColors(kWindowColor, kWindowTextColor);

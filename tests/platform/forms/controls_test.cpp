@@ -2,6 +2,11 @@
 // button's pointer events before the focus leaves a text box.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QStyleOptionComboBox>
+
+#include "platform/forms/Fonts.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +33,26 @@ TEST(CheckBoxTest, ClickFiresWhenTheValueChangesFromCodeOrByTheUser) {
   QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 5));  // checked -> unchecked
   EXPECT_EQ(clicks, (std::vector<int>{1, 2, 1, 0}));
   EXPECT_EQ(box->checkState(), Qt::Unchecked);
+}
+
+// The entry window's age combo: 675 twips wide at 12 points, its chosen decade
+// shows whole beside the drop-down button.
+TEST(ComboBoxTest, ChosenItemKeepsTheRoomOfTheDesignedWidth) {
+  forms::Form form;
+  auto* combo = new forms::ComboBox(&form);
+  combo->setFont(QString::fromUtf8(forms::kDefaultFace), 12);
+  combo->setBounds(0, 0, 675, 360);
+  QStyleOptionComboBox option;
+  option.initFrom(combo);
+  option.rect = combo->rect();
+  const QRect field =
+      combo->QWidget::style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+  const QRect arrow =
+      combo->QWidget::style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+  // the label is drawn one pixel in from each side of the field
+  EXPECT_GE(field.width() - 2, QFontMetrics(combo->font()).horizontalAdvance(QStringLiteral("40")));
+  EXPECT_LT(field.right(), arrow.left());
+  EXPECT_EQ(arrow.right(), combo->rect().right());
 }
 
 TEST(ComboBoxTest, ListIndexRefusesOutOfRangeAndFiresClickWhenSet) {
