@@ -2,8 +2,8 @@
 // to find the same key in the source text (measured in the same run, reported as
 // the counter grep_ms). Needs the national files of a build with network access:
 // without them every benchmark says so and skips.
-#include <QFileInfo>
 #include <benchmark/benchmark.h>
+#include <QFileInfo>
 
 #include <chrono>
 #include <cstdlib>
@@ -34,12 +34,14 @@ bool haveData(benchmark::State& state) {
 double grepMs(const QString& key) {
   static std::map<QString, double> measured;
   if (auto it = measured.find(key); it != measured.end()) return it->second;
-  const std::string command = "grep -rcF '" + key.toStdString() + "' '" + kSourceText.toStdString() + "' >/dev/null";
+  const std::string command =
+      "grep -rcF '" + key.toStdString() + "' '" + kSourceText.toStdString() + "' >/dev/null";
   double best = 1e9;
   for (int i = 0; i < 3; ++i) {
     const auto start = std::chrono::steady_clock::now();
     if (std::system(command.c_str()) == -1) return 0;
-    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    best = std::min(
+        best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   return measured[key] = best;
 }
@@ -70,7 +72,8 @@ const Extremes& extremes() {
         if (!city.read || city.prefNo != p) break;
         ++cities;
         towns += city.townCount;
-        if (city.name.endsWith(u'区') && city.name.contains(u'市') && city.townCount > x.largestWard.townCount)
+        if (city.name.endsWith(u'区') && city.name.contains(u'市') &&
+            city.townCount > x.largestWard.townCount)
           x.largestWard = city;
       }
       if (cities > mostCities) mostCities = cities, x.mostCitiesPref = p;

@@ -1,9 +1,9 @@
 // The member list at 10,000 members: loading and saving the member file, and
 // the duplicate check of a registration.
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <memory>
 
 #include "core/TavimoBas.h"
@@ -28,8 +28,9 @@ struct ListFixture {
     file = dir.path() + "/members.csv";
     QString text;
     for (int i = 1; i <= kMembers; ++i)
-      text += QString::fromUtf16(u"%1,ﾔﾏﾀﾞ ﾀﾛｳ%1,山田　太郎%1,東京都千代田区,千代田%1-1,ビル2F,100,%2,2019,4,1,"
-                                 u"03-3211-%2,03-3211-0101,,taro%1@example.jp,4,2,1978,5,12,1\r\n")
+      text += QString::fromUtf16(
+                  u"%1,ﾔﾏﾀﾞ ﾀﾛｳ%1,山田　太郎%1,東京都千代田区,千代田%1-1,ビル2F,100,%2,2019,4,1,"
+                  u"03-3211-%2,03-3211-0101,,taro%1@example.jp,4,2,1978,5,12,1\r\n")
                   .arg(i)
                   .arg(i % 10000, 4, 10, QChar(u'0'));
     QFile f(file);

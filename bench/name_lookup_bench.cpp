@@ -5,14 +5,14 @@
 // process, so that the figures can be read against the machine's speed.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QFile>
-#include <QWidget>
-#include <cstdio>
 #include <fcntl.h>
 #include <iconv.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <QApplication>
+#include <QFile>
+#include <QWidget>
+#include <cstdio>
 
 #include "platform/automation/ControlSite.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -64,7 +64,8 @@ void Grep(benchmark::State& state, QString key) {
   iconv_close(cd);
   out.truncate(out.size() - qsizetype(outLeft));
   if (!QFile::exists(QString::fromLocal8Bit(kSource))) state.SkipWithError("no source text");
-  char* argv[] = {const_cast<char*>("grep"), const_cast<char*>("-F"), const_cast<char*>("-c"), out.data(),
+  char* argv[] = {const_cast<char*>("grep"),  const_cast<char*>("-F"),
+                  const_cast<char*>("-c"),    out.data(),
                   const_cast<char*>(kSource), nullptr};
   posix_spawn_file_actions_t quiet;
   posix_spawn_file_actions_init(&quiet);
@@ -89,11 +90,12 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   if (!QFile::exists(kDictionary) || host().site.isEmpty()) {
-    std::fprintf(stderr, "name_lookup_bench: no dictionary at %s or no Sunevo library\n", qPrintable(kDictionary));
+    std::fprintf(stderr, "name_lookup_bench: no dictionary at %s or no Sunevo library\n",
+                 qPrintable(kDictionary));
     return 1;
   }
   const std::pair<const char*, const char16_t*> keys[] = {
-      {"SearchFirstName", u"ヤ"}, {"SearchFirstName", u"ヤマ"}, {"SearchFirstName", u"ヤマダ"},
+      {"SearchFirstName", u"ヤ"},  {"SearchFirstName", u"ヤマ"},  {"SearchFirstName", u"ヤマダ"},
       {"SearchSecondName", u"ハ"}, {"SearchSecondName", u"ハル"}, {"SearchSecondName", u"ハルト"},
   };
   for (const auto& [method, key] : keys) {

@@ -31,7 +31,8 @@ void ensureApplication() {
 }
 
 QString dictionaryPath() {
-  return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../data/ProgDB/OneKanjiFrigana.sdb"));
+  return QDir(QCoreApplication::applicationDirPath())
+      .absoluteFilePath(QStringLiteral("../data/ProgDB/OneKanjiFrigana.sdb"));
 }
 
 // One host window with the picker in host mode on the real dictionary.

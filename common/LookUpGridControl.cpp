@@ -21,8 +21,10 @@ flexgrid::FlexGrid* LookUpGridControl::makePickGrid(const char* name) {
   Grid->setFixedCols(0);
   Grid->setVisible(false);
   connect(Grid, &flexgrid::FlexGrid::Click, this, [this] { gridClick(); });
-  connect(Grid, &flexgrid::FlexGrid::KeyDown, this, [this](int& keyCode, int shift) { gridKeyDown(keyCode, shift); });
-  connect(Grid, &flexgrid::FlexGrid::MouseMove, this, [this](int, int, float, float) { raiseEvent(QStringLiteral("MouseMove")); });
+  connect(Grid, &flexgrid::FlexGrid::KeyDown, this,
+          [this](int& keyCode, int shift) { gridKeyDown(keyCode, shift); });
+  connect(Grid, &flexgrid::FlexGrid::MouseMove, this,
+          [this](int, int, float, float) { raiseEvent(QStringLiteral("MouseMove")); });
   return Grid;
 }
 
@@ -146,8 +148,10 @@ void LookUpGridControl::raisePull() { raiseEvent(QStringLiteral("Pull")); }
 void LookUpGridControl::raiseOutGridFocus() { raiseEvent(QStringLiteral("OutGridFocus")); }
 
 void LookUpGridControl::handFocusBack() {
-  if (!HostMode()) ownBox()->setFocus();
-  else raiseOutGridFocus();
+  if (!HostMode())
+    ownBox()->setFocus();
+  else
+    raiseOutGridFocus();
 }
 
 // ---- Grid keys -----------------------------------------------------------------
@@ -180,21 +184,19 @@ void LookUpGridControl::gridKeyDown(int& keyCode, int shift) {
   // Focus leaves upwards only from the row that was current before the key.
   const bool onTopRow = Grid->row() == 0;
   switch (keyCode) {
-    case kEnter:
-      pickCurrentRow(PickBy::Enter);
-      return;
+    case kEnter: pickCurrentRow(PickBy::Enter); return;
     case kUp:
       if (onTopRow) leaveGridUpwards();
       LastRow = int16_t(Grid->row());
       return;
-    case kDown:
-      LastRow = int16_t(Grid->row());
-      return;
+    case kDown: LastRow = int16_t(Grid->row()); return;
     case kSpace:
       if (!Keys.spaceSteps) return;
       if (shift == forms::vbShiftMask) {
-        if (onTopRow) leaveGridUpwards();
-        else stepRowUp();
+        if (onTopRow)
+          leaveGridUpwards();
+        else
+          stepRowUp();
       } else if (shift == 0) {
         stepRowDown();
       }
@@ -205,7 +207,6 @@ void LookUpGridControl::gridKeyDown(int& keyCode, int shift) {
       Grid->setVisible(false);
       raisePull();
       return;
-    default:
-      return;
+    default: return;
   }
 }

@@ -72,7 +72,8 @@ Variant SerializedFile::readValue(qint64 pos, qint64* next) const {
   if (!readBytes(p, 2, &kind)) return {};
   switch (kind) {
     case kEmpty: return {};
-    case kInt16: case kBool: {
+    case kInt16:
+    case kBool: {
       int16_t v = 0;
       if (next) *next = pos + 4;
       if (!readBytes(p + 2, 2, &v)) return {};
@@ -110,8 +111,7 @@ Variant SerializedFile::readValue(qint64 pos, qint64* next) const {
       if (!readBytes(p + 4, n, bytes.data())) return {};
       return Variant(cp932::decode(bytes));
     }
-    default:
-      return {};
+    default: return {};
   }
 }
 
@@ -128,11 +128,36 @@ QByteArray SerializedFile::serialize(const Variant& v) {
   auto kind = [&](uint16_t k) { putLe(b, &k, 2); };
   switch (v.kind()) {
     case Variant::Kind::Empty: kind(kEmpty); break;
-    case Variant::Kind::Int16: { kind(kInt16); int16_t x = v.toInt16(); putLe(b, &x, 2); break; }
-    case Variant::Kind::Int32: { kind(kInt32); int32_t x = v.toInt32(); putLe(b, &x, 4); break; }
-    case Variant::Kind::Single: { kind(kSingle); float x = v.toSingle(); putLe(b, &x, 4); break; }
-    case Variant::Kind::Double: { kind(kDouble); double x = v.toDouble(); putLe(b, &x, 8); break; }
-    case Variant::Kind::Boolean: { kind(kBool); int16_t x = v.toBool() ? -1 : 0; putLe(b, &x, 2); break; }
+    case Variant::Kind::Int16: {
+      kind(kInt16);
+      int16_t x = v.toInt16();
+      putLe(b, &x, 2);
+      break;
+    }
+    case Variant::Kind::Int32: {
+      kind(kInt32);
+      int32_t x = v.toInt32();
+      putLe(b, &x, 4);
+      break;
+    }
+    case Variant::Kind::Single: {
+      kind(kSingle);
+      float x = v.toSingle();
+      putLe(b, &x, 4);
+      break;
+    }
+    case Variant::Kind::Double: {
+      kind(kDouble);
+      double x = v.toDouble();
+      putLe(b, &x, 8);
+      break;
+    }
+    case Variant::Kind::Boolean: {
+      kind(kBool);
+      int16_t x = v.toBool() ? -1 : 0;
+      putLe(b, &x, 2);
+      break;
+    }
     case Variant::Kind::Text: {
       kind(kText);
       QByteArray text = cp932::encode(v.toString());

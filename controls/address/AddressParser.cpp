@@ -16,10 +16,10 @@ bool runHasTown(const AddressDataFile& addresses, const lookupdata::AddressDirRe
   auto img = addresses.image();
   if (!img || !dir.read) return false;
   const qint64 n = lookupdata::addressfile::slotsThatFit(dir.townCount, dir.firstTownPosition,
-                                                        lookupdata::addressfile::kTownSlot, img->size());
+                                                         lookupdata::addressfile::kTownSlot, img->size());
   for (qint64 i = 0; i < n; ++i) {
-    const lookupdata::TownRecord town =
-        AddressDataFile::readTownRecord(img.get(), dir.firstTownPosition + lookupdata::addressfile::kTownSlot * i);
+    const lookupdata::TownRecord town = AddressDataFile::readTownRecord(
+        img.get(), dir.firstTownPosition + lookupdata::addressfile::kTownSlot * i);
     // An unreadable record names no town.
     if (!town.read || town.name.isEmpty()) continue;
     if (whole ? rest == town.name : rest.startsWith(town.name)) return true;
@@ -29,8 +29,9 @@ bool runHasTown(const AddressDataFile& addresses, const lookupdata::AddressDirRe
 
 }  // namespace
 
-int ParseAddressText(QStringView Text, const lookupdata::CityReadingFile& cities, const AddressDataFile& addresses,
-                     int& PrefNo, int& ListCount, qint64& ListPos, int& IsDesignated) {
+int ParseAddressText(QStringView Text, const lookupdata::CityReadingFile& cities,
+                     const AddressDataFile& addresses, int& PrefNo, int& ListCount, qint64& ListPos,
+                     int& IsDesignated) {
   IsDesignated = 0;
   if (Text.isEmpty()) return 0;
   int pref = 0;

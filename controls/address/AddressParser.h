@@ -30,8 +30,8 @@ namespace address {
 // the position of its first ward in the city-reading file. IsDesignated is 1 for
 // a designated city. Outputs a level does not set keep their values.
 int ParseAddressText(QStringView Text, const lookupdata::CityReadingFile& cities,
-                     const lookupdata::AddressDataFile& addresses, int& PrefNo, int& ListCount, qint64& ListPos,
-                     int& IsDesignated);
+                     const lookupdata::AddressDataFile& addresses, int& PrefNo, int& ListCount,
+                     qint64& ListPos, int& IsDesignated);
 
 // The prefecture name of the directory record at `Pos`; empty when it cannot be
 // read or names no prefecture.

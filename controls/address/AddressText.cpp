@@ -12,8 +12,8 @@ bool isKatakana(QChar ch) {
 
 bool isWrittenOut(QChar ch) {
   const int c = cp932::asc(ch);
-  return (c > -32097 && c < -32014)    // hiragana 0x82A0 .. 0x82F1
-         || (c > -30562 && c < 0);     // 0x889F and above: kanji
+  return (c > -32097 && c < -32014)  // hiragana 0x82A0 .. 0x82F1
+         || (c > -30562 && c < 0);   // 0x889F and above: kanji
 }
 
 QString SplitAtLastKanjiKana(QStringView Text, QString& Head, int& HeadLen, QString& Tail, int& TailLen) {

@@ -79,10 +79,18 @@ void addCut(const KanaKanjiTables& t, QStringView reading, const std::vector<int
 
 }  // namespace
 
-QStringList FindKanjiForReading1(const KanaKanjiTables& t, QStringView reading) { return find(t, reading, Member::One); }
-QStringList FindKanjiForReading2(const KanaKanjiTables& t, QStringView reading) { return find(t, reading, Member::Two); }
-QStringList FindKanjiForReading3(const KanaKanjiTables& t, QStringView reading) { return find(t, reading, Member::Three); }
-QStringList FindKanjiForReading(const KanaKanjiTables& t, QStringView reading) { return find(t, reading, Member::Exact); }
+QStringList FindKanjiForReading1(const KanaKanjiTables& t, QStringView reading) {
+  return find(t, reading, Member::One);
+}
+QStringList FindKanjiForReading2(const KanaKanjiTables& t, QStringView reading) {
+  return find(t, reading, Member::Two);
+}
+QStringList FindKanjiForReading3(const KanaKanjiTables& t, QStringView reading) {
+  return find(t, reading, Member::Three);
+}
+QStringList FindKanjiForReading(const KanaKanjiTables& t, QStringView reading) {
+  return find(t, reading, Member::Exact);
+}
 
 KanjiCandidates SearchTownKanjiBySplits(const KanaKanjiTables& t, QStringView reading) {
   KanjiCandidates c;
@@ -93,7 +101,8 @@ KanjiCandidates SearchTownKanjiBySplits(const KanaKanjiTables& t, QStringView re
   if (n == 3) c.OnePartKanji = FindKanjiForReading3(t, reading);
   const Cuts& cuts = cutsFor(n);
   for (const auto& cut : cuts.two) addCut(t, reading, cut, {&c.TwoPartKanji1, &c.TwoPartKanji2});
-  for (const auto& cut : cuts.three) addCut(t, reading, cut, {&c.ThreePartKanji1, &c.ThreePartKanji2, &c.ThreePartKanji3});
+  for (const auto& cut : cuts.three)
+    addCut(t, reading, cut, {&c.ThreePartKanji1, &c.ThreePartKanji2, &c.ThreePartKanji3});
   return c;
 }
 
@@ -106,7 +115,9 @@ std::vector<char16_t> unitsOf(const QStringList& list) {
   units.erase(std::unique(units.begin(), units.end()), units.end());
   return units;
 }
-bool has(const std::vector<char16_t>& set, QChar ch) { return std::binary_search(set.begin(), set.end(), ch.unicode()); }
+bool has(const std::vector<char16_t>& set, QChar ch) {
+  return std::binary_search(set.begin(), set.end(), ch.unicode());
+}
 }  // namespace
 
 TownNameMatcher::TownNameMatcher(const KanjiCandidates& c)

@@ -26,10 +26,12 @@ LibraryDefinition& pelorin() {
               "TownKajiDB", 0x68030006, ValueType::Text, [](C& c) { return Variant(c.TownKajiDB()); },
               [](C& c, const Variant& v) { c.LetTownKajiDB(v.toString()); })
           .property(
-              "GridTopOffset", 0x68030005, ValueType::Single, [](C& c) { return Variant(c.GridTopOffsetValue()); },
+              "GridTopOffset", 0x68030005, ValueType::Single,
+              [](C& c) { return Variant(c.GridTopOffsetValue()); },
               [](C& c, const Variant& v) { c.LetGridTopOffset(v.toSingle()); })
           .property(
-              "GridLeftOffset", 0x68030004, ValueType::Single, [](C& c) { return Variant(c.GridLeftOffsetValue()); },
+              "GridLeftOffset", 0x68030004, ValueType::Single,
+              [](C& c) { return Variant(c.GridLeftOffsetValue()); },
               [](C& c, const Variant& v) { c.LetGridLeftOffset(v.toSingle()); })
           .property(
               "GridVisible", 0x68030003, ValueType::Boolean, [](C& c) { return Variant(c.GridVisible()); },
@@ -38,7 +40,8 @@ LibraryDefinition& pelorin() {
               "SearchAdrType", 0x68030002, ValueType::Int16, [](C& c) { return Variant(c.SearchAdrType()); },
               [](C& c, const Variant& v) { c.LetSearchAdrType(v.toInt16()); })
           .property(
-              "CurrentPrefecture", 0x68030001, ValueType::Int16, [](C& c) { return Variant(c.CurrentPrefecture()); },
+              "CurrentPrefecture", 0x68030001, ValueType::Int16,
+              [](C& c) { return Variant(c.CurrentPrefecture()); },
               [](C& c, const Variant& v) { c.LetCurrentPrefecture(v.toInt16()); })
           .property(
               "VisibleText", 0x68030000, ValueType::Boolean, [](C& c) { return Variant(c.VisibleText()); },
@@ -48,12 +51,36 @@ LibraryDefinition& pelorin() {
                     c.InCityGridFocus();
                     return Variant();
                   })
-          .method("ResetPrefecCityGrid", 0x6003000F, {}, [](C& c, Args&) { c.ResetPrefecCityGrid(); return Variant(); })
-          .method("ResetCityGrid", 0x60030010, {}, [](C& c, Args&) { c.ResetCityGrid(); return Variant(); })
-          .method("ResetCity2Grid", 0x60030011, {}, [](C& c, Args&) { c.ResetCity2Grid(); return Variant(); })
-          .method("ResetCity3Grid", 0x60030012, {}, [](C& c, Args&) { c.ResetCity3Grid(); return Variant(); })
-          .method("ResetCityTown2Grid", 0x60030013, {}, [](C& c, Args&) { c.ResetCityTown2Grid(); return Variant(); })
-          .method("ResetCityTown3Grid", 0x60030014, {}, [](C& c, Args&) { c.ResetCityTown3Grid(); return Variant(); })
+          .method("ResetPrefecCityGrid", 0x6003000F, {},
+                  [](C& c, Args&) {
+                    c.ResetPrefecCityGrid();
+                    return Variant();
+                  })
+          .method("ResetCityGrid", 0x60030010, {},
+                  [](C& c, Args&) {
+                    c.ResetCityGrid();
+                    return Variant();
+                  })
+          .method("ResetCity2Grid", 0x60030011, {},
+                  [](C& c, Args&) {
+                    c.ResetCity2Grid();
+                    return Variant();
+                  })
+          .method("ResetCity3Grid", 0x60030012, {},
+                  [](C& c, Args&) {
+                    c.ResetCity3Grid();
+                    return Variant();
+                  })
+          .method("ResetCityTown2Grid", 0x60030013, {},
+                  [](C& c, Args&) {
+                    c.ResetCityTown2Grid();
+                    return Variant();
+                  })
+          .method("ResetCityTown3Grid", 0x60030014, {},
+                  [](C& c, Args&) {
+                    c.ResetCityTown3Grid();
+                    return Variant();
+                  })
           // The text is the caller's variable; the control works on a copy.
           .method("SearchAddress", 0x60030015, {Param{"KeyChr", ValueType::Any, true}},
                   [](C& c, Args& a) {

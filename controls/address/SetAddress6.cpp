@@ -107,13 +107,8 @@ void SetAddress6::Address1Txt_KeyUp(int& KeyCode, int) {
       CityNameGrid->setVisible(false);
       CheckAddress(Address1Txt->text());
       break;
-    case kRight:
-      SearchAddress(QStringLiteral("All"));
-      break;
-    case kDown:
-      InGridFocus();
-      break;
-    default:
-      break;
+    case kRight: SearchAddress(QStringLiteral("All")); break;
+    case kDown: InGridFocus(); break;
+    default: break;
   }
 }

@@ -23,9 +23,9 @@ using lookupdata::prefectureReading;
 namespace {
 
 constexpr int64_t kBlack = 0, kBlue = 0xFF0000;
-constexpr int kFillRows = 1000;       // rows a list may fill
-constexpr int kTownListBound = 501;   // towns of one city loaded for matching
-constexpr int kFloorRows = 200;       // floors of one building
+constexpr int kFillRows = 1000;      // rows a list may fill
+constexpr int kTownListBound = 501;  // towns of one city loaded for matching
+constexpr int kFloorRows = 200;      // floors of one building
 
 double cellNumber(flexgrid::FlexGrid* g, int r, int c) { return value::numberAtStart(g->textMatrix(r, c)); }
 
@@ -113,7 +113,8 @@ void SetAddress6::PickPrefecture(int PickedRow) {
     Address1Txt->setText(prefectureName(PrefNo));
     FocusOwnBoxAtEnd();
   } else {
-    raiseEvent(QStringLiteral("OutPrefecture"), {Variant(prefectureName(PrefNo)), Variant(prefectureReading(PrefNo))});
+    raiseEvent(QStringLiteral("OutPrefecture"),
+               {Variant(prefectureName(PrefNo)), Variant(prefectureReading(PrefNo))});
   }
 }
 
@@ -159,8 +160,10 @@ int SetAddress6::ListCitiesOfPrefecture(int PrefNo, const QString& Prefix, const
 // wards or towns, several are listed (the all-Japan list with each city's
 // prefecture label in a column of its own).
 void SetAddress6::ListLoadedCities(bool allJapan) {
-  if (allJapan) ResetCity3Grid();
-  else ResetCity2Grid();
+  if (allJapan)
+    ResetCity3Grid();
+  else
+    ResetCity2Grid();
   FilteredCityRows = cities().FilteredCityRows();
   const int n = int(FilteredCityRows.size());
   if (n == 1) {
@@ -202,7 +205,8 @@ void SetAddress6::ListCitiesOfPickedPrefecture(int PrefNo) {
 // ---- Wards and the towns of a chosen city ------------------------------------------
 
 // Prefecture and city replace what was typed before the caret in the own box.
-void SetAddress6::WritePrefectureAndCity(const QString& Prefecture, const QString& City, bool keepAfterCaret) {
+void SetAddress6::WritePrefectureAndCity(const QString& Prefecture, const QString& City,
+                                         bool keepAfterCaret) {
   const QString after = keepAfterCaret ? Address1Txt->text().mid(Address1Txt->selStart()) : QString();
   Address1Txt->setText(Prefecture + City + after);
   Address1Txt->setSelStart(int((Prefecture + City).size()));
@@ -236,12 +240,14 @@ void SetAddress6::ListWards(int Row) {
       cities().readWards(city.Number, cities().wardPosition(city.Position));
   FillWardRows(wards, QString());
   const int n = int(FilteredCityRows.size());
-  const QString Prefecture = n > 0 ? address::GetPrefNameOfRecord(addresses(), FilteredCityRows[0].Position) : QString();
+  const QString Prefecture =
+      n > 0 ? address::GetPrefNameOfRecord(addresses(), FilteredCityRows[0].Position) : QString();
   CityNameGrid->setRows(n);
   sizeGridForRows(shownRowsFor(n));
   SetGridSelectionMode(GridSelection::Idle);
   if (HostMode())
-    raiseEvent(QStringLiteral("OutPrefectCity"), {Variant(Prefecture), Variant(city.Name), Variant(city.Reading)});
+    raiseEvent(QStringLiteral("OutPrefectCity"),
+               {Variant(Prefecture), Variant(city.Name), Variant(city.Reading)});
   else
     WritePrefectureAndCity(Prefecture, city.Name, true);
   CityNameGrid->setVisible(true);
@@ -330,8 +336,9 @@ void SetAddress6::ListMatchingTowns(const QString& TownReading) {
   std::vector<lookupdata::TownRow> matched;
   for (const lookupdata::TownRow& row : TownList)
     if (matcher.matches(row.name)) matched.push_back(row);
-  address::sortTownsOnce(matched, [](const lookupdata::TownRow& t) { return t.name; },
-                         [](const lookupdata::TownRow& t) { return t.position; });
+  address::sortTownsOnce(
+      matched, [](const lookupdata::TownRow& t) { return t.name; },
+      [](const lookupdata::TownRow& t) { return t.position; });
   if (matched.empty()) return;
   CityNameGrid->clear();
   FillTownRows(matched);
@@ -353,7 +360,8 @@ void SetAddress6::ListMatchingTowns(const QString& TownReading) {
   ShowList(N, shownRowsFor(N), 5);
 }
 
-bool SetAddress6::ReadTownRecord(qint64 Pos, QString& Prefecture, QString& City, QString& PostNum, QString& TelNum) {
+bool SetAddress6::ReadTownRecord(qint64 Pos, QString& Prefecture, QString& City, QString& PostNum,
+                                 QString& TelNum) {
   const lookupdata::TownRecord town = addresses().readTownRecord(Pos);
   if (!town.read) return false;
   const lookupdata::TownPlace place = addresses().placeOfTown(town);
@@ -415,7 +423,8 @@ void SetAddress6::ShowBuilding(int Floors, qint64 Pos, QString Town) {
 // The floors of a building: the run's records, its own record first, each with
 // its postal number (column 0) and its floor in parentheses. The grid keeps the
 // height of the town list it replaces.
-void SetAddress6::ListBuildingFloors(int Floors, qint64 Pos, QString& Prefecture, QString& City, QString& TelNum) {
+void SetAddress6::ListBuildingFloors(int Floors, qint64 Pos, QString& Prefecture, QString& City,
+                                     QString& TelNum) {
   ResetCityTown2Grid();
   auto img = addresses().image();
   const lookupdata::TownRecord first = lookupdata::AddressDataFile::readTownRecord(img.get(), Pos);
@@ -456,11 +465,11 @@ void SetAddress6::ListTownsByKanji(const QString& Text) {
   std::vector<address::MatchedTown> towns;
   for (const lookupdata::TownGroup& group : addresses().townGroups(Module->CurrentPrefecture)) {
     if (group.key != Text.left(1)) continue;
-    address::forEachGroupTown(addresses(), addresses().townsOfGroup(group),
-                              [&](qint64 pos, const lookupdata::TownRecord& town) {
-                                if (town.name.startsWith(Text))
-                                  towns.push_back({town.name, town.prefNo, town.cityNo, pos, std::max(0, town.floorCount)});
-                              });
+    address::forEachGroupTown(
+        addresses(), addresses().townsOfGroup(group), [&](qint64 pos, const lookupdata::TownRecord& town) {
+          if (town.name.startsWith(Text))
+            towns.push_back({town.name, town.prefNo, town.cityNo, pos, std::max(0, town.floorCount)});
+        });
     break;
   }
   ShowPrefTownRows(towns);
@@ -481,7 +490,8 @@ void SetAddress6::ShowPrefTownRows(const std::vector<address::MatchedTown>& town
     const qint64 key = qint64(t.PrefNo) * 1000 + t.CityNo;
     auto it = cityNames.find(key);
     if (it == cityNames.end())
-      it = cityNames.insert(key, lookupdata::AddressDataFile::prefectureAndCity(img.get(), t.PrefNo, t.CityNo).city.name);
+      it = cityNames.insert(
+          key, lookupdata::AddressDataFile::prefectureAndCity(img.get(), t.PrefNo, t.CityNo).city.name);
     const bool building = t.MatchedTownFloors > 0;
     const QString shown = building ? lookupdata::buildingName(t.MatchedTownName) : t.MatchedTownName;
     SetCell(r, 0, *it, -1);
@@ -516,9 +526,7 @@ int16_t SetAddress6::CheckCityKana(QString& KanaCity, qint64& Rec1, int16_t& Row
 void SetAddress6::pickCurrentRow(PickBy by) {
   const int r = CityNameGrid->row();
   switch (GridLevel) {
-    case 0:
-      PickPrefecture(r);
-      break;
+    case 0: PickPrefecture(r); break;
     case 1: {
       if (r < 0 || r >= int(FilteredCityRows.size())) break;
       const lookupdata::CityRow row = FilteredCityRows[size_t(r)];
@@ -537,7 +545,8 @@ void SetAddress6::pickCurrentRow(PickBy by) {
       const int F = int(cellNumber(CityNameGrid, r, 3));
       if (F == 0) {
         QString Prefecture, City, PostNum, TelNum;
-        if (ReadTownRecord(Pos, Prefecture, City, PostNum, TelNum)) ReportTown(Prefecture, City, Town, PostNum, TelNum);
+        if (ReadTownRecord(Pos, Prefecture, City, PostNum, TelNum))
+          ReportTown(Prefecture, City, Town, PostNum, TelNum);
         CityNameGrid->setVisible(false);
         ResetTownState();
       } else if (F > 0) {
@@ -555,7 +564,6 @@ void SetAddress6::pickCurrentRow(PickBy by) {
       CityNameGrid->setVisible(false);
       ResetTownState();
       break;
-    default:
-      break;
+    default: break;
   }
 }

@@ -100,7 +100,8 @@ void SetAddress6::ContinueCityOrWard(const QString& Tail, int level, int ListCou
 bool SetAddress6::ContinueWrittenHead(const QString& Head, const QString& Tail, bool byCityReading) {
   int PrefNo = 0, ListCount = 0, IsDesignated = 0;
   qint64 ListPos = 0;
-  const int level = address::ParseAddressText(Head, cities(), addresses(), PrefNo, ListCount, ListPos, IsDesignated);
+  const int level =
+      address::ParseAddressText(Head, cities(), addresses(), PrefNo, ListCount, ListPos, IsDesignated);
   if (level == 4 || level == 6) {
     ContinueCityOrWard(Tail, level, ListCount, ListPos, IsDesignated);
     return true;
@@ -122,7 +123,8 @@ bool SetAddress6::ContinueWrittenHead(const QString& Head, const QString& Tail, 
       GridLevel = 1;
     }
   } else {
-    address::ParseAddressText(Head + CityName, cities(), addresses(), PrefNo, ListCount, ListPos, IsDesignated);
+    address::ParseAddressText(Head + CityName, cities(), addresses(), PrefNo, ListCount, ListPos,
+                              IsDesignated);
     if (IsDesignated == 1) {
       ListWardsByReading(ListCount, ListPos, QString());
     } else if (ListCount >= 1) {

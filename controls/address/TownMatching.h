@@ -18,8 +18,8 @@ struct MatchedTown {
   QString MatchedTownName;  // the town record's whole name
   int PrefNo = 0;           // the town's prefecture and city numbers
   int CityNo = 0;
-  qint64 MatchedTownPos = 0;   // position of the town record
-  int MatchedTownFloors = 0;   // 0 for a town, the run length for a building
+  qint64 MatchedTownPos = 0;  // position of the town record
+  int MatchedTownFloors = 0;  // 0 for a town, the run length for a building
 };
 
 // Matched towns are listed once each (a town is one town record position: the
@@ -42,7 +42,8 @@ void sortTownsOnce(std::vector<Town>& towns, Name name, Pos pos) {
 // met is passed over (a pointer list may or may not name the floors), and an
 // unreadable record names no town. f(position, record) for each town.
 template <class F>
-void forEachGroupTown(const lookupdata::AddressDataFile& addresses, const std::vector<qint64>& positions, F f);
+void forEachGroupTown(const lookupdata::AddressDataFile& addresses, const std::vector<qint64>& positions,
+                      F f);
 
 // The towns of the groups whose key can begin a matching name, that fit the
 // candidates (a building once, by its first record), once each and in name order.
@@ -51,7 +52,8 @@ std::vector<MatchedTown> MatchKanjiToTownGroups(const KanjiCandidates& candidate
                                                 const lookupdata::AddressDataFile& addresses);
 
 template <class F>
-void forEachGroupTown(const lookupdata::AddressDataFile& addresses, const std::vector<qint64>& positions, F f) {
+void forEachGroupTown(const lookupdata::AddressDataFile& addresses, const std::vector<qint64>& positions,
+                      F f) {
   auto img = addresses.image();
   qint64 runFirst = 0, runLast = 0;
   for (qint64 pos : positions) {

@@ -22,7 +22,10 @@ int westernYear(const QString& yearText, int mode) {
 QStringList yearList(int mode, int currentYear) {
   int first = 1, last = 0;
   switch (mode) {
-    case Western: first = 1901; last = currentYear; break;
+    case Western:
+      first = 1901;
+      last = currentYear;
+      break;
     case Taisho: last = 15; break;
     case Showa: last = 64; break;
     case Heisei: last = currentYear - 1988; break;

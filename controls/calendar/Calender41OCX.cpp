@@ -25,7 +25,8 @@ forms::ComboBox* chooser(QWidget* parent, const char* name, double left, double 
   c->setFont(forms::kDefaultFace, 12, true);
   c->setForeColor(kCaptionColor);
   // The narrow choosers of the design need a slim button to show two digits.
-  c->setStyleSheet(QStringLiteral("QComboBox { padding: 0px 0px 0px 3px; } QComboBox::drop-down { width: 13px; }"));
+  c->setStyleSheet(
+      QStringLiteral("QComboBox { padding: 0px 0px 0px 3px; } QComboBox::drop-down { width: 13px; }"));
   c->setBounds(left, 300, width, 360);
   return c;
 }

@@ -17,7 +17,7 @@ namespace forms {
 class ComboBox;
 class Frame;
 class Label;
-}
+}  // namespace forms
 
 class Calender41OCX : public automation::Control {
   Q_OBJECT

@@ -14,7 +14,8 @@ LibraryDefinition& dravel() {
           .variable("pDate1", 0x4003000B, ValueType::Text, &Calender41OCX::pDate1)
           .variable("pCalenderMode", 0x4003000A, ValueType::Int16, &Calender41OCX::pCalenderMode)
           .property(
-              "Visible", 0x68030000, ValueType::Boolean, [](Calender41OCX& c) { return Variant(c.Visible()); },
+              "Visible", 0x68030000, ValueType::Boolean,
+              [](Calender41OCX& c) { return Variant(c.Visible()); },
               [](Calender41OCX& c, const Variant& v) { c.LetVisible(v.toBool()); })
           .property(
               "CalenderMode", 0x68030001, ValueType::Int16,

@@ -19,10 +19,12 @@ LibraryDefinition& fennowy() {
               "OneKanjiKanaDB", 0x68030004, ValueType::Text, [](C& c) { return Variant(c.OneKanjiKanaDB()); },
               [](C& c, const Variant& v) { c.LetOneKanjiKanaDB(v.toString()); })
           .property(
-              "GridTopOffset", 0x68030003, ValueType::Single, [](C& c) { return Variant(c.GridTopOffsetValue()); },
+              "GridTopOffset", 0x68030003, ValueType::Single,
+              [](C& c) { return Variant(c.GridTopOffsetValue()); },
               [](C& c, const Variant& v) { c.LetStoredGridTopOffset(v.toSingle()); })
           .property(
-              "GridLeftOffset", 0x68030002, ValueType::Single, [](C& c) { return Variant(c.GridLeftOffsetValue()); },
+              "GridLeftOffset", 0x68030002, ValueType::Single,
+              [](C& c) { return Variant(c.GridLeftOffsetValue()); },
               [](C& c, const Variant& v) { c.LetStoredGridLeftOffset(v.toSingle()); })
           .property(
               "GridVisible", 0x68030001, ValueType::Any, [](C& c) { return Variant(c.GridVisible()); },

@@ -103,14 +103,18 @@ void InsertKanjiCtl::LetStoredGridLeftOffset(float twips) {
 void InsertKanjiCtl::LetVisibleTextFlag(const Variant& value) {
   const int16_t flag = flagOf(value);
   VisibleTextSet = isFlag(flag) ? Variant(flag == kTrue) : value;
-  if (isFlag(flag)) LetVisibleText(flag == kTrue);  // reports the change, places the grid
-  else propertyChanged(QStringLiteral("VisibleText"));
+  if (isFlag(flag))
+    LetVisibleText(flag == kTrue);  // reports the change, places the grid
+  else
+    propertyChanged(QStringLiteral("VisibleText"));
 }
 
 void InsertKanjiCtl::LetGridVisibleFlag(const Variant& value) {
   const int16_t flag = flagOf(value);
-  if (isFlag(flag)) LetGridVisible(flag == kTrue);
-  else propertyChanged(QStringLiteral("GridVisible"));
+  if (isFlag(flag))
+    LetGridVisible(flag == kTrue);
+  else
+    propertyChanged(QStringLiteral("GridVisible"));
 }
 
 void InsertKanjiCtl::InGridFocusChecked() {

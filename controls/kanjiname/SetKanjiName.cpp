@@ -60,9 +60,12 @@ SetKanjiName::SetKanjiName(QWidget* parent) : LookUpGridControl(parent), Bas(std
   NameGrid->setTabIndex(2);
   setNameColumn(0);
 
-  connect(FuriganaNameTxt, &forms::TextBox::KeyDown, this, [this](int& k, int s) { FuriganaNameTxt_KeyDown(k, s); });
-  connect(FuriganaNameTxt, &forms::TextBox::KeyUp, this, [this](int& k, int s) { FuriganaNameTxt_KeyUp(k, s); });
-  connect(KanjiNameTxt, &forms::TextBox::KeyDown, this, [this](int& k, int s) { KanjiNameTxt_KeyDown(k, s); });
+  connect(FuriganaNameTxt, &forms::TextBox::KeyDown, this,
+          [this](int& k, int s) { FuriganaNameTxt_KeyDown(k, s); });
+  connect(FuriganaNameTxt, &forms::TextBox::KeyUp, this,
+          [this](int& k, int s) { FuriganaNameTxt_KeyUp(k, s); });
+  connect(KanjiNameTxt, &forms::TextBox::KeyDown, this,
+          [this](int& k, int s) { KanjiNameTxt_KeyDown(k, s); });
 
   // Start-up: no dictionary until the host names one, the offsets, the grid's
   // font and the row height it gives, the own boxes shown and the grid hidden.
@@ -106,13 +109,17 @@ void SetKanjiName::LetNameGridLeftOffset(float twips) {
 
 void SetKanjiName::LetVisibleTextSetting(const Variant& value) {
   VisibleTextStored = value;
-  if (const auto flag = flagOf(value)) LetVisibleText(*flag);
-  else propertyChanged(QStringLiteral("VisibleText"));
+  if (const auto flag = flagOf(value))
+    LetVisibleText(*flag);
+  else
+    propertyChanged(QStringLiteral("VisibleText"));
 }
 
 void SetKanjiName::LetGridVisibleSetting(const Variant& value) {
-  if (const auto flag = flagOf(value)) LetGridVisible(*flag);
-  else propertyChanged(QStringLiteral("GridVisible"));
+  if (const auto flag = flagOf(value))
+    LetGridVisible(*flag);
+  else
+    propertyChanged(QStringLiteral("GridVisible"));
 }
 
 // ---- Own boxes --------------------------------------------------------------------
@@ -222,9 +229,12 @@ void SetKanjiName::SearchName(Part part, const QString& NameChr) {
     return;
   }
   Bas->LoadNameTree(part, QStringView(NameChr).left(1));
-  if (NameChr.size() == 1) ShowKana2List(part);
-  else if (NameChr.size() == 2) ShowPrefixList(part, NameChr);
-  else ShowReadingList(part, NameChr);
+  if (NameChr.size() == 1)
+    ShowKana2List(part);
+  else if (NameChr.size() == 2)
+    ShowPrefixList(part, NameChr);
+  else
+    ShowReadingList(part, NameChr);
 }
 
 void SetKanjiName::ShowKana2List(Part part) {
@@ -301,8 +311,10 @@ void SetKanjiName::expandReading(Part part, const NameReading& reading, bool row
   NameGrid->setCol(0);
   sizeGridForRows(shownRowsFor(int(Rows.size()), RowSteps::FiveTenFifteen));
   NameGrid->setVisible(true);
-  if (rowToTop) NameGrid->setRow(0);
-  else SetGridSelectionMode(GridSelection::Idle);
+  if (rowToTop)
+    NameGrid->setRow(0);
+  else
+    SetGridSelectionMode(GridSelection::Idle);
   GridMode = isFamily(part) ? 4 : 14;
   raisePush();
 }
@@ -359,9 +371,11 @@ int16_t SetKanjiName::CheckExistSecondKana(const QString& Kana, const QString& K
 
 void SetKanjiName::reportPrefix(Part part, const QString& prefix) {
   if (!HostMode()) {
-    FuriganaNameTxt->setText(isFamily(part) ? prefix : familyPart(FuriganaNameTxt->text()) + kIdeographicSpace + prefix);
+    FuriganaNameTxt->setText(
+        isFamily(part) ? prefix : familyPart(FuriganaNameTxt->text()) + kIdeographicSpace + prefix);
   } else {
-    raiseEvent(QStringLiteral("OutKanaKanjiName"), {Variant(int16_t(isFamily(part) ? 1 : 2)), Variant(prefix), Variant(QString())});
+    raiseEvent(QStringLiteral("OutKanaKanjiName"),
+               {Variant(int16_t(isFamily(part) ? 1 : 2)), Variant(prefix), Variant(QString())});
   }
 }
 
@@ -386,7 +400,8 @@ void SetKanjiName::finishName(Part part, const QString& K, const QString& J, Pic
     }
     FuriganaNameTxt->setFocus();
   } else {
-    raiseEvent(QStringLiteral("OutKanaKanjiName"), {Variant(int16_t(isFamily(part) ? 1 : 2)), Variant(K), Variant(J)});
+    raiseEvent(QStringLiteral("OutKanaKanjiName"),
+               {Variant(int16_t(isFamily(part) ? 1 : 2)), Variant(K), Variant(J)});
   }
   SetGridSelectionMode(GridSelection::Idle);
   NameGrid->setVisible(false);
@@ -446,8 +461,7 @@ void SetKanjiName::pickCurrentRow(PickBy by) {
     case 5:  // a head-kanji name: its reading is kept with the row
       finishName(part, row.key, s, by);
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

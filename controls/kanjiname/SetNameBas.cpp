@@ -24,10 +24,14 @@ QString record(const DataImage& f, qint64 pos) { return f.text(pos, int(kSlot)).
 // A position: inside the file, else 0.
 qint64 inside(const DataImage& f, qint64 pos) { return pos >= 1 && pos <= f.size() ? pos : 0; }
 qint64 positionAt(const DataImage& f, qint64 pos) { return inside(f, f.number(pos).value_or(0)); }
-qint64 positionField(const DataImage& f, QStringView field) { return inside(f, lookupdata::fieldNumber(field)); }
+qint64 positionField(const DataImage& f, QStringView field) {
+  return inside(f, lookupdata::fieldNumber(field));
+}
 
 // A count field: from 0 to the field's three digits.
-int countOf(QStringView field) { return int(std::clamp<qint64>(lookupdata::fieldNumber(field), 0, kMaxCount)); }
+int countOf(QStringView field) {
+  return int(std::clamp<qint64>(lookupdata::fieldNumber(field), 0, kMaxCount));
+}
 
 // The fields of a tree entry: the child count in characters 3-5, the child
 // position in the last 7.
@@ -65,7 +69,8 @@ void SetNameBas::LoadNameTree(Part part, QStringView HeadKana) {
   // The head-kana table: its count, then the entries one slot apart; no more
   // entries than the file can hold.
   const qint64 root = positionAt(f, part == Part::Family ? kFamilyTreeRoot : kGivenTreeRoot);
-  const qint64 n = root ? std::clamp<qint64>(f.number(root).value_or(0), 0, (f.size() - root) / kSlot + 1) : 0;
+  const qint64 n =
+      root ? std::clamp<qint64>(f.number(root).value_or(0), 0, (f.size() - root) / kSlot + 1) : 0;
   int children = 0;
   qint64 at = 0;
   for (qint64 i = 0; i < n; ++i) {
@@ -81,7 +86,8 @@ void SetNameBas::LoadNameTree(Part part, QStringView HeadKana) {
   for (int i = 0; at && i < children && Kana2Count < kKana2Entries; ++i) {
     const QString entry = record(f, at + kSlot * i);
     if (entry.isEmpty()) continue;
-    Kana2PrefixList[Kana2Count++] = {HeadKana.toString() + entry.front(), childCount(entry), childPos(f, entry)};
+    Kana2PrefixList[Kana2Count++] = {HeadKana.toString() + entry.front(), childCount(entry),
+                                     childPos(f, entry)};
   }
 
   // Third level and the readings below it.
@@ -95,7 +101,8 @@ void SetNameBas::LoadNameTree(Part part, QStringView HeadKana) {
         const QString r = record(f, three.ChildPos + kSlot * m);
         const qsizetype L = r.size();
         if (L <= kReadingTail) continue;  // no reading before the fields
-        ReadingList[ReadingCount++] = {r.left(L - kReadingTail), countOf(QStringView(r).mid(L - 11, kCountDigits)),
+        ReadingList[ReadingCount++] = {r.left(L - kReadingTail),
+                                       countOf(QStringView(r).mid(L - 11, kCountDigits)),
                                        positionField(f, lookupdata::lastColumns(r, kPosDigits))};
       }
       Kana3PrefixList[Kana3Count++] = std::move(three);
@@ -138,7 +145,8 @@ QList<HeadKanjiName> SetNameBas::ReadHeadKanji(Part part, QStringView KChr) {
     if (spelling.size() <= kSpellingTail || spelling.front() != head) continue;
     const QString reading = record(f, positionField(f, lookupdata::lastColumns(spelling, kPosDigits)));
     if (reading.size() <= kReadingTail) continue;
-    names.append({spelling.left(spelling.size() - kSpellingTail), reading.left(reading.size() - kReadingTail)});
+    names.append(
+        {spelling.left(spelling.size() - kSpellingTail), reading.left(reading.size() - kReadingTail)});
   }
   return names;
 }

@@ -20,10 +20,12 @@ LibraryDefinition& sunevo() {
               "GridVisible", 0x68030001, ValueType::Any, [](C& c) { return Variant(c.GridVisible()); },
               [](C& c, const Variant& v) { c.LetGridVisibleSetting(v); })
           .property(
-              "GridLeftOffset", 0x68030002, ValueType::Single, [](C& c) { return Variant(c.GridLeftOffsetValue()); },
+              "GridLeftOffset", 0x68030002, ValueType::Single,
+              [](C& c) { return Variant(c.GridLeftOffsetValue()); },
               [](C& c, const Variant& v) { c.LetNameGridLeftOffset(v.toSingle()); })
           .property(
-              "GridTopOffset", 0x68030003, ValueType::Single, [](C& c) { return Variant(c.GridTopOffsetValue()); },
+              "GridTopOffset", 0x68030003, ValueType::Single,
+              [](C& c) { return Variant(c.GridTopOffsetValue()); },
               [](C& c, const Variant& v) { c.LetNameGridTopOffset(v.toSingle()); })
           .property(
               "KanjiNameDB", 0x68030004, ValueType::Text, [](C& c) { return Variant(c.KanjiNameDB()); },
@@ -50,8 +52,9 @@ LibraryDefinition& sunevo() {
                     if (n > 0) a[1] = Variant(kanji);
                     return Variant(n);
                   })
-          .method("CheckExistSecondKana", 0x6003000E, {byRef("Kana"), byRef("Kanji")},
-                  [](C& c, Args& a) { return Variant(c.CheckExistSecondKana(a[0].toString(), a[1].toString())); })
+          .method(
+              "CheckExistSecondKana", 0x6003000E, {byRef("Kana"), byRef("Kanji")},
+              [](C& c, Args& a) { return Variant(c.CheckExistSecondKana(a[0].toString(), a[1].toString())); })
           .method("SearchFirstName", 0x60030010, {byRef("NameChr")},
                   [](C& c, Args& a) {
                     c.SearchFirstName(a[0].toString());

@@ -149,7 +149,8 @@ std::vector<TownGroup> AddressDataFile::townGroups(qint64 prefNo) const {
     auto text = img->text(pref.groupTablePosition + kGroupSlot * k, kGroupSlot);
     if (!text || text->isEmpty()) continue;
     const QStringView t(*text);
-    groups.push_back({t.left(1).toString(), int(fieldNumber(columns(t, 3, 7))), fieldNumber(lastColumns(t, 8))});
+    groups.push_back(
+        {t.left(1).toString(), int(fieldNumber(columns(t, 3, 7))), fieldNumber(lastColumns(t, 8))});
   }
   return groups;
 }

@@ -29,7 +29,8 @@ bool startsWith(const QString& text, QStringView prefix) {
 }  // namespace
 
 bool decodeCityRecord(QStringView record, bool nameFirst, CityRow& row) {
-  const fieldsplit::Split fields = fieldsplit::split(record, u",", fieldsplit::SpaceRule::IdeographicAlwaysToo);
+  const fieldsplit::Split fields =
+      fieldsplit::split(record, u",", fieldsplit::SpaceRule::IdeographicAlwaysToo);
   auto field = [&](int i) { return i < fields.fields.size() ? fields.fields[i] : QString(); };
   const QStringList sub = subFields(field(nameFirst ? 0 : 1));
   row = CityRow{};
@@ -50,9 +51,7 @@ bool decodeCityRecord(QStringView record, bool nameFirst, CityRow& row) {
       row.Position = fieldNumber(field(2));
       row.Number = int(fieldNumber(field(3)));
       break;
-    default:
-      row = CityRow{};
-      return false;
+    default: row = CityRow{}; return false;
   }
   row.PrefLabel = prefectureName(row.PrefNo) + row.County;
   return true;
@@ -65,7 +64,8 @@ void CityReadingFile::loadByHead(QStringView text, qint64 indexHeader, bool name
   if (!img || text.isEmpty()) return;
   const QStringView key = text.left(1);
   const qint64 index = img->number(indexHeader).value_or(0);
-  const qint64 entries = slotsThatFit(img->number(index).value_or(0), index + kHeaderSlot, kHeadEntrySlot, img->size());
+  const qint64 entries =
+      slotsThatFit(img->number(index).value_or(0), index + kHeaderSlot, kHeadEntrySlot, img->size());
   for (qint64 k = 0; k < entries; ++k) {
     auto entry = img->text(index + kHeaderSlot + kHeadEntrySlot * k, kHeadEntrySlot);
     if (!entry || QStringView(*entry).left(1) != key) continue;
@@ -118,8 +118,12 @@ void CityReadingFile::loadByPrefecture(qint64 prefNo, QStringView prefix, bool b
     if (startsWith(byName ? row.Name : row.Reading, prefix)) filtered_.push_back(row);
 }
 
-void CityReadingFile::LoadPrefCitiesByKana(qint64 prefNo, QStringView prefix) { loadByPrefecture(prefNo, prefix, false); }
-void CityReadingFile::LoadPrefCitiesByName(qint64 prefNo, QStringView prefix) { loadByPrefecture(prefNo, prefix, true); }
+void CityReadingFile::LoadPrefCitiesByKana(qint64 prefNo, QStringView prefix) {
+  loadByPrefecture(prefNo, prefix, false);
+}
+void CityReadingFile::LoadPrefCitiesByName(qint64 prefNo, QStringView prefix) {
+  loadByPrefecture(prefNo, prefix, true);
+}
 
 qint64 CityReadingFile::wardPosition(qint64 wardNo) const {
   auto img = DataImage::load(path_);
@@ -136,7 +140,8 @@ std::vector<WardRow> CityReadingFile::readWards(qint64 count, qint64 position) c
   for (qint64 i = 0; i < n; ++i) {
     auto record = img->text(position + kWardSlot * i, kWardSlot);
     if (!record) continue;
-    const fieldsplit::Split fields = fieldsplit::split(*record, u",", fieldsplit::SpaceRule::IdeographicAlwaysToo);
+    const fieldsplit::Split fields =
+        fieldsplit::split(*record, u",", fieldsplit::SpaceRule::IdeographicAlwaysToo);
     const QStringList sub = subFields(fields.fields.value(0));
     if (sub.size() != 2) continue;
     wards.push_back({fields.fields.value(1), sub[0], fieldNumber(sub[1])});

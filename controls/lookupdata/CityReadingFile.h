@@ -49,7 +49,7 @@ inline constexpr int kWardSlot = 60;
 }  // namespace cityfile
 
 struct CityRow {
-  QString Reading;   // the reading; the name after LoadCitiesByNameHead
+  QString Reading;  // the reading; the name after LoadCitiesByNameHead
   QString Name;
   qint64 Position = 0;  // directory slot; the first ward's number for a designated city
   int Number = 0;       // ward count of a designated city, else 0

@@ -1,8 +1,8 @@
 #include "controls/lookupdata/DataImage.h"
 
+#include <sys/stat.h>
 #include <QFile>
 #include <QHash>
-#include <sys/stat.h>
 
 #include <cstring>
 #include <mutex>
@@ -83,7 +83,8 @@ bool DataImage::textBeginsWith(qint64 pos, int slot, QByteArrayView ascii) const
   uint16_t kind = 0, count = 0;
   std::memcpy(&kind, bytes_.constData() + p, 2);
   std::memcpy(&count, bytes_.constData() + p + 2, 2);
-  if (kind != kText || 4 + qint64(count) > slot || p + 4 + count > size() || count < ascii.size()) return false;
+  if (kind != kText || 4 + qint64(count) > slot || p + 4 + count > size() || count < ascii.size())
+    return false;
   return std::memcmp(bytes_.constData() + p + 4, ascii.data(), size_t(ascii.size())) == 0;
 }
 
@@ -116,8 +117,7 @@ std::optional<qint64> DataImage::number(qint64 pos) const {
       if (!(x > -9.0e15 && x < 9.0e15)) return std::nullopt;
       return qint64(x);
     }
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 

@@ -19,8 +19,8 @@ struct TableSpan {
   int rows = 0;
 };
 
-TableSpan tableSpan(const DataImage& image, std::optional<qint64> count, std::optional<qint64> position, int slot,
-                    int limit) {
+TableSpan tableSpan(const DataImage& image, std::optional<qint64> count, std::optional<qint64> position,
+                    int slot, int limit) {
   TableSpan t;
   if (!position || *position < 1 || *position > image.size()) return t;
   t.first = *position;

@@ -18,10 +18,10 @@
 // ignored, no digits gives 0).
 //
 // The file is read through the shared image cache (DataImage.h). The reader
-// trusts nothing in the file: a position outside the file gives an empty table, a count beyond the entries the data can hold is cut to them, an
-// entry that is not a text or does not fit its slot is read as an empty entry,
-// and the links from one table to the next are cut to the rows stored. Each table
-// holds exactly the rows read, so its size is its count.
+// trusts nothing in the file: a position outside the file gives an empty table, a count beyond the entries
+// the data can hold is cut to them, an entry that is not a text or does not fit its slot is read as an empty
+// entry, and the links from one table to the next are cut to the rows stored. Each table holds exactly the
+// rows read, so its size is its count.
 #pragma once
 
 #include <QString>

@@ -29,7 +29,8 @@ std::optional<PostHead> readHead(const DataImage& image, qint64 pos) {
   auto text = image.text(pos, kPostSlot);
   if (!text) return std::nullopt;
   const QStringView t(*text);
-  return PostHead{columns(t, 1, 3).toString(), int(fieldNumber(columns(t, 5, 10))), fieldNumber(lastColumns(t, 8))};
+  return PostHead{columns(t, 1, 3).toString(), int(fieldNumber(columns(t, 5, 10))),
+                  fieldNumber(lastColumns(t, 8))};
 }
 
 std::optional<PostNumber> readNumber(const DataImage& image, qint64 pos) {
@@ -100,7 +101,8 @@ PostNumIndex::LookUp PostNumIndex::LookUpAddressByPostNum(QStringView postNum, P
   const QStringView head = postNum.left(3);
   const HeadTable table = headTable(*img);
   // Heads are digits: compared byte for byte, and decoded only where they match.
-  const bool ascii = head.size() == 3 && std::all_of(head.begin(), head.end(), [](QChar c) { return c.unicode() < 0x80; });
+  const bool ascii =
+      head.size() == 3 && std::all_of(head.begin(), head.end(), [](QChar c) { return c.unicode() < 0x80; });
   const QByteArray headBytes = head.toLatin1();
   std::optional<PostHead> found;
   for (qint64 i = 0; i < table.count && !found; ++i) {

@@ -26,12 +26,12 @@ namespace lookupdata {
 
 struct PostHead {
   QString head;
-  int size = 0;          // S
-  qint64 position = 0;   // Q
+  int size = 0;         // S
+  qint64 position = 0;  // Q
 };
 
 struct PostNumber {
-  QString number;        // "NNN-NNNN"
+  QString number;  // "NNN-NNNN"
   qint64 townPosition = 0;
 };
 

@@ -27,7 +27,8 @@ LibraryDefinition& baltice() {
               "PostNumDB", 0x68030003, ValueType::Text, [](SetPostNum4& c) { return Variant(c.PostNumDB()); },
               [](SetPostNum4& c, const Variant& v) { c.LetPostNumDB(v.toString()); })
           .property(
-              "GridFont", 0x68030004, ValueType::Text, [](SetPostNum4& c) { return Variant(c.GridFontText()); },
+              "GridFont", 0x68030004, ValueType::Text,
+              [](SetPostNum4& c) { return Variant(c.GridFontText()); },
               [](SetPostNum4& c, const Variant& v) { c.LetGridFontText(v.toString()); })
           .method("InGridFocus", 0x60030005, {},
                   [](SetPostNum4& c, Args&) {

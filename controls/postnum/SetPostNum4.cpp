@@ -112,17 +112,14 @@ void SetPostNum4::SetPostNum(const QString& KeyChr) {
   SearchPostNum(KeyChr);
 }
 
-Variant SetPostNum4::GetAddressByPostNum(const QString& PostNum, Variant& Precture, Variant& City, Variant& Town,
-                                         Variant& TelNum) {
+Variant SetPostNum4::GetAddressByPostNum(const QString& PostNum, Variant& Precture, Variant& City,
+                                         Variant& Town, Variant& TelNum) {
   using lookupdata::PostNumIndex;
   lookupdata::PostAddress a;
   switch (PostNumBas->index.LookUpAddressByPostNum(PostNum, a)) {
-    case PostNumIndex::LookUp::NoHead:
-      return Variant();
-    case PostNumIndex::LookUp::NotFound:
-      return Variant(int16_t(0));
-    case PostNumIndex::LookUp::Found:
-      break;
+    case PostNumIndex::LookUp::NoHead: return Variant();
+    case PostNumIndex::LookUp::NotFound: return Variant(int16_t(0));
+    case PostNumIndex::LookUp::Found: break;
   }
   Precture = a.prefecture;
   City = a.city;
@@ -164,13 +161,14 @@ void SetPostNum4::SearchPostNum(const QString& x) {
         PostNumBas->index.LoadPostHeads(p.h.left(1));
         ListPostNumbersOfHead(p.h);
         break;
-      default:
-        break;  // four or more digits without "-": nothing to offer
+      default: break;  // four or more digits without "-": nothing to offer
     }
   } else if (p.k == 1) {
     LoadNumbersOfHead(p.h);
-    if (NarrowPostNumbers(p.t) == Variant(int16_t(1))) ShowList();
-    else HideGrid();
+    if (NarrowPostNumbers(p.t) == Variant(int16_t(1)))
+      ShowList();
+    else
+      HideGrid();
   }
 }
 
@@ -179,8 +177,10 @@ void SetPostNum4::LoadNumbersOfHead(const QString& h) {
   int size = 0;
   qint64 position = 0;
   // An unknown head leaves no numbers to narrow.
-  if (PostNumBas->index.FindPostHead(h, size, position)) PostNumBas->index.LoadPostNumbers(size, position);
-  else PostNumBas->index.LoadPostNumbers(0, 0);
+  if (PostNumBas->index.FindPostHead(h, size, position))
+    PostNumBas->index.LoadPostNumbers(size, position);
+  else
+    PostNumBas->index.LoadPostNumbers(0, 0);
 }
 
 void SetPostNum4::ListPostHeads() {
@@ -229,8 +229,9 @@ bool SetPostNum4::ReportAddress(qint64 position) {
   const lookupdata::TownPlace place = file.placeOfTown(record);
   QString town = record.name, building;
   SplitBuildingTown(town, building, IsBuildingRecord(record));
-  raiseEvent(QStringLiteral("OutAdrData"), {Variant(place.postNum), Variant(place.prefecture), Variant(place.city),
-                                            Variant(town), Variant(building), Variant(place.telNum)});
+  raiseEvent(QStringLiteral("OutAdrData"),
+             {Variant(place.postNum), Variant(place.prefecture), Variant(place.city), Variant(town),
+              Variant(building), Variant(place.telNum)});
   return true;
 }
 
@@ -299,8 +300,10 @@ void SetPostNum4::pickCurrentRow(PickBy) {
   } else if (p.k == 1) {
     // A number row reports the town of its own record, also when other towns
     // share the number; a row without a readable record searches its text.
-    if (position > 0 && ReportAddress(position)) HideGrid();
-    else SearchPostNum(x);
+    if (position > 0 && ReportAddress(position))
+      HideGrid();
+    else
+      SearchPostNum(x);
   }
   if (HostMode()) {
     raiseEvent(QStringLiteral("OutPostNum"), {Variant(x)});

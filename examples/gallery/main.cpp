@@ -127,14 +127,14 @@ class GalleryFrm : public forms::Form {
     menus->addItem(QString::fromUtf8("一行挿入(&I)"))->setEnabled(false);
 
     tick = new forms::Timer(this);
-    QObject::connect(tick, &forms::Timer::Tick, this, [this] {
-      progress->setValue((progress->value() + 2) % 101);
-    });
+    QObject::connect(tick, &forms::Timer::Tick, this,
+                     [this] { progress->setValue((progress->value() + 2) % 101); });
     tick->setInterval(200);
 
     QObject::connect(closeCmd, &forms::CommandButton::Click, this, [this] { unload(); });
     QObject::connect(saveCmd, &forms::Command3D::Click, this, [] {
-      forms::MsgBox(QString::fromUtf8("変更を保存しますか？"), forms::vbYesNoCancel + forms::vbQuestion, "Tavimo");
+      forms::MsgBox(QString::fromUtf8("変更を保存しますか？"), forms::vbYesNoCancel + forms::vbQuestion,
+                    "Tavimo");
     });
   }
 

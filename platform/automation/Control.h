@@ -148,8 +148,7 @@ class ClassBuilder {
     return *this;
   }
 
-  ClassBuilder& property(const QString& name, int32_t dispId, ValueType type,
-                         std::function<Variant(C&)> get,
+  ClassBuilder& property(const QString& name, int32_t dispId, ValueType type, std::function<Variant(C&)> get,
                          std::function<void(C&, const Variant&)> let,
                          const QString& paramName = QStringLiteral("vNewValue")) {
     propertyGet(name, dispId, type, std::move(get));
@@ -160,13 +159,12 @@ class ClassBuilder {
   // write is converted to the declared type first.
   template <typename T>
   ClassBuilder& variable(const QString& name, int32_t dispId, ValueType type, T C::*field) {
-    add({name, dispId, MemberKind::Variable, type, {}},
-        [field](Control& c, Args& a) {
-          C& self = static_cast<C&>(c);
-          if (a.isEmpty()) return toVariant(self.*field);
-          fromVariant(a[0], self.*field);
-          return Variant();
-        });
+    add({name, dispId, MemberKind::Variable, type, {}}, [field](Control& c, Args& a) {
+      C& self = static_cast<C&>(c);
+      if (a.isEmpty()) return toVariant(self.*field);
+      fromVariant(a[0], self.*field);
+      return Variant();
+    });
     return *this;
   }
 

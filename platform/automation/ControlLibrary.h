@@ -71,16 +71,16 @@ int getClassObject(const LibraryDefinition& library, const char* classId, const 
 
 #define TAVIMO_CONTROL_EXPORT extern "C" __attribute__((visibility("default")))
 
-#define TAVIMO_CONTROL_LIBRARY(definition)                                                  \
-  TAVIMO_CONTROL_EXPORT int TavimoRegisterControls(void) {                                 \
-    return ::automation::registerLibrary(definition(),                                     \
-                                         reinterpret_cast<const void*>(&TavimoRegisterControls)); \
-  }                                                                                        \
-  TAVIMO_CONTROL_EXPORT int TavimoUnregisterControls(void) {                               \
-    return ::automation::unregisterLibrary(                                                \
-        definition(), reinterpret_cast<const void*>(&TavimoUnregisterControls));           \
-  }                                                                                        \
-  TAVIMO_CONTROL_EXPORT int TavimoGetClassObject(const char* classId, const void** classObject) { \
-    return ::automation::getClassObject(definition(), classId, classObject);              \
-  }                                                                                        \
+#define TAVIMO_CONTROL_LIBRARY(definition)                                                            \
+  TAVIMO_CONTROL_EXPORT int TavimoRegisterControls(void) {                                            \
+    return ::automation::registerLibrary(definition(),                                                \
+                                         reinterpret_cast<const void*>(&TavimoRegisterControls));     \
+  }                                                                                                   \
+  TAVIMO_CONTROL_EXPORT int TavimoUnregisterControls(void) {                                          \
+    return ::automation::unregisterLibrary(definition(),                                              \
+                                           reinterpret_cast<const void*>(&TavimoUnregisterControls)); \
+  }                                                                                                   \
+  TAVIMO_CONTROL_EXPORT int TavimoGetClassObject(const char* classId, const void** classObject) {     \
+    return ::automation::getClassObject(definition(), classId, classObject);                          \
+  }                                                                                                   \
   TAVIMO_CONTROL_EXPORT int TavimoCanUnloadNow(void) { return definition().liveControls() == 0 ? 1 : 0; }

@@ -14,7 +14,9 @@ namespace automation {
 
 namespace {
 
-bool is(const QString& name, const char* what) { return name.compare(QLatin1String(what), Qt::CaseInsensitive) == 0; }
+bool is(const QString& name, const char* what) {
+  return name.compare(QLatin1String(what), Qt::CaseInsensitive) == 0;
+}
 
 void setStatus(Status* out, Status s) {
   if (out) *out = s;
@@ -46,8 +48,8 @@ ControlSite::ControlSite(QWidget* host, const QString& className, const QString&
   Control* c = cls ? cls->create(host) : nullptr;
   if (!c) {
     if (cls) why = QStringLiteral("the class made no control");
-    std::fprintf(stderr, "Tavimo: control %s (%s) is not available: %s; it stays empty.\n",
-                 qPrintable(name_), qPrintable(className), qPrintable(why));
+    std::fprintf(stderr, "Tavimo: control %s (%s) is not available: %s; it stays empty.\n", qPrintable(name_),
+                 qPrintable(className), qPrintable(why));
     return;
   }
   control_ = c;
@@ -151,8 +153,10 @@ Variant ControlSite::call(int32_t dispId, const Args& args, Status* status) {
 
 bool ControlSite::bindEvent(const QString& name, EventHandler handler) {
   if (control_ && (is(name, "DragOver") || is(name, "DragDrop"))) {
-    if (handler) siteHandlers_.insert(name.toLower(), std::move(handler));
-    else siteHandlers_.remove(name.toLower());
+    if (handler)
+      siteHandlers_.insert(name.toLower(), std::move(handler));
+    else
+      siteHandlers_.remove(name.toLower());
     watchControl();
     control_->setAcceptDrops(!siteHandlers_.isEmpty());
     return true;
@@ -160,8 +164,10 @@ bool ControlSite::bindEvent(const QString& name, EventHandler handler) {
   const ClassInfo* info = classInfo();
   const MemberInfo* event = info ? info->find(name, MemberKind::Event) : nullptr;
   if (!event) return false;
-  if (handler) handlers_.insert(event->dispId, std::move(handler));
-  else handlers_.remove(event->dispId);
+  if (handler)
+    handlers_.insert(event->dispId, std::move(handler));
+  else
+    handlers_.remove(event->dispId);
   return true;
 }
 
@@ -257,8 +263,10 @@ bool ControlSite::filter(QObject* watched, QEvent* event) {
       int16_t state = event->type() == QEvent::DragEnter ? 0 : event->type() == QEvent::DragLeave ? 1 : 2;
       if (event->type() != QEvent::DragLeave) {
         auto* e = static_cast<QDropEvent*>(event);
-        if (ControlSite* from = dragged(e->mimeData())) source = Variant(from->name());
-        else if (auto* w = qobject_cast<QWidget*>(e->source())) source = Variant(w->objectName());
+        if (ControlSite* from = dragged(e->mimeData()))
+          source = Variant(from->name());
+        else if (auto* w = qobject_cast<QWidget*>(e->source()))
+          source = Variant(w->objectName());
         x = Variant(float(forms::pixelsToTwips(e->position().x())));
         y = Variant(float(forms::pixelsToTwips(e->position().y())));
         e->acceptProposedAction();
@@ -269,34 +277,47 @@ bool ControlSite::filter(QObject* watched, QEvent* event) {
       }
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
 bool ControlSite::extenderGet(const QString& name, Variant& out) const {
-  if (is(name, "Left")) out = Variant(left_);
-  else if (is(name, "Top")) out = Variant(top_);
-  else if (is(name, "Width")) out = Variant(width());
-  else if (is(name, "Height")) out = Variant(height());
-  else if (is(name, "Visible")) out = Variant(visible_);
-  else if (is(name, "DragMode")) out = Variant(int16_t(dragMode_));
-  else if (is(name, "Name")) out = Variant(name_);
-  else return false;
+  if (is(name, "Left"))
+    out = Variant(left_);
+  else if (is(name, "Top"))
+    out = Variant(top_);
+  else if (is(name, "Width"))
+    out = Variant(width());
+  else if (is(name, "Height"))
+    out = Variant(height());
+  else if (is(name, "Visible"))
+    out = Variant(visible_);
+  else if (is(name, "DragMode"))
+    out = Variant(int16_t(dragMode_));
+  else if (is(name, "Name"))
+    out = Variant(name_);
+  else
+    return false;
   return true;
 }
 
 bool ControlSite::extenderSet(const QString& name, const Variant& value) {
-  if (is(name, "Left")) setLeft(value.toSingle());
-  else if (is(name, "Top")) setTop(value.toSingle());
-  else if (is(name, "Visible")) setVisible(value.toBool());
-  else if (is(name, "DragMode")) setDragMode(value.toInt16());
+  if (is(name, "Left"))
+    setLeft(value.toSingle());
+  else if (is(name, "Top"))
+    setTop(value.toSingle());
+  else if (is(name, "Visible"))
+    setVisible(value.toBool());
+  else if (is(name, "DragMode"))
+    setDragMode(value.toInt16());
   else if (is(name, "Width")) {
     if (control_) control_->setSizeTwips(value.toSingle(), control_->heightTwips());
   } else if (is(name, "Height")) {
     if (control_) control_->setSizeTwips(control_->widthTwips(), value.toSingle());
-  } else if (is(name, "Name")) return true;  // fixed when the window is made
-  else return false;
+  } else if (is(name, "Name"))
+    return true;  // fixed when the window is made
+  else
+    return false;
   return true;
 }
 

@@ -14,7 +14,9 @@ double roundHalfEven(double v) {
 double numberAtStart(QStringView text) {
   qsizetype i = 0;
   const qsizetype n = text.size();
-  auto isBlank = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\u3000'; };
+  auto isBlank = [](QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\u3000';
+  };
   while (i < n && isBlank(text[i])) ++i;
   if (i + 1 < n && text[i] == u'&') {
     QChar p = text[i + 1].toUpper();
@@ -110,8 +112,10 @@ T clampRound(double d) {
 }  // namespace
 
 Variant::Variant(int v) {
-  if (v >= -32768 && v <= 32767) v_ = static_cast<int16_t>(v);
-  else v_ = static_cast<int32_t>(v);
+  if (v >= -32768 && v <= 32767)
+    v_ = static_cast<int16_t>(v);
+  else
+    v_ = static_cast<int32_t>(v);
 }
 
 bool Variant::isNumeric() const {

@@ -35,8 +35,8 @@ class Variant {
   bool isText() const { return kind() == Kind::Text; }
   bool isNumeric() const;  // 16-bit, 32-bit, single, double or boolean
 
-  int16_t toInt16() const;   // rounds half to even, clamps
-  int32_t toInt32() const;   // rounds half to even, clamps
+  int16_t toInt16() const;  // rounds half to even, clamps
+  int32_t toInt32() const;  // rounds half to even, clamps
   float toSingle() const;
   double toDouble() const;
   bool toBool() const;       // non-zero numbers, "True" and non-zero number texts

@@ -92,11 +92,11 @@ struct FlexGrid::Impl {
   FlexGrid* q;
 
   int rows = 2, cols = 2, fixedRows = 1, fixedCols = 1;
-  std::vector<QString> text;      // rows * cols, row-major
-  std::vector<uint32_t> back;     // per cell, kUseDefault when never coloured
+  std::vector<QString> text;   // rows * cols, row-major
+  std::vector<uint32_t> back;  // per cell, kUseDefault when never coloured
   std::vector<uint32_t> fore;
-  std::vector<int> rowHeightTw;   // -1: follows the font
-  std::vector<int> colWidthTw;    // -1: default width
+  std::vector<int> rowHeightTw;  // -1: follows the font
+  std::vector<int> colWidthTw;   // -1: default width
   std::vector<int> colAlign;
 
   int64_t backColorFixed = 0x8000000F, foreColorFixed = 0x80000012;
@@ -116,20 +116,17 @@ struct FlexGrid::Impl {
   bool pressedInGrid = false;
   bool doubleClicked = false;
 
-
   // Pixel layout, rebuilt when sizes change.
   mutable bool layoutValid = false;
-  mutable std::vector<int> rowTop;  // rows + 1 prefix sums in pixels
-  mutable int rowTopValid = 0;      // rowTop[0..rowTopValid] are up to date
-  mutable std::vector<int> colLeft; // cols + 1
+  mutable std::vector<int> rowTop;   // rows + 1 prefix sums in pixels
+  mutable int rowTopValid = 0;       // rowTop[0..rowTopValid] are up to date
+  mutable std::vector<int> colLeft;  // cols + 1
   mutable int maxTopRow = 1, maxLeftCol = 1;
   mutable int viewW = 0, viewH = 0;
   mutable QSize laidOutFor;  // the widget size the layout was made for
   mutable bool needV = false, needH = false;
 
-  explicit Impl(FlexGrid* owner) : q(owner) {
-    reshape(rows, cols);
-  }
+  explicit Impl(FlexGrid* owner) : q(owner) { reshape(rows, cols); }
 
   // ---- store --------------------------------------------------------------
   size_t index(int r, int c) const { return size_t(r) * size_t(cols) + size_t(c); }
@@ -223,13 +220,31 @@ struct FlexGrid::Impl {
 
   // Pixel top of row r (left of column c) in viewport coordinates, in the present
   // scroll position.
-  int rowY(int r) const { ensureLayout(); return rowAxis().offset(r); }
-  int colX(int c) const { ensureLayout(); return colAxis().offset(c); }
-  int rowPx(int r) const { ensureLayout(); return rowTop[size_t(r) + 1] - rowTop[size_t(r)]; }
-  int colPx(int c) const { ensureLayout(); return colLeft[size_t(c) + 1] - colLeft[size_t(c)]; }
+  int rowY(int r) const {
+    ensureLayout();
+    return rowAxis().offset(r);
+  }
+  int colX(int c) const {
+    ensureLayout();
+    return colAxis().offset(c);
+  }
+  int rowPx(int r) const {
+    ensureLayout();
+    return rowTop[size_t(r) + 1] - rowTop[size_t(r)];
+  }
+  int colPx(int c) const {
+    ensureLayout();
+    return colLeft[size_t(c) + 1] - colLeft[size_t(c)];
+  }
   // Row and column at a viewport point; -1 beyond the last.
-  int rowAt(int y) const { ensureLayout(); return rowAxis().at(y); }
-  int colAt(int x) const { ensureLayout(); return colAxis().at(x); }
+  int rowAt(int y) const {
+    ensureLayout();
+    return rowAxis().at(y);
+  }
+  int colAt(int x) const {
+    ensureLayout();
+    return colAxis().at(x);
+  }
 
   int clampTop(int r) const {
     ensureLayout();
@@ -357,15 +372,33 @@ struct FlexGrid::Impl {
       int align = colAlign[size_t(c)];
       Qt::Alignment h = Qt::AlignLeft, v = Qt::AlignVCenter;
       switch (align) {
-        case AlignLeftTop: h = Qt::AlignLeft; v = Qt::AlignTop; break;
+        case AlignLeftTop:
+          h = Qt::AlignLeft;
+          v = Qt::AlignTop;
+          break;
         case AlignLeftCenter: h = Qt::AlignLeft; break;
-        case AlignLeftBottom: h = Qt::AlignLeft; v = Qt::AlignBottom; break;
-        case AlignCenterTop: h = Qt::AlignHCenter; v = Qt::AlignTop; break;
+        case AlignLeftBottom:
+          h = Qt::AlignLeft;
+          v = Qt::AlignBottom;
+          break;
+        case AlignCenterTop:
+          h = Qt::AlignHCenter;
+          v = Qt::AlignTop;
+          break;
         case AlignCenterCenter: h = Qt::AlignHCenter; break;
-        case AlignCenterBottom: h = Qt::AlignHCenter; v = Qt::AlignBottom; break;
-        case AlignRightTop: h = Qt::AlignRight; v = Qt::AlignTop; break;
+        case AlignCenterBottom:
+          h = Qt::AlignHCenter;
+          v = Qt::AlignBottom;
+          break;
+        case AlignRightTop:
+          h = Qt::AlignRight;
+          v = Qt::AlignTop;
+          break;
         case AlignRightCenter: h = Qt::AlignRight; break;
-        case AlignRightBottom: h = Qt::AlignRight; v = Qt::AlignBottom; break;
+        case AlignRightBottom:
+          h = Qt::AlignRight;
+          v = Qt::AlignBottom;
+          break;
         default: h = asNumber(s, nullptr) ? Qt::AlignRight : Qt::AlignLeft; break;
       }
       QRect textRect = inner.adjusted(kCellPaddingPx, 1, -kCellPaddingPx, -1);
@@ -427,11 +460,11 @@ struct FlexGrid::Impl {
         QRect rc(colX(c), rowY(r), colPx(c), rowPx(r));
         if (rc.width() > 0 && rc.height() > 0 && rc.intersects(area)) {
           p.save();
-          QRect band = r < fixedRows && c >= fixedCols
-                           ? QRect(fixedW, 0, std::max(0, viewW - fixedW), fixedH)
-                           : (c < fixedCols && r >= fixedRows
-                                  ? QRect(0, fixedH, fixedW, std::max(0, viewH - fixedH))
-                                  : QRect(0, 0, fixedW, fixedH));
+          QRect band =
+              r < fixedRows && c >= fixedCols
+                  ? QRect(fixedW, 0, std::max(0, viewW - fixedW), fixedH)
+                  : (c < fixedCols && r >= fixedRows ? QRect(0, fixedH, fixedW, std::max(0, viewH - fixedH))
+                                                     : QRect(0, 0, fixedW, fixedH));
           p.setClipRect(band);
           paintCell(p, r, c, rc);
           p.restore();
@@ -475,17 +508,17 @@ struct FlexGrid::Impl {
     int r = row, c = col;
     int firstRow = std::min(fixedRows, rows - 1), firstCol = std::min(fixedCols, cols - 1);
     switch (key) {
-      case 38:  /* Up */ r = std::max(firstRow, r - 1); break;
-      case 40:  /* Down */ r = std::min(rows - 1, r + 1); break;
-      case 37:  /* Left */ c = std::max(firstCol, c - 1); break;
-      case 39:  /* Right */ c = std::min(cols - 1, c + 1); break;
-      case 33:  /* Page Up */ r = std::max(firstRow, r - std::max(1, visibleScrollRows())); break;
-      case 34:  /* Page Down */ r = std::min(rows - 1, r + std::max(1, visibleScrollRows())); break;
-      case 36:  /* Home */
+      case 38: /* Up */ r = std::max(firstRow, r - 1); break;
+      case 40: /* Down */ r = std::min(rows - 1, r + 1); break;
+      case 37: /* Left */ c = std::max(firstCol, c - 1); break;
+      case 39: /* Right */ c = std::min(cols - 1, c + 1); break;
+      case 33: /* Page Up */ r = std::max(firstRow, r - std::max(1, visibleScrollRows())); break;
+      case 34: /* Page Down */ r = std::min(rows - 1, r + std::max(1, visibleScrollRows())); break;
+      case 36: /* Home */
         c = firstCol;
         if (shift & ShiftMaskCtrl) r = firstRow;
         break;
-      case 35:  /* End */
+      case 35: /* End */
         c = cols - 1;
         if (shift & ShiftMaskCtrl) r = rows - 1;
         break;
@@ -516,7 +549,11 @@ struct FlexGrid::Impl {
     std::vector<int> order(static_cast<size_t>(n));
     std::iota(order.begin(), order.end(), r0);
     if (setting == SortGenericAscending) {
-      struct Key { bool number; double value; QString text; };
+      struct Key {
+        bool number;
+        double value;
+        QString text;
+      };
       std::vector<Key> keys(size_t(n) * size_t(k));
       for (int i = 0; i < n; ++i)
         for (int j = 0; j < k; ++j) {
@@ -827,7 +864,9 @@ void FlexGrid::setRedraw(bool on) {
   }
 }
 
-void FlexGrid::dropControl(QWidget* source, float xTwips, float yTwips) { emit DragDrop(source, xTwips, yTwips); }
+void FlexGrid::dropControl(QWidget* source, float xTwips, float yTwips) {
+  emit DragDrop(source, xTwips, yTwips);
+}
 
 // ---- Qt events -------------------------------------------------------------------
 void FlexGrid::paintEvent(QPaintEvent* event) {

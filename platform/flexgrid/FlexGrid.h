@@ -27,10 +27,10 @@
 
 #include <QAbstractScrollArea>
 
-#include "platform/forms/Control.h"
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include "platform/forms/Control.h"
 
 namespace flexgrid {
 
@@ -44,9 +44,15 @@ enum SortSetting {
 
 // Values of colAlignment().
 enum Alignment {
-  AlignLeftTop = 0, AlignLeftCenter = 1, AlignLeftBottom = 2,
-  AlignCenterTop = 3, AlignCenterCenter = 4, AlignCenterBottom = 5,
-  AlignRightTop = 6, AlignRightCenter = 7, AlignRightBottom = 8,
+  AlignLeftTop = 0,
+  AlignLeftCenter = 1,
+  AlignLeftBottom = 2,
+  AlignCenterTop = 3,
+  AlignCenterCenter = 4,
+  AlignCenterBottom = 5,
+  AlignRightTop = 6,
+  AlignRightCenter = 7,
+  AlignRightBottom = 8,
   AlignGeneral = 9,  // default: texts left, numbers right, vertically centred
 };
 
@@ -59,7 +65,12 @@ enum SelectionModeSetting { SelectionFree = 0, SelectionByRow = 1 };
 
 // Values of scrollBars(): which scroll bars the grid shows when its contents
 // do not fit (the view scrolls by keys and from code either way).
-enum ScrollBarsSetting { ScrollBarsNone = 0, ScrollBarsHorizontal = 1, ScrollBarsVertical = 2, ScrollBarsBoth = 3 };
+enum ScrollBarsSetting {
+  ScrollBarsNone = 0,
+  ScrollBarsHorizontal = 1,
+  ScrollBarsVertical = 2,
+  ScrollBarsBoth = 3
+};
 
 // Mouse buttons and shift mask of the mouse and key events (the windowing
 // layer's values).
@@ -68,7 +79,11 @@ enum MouseButton {
   RightButton = forms::vbRightButton,
   MiddleButton = forms::vbMiddleButton
 };
-enum ShiftMask { ShiftMaskShift = forms::vbShiftMask, ShiftMaskCtrl = forms::vbCtrlMask, ShiftMaskAlt = forms::vbAltMask };
+enum ShiftMask {
+  ShiftMaskShift = forms::vbShiftMask,
+  ShiftMaskCtrl = forms::vbCtrlMask,
+  ShiftMaskAlt = forms::vbAltMask
+};
 
 class FlexGrid : public QAbstractScrollArea, public forms::Control {
   Q_OBJECT

@@ -109,8 +109,10 @@ std::unique_ptr<Tables> buildTables() {
       iconv(enc, nullptr, nullptr, nullptr, nullptr);
       if (iconv(enc, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1)) {
         size_t n = sizeof(out) - outLeft;
-        if (n == 1) chosen = uint8_t(out[0]);
-        else if (n == 2) chosen = uint8_t(out[0]) * 256 + uint8_t(out[1]);
+        if (n == 1)
+          chosen = uint8_t(out[0]);
+        else if (n == 2)
+          chosen = uint8_t(out[0]) * 256 + uint8_t(out[1]);
       }
     }
     t->fromUnicode[u] = chosen;
@@ -137,7 +139,8 @@ QString decode(QByteArrayView bytes) {
   const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
   const qsizetype n = bytes.size();
   // Digits, positions and other single-byte texts: no table needed.
-  if (t.asciiSame && std::all_of(p, p + n, [](uint8_t b) { return b < 0x80; })) return QString::fromLatin1(bytes);
+  if (t.asciiSame && std::all_of(p, p + n, [](uint8_t b) { return b < 0x80; }))
+    return QString::fromLatin1(bytes);
   // A character never takes more units than bytes: write in place, then cut.
   QString out(n, Qt::Uninitialized);
   QChar* d = out.data();
@@ -177,8 +180,10 @@ QByteArray encode(QStringView text) {
     int code = t.fromUnicode[c.unicode()];
     // A character outside the Basic Multilingual Plane is one character: one '?'.
     if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
-    if (code < 0) out.append('?');
-    else if (code < 256) out.append(char(code));
+    if (code < 0)
+      out.append('?');
+    else if (code < 256)
+      out.append(char(code));
     else {
       out.append(char(code >> 8));
       out.append(char(code & 0xFF));

@@ -3,6 +3,8 @@
 // replay main() runs the seed corpus of the target.
 #pragma once
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -11,8 +13,6 @@
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace fuzzinput {
 

@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     isSafePictureName(index.ItemPicture[k]);
     const int from = index.ItemFirstLine[k];
     const int to = index.ItemFirstLine[k + 1];
-    for (int line = from; line < to && line < ManualIndex::kMaxLines; ++line) (void)index.LineText[line].size();
+    for (int line = from; line < to && line < ManualIndex::kMaxLines; ++line)
+      (void)index.LineText[line].size();
   }
   return 0;
 }

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         names.LoadKanjiSpellings(names.ReadingList[i].SpellingCount, pos);
       }
     }
-    for (const char16_t* kanji : {u"山", u"高", u"髙", u"大", u""}) names.ReadHeadKanji(part, QStringView(kanji));
+    for (const char16_t* kanji : {u"山", u"高", u"髙", u"大", u""})
+      names.ReadHeadKanji(part, QStringView(kanji));
   }
   return 0;
 }

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   // Positions taken from the input itself, the far ones included.
   for (size_t i = 0; i + 4 <= size && i < 64; i += 4) {
-    qint64 p = qint64(data[i]) | qint64(data[i + 1]) << 8 | qint64(data[i + 2]) << 16 | qint64(int8_t(data[i + 3])) << 24;
+    qint64 p = qint64(data[i]) | qint64(data[i + 1]) << 8 | qint64(data[i + 2]) << 16 |
+               qint64(int8_t(data[i + 3])) << 24;
     file.readText(p);
     file.readRawInt16(p);
   }

@@ -89,7 +89,9 @@ void printGrid(Control* control) {
       if (!g->textMatrix(r, c).isEmpty() && foreColorAt(g, r, c) == 0xFF0000) blue = true;
     }
     while (!cells.isEmpty() && cells.last().isEmpty()) cells.removeLast();
-    out(QStringLiteral("  %1: %2%3").arg(r).arg(cells.join(QStringLiteral(" | ")), blue ? QStringLiteral("  [blue]") : QString()));
+    out(QStringLiteral("  %1: %2%3")
+            .arg(r)
+            .arg(cells.join(QStringLiteral(" | ")), blue ? QStringLiteral("  [blue]") : QString()));
   }
 }
 
@@ -101,11 +103,14 @@ void clickRow(flexgrid::FlexGrid* g, int row) {
   for (int c = 1; c < g->cols(); ++c)
     if (g->colWidth(c) > g->colWidth(widest)) widest = c;
   QWidget* vp = g->viewport();
-  const QPoint inGrid((g->colPos(widest) + g->colWidth(widest) / 2) / 15, (g->rowPos(row) + g->rowHeight(row) / 2) / 15);
+  const QPoint inGrid((g->colPos(widest) + g->colWidth(widest) / 2) / 15,
+                      (g->rowPos(row) + g->rowHeight(row) / 2) / 15);
   const QPointF at = vp->mapFrom(g, inGrid);
-  QMouseEvent press(QEvent::MouseButtonPress, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
   QApplication::sendEvent(vp, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
   QApplication::sendEvent(vp, &release);
 }
 
@@ -140,10 +145,14 @@ int main(int argc, char** argv) {
   QList<Step> steps;
   const QStringList args = app.arguments();
   for (int i = 1; i < args.size(); ++i) {
-    if (args[i] == "--class" && i + 1 < args.size()) className = args[++i];
-    else if (args[i] == "--shot" && i + 1 < args.size()) shot = args[++i];
-    else if (args[i] == "--grid") showGrid = true;
-    else if (args[i] == "--quit") quit = true;
+    if (args[i] == "--class" && i + 1 < args.size())
+      className = args[++i];
+    else if (args[i] == "--shot" && i + 1 < args.size())
+      shot = args[++i];
+    else if (args[i] == "--grid")
+      showGrid = true;
+    else if (args[i] == "--quit")
+      quit = true;
     else if (args[i] == "--set" && i + 1 < args.size()) {
       const QString kv = args[++i];
       const qsizetype eq = kv.indexOf(u'=');
@@ -187,8 +196,10 @@ int main(int argc, char** argv) {
         runCall(site, step);
       } else {
         out(QStringLiteral("> pick %1").arg(step.row));
-        if (flexgrid::FlexGrid* g = pickGridOf(control)) clickRow(g, step.row);
-        else out(QStringLiteral("! no grid on show"));
+        if (flexgrid::FlexGrid* g = pickGridOf(control))
+          clickRow(g, step.row);
+        else
+          out(QStringLiteral("! no grid on show"));
       }
       if (showGrid) printGrid(control);
     }

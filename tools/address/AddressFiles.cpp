@@ -24,7 +24,9 @@ class Record {
     text_ = text_.left(column - 1) + text;
     return *this;
   }
-  Record& at(int column, qint64 number, int width) { return at(column, QString::number(number).rightJustified(width)); }
+  Record& at(int column, qint64 number, int width) {
+    return at(column, QString::number(number).rightJustified(width));
+  }
   const QString& text() const { return text_; }
 
  private:
@@ -126,25 +128,39 @@ QByteArray addressFileBytes(const AddressModel& model, FilesReport& report) {
   for (int p = 1; p <= lookupdata::kPrefectureCount; ++p) {
     const int g = groups.count(p) ? int(groups[p].size()) : 0;
     Record r;
-    r.at(1, p, 3).at(5, runStart[p], 8).at(27, g, 5).at(33, g ? groupTable[p] : 0, 8).at(42, lookupdata::prefectureName(p));
+    r.at(1, p, 3)
+        .at(5, runStart[p], 8)
+        .at(27, g, 5)
+        .at(33, g ? groupTable[p] : 0, 8)
+        .at(42, lookupdata::prefectureName(p));
     img.put(prefectureSlotPosition(p), r.text(), kDirectorySlot);
   }
   for (const Placed& pl : placed) {
     const Municipality& m = *pl.muni;
     Record r;
     // The town-record count takes column 12 as well when it has four digits.
-    r.at(1, pl.prefNo, 3).at(5, pl.cityNo, 3).at(9, qint64(m.towns.size()), 3).at(13, m.areaCode.rightJustified(6))
-        .at(20, pl.firstTown, 8).at(42, m.name);
+    r.at(1, pl.prefNo, 3)
+        .at(5, pl.cityNo, 3)
+        .at(9, qint64(m.towns.size()), 3)
+        .at(13, m.areaCode.rightJustified(6))
+        .at(20, pl.firstTown, 8)
+        .at(42, m.name);
     img.put(pl.slot, r.text(), kDirectorySlot);
-    if (!m.designatedCity.isEmpty()) ++report.wards;
-    else if (!m.county.isEmpty()) ++report.countyTowns;
-    else ++report.cities;
+    if (!m.designatedCity.isEmpty())
+      ++report.wards;
+    else if (!m.county.isEmpty())
+      ++report.countyTowns;
+    else
+      ++report.cities;
   }
   for (const TownAt& t : towns) {
     Record r;
-    r.at(1, t.city->prefNo, 3).at(5, t.city->cityNo, 3)
+    r.at(1, t.city->prefNo, 3)
+        .at(5, t.city->cityNo, 3)
         .at(13, t.town->floorCount > 0 ? QString::number(t.town->floorCount).rightJustified(2) : u"  "_qs)
-        .at(16, t.town->postNum).at(25, t.town->areaCode.rightJustified(6)).at(32, t.town->name);
+        .at(16, t.town->postNum)
+        .at(25, t.town->areaCode.rightJustified(6))
+        .at(32, t.town->name);
     img.put(t.pos, r.text(), kTownSlot);
   }
   for (auto& [p, g] : groups) {
@@ -215,7 +231,8 @@ QByteArray cityReadingFileBytes(const AddressModel& model, FilesReport& report) 
         auto it = designatedIndex.find(m.designatedCity);
         if (it == designatedIndex.end()) {
           designatedIndex[m.designatedCity] = cities[p].size();
-          cities[p].push_back({p, m.designatedReading, m.designatedCity, QString(), qint64(wards.size()) + 1, 0});
+          cities[p].push_back(
+              {p, m.designatedReading, m.designatedCity, QString(), qint64(wards.size()) + 1, 0});
           it = designatedIndex.find(m.designatedCity);
         }
         ++cities[p][it->second].wards;

@@ -82,7 +82,8 @@ std::map<QString, ZoneCodes> zoneCodesOf(const std::vector<AreaCodeRow>& rows) {
       QString list = r.zone;
       if (list.endsWith(u"に限る。"_qs)) list.chop(4);
       list.replace(u"及び"_qs, u"、"_qs);
-      for (const QString& place : list.split(u'、', Qt::SkipEmptyParts)) z.places.push_back({foldSmallKe(place), r.areaCode});
+      for (const QString& place : list.split(u'、', Qt::SkipEmptyParts))
+        z.places.push_back({foldSmallKe(place), r.areaCode});
     }
   }
   // A municipality whose rows all name places (one code for all): that code.
@@ -183,9 +184,7 @@ QString fitToBytes(const QString& text, int bytes, bool* cut) {
   if (cp932::byteCount(text) <= bytes) return text;
   if (cut) *cut = true;
   QString head = text;
-  auto closing = [](const QString& s) {
-    return s.count(u'(') > s.count(u')') ? u"…)"_qs : u"…"_qs;
-  };
+  auto closing = [](const QString& s) { return s.count(u'(') > s.count(u')') ? u"…)"_qs : u"…"_qs; };
   while (!head.isEmpty() && cp932::byteCount(head + closing(head)) > bytes) head.chop(1);
   return head + closing(head);
 }
@@ -197,7 +196,7 @@ AddressModel buildModel(const std::vector<JpostalRow>& jpostal, const std::vecto
 
   std::map<QString, const JapanPostRow*> byNumber;
   std::map<QString, std::vector<const JpostalRow*>> listedByNumber;
-  std::map<QString, Municipality> munis;                  // by code
+  std::map<QString, Municipality> munis;                      // by code
   std::map<std::pair<QString, QString>, QString> codeOfName;  // (prefecture, city) -> code
   for (const JapanPostRow& r : japanPost) {
     byNumber[r.postNum] = &r;
@@ -219,7 +218,8 @@ AddressModel buildModel(const std::vector<JpostalRow>& jpostal, const std::vecto
   std::vector<PlacedRow> placed;
   for (const QString& number : numbers) {
     const JapanPostRow* jp = byNumber.count(number) ? byNumber[number] : nullptr;
-    const auto listed = listedByNumber.count(number) ? listedByNumber[number] : std::vector<const JpostalRow*>{};
+    const auto listed =
+        listedByNumber.count(number) ? listedByNumber[number] : std::vector<const JpostalRow*>{};
     bool jpUsed = false;
     for (const JpostalRow* l : listed) {
       if (jp && !jpUsed && (listed.size() == 1 || sameTown(l->town, jp->town))) {
@@ -255,7 +255,7 @@ AddressModel buildModel(const std::vector<JpostalRow>& jpostal, const std::vecto
   const auto zones = zoneCodesOf(areaCodes);
   static const QRegularExpression building(QStringLiteral("^(.+)（(地階・階層不明|[０-９0-9]+階)）$"));
 
-  std::map<QString, std::vector<Item>> items;  // by municipality code
+  std::map<QString, std::vector<Item>> items;                  // by municipality code
   std::map<std::pair<QString, QString>, size_t> buildingItem;  // (code, building) -> item index
   for (const PlacedRow& r : placed) {
     auto mit = munis.find(r.jis);
@@ -311,7 +311,8 @@ AddressModel buildModel(const std::vector<JpostalRow>& jpostal, const std::vecto
     if (zones.count(code)) m.areaCode = zones.at(code).wholeCode;
     if (m.areaCode.isEmpty()) ++report.municipalitiesWithoutCode;
     auto& list = items[code];
-    std::stable_sort(list.begin(), list.end(), [](const Item& a, const Item& b) { return a.sortKey < b.sortKey; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Item& a, const Item& b) { return a.sortKey < b.sortKey; });
     for (Item& item : list) {
       if (item.building) {
         // Its own record first, then its floors upwards.
@@ -335,7 +336,8 @@ AddressModel buildModel(const std::vector<JpostalRow>& jpostal, const std::vecto
     model.prefectures[m.prefNo].push_back(m);
   }
   for (auto& [p, list] : model.prefectures) {
-    std::sort(list.begin(), list.end(), [](const Municipality& a, const Municipality& b) { return a.jis < b.jis; });
+    std::sort(list.begin(), list.end(),
+              [](const Municipality& a, const Municipality& b) { return a.jis < b.jis; });
     splitDesignatedReadings(list);
   }
   return model;

@@ -15,12 +15,12 @@
 namespace addressdata {
 
 struct Town {
-  QString name;       // as stored: code page 932 forms, notes in half-width "()"
-  QString plainName;  // Japan Post's name without its notes (for the kanji table)
-  QString reading;    // full-width katakana, without the notes
-  QString postNum;    // "NNN-NNNN"
-  QString areaCode;   // without the leading 0; empty when none is known
-  int floorCount = 0; // on the first record of a building: records in its run
+  QString name;        // as stored: code page 932 forms, notes in half-width "()"
+  QString plainName;   // Japan Post's name without its notes (for the kanji table)
+  QString reading;     // full-width katakana, without the notes
+  QString postNum;     // "NNN-NNNN"
+  QString areaCode;    // without the leading 0; empty when none is known
+  int floorCount = 0;  // on the first record of a building: records in its run
 };
 
 struct Municipality {
@@ -48,7 +48,7 @@ struct BuildReport {
   int namesCut = 0;               // town names cut to fit their record
   int townsWithZoneCode = 0;      // towns whose area code a zone names
   int municipalitiesWithoutCode = 0;
-  QStringList unplaced;           // source rows that could not be placed
+  QStringList unplaced;  // source rows that could not be placed
 };
 
 struct AddressModel {

@@ -1,5 +1,6 @@
 #include "tools/address/AddressSources.h"
 
+#include <zlib.h>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -7,7 +8,6 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTextStream>
-#include <zlib.h>
 
 namespace addressdata {
 
@@ -85,8 +85,8 @@ bool loadJpostal(const QString& folder, std::vector<JpostalRow>& rows, int& skip
         ++skipped;
         continue;
       }
-      rows.push_back({key.mid(1), r[1].toString(), r[2].toString(), r[3].toString(), r[7].toString(),
-                      r[8].toString()});
+      rows.push_back(
+          {key.mid(1), r[1].toString(), r[2].toString(), r[3].toString(), r[7].toString(), r[8].toString()});
     }
   }
   return true;
@@ -192,8 +192,10 @@ QString fullWidthKana(const QString& text) {
   QString out;
   out.reserve(text.size());
   for (QChar c : text) {
-    if (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F) out += QString(c).normalized(QString::NormalizationForm_KC);
-    else out += c;
+    if (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F)
+      out += QString(c).normalized(QString::NormalizationForm_KC);
+    else
+      out += c;
   }
   // A voicing mark after its kana composes with it (ｶﾞ is ガ).
   return out.normalized(QString::NormalizationForm_C);

@@ -44,7 +44,8 @@ bool isKanji(QChar c) { return (c >= u'\x4E00' && c <= u'\x9FFF') || (c >= u'\x3
 }  // namespace
 
 std::vector<std::pair<QString, QChar>> alignTownName(const QString& name, const QString& reading,
-                                                     const QHash<QChar, QStringList>& kanjiReadings, int depth) {
+                                                     const QHash<QChar, QStringList>& kanjiReadings,
+                                                     int depth) {
   std::vector<std::pair<QString, QChar>> pairs;
   qsizetype at = 0;
   QChar previous;
@@ -74,7 +75,8 @@ std::vector<std::pair<QString, QChar>> alignTownName(const QString& name, const 
   return pairs;
 }
 
-std::vector<KanjiPair> learnTownKanji(const AddressModel& model, const QHash<QChar, QStringList>& kanjiReadings,
+std::vector<KanjiPair> learnTownKanji(const AddressModel& model,
+                                      const QHash<QChar, QStringList>& kanjiReadings,
                                       TownKanjiReport& report) {
   std::map<std::pair<QString, QChar>, int> counts;
   for (const auto& [p, list] : model.prefectures)
@@ -88,7 +90,8 @@ std::vector<KanjiPair> learnTownKanji(const AddressModel& model, const QHash<QCh
       }
   std::vector<KanjiPair> out;
   for (const auto& [pr, n] : counts) out.push_back({pr.first, pr.second, n});
-  std::stable_sort(out.begin(), out.end(), [](const KanjiPair& a, const KanjiPair& b) { return a.count > b.count; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const KanjiPair& a, const KanjiPair& b) { return a.count > b.count; });
   report.pairs = int(out.size());
   return out;
 }

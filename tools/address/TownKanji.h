@@ -23,19 +23,21 @@ struct KanjiPair {
 };
 
 struct TownKanjiReport {
-  int towns = 0;           // towns with a name and a reading
-  int alignedTowns = 0;    // towns whose first character aligned
-  int pairs = 0;           // distinct pairs learnt
+  int towns = 0;         // towns with a name and a reading
+  int alignedTowns = 0;  // towns whose first character aligned
+  int pairs = 0;         // distinct pairs learnt
 };
 
 // The (reading, kanji) pairs of the first `depth` characters of `name`, aligned
 // with `reading` (both without notes); empty when the first character does not
 // align.
 std::vector<std::pair<QString, QChar>> alignTownName(const QString& name, const QString& reading,
-                                                     const QHash<QChar, QStringList>& kanjiReadings, int depth = 3);
+                                                     const QHash<QChar, QStringList>& kanjiReadings,
+                                                     int depth = 3);
 
 // Every pair of the model's towns, most frequent first (ties by reading, then kanji).
-std::vector<KanjiPair> learnTownKanji(const AddressModel& model, const QHash<QChar, QStringList>& kanjiReadings,
+std::vector<KanjiPair> learnTownKanji(const AddressModel& model,
+                                      const QHash<QChar, QStringList>& kanjiReadings,
                                       TownKanjiReport& report);
 
 }  // namespace addressdata

@@ -34,17 +34,24 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < args.size(); i += 2) {
     const QString& key = args[i];
     const QString& value = args[i + 1];
-    if (key == u"--jpostal"_qs) jpostalDir = value;
-    else if (key == u"--japan-post"_qs) japanPostFile = value;
-    else if (key == u"--area-codes"_qs) areaCodesFile = value;
-    else if (key == u"--kanjidic"_qs) kanjidicFile = value;
-    else if (key == u"--out"_qs) outDir = value;
-    else return fail(QStringLiteral("unknown option %1").arg(key));
+    if (key == u"--jpostal"_qs)
+      jpostalDir = value;
+    else if (key == u"--japan-post"_qs)
+      japanPostFile = value;
+    else if (key == u"--area-codes"_qs)
+      areaCodesFile = value;
+    else if (key == u"--kanjidic"_qs)
+      kanjidicFile = value;
+    else if (key == u"--out"_qs)
+      outDir = value;
+    else
+      return fail(QStringLiteral("unknown option %1").arg(key));
   }
   if (jpostalDir.isEmpty() || japanPostFile.isEmpty() || areaCodesFile.isEmpty() || kanjidicFile.isEmpty() ||
       outDir.isEmpty())
-    return fail(QStringLiteral("usage: make_address_data --jpostal DIR --japan-post FILE --area-codes FILE "
-                               "--kanjidic FILE --out DIR"));
+    return fail(
+        QStringLiteral("usage: make_address_data --jpostal DIR --japan-post FILE --area-codes FILE "
+                       "--kanjidic FILE --out DIR"));
 
   std::vector<JpostalRow> jpostal;
   std::vector<JapanPostRow> japanPost;
@@ -52,8 +59,10 @@ int main(int argc, char** argv) {
   QHash<QChar, QStringList> kanjiReadings;
   int skipped = 0;
   QString error;
-  if (!loadJpostal(jpostalDir, jpostal, skipped, error) || !loadJapanPost(japanPostFile, japanPost, skipped, error) ||
-      !loadAreaCodes(areaCodesFile, areaCodes, error) || !loadKanjiReadings(kanjidicFile, kanjiReadings, error))
+  if (!loadJpostal(jpostalDir, jpostal, skipped, error) ||
+      !loadJapanPost(japanPostFile, japanPost, skipped, error) ||
+      !loadAreaCodes(areaCodesFile, areaCodes, error) ||
+      !loadKanjiReadings(kanjidicFile, kanjiReadings, error))
     return fail(error);
 
   BuildReport report;
@@ -82,27 +91,27 @@ int main(int argc, char** argv) {
   const auto& k = writer.report();
   o << "make_address_data: rows in: " << report.jpostalRows << " town rows (postal list with readings), "
     << report.japanPostRows << " rows (Japan Post), " << report.sourceRowsSkipped << " unreadable\n"
-    << "  merged town rows: " << report.mergedRows << " (" << report.fromJpostalOnly << " only in the first list, "
-    << report.fromJapanPostOnly << " only in Japan Post's), " << report.notListedRows
-    << " \"not listed below\" rows kept as the city with an empty town\n"
-    << "  JpnAdrDB4.sdb: " << address.size() << " bytes: " << files.prefectures << " prefectures, " << files.cities
-    << " cities, " << files.countyTowns << " county towns and villages, " << files.wards << " wards of "
-    << files.designatedCities << " designated cities; " << files.townRecords << " town records ("
-    << report.buildings << " buildings with " << report.floors << " floor records), " << files.townGroups
-    << " town groups; " << files.postalNumbers << " postal numbers under " << files.postHeads << " heads, "
-    << files.postEntries << " index entries\n"
+    << "  merged town rows: " << report.mergedRows << " (" << report.fromJpostalOnly
+    << " only in the first list, " << report.fromJapanPostOnly << " only in Japan Post's), "
+    << report.notListedRows << " \"not listed below\" rows kept as the city with an empty town\n"
+    << "  JpnAdrDB4.sdb: " << address.size() << " bytes: " << files.prefectures << " prefectures, "
+    << files.cities << " cities, " << files.countyTowns << " county towns and villages, " << files.wards
+    << " wards of " << files.designatedCities << " designated cities; " << files.townRecords
+    << " town records (" << report.buildings << " buildings with " << report.floors << " floor records), "
+    << files.townGroups << " town groups; " << files.postalNumbers << " postal numbers under "
+    << files.postHeads << " heads, " << files.postEntries << " index entries\n"
     << "  VAdrNameDB4.sdb: " << cities.size() << " bytes: " << files.cityRecords << " city records, "
     << files.kanaKeys << " leading-kana keys, " << files.kanjiKeys << " leading-kanji keys, " << files.wards
     << " wards\n"
     << "  TownHeadKana2.sdb: " << kanjiReport.alignedTowns << " of " << kanjiReport.towns
-    << " towns aligned, " << kanjiReport.pairs << " reading-kanji pairs learnt; filed " << k.heads << " heads, "
-    << k.seconds << " second kana, " << k.readings << " readings; " << k.refusedTotal()
+    << " towns aligned, " << kanjiReport.pairs << " reading-kanji pairs learnt; filed " << k.heads
+    << " heads, " << k.seconds << " second kana, " << k.readings << " readings; " << k.refusedTotal()
     << " refused (" << k.refused[int(kanjitable::Refusal::TableFull)] << " rarest beyond the table limits)\n"
     << "  area codes: " << report.townsWithZoneCode << " towns take a zone's code, "
     << report.municipalitiesWithoutCode << " municipalities have none (empty prefix)\n"
     << "  characters without a code page 932 form, written as 〓: " << report.substitutedCharacters
-    << "; town names cut to fit their record: " << report.namesCut << "; values refused by their slots: "
-    << files.valuesRefused << "\n"
+    << "; town names cut to fit their record: " << report.namesCut
+    << "; values refused by their slots: " << files.valuesRefused << "\n"
     << "  source rows not placed: " << report.unplaced.size() << "\n";
   for (const QString& row : report.unplaced) o << "    " << row << "\n";
   return 0;

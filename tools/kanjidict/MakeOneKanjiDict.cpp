@@ -9,15 +9,15 @@
 // ("path sha256 package version" a line). A source that is missing or differs
 // from its pin leaves the dictionary unbuilt: one line says so and the program
 // ends successfully, so that the rest of the build goes on.
+#include <bzlib.h>
+#include <zlib.h>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <bzlib.h>
 #include <cstdio>
-#include <zlib.h>
 
 #include "tools/kanjidict/OneKanjiDictBuilder.h"
 
@@ -67,7 +67,10 @@ QHash<QString, QString> readPins(const QString& path) {
 }
 
 int unbuilt(const QString& why, const QString& reportPath) {
-  const QString line = QStringLiteral("make_onekanjidict: %1; OneKanjiFrigana.sdb is not built (the single-kanji picker finds nothing)").arg(why);
+  const QString line =
+      QStringLiteral(
+          "make_onekanjidict: %1; OneKanjiFrigana.sdb is not built (the single-kanji picker finds nothing)")
+          .arg(why);
   std::printf("%s\n", qPrintable(line));
   if (!reportPath.isEmpty()) {
     QSaveFile r(reportPath);
@@ -87,14 +90,21 @@ int main(int argc, char** argv) {
   QStringList unihanPaths;
   const QStringList args = app.arguments();
   for (int i = 1; i + 1 < args.size(); i += 2) {
-    if (args[i] == "--kanjidic") kanjidicPath = args[i + 1];
-    else if (args[i] == "--unihan") unihanPaths << args[i + 1];
-    else if (args[i] == "--pins") pinsPath = args[i + 1];
-    else if (args[i] == "--out") outPath = args[i + 1];
-    else if (args[i] == "--report") reportPath = args[i + 1];
+    if (args[i] == "--kanjidic")
+      kanjidicPath = args[i + 1];
+    else if (args[i] == "--unihan")
+      unihanPaths << args[i + 1];
+    else if (args[i] == "--pins")
+      pinsPath = args[i + 1];
+    else if (args[i] == "--out")
+      outPath = args[i + 1];
+    else if (args[i] == "--report")
+      reportPath = args[i + 1];
   }
   if (kanjidicPath.isEmpty() || outPath.isEmpty()) {
-    std::fprintf(stderr, "usage: make_onekanjidict --kanjidic FILE --unihan FILE... [--pins FILE] --out FILE [--report FILE]\n");
+    std::fprintf(stderr,
+                 "usage: make_onekanjidict --kanjidic FILE --unihan FILE... [--pins FILE] --out FILE "
+                 "[--report FILE]\n");
     return 2;
   }
   const QHash<QString, QString> pins = pinsPath.isEmpty() ? QHash<QString, QString>() : readPins(pinsPath);
@@ -107,7 +117,8 @@ int main(int argc, char** argv) {
     }
     const QByteArray raw = f.readAll();
     if (!pinsPath.isEmpty()) {
-      const QString digest = QString::fromLatin1(QCryptographicHash::hash(raw, QCryptographicHash::Sha256).toHex());
+      const QString digest =
+          QString::fromLatin1(QCryptographicHash::hash(raw, QCryptographicHash::Sha256).toHex());
       if (pins.value(path) != digest) {
         why = pins.contains(path) ? QStringLiteral("source %1 differs from its pinned digest").arg(path)
                                   : QStringLiteral("source %1 has no pinned digest").arg(path);
@@ -115,9 +126,12 @@ int main(int argc, char** argv) {
       }
     }
     bool ok = true;
-    if (path.endsWith(QStringLiteral(".gz"))) ok = readGzip(path, text);
-    else if (path.endsWith(QStringLiteral(".bz2"))) ok = readBzip2(raw, text);
-    else text = raw;
+    if (path.endsWith(QStringLiteral(".gz")))
+      ok = readGzip(path, text);
+    else if (path.endsWith(QStringLiteral(".bz2")))
+      ok = readBzip2(raw, text);
+    else
+      text = raw;
     if (!ok) why = QStringLiteral("source %1 cannot be unpacked").arg(path);
     return ok;
   };
@@ -127,7 +141,9 @@ int main(int argc, char** argv) {
   if (!load(kanjidicPath, xml, why)) return unbuilt(why, reportPath);
   QString xmlError;
   const auto kanjidic = kanjidict::parseKanjidic(xml, &xmlError);
-  if (!xmlError.isEmpty()) return unbuilt(QStringLiteral("%1 does not read as KANJIDIC2 (%2)").arg(kanjidicPath, xmlError), reportPath);
+  if (!xmlError.isEmpty())
+    return unbuilt(QStringLiteral("%1 does not read as KANJIDIC2 (%2)").arg(kanjidicPath, xmlError),
+                   reportPath);
   kanjidict::UnihanData unihan;
   for (const QString& p : unihanPaths) {
     QByteArray text;

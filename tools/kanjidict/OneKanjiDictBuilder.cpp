@@ -22,7 +22,8 @@ bool isKanji(char16_t c) {
 QString hiraganaToKatakana(QStringView s) {
   QString out;
   out.reserve(s.size());
-  for (QChar c : s) out.append(c.unicode() >= 0x3041 && c.unicode() <= 0x3096 ? QChar(char16_t(c.unicode() + 0x60)) : c);
+  for (QChar c : s)
+    out.append(c.unicode() >= 0x3041 && c.unicode() <= 0x3096 ? QChar(char16_t(c.unicode() + 0x60)) : c);
   return out;
 }
 
@@ -72,27 +73,28 @@ const std::map<QString, QString>& syllables() {
   static const std::map<QString, QString> table = [] {
     std::map<QString, QString> t;
     const char16_t* rows[][2] = {
-        {u"A", u"ア"}, {u"I", u"イ"}, {u"U", u"ウ"}, {u"E", u"エ"}, {u"O", u"オ"},
-        {u"KA", u"カ"}, {u"KI", u"キ"}, {u"KU", u"ク"}, {u"KE", u"ケ"}, {u"KO", u"コ"},
-        {u"SA", u"サ"}, {u"SHI", u"シ"}, {u"SI", u"シ"}, {u"SU", u"ス"}, {u"SE", u"セ"}, {u"SO", u"ソ"},
-        {u"TA", u"タ"}, {u"CHI", u"チ"}, {u"TI", u"チ"}, {u"TSU", u"ツ"}, {u"TU", u"ツ"}, {u"TE", u"テ"}, {u"TO", u"ト"},
-        {u"NA", u"ナ"}, {u"NI", u"ニ"}, {u"NU", u"ヌ"}, {u"NE", u"ネ"}, {u"NO", u"ノ"},
-        {u"HA", u"ハ"}, {u"HI", u"ヒ"}, {u"FU", u"フ"}, {u"HU", u"フ"}, {u"HE", u"ヘ"}, {u"HO", u"ホ"},
-        {u"MA", u"マ"}, {u"MI", u"ミ"}, {u"MU", u"ム"}, {u"ME", u"メ"}, {u"MO", u"モ"},
-        {u"YA", u"ヤ"}, {u"YU", u"ユ"}, {u"YO", u"ヨ"},
-        {u"RA", u"ラ"}, {u"RI", u"リ"}, {u"RU", u"ル"}, {u"RE", u"レ"}, {u"RO", u"ロ"},
-        {u"WA", u"ワ"}, {u"WI", u"ヰ"}, {u"WE", u"ヱ"}, {u"WO", u"ヲ"},
-        {u"GA", u"ガ"}, {u"GI", u"ギ"}, {u"GU", u"グ"}, {u"GE", u"ゲ"}, {u"GO", u"ゴ"},
-        {u"ZA", u"ザ"}, {u"JI", u"ジ"}, {u"ZI", u"ジ"}, {u"ZU", u"ズ"}, {u"ZE", u"ゼ"}, {u"ZO", u"ゾ"},
-        {u"DA", u"ダ"}, {u"DI", u"ヂ"}, {u"DU", u"ヅ"}, {u"DE", u"デ"}, {u"DO", u"ド"},
-        {u"BA", u"バ"}, {u"BI", u"ビ"}, {u"BU", u"ブ"}, {u"BE", u"ベ"}, {u"BO", u"ボ"},
-        {u"PA", u"パ"}, {u"PI", u"ピ"}, {u"PU", u"プ"}, {u"PE", u"ペ"}, {u"PO", u"ポ"},
-        {u"KYA", u"キャ"}, {u"KYU", u"キュ"}, {u"KYO", u"キョ"}, {u"SHA", u"シャ"}, {u"SHU", u"シュ"}, {u"SHO", u"ショ"},
-        {u"CHA", u"チャ"}, {u"CHU", u"チュ"}, {u"CHO", u"チョ"}, {u"NYA", u"ニャ"}, {u"NYU", u"ニュ"}, {u"NYO", u"ニョ"},
-        {u"HYA", u"ヒャ"}, {u"HYU", u"ヒュ"}, {u"HYO", u"ヒョ"}, {u"MYA", u"ミャ"}, {u"MYU", u"ミュ"}, {u"MYO", u"ミョ"},
-        {u"RYA", u"リャ"}, {u"RYU", u"リュ"}, {u"RYO", u"リョ"}, {u"GYA", u"ギャ"}, {u"GYU", u"ギュ"}, {u"GYO", u"ギョ"},
-        {u"JA", u"ジャ"}, {u"JU", u"ジュ"}, {u"JO", u"ジョ"}, {u"BYA", u"ビャ"}, {u"BYU", u"ビュ"}, {u"BYO", u"ビョ"},
-        {u"PYA", u"ピャ"}, {u"PYU", u"ピュ"}, {u"PYO", u"ピョ"},
+        {u"A", u"ア"},     {u"I", u"イ"},     {u"U", u"ウ"},     {u"E", u"エ"},     {u"O", u"オ"},
+        {u"KA", u"カ"},    {u"KI", u"キ"},    {u"KU", u"ク"},    {u"KE", u"ケ"},    {u"KO", u"コ"},
+        {u"SA", u"サ"},    {u"SHI", u"シ"},   {u"SI", u"シ"},    {u"SU", u"ス"},    {u"SE", u"セ"},
+        {u"SO", u"ソ"},    {u"TA", u"タ"},    {u"CHI", u"チ"},   {u"TI", u"チ"},    {u"TSU", u"ツ"},
+        {u"TU", u"ツ"},    {u"TE", u"テ"},    {u"TO", u"ト"},    {u"NA", u"ナ"},    {u"NI", u"ニ"},
+        {u"NU", u"ヌ"},    {u"NE", u"ネ"},    {u"NO", u"ノ"},    {u"HA", u"ハ"},    {u"HI", u"ヒ"},
+        {u"FU", u"フ"},    {u"HU", u"フ"},    {u"HE", u"ヘ"},    {u"HO", u"ホ"},    {u"MA", u"マ"},
+        {u"MI", u"ミ"},    {u"MU", u"ム"},    {u"ME", u"メ"},    {u"MO", u"モ"},    {u"YA", u"ヤ"},
+        {u"YU", u"ユ"},    {u"YO", u"ヨ"},    {u"RA", u"ラ"},    {u"RI", u"リ"},    {u"RU", u"ル"},
+        {u"RE", u"レ"},    {u"RO", u"ロ"},    {u"WA", u"ワ"},    {u"WI", u"ヰ"},    {u"WE", u"ヱ"},
+        {u"WO", u"ヲ"},    {u"GA", u"ガ"},    {u"GI", u"ギ"},    {u"GU", u"グ"},    {u"GE", u"ゲ"},
+        {u"GO", u"ゴ"},    {u"ZA", u"ザ"},    {u"JI", u"ジ"},    {u"ZI", u"ジ"},    {u"ZU", u"ズ"},
+        {u"ZE", u"ゼ"},    {u"ZO", u"ゾ"},    {u"DA", u"ダ"},    {u"DI", u"ヂ"},    {u"DU", u"ヅ"},
+        {u"DE", u"デ"},    {u"DO", u"ド"},    {u"BA", u"バ"},    {u"BI", u"ビ"},    {u"BU", u"ブ"},
+        {u"BE", u"ベ"},    {u"BO", u"ボ"},    {u"PA", u"パ"},    {u"PI", u"ピ"},    {u"PU", u"プ"},
+        {u"PE", u"ペ"},    {u"PO", u"ポ"},    {u"KYA", u"キャ"}, {u"KYU", u"キュ"}, {u"KYO", u"キョ"},
+        {u"SHA", u"シャ"}, {u"SHU", u"シュ"}, {u"SHO", u"ショ"}, {u"CHA", u"チャ"}, {u"CHU", u"チュ"},
+        {u"CHO", u"チョ"}, {u"NYA", u"ニャ"}, {u"NYU", u"ニュ"}, {u"NYO", u"ニョ"}, {u"HYA", u"ヒャ"},
+        {u"HYU", u"ヒュ"}, {u"HYO", u"ヒョ"}, {u"MYA", u"ミャ"}, {u"MYU", u"ミュ"}, {u"MYO", u"ミョ"},
+        {u"RYA", u"リャ"}, {u"RYU", u"リュ"}, {u"RYO", u"リョ"}, {u"GYA", u"ギャ"}, {u"GYU", u"ギュ"},
+        {u"GYO", u"ギョ"}, {u"JA", u"ジャ"},  {u"JU", u"ジュ"},  {u"JO", u"ジョ"},  {u"BYA", u"ビャ"},
+        {u"BYU", u"ビュ"}, {u"BYO", u"ビョ"}, {u"PYA", u"ピャ"}, {u"PYU", u"ピュ"}, {u"PYO", u"ピョ"},
     };
     for (auto& r : rows) t.emplace(QString::fromUtf16(r[0]), QString::fromUtf16(r[1]));
     return t;
@@ -158,8 +160,10 @@ std::vector<KanjiEntry> parseKanjidic(const QByteArray& xml, QString* error) {
       } else if (name == u"reading") {
         const QString type = r.attributes().value(QLatin1String("r_type")).toString();
         const QString text = r.readElementText();
-        if (type == u"ja_on") e.on << text;
-        else if (type == u"ja_kun") e.kun << text;
+        if (type == u"ja_on")
+          e.on << text;
+        else if (type == u"ja_kun")
+          e.kun << text;
       } else if (name == u"nanori") {
         e.nanori << r.readElementText();
       }
@@ -187,12 +191,15 @@ void parseUnihan(const QByteArray& text, UnihanData& data) {
     const char32_t cp = codeOf(f[0]);
     if (!cp) continue;
     const QStringList values = f[2].split(u' ', Qt::SkipEmptyParts);
-    if (f[1] == u"kJapaneseOn") data.on[cp] = values;
-    else if (f[1] == u"kJapaneseKun") data.kun[cp] = values;
+    if (f[1] == u"kJapaneseOn")
+      data.on[cp] = values;
+    else if (f[1] == u"kJapaneseKun")
+      data.kun[cp] = values;
     else if (f[1] == u"kSemanticVariant" || f[1] == u"kZVariant" || f[1] == u"kTraditionalVariant" ||
              f[1] == u"kSpecializedSemanticVariant") {
       for (const QString& v : values)
-        if (const char32_t target = codeOf(QStringView(v).left(v.indexOf(u'<') < 0 ? v.size() : v.indexOf(u'<'))))
+        if (const char32_t target =
+                codeOf(QStringView(v).left(v.indexOf(u'<') < 0 ? v.size() : v.indexOf(u'<'))))
           data.variants[cp].append(target);
     } else {
       continue;
@@ -204,11 +211,16 @@ void parseUnihan(const QByteArray& text, UnihanData& data) {
 QStringList BuildReport::lines() const {
   const int left = pairs[0] + pairs[1] + pairs[2] + pairs[3] - kept[0] - kept[1] - kept[2] - kept[3];
   QStringList out;
-  out << QStringLiteral("sources: %1 KANJIDIC2 characters, %2 Unihan field lines").arg(kanjidicEntries).arg(unihanLines);
-  out << QStringLiteral("kanji left out: %1 outside code page 932, %2 compatibility ideographs (same as a unified kanji)")
+  out << QStringLiteral("sources: %1 KANJIDIC2 characters, %2 Unihan field lines")
+             .arg(kanjidicEntries)
+             .arg(unihanLines);
+  out << QStringLiteral(
+             "kanji left out: %1 outside code page 932, %2 compatibility ideographs (same as a unified "
+             "kanji)")
              .arg(outsideCodePage)
              .arg(compatibility);
-  out << QStringLiteral("code page 932 kanji that KANJIDIC2 lacks: %1, %2 of them read from Unihan or a variant")
+  out << QStringLiteral(
+             "code page 932 kanji that KANJIDIC2 lacks: %1, %2 of them read from Unihan or a variant")
              .arg(lacking)
              .arg(lackingWithReadings);
   out << QStringLiteral("readings left out: %1 over 6 kana, %2 Unihan words not read as romaji")
@@ -216,8 +228,13 @@ QStringList BuildReport::lines() const {
              .arg(unreadableRomaji);
   const char* names[4] = {"jouyou", "jinmeiyou", "name readings", "other kanji"};
   for (int g = 0; g < 4; ++g)
-    out << QStringLiteral("pairs of %1: %2 candidates, %3 in the file").arg(QLatin1String(names[g])).arg(pairs[g]).arg(kept[g]);
-  out << QStringLiteral("written: %1 head kana, %2 kana pairs, %3 readings; %4 pairs left out as the tables are full, %5 repeats")
+    out << QStringLiteral("pairs of %1: %2 candidates, %3 in the file")
+               .arg(QLatin1String(names[g]))
+               .arg(pairs[g])
+               .arg(kept[g]);
+  out << QStringLiteral(
+             "written: %1 head kana, %2 kana pairs, %3 readings; %4 pairs left out as the tables are full, "
+             "%5 repeats")
              .arg(writer.heads)
              .arg(writer.seconds)
              .arg(writer.readings)
@@ -261,21 +278,24 @@ QByteArray buildOneKanjiDictionary(const std::vector<KanjiEntry>& kanjidic, cons
     // Plain readings first, so that a reading that is also an affix counts as plain.
     for (int affixPass = 0; affixPass < 2; ++affixPass) {
       for (const QString& on : e.on)
-        if (on.contains(u'-') == bool(affixPass)) addReading(QString(on).remove(u'-'), e.literal, main, affixPass, freqKeyOf(e), seen);
+        if (on.contains(u'-') == bool(affixPass))
+          addReading(QString(on).remove(u'-'), e.literal, main, affixPass, freqKeyOf(e), seen);
       for (const QString& kun : e.kun) {
         const Kun k = kunOf(kun);
         if (k.affix == bool(affixPass)) addReading(k.stem, e.literal, main, affixPass, freqKeyOf(e), seen);
       }
     }
     for (const QString& n : e.nanori)
-      addReading(hiraganaToKatakana(n), e.literal, main == Other ? Other : NameReadings, false, freqKeyOf(e), seen);
+      addReading(hiraganaToKatakana(n), e.literal, main == Other ? Other : NameReadings, false, freqKeyOf(e),
+                 seen);
   }
 
   // Code page 932 kanji that KANJIDIC2 lacks.
   for (int lead = 0x81; lead <= 0xFC; ++lead) {
     for (int trail = 0x40; trail <= 0xFC; ++trail) {
       const QString ch = cp932::chr(lead * 256 + trail);
-      if (ch.size() != 1 || !isKanji(ch[0].unicode()) || cp932::codeOf(ch[0].unicode()) != lead * 256 + trail) continue;
+      if (ch.size() != 1 || !isKanji(ch[0].unicode()) || cp932::codeOf(ch[0].unicode()) != lead * 256 + trail)
+        continue;
       const char32_t cp = ch[0].unicode();
       if (byCode.contains(cp)) continue;
       if (ch[0].decompositionTag() == QChar::Canonical) {
@@ -285,15 +305,18 @@ QByteArray buildOneKanjiDictionary(const std::vector<KanjiEntry>& kanjidic, cons
       ++report.lacking;
       const KanjiEntry* variant = nullptr;
       for (char32_t v : unihan.variants.value(cp))
-        if (const KanjiEntry* e = byCode.value(v); e && (!variant || (e->grade && !variant->grade))) variant = e;
+        if (const KanjiEntry* e = byCode.value(v); e && (!variant || (e->grade && !variant->grade)))
+          variant = e;
       const Group group = variant ? mainGroupOf(variant->grade) : Other;
       const int freqKey = variant ? freqKeyOf(*variant) : 100000;
       QSet<QString> seen;
       const size_t before = pairs.size();
       for (const QString& word : unihan.on.value(cp)) {
         const QString kana = romajiToKatakana(word);
-        if (kana.isEmpty()) ++report.unreadableRomaji;
-        else addReading(kana, ch, group, false, freqKey, seen);
+        if (kana.isEmpty())
+          ++report.unreadableRomaji;
+        else
+          addReading(kana, ch, group, false, freqKey, seen);
       }
       for (const QString& word : unihan.kun.value(cp)) {
         QString kana = romajiToKatakana(word);
@@ -311,7 +334,8 @@ QByteArray buildOneKanjiDictionary(const std::vector<KanjiEntry>& kanjidic, cons
         addReading(stem.isEmpty() ? kana : stem, ch, group, false, freqKey, seen);
       }
       if (pairs.size() == before && variant) {
-        for (const QString& on : variant->on) addReading(QString(on).remove(u'-'), ch, group, false, freqKey, seen);
+        for (const QString& on : variant->on)
+          addReading(QString(on).remove(u'-'), ch, group, false, freqKey, seen);
         for (const QString& kun : variant->kun) addReading(kunOf(kun).stem, ch, group, false, freqKey, seen);
       }
       if (pairs.size() > before) ++report.lackingWithReadings;
@@ -319,7 +343,8 @@ QByteArray buildOneKanjiDictionary(const std::vector<KanjiEntry>& kanjidic, cons
   }
 
   std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) {
-    return std::tie(a.group, a.affix, a.freqKey, a.code, a.order) < std::tie(b.group, b.affix, b.freqKey, b.code, b.order);
+    return std::tie(a.group, a.affix, a.freqKey, a.code, a.order) <
+           std::tie(b.group, b.affix, b.freqKey, b.code, b.order);
   });
   kanjitable::KanaKanjiWriter writer(InsertKanjiBas::kOneKanjiLimits);
   for (const Pair& p : pairs) {

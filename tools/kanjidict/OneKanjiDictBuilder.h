@@ -47,7 +47,7 @@ struct KanjiEntry {
 std::vector<KanjiEntry> parseKanjidic(const QByteArray& xml, QString* error = nullptr);
 
 struct UnihanData {
-  QHash<char32_t, QStringList> on, kun;     // romaji words as Unihan writes them
+  QHash<char32_t, QStringList> on, kun;       // romaji words as Unihan writes them
   QHash<char32_t, QList<char32_t>> variants;  // semantic, Z and traditional variants
   int lines = 0;                              // field lines used
 };
@@ -61,14 +61,14 @@ QString romajiToKatakana(QStringView word);
 struct BuildReport {
   int kanjidicEntries = 0;
   int unihanLines = 0;
-  int outsideCodePage = 0;     // kanji without a code page 932 form
-  int compatibility = 0;       // compatibility ideographs skipped
-  int lacking = 0;             // code page 932 kanji that KANJIDIC2 lacks
-  int lackingWithReadings = 0; // ... that got readings from Unihan or a variant
-  int tooLong = 0;             // readings over 6 kana
-  int unreadableRomaji = 0;    // Unihan words that do not read as romaji
-  int pairs[4] = {};           // candidate pairs by group
-  int kept[4] = {};            // pairs in the file by group
+  int outsideCodePage = 0;      // kanji without a code page 932 form
+  int compatibility = 0;        // compatibility ideographs skipped
+  int lacking = 0;              // code page 932 kanji that KANJIDIC2 lacks
+  int lackingWithReadings = 0;  // ... that got readings from Unihan or a variant
+  int tooLong = 0;              // readings over 6 kana
+  int unreadableRomaji = 0;     // Unihan words that do not read as romaji
+  int pairs[4] = {};            // candidate pairs by group
+  int kept[4] = {};             // pairs in the file by group
   kanjitable::KanaKanjiReport writer;
   QStringList lines() const;
 };

@@ -13,11 +13,11 @@ namespace {
 
 using namespace lookupdata::kanakanji;
 
-constexpr int kMaxGroup = 999;          // three-digit counts
-constexpr int kMaxIndex = 999999;       // six-digit first indices
-constexpr int kFirstTable = 81;         // where the head table starts
+constexpr int kMaxGroup = 999;     // three-digit counts
+constexpr int kMaxIndex = 999999;  // six-digit first indices
+constexpr int kFirstTable = 81;    // where the head table starts
 const QString kAlone = QStringLiteral("-");
-constexpr int kAloneKey = -1;           // sorts the "-" entry first
+constexpr int kAloneKey = -1;  // sorts the "-" entry first
 
 bool inCodePage(const QString& s) {
   for (QChar c : s)
@@ -81,7 +81,8 @@ bool KanaKanjiWriter::add(const QString& reading, const QString& kanji) {
   const bool newSecond = newHead || !head->second.seconds.contains(secondKey);
   if (newHead && report_.heads >= limits_.heads) return refuse(Refusal::TableFull);
   if (newSecond && report_.seconds >= limits_.seconds) return refuse(Refusal::TableFull);
-  if (!newHead && newSecond && int(head->second.seconds.size()) >= kMaxGroup) return refuse(Refusal::GroupFull);
+  if (!newHead && newSecond && int(head->second.seconds.size()) >= kMaxGroup)
+    return refuse(Refusal::GroupFull);
   if (!newSecond) {
     const Group& g = head->second.seconds.at(secondKey).second;
     if (std::find(g.readings.begin(), g.readings.end(), std::pair(reading, kanji)) != g.readings.end()) {
@@ -131,8 +132,8 @@ QByteArray KanaKanjiWriter::bytes() const {
     // Characters 14-16 and the last six: how many readings the head files (at most
     // 999 shown) and the index of its first, for people reading the file.
     put(file, p1 + qint64(kHeadSlot) * h++,
-        Variant(head.kana + u' ' + digits(int(head.seconds.size()), 3) + u' ' + digits(secondFirst, 6) + u' ' +
-                digits(std::min(headReadings, kMaxGroup), 3) + u' ' + digits(headReadingsFirst, 6)));
+        Variant(head.kana + u' ' + digits(int(head.seconds.size()), 3) + u' ' + digits(secondFirst, 6) +
+                u' ' + digits(std::min(headReadings, kMaxGroup), 3) + u' ' + digits(headReadingsFirst, 6)));
   }
   return file;
 }

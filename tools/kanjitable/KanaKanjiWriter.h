@@ -21,13 +21,13 @@ namespace kanjitable {
 
 // Why a pair was not filed.
 enum class Refusal {
-  EmptyReading,     // no reading
-  NotOneKanji,      // the kanji is not exactly one character
-  NotInCodePage,    // a character has no code page 932 form
-  HyphenSecond,     // "-" as the second character would read as a one-kana reading
-  TooLongForSlot,   // reading, separator and kanji take more than a reading slot's 16 bytes
-  GroupFull,        // 999 readings under one kana pair, or 999 second kana under one head
-  TableFull,        // a table is at its limit
+  EmptyReading,    // no reading
+  NotOneKanji,     // the kanji is not exactly one character
+  NotInCodePage,   // a character has no code page 932 form
+  HyphenSecond,    // "-" as the second character would read as a one-kana reading
+  TooLongForSlot,  // reading, separator and kanji take more than a reading slot's 16 bytes
+  GroupFull,       // 999 readings under one kana pair, or 999 second kana under one head
+  TableFull,       // a table is at its limit
   Count
 };
 

@@ -34,7 +34,8 @@ QString unfit(const NameEntry& e) {
     return QStringLiteral("reading not in katakana");
   if (cp932::byteCount(e.reading) > 2 * kMaxReadingChars) return QStringLiteral("reading longer than 7 kana");
   if (e.spelling.isEmpty() || !encodable(e.spelling)) return QStringLiteral("spelling outside code page 932");
-  if (cp932::byteCount(e.spelling) > 2 * kMaxSpellingChars) return QStringLiteral("spelling longer than 9 characters");
+  if (cp932::byteCount(e.spelling) > 2 * kMaxSpellingChars)
+    return QStringLiteral("spelling longer than 9 characters");
   return {};
 }
 
@@ -61,7 +62,7 @@ struct PartPlan {
   std::map<QString, Reading> readings;
   Tree tree;
   std::map<int, QList<std::pair<NameEntry, qint64>>> headKanji;  // slot -> (name, spelling record position)
-  std::map<int, qint64> lists;  // slot -> position of its pointer list
+  std::map<int, qint64> lists;                                   // slot -> position of its pointer list
 };
 
 QString digits(qint64 v, int width) { return QStringLiteral("%1").arg(v, width, 10, QLatin1Char('0')); }
@@ -89,7 +90,8 @@ void plan(const QList<NameEntry>& names, PartPlan& part, PartReport& report) {
     report.distinctNames += int(r.spellings.size());
     std::sort(r.spellings.begin(), r.spellings.end(), moreCommon);
     while (r.spellings.size() > kMaxCount)
-      report.cuts.append(CutName{QStringLiteral("more than 999 spellings of one reading"), r.spellings.takeLast()});
+      report.cuts.append(
+          CutName{QStringLiteral("more than 999 spellings of one reading"), r.spellings.takeLast()});
     all.append(std::move(r));
   }
   std::sort(all.begin(), all.end(), [](const Reading& a, const Reading& b) {
@@ -109,12 +111,14 @@ void plan(const QList<NameEntry>& names, PartPlan& part, PartReport& report) {
     const QString three = two + levelKana(r.text, 2);
     HeadUse& u = use[r.text.front()];
     QString why;
-    if (u.readings >= kReadingEntries) why = QStringLiteral("more than 1001 readings under one head kana");
+    if (u.readings >= kReadingEntries)
+      why = QStringLiteral("more than 1001 readings under one head kana");
     else if (!u.three.contains(three) && u.three.size() >= kKana3Entries)
       why = QStringLiteral("more than 501 three-kana prefixes under one head kana");
     else if (!u.two.contains(two) && u.two.size() >= kKana2Entries)
       why = QStringLiteral("more than 401 two-kana prefixes under one head kana");
-    else if (u.underThree.value(three) >= kMaxCount) why = QStringLiteral("more than 999 readings under one prefix");
+    else if (u.underThree.value(three) >= kMaxCount)
+      why = QStringLiteral("more than 999 readings under one prefix");
     if (!why.isEmpty()) {
       for (const NameEntry& e : r.spellings) report.cuts.append(CutName{why, e});
       continue;
@@ -130,7 +134,8 @@ void plan(const QList<NameEntry>& names, PartPlan& part, PartReport& report) {
   for (auto& [head, second] : part.tree)
     for (auto& [k2, third] : second)
       for (auto& [k3, list] : third)
-        std::sort(list.begin(), list.end(), [](const Reading* a, const Reading* b) { return a->text < b->text; });
+        std::sort(list.begin(), list.end(),
+                  [](const Reading* a, const Reading* b) { return a->text < b->text; });
   report.headKana = int(part.tree.size());
   report.readingsOut = int(part.readings.size());
   for (const auto& [text, r] : part.readings) {
@@ -184,7 +189,8 @@ qint64 placeTree(PartPlan& part, namedict::Part which, Layout& out, PartReport& 
       out.put(secondTable[head] + kSlot * j++, treeRecord(k2, qint64(third.size()), thirdTable[{head, k2}]));
       int m = 0;
       for (auto& [k3, list] : third) {
-        out.put(thirdTable[{head, k2}] + kSlot * m++, treeRecord(k3, list.size(), readingRun[{head, k2, k3}]));
+        out.put(thirdTable[{head, k2}] + kSlot * m++,
+                treeRecord(k3, list.size(), readingRun[{head, k2, k3}]));
         for (Reading* r : list) {
           out.put(r->recordPos, r->text + u' ' + digits(r->spellings.size(), kCountDigits) + u' ' +
                                     digits(r->spellingPos, kPosDigits));
@@ -193,8 +199,10 @@ qint64 placeTree(PartPlan& part, namedict::Part which, Layout& out, PartReport& 
             const NameEntry& e = r->spellings[s];
             out.put(at, e.spelling + u' ' + digits(r->recordPos, kPosDigits));
             const int k = HeadKanjiSlot(which, cp932::asc(e.spelling.front()));
-            if (k) part.headKanji[k].append({e, at});
-            else ++report.withoutHeadKanjiSlot;
+            if (k)
+              part.headKanji[k].append({e, at});
+            else
+              ++report.withoutHeadKanjiSlot;
           }
         }
       }
@@ -210,9 +218,11 @@ void placeLists(PartPlan& part, Layout& out, PartReport& report) {
     std::stable_sort(names.begin(), names.end(),
                      [](const auto& a, const auto& b) { return moreCommon(a.first, b.first); });
     while (names.size() > kMaxCount)
-      report.cuts.append(CutName{QStringLiteral("more than 999 names under one head-kanji slot"), names.takeLast().first});
+      report.cuts.append(
+          CutName{QStringLiteral("more than 999 names under one head-kanji slot"), names.takeLast().first});
     part.lists[k] = out.take(kNumberStep * qint64(names.size()));
-    for (qsizetype n = 0; n < names.size(); ++n) out.put(part.lists[k] + kNumberStep * n, double(names[n].second));
+    for (qsizetype n = 0; n < names.size(); ++n)
+      out.put(part.lists[k] + kNumberStep * n, double(names[n].second));
   }
   report.headKanjiSlots = int(part.headKanji.size());
 }
@@ -253,7 +263,9 @@ QByteArray LayOutNameDictionary(const QList<NameEntry>& family, const QList<Name
     std::stable_sort(p->cuts.begin(), p->cuts.end(),
                      [](const CutName& a, const CutName& b) { return moreCommon(a.name, b.name); });
   if (out.next - 1 > kMaxPos) {
-    r.error = QStringLiteral("the names need %1 bytes; positions of 7 digits reach %2").arg(out.next - 1).arg(kMaxPos);
+    r.error = QStringLiteral("the names need %1 bytes; positions of 7 digits reach %2")
+                  .arg(out.next - 1)
+                  .arg(kMaxPos);
     return {};
   }
   QByteArray file(out.next - 1, '\0');
@@ -275,7 +287,8 @@ QString CutSummary(const QList<CutName>& cuts, int examples) {
   }
   QString text;
   for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-    text += QStringLiteral("    %1: %2 (%3)\n").arg(it.key()).arg(it.value()).arg(byReason[it.key()].join(u", "));
+    text +=
+        QStringLiteral("    %1: %2 (%3)\n").arg(it.key()).arg(it.value()).arg(byReason[it.key()].join(u", "));
   return text;
 }
 

@@ -26,15 +26,15 @@ struct CutName {
 };
 
 struct PartReport {
-  int namesIn = 0;          // entries handed to the writer
-  int distinctNames = 0;    // distinct reading and spelling pairs
+  int namesIn = 0;        // entries handed to the writer
+  int distinctNames = 0;  // distinct reading and spelling pairs
   int readingsOut = 0;
   int spellingsOut = 0;
   int variantSpellingsOut = 0;
   int headKana = 0;
-  int headKanjiSlots = 0;   // slots that list at least one name
+  int headKanjiSlots = 0;        // slots that list at least one name
   int withoutHeadKanjiSlot = 0;  // spellings whose first character has no slot
-  QList<CutName> cuts;      // most common first
+  QList<CutName> cuts;           // most common first
 };
 
 struct DictionaryReport {

@@ -1,10 +1,10 @@
 #include "tools/names/NameSources.h"
 
+#include <iconv.h>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
-#include <iconv.h>
 
 #include "platform/text/Cp932.h"
 
@@ -52,7 +52,8 @@ SourceNames ReadNaistJdic(const QString& path) {
   }
   // (品詞 (名詞 固有名詞 人名 姓)) ((見出し語 (山田 1751)) (読み {ヤマダ/ヤマタ}) ...
   static const QRegularExpression row(
-      QStringLiteral(u"^\\(品詞 \\(名詞 固有名詞 人名 (姓|名)\\)\\) \\(\\(見出し語 \\((\\S+) (\\d+)\\)\\) \\(読み (\\S+)\\)"));
+      QStringLiteral(u"^\\(品詞 \\(名詞 固有名詞 人名 (姓|名)\\)\\) \\(\\(見出し語 \\((\\S+) (\\d+)\\)\\) "
+                     u"\\(読み (\\S+)\\)"));
   const QString text = textOf(file.readAll());
   for (const QString& line : text.split(u'\n')) {
     const auto m = row.match(line);
@@ -62,7 +63,8 @@ SourceNames ReadNaistJdic(const QString& path) {
     QString readings = m.captured(4);
     if (readings.startsWith(u'{') && readings.endsWith(u'}')) readings = readings.mid(1, readings.size() - 2);
     for (const QString& reading : readings.split(u'/', Qt::SkipEmptyParts))
-      (family ? names.family : names.given).append(NameEntry{reading, m.captured(2), m.capturedView(3).toInt()});
+      (family ? names.family : names.given)
+          .append(NameEntry{reading, m.captured(2), m.capturedView(3).toInt()});
   }
   if (names.familyRows + names.givenRows == 0) names.error = QStringLiteral("no name rows in %1").arg(path);
   return names;
@@ -79,8 +81,8 @@ SourceNames ReadGimei(const QString& packageOrFile, int cost) {
     candidates << packageOrFile;
   }
   // The name list is bundled as
-  //   var firstNames = { male: [{ kanji: "大翔", hiragana: "はると", katakana: "ハルト", ... }, ...], female: [...] };
-  //   var lastNames = [{ kanji: "佐藤", ..., katakana: "サトウ", ... }, ...];
+  //   var firstNames = { male: [{ kanji: "大翔", hiragana: "はると", katakana: "ハルト", ... }, ...], female:
+  //   [...] }; var lastNames = [{ kanji: "佐藤", ..., katakana: "サトウ", ... }, ...];
   static const QRegularExpression entry(
       QStringLiteral("\\{ *kanji: *\"([^\"]*)\", *hiragana: *\"[^\"]*\", *katakana: *\"([^\"]*)\""));
   for (const QString& path : candidates) {
@@ -118,7 +120,8 @@ QHash<QChar, int> CharacterUse(const QList<NameEntry>& names) {
   return use;
 }
 
-QHash<QChar, QChar> ReadVariantFolds(const QString& unihanVariants, const QHash<QChar, int>& used, QString* error) {
+QHash<QChar, QChar> ReadVariantFolds(const QString& unihanVariants, const QHash<QChar, int>& used,
+                                     QString* error) {
   QHash<QChar, QChar> folds;
   QFile file(unihanVariants);
   if (!file.open(QIODevice::ReadOnly)) {
@@ -144,7 +147,8 @@ QHash<QChar, QChar> ReadVariantFolds(const QString& unihanVariants, const QHash<
     if (!line.startsWith(u"U+")) continue;
     const QList<QStringView> fields = line.split(u'\t');
     if (fields.size() < 3) continue;
-    if (fields[1] != u"kZVariant" && fields[1] != u"kSemanticVariant" && fields[1] != u"kSpecializedSemanticVariant")
+    if (fields[1] != u"kZVariant" && fields[1] != u"kSemanticVariant" &&
+        fields[1] != u"kSpecializedSemanticVariant")
       continue;
     const QChar a = charOf(fields[0]);
     for (QStringView v : fields[2].split(u' ', Qt::SkipEmptyParts)) {

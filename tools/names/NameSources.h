@@ -33,7 +33,8 @@ SourceNames ReadGimei(const QString& packageOrFile, int cost);
 // every code page 932 extension kanji that `used` lacks and that Unihan links
 // (Z, semantic or specialised semantic variant) to a kanji in `used`; the most
 // used one wins.
-QHash<QChar, QChar> ReadVariantFolds(const QString& unihanVariants, const QHash<QChar, int>& used, QString* error);
+QHash<QChar, QChar> ReadVariantFolds(const QString& unihanVariants, const QHash<QChar, int>& used,
+                                     QString* error);
 
 // The characters of every spelling, with their counts.
 QHash<QChar, int> CharacterUse(const QList<NameEntry>& names);

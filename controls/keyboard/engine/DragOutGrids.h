@@ -35,16 +35,16 @@ namespace keyboard {
 // Sizes of one keyboard's grids: widths and heights in the pad's user units,
 // column widths in twips (the grid's own unit), the cell font in points.
 struct DragOutGeometry {
-  double sideWidth;          // side and left grids
+  double sideWidth;  // side and left grids
   double sideHeight;
-  int sideCol0;              // twips
-  int sideCol1;              // twips
-  double columnWidth;        // column grid
-  double columnHeightFilled; // as the fillers size it
-  double columnHeightFive;   // opened for カ (five rows)
-  double columnHeightFour;   // opened for any other key
-  int columnCol0;            // twips
-  double fontSize;           // points
+  int sideCol0;               // twips
+  int sideCol1;               // twips
+  double columnWidth;         // column grid
+  double columnHeightFilled;  // as the fillers size it
+  double columnHeightFive;    // opened for カ (five rows)
+  double columnHeightFour;    // opened for any other key
+  int columnCol0;             // twips
+  double fontSize;            // points
 };
 
 enum class DragGrid { None, Side, Column, Left };

@@ -7,7 +7,8 @@
 
 namespace keyboard {
 
-FunctionButtons::FunctionButtons(QObject* parent, std::function<void(const QString&)> output, const char* timerName)
+FunctionButtons::FunctionButtons(QObject* parent, std::function<void(const QString&)> output,
+                                 const char* timerName)
     : QObject(parent), output_(std::move(output)) {
   timer_ = new forms::Timer(this);
   timer_->setObjectName(QString::fromLatin1(timerName));
@@ -15,8 +16,8 @@ FunctionButtons::FunctionButtons(QObject* parent, std::function<void(const QStri
   connect(timer_, &forms::Timer::Tick, this, [this] { tick(); });
 }
 
-void FunctionButtons::add(int number, forms::Command3D* button, const QString& word, std::function<bool()> dwellOn,
-                          std::function<int()> interval) {
+void FunctionButtons::add(int number, forms::Command3D* button, const QString& word,
+                          std::function<bool()> dwellOn, std::function<int()> interval) {
   entries_.push_back({number, button, word, std::move(dwellOn), std::move(interval)});
   connect(button, &forms::Command3D::MouseDown, this, [this, number] { pressed(number); });
   connect(button, &forms::Command3D::MouseUp, this, [this, number] { released(number); });

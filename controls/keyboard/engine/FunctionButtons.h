@@ -36,7 +36,8 @@ class FunctionButtons : public QObject {
 
   // `output` raises the keyboard's output event; the timer is made here as a
   // child named `timerName`.
-  FunctionButtons(QObject* parent, std::function<void(const QString&)> output, const char* timerName = "mnKeyTmr");
+  FunctionButtons(QObject* parent, std::function<void(const QString&)> output,
+                  const char* timerName = "mnKeyTmr");
 
   // Adds button `number` (1, 2, ...) sending `word`, with its dwell flag and
   // interval (milliseconds) read at the moment they are needed.

@@ -5,7 +5,9 @@
 namespace keyboard {
 
 KeyTable::KeyTable(int size)
-    : labels_(size_t(std::max(0, size))), centres_(size_t(std::max(0, size))), placed_(size_t(std::max(0, size))) {}
+    : labels_(size_t(std::max(0, size))),
+      centres_(size_t(std::max(0, size))),
+      placed_(size_t(std::max(0, size))) {}
 
 void KeyTable::setLabel(int key, const QString& label) {
   if (contains(key)) labels_[key] = label;
@@ -30,7 +32,8 @@ void placeRuns(KeyTable& table, std::span<const KeyRun> runs) {
 QString spaceWord() { return QStringLiteral("ｽﾍﾟｰｽ"); }
 
 void setKanaLabels(KeyTable& table) {
-  const QString basic = QStringLiteral("アイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワヲ");
+  const QString basic = QStringLiteral(
+      "アイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワヲ");
   const QString small = QStringLiteral("ッャュョン");
   const QString voiced = QStringLiteral("ガギグゲゴザジズゼゾダヂヅデドバビブベボパピプペポ");
   int key = 0;
@@ -51,18 +54,18 @@ void setKanaKeyPositions(KeyTable& table) {
   }
   for (int j = 0; j < 3; ++j) table.setCentre(35 + j, 350, 50 + 200 * j);  // ヤ ユ ヨ
   for (int j = 0; j < 5; ++j) table.setCentre(38 + j, 250, 50 + 100 * j);  // ラ to ロ
-  table.setCentre(43, 150, 50);                                             // ワ
-  table.setCentre(44, 150, 450);                                            // ヲ
-  table.setCentre(45, 800, 210);                                            // ッ
+  table.setCentre(43, 150, 50);                                            // ワ
+  table.setCentre(44, 150, 450);                                           // ヲ
+  table.setCentre(45, 800, 210);                                           // ッ
   for (int j = 0; j < 3; ++j) table.setCentre(46 + j, 390, 10 + 200 * j);  // ャ ュ ョ
-  table.setCentre(49, 50, 450);                                             // ン
-  for (int i = 0; i < 3; ++i) {                                             // ガ to ド
+  table.setCentre(49, 50, 450);                                            // ン
+  for (int i = 0; i < 3; ++i) {                                            // ガ to ド
     for (int j = 0; j < 5; ++j) table.setCentre(50 + i * 5 + j, 1090 - 100 * i, 10 + 100 * j);
   }
   for (int j = 0; j < 5; ++j) table.setCentre(65 + j, 590, 10 + 100 * j);  // バ to ボ
   for (int j = 0; j < 5; ++j) table.setCentre(70 + j, 510, 10 + 100 * j);  // パ to ポ
-  table.setCentre(75, 150, 250);                                            // ー
-  table.setCentre(76, 650, 450);                                            // space
+  table.setCentre(75, 150, 250);                                           // ー
+  table.setCentre(76, 650, 450);                                           // space
 }
 
 void setLetterCase(KeyTable& table, bool capitals) {

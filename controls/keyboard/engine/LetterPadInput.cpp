@@ -16,7 +16,11 @@ KeyRange rangeOf(int keySet) {
 
 LetterPadInput::LetterPadInput(forms::PictureBox* pad, const KeyTable& keys, DragOutGrids& grids,
                                LetterPadPainter& painter, LetterPadHooks hooks, const char* dwellTimerName)
-    : PadInput(pad, dwellTimerName), keys_(keys), grids_(grids), painter_(painter), hooks_(std::move(hooks)) {}
+    : PadInput(pad, dwellTimerName),
+      keys_(keys),
+      grids_(grids),
+      painter_(painter),
+      hooks_(std::move(hooks)) {}
 
 void LetterPadInput::arm() { PadInput::arm(hooks_.dwellInterval ? hooks_.dwellInterval() : 0); }
 
@@ -40,7 +44,8 @@ void LetterPadInput::showPressed(int keySet, int key, const QString& label) {
 
 void LetterPadInput::showNormal() {
   if (!shown_) return;
-  if (rangeOf(pressedSet_).contains(pressedKey_)) painter_.paintKey(pressedSet_, pressedKey_, pressedLabel_, false);
+  if (rangeOf(pressedSet_).contains(pressedKey_))
+    painter_.paintKey(pressedSet_, pressedKey_, pressedLabel_, false);
   shown_ = false;
   disarm();
 }

@@ -40,7 +40,7 @@ struct NumberPadHooks {
   std::function<int()> dwellInterval;          // milliseconds
   std::function<void(const QString&)> output;  // the keyboard's output event
   std::function<void()> moved;                 // after every pointer move over the pad (may be empty)
-  forms::Timer* stopOnMove = nullptr;          // a timer every move over the pad stops (the function buttons')
+  forms::Timer* stopOnMove = nullptr;  // a timer every move over the pad stops (the function buttons')
 };
 
 class NumberPadInput : public PadInput {
@@ -52,8 +52,8 @@ class NumberPadInput : public PadInput {
 
   // Connects to `pad`'s left-button press and release, its moves and its leave
   // event; the dwell timer is made here as a child named `dwellTimerName`.
-  NumberPadInput(forms::PictureBox* pad, const KeyTable& keys, NumberPadPainter& painter, NumberPadHooks hooks,
-                 const char* dwellTimerName = "mnTimer1");
+  NumberPadInput(forms::PictureBox* pad, const KeyTable& keys, NumberPadPainter& painter,
+                 NumberPadHooks hooks, const char* dwellTimerName = "mnTimer1");
 
   void press(int button, QPointF point) override;
   void move(int buttons, QPointF point) override;

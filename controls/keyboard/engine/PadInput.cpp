@@ -14,11 +14,15 @@ PadInput::PadInput(forms::PictureBox* pad, const char* dwellTimerName) : QObject
   dwellTimer_->setObjectName(QString::fromLatin1(dwellTimerName));
   disarmTimer(*dwellTimer_);
   connect(dwellTimer_, &forms::Timer::Tick, this, [this] { tick(); });
-  connect(pad, &forms::PictureBox::MouseDown, this, [this](int b, int, float x, float y) { press(b, QPointF(x, y)); });
-  connect(pad, &forms::PictureBox::MouseMove, this, [this](int b, int, float x, float y) { move(b, QPointF(x, y)); });
-  connect(pad, &forms::PictureBox::MouseUp, this, [this](int b, int, float x, float y) { release(b, QPointF(x, y)); });
+  connect(pad, &forms::PictureBox::MouseDown, this,
+          [this](int b, int, float x, float y) { press(b, QPointF(x, y)); });
+  connect(pad, &forms::PictureBox::MouseMove, this,
+          [this](int b, int, float x, float y) { move(b, QPointF(x, y)); });
+  connect(pad, &forms::PictureBox::MouseUp, this,
+          [this](int b, int, float x, float y) { release(b, QPointF(x, y)); });
   pad->installEventFilter(this);
-  for (QWidget* child : pad->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->installEventFilter(this);
+  for (QWidget* child : pad->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    child->installEventFilter(this);
 }
 
 bool PadInput::eventFilter(QObject* watched, QEvent* event) {
@@ -26,7 +30,8 @@ bool PadInput::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Leave) pointerLeft();
     // Children added later (buttons, grids) are watched too.
     if (event->type() == QEvent::ChildAdded) {
-      if (auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) w->installEventFilter(this);
+      if (auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+        w->installEventFilter(this);
     }
   } else if (event->type() == QEvent::Enter) {
     // The pointer went from the pad onto one of its buttons or grids: it is off the keys.

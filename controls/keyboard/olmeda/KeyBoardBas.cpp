@@ -20,9 +20,11 @@ void KeyBoardBas::SetKeyLabels() {
 void KeyBoardBas::SetABCKeyPositions() {
   // One pitch of 110 units between neighbours; the key number runs on from
   // run to run, and z and "!" share the third row.
-  static constexpr keyboard::KeyRun runs[] = {
-      {100, 11, 50, 80, 110}, {111, 10, 100, 200, 110}, {121, 5, 150, 320, 110},
-      {126, 4, 700, 320, 110}, {130, 9, 90, 440, 110}};
+  static constexpr keyboard::KeyRun runs[] = {{100, 11, 50, 80, 110},
+                                              {111, 10, 100, 200, 110},
+                                              {121, 5, 150, 320, 110},
+                                              {126, 4, 700, 320, 110},
+                                              {130, 9, 90, 440, 110}};
   keyboard::placeRuns(Keys, runs);
 }
 

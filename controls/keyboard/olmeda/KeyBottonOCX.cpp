@@ -75,18 +75,22 @@ KeyBottonOCX::KeyBottonOCX(QWidget* parent) : KeyboardControl(parent) {
   mkKeyboardPic->setBackColor(kDwellPadColor);
   mkKeyboardPic->setBounds(0, 0, 8235, 4155);
 
-  InsertChrLbl = makeLabel(this, "InsertChrLbl", "漢字挿入", 180, 3720, 1095, 315, 11.25, ModeOffColor, kButtonText);
-  KatakanaYesNoLbl =
-      makeLabel(this, "KatakanaYesNoLbl", "カナ入力", 1440, 3720, 1095, 315, 11.25, ModeOffColor, kButtonText);
-  mkDeleteLeftCmd = makeButton(this, "mkDeleteLeftCmd", "←", 2760, 3660, 615, 375, 11.25, ModeOffColor, kButtonText);
+  InsertChrLbl =
+      makeLabel(this, "InsertChrLbl", "漢字挿入", 180, 3720, 1095, 315, 11.25, ModeOffColor, kButtonText);
+  KatakanaYesNoLbl = makeLabel(this, "KatakanaYesNoLbl", "カナ入力", 1440, 3720, 1095, 315, 11.25,
+                               ModeOffColor, kButtonText);
+  mkDeleteLeftCmd =
+      makeButton(this, "mkDeleteLeftCmd", "←", 2760, 3660, 615, 375, 11.25, ModeOffColor, kButtonText);
   mkDeleteOneCheHdLbl =
       makeLabel(this, "mkDeleteOneCheHdLbl", "１文字消去", 3420, 3720, 975, 255, 9, kDwellPadColor, 0xC00000);
   mkDeleteRightCmd =
       makeButton(this, "mkDeleteRightCmd", "→", 4380, 3660, 555, 375, 11.25, ModeOffColor, kButtonText);
   mkOneLineClearCmd =
       makeButton(this, "mkOneLineClearCmd", "消去", 5160, 3660, 915, 375, 11.25, ModeOffColor, kButtonText);
-  ReturnDataCmd = makeButton(this, "ReturnDataCmd", "戻す", 6180, 3660, 915, 375, 11.25, ModeOffColor, kButtonText);
-  mkFowordCmd = makeButton(this, "mkFowordCmd", "前へ", 7200, 3660, 915, 375, 11.25, ModeOffColor, kButtonText);
+  ReturnDataCmd =
+      makeButton(this, "ReturnDataCmd", "戻す", 6180, 3660, 915, 375, 11.25, ModeOffColor, kButtonText);
+  mkFowordCmd =
+      makeButton(this, "mkFowordCmd", "前へ", 7200, 3660, 915, 375, 11.25, ModeOffColor, kButtonText);
   CoJpCmd = makeButton(this, "CoJpCmd", ".co.jp", 7200, 1800, 915, 315, 14.25, kDomainBack, kDomainText);
   NeJpCmd = makeButton(this, "NeJpCmd", ".ne.jp", 7200, 2220, 915, 315, 14.25, kDomainBack, kDomainText);
   OrJpCmd = makeButton(this, "OrJpCmd", ".or.jp", 7200, 2640, 915, 315, 14.25, kDomainBack, kDomainText);
@@ -276,7 +280,8 @@ void KeyBottonOCX::DispKanaKeyBoard() {
       keyboard::paintDot(*mkKeyboardPic, keys.centre(n), c.pen, c.padDot ? PadColor : kKeyFace);
   for (const KanaClass& c : kKanaClasses) {
     const keyboard::LabelLook look{kKanaFace, c.size, 1, c.color, c.fullOffset};
-    for (int n = c.first; n <= c.last; ++n) keyboard::printLabel(*mkKeyboardPic, keys.centre(n), look, keys.label(n));
+    for (int n = c.first; n <= c.last; ++n)
+      keyboard::printLabel(*mkKeyboardPic, keys.centre(n), look, keys.label(n));
   }
 }
 
@@ -289,7 +294,8 @@ void KeyBottonOCX::DispABCKeyBoard() {
   for (int n = keyboard::kAbcKeys.first; n <= keyboard::kAbcKeys.last; ++n) {
     // Letters in regular weight, symbols bold.
     const int bold = keyboard::kLetterKeys.contains(n) ? 0 : 1;
-    keyboard::printLabel(*mkKeyboardPic, keys.centre(n), {kABCFace, 20, bold, kLetterColor, kABCOffset}, keys.label(n));
+    keyboard::printLabel(*mkKeyboardPic, keys.centre(n), {kABCFace, 20, bold, kLetterColor, kABCOffset},
+                         keys.label(n));
   }
 }
 
@@ -299,20 +305,23 @@ void KeyBottonOCX::paintKey(int keySet, int key, const QString& label, bool pres
   if (keySet == keyboard::kKanaSet) {
     const KanaClass* c = kanaClassOf(key);
     if (!c) return;
-    keyboard::paintDot(*mkKeyboardPic, centre, c->pen, pressed ? kPressedDot : c->padDot ? PadColor : kKeyFace);
+    keyboard::paintDot(*mkKeyboardPic, centre, c->pen,
+                       pressed     ? kPressedDot
+                       : c->padDot ? PadColor
+                                   : kKeyFace);
     // The kana face stays as the kana layout set it.
     keyboard::printLabel(*mkKeyboardPic, centre,
-                         {QString(), pressed ? c->pressedSize : c->size, 1, pressed ? kPressedLabel : c->color,
-                          c->singleOffset},
+                         {QString(), pressed ? c->pressedSize : c->size, 1,
+                          pressed ? kPressedLabel : c->color, c->singleOffset},
                          label);
   } else if (keySet == keyboard::kAbcSet) {
     keyboard::paintDot(*mkKeyboardPic, centre, 32, pressed ? kPressedDot : kKeyFace);
     // Pressed, a label keeps the weight the last drawing left; normal, every
     // label is regular.
-    keyboard::printLabel(*mkKeyboardPic, centre,
-                         {kABCFace, 20, pressed ? keyboard::kKeepBold : 0, pressed ? kPressedLabel : kLetterColor,
-                          kABCOffset},
-                         label);
+    keyboard::printLabel(
+        *mkKeyboardPic, centre,
+        {kABCFace, 20, pressed ? keyboard::kKeepBold : 0, pressed ? kPressedLabel : kLetterColor, kABCOffset},
+        label);
   }
 }
 

@@ -35,17 +35,22 @@ forms::Command3D* makeButton(QWidget* parent, const char* name, const char* capt
 
 forms::Label* makeLabel(QWidget* parent, const char* name, const char* caption, double left, double top,
                         double width, double height, double points, int64_t back, int64_t fore) {
-  forms::Label* l = captioned<forms::Label>(parent, name, caption, left, top, width, height, points, back, fore);
+  forms::Label* l =
+      captioned<forms::Label>(parent, name, caption, left, top, width, height, points, back, fore);
   l->setAlignment(2);
   return l;
 }
 
 void drawPadFrame(forms::PictureBox& pad, const UserScale& scale) {
   static constexpr BevelLine lines[] = {
-      {0, 0, 0, farY(-1), 0xFFFFFF},                {1, 1, 1, farY(-2), 0xE0E0E0},
-      {0, farY(-1), farX(-1), farY(-1), 0x404040},  {1, farY(-2), farX(-2), farY(-2), 0x808080},
-      {farX(-1), 1, farX(-1), farY(-1), 0x404040},  {farX(-2), 2, farX(-2), farY(-2), 0xA0A0A0},
-      {1, 0, farX(-2), 0, 0xF8F8F8},                {2, 1, farX(-2), 1, 0xF0F0F0},
+      {0, 0, 0, farY(-1), 0xFFFFFF},
+      {1, 1, 1, farY(-2), 0xE0E0E0},
+      {0, farY(-1), farX(-1), farY(-1), 0x404040},
+      {1, farY(-2), farX(-2), farY(-2), 0x808080},
+      {farX(-1), 1, farX(-1), farY(-1), 0x404040},
+      {farX(-2), 2, farX(-2), farY(-2), 0xA0A0A0},
+      {1, 0, farX(-2), 0, 0xF8F8F8},
+      {2, 1, farX(-2), 1, 0xF0F0F0},
   };
   drawBevel(pad, lines, scale);
 }
@@ -54,11 +59,13 @@ void drawPadFrame(forms::PictureBox& pad, const UserScale& scale) {
 
 void KeyboardControl::SetUpFunctionButtons(std::array<forms::Command3D*, 5> buttons, const char* timerName) {
   FunctionButtonList = buttons;
-  Buttons = new FunctionButtons(this, [this](const QString& word) { Output(word); }, timerName);
+  Buttons = new FunctionButtons(
+      this, [this](const QString& word) { Output(word); }, timerName);
   static const char* const words[] = {"BS", "Del", "Fwd", "Clear", "Return"};
   for (int n = 1; n <= 5; ++n) {
-    Buttons->add(n, buttons[size_t(n - 1)], QString::fromLatin1(words[n - 1]), [this] { return DwellOn(); },
-                 [this] { return int(KeyIntervalMs); });
+    Buttons->add(
+        n, buttons[size_t(n - 1)], QString::fromLatin1(words[n - 1]), [this] { return DwellOn(); },
+        [this] { return int(KeyIntervalMs); });
   }
 }
 

@@ -26,14 +26,16 @@ LibraryDefinition& olmedaLibrary() {
               [](KeyBottonOCX& k) { return Variant(k.DisplayKeyType()); },
               [](KeyBottonOCX& k, const Variant& v) { k.LetDisplayKeyType(v.toInt16()); })
           .property(
-              "InsertMode", 0x68030003, ValueType::Boolean, [](KeyBottonOCX& k) { return Variant(k.InsertMode()); },
+              "InsertMode", 0x68030003, ValueType::Boolean,
+              [](KeyBottonOCX& k) { return Variant(k.InsertMode()); },
               [](KeyBottonOCX& k, const Variant& v) { k.LetInsertMode(v.toBool()); })
           .property(
               "KataKanaInput", 0x68030002, ValueType::Boolean,
               [](KeyBottonOCX& k) { return Variant(k.KataKanaInput()); },
               [](KeyBottonOCX& k, const Variant& v) { k.LetKataKanaInput(v.toBool()); })
           .property(
-              "KeyInterval", 0x68030001, ValueType::Int16, [](KeyBottonOCX& k) { return Variant(k.KeyInterval()); },
+              "KeyInterval", 0x68030001, ValueType::Int16,
+              [](KeyBottonOCX& k) { return Variant(k.KeyInterval()); },
               [](KeyBottonOCX& k, const Variant& v) { k.LetKeyInterval(v.toInt16()); })
           // Any: a value that is neither True nor False is kept as it came.
           .property(

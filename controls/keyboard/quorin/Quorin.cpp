@@ -9,7 +9,8 @@ namespace {
 LibraryDefinition& quorinLibrary() {
   static LibraryDefinition library{
       ClassBuilder<QuorinOCX>("Quorin.QuorinOCX", "{AB1FE7AA-9E85-4C1B-95DC-8418971A7910}",
-                              "{E8D8155C-3301-4589-9F34-0F874C39AA6A}", "{21E025D2-06F5-441A-B51F-F2BF9DE5F03F}")
+                              "{E8D8155C-3301-4589-9F34-0F874C39AA6A}",
+                              "{21E025D2-06F5-441A-B51F-F2BF9DE5F03F}")
           .property(
               "EnableReturnCmd", 0x68030003, ValueType::Boolean,
               [](QuorinOCX& q) { return Variant(q.EnableReturnCmd()); },
@@ -19,7 +20,8 @@ LibraryDefinition& quorinLibrary() {
               [](QuorinOCX& q) { return Variant(q.EnableFowordCmd()); },
               [](QuorinOCX& q, const Variant& v) { q.LetEnableFowordCmd(v.toBool()); })
           .property(
-              "KeyInterval", 0x68030001, ValueType::Int16, [](QuorinOCX& q) { return Variant(q.KeyInterval()); },
+              "KeyInterval", 0x68030001, ValueType::Int16,
+              [](QuorinOCX& q) { return Variant(q.KeyInterval()); },
               [](QuorinOCX& q, const Variant& v) { q.LetKeyInterval(v.toInt16()); })
           // Any: a value that is neither True nor False is kept as it came.
           .property(

@@ -51,12 +51,16 @@ QuorinOCX::QuorinOCX(QWidget* parent) : KeyboardControl(parent) {
 
   mnOneLineClearCmd =
       makeButton(this, "mnOneLineClearCmd", "消去", 4140, 1620, 975, 375, 11.25, kButtonRest, kButtonText);
-  ReturnDataCmd = makeButton(this, "ReturnDataCmd", "戻す", 4140, 2100, 975, 375, 11.25, kButtonRest, kButtonText);
-  mkFowordCmd = makeButton(this, "mkFowordCmd", "前へ", 4140, 2580, 975, 375, 11.25, kButtonRest, kButtonText);
-  mnDeleteLeftCmd = makeButton(this, "mnDeleteLeftCmd", "←", 2880, 3240, 615, 375, 11.25, kButtonRest, kButtonText);
-  mnDeleteOneCheHdLbl = keyboard::makeLabel(this, "mnDeleteOneCheHdLbl", "１文字消去", 3600, 3300, 975, 255, 9,
-                                            kDwellPadColor, 0xC00000);
-  mnDeleteRightCmd = makeButton(this, "mnDeleteRightCmd", "→", 4620, 3240, 555, 375, 11.25, kButtonRest, kButtonText);
+  ReturnDataCmd =
+      makeButton(this, "ReturnDataCmd", "戻す", 4140, 2100, 975, 375, 11.25, kButtonRest, kButtonText);
+  mkFowordCmd =
+      makeButton(this, "mkFowordCmd", "前へ", 4140, 2580, 975, 375, 11.25, kButtonRest, kButtonText);
+  mnDeleteLeftCmd =
+      makeButton(this, "mnDeleteLeftCmd", "←", 2880, 3240, 615, 375, 11.25, kButtonRest, kButtonText);
+  mnDeleteOneCheHdLbl = keyboard::makeLabel(this, "mnDeleteOneCheHdLbl", "１文字消去", 3600, 3300, 975, 255,
+                                            9, kDwellPadColor, 0xC00000);
+  mnDeleteRightCmd =
+      makeButton(this, "mnDeleteRightCmd", "→", 4620, 3240, 555, 375, 11.25, kButtonRest, kButtonText);
 
   SetUpFunctionButtons({mnDeleteLeftCmd, mnDeleteRightCmd, mkFowordCmd, mnOneLineClearCmd, ReturnDataCmd},
                        "mnKeyTmr");

@@ -85,21 +85,28 @@ KanaABCQuorinOCX::KanaABCQuorinOCX(QWidget* parent) : Control(parent) {
   OrJpCmd = button(mkKeyboardPic, "OrJpCmd", ".or.jp", 6180, 960, 795, 12, kDomainText, kDomainBack);
   KatakanaYesNoLbl = modeLabel(mkKeyboardPic, "KatakanaYesNoLbl", QStringLiteral("カナ入力"), 1380);
   InsertChrLbl = modeLabel(mkKeyboardPic, "InsertChrLbl", QStringLiteral("漢字挿入"), 1740);
-  ShiftCmd = button(mkKeyboardPic, "ShiftCmd", QStringLiteral("シフト"), 6180, 2100, 855, 9, kModeText, kModeOff);
+  ShiftCmd =
+      button(mkKeyboardPic, "ShiftCmd", QStringLiteral("シフト"), 6180, 2100, 855, 9, kModeText, kModeOff);
   KanaOrABCLbl = modeLabel(mkKeyboardPic, "KanaOrABCLbl", QStringLiteral("ABCキー"), 2460);
 
-  mnOneLineClearCmd = button(mnQuorinPic, "mnOneLineClearCmd", QStringLiteral("消去"), 3120, 180, 615, 9, kModeText, kModeOff);
-  ReturnDataCmd = button(mnQuorinPic, "ReturnDataCmd", QStringLiteral("戻す"), 3120, 660, 615, 9, kModeText, kModeOff);
-  mkFowordCmd = button(mnQuorinPic, "mkFowordCmd", QStringLiteral("前へ"), 3120, 1140, 615, 9, kModeText, kModeOff);
-  mnDeleteLeftCmd = button(mnQuorinPic, "mnDeleteLeftCmd", QStringLiteral("←"), 3120, 1620, 555, 11.25, kModeText, kModeOff);
-  mnDeleteRightCmd = button(mnQuorinPic, "mnDeleteRightCmd", QStringLiteral("→"), 3120, 2040, 555, 11.25, kModeText, kModeOff);
+  mnOneLineClearCmd = button(mnQuorinPic, "mnOneLineClearCmd", QStringLiteral("消去"), 3120, 180, 615, 9,
+                             kModeText, kModeOff);
+  ReturnDataCmd =
+      button(mnQuorinPic, "ReturnDataCmd", QStringLiteral("戻す"), 3120, 660, 615, 9, kModeText, kModeOff);
+  mkFowordCmd =
+      button(mnQuorinPic, "mkFowordCmd", QStringLiteral("前へ"), 3120, 1140, 615, 9, kModeText, kModeOff);
+  mnDeleteLeftCmd = button(mnQuorinPic, "mnDeleteLeftCmd", QStringLiteral("←"), 3120, 1620, 555, 11.25,
+                           kModeText, kModeOff);
+  mnDeleteRightCmd = button(mnQuorinPic, "mnDeleteRightCmd", QStringLiteral("→"), 3120, 2040, 555, 11.25,
+                            kModeText, kModeOff);
 
   mkKeyTmr = new forms::Timer(this);
   mkKeyTmr->setObjectName("mkKeyTmr");
   disarmTimer(*mkKeyTmr);
   connect(mkKeyTmr, &forms::Timer::Tick, this, [this] { disarmTimer(*mkKeyTmr); });
 
-  Grids = std::make_unique<DragOutGrids>(mkKeyboardPic, DragOutGeometry{230, 190, 450, 700, 100, 240, 240, 200, 600, 9});
+  Grids = std::make_unique<DragOutGrids>(mkKeyboardPic,
+                                         DragOutGeometry{230, 190, 450, 700, 100, 240, 240, 200, 600, 9});
 
   Buttons = new FunctionButtons(this, [this](const QString& w) { outputNumber(w); });
   auto numDwell = [this] { return NumMoveKeyInput; };
@@ -108,8 +115,9 @@ KanaABCQuorinOCX::KanaABCQuorinOCX(QWidget* parent) : Control(parent) {
   Buttons->add(2, mnDeleteRightCmd, QStringLiteral("Del"), numDwell, numInterval);
   Buttons->add(3, mkFowordCmd, QStringLiteral("Fwd"), numDwell, numInterval);
   Buttons->add(4, mnOneLineClearCmd, QStringLiteral("Clear"), numDwell, numInterval);
-  Buttons->add(5, ReturnDataCmd, QStringLiteral("Return"), [this] { return MoveKeyInput; },
-               [this] { return int(KeyInterval); });
+  Buttons->add(
+      5, ReturnDataCmd, QStringLiteral("Return"), [this] { return MoveKeyInput; },
+      [this] { return int(KeyInterval); });
 
   LetterInput = new LetterPadInput(mkKeyboardPic, keyBoardBas().keys, *Grids, *this,
                                    {.keySet = [] { return int(keyBoardBas().KeyBoardType); },
@@ -127,8 +135,10 @@ KanaABCQuorinOCX::KanaABCQuorinOCX(QWidget* parent) : Control(parent) {
                                     .moved = [this] { raise("mnMouseMove"); },
                                     .stopOnMove = Buttons->timer()});
 
-  connect(mkKeyboardPic, &forms::PictureBox::MouseUp, this, [this](int b, int, float, float) { mkKeyboardPic_MouseUp(b); });
-  connect(mnQuorinPic, &forms::PictureBox::MouseUp, this, [this](int b, int, float, float) { mnQuorinPic_MouseUp(b); });
+  connect(mkKeyboardPic, &forms::PictureBox::MouseUp, this,
+          [this](int b, int, float, float) { mkKeyboardPic_MouseUp(b); });
+  connect(mnQuorinPic, &forms::PictureBox::MouseUp, this,
+          [this](int b, int, float, float) { mnQuorinPic_MouseUp(b); });
   connect(InsertChrLbl, &forms::Label::Click, this, [this] { InsertChrLbl_Click(); });
   connect(KatakanaYesNoLbl, &forms::Label::Click, this, [this] { KatakanaYesNoLbl_Click(); });
   connect(KanaOrABCLbl, &forms::Label::Click, this, [this] { KanaOrABCLbl_Click(); });
@@ -312,7 +322,9 @@ void KanaABCQuorinOCX::ToggleMode(bool& mode, bool& otherMode, forms::Label* lab
   raise("mkSwitch");
 }
 
-void KanaABCQuorinOCX::InsertChrLbl_Click() { ToggleMode(InsertMode, KataKanaInput, InsertChrLbl, KatakanaYesNoLbl, false); }
+void KanaABCQuorinOCX::InsertChrLbl_Click() {
+  ToggleMode(InsertMode, KataKanaInput, InsertChrLbl, KatakanaYesNoLbl, false);
+}
 
 void KanaABCQuorinOCX::KatakanaYesNoLbl_Click() {
   ToggleMode(KataKanaInput, InsertMode, KatakanaYesNoLbl, InsertChrLbl, true);

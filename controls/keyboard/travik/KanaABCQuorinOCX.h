@@ -41,7 +41,9 @@ void SetKanaKeyPositions();
 void SetABCKeyPositions();
 void SetNumPadTable();
 
-class KanaABCQuorinOCX : public automation::Control, private keyboard::LetterPadPainter, private keyboard::NumberPadPainter {
+class KanaABCQuorinOCX : public automation::Control,
+                         private keyboard::LetterPadPainter,
+                         private keyboard::NumberPadPainter {
   Q_OBJECT
  public:
   explicit KanaABCQuorinOCX(QWidget* parent);
@@ -105,7 +107,8 @@ class KanaABCQuorinOCX : public automation::Control, private keyboard::LetterPad
   void ShowKanaKeys(bool katakanaSpelling);
   void PushInToggle(bool& pushedIn, const char* inEvent, const char* outEvent);
 
-  void ToggleMode(bool& mode, bool& otherMode, forms::Label* label, forms::Label* otherLabel, bool katakanaSpelling);
+  void ToggleMode(bool& mode, bool& otherMode, forms::Label* label, forms::Label* otherLabel,
+                  bool katakanaSpelling);
   void InsertChrLbl_Click();
   void KatakanaYesNoLbl_Click();
   void KanaOrABCLbl_Click();

@@ -17,22 +17,37 @@ LibraryDefinition& travik() {
                       "{3C1F6A53-8B0D-4E57-9A61-2D7E4F0B8C15}", "{3C1F6A54-8B0D-4E57-9A61-2D7E4F0B8C15}")
           .variable("mkpKeyInputPattern", 0x4003000C, ValueType::Int16, &K::mkpKeyInputPattern)
           .variable("mkpKeyShiftCase", 0x4003000D, ValueType::Int16, &K::mkpKeyShiftCase)
-          .property("EnableReturnCmd", 0x6803000A, ValueType::Boolean, [](K& c) { return Variant(c.EnableReturnCmd()); },
-                    [](K& c, const Variant& v) { c.LetEnableReturnCmd(v.toBool()); })
-          .property("EnableFowordCmd", 0x68030009, ValueType::Boolean, [](K& c) { return Variant(c.EnableFowordCmd()); },
-                    [](K& c, const Variant& v) { c.LetEnableFowordCmd(v.toBool()); })
-          .property("mkVisibleKey", 0x68030008, ValueType::Boolean, [](K& c) { return Variant(c.mkVisibleKey()); },
-                    [](K& c, const Variant& v) { c.LetmkVisibleKey(v.toBool()); })
-          .propertyGet("mkDisplayKeyType", 0x68030007, ValueType::Int16, [](K& c) { return Variant(c.mkDisplayKeyType()); })
-          .propertyLet("mkDisplayKeyType", 0x68030007, ValueType::Any, [](K& c, const Variant& v) { c.LetmkDisplayKeyType(v); })
-          .propertyGet("mkInsertMode", 0x68030006, ValueType::Boolean, [](K& c) { return Variant(c.mkInsertMode()); })
-          .propertyLet("mkInsertMode", 0x68030006, ValueType::Any, [](K& c, const Variant& v) { c.LetmkInsertMode(v); })
-          .propertyGet("mkKataKanaInput", 0x68030005, ValueType::Boolean, [](K& c) { return Variant(c.mkKataKanaInput()); })
-          .propertyLet("mkKataKanaInput", 0x68030005, ValueType::Any, [](K& c, const Variant& v) { c.LetmkKataKanaInput(v); })
-          .propertyGet("mkKeyInterval", 0x68030004, ValueType::Int16, [](K& c) { return Variant(c.mkKeyInterval()); })
-          .propertyLet("mkKeyInterval", 0x68030004, ValueType::Any, [](K& c, const Variant& v) { c.LetmkKeyInterval(v); })
-          .propertyGet("mkMoveKeyInput", 0x68030003, ValueType::Boolean, [](K& c) { return Variant(c.mkMoveKeyInput()); })
-          .propertyLet("mkMoveKeyInput", 0x68030003, ValueType::Any, [](K& c, const Variant& v) { c.LetmkMoveKeyInput(v); })
+          .property(
+              "EnableReturnCmd", 0x6803000A, ValueType::Boolean,
+              [](K& c) { return Variant(c.EnableReturnCmd()); },
+              [](K& c, const Variant& v) { c.LetEnableReturnCmd(v.toBool()); })
+          .property(
+              "EnableFowordCmd", 0x68030009, ValueType::Boolean,
+              [](K& c) { return Variant(c.EnableFowordCmd()); },
+              [](K& c, const Variant& v) { c.LetEnableFowordCmd(v.toBool()); })
+          .property(
+              "mkVisibleKey", 0x68030008, ValueType::Boolean, [](K& c) { return Variant(c.mkVisibleKey()); },
+              [](K& c, const Variant& v) { c.LetmkVisibleKey(v.toBool()); })
+          .propertyGet("mkDisplayKeyType", 0x68030007, ValueType::Int16,
+                       [](K& c) { return Variant(c.mkDisplayKeyType()); })
+          .propertyLet("mkDisplayKeyType", 0x68030007, ValueType::Any,
+                       [](K& c, const Variant& v) { c.LetmkDisplayKeyType(v); })
+          .propertyGet("mkInsertMode", 0x68030006, ValueType::Boolean,
+                       [](K& c) { return Variant(c.mkInsertMode()); })
+          .propertyLet("mkInsertMode", 0x68030006, ValueType::Any,
+                       [](K& c, const Variant& v) { c.LetmkInsertMode(v); })
+          .propertyGet("mkKataKanaInput", 0x68030005, ValueType::Boolean,
+                       [](K& c) { return Variant(c.mkKataKanaInput()); })
+          .propertyLet("mkKataKanaInput", 0x68030005, ValueType::Any,
+                       [](K& c, const Variant& v) { c.LetmkKataKanaInput(v); })
+          .propertyGet("mkKeyInterval", 0x68030004, ValueType::Int16,
+                       [](K& c) { return Variant(c.mkKeyInterval()); })
+          .propertyLet("mkKeyInterval", 0x68030004, ValueType::Any,
+                       [](K& c, const Variant& v) { c.LetmkKeyInterval(v); })
+          .propertyGet("mkMoveKeyInput", 0x68030003, ValueType::Boolean,
+                       [](K& c) { return Variant(c.mkMoveKeyInput()); })
+          .propertyLet("mkMoveKeyInput", 0x68030003, ValueType::Any,
+                       [](K& c, const Variant& v) { c.LetmkMoveKeyInput(v); })
           .method("DispKanaKeyBoard", 0x60030022, kBarSts,
                   [](K& c, Args& a) {
                     c.DispKanaKeyBoard(a.value(0));
@@ -43,12 +58,17 @@ LibraryDefinition& travik() {
                     c.DispABCKeyBoard(a.value(0));
                     return Variant();
                   })
-          .property("mnVisibleKey", 0x68030002, ValueType::Boolean, [](K& c) { return Variant(c.mnVisibleKey()); },
-                    [](K& c, const Variant& v) { c.LetmnVisibleKey(v.toBool()); })
-          .propertyGet("mnKeyInterval", 0x68030001, ValueType::Int16, [](K& c) { return Variant(c.mnKeyInterval()); })
-          .propertyLet("mnKeyInterval", 0x68030001, ValueType::Any, [](K& c, const Variant& v) { c.LetmnKeyInterval(v); })
-          .propertyGet("mnMoveKeyInput", 0x68030000, ValueType::Boolean, [](K& c) { return Variant(c.mnMoveKeyInput()); })
-          .propertyLet("mnMoveKeyInput", 0x68030000, ValueType::Any, [](K& c, const Variant& v) { c.LetmnMoveKeyInput(v); })
+          .property(
+              "mnVisibleKey", 0x68030002, ValueType::Boolean, [](K& c) { return Variant(c.mnVisibleKey()); },
+              [](K& c, const Variant& v) { c.LetmnVisibleKey(v.toBool()); })
+          .propertyGet("mnKeyInterval", 0x68030001, ValueType::Int16,
+                       [](K& c) { return Variant(c.mnKeyInterval()); })
+          .propertyLet("mnKeyInterval", 0x68030001, ValueType::Any,
+                       [](K& c, const Variant& v) { c.LetmnKeyInterval(v); })
+          .propertyGet("mnMoveKeyInput", 0x68030000, ValueType::Boolean,
+                       [](K& c) { return Variant(c.mnMoveKeyInput()); })
+          .propertyLet("mnMoveKeyInput", 0x68030000, ValueType::Any,
+                       [](K& c, const Variant& v) { c.LetmnMoveKeyInput(v); })
           .event("mkSwitch", 1)
           .event("mkOutputChr", 2, kKeyChr)
           .event("mkMousePushIn", 3)

@@ -109,19 +109,23 @@ void SetKeyLabels() {
 void SetKanaKeyPositions() { keyboard::setKanaKeyPositions(keyBoardBas().keys); }
 
 void SetABCKeyPositions() {
-  static constexpr KeyRun runs[] = {
-      {100, 11, 50, 50, 110}, {111, 10, 100, 170, 110}, {121, 5, 150, 290, 110},
-      {126, 4, 800, 300, 110}, {130, 9, 210, 420, 110}};
+  static constexpr KeyRun runs[] = {{100, 11, 50, 50, 110},
+                                    {111, 10, 100, 170, 110},
+                                    {121, 5, 150, 290, 110},
+                                    {126, 4, 800, 300, 110},
+                                    {130, 9, 210, 420, 110}};
   placeRuns(keyBoardBas().keys, runs);
 }
 
 void SetNumPadTable() {
   KeyTable& t = quorinBas().keys;
-  setLabels(t, 0, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "-", QStringLiteral("丁目"),
-                   QStringLiteral("番地"), QStringLiteral("号"), spaceWord(), "."});
-  static constexpr double centres[16][2] = {{-350, -350}, {-350, 400}, {-130, 400}, {90, 400},   {-350, 150}, {-130, 150},
-                                            {90, 150},    {-350, -100}, {-130, -100}, {90, -100}, {90, -350},  {450, 400},
-                                            {450, 150},   {450, -100},  {450, -350},  {-130, -350}};
+  setLabels(t, 0,
+            {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "-", QStringLiteral("丁目"),
+             QStringLiteral("番地"), QStringLiteral("号"), spaceWord(), "."});
+  static constexpr double centres[16][2] = {{-350, -350}, {-350, 400}, {-130, 400}, {90, 400},
+                                            {-350, 150},  {-130, 150}, {90, 150},   {-350, -100},
+                                            {-130, -100}, {90, -100},  {90, -350},  {450, 400},
+                                            {450, 150},   {450, -100}, {450, -350}, {-130, -350}};
   for (int k = 0; k < 16; ++k) t.setCentre(k, centres[k][0], centres[k][1]);
 }
 
@@ -216,7 +220,8 @@ void KanaABCQuorinOCX::DispNumPad(const Variant& BarSTS) {
   for (int k = 0; k < 16; ++k) paintBox(pad, keys.centre(k), numKindOf(k).face, kKeyFace);
   for (int k = 0; k < 16; ++k) {
     const NumKeyKind& kind = numKindOf(k);
-    printLabel(pad, keys.centre(k), {kKanaFace, kind.size, kind.boldFull, kind.labelColor, kind.offset}, keys.label(k));
+    printLabel(pad, keys.centre(k), {kKanaFace, kind.size, kind.boldFull, kind.labelColor, kind.offset},
+               keys.label(k));
   }
 }
 

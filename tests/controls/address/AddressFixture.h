@@ -32,26 +32,52 @@ constexpr qint64 kKanagawaRun = 10401, kNaka = 10401, kNishi = 10521, kKamakura 
 constexpr qint64 kTown0 = 20001;
 constexpr qint64 town(int i) { return kTown0 + 140 * i; }
 enum Towns {
-  Akasaka, ArkHills, ArkHills1, ArkHills2, Atago, AtagoYama,
-  NishiShinjuku, NishiTower, NishiTower1, NishiTower10, Shinjuku,
-  Tsubota, MiyakeEmpty,
-  Yamashita, Honcho, Takashima, Minatomirai,
-  Yukinoshita, Ofuna, Ofuna1, OfunaEmpty,
+  Akasaka,
+  ArkHills,
+  ArkHills1,
+  ArkHills2,
+  Atago,
+  AtagoYama,
+  NishiShinjuku,
+  NishiTower,
+  NishiTower1,
+  NishiTower10,
+  Shinjuku,
+  Tsubota,
+  MiyakeEmpty,
+  Yamashita,
+  Honcho,
+  Takashima,
+  Minatomirai,
+  Yukinoshita,
+  Ofuna,
+  Ofuna1,
+  OfunaEmpty,
 };
 
-inline QString dirSlot(int pref, int city, int towns, const QString& area, qint64 first, const QString& name) {
-  return columns({{1, num(pref, 3)}, {5, num(city, 3)}, {9, num(towns, 3)}, {13, area},
-                  {20, num(first, 8)}, {42, name}});
+inline QString dirSlot(int pref, int city, int towns, const QString& area, qint64 first,
+                       const QString& name) {
+  return columns({{1, num(pref, 3)},
+                  {5, num(city, 3)},
+                  {9, num(towns, 3)},
+                  {13, area},
+                  {20, num(first, 8)},
+                  {42, name}});
 }
 
 inline QString prefSlot(int pref, qint64 run, int groups, qint64 groupTable, const QString& name) {
-  return columns({{1, num(pref, 3)}, {5, num(run, 8)}, {27, num(groups, 5)}, {33, num(groupTable, 8)}, {42, name}});
+  return columns(
+      {{1, num(pref, 3)}, {5, num(run, 8)}, {27, num(groups, 5)}, {33, num(groupTable, 8)}, {42, name}});
 }
 
 inline QString townRecord(int pref, int city, int floors, const QString& postNum, const QString& area,
                           const QString& name) {
-  return columns({{1, num(pref, 3)}, {5, num(city, 3)}, {13, floors ? num(floors, 2) : QString()},
-                  {16, postNum}, {25, area}, {32, name}});
+  return columns({{1, num(pref, 3)},
+                  {5, num(city, 3)},
+                  {13, floors ? num(floors, 2) : QString()},
+                  {16, postNum},
+                  {25, area},
+                  {32, name}});
 }
 
 inline void writeAddressFile(const QString& path) {
@@ -108,20 +134,27 @@ inline void writeAddressFile(const QString& path) {
     int k = 0;
     for (const G& g : gs) {
       const qint64 list = lists + 100 * k;
-      f.text(table + 30 * k, columns({{1, QString::fromUtf16(g.key)}, {3, num(int(g.towns.size()), 5)},
-                                     {9, num(list, 8)}}));
+      f.text(table + 30 * k,
+             columns({{1, QString::fromUtf16(g.key)}, {3, num(int(g.towns.size()), 5)}, {9, num(list, 8)}}));
       int j = 0;
       for (int t : g.towns) f.number(list + 10 * j++, double(town(t)));
       ++k;
     }
   };
   groups(30001, 31001,
-         {{u"赤", {ArkHills, Akasaka}}, {u"愛", {Atago, AtagoYama}},
-          {u"西", {NishiShinjuku, NishiTower, NishiTower1, NishiTower10}}, {u"新", {Shinjuku}},
-          {u"坪", {Tsubota}}, {u"み", {}}});
+         {{u"赤", {ArkHills, Akasaka}},
+          {u"愛", {Atago, AtagoYama}},
+          {u"西", {NishiShinjuku, NishiTower, NishiTower1, NishiTower10}},
+          {u"新", {Shinjuku}},
+          {u"坪", {Tsubota}},
+          {u"み", {}}});
   groups(30301, 32001,
-         {{u"山", {Yamashita}}, {u"本", {Honcho}}, {u"高", {Takashima}}, {u"み", {Minatomirai}},
-          {u"雪", {Yukinoshita}}, {u"大", {Ofuna, Ofuna1, OfunaEmpty}}});
+         {{u"山", {Yamashita}},
+          {u"本", {Honcho}},
+          {u"高", {Takashima}},
+          {u"み", {Minatomirai}},
+          {u"雪", {Yukinoshita}},
+          {u"大", {Ofuna, Ofuna1, OfunaEmpty}}});
 }
 
 inline QString headEntry(const QString& key, int count, qint64 first) {
@@ -178,9 +211,9 @@ inline void writeCityFile(const QString& path) {
 // and second kana in the order given.
 inline void writeTownKanjiFile(const QString& path) {
   const std::pair<const char16_t*, const char16_t*> pairs[] = {
-      {u"ア", u"阿"},   {u"アカ", u"赤"},  {u"アカイ", u"赤"}, {u"アタ", u"愛"}, {u"サカ", u"坂"},
-      {u"ゴ", u"宕"},   {u"ヤマ", u"山"},  {u"ニシ", u"西"},   {u"シン", u"新"}, {u"ジュク", u"宿"},
-      {u"オオ", u"大"}, {u"フナ", u"船"},  {u"ツボ", u"坪"},   {u"タ", u"田"},
+      {u"ア", u"阿"},   {u"アカ", u"赤"}, {u"アカイ", u"赤"}, {u"アタ", u"愛"}, {u"サカ", u"坂"},
+      {u"ゴ", u"宕"},   {u"ヤマ", u"山"}, {u"ニシ", u"西"},   {u"シン", u"新"}, {u"ジュク", u"宿"},
+      {u"オオ", u"大"}, {u"フナ", u"船"}, {u"ツボ", u"坪"},   {u"タ", u"田"},
   };
   // head -> (second -> readings), keeping first-seen order.
   QStringList heads;

@@ -99,11 +99,14 @@ class AddressControl : public ::testing::Test {
     events.clear();
     grid->setTopRow(row);
     QWidget* vp = grid->viewport();
-    const QPoint inGrid((grid->colPos(1) + grid->colWidth(1) / 2) / 15, (grid->rowPos(row) + grid->rowHeight(row) / 2) / 15);
+    const QPoint inGrid((grid->colPos(1) + grid->colWidth(1) / 2) / 15,
+                        (grid->rowPos(row) + grid->rowHeight(row) / 2) / 15);
     const QPointF at = vp->mapFrom(grid, inGrid);
-    QMouseEvent press(QEvent::MouseButtonPress, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(vp, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(vp, &release);
   }
   void enter(int row) {
@@ -156,9 +159,10 @@ TEST_F(AddressControl, ACityOfThePrefectureByReadingListsItsTowns) {
   EXPECT_EQ(shown(), (QStringList{u"港区"_qs, u"三宅村"_qs}));
   EXPECT_EQ(events, QStringList{"Push(2)"});
   type(u"東京都ミナ"_qs);
-  EXPECT_EQ(events, (QStringList{u"OutPrefectCity(東京都,港区,ミナトク)"_qs, u"OutPrefectCity(東京都,港区,ミナトク)"_qs,
-                                 "OutGridFocus()", "Push(4)"}));
-  EXPECT_EQ(shown(), (QStringList{u"赤坂"_qs, u"赤坂アークヒルズ"_qs, u"愛宕(次のビルを除く)"_qs, u"愛宕山"_qs}));
+  EXPECT_EQ(events, (QStringList{u"OutPrefectCity(東京都,港区,ミナトク)"_qs,
+                                 u"OutPrefectCity(東京都,港区,ミナトク)"_qs, "OutGridFocus()", "Push(4)"}));
+  EXPECT_EQ(shown(),
+            (QStringList{u"赤坂"_qs, u"赤坂アークヒルズ"_qs, u"愛宕(次のビルを除く)"_qs, u"愛宕山"_qs}));
   EXPECT_EQ(colourAt(1, 1), kBlue);
   EXPECT_EQ(colourAt(0, 1), 0);
   EXPECT_EQ(grid->textMatrix(1, 3), u"3"_qs);
@@ -171,7 +175,8 @@ TEST_F(AddressControl, ADesignatedCityListsItsWardsAndAWardItsTowns) {
                                  u"OutPrefectCity(神奈川県,横浜市,ヨコハマシ)"_qs, "Push(3)"}));
   EXPECT_EQ(shown(), (QStringList{u"中区"_qs, u"西区"_qs}));
   click(1);
-  EXPECT_EQ(events, (QStringList{u"OutPrefectCity(神奈川県,横浜市西区,ニシク)"_qs, "OutGridFocus()", "Push(4)"}));
+  EXPECT_EQ(events,
+            (QStringList{u"OutPrefectCity(神奈川県,横浜市西区,ニシク)"_qs, "OutGridFocus()", "Push(4)"}));
   EXPECT_EQ(shown(), (QStringList{u"高島"_qs, u"みなとみらい"_qs}));
   click(1);
   EXPECT_EQ(events, QStringList{u"OutAllAdrDataSets(神奈川県,横浜市西区,みなとみらい,220-0012,045-)"_qs});
@@ -224,7 +229,8 @@ TEST_F(AddressControl, TownsOfAWrittenCityNarrowedByReading) {
 
 TEST_F(AddressControl, OneWardOfAReadingIsReportedAndItsTownsListed) {
   type(u"神奈川県横浜市ニ"_qs);
-  EXPECT_EQ(events, (QStringList{u"OutPrefectCity(神奈川県,横浜市西区,ニシク)"_qs, "OutGridFocus()", "Push(4)"}));
+  EXPECT_EQ(events,
+            (QStringList{u"OutPrefectCity(神奈川県,横浜市西区,ニシク)"_qs, "OutGridFocus()", "Push(4)"}));
   EXPECT_EQ(shown(), (QStringList{u"高島"_qs, u"みなとみらい"_qs}));
   click(0);
   EXPECT_EQ(events, QStringList{u"OutAllAdrDataSets(神奈川県,横浜市西区,高島,220-0011,045-)"_qs});
@@ -240,7 +246,7 @@ TEST_F(AddressControl, AllJapanCitiesByReadingAndByName) {
   type(u"ミ"_qs);
   EXPECT_EQ(shown(), (QStringList{u"港区"_qs, u"三宅村"_qs}));
   EXPECT_EQ(grid->textMatrix(1, 0), u"東京都三宅支庁"_qs);  // the prefecture label, with the county
-  type(u"ミナ"_qs);  // one city: straight to its towns
+  type(u"ミナ"_qs);                                         // one city: straight to its towns
   EXPECT_EQ(events.last(), "Push(4)");
   EXPECT_EQ(shown().size(), 4);
   type(u"横"_qs);  // by name: a designated city goes to its wards
@@ -340,9 +346,9 @@ TEST_F(AddressControl, InstancesShareSettingsButNotLists) {
   b->setProperty("SearchAdrType", Variant(int16_t(2)));
   EXPECT_EQ(a->getProperty("SearchAdrType").toInt16(), 2);  // one setting for both
   method(1);
-  type(u"東京都ミナ"_qs);  // this one lists 港区's towns
+  type(u"東京都ミナ"_qs);           // this one lists 港区's towns
   type(u"神奈川県ヨ"_qs, b.get());  // the other one the wards of 横浜市
-  click(0);  // a pick here reads this instance's rows
+  click(0);                         // a pick here reads this instance's rows
   EXPECT_EQ(events, QStringList{u"OutAllAdrDataSets(東京都,港区,赤坂,107-0052,03-)"_qs});
 }
 
@@ -385,9 +391,10 @@ TEST(AddressControlHost, DrivesTheControlFromItsCommandLine) {
     return env;
   }());
   host.start(QStringLiteral(TAVIMO_BINARY_DIR "/bin/tavimo_control_host"),
-             {"--class", "Pelorin.SetAddress6", "--set", "AddressDB=" + dir.filePath("JpnAdrDB4.sdb"), "--set",
-              "CityFuriganaDB=" + dir.filePath("VAdrNameDB4.sdb"), "--set", "VisibleText=False", "--call",
-              u"SearchAddress=東京都ミナ"_qs, "--grid", "--pick", "1", "--call", u"CheckCityKana=ミ,0,0,0"_qs, "--quit"});
+             {"--class", "Pelorin.SetAddress6", "--set", "AddressDB=" + dir.filePath("JpnAdrDB4.sdb"),
+              "--set", "CityFuriganaDB=" + dir.filePath("VAdrNameDB4.sdb"), "--set", "VisibleText=False",
+              "--call", u"SearchAddress=東京都ミナ"_qs, "--grid", "--pick", "1", "--call",
+              u"CheckCityKana=ミ,0,0,0"_qs, "--quit"});
   ASSERT_TRUE(host.waitForFinished(20000));
   EXPECT_EQ(host.exitCode(), 0);
   const QStringList out = QString::fromUtf8(host.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);

@@ -27,7 +27,7 @@ TEST(AddressText, SplitAtLastKanjiKana) {
       {u"東京都", u"東京都", u""},
       {u"", u"", u""},
       {u"港アカ区サカ", u"港アカ区", u"サカ"},
-      {u"霞ヶ", u"霞", u"ヶ"},                 // ヶ is no kanji
+      {u"霞ヶ", u"霞", u"ヶ"},                      // ヶ is no kanji
       {u"みなとみらいア", u"みなとみらい", u"ア"},  // hiragana is written out
       {u"東京都ｱｶ", u"東京都", u"ｱｶ"},
   };
@@ -82,15 +82,15 @@ TEST_F(AddressFiles, ParseLevels) {
     int designated;
   } cases[] = {
       {u"", 0, -1, -1, -1, 0},
-      {u"東京", 1, -1, -1, -1, 0},                 // no prefecture without its 都
+      {u"東京", 1, -1, -1, -1, 0},  // no prefecture without its 都
       {u"東京都", 2, 13, -1, -1, 0},
       {u"東京都品川区", 3, 13, -1, -1, 0},
       {u"東京都港区", 4, 13, 6, town(Akasaka), 0},
       {u"東京都港区六本木", 5, 13, 6, town(Akasaka), 0},
       {u"東京都港区赤坂", 6, 13, 6, town(Akasaka), 0},
       {u"東京都港区赤坂9丁目", 6, 13, 6, town(Akasaka), 0},  // a town followed by more
-      {u"東京都三宅村坪田", 6, 13, 2, town(Tsubota), 0},       // a county village without its county
-      {u"神奈川県横浜市", 4, 14, 2, 7001, 1},                  // wards in the city-reading file
+      {u"東京都三宅村坪田", 6, 13, 2, town(Tsubota), 0},     // a county village without its county
+      {u"神奈川県横浜市", 4, 14, 2, 7001, 1},                // wards in the city-reading file
       {u"神奈川県横浜市南区", 5, 14, 2, 7001, 1},
       {u"神奈川県横浜市西区", 6, 14, 2, town(Takashima), 1},
       {u"神奈川県横浜市西区高", 7, 14, 2, town(Takashima), 1},
@@ -99,7 +99,8 @@ TEST_F(AddressFiles, ParseLevels) {
   for (const Case& c : cases) {
     int pref = -1, count = -1, designated = -1;
     qint64 pos = -1;
-    const int level = ParseAddressText(QString::fromUtf16(c.text), cities, addresses, pref, count, pos, designated);
+    const int level =
+        ParseAddressText(QString::fromUtf16(c.text), cities, addresses, pref, count, pos, designated);
     const std::string t = QString::fromUtf16(c.text).toStdString();
     EXPECT_EQ(level, c.level) << t;
     EXPECT_EQ(pref, c.pref) << t;
@@ -150,8 +151,8 @@ TEST_F(AddressFiles, TownsOfThePrefectureThatFitAReading) {
   auto names = [&](const char16_t* reading, int pref) {
     QStringList out;
     for (const MatchedTown& t :
-         MatchKanjiToTownGroups(SearchTownKanjiBySplits(kanji, QString::fromUtf16(reading)), addresses.townGroups(pref),
-                                addresses))
+         MatchKanjiToTownGroups(SearchTownKanjiBySplits(kanji, QString::fromUtf16(reading)),
+                                addresses.townGroups(pref), addresses))
       out << QStringLiteral("%1@%2/%3").arg(t.MatchedTownName).arg(t.MatchedTownPos).arg(t.MatchedTownFloors);
     return out;
   };
@@ -165,7 +166,8 @@ TEST_F(AddressFiles, TownsOfThePrefectureThatFitAReading) {
   EXPECT_EQ(names(u"ニシシンジュク", 13).size(), 2);
   EXPECT_TRUE(names(u"ヌ", 13).isEmpty());
   // The building's unreadable last record gives no town.
-  EXPECT_EQ(names(u"オオ", 14), QStringList{QStringLiteral("大船ビル(地階・階層不明)@%1/3").arg(town(Ofuna))});
+  EXPECT_EQ(names(u"オオ", 14),
+            QStringList{QStringLiteral("大船ビル(地階・階層不明)@%1/3").arg(town(Ofuna))});
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ KanaKanjiFixture smallDictionary() {
   f.readings << S(u"カ,火") << S(u"カ,化") << S(u"カ,下") << S(u"カ,火");
   f.readings << S(u"カイ,海") << S(u"カイ,会") << S(u"カイガ,絵") << S(u"カイナ,腕") << S(u"カイナ,海");
   f.readings << S(u"カン,缶") << S(u"サイ,西");
-  const QString forty = S(u"亜唖娃阿哀愛挨姶逢葵茜穐悪握渥旭葦芦鯵梓圧斡扱宛姐虻飴絢綾鮎或粟袷安庵按暗案闇鞍");
+  const QString forty =
+      S(u"亜唖娃阿哀愛挨姶逢葵茜穐悪握渥旭葦芦鯵梓圧斡扱宛姐虻飴絢綾鮎或粟袷安庵按暗案闇鞍");
   for (QChar k : forty) f.readings << S(u"アイ,") + k;
   f.readings << S(u"カ,禍");
   return f;
@@ -81,10 +82,13 @@ class InsertKanjiTest : public ::testing::Test {
   }
   void clickRow(int row) {
     QWidget* vp = grid->viewport();
-    const QPointF at = vp->mapFrom(grid, QPoint(grid->colWidth(0) / 30, (grid->rowPos(row) + grid->rowHeight(row) / 2) / 15));
-    QMouseEvent press(QEvent::MouseButtonPress, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    const QPointF at = vp->mapFrom(
+        grid, QPoint(grid->colWidth(0) / 30, (grid->rowPos(row) + grid->rowHeight(row) / 2) / 15));
+    QMouseEvent press(QEvent::MouseButtonPress, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(vp, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(vp, &release);
   }
   bool selectionActive() const { return grid->highLight() == 1 && grid->focusRect() == 0; }
@@ -104,10 +108,9 @@ TEST_F(InsertKanjiTest, EachReadingLengthFindsItsKanjiSortedWithoutRepeats) {
     const char16_t* reading;
     const char16_t* kanji;
   } cases[] = {
-      {u"カ", u"下化火"},          // the kanji read by カ alone; the repeat once
-      {u"カイ", u"会海絵腕"},      // every reading under the pair, longer ones too
-      {u"カン", u"缶"},
-      {u"カイナ", u"海腕"},        // exactly カイナ
+      {u"カ", u"下化火"},                            // the kanji read by カ alone; the repeat once
+      {u"カイ", u"会海絵腕"},                        // every reading under the pair, longer ones too
+      {u"カン", u"缶"},       {u"カイナ", u"海腕"},  // exactly カイナ
       {u"カイガ", u"絵"},
   };
   for (const Case& c : cases) {
@@ -154,7 +157,8 @@ TEST_F(InsertKanjiTest, TheGridIsAsHighAsItsRowsUpToFifteen) {
     KanaKanjiFixture f;
     f.heads << S(u"ア 001 000000");
     f.seconds << QStringLiteral("%1 %2 000000").arg(S(u"イ")).arg(n, 3, 10, QChar(u'0'));
-    const QString kanji = S(u"亜唖娃阿哀愛挨姶逢葵茜穐悪握渥旭葦芦鯵梓圧斡扱宛姐虻飴絢綾鮎或粟袷安庵按暗案闇鞍");
+    const QString kanji =
+        S(u"亜唖娃阿哀愛挨姶逢葵茜穐悪握渥旭葦芦鯵梓圧斡扱宛姐虻飴絢綾鮎或粟袷安庵按暗案闇鞍");
     for (int i = 0; i < n; ++i) f.readings << S(u"アイ,") + kanji[i];
     f.write(dictionary);
     site->setProperty("OneKanjiKanaDB", dictionary);
@@ -176,7 +180,7 @@ TEST_F(InsertKanjiTest, PicksInHostModeAndInTheOwnBox) {
   site->call("InGridFocus");
   EXPECT_TRUE(selectionActive());
   events.clear();
-  key(grid, Qt::Key_Return);  // row 0
+  key(grid, Qt::Key_Return);                              // row 0
   EXPECT_EQ(events, QStringList{S(u"OutOneKanji(下)")});  // no Pull follows
   EXPECT_FALSE(grid->visible());
   EXPECT_FALSE(selectionActive());

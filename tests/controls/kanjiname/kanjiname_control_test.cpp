@@ -28,11 +28,13 @@ QString U(const char16_t* s) { return QString::fromUtf16(s); }
 // twelve readings under タカ; given names; 320 given names that begin with 陽.
 QByteArray dictionary() {
   QList<NameEntry> family = {
-      {U(u"ヤマダ"), U(u"山田"), 10}, {U(u"ヤマダ"), U(u"山多"), 20}, {U(u"ヤマ"), U(u"山"), 30},
+      {U(u"ヤマダ"), U(u"山田"), 10}, {U(u"ヤマダ"), U(u"山多"), 20},   {U(u"ヤマ"), U(u"山"), 30},
       {U(u"ヤ"), U(u"矢"), 40},       {U(u"ヤマモト"), U(u"山本"), 15}, {U(u"ヤギ"), U(u"八木"), 25},
   };
-  for (int i = 0; i < 12; ++i) family.append(NameEntry{U(u"タカ") + QChar(char16_t(u'ア' + 2 * i)), U(u"高") + QString::number(i), 50});
-  QList<NameEntry> given = {{U(u"ハルト"), U(u"大翔"), 10}, {U(u"ハルト"), U(u"春人"), 5}, {U(u"ハナ"), U(u"花"), 7}};
+  for (int i = 0; i < 12; ++i)
+    family.append(NameEntry{U(u"タカ") + QChar(char16_t(u'ア' + 2 * i)), U(u"高") + QString::number(i), 50});
+  QList<NameEntry> given = {
+      {U(u"ハルト"), U(u"大翔"), 10}, {U(u"ハルト"), U(u"春人"), 5}, {U(u"ハナ"), U(u"花"), 7}};
   for (int i = 0; i < 320; ++i)
     given.append(NameEntry{U(u"ヨウ") + QChar(char16_t(u'ア' + i % 40)) + QChar(char16_t(u'ア' + i / 40)),
                            U(u"陽") + QString::number(i), 100});
@@ -98,7 +100,8 @@ class KanjiNameTest : public ::testing::Test {
 
   QStringList take() { return std::exchange(events, {}); }
 
-  void key(QWidget* w, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier, QEvent::Type type = QEvent::KeyPress) {
+  void key(QWidget* w, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier,
+           QEvent::Type type = QEvent::KeyPress) {
     QKeyEvent e(type, qtKey, mods);
     QApplication::sendEvent(w, &e);
   }
@@ -152,7 +155,8 @@ TEST_F(KanjiNameTest, SurfaceAndModes) {
   EXPECT_FALSE(grid->visible());
   site->setProperty("GridVisible", true);
   EXPECT_TRUE(site->getProperty("GridVisible").toBool());
-  EXPECT_TRUE(changed.contains("GridFont") && changed.contains("VisibleText") && changed.contains("GridTopOffset"));
+  EXPECT_TRUE(changed.contains("GridFont") && changed.contains("VisibleText") &&
+              changed.contains("GridTopOffset"));
 }
 
 TEST_F(KanjiNameTest, EachInstanceHasItsOwnDictionaryAndLists) {
@@ -245,8 +249,14 @@ TEST_F(KanjiNameTest, HostModePicksDrillDownAndReportTheName) {
     QStringList rows;
     int mode;
   } steps[] = {
-      {2, {U(u"OutKanaKanjiName(1,ヤマ,)"), "OutGridFocus()", "Push()"}, {U(u"ヤマ"), U(u"ヤマダ"), U(u"ヤマモ")}, 2},
-      {1, {U(u"OutKanaKanjiName(1,ヤマダ,)"), "Push()", "OutGridFocus()"}, {U(u"ヤマダ"), U(u"山多"), U(u"山田")}, 4},
+      {2,
+       {U(u"OutKanaKanjiName(1,ヤマ,)"), "OutGridFocus()", "Push()"},
+       {U(u"ヤマ"), U(u"ヤマダ"), U(u"ヤマモ")},
+       2},
+      {1,
+       {U(u"OutKanaKanjiName(1,ヤマダ,)"), "Push()", "OutGridFocus()"},
+       {U(u"ヤマダ"), U(u"山多"), U(u"山田")},
+       4},
       {0, {}, {U(u"ヤマダ"), U(u"山多"), U(u"山田")}, 4},  // the reading row is no pick
       {2, {U(u"OutKanaKanjiName(1,ヤマダ,山田)")}, {}, 10},
   };
@@ -369,8 +379,9 @@ TEST_F(KanjiNameTest, HeadKanjiListsEveryNameWithItsReading) {
   EXPECT_EQ(take().last(), U(u"OutKanaKanjiName(2,ヨウアア,陽0)"));
 
   // Nothing to list: the grid hides and nothing can be picked.
-  for (const Args& a : {Args{Variant(int16_t(1)), Variant(QString())}, Args{Variant(int16_t(1)), Variant(U(u"ア"))},
-                        Args{Variant(int16_t(1)), Variant(U(u"川"))}, Args{Variant(int16_t(3)), Variant(U(u"山"))}}) {
+  for (const Args& a :
+       {Args{Variant(int16_t(1)), Variant(QString())}, Args{Variant(int16_t(1)), Variant(U(u"ア"))},
+        Args{Variant(int16_t(1)), Variant(U(u"川"))}, Args{Variant(int16_t(3)), Variant(U(u"山"))}}) {
     call("SearchHeadKanji", {Variant(int16_t(1)), Variant(U(u"山"))});
     take();
     call("SearchHeadKanji", a);

@@ -18,12 +18,17 @@ using fixture::num;
 namespace {
 
 QString dirSlot(int pref, int city, int towns, const QString& area, qint64 first, const QString& name) {
-  return columns({{1, num(pref, 3)}, {5, num(city, 3)}, {9, num(towns, 3)}, {13, num(0, 0) + area},
-                  {20, num(first, 8)}, {42, name}});
+  return columns({{1, num(pref, 3)},
+                  {5, num(city, 3)},
+                  {9, num(towns, 3)},
+                  {13, num(0, 0) + area},
+                  {20, num(first, 8)},
+                  {42, name}});
 }
 
 QString prefSlot(int pref, qint64 run, int groups, qint64 groupTable, const QString& name) {
-  return columns({{1, num(pref, 3)}, {5, num(run, 8)}, {27, num(groups, 5)}, {33, num(groupTable, 8)}, {42, name}});
+  return columns(
+      {{1, num(pref, 3)}, {5, num(run, 8)}, {27, num(groups, 5)}, {33, num(groupTable, 8)}, {42, name}});
 }
 
 QString town(int pref, int city, const QString& floors, const QString& postNum, const QString& area,
@@ -59,16 +64,19 @@ void writeAddressFile(const QString& path) {
   f.number(16010, kOdori);
   f.number(16020, kBuilding);
   // Postal-number index.
-  const QString heads[][3] = {{u"020"_qs, u"2"_qs, u"21000"_qs}, {u"040"_qs, u"1"_qs, u"21060"_qs},
+  const QString heads[][3] = {{u"020"_qs, u"2"_qs, u"21000"_qs},
+                              {u"040"_qs, u"1"_qs, u"21060"_qs},
                               {u"060"_qs, u"4"_qs, u"21090"_qs}};
   f.number(kHeads, 3);
   for (int i = 0; i < 3; ++i)
-    f.text(kHeads + 10 + 30 * i, columns({{1, heads[i][0]}, {5, heads[i][1].rightJustified(6)},
-                                          {12, heads[i][2].rightJustified(8)}}));
-  const std::pair<QString, qint64> numbers[] = {{u"020-0500"_qs, kNagayama}, {u"020-0501"_qs, kNagayamaBuilding},
-                                                {u"040-0000"_qs, kHakodate}, {u"060-0001"_qs, kKita},
-                                                {u"060-0001"_qs, kOdori},    {u"060-6101"_qs, kFloor},
-                                                {u"060-6190"_qs, kBuilding}};
+    f.text(
+        kHeads + 10 + 30 * i,
+        columns({{1, heads[i][0]}, {5, heads[i][1].rightJustified(6)}, {12, heads[i][2].rightJustified(8)}}));
+  const std::pair<QString, qint64> numbers[] = {
+      {u"020-0500"_qs, kNagayama}, {u"020-0501"_qs, kNagayamaBuilding},
+      {u"040-0000"_qs, kHakodate}, {u"060-0001"_qs, kKita},
+      {u"060-0001"_qs, kOdori},    {u"060-6101"_qs, kFloor},
+      {u"060-6190"_qs, kBuilding}};
   for (int j = 0; j < 7; ++j)
     f.text(kNumbers + 30 * j, columns({{1, numbers[j].first}, {10, num(numbers[j].second, 8)}}));
 }
@@ -113,9 +121,9 @@ std::vector<Row> rowsOf(const std::vector<TownRow>& towns) {
 
 TEST_F(AddressData, CityWalkListsABuildingOnceAndNeverItsFloors) {
   // The floor record carries a count of its own (5): it is still a floor.
-  EXPECT_EQ(rowsOf(file.walkTowns(4, kKita)),
-            (std::vector<Row>{{u"北一条西"_qs, kKita, 0}, {u"中央ビル"_qs, kBuilding, 2},
-                              {u"大通西(1～19丁目)"_qs, kOdori, 0}}));
+  EXPECT_EQ(rowsOf(file.walkTowns(4, kKita)), (std::vector<Row>{{u"北一条西"_qs, kKita, 0},
+                                                                {u"中央ビル"_qs, kBuilding, 2},
+                                                                {u"大通西(1～19丁目)"_qs, kOdori, 0}}));
   // A building of one record skips nothing.
   EXPECT_EQ(rowsOf(file.walkTowns(2, kNagayamaBuilding)),
             (std::vector<Row>{{u"長山ビル"_qs, kNagayamaBuilding, 1}, {u"長山"_qs, kNagayama, 0}}));
@@ -145,8 +153,10 @@ TEST_F(AddressData, TownRecordLeadsToItsPrefectureCityAndTelephonePrefix) {
 
 TEST(TelephonePrefix, WritesTheCodeInPlainDecimalAndNothingForNoCode) {
   const std::pair<const char16_t*, const char16_t*> cases[] = {
-      {u"45", u"045-"}, {u" 3", u"03-"}, {u"000006", u"06-"}, {u"138", u"0138-"}, {u"0", u""}, {u"", u""}, {u"  ", u""}};
-  for (auto [field, prefix] : cases) EXPECT_EQ(telephonePrefix(field), QString::fromUtf16(prefix)) << QString::fromUtf16(field).toStdString();
+      {u"45", u"045-"}, {u" 3", u"03-"}, {u"000006", u"06-"}, {u"138", u"0138-"},
+      {u"0", u""},      {u"", u""},      {u"  ", u""}};
+  for (auto [field, prefix] : cases)
+    EXPECT_EQ(telephonePrefix(field), QString::fromUtf16(prefix)) << QString::fromUtf16(field).toStdString();
 }
 
 TEST_F(AddressData, TownGroupsPointToTheirTowns) {
@@ -164,7 +174,8 @@ TEST_F(AddressData, PostalHeadsNumbersAndNarrowing) {
   EXPECT_EQ(index.PostHeadCount(), 3);
   int size = -1;
   qint64 pos = -1;
-  for (const char16_t* bad : {u"06", u"0600", u""}) EXPECT_FALSE(index.FindPostHead(bad, size, pos)) << QString::fromUtf16(bad).toStdString();
+  for (const char16_t* bad : {u"06", u"0600", u""})
+    EXPECT_FALSE(index.FindPostHead(bad, size, pos)) << QString::fromUtf16(bad).toStdString();
   EXPECT_EQ(size, -1);
   ASSERT_TRUE(index.FindPostHead(u"060", size, pos));
   EXPECT_EQ(size, 4);
@@ -172,7 +183,7 @@ TEST_F(AddressData, PostalHeadsNumbersAndNarrowing) {
   index.LoadPostNumbers(size, pos);
   ASSERT_EQ(index.PostNumberCount(), 4);
   // The shared number has one row per town and survives every narrowing.
-  const std::pair<const char16_t*, int> narrowing[] = {{u"", 4}, {u"0", 2}, {u"0001", 2}, {u"61", 2},
+  const std::pair<const char16_t*, int> narrowing[] = {{u"", 4},    {u"0", 2}, {u"0001", 2},  {u"61", 2},
                                                        {u"610", 1}, {u"6", 2}, {u"00012", 0}, {u"9", 0}};
   for (auto [digits, kept] : narrowing) {
     index.FilterPostNumbers(digits);

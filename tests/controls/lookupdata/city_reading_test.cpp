@@ -94,7 +94,8 @@ TEST_F(CityReading, ThreeKindsOfCityRecord) {
 }
 
 TEST_F(CityReading, PrefixFiltersAndPrefectureLoads) {
-  const std::pair<const char16_t*, int> cases[] = {{u"", 2}, {u"サ", 1}, {u"ハコダテシ", 1}, {u"ハコダテシX", 0}, {u"さ", 0}};
+  const std::pair<const char16_t*, int> cases[] = {
+      {u"", 2}, {u"サ", 1}, {u"ハコダテシ", 1}, {u"ハコダテシX", 0}, {u"さ", 0}};
   for (auto [prefix, kept] : cases) {
     file.LoadPrefCitiesByKana(1, prefix);
     EXPECT_EQ(file.CityCount(), 2);

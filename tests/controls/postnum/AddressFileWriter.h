@@ -71,8 +71,10 @@ class AddressFileWriter {
     }
     for (auto it = prefectures.begin(); it != prefectures.end(); ++it) {
       const qint64 run = cityRun.value(it.key(), 0);
-      f.text(201 + 120 * (it.key() - 1), columns({{1, num(it.key(), 3)}, {5, num(run, 8)}, {27, num(0, 5)},
-                                                 {33, num(0, 8)}, {42, it.value()}}));
+      f.text(
+          201 + 120 * (it.key() - 1),
+          columns(
+              {{1, num(it.key(), 3)}, {5, num(run, 8)}, {27, num(0, 5)}, {33, num(0, 8)}, {42, it.value()}}));
     }
     for (auto it = citiesOf.begin(); it != citiesOf.end(); ++it) {
       for (int c = 1; c <= it.value().size(); ++c) {
@@ -113,7 +115,10 @@ class AddressFileWriter {
 inline AddressFileWriter sampleAddresses() {
   AddressFileWriter w;
   w.prefectures = {{8, "茨城県"}, {13, "東京都"}, {14, "神奈川県"}};
-  w.cities = {{13, "千代田区", "3"}, {13, "中央区", "3"}, {13, "足立区", "3"}, {14, "川崎市川崎区", "44"},
+  w.cities = {{13, "千代田区", "3"},
+              {13, "中央区", "3"},
+              {13, "足立区", "3"},
+              {14, "川崎市川崎区", "44"},
               {8, "水戸市", "29"}};
   w.towns = {
       {13, 1, "100-0001", "3", "千代田"},

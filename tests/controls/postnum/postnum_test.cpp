@@ -149,9 +149,9 @@ TEST_F(PostNumTest, OnlyShortTextsOfDigitsAndHyphensAreSearched) {
     const char* text;
     bool searched;
   } cases[] = {
-      {"100-0001", true},   {"100-00011", false}, {"１", false},       {"1０", false}, {"10a", false},
-      {"1 ", false},        {" 1", false},        {"1　", false},      {"100－", false}, {"ｱ", false},
-      {"123456789", false}, {"1000000-", true},
+      {"100-0001", true}, {"100-00011", false}, {"１", false},        {"1０", false},
+      {"10a", false},     {"1 ", false},        {" 1", false},        {"1　", false},
+      {"100－", false},   {"ｱ", false},         {"123456789", false}, {"1000000-", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -281,7 +281,7 @@ TEST_F(PostNumTest, ListsSizeTheGridAndTheControl) {
     type(c.text);
     EXPECT_EQ(grid->rows(), c.entries);
     EXPECT_NEAR(grid->height(), rowHeight * c.shown + 50, 15);  // whole pixels on screen
-    EXPECT_EQ(site->height(), rowHeight * c.shown + 50);  // host mode: the grid at the top
+    EXPECT_EQ(site->height(), rowHeight * c.shown + 50);        // host mode: the grid at the top
     EXPECT_EQ(grid->top(), 0);
   }
   // ControlOffset waits for the next VisibleText True, and counts into the height.
@@ -332,7 +332,8 @@ TEST_F(PostNumTest, AddressByNumberWithoutTheGrid) {
   };
   Args a;
   EXPECT_EQ(lookUp("100-0001", a), Variant(int16_t(1)));
-  EXPECT_EQ(a, Args({Variant("100-0001"), Variant("東京都"), Variant("千代田区"), Variant("千代田"), Variant("03-")}));
+  EXPECT_EQ(a, Args({Variant("100-0001"), Variant("東京都"), Variant("千代田区"), Variant("千代田"),
+                     Variant("03-")}));
   // The whole town text, the city's area code.
   EXPECT_EQ(lookUp("104-6001", a), Variant(int16_t(1)));
   EXPECT_EQ(a[3].toString(), "晴海トリトンタワー(1階)");

@@ -45,7 +45,8 @@ qint64 reportNumber(const QString& report, const QString& what) {
 
 }  // namespace
 
-void checkAddressFilesAgainstSources(const QString& progDb, const AddressSources& sources, const QString& reportPath) {
+void checkAddressFilesAgainstSources(const QString& progDb, const AddressSources& sources,
+                                     const QString& reportPath) {
   using namespace addressdata;
   std::vector<JpostalRow> listed;
   std::vector<JapanPostRow> japanPost;
@@ -84,12 +85,14 @@ void checkAddressFilesAgainstSources(const QString& progDb, const AddressSources
   for (const auto& [number, e] : byNumber) {
     PostAddress a;
     const auto result = index.LookUpAddressByPostNum(number, a);
-    const bool ok = result == PostNumIndex::LookUp::Found && e.prefectures.count(a.prefecture) &&
-                    e.cities.count(a.city) &&
-                    std::any_of(e.towns.begin(), e.towns.end(), [&](const QString& t) { return sameTown(a.town, t); });
+    const bool ok =
+        result == PostNumIndex::LookUp::Found && e.prefectures.count(a.prefecture) &&
+        e.cities.count(a.city) &&
+        std::any_of(e.towns.begin(), e.towns.end(), [&](const QString& t) { return sameTown(a.town, t); });
     if (!ok && ++failures <= 10)
-      ADD_FAILURE() << number.toStdString() << " resolves to " << (a.prefecture + a.city + u'|' + comparable(a.town)).toStdString()
-                    << " for " << comparable(*e.towns.begin()).toStdString();
+      ADD_FAILURE() << number.toStdString() << " resolves to "
+                    << (a.prefecture + a.city + u'|' + comparable(a.town)).toStdString() << " for "
+                    << comparable(*e.towns.begin()).toStdString();
   }
   EXPECT_EQ(failures, 0);
 
@@ -103,7 +106,8 @@ void checkAddressFilesAgainstSources(const QString& progDb, const AddressSources
     for (const PostHead& h : index.PostHeadList()) {
       PostNumIndex numbers(index.path());
       numbers.LoadPostNumbers(h.size, h.position);
-      for (const PostNumber& n : numbers.PostNumberList()) stored[n.number].push_back(numbers.ReadAddressRecord(n.townPosition));
+      for (const PostNumber& n : numbers.PostNumberList())
+        stored[n.number].push_back(numbers.ReadAddressRecord(n.townPosition));
     }
   }
   EXPECT_EQ(stored.size(), byNumber.size());
@@ -150,7 +154,8 @@ void checkAddressFilesAgainstSources(const QString& progDb, const AddressSources
   for (const auto& m : municipalities) {
     auto it = slotOf.find(m);
     const bool ok = it != slotOf.end() && !readingOfSlot[it->second].isEmpty();
-    if (!ok && ++failures <= 10) ADD_FAILURE() << m.first << " " << m.second.toStdString() << " has no slot or reading";
+    if (!ok && ++failures <= 10)
+      ADD_FAILURE() << m.first << " " << m.second.toStdString() << " has no slot or reading";
   }
   EXPECT_EQ(slotOf.size(), municipalities.size());
   EXPECT_EQ(failures, 0);
@@ -161,11 +166,12 @@ void checkAddressFilesAgainstSources(const QString& progDb, const AddressSources
   const QString report = QString::fromUtf8(reportFile.readAll());
   auto image = file.image();
   ASSERT_TRUE(image);
-  EXPECT_EQ(image->number(addressfile::kTownRecordCountPosition).value_or(-1), reportNumber(report, u"town records"_qs));
+  EXPECT_EQ(image->number(addressfile::kTownRecordCountPosition).value_or(-1),
+            reportNumber(report, u"town records"_qs));
   EXPECT_EQ(qint64(stored.size()), reportNumber(report, u"postal numbers"_qs));
   EXPECT_EQ(heads, reportNumber(report, u"heads"_qs));
   EXPECT_EQ(cityRecords, reportNumber(report, u"city records"_qs));
-  EXPECT_EQ(qint64(municipalities.size()),
-            reportNumber(report, u"cities"_qs) + reportNumber(report, u"county towns"_qs) +
-                reportNumber(report, u"wards of"_qs));
+  EXPECT_EQ(qint64(municipalities.size()), reportNumber(report, u"cities"_qs) +
+                                               reportNumber(report, u"county towns"_qs) +
+                                               reportNumber(report, u"wards of"_qs));
 }

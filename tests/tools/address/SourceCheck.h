@@ -10,4 +10,5 @@ struct AddressSources {
   QString jpostal, japanPost, areaCodes;
 };
 
-void checkAddressFilesAgainstSources(const QString& progDb, const AddressSources& sources, const QString& report);
+void checkAddressFilesAgainstSources(const QString& progDb, const AddressSources& sources,
+                                     const QString& report);

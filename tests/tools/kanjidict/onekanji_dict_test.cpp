@@ -23,9 +23,10 @@ QString kanjiOf(const KanaKanjiTable& t, const QString& reading) {
 
 TEST(OneKanjiDict, UnihanRomajiReadsAsKatakana) {
   const std::pair<const char*, const char16_t*> cases[] = {
-      {"KOU", u"コウ"},     {"SHOU", u"ショウ"}, {"TAKAI", u"タカイ"}, {"CHUU", u"チュウ"},
-      {"KITTE", u"キッテ"}, {"SHIN", u"シン"},   {"JINJA", u"ジンジャ"}, {"HYAKU", u"ヒャク"},
-      {"TSUNA", u"ツナ"},   {"KANI", u"カニ"},   {"XQ", u""},          {"KX", u""},
+      {"KOU", u"コウ"},       {"SHOU", u"ショウ"},  {"TAKAI", u"タカイ"},
+      {"CHUU", u"チュウ"},    {"KITTE", u"キッテ"}, {"SHIN", u"シン"},
+      {"JINJA", u"ジンジャ"}, {"HYAKU", u"ヒャク"}, {"TSUNA", u"ツナ"},
+      {"KANI", u"カニ"},      {"XQ", u""},          {"KX", u""},
   };
   for (auto [romaji, kana] : cases)
     EXPECT_EQ(kanjidict::romajiToKatakana(QString::fromLatin1(romaji)), S(kana)) << romaji;
@@ -58,7 +59,8 @@ TEST(OneKanjiDict, SampleSourcesBuildTheDictionary) {
   const QString text = QString::fromUtf8(report.readAll());
   EXPECT_TRUE(text.contains(QStringLiteral("1 outside code page 932"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("1 over 6 kana"))) << text.toStdString();
-  EXPECT_TRUE(text.contains(QStringLiteral("written: %1 head kana").arg(t.heads().size()))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("written: %1 head kana").arg(t.heads().size())))
+      << text.toStdString();
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include "support/KanaKanjiFixture.h"
 #include "controls/lookupdata/KanaKanjiTable.h"
+#include "support/KanaKanjiFixture.h"
 #include "tools/kanjitable/KanaKanjiWriter.h"
 
 using namespace lookupdata;
@@ -48,9 +48,9 @@ class KanaKanjiTableTest : public ::testing::Test {
 TEST_F(KanaKanjiTableTest, WrittenPairsReadBackGroupedInAddedOrder) {
   KanaKanjiWriter w;
   const std::pair<const char16_t*, const char16_t*> pairs[] = {
-      {u"カイ", u"海"}, {u"カ", u"火"}, {u"アイ", u"愛"}, {u"カイ", u"会"}, {u"カ", u"化"},
-      {u"カイ", u"海"},  // a repeat: filed once
-      {u"カイガ", u"絵"}, {u"ア", u"亜"}, {u"ヤマ", u"山"}, {u"カ", u"下"}};
+      {u"カイ", u"海"},   {u"カ", u"火"},   {u"アイ", u"愛"}, {u"カイ", u"会"},
+      {u"カ", u"化"},     {u"カイ", u"海"},  // a repeat: filed once
+      {u"カイガ", u"絵"}, {u"ア", u"亜"},   {u"ヤマ", u"山"}, {u"カ", u"下"}};
   for (auto [r, k] : pairs) w.add(S(r), S(k));
   EXPECT_EQ(w.report().pairsIn, 10);
   EXPECT_EQ(w.report().repeats, 1);
@@ -104,16 +104,18 @@ TEST_F(KanaKanjiTableTest, WriterKeepsThePairsAddedFirstWhenFull) {
   w.add(S(u"カ"), S(u"火"));
   w.add(S(u"カイ"), S(u"海"));
   w.add(S(u"ア"), S(u"亜"));
-  w.add(S(u"サ"), S(u"左"));   // third head
+  w.add(S(u"サ"), S(u"左"));    // third head
   w.add(S(u"アイ"), S(u"愛"));  // fourth second kana
   w.add(S(u"カ"), S(u"化"));
-  w.add(S(u"カ"), S(u"下"));   // fifth reading
+  w.add(S(u"カ"), S(u"下"));  // fifth reading
   EXPECT_EQ(w.report().refused[size_t(Refusal::TableFull)], 3);
   EXPECT_EQ(w.report().readings, 4);
 
   KanaKanjiWriter group;
-  const QString kana = S(u"アイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワ");
-  const QString kanji = S(u"亜唖娃阿哀愛挨姶逢葵茜穐悪握渥旭葦芦鯵梓圧斡扱宛姐虻飴絢綾鮎或粟袷安庵按暗案闇鞍杏");
+  const QString kana =
+      S(u"アイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワ");
+  const QString kanji =
+      S(u"亜唖娃阿哀愛挨姶逢葵茜穐悪握渥旭葦芦鯵梓圧斡扱宛姐虻飴絢綾鮎或粟袷安庵按暗案闇鞍杏");
   int added = 0;
   for (QChar a : kana)
     for (QChar b : kana)
@@ -134,11 +136,11 @@ TEST_F(KanaKanjiTableTest, EntryFieldsAtTheirCharacterPositions) {
   ASSERT_EQ(t.heads().size(), 3u);
   EXPECT_EQ(t.heads()[0].secondCount, 2);  // "0 2": blanks ignored
   EXPECT_EQ(t.heads()[0].secondFirst, 1);
-  EXPECT_EQ(t.heads()[1].kana, S(u"サ"));    // too short: numbers 0
+  EXPECT_EQ(t.heads()[1].kana, S(u"サ"));  // too short: numbers 0
   EXPECT_EQ(t.heads()[1].secondCount, 0);
   EXPECT_EQ(t.heads()[2].secondFirst, 0);  // no digits
   EXPECT_EQ(t.seconds()[1].readingCount, 3);
-  EXPECT_EQ(t.seconds()[1].readingFirst, 2);  // the last six characters "0 0 02"
+  EXPECT_EQ(t.seconds()[1].readingFirst, 2);   // the last six characters "0 0 02"
   EXPECT_EQ(t.seconds()[2].readingFirst, -1);  // "- 001" reads as -1: no index
   ASSERT_EQ(t.readings().size(), 4u);
   EXPECT_EQ(t.readings()[0].reading, S(u"カ"));
@@ -179,7 +181,8 @@ TEST_F(KanaKanjiTableTest, PositionsOutsideTheFileGiveEmptyTables) {
     KanaKanjiFixture g = f;
     g.header[1] = g.header[3] = g.header[5] = bad;
     const KanaKanjiTable t = readFixture(g);
-    EXPECT_TRUE(t.heads().empty() && t.seconds().empty() && t.readings().empty()) << bad.toString().toStdString();
+    EXPECT_TRUE(t.heads().empty() && t.seconds().empty() && t.readings().empty())
+        << bad.toString().toStdString();
   }
   EXPECT_EQ(KanaKanjiTable::read(path("missing.sdb")).source(), KanaKanjiTable::Source::Missing);
   EXPECT_TRUE(KanaKanjiTable::read(path("missing.sdb")).heads().empty());
@@ -210,9 +213,9 @@ TEST_F(KanaKanjiTableTest, LinksAreCutToTheRowsStored) {
   f.readings << S(u"カ,火") << S(u"カ,化") << S(u"カ,下");
   const KanaKanjiTable t = readFixture(f);
   auto seconds = t.secondsOf(*t.findHead(S(u"カ")));
-  ASSERT_EQ(seconds.size(), 2u);  // five announced, two stored
+  ASSERT_EQ(seconds.size(), 2u);                   // five announced, two stored
   EXPECT_EQ(t.readingsOf(seconds[0]).size(), 2u);  // from index 1, nine announced
-  EXPECT_TRUE(t.readingsOf(seconds[1]).empty());  // starts beyond the rows
+  EXPECT_TRUE(t.readingsOf(seconds[1]).empty());   // starts beyond the rows
   EXPECT_TRUE(t.secondsOf(*t.findHead(S(u"サ"))).empty());
   EXPECT_TRUE(t.secondsOf(*t.findHead(S(u"タ"))).empty());
 }

@@ -87,16 +87,16 @@ TEST(HitTest, OpenBox) {
   EXPECT_EQ(hitBox(t, {0, 15}, {-40, 150}, 90, 70), kNoKey);
   EXPECT_EQ(hitBox(t, {0, 15}, {-130, 219.9}, 90, 70), 5);
   EXPECT_EQ(hitBox(t, {0, 15}, {545, -350}, 90, 70), kNoKey);  // the wide space face's outer strip
-  EXPECT_EQ(hitBox(t, {0, 40}, {0, 0}, 90, 70), kNoKey);        // unplaced keys and keys beyond the table are none
+  EXPECT_EQ(hitBox(t, {0, 40}, {0, 0}, 90, 70), kNoKey);  // unplaced keys and keys beyond the table are none
 }
 
 TEST(RowClass, Bands) {
   struct Case {
     double y;
     int kana, abc;
-  } cases[] = {{-5, 0, 0},  {0, 0, 0},    {50, 2, 2},  {95, 2, 2},  {100, 1, 0}, {105, 1, 0}, {150, 1, 1},
-               {185, 0, 0}, {190, 0, 0},  {210, 2, 0}, {250, 2, 2}, {295, 2, 2}, {310, 2, 0}, {450, 2, 2},
-               {500, 0, 0}, {120, 1, 0},  {180, 0, 0}};
+  } cases[] = {{-5, 0, 0},  {0, 0, 0},   {50, 2, 2},  {95, 2, 2},  {100, 1, 0}, {105, 1, 0},
+               {150, 1, 1}, {185, 0, 0}, {190, 0, 0}, {210, 2, 0}, {250, 2, 2}, {295, 2, 2},
+               {310, 2, 0}, {450, 2, 2}, {500, 0, 0}, {120, 1, 0}, {180, 0, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(kanaRowClass(c.y), c.kana) << c.y;
     EXPECT_EQ(abcRowClass(c.y), c.abc) << c.y;
@@ -133,7 +133,8 @@ class DragOutTest : public ::testing::Test {
     pad.resize(700, 285);
     pad.show();
     applyScale(pad, {0, -30, 1400, 570});
-    grids = std::make_unique<DragOutGrids>(&pad, DragOutGeometry{230, 190, 450, 700, 100, 240, 240, 200, 600, 9});
+    grids =
+        std::make_unique<DragOutGrids>(&pad, DragOutGeometry{230, 190, 450, 700, 100, 240, 240, 200, 600, 9});
     grids->fillReading();
   }
   forms::PictureBox pad;

@@ -76,7 +76,8 @@ class KeyBottonTest : public ::testing::Test {
   Variant get(const char* name) { return site->getProperty(name); }
   // The centre of a grid's cell as drawn, in pad units.
   QPointF cellPoint(flexgrid::FlexGrid* g, int row, int col) const {
-    const QPointF inGrid((g->colPos(col) + g->colWidth(col) / 2.0) / 15, (g->rowPos(row) + g->rowHeight(row) / 2.0) / 15);
+    const QPointF inGrid((g->colPos(col) + g->colWidth(col) / 2.0) / 15,
+                         (g->rowPos(row) + g->rowHeight(row) / 2.0) / 15);
     return pad->units(QPointF(g->geometry().topLeft()) + inGrid);
   }
   // The dot of a key as the pad shows it, left of its label.
@@ -91,7 +92,8 @@ class KeyBottonTest : public ::testing::Test {
   int switches = 0, clicks = 0;
 };
 
-const QStringList kReadingKanaGrid = {u("-ャ"), u("-ャア"), u("-ュ"), u("-ュウ"), u("-ョ"), u("-ョウ"), u("-ッ"), ""};
+const QStringList kReadingKanaGrid = {u("-ャ"), u("-ャア"), u("-ュ"), u("-ュウ"),
+                                      u("-ョ"), u("-ョウ"), u("-ッ"), ""};
 
 TEST_F(KeyBottonTest, StartsWithTheKanaKeys) {
   EXPECT_EQ(get("DisplayKeyType"), Variant(int16_t(1)));
@@ -102,7 +104,8 @@ TEST_F(KeyBottonTest, StartsWithTheKanaKeys) {
   EXPECT_EQ(get("EnableReturnCmd"), Variant(false));
   EXPECT_EQ(get("EnableFowordCmd"), Variant(false));
   EXPECT_EQ(site->getProperty(0x68030004), Variant(int16_t(1)));  // DisplayKeyType by dispatch id
-  for (const char* name : {"CoJpCmd", "NeJpCmd", "OrJpCmd", "ShiftCmd"}) EXPECT_FALSE(child(name)->isVisible()) << name;
+  for (const char* name : {"CoJpCmd", "NeJpCmd", "OrJpCmd", "ShiftCmd"})
+    EXPECT_FALSE(child(name)->isVisible()) << name;
   EXPECT_EQ(label("InsertChrLbl")->backColor(), kModeOff);
   EXPECT_EQ(label("KatakanaYesNoLbl")->backColor(), kModeOff);
   EXPECT_EQ(label("mkDeleteOneCheHdLbl")->backColor(), kPadColor);
@@ -161,7 +164,8 @@ TEST_F(KeyBottonTest, PropertyPutsAnnounceRedrawAndSwitch) {
   EXPECT_EQ(get("InsertMode"), Variant(false));
   EXPECT_EQ(get("KataKanaInput"), Variant(false));
   EXPECT_EQ(label("InsertChrLbl")->backColor(), kModeOff);
-  for (const char* name : {"CoJpCmd", "NeJpCmd", "OrJpCmd", "ShiftCmd"}) EXPECT_TRUE(child(name)->isVisible()) << name;
+  for (const char* name : {"CoJpCmd", "NeJpCmd", "OrJpCmd", "ShiftCmd"})
+    EXPECT_TRUE(child(name)->isVisible()) << name;
   EXPECT_EQ(dot(KEY_z), kKeyFace);
   // Another key type is kept and raises Switch, but no key takes a press.
   set("DisplayKeyType", 7);
@@ -189,9 +193,9 @@ TEST_F(KeyBottonTest, PropertyPutsAnnounceRedrawAndSwitch) {
   set("EnableReturnCmd", true);
   EXPECT_EQ(get("EnableReturnCmd"), Variant(true));
   EXPECT_TRUE(child("ReturnDataCmd")->isEnabled());
-  EXPECT_EQ(changed, QStringList({"KataKanaInput", "DisplayKeyType", "InsertMode", "DisplayKeyType", "DisplayKeyType",
-                                  "MoveKeyInput", "DisplayKeyType", "MoveKeyInput", "MoveKeyInput", "KeyInterval",
-                                  "EnableReturnCmd"}));
+  EXPECT_EQ(changed, QStringList({"KataKanaInput", "DisplayKeyType", "InsertMode", "DisplayKeyType",
+                                  "DisplayKeyType", "MoveKeyInput", "DisplayKeyType", "MoveKeyInput",
+                                  "MoveKeyInput", "KeyInterval", "EnableReturnCmd"}));
 }
 
 TEST_F(KeyBottonTest, ATapTypesTheKeyOnItsRelease) {
@@ -221,8 +225,12 @@ TEST_F(KeyBottonTest, EveryKanaKeyClassTypesItsLabel) {
     int pen;
     int64_t atRest;
   } keys[] = {
-      {A, "ア", 30, kKeyFace},          {SMALL_YA, "ャ", 20, kPadColor}, {{50, 450}, "ン", 30, kKeyFace},
-      {{1090, 10}, "ガ", 20, kPadColor}, {{510, 10}, "パ", 20, kPadColor}, {{150, 250}, "ー", 30, kKeyFace},
+      {A, "ア", 30, kKeyFace},
+      {SMALL_YA, "ャ", 20, kPadColor},
+      {{50, 450}, "ン", 30, kKeyFace},
+      {{1090, 10}, "ガ", 20, kPadColor},
+      {{510, 10}, "パ", 20, kPadColor},
+      {{150, 250}, "ー", 30, kKeyFace},
       {{650, 450}, "ｽﾍﾟｰｽ", 45, kKeyFace},
   };
   for (const auto& k : keys) {
@@ -243,10 +251,10 @@ TEST_F(KeyBottonTest, HitTestTakesTheFirstKeyWithinTheRadius) {
     float x, y;
     const char* typed;
   } cases[] = {
-      {A.x - 32.9f, A.y, "ア"},                      // inside the radius
-      {A.x - 33, A.y, ""},                           // on the radius: no key
+      {A.x - 32.9f, A.y, "ア"},                                  // inside the radius
+      {A.x - 33, A.y, ""},                                       // on the radius: no key
       {(YA.x + SMALL_YA.x) / 2, (YA.y + SMALL_YA.y) / 2, "ヤ"},  // both circles: the lower number
-      {KA.x + 22, KA.y - 22, "カ"},                  // within カ and ガ, nearer ガ
+      {KA.x + 22, KA.y - 22, "カ"},                              // within カ and ガ, nearer ガ
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -260,7 +268,10 @@ TEST_F(KeyBottonTest, DragRightOpensTheKanaGridAndTheReleasePicksTheCellUnderIt)
     int row, col;
     QStringList typed;
   } cellsPicked[] = {
-      {2, 1, {u("キョウ")}}, {0, 0, {u("キャ")}}, {3, 1, {u("キタ")}}, {1, 0, {u("キュ")}},
+      {2, 1, {u("キョウ")}},
+      {0, 0, {u("キャ")}},
+      {3, 1, {u("キタ")}},
+      {1, 0, {u("キュ")}},
   };
   for (const auto& c : cellsPicked) {
     SCOPED_TRACE(testing::Message() << c.row << "," << c.col);
@@ -269,8 +280,8 @@ TEST_F(KeyBottonTest, DragRightOpensTheKanaGridAndTheReleasePicksTheCellUnderIt)
     ASSERT_TRUE(grid1->isVisible());
     EXPECT_NEAR(grid1->left(), KI.x, 2.5);  // to the pixel
     EXPECT_NEAR(grid1->top(), KI.y - 92, 2.5);
-    EXPECT_EQ(cells(grid1), QStringList({u("キャ"), u("キャア"), u("キュ"), u("キュウ"), u("キョ"), u("キョウ"),
-                                         u("キッ"), u("キタ")}));
+    EXPECT_EQ(cells(grid1), QStringList({u("キャ"), u("キャア"), u("キュ"), u("キュウ"), u("キョ"),
+                                         u("キョウ"), u("キッ"), u("キタ")}));
     const QPointF at = cellPoint(grid1, c.row, c.col);
     pad->move(float(at.x()), float(at.y()), Qt::LeftButton);
     pad->release(float(at.x()), float(at.y()));
@@ -428,8 +439,11 @@ TEST_F(KeyBottonTest, FunctionButtonsSendTheirWordsOnRelease) {
   const struct {
     const char* button;
     const char* word;
-  } buttons[] = {{"mkDeleteLeftCmd", "BS"}, {"mkDeleteRightCmd", "Del"}, {"mkFowordCmd", "Fwd"},
-                 {"mkOneLineClearCmd", "Clear"}, {"ReturnDataCmd", "Return"}};
+  } buttons[] = {{"mkDeleteLeftCmd", "BS"},
+                 {"mkDeleteRightCmd", "Del"},
+                 {"mkFowordCmd", "Fwd"},
+                 {"mkOneLineClearCmd", "Clear"},
+                 {"ReturnDataCmd", "Return"}};
   for (const auto& b : buttons) {
     SCOPED_TRACE(b.button);
     forms::Command3D* w = child(b.button);

@@ -20,7 +20,8 @@ constexpr int64_t kButtonPressed = 14167615, kButtonRest = 0xFF8080;
 struct Key {
   float x, y;
 };
-constexpr Key K0{-350, -350}, K2{-130, 400}, K3{90, 400}, K5{-130, 150}, K6{90, 150}, K7{-350, -100}, K8{-130, -100};
+constexpr Key K0{-350, -350}, K2{-130, 400}, K3{90, 400}, K5{-130, 150}, K6{90, 150}, K7{-350, -100},
+    K8{-130, -100};
 constexpr Key SPACE{800, 400}, CHOME{450, 400}, GAP{-240, 150};
 
 class QuorinTest : public ::testing::Test {
@@ -66,8 +67,8 @@ TEST_F(QuorinTest, StartsWithSixteenKeysOnThePad) {
   EXPECT_FALSE(button("ReturnDataCmd")->isEnabled());
   EXPECT_FALSE(button("mkFowordCmd")->isEnabled());
   for (Key k : {K0, K5, SPACE, CHOME}) EXPECT_EQ(face(k), kFace);
-  EXPECT_EQ(pad->colourAt(SPACE.x + 100, SPACE.y), kFace);        // the space key is wider
-  EXPECT_EQ(pad->colourAt(K5.x + 100, K5.y), 0xDCB8B8);           // the shadow around a face
+  EXPECT_EQ(pad->colourAt(SPACE.x + 100, SPACE.y), kFace);  // the space key is wider
+  EXPECT_EQ(pad->colourAt(K5.x + 100, K5.y), 0xDCB8B8);     // the shadow around a face
   EXPECT_EQ(pad->colourAt(GAP.x, GAP.y + 120), kPadColor);
   EXPECT_TRUE(out.isEmpty());
 }
@@ -77,10 +78,10 @@ TEST_F(QuorinTest, APressTypesTheKeyAtOnce) {
     float x, y;
     QStringList typed;
   } presses[] = {
-      {-41, 150, {"5"}},                   // inside the face of 5, whose centre is (-130, 150)
-      {-40, 150, {}},                      // on its edge: no key
-      {SPACE.x, SPACE.y, {"ｽﾍﾟｰｽ"}},       // the label, not a space
-      {895, 400, {}},                      // the space key's wide face does not answer a press
+      {-41, 150, {"5"}},              // inside the face of 5, whose centre is (-130, 150)
+      {-40, 150, {}},                 // on its edge: no key
+      {SPACE.x, SPACE.y, {"ｽﾍﾟｰｽ"}},  // the label, not a space
+      {895, 400, {}},                 // the space key's wide face does not answer a press
       {CHOME.x, CHOME.y, {"丁目"}},
       {K0.x, K0.y, {"0"}},
       {-130, -350, {"."}},
@@ -204,8 +205,11 @@ TEST_F(QuorinTest, FunctionButtonsByPressAndByDwell) {
   const struct {
     const char* button;
     const char* word;
-  } buttons[] = {{"mnDeleteLeftCmd", "BS"}, {"mnDeleteRightCmd", "Del"}, {"mkFowordCmd", "Fwd"},
-                 {"mnOneLineClearCmd", "Clear"}, {"ReturnDataCmd", "Return"}};
+  } buttons[] = {{"mnDeleteLeftCmd", "BS"},
+                 {"mnDeleteRightCmd", "Del"},
+                 {"mkFowordCmd", "Fwd"},
+                 {"mnOneLineClearCmd", "Clear"},
+                 {"ReturnDataCmd", "Return"}};
   for (const auto& b : buttons) {
     SCOPED_TRACE(b.button);
     forms::Command3D* w = button(b.button);

@@ -29,7 +29,8 @@ const QPointF kKi(1050, 150), kKa(1050, 50), kChi(850, 150), kFu(550, 250), kTsu
 const QPointF kKe(1050, 350), kYa(350, 50), kSpace(650, 450), kLetterA(50, 50), kLetterB(160, 50);
 const QPointF kBang(800, 300), kGap(700, 150), kN(50, 450);
 // Key centres on the number pad (units: left -500, top 550, 1500 x -1100).
-const QPointF kN3(90, 400), kN5(-130, 150), kN6(90, 150), kN9(90, -100), kNumSpace(450, -350), kNumGap(-240, 150);
+const QPointF kN3(90, 400), kN5(-130, 150), kN6(90, 150), kN9(90, -100), kNumSpace(450, -350),
+    kNumGap(-240, 150);
 
 class TravikTest : public ::testing::Test {
  protected:
@@ -87,10 +88,13 @@ class TravikTest : public ::testing::Test {
     return forms::fromQColor(pad->image().pixelColor(pad->toDevice(at).toPoint()));
   }
   // The colour of a letter-pad key's dot, beside its label.
-  int64_t dotAt(QPointF key) const { return colourAt(letters, key + QPointF(key == kTsuSmall ? -20 : 28, 0)); }
+  int64_t dotAt(QPointF key) const {
+    return colourAt(letters, key + QPointF(key == kTsuSmall ? -20 : 28, 0));
+  }
   // A point in the middle of a drag-out cell, in the letter pad's units.
   QPointF cellCentre(flexgrid::FlexGrid* g, int r, int c) const {
-    const QPointF inGrid((g->colPos(c) + g->colWidth(c) / 2.0) / 15.0, (g->rowPos(r) + g->rowHeight(r) / 2.0) / 15.0);
+    const QPointF inGrid((g->colPos(c) + g->colWidth(c) / 2.0) / 15.0,
+                         (g->rowPos(r) + g->rowHeight(r) / 2.0) / 15.0);
     return letters->pixelsToUnits(QPointF(g->geometry().topLeft()) + inGrid);
   }
   QStringList takeEvents() {
@@ -112,19 +116,22 @@ TEST_F(TravikTest, StartsWithKanaKeysAndEverythingIdle) {
   EXPECT_EQ(site->getProperty("mkDisplayKeyType").toInt16(), 1);
   EXPECT_EQ(site->getProperty("mkKeyInterval").toInt16(), 200);
   EXPECT_EQ(site->getProperty("mnKeyInterval").toInt16(), 300);
-  for (const char* f : {"mkMoveKeyInput", "mnMoveKeyInput", "mkInsertMode", "mkKataKanaInput", "EnableReturnCmd",
-                        "EnableFowordCmd"})
+  for (const char* f : {"mkMoveKeyInput", "mnMoveKeyInput", "mkInsertMode", "mkKataKanaInput",
+                        "EnableReturnCmd", "EnableFowordCmd"})
     EXPECT_FALSE(flag(f)) << f;
   EXPECT_TRUE(events.isEmpty());
   EXPECT_EQ(colourAt(letters, kGap), kPad);
   EXPECT_EQ(colourAt(numbers, {-500 + 30, -520}), kPad);
   EXPECT_EQ(dotAt(kKi), kKeyFace);
   EXPECT_EQ(colourAt(numbers, kN5 + QPointF(60, -50)), kNumFace);
-  for (const char* g : {"mkExtendKanaGrid", "mkExtendKana2Grid", "mkExtendKana3Grid"}) EXPECT_TRUE(grid(g)->isHidden());
+  for (const char* g : {"mkExtendKanaGrid", "mkExtendKana2Grid", "mkExtendKana3Grid"})
+    EXPECT_TRUE(grid(g)->isHidden());
   EXPECT_EQ(grid("mkExtendKanaGrid")->textMatrix(0, 1), "-ャア");
   EXPECT_EQ(grid("mkExtendKana3Grid")->textMatrix(0, 0), "");
-  for (const char* b : {"CoJpCmd", "NeJpCmd", "OrJpCmd", "ShiftCmd"}) EXPECT_TRUE(child<QWidget>(b)->isHidden()) << b;
-  for (const char* t : {"mkTimer1", "mnTimer1", "mnKeyTmr", "mkKeyTmr"}) EXPECT_FALSE(timer(t)->isRunning()) << t;
+  for (const char* b : {"CoJpCmd", "NeJpCmd", "OrJpCmd", "ShiftCmd"})
+    EXPECT_TRUE(child<QWidget>(b)->isHidden()) << b;
+  for (const char* t : {"mkTimer1", "mnTimer1", "mnKeyTmr", "mkKeyTmr"})
+    EXPECT_FALSE(timer(t)->isRunning()) << t;
 }
 
 TEST_F(TravikTest, AKanaKeyShowsPressedAndSendsItsLabelOnTheRelease) {
@@ -145,13 +152,13 @@ TEST_F(TravikTest, TheHitTestTakesTheFirstKeyWithin33Units) {
   struct Case {
     QPointF at;
     const char* sent;
-    int rowClass;  // published in mkpKeyShiftCase
+    int rowClass;                                  // published in mkpKeyShiftCase
   } cases[] = {{kYa + QPointF(20, -20), "ヤ", 2},  // as near ヤ as ャ: the lower key number
                {{1070, 30}, "カ", 2},              // between カ and ガ
                {kA + QPointF(0, 32.5), "ア", 2},
-               {kA + QPointF(-33.5, 0), "", 0},    // 33 units or more from every centre
+               {kA + QPointF(-33.5, 0), "", 0},  // 33 units or more from every centre
                {kSpace, "ｽﾍﾟｰｽ", 2},
-               {{1090, 105}, "ギ", 1},             // ギ stands across two row bands
+               {{1090, 105}, "ギ", 1},  // ギ stands across two row bands
                {{1090, 95}, "ギ", 2}};
   for (const Case& c : cases) {
     click(letters, c.at);
@@ -181,15 +188,15 @@ TEST_F(TravikTest, DragOutGridsOpenSidewaysAndReleaseOnTheirCells) {
     int row, col;          // the cell released on, or -1 for outside every cell
     const char* sent;      // null: nothing sent
   } cases[] = {
-      {kKi, 20, nullptr, 0, 0, "キ"},                        // exactly 20 units: no grid, the key itself
-      {kKi, 40, "mkExtendKanaGrid", -1, 0, nullptr},          // released beside the grid: nothing
-      {kChi, 40, "mkExtendKanaGrid", 3, 1, ""},               // a word cell without a word
-      {kKa, 40, "mkExtendKana2Grid", 4, 0, "カミ"},           // カ's fifth row
+      {kKi, 20, nullptr, 0, 0, "キ"},                 // exactly 20 units: no grid, the key itself
+      {kKi, 40, "mkExtendKanaGrid", -1, 0, nullptr},  // released beside the grid: nothing
+      {kChi, 40, "mkExtendKanaGrid", 3, 1, ""},       // a word cell without a word
+      {kKa, 40, "mkExtendKana2Grid", 4, 0, "カミ"},   // カ's fifth row
       {kKa, 40, "mkExtendKana2Grid", 1, 0, "カウ"},
       {kKe, 40, "mkExtendKana2Grid", 3, 0, "ケッ"},
-      {kKe, 40, "mkExtendKana2Grid", -1, 0, nullptr},         // below its four rows: nothing
+      {kKe, 40, "mkExtendKana2Grid", -1, 0, nullptr},          // below its four rows: nothing
       {kTsuSmall + QPointF(0, -25), 40, nullptr, 0, 0, "ッ"},  // row band 0 (Y 185): no grid
-      {kFu, -40, nullptr, 0, 0, "フ"},                        // left: only with katakana input
+      {kFu, -40, nullptr, 0, 0, "フ"},                         // left: only with katakana input
   };
   for (const Case& c : cases) {
     const QString what = QString("%1 by %2").arg(c.sent ? QString::fromUtf8(c.sent) : "-").arg(c.dx);
@@ -203,8 +210,9 @@ TEST_F(TravikTest, DragOutGridsOpenSidewaysAndReleaseOnTheirCells) {
       EXPECT_TRUE(side->isHidden() && column->isHidden()) << qPrintable(what);
     }
     const QPointF end = !open ? at + QPointF(c.dx, 0)
-                        : c.row < 0 ? (open == side ? at + QPointF(300, 0) : cellCentre(open, 3, 0) + QPointF(0, 60))
-                                    : cellCentre(open, c.row, c.col);
+                        : c.row < 0
+                            ? (open == side ? at + QPointF(300, 0) : cellCentre(open, 3, 0) + QPointF(0, 60))
+                            : cellCentre(open, c.row, c.col);
     release(letters, end);
     EXPECT_EQ(takeEvents(), c.sent ? QStringList{"mkOutputChr:" + QString::fromUtf8(c.sent)} : QStringList())
         << qPrintable(what);
@@ -279,8 +287,8 @@ TEST_F(TravikTest, ANumberKeySendsOnThePressOnly) {
   EXPECT_EQ(colourAt(numbers, kN3 + QPointF(60, -50)), kGreen);
   release(numbers, kN9);  // moved off before the release: still repainted
   EXPECT_EQ(colourAt(numbers, kN3 + QPointF(60, -50)), kNumRepainted);
-  click(numbers, kN5 + QPointF(89, 0));  // inside the open box
-  click(numbers, kN5 + QPointF(90, 0));  // on its edge: no key
+  click(numbers, kN5 + QPointF(89, 0));         // inside the open box
+  click(numbers, kN5 + QPointF(90, 0));         // on its edge: no key
   click(numbers, kNumSpace + QPointF(100, 0));  // the space key's outer strip
   click(numbers, kNumSpace);
   click(numbers, kN6, Qt::MiddleButton);  // the middle button does nothing
@@ -529,7 +537,7 @@ TEST_F(TravikTest, TheRightButtonPushesTheKeyboardInAndOut) {
 }
 
 TEST_F(TravikTest, TheRedrawMethodsDrawTheBarForANumericOneOnly) {
-  const std::pair<Variant, bool> cases[] = {{Variant(int16_t(1)), true}, {Variant(1.0), true},
+  const std::pair<Variant, bool> cases[] = {{Variant(int16_t(1)), true},  {Variant(1.0), true},
                                             {Variant(int16_t(0)), false}, {Variant(int16_t(2)), false},
                                             {Variant(true), false},       {Variant(), false},
                                             {Variant("1"), true},         {Variant("x"), false}};
