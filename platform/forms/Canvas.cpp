@@ -16,7 +16,7 @@ void Canvas::setScaleMode(int mode) {
 void Canvas::refreshScale() {
   if (scaleMode_ == vbUser) return;
   const QSizeF size = deviceSize();
-  const double perPixel = scaleMode_ == vbTwips ? twipsPerPixel()
+  const double perPixel = scaleMode_ == vbTwips    ? twipsPerPixel()
                           : scaleMode_ == vbPoints ? twipsPerPixel() / 20.0
                                                    : 1.0;
   scaleLeft_ = 0;
@@ -127,13 +127,16 @@ void Canvas::line(double x1, double y1, double x2, double y2, int64_t color, int
   endDraw();
 }
 
-void Canvas::lineTo(double x2, double y2, int64_t color, int shape) { line(currentX_, currentY_, x2, y2, color, shape); }
+void Canvas::lineTo(double x2, double y2, int64_t color, int shape) {
+  line(currentX_, currentY_, x2, y2, color, shape);
+}
 
 void Canvas::print(const QString& text, bool newLine) {
   QPainter* painter = beginDraw();
   const QFont font = deviceFont();
   const QFontMetricsF metrics(font, metricsDevice());
-  const QStringList lines = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
+  const QStringList lines =
+      QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
   QPointF at = toDevice(QPointF(currentX_, currentY_));
   if (painter) {
     painter->save();
@@ -163,7 +166,8 @@ void Canvas::print(const QString& text, bool newLine) {
 double Canvas::textWidth(const QString& text) const {
   const QFontMetricsF metrics(deviceFont(), metricsDevice());
   double widest = 0;
-  for (const QString& part : QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'))) {
+  for (const QString& part :
+       QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'))) {
     widest = std::max(widest, metrics.horizontalAdvance(part));
   }
   return std::abs(fromDeviceSize(QSizeF(widest, 0)).width());
@@ -171,7 +175,8 @@ double Canvas::textWidth(const QString& text) const {
 
 double Canvas::textHeight(const QString& text) const {
   const QFontMetricsF metrics(deviceFont(), metricsDevice());
-  const int lines = int(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).count(QLatin1Char('\n'))) + 1;
+  const int lines =
+      int(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).count(QLatin1Char('\n'))) + 1;
   return std::abs(fromDeviceSize(QSizeF(0, metrics.height() * lines)).height());
 }
 

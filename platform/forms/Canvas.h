@@ -63,7 +63,9 @@ class Canvas {
   double fontSize() const { return fontSize_; }
   bool fontBold() const { return fontBold_; }
   void setFontName(const QString& face) { fontName_ = face; }
-  void setFontSize(double points) { if (points > 0) fontSize_ = points; }
+  void setFontSize(double points) {
+    if (points > 0) fontSize_ = points;
+  }
   void setFontBold(bool bold) { fontBold_ = bold; }
   double currentX() const { return currentX_; }
   double currentY() const { return currentY_; }

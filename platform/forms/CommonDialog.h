@@ -19,8 +19,12 @@ namespace forms {
 
 // Flags.
 enum CommonDialogFlags {
-  cdlOFNReadOnly = 0x1, cdlOFNOverwritePrompt = 0x2, cdlOFNHideReadOnly = 0x4,
-  cdlOFNNoChangeDir = 0x8, cdlOFNPathMustExist = 0x800, cdlOFNFileMustExist = 0x1000,
+  cdlOFNReadOnly = 0x1,
+  cdlOFNOverwritePrompt = 0x2,
+  cdlOFNHideReadOnly = 0x4,
+  cdlOFNNoChangeDir = 0x8,
+  cdlOFNPathMustExist = 0x800,
+  cdlOFNFileMustExist = 0x1000,
   cdlOFNCreatePrompt = 0x2000
 };
 // error() after a cancel with CancelError set.

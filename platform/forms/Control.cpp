@@ -25,7 +25,8 @@ int keyCodeOf(const QKeyEvent* event) {
       case Qt::Key_Asterisk: return 106;
       case Qt::Key_Plus: return 107;
       case Qt::Key_Minus: return 109;
-      case Qt::Key_Period: case Qt::Key_Comma: return 110;
+      case Qt::Key_Period:
+      case Qt::Key_Comma: return 110;
       case Qt::Key_Slash: return 111;
       case Qt::Key_Enter: return 13;
       default: break;
@@ -36,9 +37,11 @@ int keyCodeOf(const QKeyEvent* event) {
   if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
   switch (key) {
     case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
     case Qt::Key_Clear: return 12;
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
     case Qt::Key_Shift: return 16;
     case Qt::Key_Control: return 17;
     case Qt::Key_Alt: return 18;
@@ -70,17 +73,29 @@ int keyCodeOf(const QKeyEvent* event) {
     case Qt::Key_Asterisk: return 56;
     case Qt::Key_ParenLeft: return 57;
     // Punctuation keys.
-    case Qt::Key_Semicolon: case Qt::Key_Colon: return 186;
-    case Qt::Key_Equal: case Qt::Key_Plus: return 187;
-    case Qt::Key_Comma: case Qt::Key_Less: return 188;
-    case Qt::Key_Minus: case Qt::Key_Underscore: return 189;
-    case Qt::Key_Period: case Qt::Key_Greater: return 190;
-    case Qt::Key_Slash: case Qt::Key_Question: return 191;
-    case Qt::Key_QuoteLeft: case Qt::Key_AsciiTilde: return 192;
-    case Qt::Key_BracketLeft: case Qt::Key_BraceLeft: return 219;
-    case Qt::Key_Backslash: case Qt::Key_Bar: case Qt::Key_yen: return 220;
-    case Qt::Key_BracketRight: case Qt::Key_BraceRight: return 221;
-    case Qt::Key_Apostrophe: case Qt::Key_QuoteDbl: return 222;
+    case Qt::Key_Semicolon:
+    case Qt::Key_Colon: return 186;
+    case Qt::Key_Equal:
+    case Qt::Key_Plus: return 187;
+    case Qt::Key_Comma:
+    case Qt::Key_Less: return 188;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore: return 189;
+    case Qt::Key_Period:
+    case Qt::Key_Greater: return 190;
+    case Qt::Key_Slash:
+    case Qt::Key_Question: return 191;
+    case Qt::Key_QuoteLeft:
+    case Qt::Key_AsciiTilde: return 192;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft: return 219;
+    case Qt::Key_Backslash:
+    case Qt::Key_Bar:
+    case Qt::Key_yen: return 220;
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight: return 221;
+    case Qt::Key_Apostrophe:
+    case Qt::Key_QuoteDbl: return 222;
     default: return 0;
   }
 }
@@ -117,7 +132,8 @@ QCursor cursorFor(int pointer, const QCursor* icon) {
     case vbArrow: return QCursor(Qt::ArrowCursor);
     case vbCrosshair: return QCursor(Qt::CrossCursor);
     case vbIbeam: return QCursor(Qt::IBeamCursor);
-    case vbSizePointer: case vbSizeAll: return QCursor(Qt::SizeAllCursor);
+    case vbSizePointer:
+    case vbSizeAll: return QCursor(Qt::SizeAllCursor);
     case vbSizeNESW: return QCursor(Qt::SizeBDiagCursor);
     case vbSizeNS: return QCursor(Qt::SizeVerCursor);
     case vbSizeNWSE: return QCursor(Qt::SizeFDiagCursor);
@@ -188,15 +204,16 @@ Control::~Control() {
   delete icon_;
   auto& map = FocusRules::holders();
   for (auto it = map.begin(); it != map.end();) {
-    if (it->data() == self_) it = map.erase(it); else ++it;
+    if (it->data() == self_)
+      it = map.erase(it);
+    else
+      ++it;
   }
 }
 
 namespace {
 
-ScaledContainer* scaledParent(const QWidget* w) {
-  return dynamic_cast<ScaledContainer*>(w->parentWidget());
-}
+ScaledContainer* scaledParent(const QWidget* w) { return dynamic_cast<ScaledContainer*>(w->parentWidget()); }
 
 double unitsX(const QWidget* w, double px) {
   if (auto* c = scaledParent(w)) return c->pixelsToUnits(QPointF(px, 0)).x();
@@ -223,11 +240,13 @@ double unitsH(const QWidget* w, double px) {
   return pixelsToTwips(px);
 }
 int pixelsW(const QWidget* w, double units) {
-  if (auto* c = scaledParent(w)) return int(std::lround(std::abs(c->unitsToPixelSize(QSizeF(units, 0)).width())));
+  if (auto* c = scaledParent(w))
+    return int(std::lround(std::abs(c->unitsToPixelSize(QSizeF(units, 0)).width())));
   return twipsToPixels(units);
 }
 int pixelsH(const QWidget* w, double units) {
-  if (auto* c = scaledParent(w)) return int(std::lround(std::abs(c->unitsToPixelSize(QSizeF(0, units)).height())));
+  if (auto* c = scaledParent(w))
+    return int(std::lround(std::abs(c->unitsToPixelSize(QSizeF(0, units)).height())));
   return twipsToPixels(units);
 }
 
@@ -352,7 +371,8 @@ bool Control::setFocus() {
     return false;
   }
   if (FocusRules::holder(window) == self_) {
-    if (window->isActiveWindow() && !self_->QWidget::hasFocus()) self_->QWidget::setFocus(Qt::OtherFocusReason);
+    if (window->isActiveWindow() && !self_->QWidget::hasFocus())
+      self_->QWidget::setFocus(Qt::OtherFocusReason);
     return true;
   }
   QPointer<QWidget> guard(self_);

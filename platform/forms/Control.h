@@ -42,10 +42,22 @@ enum ShiftMask { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 
 // Mouse pointers (MousePointer property).
 enum MousePointerKind {
-  vbDefault = 0, vbArrow = 1, vbCrosshair = 2, vbIbeam = 3, vbSizePointer = 5,
-  vbSizeNESW = 6, vbSizeNS = 7, vbSizeNWSE = 8, vbSizeWE = 9, vbUpArrow = 10,
-  vbHourglass = 11, vbNoDrop = 12, vbArrowHourglass = 13, vbArrowQuestion = 14,
-  vbSizeAll = 15, vbCustom = 99
+  vbDefault = 0,
+  vbArrow = 1,
+  vbCrosshair = 2,
+  vbIbeam = 3,
+  vbSizePointer = 5,
+  vbSizeNESW = 6,
+  vbSizeNS = 7,
+  vbSizeNWSE = 8,
+  vbSizeWE = 9,
+  vbUpArrow = 10,
+  vbHourglass = 11,
+  vbNoDrop = 12,
+  vbArrowHourglass = 13,
+  vbArrowQuestion = 14,
+  vbSizeAll = 15,
+  vbCustom = 99
 };
 
 // Virtual-key codes of a Qt key event (8 BackSpace, 13 Enter, 16 Shift, 27 Esc,
@@ -176,9 +188,9 @@ class Control {
 
 // The name clash between forms::Control and QWidget (width, height, setFocus)
 // resolves to the control's meaning in every control class.
-#define FORMS_CONTROL_NAMES \
-  using forms::Control::width; \
-  using forms::Control::height; \
+#define FORMS_CONTROL_NAMES       \
+  using forms::Control::width;    \
+  using forms::Control::height;   \
   using forms::Control::setFocus; \
   using forms::Control::hasFocus; \
   using forms::Control::setFont

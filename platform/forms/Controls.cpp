@@ -30,10 +30,10 @@ Qt::Alignment horizontal(int alignment) {
 }  // namespace
 
 // Raises a mouse signal with the event's button, shift and position in twips.
-#define FORMS_EMIT_MOUSE(signal, event, button)                                           \
-  do {                                                                                    \
-    const QPointF p_ = eventPoint(event);                                                 \
-    emit signal(button, shiftOf((event)->modifiers()), float(p_.x()), float(p_.y()));     \
+#define FORMS_EMIT_MOUSE(signal, event, button)                                       \
+  do {                                                                                \
+    const QPointF p_ = eventPoint(event);                                             \
+    emit signal(button, shiftOf((event)->modifiers()), float(p_.x()), float(p_.y())); \
   } while (0)
 
 // ---- TextBox ------------------------------------------------------------------------
@@ -78,7 +78,9 @@ void TextBox::setIMEMode(int mode) {
   setInputMethodHints(latin ? Qt::ImhPreferLatin : Qt::ImhNone);
 }
 
-void TextBox::setAlignment(int alignment) { QLineEdit::setAlignment(horizontal(alignment) | Qt::AlignVCenter); }
+void TextBox::setAlignment(int alignment) {
+  QLineEdit::setAlignment(horizontal(alignment) | Qt::AlignVCenter);
+}
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
   QPointer<TextBox> guard(this);
@@ -122,7 +124,8 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event) {
   QLineEdit::mouseReleaseEvent(event);
   if (!guard) return;
   FORMS_EMIT_MOUSE(MouseUp, event, buttonOf(event->button()));
-  if (guard && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit Click();
+  if (guard && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    emit Click();
 }
 
 void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -173,7 +176,9 @@ void Label::mousePressEvent(QMouseEvent* event) {
   FORMS_EMIT_MOUSE(MouseDown, event, buttonOf(event->button()));
 }
 
-void Label::mouseMoveEvent(QMouseEvent* event) { FORMS_EMIT_MOUSE(MouseMove, event, buttonsOf(event->buttons())); }
+void Label::mouseMoveEvent(QMouseEvent* event) {
+  FORMS_EMIT_MOUSE(MouseMove, event, buttonsOf(event->buttons()));
+}
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
   QPointer<Label> guard(this);
@@ -388,7 +393,9 @@ void ComboBox::clear() {
   --settingIndex_;
 }
 
-QString ComboBox::list(int index) const { return index >= 0 && index < count() ? itemText(index) : QString(); }
+QString ComboBox::list(int index) const {
+  return index >= 0 && index < count() ? itemText(index) : QString();
+}
 
 bool ComboBox::setListIndex(int index) {
   if (index < -1 || index >= count()) return false;
@@ -431,9 +438,13 @@ Frame::Frame(QWidget* parent) : ControlWidget(parent) {
 
 void Frame::setBorderStyle(int style) { setFlat(style == 0); }
 
-void Frame::mousePressEvent(QMouseEvent* event) { FORMS_EMIT_MOUSE(MouseDown, event, buttonOf(event->button())); }
+void Frame::mousePressEvent(QMouseEvent* event) {
+  FORMS_EMIT_MOUSE(MouseDown, event, buttonOf(event->button()));
+}
 
-void Frame::mouseMoveEvent(QMouseEvent* event) { FORMS_EMIT_MOUSE(MouseMove, event, buttonsOf(event->buttons())); }
+void Frame::mouseMoveEvent(QMouseEvent* event) {
+  FORMS_EMIT_MOUSE(MouseMove, event, buttonsOf(event->buttons()));
+}
 
 void Frame::mouseReleaseEvent(QMouseEvent* event) {
   QPointer<Frame> guard(this);
@@ -481,9 +492,13 @@ void Image::paintEvent(QPaintEvent*) {
   }
 }
 
-void Image::mousePressEvent(QMouseEvent* event) { FORMS_EMIT_MOUSE(MouseDown, event, buttonOf(event->button())); }
+void Image::mousePressEvent(QMouseEvent* event) {
+  FORMS_EMIT_MOUSE(MouseDown, event, buttonOf(event->button()));
+}
 
-void Image::mouseMoveEvent(QMouseEvent* event) { FORMS_EMIT_MOUSE(MouseMove, event, buttonsOf(event->buttons())); }
+void Image::mouseMoveEvent(QMouseEvent* event) {
+  FORMS_EMIT_MOUSE(MouseMove, event, buttonsOf(event->buttons()));
+}
 
 void Image::mouseReleaseEvent(QMouseEvent* event) {
   QPointer<Image> guard(this);
@@ -500,7 +515,10 @@ VScrollBar::VScrollBar(QWidget* parent) : ControlWidget(Qt::Vertical, parent) {
   setSingleStep(1);
   setPageStep(1);
   connect(this, &QAbstractSlider::valueChanged, this, [this] {
-    if (isSliderDown()) emit Scroll(); else emit Change();
+    if (isSliderDown())
+      emit Scroll();
+    else
+      emit Change();
   });
   connect(this, &QAbstractSlider::sliderReleased, this, [this] { emit Change(); });
 }

@@ -24,8 +24,17 @@ namespace forms {
 // Input-method modes (IMEMode). Qt has no katakana mode: the mode is kept; the
 // box turns input methods off for Disable and asks for Latin input for Off and
 // the alphabet modes, and leaves the input method alone otherwise.
-enum ImeMode { vbIMENoControl = 0, vbIMEOn = 1, vbIMEOff = 2, vbIMEDisable = 3, vbIMEHiragana = 4,
-               vbIMEKatakanaDbl = 5, vbIMEKatakana = 6, vbIMEAlphaDbl = 7, vbIMEAlpha = 8 };
+enum ImeMode {
+  vbIMENoControl = 0,
+  vbIMEOn = 1,
+  vbIMEOff = 2,
+  vbIMEDisable = 3,
+  vbIMEHiragana = 4,
+  vbIMEKatakanaDbl = 5,
+  vbIMEKatakana = 6,
+  vbIMEAlphaDbl = 7,
+  vbIMEAlpha = 8
+};
 
 // Single-line text box.
 //  Change    fires inside every setText() that changes the text, and after

@@ -44,14 +44,17 @@ QMargins nominalFrame(int style) {
   // window designed with a 15240 x 11115 twips inner area is 15360 x 11520 outside.
   switch (style) {
     case vbBSNone: return QMargins(0, 0, 0, 0);
-    case vbFixedSingle: case vbFixedDialog: return QMargins(3, 3 + 19, 3, 3);
+    case vbFixedSingle:
+    case vbFixedDialog: return QMargins(3, 3 + 19, 3, 3);
     case vbFixedToolWindow: return QMargins(3, 3 + 15, 3, 3);
     case vbSizableToolWindow: return QMargins(4, 4 + 15, 4, 4);
     default: return QMargins(4, 4 + 19, 4, 4);
   }
 }
 
-bool isFixed(int style) { return style == vbFixedSingle || style == vbFixedDialog || style == vbFixedToolWindow; }
+bool isFixed(int style) {
+  return style == vbFixedSingle || style == vbFixedDialog || style == vbFixedToolWindow;
+}
 
 }  // namespace
 
@@ -77,7 +80,10 @@ Form::Form(QWidget* parent) : QWidget(parent, Qt::Window), fontName_(QString::fr
 
 Form::~Form() {
   for (auto it = registry().begin(); it != registry().end();) {
-    if (it->second == this) it = registry().erase(it); else ++it;
+    if (it->second == this)
+      it = registry().erase(it);
+    else
+      ++it;
   }
   if (modalLoop_) modalLoop_->quit();
 }
@@ -144,7 +150,10 @@ bool Form::runUnload(int mode) {
   if (activeSlot() == this) activeSlot() = nullptr;
   if (ownedByRegistry_) {
     for (auto it = registry().begin(); it != registry().end();) {
-      if (it->second == this) it = registry().erase(it); else ++it;
+      if (it->second == this)
+        it = registry().erase(it);
+      else
+        ++it;
     }
     deleteLater();
   } else {
@@ -169,7 +178,10 @@ void endProgram() {
   }
   registry().clear();
   activeSlot() = nullptr;
-  if (programExit()) programExit()(); else QCoreApplication::exit(0);
+  if (programExit())
+    programExit()();
+  else
+    QCoreApplication::exit(0);
 }
 
 std::function<void()> setProgramExit(std::function<void()> exit) {
@@ -281,9 +293,7 @@ void Form::applyWindowFlags() {
   Qt::WindowFlags flags;
   const bool taskbar = showInTaskbar_ < 0 ? (borderStyle_ != vbFixedDialog) : showInTaskbar_ == 1;
   switch (borderStyle_) {
-    case vbBSNone:
-      flags = Qt::Window | Qt::FramelessWindowHint;
-      break;
+    case vbBSNone: flags = Qt::Window | Qt::FramelessWindowHint; break;
     case vbFixedSingle:
       flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
               Qt::WindowCloseButtonHint;
@@ -295,9 +305,7 @@ void Form::applyWindowFlags() {
     case vbFixedToolWindow:
       flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
       break;
-    case vbSizableToolWindow:
-      flags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-      break;
+    case vbSizableToolWindow: flags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
     default:
       flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
               Qt::WindowCloseButtonHint;
@@ -329,7 +337,10 @@ void Form::setWindowState(int state) {
 
 void Form::setMousePointer(int pointer) {
   mousePointer_ = pointer;
-  if (pointer == 0) unsetCursor(); else setCursor(cursorFor(pointer));
+  if (pointer == 0)
+    unsetCursor();
+  else
+    setCursor(cursorFor(pointer));
 }
 
 bool Form::setMouseIcon(const QString& path) {

@@ -43,7 +43,11 @@ enum ShowMode { vbModeless = 0, vbModal = 1 };
 enum UnloadMode { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2, vbAppTaskManager = 3 };
 // Border styles.
 enum BorderStyle {
-  vbBSNone = 0, vbFixedSingle = 1, vbSizable = 2, vbFixedDialog = 3, vbFixedToolWindow = 4,
+  vbBSNone = 0,
+  vbFixedSingle = 1,
+  vbSizable = 2,
+  vbFixedDialog = 3,
+  vbFixedToolWindow = 4,
   vbSizableToolWindow = 5
 };
 // Window states.

@@ -46,7 +46,8 @@ int showQtBox(const MsgBoxRequest& request) {
   const int defaultButton = msgBoxDefaultButton(request.buttons);
   std::vector<std::pair<QAbstractButton*, int>> made;
   for (int b : buttons) {
-    const auto role = (b == vbCancel || b == vbNo || b == vbAbort) ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+    const auto role =
+        (b == vbCancel || b == vbNo || b == vbAbort) ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
     QPushButton* button = box.addButton(buttonText(b), role);
     made.emplace_back(button, b);
     if (b == defaultButton) box.setDefaultButton(button);

@@ -12,9 +12,19 @@ namespace forms {
 
 // Buttons and icons (added together).
 enum MsgBoxStyle {
-  vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4,
-  vbRetryCancel = 5, vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
-  vbDefaultButton1 = 0, vbDefaultButton2 = 256, vbDefaultButton3 = 512
+  vbOKOnly = 0,
+  vbOKCancel = 1,
+  vbAbortRetryIgnore = 2,
+  vbYesNoCancel = 3,
+  vbYesNo = 4,
+  vbRetryCancel = 5,
+  vbCritical = 16,
+  vbQuestion = 32,
+  vbExclamation = 48,
+  vbInformation = 64,
+  vbDefaultButton1 = 0,
+  vbDefaultButton2 = 256,
+  vbDefaultButton3 = 512
 };
 // The button chosen.
 enum MsgBoxResult { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };

@@ -78,7 +78,9 @@ void PictureBox::endDraw() {
   update();
 }
 
-QFont PictureBox::deviceFont() const { return makeFont(Canvas::fontName(), Canvas::fontSize(), Canvas::fontBold()); }
+QFont PictureBox::deviceFont() const {
+  return makeFont(Canvas::fontName(), Canvas::fontSize(), Canvas::fontBold());
+}
 
 QPaintDevice* PictureBox::metricsDevice() const { return const_cast<QImage*>(&image_); }
 
@@ -100,7 +102,9 @@ void PictureBox::applyFont() {
   Canvas::setFontBold(Control::fontBold());
 }
 
-QPointF PictureBox::unitsToPixels(QPointF units) const { return toDevice(units) + QPointF(contentsRect().topLeft()); }
+QPointF PictureBox::unitsToPixels(QPointF units) const {
+  return toDevice(units) + QPointF(contentsRect().topLeft());
+}
 
 QPointF PictureBox::pixelsToUnits(QPointF pixels) const {
   return fromDevice(pixels - QPointF(contentsRect().topLeft()));

@@ -18,13 +18,13 @@ class PictureBox : public ControlWidget<QWidget>, public Canvas, public ScaledCo
  public:
   explicit PictureBox(QWidget* parent = nullptr);
   // Font and ForeColor serve both the control and its drawing.
+  using Control::fontBold;
   using Control::fontName;
   using Control::fontSize;
-  using Control::fontBold;
+  using Control::foreColor;
+  using Control::setFontBold;
   using Control::setFontName;
   using Control::setFontSize;
-  using Control::setFontBold;
-  using Control::foreColor;
   using Control::setForeColor;
 
   // Clears the image to BackColor; CurrentX/CurrentY become 0.

@@ -29,7 +29,8 @@ void Printer::setOrientation(int orientation) {
   if (orientation != vbPRORPortrait && orientation != vbPRORLandscape) return;
   orientation_ = orientation;
   if (printer_ && !painter_) {
-    printer_->setPageOrientation(orientation == vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer_->setPageOrientation(orientation == vbPRORLandscape ? QPageLayout::Landscape
+                                                                : QPageLayout::Portrait);
     refreshScale();
   }
 }
@@ -47,7 +48,8 @@ std::unique_ptr<QPrinter> makePrinter(const QString& file, int orientation) {
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(file);
   }
-  printer->setPageOrientation(orientation == vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  printer->setPageOrientation(orientation == vbPRORLandscape ? QPageLayout::Landscape
+                                                             : QPageLayout::Portrait);
   return printer;
 }
 

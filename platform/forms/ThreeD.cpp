@@ -51,7 +51,8 @@ void Panel3D::paintEvent(QPaintEvent*) {
   painter.setFont(QWidget::font());
   Qt::Alignment align = Qt::AlignVCenter;
   align |= alignment_ == 0 ? Qt::AlignLeft : alignment_ == 1 ? Qt::AlignRight : Qt::AlignHCenter;
-  painter.drawText(r.adjusted(bevelWidth_ + 2, bevelWidth_, -bevelWidth_ - 2, -bevelWidth_), int(align), caption_);
+  painter.drawText(r.adjusted(bevelWidth_ + 2, bevelWidth_, -bevelWidth_ - 2, -bevelWidth_), int(align),
+                   caption_);
 }
 
 void Panel3D::mousePressEvent(QMouseEvent* event) {

@@ -20,7 +20,8 @@ inline double pixelsToTwips(double pixels) { return pixels * kTwipsPerPixel; }
 inline QColor toQColor(int64_t bgr) {
   if (bgr & 0x80000000LL) {
     switch (bgr & 0xFF) {
-      case 0x08: case 0x12: return QColor(0, 0, 0);
+      case 0x08:
+      case 0x12: return QColor(0, 0, 0);
       case 0x0F: return QColor(240, 240, 240);
       case 0x0D: return QColor(0, 120, 215);
       case 0x0E: return QColor(255, 255, 255);

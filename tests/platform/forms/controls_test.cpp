@@ -45,8 +45,8 @@ TEST(ComboBoxTest, ChosenItemKeepsTheRoomOfTheDesignedWidth) {
   QStyleOptionComboBox option;
   option.initFrom(combo);
   option.rect = combo->rect();
-  const QRect field =
-      combo->QWidget::style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+  const QRect field = combo->QWidget::style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                              QStyle::SC_ComboBoxEditField, combo);
   const QRect arrow =
       combo->QWidget::style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
   // the label is drawn one pixel in from each side of the field
