@@ -1,6 +1,6 @@
 #include "memberlist/ListSort.h"
 
-#include "memberlist/ListScan.h"
+#include "listmodel/ListScan.h"
 #include "platform/flexgrid/FlexGrid.h"
 
 #include <vector>

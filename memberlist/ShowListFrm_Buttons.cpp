@@ -2,7 +2,7 @@
 // row menu, and the wiring of the operations' buttons and menu items.
 #include "core/TavimoBas.h"
 #include "memberlist/EntryLink.h"
-#include "memberlist/ListScan.h"
+#include "listmodel/ListScan.h"
 #include "memberlist/SearchNameFrm.h"
 #include "memberlist/ShowListFrm.h"
 #include "memberlist/SortFrm.h"

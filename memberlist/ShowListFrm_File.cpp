@@ -7,7 +7,7 @@
 
 #include "core/TavimoBas.h"
 #include "memberlist/EntryLink.h"
-#include "memberlist/MemberFile.h"
+#include "listmodel/MemberFile.h"
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/MsgBox.h"

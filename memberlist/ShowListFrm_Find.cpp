@@ -1,7 +1,7 @@
 // Sorting and searching the list: the orderings that the sort window calls, the
 // search steps that the find window calls, and the two buttons that open them.
 #include "core/TavimoBas.h"
-#include "memberlist/ListScan.h"
+#include "listmodel/ListScan.h"
 #include "memberlist/ListSort.h"
 #include "memberlist/SearchNameFrm.h"
 #include "memberlist/ShowListFrm.h"

@@ -8,7 +8,7 @@
 #include "common/Paths.h"
 #include "core/TavimoBas.h"
 #include "entryform/PrintFrm.h"
-#include "memberlist/ListPrintLayout.h"
+#include "listmodel/ListPrintLayout.h"
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/Printer.h"

@@ -2,7 +2,7 @@
 // deleted-row store and put the newest deleted row back; over other cells, the
 // keyboard, print and save commands.
 #include "core/TavimoBas.h"
-#include "memberlist/RowMoves.h"
+#include "listmodel/RowMoves.h"
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/MsgBox.h"
 

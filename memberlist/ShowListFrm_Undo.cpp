@@ -3,7 +3,7 @@
 // keys) write the recorded texts back.
 #include "core/History.h"
 #include "core/TavimoBas.h"
-#include "memberlist/CellHistory.h"
+#include "listmodel/CellHistory.h"
 #include "memberlist/ShowListFrm.h"
 
 void ShowListFrm::RecordBeforeData2(int Row1, int Col1, const QString& Data) {

@@ -1,7 +1,7 @@
 // Member files: any bytes split into lines and fields, and every row read from a
 // line is written back as a line.
 #include "FuzzInput.h"
-#include "memberlist/MemberFile.h"
+#include "listmodel/MemberFile.h"
 #include "platform/text/Cp932.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

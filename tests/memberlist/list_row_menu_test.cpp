@@ -1,6 +1,6 @@
 #include "support/ListOpsFixture.h"
 
-#include "memberlist/CellHistory.h"
+#include "listmodel/CellHistory.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Linux input methods produce are saved as their code page twins, and a
 // character the member file cannot hold is never turned into '?' unasked.
 #include "entryform/TavimoMainFrm.h"
-#include "memberlist/MemberFile.h"
+#include "listmodel/MemberFile.h"
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/Form.h"
 #include "support/WorkFolder.h"

@@ -6,7 +6,7 @@
 
 #include "core/TavimoBas.h"
 #include "core/TextRoutines.h"
-#include "memberlist/MemberFile.h"
+#include "listmodel/MemberFile.h"
 #include "support/TestFiles.h"
 
 using namespace memberfile;

@@ -1,4 +1,4 @@
-#include "memberlist/CellHistory.h"
+#include "listmodel/CellHistory.h"
 
 #include "core/TavimoBas.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "memberlist/RowMoves.h"
+#include "listmodel/RowMoves.h"
 #include "support/TinyGrid.h"
 
 namespace {

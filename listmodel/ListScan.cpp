@@ -1,4 +1,4 @@
-#include "memberlist/ListScan.h"
+#include "listmodel/ListScan.h"
 
 #include "platform/text/Cp932.h"
 

@@ -1,4 +1,4 @@
-#include "memberlist/ListPrintLayout.h"
+#include "listmodel/ListPrintLayout.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "memberlist/ListPrintLayout.h"
+#include "listmodel/ListPrintLayout.h"
 #include "support/TinyGrid.h"
 
 namespace {

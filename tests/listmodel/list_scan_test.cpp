@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "memberlist/ListScan.h"
+#include "listmodel/ListScan.h"
 #include "support/TinyGrid.h"
 
 namespace {

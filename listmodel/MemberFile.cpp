@@ -1,4 +1,4 @@
-#include "memberlist/MemberFile.h"
+#include "listmodel/MemberFile.h"
 
 #include <QDir>
 #include <QFile>

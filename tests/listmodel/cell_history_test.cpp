@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/TavimoBas.h"
-#include "memberlist/CellHistory.h"
+#include "listmodel/CellHistory.h"
 
 namespace {
 
