@@ -4,7 +4,7 @@ namespace InsertKanjiBas {
 
 using namespace lookupdata;
 
-KanaKanjiTable LoadOneKanjiDB(const QString& path) { return KanaKanjiTable::read(path, kOneKanjiLimits); }
+KanaKanjiTable LoadOneKanjiDB(const QString& path) { return KanaKanjiTable::read(path); }
 
 QStringList FindOneKanji(const KanaKanjiTable& table, QStringView reading) {
   QStringList out;

@@ -1,7 +1,8 @@
 // The single-kanji dictionary and the look-up of the kanji of a reading.
 //
 // The dictionary is a reading-to-kanji table file (controls/lookupdata) read whole
-// into memory; each control instance holds its own copy. A reading of one kana
+// into memory, every row the file's counts announce and its size holds; each
+// control instance holds its own copy. A reading of one kana
 // finds the kanji read by that kana alone, a reading of two kana every kanji
 // whose reading begins with them, a longer reading the kanji read exactly so.
 #pragma once
@@ -14,8 +15,6 @@
 
 namespace InsertKanjiBas {
 
-// Rows kept of each table: 161 head kana, 2001 second kana, 7501 readings.
-inline constexpr lookupdata::KanaKanjiLimits kOneKanjiLimits{161, 2001, 7501};
 // Raw candidates taken at most: the readings of one kana pair, and the readings
 // equal to a longer reading.
 inline constexpr int kPairCandidates = 1000;

@@ -13,7 +13,8 @@ int indexOf(qint64 v) { return v < 0 || v > std::numeric_limits<int>::max() ? -1
 int countOf(qint64 v) { return std::max(indexOf(v), 0); }
 
 // Where a table starts and how many of its slots to read: the header's count cut
-// to the limit and to the slots that begin inside the file.
+// to the limit (never beyond the format's) and to the slots that begin inside the
+// file.
 struct TableSpan {
   qint64 first = 0;
   int rows = 0;
@@ -25,7 +26,8 @@ TableSpan tableSpan(const DataImage& image, std::optional<qint64> count, std::op
   if (!position || *position < 1 || *position > image.size()) return t;
   t.first = *position;
   const qint64 inData = (image.size() - t.first) / slot + 1;
-  t.rows = int(std::min<qint64>({qint64(countOf(count.value_or(0))), qint64(std::max(limit, 0)), inData}));
+  t.rows = int(std::min<qint64>({qint64(countOf(count.value_or(0))),
+                                 qint64(std::clamp(limit, 0, int(KanaKanjiLimits::kFormat))), inData}));
   return t;
 }
 

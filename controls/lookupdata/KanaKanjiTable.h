@@ -17,15 +17,19 @@
 // code page 932 text is decoded; numbers are decimal and read leniently (blanks
 // ignored, no digits gives 0).
 //
-// The file is read through the shared image cache (DataImage.h). The reader
-// trusts nothing in the file: a position outside the file gives an empty table, a count beyond the entries
-// the data can hold is cut to them, an entry that is not a text or does not fit its slot is read as an empty
-// entry, and the links from one table to the next are cut to the rows stored. Each table holds exactly the
-// rows read, so its size is its count.
+// The file is read through the shared image cache (DataImage.h). Each table is
+// as large as the file's count says, within the format's own limit (the counts
+// are 16-bit numbers: 32767 rows at most), so a file built for more rows reads
+// whole. The reader trusts nothing in the file: a position outside the file gives
+// an empty table, a count beyond the entries the data can hold is cut to them, an
+// entry that is not a text or does not fit its slot is read as an empty entry,
+// and the links from one table to the next are cut to the rows stored. Each table
+// holds exactly the rows read, so its size is its count.
 #pragma once
 
 #include <QString>
 #include <QStringView>
+#include <cstdint>
 #include <limits>
 #include <span>
 #include <vector>
@@ -51,12 +55,13 @@ struct KanaKanjiReading {
   QString kanji;
 };
 
-// The most rows a reader keeps of each table; entries beyond are not loaded.
+// The most rows of each table a file holds and a reader keeps; entries beyond are
+// not loaded. The format's own limit, the largest 16-bit count, is the default.
 struct KanaKanjiLimits {
-  static constexpr int kNoLimit = std::numeric_limits<int>::max();
-  int heads = kNoLimit;
-  int seconds = kNoLimit;
-  int readings = kNoLimit;
+  static constexpr int kFormat = std::numeric_limits<int16_t>::max();
+  int heads = kFormat;
+  int seconds = kFormat;
+  int readings = kFormat;
 };
 
 // The slot sizes and header positions of the format (shared with its writer).

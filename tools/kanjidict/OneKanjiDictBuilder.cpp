@@ -346,7 +346,7 @@ QByteArray buildOneKanjiDictionary(const std::vector<KanjiEntry>& kanjidic, cons
     return std::tie(a.group, a.affix, a.freqKey, a.code, a.order) <
            std::tie(b.group, b.affix, b.freqKey, b.code, b.order);
   });
-  kanjitable::KanaKanjiWriter writer(InsertKanjiBas::kOneKanjiLimits);
+  kanjitable::KanaKanjiWriter writer;
   for (const Pair& p : pairs) {
     ++report.pairs[p.group];
     if (writer.add(p.reading, p.kanji)) ++report.kept[p.group];

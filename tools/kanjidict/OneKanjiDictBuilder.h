@@ -14,8 +14,9 @@
 // fit a reading slot and are left out. Kanji outside code page 932 are left out,
 // and so are compatibility ideographs (the same character as a unified one).
 //
-// The file keeps at most 161 head kana, 2001 kana pairs and 7501 readings (what
-// the single-kanji picker loads). Pairs are kept in this order until it is full:
+// The file holds as many rows as the format's 16-bit counts allow (the picker
+// loads every row the file holds). Pairs are filed in this order, so that were a
+// table or a kana pair's 999 readings full, the ones left out would be the last:
 //   1. kun and on readings of the jouyou kanji,
 //   2. kun and on readings of the jinmeiyou kanji,
 //   3. name readings of the jouyou and jinmeiyou kanji,

@@ -13,9 +13,8 @@ namespace {
 
 using namespace lookupdata::kanakanji;
 
-constexpr int kMaxGroup = 999;     // three-digit counts
-constexpr int kMaxIndex = 999999;  // six-digit first indices
-constexpr int kFirstTable = 81;    // where the head table starts
+constexpr int kMaxGroup = 999;   // three-digit counts
+constexpr int kFirstTable = 81;  // where the head table starts
 const QString kAlone = QStringLiteral("-");
 constexpr int kAloneKey = -1;  // sorts the "-" entry first
 
@@ -55,9 +54,11 @@ int KanaKanjiReport::refusedTotal() const {
 }
 
 KanaKanjiWriter::KanaKanjiWriter(const lookupdata::KanaKanjiLimits& limits) : limits_(limits) {
-  limits_.heads = std::min(limits_.heads, kMaxIndex + 1);
-  limits_.seconds = std::min(limits_.seconds, kMaxIndex + 1);
-  limits_.readings = std::min(limits_.readings, kMaxIndex + 1);
+  // The header's counts are 16-bit numbers: no table holds more rows than that.
+  constexpr int kFormat = lookupdata::KanaKanjiLimits::kFormat;
+  limits_.heads = std::min(limits_.heads, kFormat);
+  limits_.seconds = std::min(limits_.seconds, kFormat);
+  limits_.readings = std::min(limits_.readings, kFormat);
 }
 
 bool KanaKanjiWriter::refuse(Refusal r) {

@@ -313,6 +313,23 @@ TEST_F(InsertKanjiTest, EachInstanceSearchesItsOwnDictionary) {
   EXPECT_EQ(secondGrid->textMatrix(0, 0), S(u"蚊"));
 }
 
+// The tables are as large as the file's counts: a dictionary with more head kana,
+// kana pairs and readings than 161, 2001 and 7501 reads whole.
+TEST_F(InsertKanjiTest, EveryRowTheFileHoldsIsLoaded) {
+  hostMode();
+  KanaKanjiFixture many;
+  for (int i = 0; i < 199; ++i) many.heads << S(u"ア 000 000000");
+  many.heads << S(u"ン 001 002099");
+  for (int i = 0; i < 2099; ++i) many.seconds << S(u"- 000 000000");
+  many.seconds << S(u"- 002 007998");
+  for (int i = 0; i < 7998; ++i) many.readings << S(u"ア,亜");
+  many.readings << S(u"ン,円") << S(u"ン,云");
+  many.write(dictionary);
+  site->setProperty("OneKanjiKanaDB", dictionary);
+  search(S(u"ン"));
+  EXPECT_EQ(shown(), S(u"云円"));
+}
+
 TEST_F(InsertKanjiTest, BadDictionariesGiveNoKanjiAndNoError) {
   hostMode();
   // Missing file: no error to the host, no kanji; setting it again changes nothing.
@@ -320,26 +337,12 @@ TEST_F(InsertKanjiTest, BadDictionariesGiveNoKanjiAndNoError) {
   search(S(u"カ"));
   EXPECT_FALSE(grid->visible());
 
-  // 162 head kana announced: the 162nd is not loaded.
-  KanaKanjiFixture many;
-  for (int i = 0; i < 161; ++i) many.heads << S(u"ア 000 000000");
-  many.heads << S(u"カ 001 000000");
-  many.seconds << S(u"- 001 000000");
-  many.readings << S(u"カ,火");
-  many.write(dictionary);
-  site->setProperty("OneKanjiKanaDB", dictionary);
-  search(S(u"カ"));
-  EXPECT_FALSE(grid->visible());
-  many.heads.removeAt(0);  // 161: found
-  many.write(dictionary);
-  site->setProperty("OneKanjiKanaDB", dictionary);
-  search(S(u"カ"));
-  EXPECT_EQ(shown(), S(u"火"));
-
-  // Counts beyond the data, links beyond the tables, a truncated file.
+  // Counts beyond the data, beyond the format's 16-bit counts, links beyond the
+  // tables, a truncated file.
   KanaKanjiFixture lying = smallDictionary();
   lying.header[0] = Variant(30000.0);
   lying.header[4] = Variant(int16_t(9000));
+  lying.header[2] = Variant(70000.0);
   lying.heads[0] = S(u"カ 900 000000");
   lying.seconds[0] = S(u"- 999 000049");  // three rows left in the table
   lying.write(dictionary);

@@ -163,6 +163,13 @@ TEST_F(KanaKanjiTableTest, CountsAreCutToLimitsAndToTheData) {
   f.header[2] = Variant(int16_t(-3));  // a negative count, stored as a 16-bit number
   EXPECT_EQ(readFixture(f).seconds().size(), 0u);
 
+  // Without a limit of its own, a reader keeps every row up to the format's
+  // 16-bit counts.
+  KanaKanjiFixture big;
+  for (int i = 0; i < 33000; ++i) big.readings << S(u"ア,亜");
+  big.header[4] = Variant(40000.0);
+  EXPECT_EQ(readFixture(big).readings().size(), 32767u);
+
   // A file cut inside its last reading entry: the entry is read as empty.
   QByteArray cut = f.bytes();
   cut.chop(14);
