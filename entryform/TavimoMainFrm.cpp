@@ -466,7 +466,7 @@ void TavimoMainFrm::commitListEdit() {
 
 bool TavimoMainFrm::MemberListChanged() const {
   if (!forms::isWindowLoaded<ShowListFrm>()) return false;
-  const QByteArray now = forms::window<ShowListFrm>().MemberFileBytes();
+  const QByteArray now = forms::window<ShowListFrm>().memberFileBytes();
   if (now == savedListImage_) return false;
   // Saved since by another command: the file holds the list as it stands.
   const auto onDisk = memberfile::ReadWholeFile(nativePath(TavimoBas.CurrentFileName));
@@ -475,7 +475,7 @@ bool TavimoMainFrm::MemberListChanged() const {
 
 void TavimoMainFrm::MarkMemberListSaved() {
   if (!forms::isWindowLoaded<ShowListFrm>()) return;
-  savedListImage_ = forms::window<ShowListFrm>().MemberFileBytes();
+  savedListImage_ = forms::window<ShowListFrm>().memberFileBytes();
 }
 
 void TavimoMainFrm::forgetListEdits() {

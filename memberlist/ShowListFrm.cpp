@@ -138,7 +138,7 @@ ShowListFrm::ShowListFrm() {
   connect(SaveDataCmd, &forms::Command3D::MouseMove, this, [this] { SaveDataCmd_MouseMove(); });
   AdrSearchMethodLbl.connect(&forms::Label::Click, this,
                              [this](int index) { AdrSearchMethodLbl_Click(index); });
-  WireListOperations();
+  wireListOperations();
 }
 
 ShowListFrm::~ShowListFrm() = default;
@@ -163,10 +163,10 @@ void ShowListFrm::Form_Load() {
   TavimoBas.ShiftKeySts = Variant(int16_t(1));
   TavimoBas.CellEditActive = 0;
   // The switches: IME mode 5 (full-width katakana) while off, 0 while on.
-  if (SwitchIs(TavimoBas.NameAutoInput, 0)) {
+  if (switchIs(TavimoBas.NameAutoInput, 0)) {
     SetAutoInpChk->setValue(0);
     InpuTxt(1).setIMEMode(5);
-  } else if (SwitchIs(TavimoBas.NameAutoInput, 1)) {
+  } else if (switchIs(TavimoBas.NameAutoInput, 1)) {
     SetAutoInpChk->setValue(1);
     InpuTxt(1).setIMEMode(0);
   }
@@ -271,13 +271,13 @@ void ShowListFrm::SetGridHeader() {
     MemberGrid->setColWidth(c, kColumns[c].width);
     if (kColumns[c].title) MemberGrid->setTextMatrix(0, c, QString::fromUtf16(kColumns[c].title));
   }
-  FitNumberColumn();
+  fitNumberColumn();
 }
 
 // The number column holds four digits at its designed width; a list that runs
 // past row 9999 widens it by one digit's width for each further digit, so that
 // every row number shows whole.
-void ShowListFrm::FitNumberColumn() {
+void ShowListFrm::fitNumberColumn() {
   constexpr int kDesignedDigits = 4;
   const int digits = int(QString::number(std::max(1, MemberGrid->rows() - 1)).size());
   const double digitTwips = QFontMetricsF(MemberGrid->font()).horizontalAdvance(QLatin1Char('0')) * 15.0;

@@ -48,9 +48,9 @@ class ShowListFrm : public forms::Form {
   // answers No to saving them as '?'.
   bool SaveMemberData(const QString& file_1);
   // The member file that SaveMemberData would write for the grid as it stands.
-  QByteArray MemberFileBytes() const;
+  QByteArray memberFileBytes() const;
   // Members' cells holding characters a member file cannot store ("row field「text」").
-  QStringList UnsavableCells(int limit, int* total = nullptr) const;
+  QStringList unsavableCells(int limit, int* total = nullptr) const;
   // The save command with the save dialog.
   void SaveDataCmd_Click();
   // Asks "変更を保存しますか？" and saves on OK.
@@ -77,9 +77,9 @@ class ShowListFrm : public forms::Form {
   void PaintClickedRow(int NewRow, int PrevRow, int PaintMode, int RowCount);
   void PaintGridColor(int StartRow, int EndRow);
   // The normal colours of one row: white, then the input columns.
-  void PaintNormalRow(int row);
+  void paintNormalRow(int row);
   // Whether grid column c is an input column under the switches as they are now.
-  static bool IsInputColumn(int c);
+  static bool isInputColumn(int c);
 
   // ---- The open cell editor --------------------------------------------------
   // Stores the visible editor's text in its cell.
@@ -201,35 +201,35 @@ class ShowListFrm : public forms::Form {
 
  private:
   void ReadMemberCsv(const QString& path);
-  void CreateMemberCsv(const QString& path);
-  bool ConfirmUnsavableCharacters();
+  void createMemberCsv(const QString& path);
+  bool confirmUnsavableCharacters();
   // The colour and progress pass after a load, over rows 1 to lastRow.
-  void ColourLoadedRows(int lastRow);
+  void colourLoadedRows(int lastRow);
   // Numbers rows from..to in columns 0 and 22.
-  void NumberRows(int from, int to);
+  void numberRows(int from, int to);
   // Widens the number column when the row numbers need more than four digits.
-  void FitNumberColumn();
-  void PaintCell(int row, int col, int64_t colour);
-  void ReportUnreadable(const QString& path);
+  void fitNumberColumn();
+  void paintCell(int row, int col, int64_t colour);
+  void reportUnreadable(const QString& path);
   // Whether a switch or flag held in a dynamic value equals n: a text when it is
   // n written out ("1"), any other value by number (empty counts as 0).
-  static bool SwitchIs(const Variant& v, int n);
+  static bool switchIs(const Variant& v, int n);
 
   // Row menu, undo, sort, search, buttons and printing.
-  void WireListOperations();
-  void OpenBlankRow(int OpenRow);
-  void RestoreDeletedRow(int RestoreRow, int StoreSlot);
-  void WriteBackCell(int row, int col, const QString& text);
-  void SetUndoEnabled(bool enabled);
-  void SetRedoEnabled(bool enabled);
-  void MarkListChanged();
+  void wireListOperations();
+  void openBlankRow(int OpenRow);
+  void restoreDeletedRow(int RestoreRow, int StoreSlot);
+  void writeBackCell(int row, int col, const QString& text);
+  void setUndoEnabled(bool enabled);
+  void setRedoEnabled(bool enabled);
+  void markListChanged();
   // Members changed rows: the list is changed and the cell history emptied.
-  void RowsMoved();
-  void SortMembers(int keyCol, int setting);
+  void rowsMoved();
+  void sortMembers(int keyCol, int setting);
   void SearchByFurigana(int KeyLength, const QString& Name1);
   void SearchByKanjiName(int KeyLength, const QString& Name1);
-  void SearchStep(int col, const QString& key);
-  void UnpaintSearchRow(int Row);
-  void ShowKeyboardPads(bool shown);
+  void searchStep(int col, const QString& key);
+  void unpaintSearchRow(int Row);
+  void showKeyboardPads(bool shown);
   void PrintMemberList();
 };

@@ -1,8 +1,8 @@
 // The list window's jump, keyboard and close buttons, the keyboard item of the
 // row menu, and the wiring of the operations' buttons and menu items.
 #include "core/TavimoBas.h"
-#include "memberlist/EntryLink.h"
 #include "listmodel/ListScan.h"
+#include "memberlist/EntryLink.h"
 #include "memberlist/SearchNameFrm.h"
 #include "memberlist/ShowListFrm.h"
 #include "memberlist/SortFrm.h"
@@ -28,7 +28,7 @@ void ShowListFrm::DispTopOrBottomCmd_Click() {
   }
 }
 
-void ShowListFrm::ShowKeyboardPads(bool shown) {
+void ShowListFrm::showKeyboardPads(bool shown) {
   KanaABCQuorinOCX1->setProperty(QStringLiteral("mnVisibleKey"), Variant(shown));
   KanaABCQuorinOCX1->setProperty(QStringLiteral("mkVisibleKey"), Variant(shown));
 }
@@ -38,11 +38,11 @@ void ShowListFrm::DispKeyCmd_Click() {
   HideCellEditors();
   const QString caption = DispKeyCmd->caption();
   if (caption == kShowKeys) {
-    ShowKeyboardPads(true);
+    showKeyboardPads(true);
     DispKeyCmd->setCaption(kHideKeys);
     DisplayKeyMenu->setCaption(kHideKeys);
   } else if (caption == kHideKeys) {
-    ShowKeyboardPads(false);
+    showKeyboardPads(false);
     DispKeyCmd->setCaption(kShowKeys);
     DisplayKeyMenu->setCaption(kShowKeys);
   }
@@ -51,11 +51,11 @@ void ShowListFrm::DispKeyCmd_Click() {
 void ShowListFrm::DisplayKeyMenu_Click() {
   const QString caption = DispKeyCmd->caption();
   if (caption == kShowKeys) {
-    ShowKeyboardPads(true);
+    showKeyboardPads(true);
     DispKeyCmd->setCaption(kHideKeys);
     DisplayKeyMenu->setCaption(QStringLiteral("キー非表示(&N)"));
   } else if (caption == kHideKeys) {
-    ShowKeyboardPads(false);
+    showKeyboardPads(false);
     DispKeyCmd->setCaption(kShowKeys);
     DisplayKeyMenu->setCaption(QStringLiteral("キー表示(&K)"));
   }
@@ -80,7 +80,7 @@ void ShowListFrm::HideFormCmd_Click() {
 
 // ---- Wiring ------------------------------------------------------------------------
 
-void ShowListFrm::WireListOperations() {
+void ShowListFrm::wireListOperations() {
   connect(MemberGrid, &flexgrid::FlexGrid::MouseUp, this, &ShowListFrm::MemberGrid_MouseUp);
   connect(MemberGrid, &flexgrid::FlexGrid::MouseMove, this, &ShowListFrm::MemberGrid_MouseMove);
 

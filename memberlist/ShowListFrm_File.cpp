@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/TavimoBas.h"
-#include "memberlist/EntryLink.h"
 #include "listmodel/MemberFile.h"
+#include "memberlist/EntryLink.h"
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/MsgBox.h"
@@ -34,13 +34,13 @@ void ShowListFrm::LoadMemberData() {
   const QString path = TavimoBas.CurrentFileName;
   switch (memberfile::ProbeFile(path)) {
     case memberfile::OpenResult::NotFound:
-      CreateMemberCsv(path);
+      createMemberCsv(path);
       entrylink::ShowCurrentFile();
       break;
     case memberfile::OpenResult::Unreadable:
       // Reading on from the fallback file keeps a later save from writing an
       // empty list over the file that could not be read.
-      ReportUnreadable(path);
+      reportUnreadable(path);
       [[fallthrough]];
     case memberfile::OpenResult::PathNotFound:
       TavimoBas.CurrentFileName = FallbackFile();
@@ -56,7 +56,7 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
   memberfile::FileBytes file = memberfile::ReadWholeFile(path);
   if (file.result != memberfile::OpenResult::Opened) {
     // The list stays as after a file without lines.
-    ReportUnreadable(path);
+    reportUnreadable(path);
     file.bytes.clear();
   }
   TavimoBas.ProgressStep = ToInt16(file.bytes.size() / kBytesPerStep);
@@ -81,12 +81,12 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
   entrylink::SetProgress(2);
   const int lastGridRow = row + kSpareRows;
   TavimoBas.LastGridRow = Variant(lastGridRow);
-  NumberRows(row, lastGridRow - 1);
+  numberRows(row, lastGridRow - 1);
   MemberGrid->setRows(lastGridRow);
-  ColourLoadedRows(lastGridRow - 1);
+  colourLoadedRows(lastGridRow - 1);
 }
 
-void ShowListFrm::CreateMemberCsv(const QString& path) {
+void ShowListFrm::createMemberCsv(const QString& path) {
   TavimoBas.ProgressStep = 0;
   entrylink::SetProgress(0);
   QFile file(path);
@@ -96,11 +96,11 @@ void ShowListFrm::CreateMemberCsv(const QString& path) {
   entrylink::SetProgress(2);
   TavimoBas.LastGridRow = Variant(kSpareRows);
   MemberGrid->setRows(kSpareRows);
-  NumberRows(1, kSpareRows - 1);
-  ColourLoadedRows(kSpareRows - 1);
+  numberRows(1, kSpareRows - 1);
+  colourLoadedRows(kSpareRows - 1);
 }
 
-void ShowListFrm::NumberRows(int from, int to) {
+void ShowListFrm::numberRows(int from, int to) {
   for (int r = from; r <= to; ++r) {
     const QString number = QString::number(r);
     MemberGrid->setTextMatrix(r, 0, number);
@@ -108,15 +108,15 @@ void ShowListFrm::NumberRows(int from, int to) {
   }
 }
 
-void ShowListFrm::ColourLoadedRows(int lastRow) {
+void ShowListFrm::colourLoadedRows(int lastRow) {
   std::vector<int> inputColumns;
   for (int c = 1; c <= 24; ++c)
-    if (IsInputColumn(c)) inputColumns.push_back(c);
+    if (isInputColumn(c)) inputColumns.push_back(c);
   const int step = TavimoBas.ProgressStep;
   int counter = 0;
   int progress = 0;
   for (int r = 1; r <= lastRow; ++r) {
-    for (int c : inputColumns) PaintCell(r, c, InputColumnColor);
+    for (int c : inputColumns) paintCell(r, c, InputColumnColor);
     if (counter == step) {
       progress += 2;
       if (progress <= 100) entrylink::SetProgress(progress);
@@ -126,7 +126,7 @@ void ShowListFrm::ColourLoadedRows(int lastRow) {
   }
 }
 
-QByteArray ShowListFrm::MemberFileBytes() const {
+QByteArray ShowListFrm::memberFileBytes() const {
   const int rows = MemberGrid->rows();
   QString text;
   text.reserve(rows * 120);
@@ -144,7 +144,7 @@ QByteArray ShowListFrm::MemberFileBytes() const {
 // Cells of the members that the file would write with characters the code page
 // has no form for (such a character would be saved as '?'): "行 項目「text」",
 // row by row, at most `limit` of them; `total` counts them all.
-QStringList ShowListFrm::UnsavableCells(int limit, int* total) const {
+QStringList ShowListFrm::unsavableCells(int limit, int* total) const {
   QStringList found;
   int count = 0;
   const int rows = MemberGrid->rows();
@@ -165,9 +165,9 @@ QStringList ShowListFrm::UnsavableCells(int limit, int* total) const {
 // A member file holds code page 932 text: a character without a form there is
 // never dropped without a word. The user sees which members and fields hold one
 // and decides whether to save them with '?' in its place.
-bool ShowListFrm::ConfirmUnsavableCharacters() {
+bool ShowListFrm::confirmUnsavableCharacters() {
   int total = 0;
-  const QStringList cells = UnsavableCells(10, &total);
+  const QStringList cells = unsavableCells(10, &total);
   if (cells.isEmpty()) return true;
   QString text =
       QString::fromUtf16(u"次の項目には会員ファイルに保存できない文字があります。\n\n") + cells.join(u'\n');
@@ -177,9 +177,9 @@ bool ShowListFrm::ConfirmUnsavableCharacters() {
 }
 
 bool ShowListFrm::SaveMemberData(const QString& file_1) {
-  if (!ConfirmUnsavableCharacters()) return false;
+  if (!confirmUnsavableCharacters()) return false;
   QString error;
-  if (memberfile::WriteFileSafely(file_1, MemberFileBytes(), &error)) return true;
+  if (memberfile::WriteFileSafely(file_1, memberFileBytes(), &error)) return true;
   forms::MsgBox(QString::fromUtf16(u"会員ファイルを保存できませんでした。\n") + file_1 + u'\n' + error,
                 forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Tavimo"));
   return false;
@@ -219,7 +219,7 @@ void ShowListFrm::SaveData() {
 
 void ShowListFrm::SaveDataCmd_MouseMove() { TavimoBas.CellEditActive = 0; }
 
-void ShowListFrm::ReportUnreadable(const QString& path) {
+void ShowListFrm::reportUnreadable(const QString& path) {
   forms::MsgBox(QString::fromUtf16(u"会員ファイルを読み込めません。\n") + path,
                 forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Tavimo"));
 }

@@ -20,25 +20,25 @@ void placeToolWindow(forms::Form& tool, const forms::Command3D& anchor) {
 
 // ---- Sort ------------------------------------------------------------------------
 
-void ShowListFrm::SortPlusGrid() { SortMembers(listscan::kReadingCol, flexgrid::SortStringNoCaseAscending); }
+void ShowListFrm::SortPlusGrid() { sortMembers(listscan::kReadingCol, flexgrid::SortStringNoCaseAscending); }
 
 void ShowListFrm::SortMinusGrid() {
-  SortMembers(listscan::kReadingCol, flexgrid::SortStringNoCaseDescending);
+  sortMembers(listscan::kReadingCol, flexgrid::SortStringNoCaseDescending);
 }
 
-void ShowListFrm::ResetSortGrid() { SortMembers(listsort::kInputOrderCol, flexgrid::SortGenericAscending); }
+void ShowListFrm::ResetSortGrid() { sortMembers(listsort::kInputOrderCol, flexgrid::SortGenericAscending); }
 
 // The grid's sort moves the rows' colours with them, while the marked row and
 // the search hit are kept as row numbers: both marks are taken off first.
-void ShowListFrm::SortMembers(int keyCol, int setting) {
+void ShowListFrm::sortMembers(int keyCol, int setting) {
   setMousePointer(forms::vbHourglass);
   if (listscan::lastReadingRow(*MemberGrid) > 1) {
     ResetSearchSTS2();
     if (TavimoBas.ModifyRowNum > 0 && TavimoBas.ModifyRowNum < MemberGrid->rows())
-      PaintNormalRow(TavimoBas.ModifyRowNum);
+      paintNormalRow(TavimoBas.ModifyRowNum);
     TavimoBas.ModifyRowNum = 0;
   }
-  if (listsort::sortMembers(*MemberGrid, keyCol, setting)) RowsMoved();
+  if (listsort::sortMembers(*MemberGrid, keyCol, setting)) rowsMoved();
   setMousePointer(forms::vbDefault);
 }
 
@@ -71,19 +71,19 @@ void ShowListFrm::SearchMenbar(const QString& Name1) {
 }
 
 void ShowListFrm::SearchByFurigana(int KeyLength, const QString& Name1) {
-  SearchStep(listscan::kReadingCol, Name1.left(KeyLength));
+  searchStep(listscan::kReadingCol, Name1.left(KeyLength));
 }
 
 void ShowListFrm::SearchByKanjiName(int KeyLength, const QString& Name1) {
-  SearchStep(listscan::kNameCol, Name1.left(KeyLength));
+  searchStep(listscan::kNameCol, Name1.left(KeyLength));
 }
 
-void ShowListFrm::SearchStep(int col, const QString& key) {
+void ShowListFrm::searchStep(int col, const QString& key) {
   const bool shown = MemberGrid->visible();
   MemberGrid->setVisible(false);
   const int hit = listscan::findNextHit(*MemberGrid, col, key, TavimoBas.SearchHitRow);
   if (hit > 0) {
-    if (TavimoBas.SearchHitRow > 0) UnpaintSearchRow(TavimoBas.SearchHitRow);
+    if (TavimoBas.SearchHitRow > 0) unpaintSearchRow(TavimoBas.SearchHitRow);
     MemberGrid->setTopRow(hit);
     for (int c = 1; c <= 20; ++c) {
       MemberGrid->setRow(hit);
@@ -100,11 +100,11 @@ void ShowListFrm::SearchStep(int col, const QString& key) {
   TavimoBas.SearchHitRow = 0;
 }
 
-void ShowListFrm::UnpaintSearchRow(int Row) {
+void ShowListFrm::unpaintSearchRow(int Row) {
   if (Row <= 0) return;
   const bool shown = MemberGrid->visible();
   MemberGrid->setVisible(false);
-  PaintNormalRow(Row);
+  paintNormalRow(Row);
   MemberGrid->setVisible(shown);
 }
 
@@ -116,6 +116,6 @@ void ShowListFrm::ResetSearchSTS() {
 
 void ShowListFrm::ResetSearchSTS2() {
   if (TavimoBas.SearchHitRow < 1) return;
-  UnpaintSearchRow(TavimoBas.SearchHitRow);
+  unpaintSearchRow(TavimoBas.SearchHitRow);
   TavimoBas.SearchHitRow = 0;
 }

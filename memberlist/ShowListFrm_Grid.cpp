@@ -65,18 +65,18 @@ void ShowListFrm::SetAutoInpChk_MouseMove() { TavimoBas.CellEditActive = 0; }
 // The switch columns are repainted down to the grid's last row, so that rows
 // added since the file was loaded follow the switch too.
 void ShowListFrm::PaintNameInputColumns() {
-  const int64_t colour = IsInputColumn(1) ? InputColumnColor : WhiteColor;
+  const int64_t colour = isInputColumn(1) ? InputColumnColor : WhiteColor;
   MemberGrid->setVisible(false);
   for (int r = 1; r <= MemberGrid->rows() - 1; ++r) {
-    PaintCell(r, 1, colour);
-    PaintCell(r, 2, colour);
+    paintCell(r, 1, colour);
+    paintCell(r, 2, colour);
   }
   MemberGrid->setVisible(true);
 }
 
 void ShowListFrm::PaintAdrInputColumn() {
-  const int64_t colour = IsInputColumn(4) ? InputColumnColor : WhiteColor;
+  const int64_t colour = isInputColumn(4) ? InputColumnColor : WhiteColor;
   MemberGrid->setVisible(false);
-  for (int r = 1; r <= MemberGrid->rows() - 1; ++r) PaintCell(r, 4, colour);
+  for (int r = 1; r <= MemberGrid->rows() - 1; ++r) paintCell(r, 4, colour);
   MemberGrid->setVisible(true);
 }

@@ -61,7 +61,7 @@ bool ShowListFrm::AddNewMember(const Variant& Index1) {
   for (int k = 1; k <= 20; ++k) MemberGrid->setTextMatrix(row, k, TavimoBas.MemberData[k - 1]);
   const int n = MemberGrid->rows();
   MemberGrid->setRows(n + 1);
-  FitNumberColumn();
+  fitNumberColumn();
   MemberGrid->setTextMatrix(n, 0, QString::number(n));
   MemberGrid->setTextMatrix(n, 22, QString::number(n));
   PaintNewRow(n);

@@ -3,15 +3,15 @@
 #include "core/TavimoBas.h"
 #include "memberlist/ShowListFrm.h"
 
-bool ShowListFrm::SwitchIs(const Variant& v, int n) {
+bool ShowListFrm::switchIs(const Variant& v, int n) {
   if (v.isText()) return v.toString() == QString::number(n);
   return v.toDouble() == n;
 }
 
-bool ShowListFrm::IsInputColumn(int c) {
+bool ShowListFrm::isInputColumn(int c) {
   switch (c) {
     case 1:
-    case 2: return SwitchIs(TavimoBas.NameAutoInput, 1);
+    case 2: return switchIs(TavimoBas.NameAutoInput, 1);
     case 4: return TavimoBas.AddressAutoInput == 1;
     case 3:
     case 8:
@@ -20,23 +20,23 @@ bool ShowListFrm::IsInputColumn(int c) {
   }
 }
 
-void ShowListFrm::PaintCell(int row, int col, int64_t colour) {
+void ShowListFrm::paintCell(int row, int col, int64_t colour) {
   if (row < 1 || row >= MemberGrid->rows()) return;
   MemberGrid->setRow(row);
   MemberGrid->setCol(col);
   MemberGrid->setCellBackColor(colour);
 }
 
-void ShowListFrm::PaintNormalRow(int row) {
-  for (int c = 1; c <= 24; ++c) PaintCell(row, c, WhiteColor);
+void ShowListFrm::paintNormalRow(int row) {
+  for (int c = 1; c <= 24; ++c) paintCell(row, c, WhiteColor);
   for (int c = 1; c <= 24; ++c)
-    if (IsInputColumn(c)) PaintCell(row, c, InputColumnColor);
+    if (isInputColumn(c)) paintCell(row, c, InputColumnColor);
 }
 
 void ShowListFrm::PaintNewRow(int TargetRow) {
   MemberGrid->setVisible(false);
   for (int c = 1; c <= 24; ++c)
-    if (IsInputColumn(c)) PaintCell(TargetRow, c, InputColumnColor);
+    if (isInputColumn(c)) paintCell(TargetRow, c, InputColumnColor);
   MemberGrid->setVisible(true);
 }
 
@@ -44,12 +44,12 @@ void ShowListFrm::PaintClickedRow(int NewRow, int PrevRow, int PaintMode, int Ro
   if (NewRow <= 0 || NewRow >= RowCount) return;
   if (PaintMode == 1) {
     MemberGrid->setVisible(false);
-    if (PrevRow > 0 && PrevRow < RowCount) PaintNormalRow(PrevRow);
-    for (int c = 1; c <= 24; ++c) PaintCell(NewRow, c, ClickedRowColor);
+    if (PrevRow > 0 && PrevRow < RowCount) paintNormalRow(PrevRow);
+    for (int c = 1; c <= 24; ++c) paintCell(NewRow, c, ClickedRowColor);
     MemberGrid->setVisible(true);
   } else if (PaintMode == 0) {
     MemberGrid->setVisible(false);
-    PaintNormalRow(NewRow);
+    paintNormalRow(NewRow);
     MemberGrid->setVisible(true);
   }
 }
@@ -57,7 +57,7 @@ void ShowListFrm::PaintClickedRow(int NewRow, int PrevRow, int PaintMode, int Ro
 void ShowListFrm::PaintGridColor(int StartRow, int EndRow) {
   MemberGrid->setVisible(false);
   for (int r = StartRow; r <= EndRow; ++r) {
-    PaintNormalRow(r);
+    paintNormalRow(r);
     const QString number = QString::number(r);
     MemberGrid->setTextMatrix(r, 0, number);
     MemberGrid->setTextMatrix(r, 22, number);

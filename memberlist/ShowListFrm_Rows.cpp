@@ -35,10 +35,10 @@ void ShowListFrm::ReturnMenu_Click() {
   if (ClickedCol != kNumberCol || DeletedRowCount == 0) return;
   const int slot = DeletedRowCount - 1;
   const int row = TavimoBas.DeletedRowNo[slot];
-  OpenBlankRow(row);
-  RestoreDeletedRow(row, slot);
+  openBlankRow(row);
+  restoreDeletedRow(row, slot);
   DeletedRowCount = static_cast<int16_t>(slot);
-  RowsMoved();
+  rowsMoved();
 }
 
 void ShowListFrm::GoBackMenu_Click() {}
@@ -47,27 +47,27 @@ void ShowListFrm::SaveMenu_Click() { SaveDataCmd_Click(); }
 
 // Rows from OpenRow move down by one (the last member into the first spare row,
 // which is added first when the grid has none left) and row OpenRow is blank.
-void ShowListFrm::OpenBlankRow(int OpenRow) {
+void ShowListFrm::openBlankRow(int OpenRow) {
   const int inputNum = TavimoBas.InputNum.toInt32();
   const int rows = MemberGrid->rows();
   if (inputNum >= rows) {
     MemberGrid->setRows(inputNum + 1);
     PaintGridColor(rows, inputNum);
-    FitNumberColumn();
+    fitNumberColumn();
   }
   rowmoves::openBlankRow(*MemberGrid, OpenRow, inputNum);
   TavimoBas.InputNum = Variant(inputNum + 1);
 }
 
-void ShowListFrm::RestoreDeletedRow(int RestoreRow, int StoreSlot) {
+void ShowListFrm::restoreDeletedRow(int RestoreRow, int StoreSlot) {
   rowmoves::restoreDeletedRow(*MemberGrid, RestoreRow, StoreSlot);
 }
 
 void ShowListFrm::InsertOneLineMenu_Click() {
   const int row = ClickedRow;
   if (row < 1 || row >= TavimoBas.InputNum.toInt32()) return;
-  OpenBlankRow(row);
-  RowsMoved();
+  openBlankRow(row);
+  rowsMoved();
 }
 
 void ShowListFrm::DeleteOneLineMenu_Click() {
@@ -79,11 +79,11 @@ void ShowListFrm::DeleteOneLineMenu_Click() {
     return;
   const bool shown = MemberGrid->visible();
   MemberGrid->setVisible(false);
-  PaintNormalRow(row);
+  paintNormalRow(row);
   rowmoves::pushDeletedRow(*MemberGrid, row, DeletedRowCount);
   MemberGrid->setVisible(shown);
   rowmoves::closeRow(*MemberGrid, row, inputNum);
   TavimoBas.InputNum = Variant(inputNum - 1);
   ++EditCount;
-  RowsMoved();
+  rowsMoved();
 }

@@ -12,7 +12,7 @@ void ShowListFrm::RecordBeforeData2(int Row1, int Col1, const QString& Data) {
     ReturnDataCmd->setEnabled(true);
   }
   // Every cell change that the cell editing makes passes through here.
-  MarkListChanged();
+  markListChanged();
 }
 
 namespace {
@@ -39,11 +39,11 @@ void ShowListFrm::ReturnDataCmd_Click() {
   const auto [row, col, text, k] = take(&TakeListUndo);
   if (k > 0) {
     StoreListRedo(Variant::fromLong(row), Variant(col), Variant(MemberGrid->textMatrix(row, col)));
-    WriteBackCell(row, col, text);
-    SetRedoEnabled(true);
-    if (k == TavimoBas.ListUndoCount - 2) SetUndoEnabled(false);
+    writeBackCell(row, col, text);
+    setRedoEnabled(true);
+    if (k == TavimoBas.ListUndoCount - 2) setUndoEnabled(false);
   } else {
-    SetUndoEnabled(false);
+    setUndoEnabled(false);
   }
 }
 
@@ -52,41 +52,41 @@ void ShowListFrm::AgainDataCmd_Click() {
   HideCellEditors();
   const auto [row, col, text, k] = take(&TakeListRedo);
   if (k > 0) {
-    WriteBackCell(row, col, text);
+    writeBackCell(row, col, text);
     if (k == 1)
-      SetRedoEnabled(false);
+      setRedoEnabled(false);
     else
-      SetUndoEnabled(true);
+      setUndoEnabled(true);
   } else {
-    SetRedoEnabled(false);
+    setRedoEnabled(false);
   }
 }
 
 // A recorded cell outside the grid is left alone.
-void ShowListFrm::WriteBackCell(int row, int col, const QString& text) {
+void ShowListFrm::writeBackCell(int row, int col, const QString& text) {
   if (row < 0 || row >= MemberGrid->rows() || col < 0 || col >= MemberGrid->cols()) return;
   if (MemberGrid->textMatrix(row, col) == text) return;
   MemberGrid->setTextMatrix(row, col, text);
-  MarkListChanged();
+  markListChanged();
 }
 
-void ShowListFrm::SetUndoEnabled(bool enabled) {
+void ShowListFrm::setUndoEnabled(bool enabled) {
   ReturnDataCmd->setEnabled(enabled);
   KanaABCQuorinOCX1->setProperty(QStringLiteral("EnableReturnCmd"), Variant(enabled));
 }
 
-void ShowListFrm::SetRedoEnabled(bool enabled) {
+void ShowListFrm::setRedoEnabled(bool enabled) {
   AgainDataCmd->setEnabled(enabled);
   KanaABCQuorinOCX1->setProperty(QStringLiteral("EnableFowordCmd"), Variant(enabled));
 }
 
-void ShowListFrm::MarkListChanged() { TavimoBas.ChangeDataFlag = kTrue; }
+void ShowListFrm::markListChanged() { TavimoBas.ChangeDataFlag = kTrue; }
 
 // The cell history records grid positions: once members change rows, its
 // entries would write into other members' cells, so it is emptied.
-void ShowListFrm::RowsMoved() {
-  MarkListChanged();
+void ShowListFrm::rowsMoved() {
+  markListChanged();
   cellhistory::clear();
-  SetUndoEnabled(false);
-  SetRedoEnabled(false);
+  setUndoEnabled(false);
+  setRedoEnabled(false);
 }

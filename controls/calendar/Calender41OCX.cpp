@@ -153,7 +153,7 @@ void Calender41OCX::YearCmb_Click() {
 
 void Calender41OCX::MonthCmb_Click() { YearCmb_Click(); }
 
-void Calender41OCX::PaintCell(int row, int col, int64_t fore, int64_t back) {
+void Calender41OCX::paintCell(int row, int col, int64_t fore, int64_t back) {
   if (row < 1 || row > 6 || col < 0 || col > 6) return;
   CalenderGrid->setRow(row);
   CalenderGrid->setCol(col);
@@ -161,7 +161,7 @@ void Calender41OCX::PaintCell(int row, int col, int64_t fore, int64_t back) {
   CalenderGrid->setCellBackColor(back);
 }
 
-void Calender41OCX::ResetChosenCell() { PaintCell(ChosenRow, ChosenCol, MonthDayColor, kWhite); }
+void Calender41OCX::ResetChosenCell() { paintCell(ChosenRow, ChosenCol, MonthDayColor, kWhite); }
 
 void Calender41OCX::DrawMonthGrid(const QString& T) {
   const calendar::DateParts d = calendar::readDateText(T);
@@ -194,7 +194,7 @@ void Calender41OCX::DrawMonth(int year, int month, int day) {
     }
   }
   // A day the month lacks leaves the highlight where it was.
-  PaintCell(ChosenRow, ChosenCol, kWhite, kChosenBack);
+  paintCell(ChosenRow, ChosenCol, kWhite, kChosenBack);
   ShownYear = year;
   ShownMonth = month;
   KeepChoosersInStep();

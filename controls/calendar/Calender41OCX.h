@@ -49,7 +49,7 @@ class Calender41OCX : public automation::Control {
   void FillYearList(int currentYear);
   void KeepChoosersInStep();
   int YearEntryOf(int year, bool extend);
-  void PaintCell(int row, int col, int64_t fore, int64_t back);
+  void paintCell(int row, int col, int64_t fore, int64_t back);
   void ResetChosenCell();
 
   forms::Frame* CalnderFlm;
