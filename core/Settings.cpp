@@ -1,15 +1,36 @@
 #include "core/Settings.h"
 
+#include <QFile>
+#include <algorithm>
+
 #include "common/SerializedValue.h"
+#include "core/SafeFile.h"
 #include "core/TavimoBas.h"
 
 namespace {
+
 QString settingsPath() { return TavimoBas.progFile(QStringLiteral("\\ProgDB\\Setting3.sdb")); }
+
+// Writes `bytes` at the 1-based position `pos` of a file image: only the value's
+// own bytes change, and an image that grows is filled with zero bytes up to it.
+void putAt(QByteArray& image, qint64 pos, const QByteArray& bytes) {
+  const qint64 at = pos - 1;
+  if (image.size() < at + bytes.size()) image.resize(at + bytes.size(), '\0');
+  std::copy(bytes.begin(), bytes.end(), image.begin() + at);
+}
+
+QByteArray rawInt16(int16_t v) {
+  const char b[2] = {char(v & 0xFF), char((v >> 8) & 0xFF)};
+  return QByteArray(b, 2);
+}
+
 }  // namespace
 
 void LoadSettings() {
+  const QString path = settingsPath();
+  safefile::removeLeftovers(path);
   SerializedFile f;
-  if (!f.open(settingsPath(), SerializedFile::Mode::ReadWrite)) return;
+  if (!f.open(path, SerializedFile::Mode::ReadWrite)) return;
   auto& b = TavimoBas;
   b.AdrSearchMethod = f.readRawInt16(1);
   b.DefaultPrefNo = f.readValue(11);
@@ -23,20 +44,30 @@ void LoadSettings() {
   b.CurrentFileName = f.readText(401);
 }
 
+// The values go into an image of the file as it is, each over its own bytes, and
+// the image replaces the file whole (SafeFile): a save that fails or is cut off
+// leaves the settings of the last run.
 bool SaveSettings() {
-  SerializedFile f;
-  if (!f.open(settingsPath(), SerializedFile::Mode::ReadWrite)) return false;
+  const QString path = settingsPath();
+  QByteArray image;
+  {
+    // The file as it is, opened as the reader opens it: a file that cannot be
+    // opened so (or whose folder is missing) is not written.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) return false;
+    image = file.readAll();
+    if (file.error() != QFileDevice::NoError) return false;
+  }
   const auto& b = TavimoBas;
-  bool ok = true;
-  ok &= f.writeRawInt16(1, b.AdrSearchMethod);
-  ok &= f.writeValue(11, b.DefaultPrefNo);
-  ok &= f.writeRawInt16(21, b.KeyMoveSetting);
-  ok &= f.writeValue(31, b.InputNum);
-  ok &= f.writeValue(41, b.NameAutoInput);
-  ok &= f.writeRawInt16(51, b.AddressAutoInput);
-  ok &= f.writeValue(101, b.SpareSetting101);
-  ok &= f.writeValue(201, Variant(b.SpareSetting201));
-  ok &= f.writeValue(301, b.SpareSetting301);
-  ok &= f.writeValue(401, Variant(b.CurrentFileName));
-  return ok;
+  putAt(image, 1, rawInt16(b.AdrSearchMethod));
+  putAt(image, 11, SerializedFile::serialize(b.DefaultPrefNo));
+  putAt(image, 21, rawInt16(b.KeyMoveSetting));
+  putAt(image, 31, SerializedFile::serialize(b.InputNum));
+  putAt(image, 41, SerializedFile::serialize(b.NameAutoInput));
+  putAt(image, 51, rawInt16(b.AddressAutoInput));
+  putAt(image, 101, SerializedFile::serialize(b.SpareSetting101));
+  putAt(image, 201, SerializedFile::serialize(Variant(b.SpareSetting201)));
+  putAt(image, 301, SerializedFile::serialize(b.SpareSetting301));
+  putAt(image, 401, SerializedFile::serialize(Variant(b.CurrentFileName)));
+  return safefile::write(path, image, nullptr);
 }

@@ -8,6 +8,8 @@
 // Reads the settings file into the shared variables; a missing file is created empty.
 // When the file cannot be opened every variable keeps its value.
 void LoadSettings();
-// Writes the shared variables back, in ascending order of position. Returns false
-// when the file could not be opened (nothing is written then).
+// Writes the shared variables back at their positions and replaces the file whole
+// (through a temporary file), so that a failed or cut-off save leaves the file of
+// the last run. Returns false when the file could not be opened or written; it
+// then stays as it was.
 bool SaveSettings();

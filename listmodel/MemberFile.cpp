@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cmath>
 
 #include "common/FieldSplitter.h"
@@ -146,36 +145,6 @@ FileBytes ReadWholeFile(const QString& path) {
     out.result = OpenResult::Unreadable;
   }
   return out;
-}
-
-// Why a member file could not be written, in the words the user reads.
-static QString writeFailure(QFileDevice::FileError error) {
-  switch (error) {
-    case QFileDevice::OpenError:
-    case QFileDevice::PermissionsError:
-      return QString::fromUtf16(u"フォルダがないか、書き込みが許可されていません。");
-    case QFileDevice::WriteError:
-    case QFileDevice::ResourceError:
-      return QString::fromUtf16(u"書き込みに失敗しました（ディスクの空きが足りない可能性があります）。");
-    default: return QString::fromUtf16(u"書き込みに失敗しました。");
-  }
-}
-
-bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* error) {
-  QFileInfo target(path);
-  if (target.exists() && !target.isDir() && !target.isWritable()) {
-    if (error) *error = QString::fromUtf16(u"読み取り専用のファイルです。");
-    return false;
-  }
-  QSaveFile file(path);
-  // Without a folder we may write to, QSaveFile would write in place; refuse that.
-  file.setDirectWriteFallback(false);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    if (error) *error = writeFailure(file.error());
-    file.cancelWriting();
-    return false;
-  }
-  return true;
 }
 
 }  // namespace memberfile

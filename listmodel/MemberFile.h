@@ -62,9 +62,4 @@ struct FileBytes {
 OpenResult ProbeFile(const QString& path);
 FileBytes ReadWholeFile(const QString& path);
 
-// Writes the bytes to a temporary file in the same folder and puts it in place of
-// `path` only when everything was written; the old file is otherwise untouched.
-// On failure returns false with the reason in `error`.
-bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* error);
-
 }  // namespace memberfile

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/SafeFile.h"
 #include "core/TavimoBas.h"
 #include "listmodel/MemberFile.h"
 #include "memberlist/EntryLink.h"
@@ -53,6 +54,8 @@ void ShowListFrm::LoadMemberData() {
 }
 
 void ShowListFrm::ReadMemberCsv(const QString& path) {
+  // Temporary files of saves of this file that were killed before their rename.
+  safefile::removeLeftovers(path);
   memberfile::FileBytes file = memberfile::ReadWholeFile(path);
   if (file.result != memberfile::OpenResult::Opened) {
     // The list stays as after a file without lines.
@@ -89,6 +92,7 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
 void ShowListFrm::createMemberCsv(const QString& path) {
   TavimoBas.ProgressStep = 0;
   entrylink::SetProgress(0);
+  safefile::removeLeftovers(path);
   QFile file(path);
   if (file.open(QIODevice::WriteOnly)) file.close();
   TavimoBas.InputNum = Variant(1);
@@ -179,7 +183,7 @@ bool ShowListFrm::confirmUnsavableCharacters() {
 bool ShowListFrm::SaveMemberData(const QString& file_1) {
   if (!confirmUnsavableCharacters()) return false;
   QString error;
-  if (memberfile::WriteFileSafely(file_1, memberFileBytes(), &error)) return true;
+  if (safefile::write(file_1, memberFileBytes(), &error)) return true;
   forms::MsgBox(QString::fromUtf16(u"会員ファイルを保存できませんでした。\n") + file_1 + u'\n' + error,
                 forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Tavimo"));
   return false;

@@ -7,6 +7,7 @@
 #include "common/SerializedValue.h"
 #include "core/Settings.h"
 #include "core/TavimoBas.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -111,6 +112,38 @@ TEST_F(SettingsTest, MissingFolderReadsNothingAndWritesNothing) {
   EXPECT_EQ(TavimoBas.InputNum.toInt16(), 4);
   EXPECT_FALSE(SaveSettings());
   EXPECT_FALSE(QFile::exists(dir.filePath("nowhere/ProgDB/Setting3.sdb")));
+}
+
+// The disk fills while the settings are saved (a file-size limit stands in for
+// it): the file of the last run stays whole, never half old and half new.
+TEST_F(SettingsTest, ASaveThatFailsKeepsTheLastRunsFile) {
+  LoadSettings();
+  TavimoBas.AdrSearchMethod = 2;
+  TavimoBas.CurrentFileName = "/home/user/a.csv";
+  ASSERT_TRUE(SaveSettings());
+  const QByteArray before = bytes();
+
+  TavimoBas.AdrSearchMethod = 4;
+  TavimoBas.CurrentFileName = "/home/user/" + QString(600, QChar('n')) + ".csv";
+  {
+    FileSizeLimit limit(before.size() + 100);
+    EXPECT_FALSE(SaveSettings());
+  }
+  EXPECT_EQ(bytes(), before);
+  EXPECT_EQ(QDir(dir.filePath("ProgDB")).entryList(QDir::Files), QStringList({"Setting3.sdb"}));
+  LoadSettings();
+  EXPECT_EQ(TavimoBas.AdrSearchMethod, 2);
+  EXPECT_EQ(TavimoBas.CurrentFileName, "/home/user/a.csv");
+}
+
+// A save killed before its rename leaves its temporary file; the next start
+// removes it, and only it.
+TEST_F(SettingsTest, TheNextStartRemovesALeftoverSave) {
+  ASSERT_TRUE(writeFile(path + ".tavimo-save-Q1w2E3", QByteArray(404, 'x')));
+  ASSERT_TRUE(writeFile(path + ".old", "kept"));
+  LoadSettings();
+  EXPECT_EQ(QDir(dir.filePath("ProgDB")).entryList(QDir::Files),
+            QStringList({"Setting3.sdb", "Setting3.sdb.old"}));
 }
 
 TEST(TavimoBasState, StartValuesAndBounds) {

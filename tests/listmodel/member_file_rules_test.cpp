@@ -94,27 +94,6 @@ TEST(MemberFileFiles, OpenOutcomes) {
   EXPECT_EQ(ReadWholeFile(folder + "/sub.csv").result, OpenResult::Unreadable);
 }
 
-TEST(MemberFileFiles, SafeWriteReplacesOnlyWhenWritten) {
-  QTemporaryDir dir;
-  const QString path = dir.path() + "/list.csv";
-  QString error;
-  ASSERT_TRUE(WriteFileSafely(path, "old\r\n", &error));
-  ASSERT_TRUE(WriteFileSafely(path, "new\r\n", &error));
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_EQ(f.readAll(), QByteArray("new\r\n"));
-  f.close();
-
-  // A target that cannot be replaced is reported and left alone.
-  QDir(dir.path()).mkdir("taken.csv");
-  EXPECT_FALSE(WriteFileSafely(dir.path() + "/taken.csv", "x", &error));
-  EXPECT_FALSE(error.isEmpty());
-  EXPECT_TRUE(QFileInfo(dir.path() + "/taken.csv").isDir());
-  EXPECT_FALSE(WriteFileSafely(dir.path() + "/nofolder/list.csv", "x", &error));
-  // No temporary file is left behind.
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"list.csv"}));
-}
-
 }  // namespace
 
 namespace {

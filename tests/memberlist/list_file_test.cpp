@@ -4,6 +4,8 @@
 
 #include <QFontMetrics>
 
+#include "support/FileSizeLimit.h"
+
 namespace {
 
 const QString kFull =
@@ -188,8 +190,72 @@ TEST_F(ListFile, SaveKeepsOldFileWhenWritingFails) {
   ShowListFrm& w = open(path("list.csv"));
   EXPECT_FALSE(w.SaveMemberData(path("nofolder/list.csv")));
   ASSERT_EQ(msgBox.asked().size(), 1u);
-  EXPECT_TRUE(msgBox.asked()[0].prompt.contains(U(u"フォルダがないか、書き込みが許可されていません。")));
+  EXPECT_TRUE(msgBox.asked()[0].prompt.contains(U(u"フォルダがありません。")));
   EXPECT_EQ(readFile(path("list.csv")), QStringList({kFull}));
+}
+
+// The disk fills while the list is saved over its file (a file-size limit
+// stands in for the full disk): 5 members, 104 members (both fit in a write
+// buffer, where a failed write once went unseen and the file was cut), and
+// 10,000. The old file stays whole and the user reads why.
+TEST_F(ListFile, AFullDiskKeepsTheOldFileAndSaysWhy) {
+  for (const int members : {5, 104, 10000}) {
+    SCOPED_TRACE(members);
+    QStringList lines;
+    for (int i = 1; i <= members; ++i) lines << kFull;
+    writeFile(path("list.csv"), lines);
+    const QByteArray before = ::readFile(path("list.csv"));
+    ShowListFrm& w = open(path("list.csv"));
+    w.MemberGrid->setTextMatrix(1, 2, U(u"山田　一郎"));
+    msgBox.clear();
+    bool saved = true;
+    {
+      FileSizeLimit limit(before.size() / 2);
+      saved = w.SaveMemberData(path("list.csv"));
+    }
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(msgBox.asked().size(), 1u);
+    EXPECT_EQ(msgBox.asked()[0].prompt, U(u"会員ファイルを保存できませんでした。\n") + path("list.csv") +
+                                            U(u"\nファイルの大きさが上限を超えます。"));
+    EXPECT_EQ(msgBox.asked()[0].title, "Tavimo");
+    EXPECT_EQ(::readFile(path("list.csv")), before);
+    EXPECT_EQ(QDir(base.path()).entryList(QDir::Files), QStringList({"list.csv"}));
+    list->unload();
+    list.reset();
+  }
+}
+
+// A save killed between writing its temporary file and the rename leaves that
+// file beside the member file; opening the member file removes it, and nothing
+// the program did not write.
+TEST_F(ListFile, OpeningTheFileRemovesLeftoversOfKilledSaves) {
+  writeFile(path("list.csv"), {kFull});
+  const QStringList kept = {"list.csv", "list.csv.backup", "list.csv.Ab12Cd", "other.csv.tavimo-save-Ab12Cd",
+                            "list.csv.tavimo-save-Ab12C"};
+  for (const QString& name : kept)
+    if (name != "list.csv") ASSERT_TRUE(::writeFile(path(name), "x"));
+  ASSERT_TRUE(::writeFile(path("list.csv.tavimo-save-Ab12Cd"), "1,ｱ"));
+  open(path("list.csv"));
+  QStringList expected = kept;
+  expected.sort();
+  EXPECT_EQ(QDir(base.path()).entryList(QDir::Files, QDir::Name), expected);
+  EXPECT_EQ(cell(1, 2), U(u"山田　太郎"));
+}
+
+// A read-only member file is kept, its mode too, also for root.
+TEST_F(ListFile, AReadOnlyFileIsKept) {
+  writeFile(path("list.csv"), {kFull});
+  ASSERT_TRUE(
+      QFile::setPermissions(path("list.csv"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+  ShowListFrm& w = open(path("list.csv"));
+  w.MemberGrid->setTextMatrix(1, 2, U(u"山田　一郎"));
+  EXPECT_FALSE(w.SaveMemberData(path("list.csv")));
+  ASSERT_EQ(msgBox.asked().size(), 1u);
+  EXPECT_TRUE(msgBox.asked()[0].prompt.endsWith(U(u"読み取り専用のファイルです。")));
+  EXPECT_EQ(readFile(path("list.csv")), QStringList({kFull}));
+  const QFileDevice::Permissions modeBits(0x7077);  // owner, group and other: not the user's rights
+  EXPECT_EQ(QFileInfo(path("list.csv")).permissions() & modeBits,
+            QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
 }  // namespace
