@@ -54,6 +54,16 @@ void PictureBox::cls() {
   update();
 }
 
+void PictureBox::restoreImage(const QImage& saved, const QRect& area) {
+  const QRect r = area & saved.rect() & image_.rect();
+  if (r.isEmpty()) return;
+  QPainter painter(&image_);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(r.topLeft(), saved, r);
+  painter.end();
+  update();
+}
+
 bool PictureBox::loadPicture(const QString& path) {
   QImageReader reader(path);
   const QImage picture = reader.read();

@@ -36,6 +36,9 @@ class PictureBox : public ControlWidget<QWidget>, public Canvas, public ScaledCo
   bool loadPicture(const QString& path);
   // The persistent image (the inner area).
   const QImage& image() const { return image_; }
+  // Puts back the pixels of `saved` (an earlier image()) within `area`:
+  // whatever was painted there since is undone, exactly.
+  void restoreImage(const QImage& saved, const QRect& area);
   // Inner size in pixels.
   int innerWidthPixels() const;
   int innerHeightPixels() const;

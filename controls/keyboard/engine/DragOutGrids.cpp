@@ -1,6 +1,7 @@
 #include "controls/keyboard/engine/DragOutGrids.h"
 
 #include <QHash>
+#include <cmath>
 
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Fonts.h"
@@ -30,6 +31,8 @@ flexgrid::FlexGrid* makeGrid(forms::PictureBox* pad, const char* name, int cols,
   g->setFocusRect(flexgrid::FocusRectNone);
   g->setScrollBars(flexgrid::ScrollBarsNone);
   g->setFocusPolicy(Qt::NoFocus);
+  // No border: the grid's height holds its rows and nothing else.
+  g->setFrameShape(QFrame::NoFrame);
   g->setVisible(false);
   return g;
 }
@@ -95,7 +98,21 @@ void DragOutGrids::fill(bool katakana) {
     setCells(column_, 0, {"-ア", "-ウ", "-オ", "-ッ"});
   }
   column_->setRows(5);
+  for (flexgrid::FlexGrid* g : {side_, column_, left_}) fitRows(g);
   hideAll();
+}
+
+// Rows of the designed pitch in whole pixels, never taller: a release level
+// with the press point, 92 units (two rows) below the grid's top, then falls
+// in the third row as the pitch puts it. Lower still when the grid's height
+// would not hold every row whole.
+void DragOutGrids::fitRows(flexgrid::FlexGrid* grid) {
+  const int rows = grid->rows();
+  if (rows <= 0) return;
+  const double pitch = std::abs(pad_->unitsToPixelSize(QSizeF(0, g_.rowHeight)).height());
+  const int fits = grid->contentsRect().height() / rows;
+  const int pixels = std::max(1, std::min(int(std::floor(pitch + 1e-9)), fits));
+  grid->setRowHeight(-1, int(forms::pixelsToTwips(pixels)));
 }
 
 void DragOutGrids::fillReading() { fill(false); }
@@ -135,6 +152,7 @@ DragGrid DragOutGrids::openRight(int rowClass, const QString& keyLabel, QPointF 
     column_->setColWidth(0, g_.columnCol0);
     column_->setHeight(ka ? g_.columnHeightFive : g_.columnHeightFour);
     column_->setWidth(g_.columnWidth);
+    fitRows(column_);
     place(column_, press, 0);
     open_ = DragGrid::Column;
   }
@@ -155,7 +173,13 @@ std::optional<QString> DragOutGrids::cellAt(QPointF point) const {
   // The point in the grid's own pixels, then in twips as the grid measures cells.
   const QPointF px = pad_->unitsToPixels(point) - QPointF(g->geometry().topLeft());
   const QRect drawn = g->viewport()->geometry();
-  if (!drawn.contains(px.toPoint())) return std::nullopt;
+  // Beside the grid: nothing.
+  if (px.x() < drawn.left() || px.x() >= drawn.left() + drawn.width()) return std::nullopt;
+  const bool level = px.y() >= drawn.top() && px.y() < drawn.top() + drawn.height();
+  // Past the top or the bottom: the column and left grids take their first or
+  // last row, the side grid nothing.
+  const bool clamps = open_ == DragGrid::Column || open_ == DragGrid::Left;
+  if (!level && !clamps) return std::nullopt;
   const double tx = forms::pixelsToTwips(px.x()), ty = forms::pixelsToTwips(px.y());
   int row = -1, col = -1;
   for (int r = g->topRow(); r < g->rows(); ++r) {
@@ -164,6 +188,7 @@ std::optional<QString> DragOutGrids::cellAt(QPointF point) const {
   for (int c = g->leftCol(); c < g->cols(); ++c) {
     if (tx >= g->colPos(c) && tx < g->colPos(c) + g->colWidth(c)) col = c;
   }
+  if (row < 0 && clamps && g->rows() > 0) row = ty < g->rowPos(g->topRow()) ? g->topRow() : g->rows() - 1;
   if (row < 0 || col < 0) return std::nullopt;
   const QString text = g->textMatrix(row, col);
   if (text.startsWith(kPlaceholder)) return std::nullopt;

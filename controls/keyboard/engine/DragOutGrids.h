@@ -14,9 +14,16 @@
 // character ("-ャ" becomes "キャ" under キ) and writes the word cell (キタ, シモ,
 // ニシ, ヒガシ, ミナミ; カミ in the column grid's fifth row).
 //
-// A release reads only the grid that is open, and only a cell that is drawn
-// under the release point: outside the open grid's cells nothing is read, and a
-// text that still begins with the placeholder is never handed out.
+// Every row of a grid is as high as the pitch the release counts rows at (46
+// pad units), to the whole pixel below, and every row shows whole within the
+// grid's height.
+//
+// A release reads only the grid that is open, and only a cell drawn under the
+// release point, with one exception: below the last row (or above the first)
+// of the column grid or the left grid, within a column they draw, the release
+// takes that row, so a drag down past the grid picks its last candidate.
+// Beside a grid nothing is read, and a text that still begins with the
+// placeholder is never handed out.
 #pragma once
 
 #include <QPointF>
@@ -45,6 +52,7 @@ struct DragOutGeometry {
   double columnHeightFour;    // opened for any other key
   int columnCol0;             // twips
   double fontSize;            // points
+  double rowHeight = 46;      // every grid's rows
 };
 
 enum class DragGrid { None, Side, Column, Left };
@@ -76,9 +84,11 @@ class DragOutGrids {
   DragGrid openLeft(int rowClass, const QString& keyLabel, bool katakana, QPointF press);
 
   DragGrid openGrid() const { return open_; }
-  // The text of the open grid's cell drawn under `point` (pad units). Nothing
-  // when no grid is open, the point lies outside the grid's drawn cells, or the
-  // cell still holds a template. An empty cell gives the empty text.
+  // The text of the open grid's cell drawn under `point` (pad units); below or
+  // above the column and left grids, within a drawn column, their last or first
+  // row. Nothing when no grid is open, the point lies beside the grid or
+  // outside the side grid's drawn cells, or the cell still holds a template. An
+  // empty cell gives the empty text.
   std::optional<QString> cellAt(QPointF point) const;
   // Hides all three grids; none is open afterwards.
   void hideAll();
@@ -90,6 +100,7 @@ class DragOutGrids {
   void rewrite(flexgrid::FlexGrid* grid, int rows, int cols, const QString& label);
   void place(flexgrid::FlexGrid* grid, QPointF press, double leftShift);
   void sizeSide(flexgrid::FlexGrid* grid);
+  void fitRows(flexgrid::FlexGrid* grid);
 
   forms::PictureBox* pad_;
   DragOutGeometry g_;

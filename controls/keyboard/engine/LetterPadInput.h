@@ -27,10 +27,13 @@
 //   dwell until another key is sent. Moving off every key or out of the pad, or
 //   onto the key last sent, disarms the timer; so does switching dwell off
 //   (stopDwell) and a full redraw (forgetPressedKey).
-// - Only one key is recorded as painted pressed; painting it normal repaints the
-//   key that is actually shown pressed, and nothing when none is.
+// - Only one key is recorded as painted pressed; showing it normal puts back
+//   the pixels its pressed painting changed, so the pad looks exactly as before
+//   the press; nothing when no key is shown pressed.
 #pragma once
 
+#include <QImage>
+#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -91,7 +94,8 @@ class LetterPadInput : public PadInput {
   // Paints `key` pressed with `label` and records it; a kana key is not painted
   // while another key is shown pressed (an ABC key first repaints that one).
   void showPressed(int keySet, int key, const QString& label);
-  // Paints the key recorded as pressed normal again (nothing when none is).
+  // Shows the key recorded as pressed as it was before it was painted pressed
+  // (nothing when none is).
   void showNormal();
 
   // State, for the keyboard and its tests.
@@ -122,6 +126,8 @@ class LetterPadInput : public PadInput {
   int pressedKey_ = kNoKey;
   int pressedSet_ = 0;
   QString pressedLabel_;
+  QImage beforePress_;  // the pad before the key shown pressed was painted so
+  QRect pressedArea_;   // where painting it pressed changed the pad
   bool gridShown_ = false;
   bool dragDecided_ = false;
   int rowClass_ = 0;

@@ -1,7 +1,6 @@
 #include "KeyBottonOCX.h"
 
 #include "KeyBoardBas.h"
-#include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/PictureBox.h"
@@ -29,8 +28,6 @@ constexpr keyboard::UserScale kPadScale{0, -30, 1330, 650};
 // size, so every candidate shows whole in the columns of the design.
 constexpr double kGridPoints = 9;
 constexpr keyboard::DragOutGeometry kGridSizes{210, 182, 450, 800, 100, 230, 230, 182, 600, kGridPoints};
-// Rows as high as 46 pad units, so that every cell shows within the sizes.
-constexpr int kGridRowHeight = 294;
 
 // Drawing classes of the kana keys. Offsets are from the key's centre to the
 // label's top-left corner.
@@ -98,10 +95,6 @@ KeyBottonOCX::KeyBottonOCX(QWidget* parent) : KeyboardControl(parent) {
 
   SetPadScale();
   Grids = std::make_unique<keyboard::DragOutGrids>(mkKeyboardPic, kGridSizes);
-  for (flexgrid::FlexGrid* g : {Grids->side(), Grids->column(), Grids->left()}) {
-    g->setRowHeight(-1, kGridRowHeight);
-    g->setFrameShape(QFrame::NoFrame);
-  }
 
   SetUpFunctionButtons({mkDeleteLeftCmd, mkDeleteRightCmd, mkFowordCmd, mkOneLineClearCmd, ReturnDataCmd},
                        "mkKeyTmr");

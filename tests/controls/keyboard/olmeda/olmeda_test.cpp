@@ -320,18 +320,24 @@ TEST_F(KeyBottonTest, DragRightOnTheOtherRowsOpensTheOneColumnGrid) {
   pad->release(float(at.x()), float(at.y()));
   EXPECT_EQ(takeOut(), QStringList({u("カミ")}));
 
-  // ケ: four rows; a release below the grid or right of it types nothing.
+  // Below カ's grid: its last row.
+  pad->drag({KA.x, KA.y}, {{KA.x + 30, KA.y}, {KA.x + 30, KA.y + 250}});
+  EXPECT_EQ(takeOut(), QStringList({u("カミ")}));
+
+  // ケ: four rows, each whole; a release below the grid takes its last row, one
+  // right of it types nothing.
   pad->press(KE.x, KE.y);
   pad->move(KE.x + 30, KE.y, Qt::LeftButton);
   EXPECT_EQ(grid2->rows(), 4);
   EXPECT_NEAR(grid2->height(), 182, 2.5);
+  EXPECT_LE(grid2->rowPos(3) + grid2->rowHeight(3), grid2->viewport()->height() * 15);
   at = cellPoint(grid2, 3, 0);
   pad->release(float(at.x()), float(at.y()));
   EXPECT_EQ(takeOut(), QStringList({u("ケッ")}));
-  for (QPointF off : {QPointF(KE.x + 30, KE.y + 200), QPointF(KE.x + 120, KE.y)}) {
-    pad->drag({KE.x, KE.y}, {{KE.x + 30, KE.y}, off});
-    EXPECT_EQ(takeOut(), QStringList());
-  }
+  pad->drag({KE.x, KE.y}, {{KE.x + 30, KE.y}, {KE.x + 30, KE.y + 200}});
+  EXPECT_EQ(takeOut(), QStringList({u("ケッ")}));
+  pad->drag({KE.x, KE.y}, {{KE.x + 30, KE.y}, {KE.x + 120, KE.y}});
+  EXPECT_EQ(takeOut(), QStringList());
   // A vertical drag opens nothing; after a right decision a left excursion
   // opens no second grid.
   pad->drag({KE.x, KE.y}, {{KE.x, KE.y - 150}});

@@ -148,6 +148,33 @@ TEST_F(TravikTest, AKanaKeyShowsPressedAndSendsItsLabelOnTheRelease) {
   EXPECT_EQ(takeEvents(), QStringList{"mkOutputChr:"});
 }
 
+// A released key is drawn exactly as before its press: no pixel of its pressed
+// look stays (the smoothed edge of the pressed dot once left a faint ring).
+TEST_F(TravikTest, AReleasedKeyLooksExactlyAsBeforeItsPress) {
+  const QPointF keys[] = {kKi, kYa + QPointF(40, -40) /* ャ */, kKa + QPointF(40, -40) /* ガ */, kSpace, kN};
+  for (const QPointF k : keys) {
+    const QImage before = letters->image().copy();
+    press(letters, k);
+    EXPECT_NE(letters->image(), before);
+    release(letters, k);
+    EXPECT_EQ(letters->image(), before) << k.x() << "," << k.y();
+  }
+  // Shown pressed by dwell, then the pointer goes off every key.
+  site->setProperty("mkMoveKeyInput", true);
+  const QImage before = letters->image().copy();
+  hover(letters, kKi);
+  tick("mkTimer1");
+  EXPECT_EQ(dotAt(kKi), kGreen);
+  hover(letters, kGap);
+  EXPECT_EQ(letters->image(), before);
+  // The ABC keys.
+  clickButton(child<QWidget>("KanaOrABCLbl"));
+  takeEvents();
+  const QImage letterKeys = letters->image().copy();
+  click(letters, kLetterB);
+  EXPECT_EQ(letters->image(), letterKeys);
+}
+
 TEST_F(TravikTest, TheHitTestTakesTheFirstKeyWithin33Units) {
   struct Case {
     QPointF at;
@@ -185,7 +212,7 @@ TEST_F(TravikTest, DragOutGridsOpenSidewaysAndReleaseOnTheirCells) {
     QPointF key;
     double dx;
     const char* gridName;  // the grid that opens, or null
-    int row, col;          // the cell released on, or -1 for outside every cell
+    int row, col;          // the cell released on; -1 below the grid, -2 beside it
     const char* sent;      // null: nothing sent
   } cases[] = {
       {kKi, 20, nullptr, 0, 0, "キ"},                 // exactly 20 units: no grid, the key itself
@@ -194,7 +221,9 @@ TEST_F(TravikTest, DragOutGridsOpenSidewaysAndReleaseOnTheirCells) {
       {kKa, 40, "mkExtendKana2Grid", 4, 0, "カミ"},   // カ's fifth row
       {kKa, 40, "mkExtendKana2Grid", 1, 0, "カウ"},
       {kKe, 40, "mkExtendKana2Grid", 3, 0, "ケッ"},
-      {kKe, 40, "mkExtendKana2Grid", -1, 0, nullptr},          // below its four rows: nothing
+      {kKe, 40, "mkExtendKana2Grid", -1, 0, "ケッ"},           // below its four rows: the last
+      {kKa, 40, "mkExtendKana2Grid", -1, 0, "カミ"},           // below カ's five rows: the last
+      {kKe, 40, "mkExtendKana2Grid", -2, 0, nullptr},          // beside it, on no drawn cell
       {kTsuSmall + QPointF(0, -25), 40, nullptr, 0, 0, "ッ"},  // row band 0 (Y 185): no grid
       {kFu, -40, nullptr, 0, 0, "フ"},                         // left: only with katakana input
   };
@@ -210,14 +239,61 @@ TEST_F(TravikTest, DragOutGridsOpenSidewaysAndReleaseOnTheirCells) {
       EXPECT_TRUE(side->isHidden() && column->isHidden()) << qPrintable(what);
     }
     const QPointF end = !open ? at + QPointF(c.dx, 0)
-                        : c.row < 0
-                            ? (open == side ? at + QPointF(300, 0) : cellCentre(open, 3, 0) + QPointF(0, 60))
-                            : cellCentre(open, c.row, c.col);
+                        : c.row == -2 || (c.row == -1 && open == side)
+                            ? at + QPointF(open == side ? 300 : 120, 0)
+                        : c.row == -1 ? cellCentre(open, open->rows() - 1, 0) + QPointF(0, 60)
+                                      : cellCentre(open, c.row, c.col);
     release(letters, end);
     EXPECT_EQ(takeEvents(), c.sent ? QStringList{"mkOutputChr:" + QString::fromUtf8(c.sent)} : QStringList())
         << qPrintable(what);
     EXPECT_TRUE(side->isHidden() && column->isHidden()) << qPrintable(what);
   }
+}
+
+// Every grid's rows are 46 pad units high to the pixel and all show whole; a
+// release on each drawn row types that row, and a straight sideways drag ends
+// on the row level with the press (row 2, 92 units below the grid's top).
+TEST_F(TravikTest, DragOutGridRowsAreWholeAndEachDrawnRowIsTyped) {
+  site->setProperty("mkKataKanaInput", true);
+  takeEvents();
+  const double unitsPerPixel = 570.0 / letters->innerHeightPixels();
+  const struct {
+    QPointF key;
+    double dx;
+    const char* gridName;
+    QStringList column;  // the candidates of the column released on, top to bottom
+    int col;
+  } grids[] = {
+      {kKi, 40, "mkExtendKanaGrid", {"キャー", "キュー", "キョー", "キタ"}, 1},
+      {kKe, 40, "mkExtendKana2Grid", {"", "ケー", "ケッ", ""}, 0},
+      {kKa, 40, "mkExtendKana2Grid", {"", "カー", "カッ", "", "カミ"}, 0},
+      {kFu, -40, "mkExtendKana3Grid", {"ファ", "フィ", "フェ", "フォ"}, 0},
+  };
+  for (const auto& g : grids) {
+    flexgrid::FlexGrid* open = grid(g.gridName);
+    for (int r = 0; r < int(g.column.size()); ++r) {
+      SCOPED_TRACE(qPrintable(g.column.join(' ') + " row " + QString::number(r)));
+      press(letters, g.key);
+      drag(letters, g.key + QPointF(g.dx, 0));
+      ASSERT_FALSE(open->isHidden());
+      ASSERT_EQ(open->rows(), g.column.size());
+      const double rowUnits = open->rowHeight(r) / 15.0 * unitsPerPixel;
+      EXPECT_LE(rowUnits, 46);
+      EXPECT_GT(rowUnits, 46 - unitsPerPixel);
+      EXPECT_LE(open->rowPos(r) + open->rowHeight(r), open->viewport()->height() * 15);
+      release(letters, cellCentre(open, r, g.col));
+      EXPECT_EQ(takeEvents(), QStringList{"mkOutputChr:" + g.column[r]});
+    }
+  }
+  // Level with the press point: row 2 of the side and the column grid.
+  press(letters, kKi);
+  drag(letters, kKi + QPointF(100, 0));
+  release(letters, kKi + QPointF(100, 0));
+  EXPECT_EQ(takeEvents(), QStringList{"mkOutputChr:キョー"});
+  press(letters, kKe);
+  drag(letters, kKe + QPointF(30, 0));
+  release(letters, kKe + QPointF(30, 0));
+  EXPECT_EQ(takeEvents(), QStringList{"mkOutputChr:ケッ"});
 }
 
 TEST_F(TravikTest, OnePressDecidesOnceAndOnlyTheOpenGridIsRead) {
