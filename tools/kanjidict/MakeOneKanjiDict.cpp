@@ -2,15 +2,14 @@
 // OneKanjiDictBuilder.h) and prints its report.
 //
 //   make_onekanjidict --kanjidic FILE --unihan FILE [--unihan FILE]...
-//                     [--pins FILE] --out FILE.sdb [--report FILE]
+//                     [--enamdict FILE] [--pins FILE] --out FILE.sdb [--report FILE]
 //
 // Sources may be plain, gzip (.gz) or bzip2 (.bz2) files. With --pins, every
 // source must have the SHA-256 digest that the pins file records for its path
 // ("path sha256 package version" a line). A source that is missing or differs
 // from its pin leaves the dictionary unbuilt: one line says so and the program
-// ends successfully, so that the rest of the build goes on.
-#include <bzlib.h>
-#include <zlib.h>
+// ends successfully, so that the rest of the build goes on. Only enamdict may be
+// missing: the report says so and the dictionary is built without its names.
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -20,37 +19,9 @@
 #include <cstdio>
 
 #include "tools/kanjidict/OneKanjiDictBuilder.h"
+#include "tools/names/NameSources.h"
 
 namespace {
-
-bool readGzip(const QString& path, QByteArray& out) {
-  gzFile f = gzopen(QFile::encodeName(path).constData(), "rb");
-  if (!f) return false;
-  char buf[1 << 16];
-  int n = 0;
-  while ((n = gzread(f, buf, sizeof buf)) > 0) out.append(buf, n);
-  const bool ok = n == 0;
-  gzclose(f);
-  return ok;
-}
-
-bool readBzip2(const QByteArray& packed, QByteArray& out) {
-  bz_stream s{};
-  if (BZ2_bzDecompressInit(&s, 0, 0) != BZ_OK) return false;
-  s.next_in = const_cast<char*>(packed.constData());
-  s.avail_in = unsigned(packed.size());
-  char buf[1 << 16];
-  int rc = BZ_OK;
-  while (rc == BZ_OK) {
-    s.next_out = buf;
-    s.avail_out = sizeof buf;
-    rc = BZ2_bzDecompress(&s);
-    out.append(buf, int(sizeof buf - s.avail_out));
-    if (rc == BZ_OK && s.avail_in == 0 && s.avail_out != 0) break;  // input ended early
-  }
-  BZ2_bzDecompressEnd(&s);
-  return rc == BZ_STREAM_END;
-}
 
 // The pins: path -> sha256.
 QHash<QString, QString> readPins(const QString& path) {
@@ -86,7 +57,7 @@ int unbuilt(const QString& why, const QString& reportPath) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  QString kanjidicPath, outPath, pinsPath, reportPath;
+  QString kanjidicPath, enamdictPath, outPath, pinsPath, reportPath;
   QStringList unihanPaths;
   const QStringList args = app.arguments();
   for (int i = 1; i + 1 < args.size(); i += 2) {
@@ -94,6 +65,8 @@ int main(int argc, char** argv) {
       kanjidicPath = args[i + 1];
     else if (args[i] == "--unihan")
       unihanPaths << args[i + 1];
+    else if (args[i] == "--enamdict")
+      enamdictPath = args[i + 1];
     else if (args[i] == "--pins")
       pinsPath = args[i + 1];
     else if (args[i] == "--out")
@@ -103,7 +76,8 @@ int main(int argc, char** argv) {
   }
   if (kanjidicPath.isEmpty() || outPath.isEmpty()) {
     std::fprintf(stderr,
-                 "usage: make_onekanjidict --kanjidic FILE --unihan FILE... [--pins FILE] --out FILE "
+                 "usage: make_onekanjidict --kanjidic FILE --unihan FILE... [--enamdict FILE] [--pins FILE] "
+                 "--out FILE "
                  "[--report FILE]\n");
     return 2;
   }
@@ -125,13 +99,7 @@ int main(int argc, char** argv) {
         return false;
       }
     }
-    bool ok = true;
-    if (path.endsWith(QStringLiteral(".gz")))
-      ok = readGzip(path, text);
-    else if (path.endsWith(QStringLiteral(".bz2")))
-      ok = readBzip2(raw, text);
-    else
-      text = raw;
+    const bool ok = kanjidict::unpackSource(path, raw, text);
     if (!ok) why = QStringLiteral("source %1 cannot be unpacked").arg(path);
     return ok;
   };
@@ -151,14 +119,31 @@ int main(int argc, char** argv) {
     kanjidict::parseUnihan(text, unihan);
   }
 
+  QList<std::pair<QString, QString>> givenNames;
+  QString enamdictLine;
+  if (enamdictPath.isEmpty()) {
+    enamdictLine = QStringLiteral("enamdict not given; given names of one kanji are left out");
+  } else {
+    QByteArray unused;
+    QString enamdictWhy;
+    if (load(enamdictPath, unused, enamdictWhy)) {
+      for (const namedict::EnamdictName& n : namedict::ReadEnamdict(enamdictPath, nullptr, &enamdictWhy))
+        if (n.kinds & namedict::EnamdictName::Given) givenNames.append({n.spelling, n.reading});
+    }
+    if (!enamdictWhy.isEmpty())
+      enamdictLine =
+          QStringLiteral("enamdict unavailable (%1); given names of one kanji are left out").arg(enamdictWhy);
+  }
+
   kanjidict::BuildReport report;
-  const QByteArray file = kanjidict::buildOneKanjiDictionary(kanjidic, unihan, report);
+  const QByteArray file = kanjidict::buildOneKanjiDictionary(kanjidic, unihan, givenNames, report);
   QDir().mkpath(QFileInfo(outPath).absolutePath());
   QSaveFile out(outPath);
   if (!out.open(QIODevice::WriteOnly) || out.write(file) < 0 || !out.commit())
     return unbuilt(QStringLiteral("%1 cannot be written (%2)").arg(outPath, out.errorString()), reportPath);
 
   QStringList lines = report.lines();
+  if (!enamdictLine.isEmpty()) lines.prepend(enamdictLine);
   lines.prepend(QStringLiteral("OneKanjiFrigana.sdb: %1 bytes").arg(file.size()));
   for (const QString& l : lines) std::printf("%s\n", qPrintable(l));
   if (!reportPath.isEmpty()) {

@@ -1,11 +1,15 @@
 #include "tools/kanjidict/OneKanjiDictBuilder.h"
 
+#include <bzlib.h>
+#include <zlib.h>
+#include <QFile>
 #include <QSet>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <map>
 
 #include "controls/insertkanji/InsertKanjiBas.h"
+#include "controls/lookupdata/DataImage.h"
 #include "platform/text/Cp932.h"
 
 namespace kanjidict {
@@ -13,7 +17,7 @@ namespace kanjidict {
 namespace {
 
 constexpr int kMaxReading = 6;
-enum Group { Jouyou, Jinmeiyou, NameReadings, Other };
+enum Group { Jouyou, Jinmeiyou, NameReadings, EnamdictNames, Other, kGroups };
 
 bool isKanji(char16_t c) {
   return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF);
@@ -50,6 +54,28 @@ Kun kunOf(const QString& r) {
   k.whole = hiraganaToKatakana(plain);
   return k;
 }
+
+}  // namespace
+
+std::vector<KanjiReading> readingsOf(const KanjiEntry& e) {
+  std::vector<KanjiReading> out;
+  // Plain readings first, so that a reading that is also an affix counts as plain.
+  for (int affixPass = 0; affixPass < 2; ++affixPass) {
+    const bool affix = affixPass == 1;
+    for (const QString& on : e.on)
+      if (on.contains(u'-') == affix) out.push_back({QString(on).remove(u'-'), affix, false});
+    for (const QString& kun : e.kun) {
+      const Kun k = kunOf(kun);
+      if (k.affix != affix) continue;
+      out.push_back({k.stem, affix, false});
+      if (k.whole != k.stem) out.push_back({k.whole, affix, false});
+    }
+  }
+  for (const QString& n : e.nanori) out.push_back({hiraganaToKatakana(n), false, true});
+  return out;
+}
+
+namespace {
 
 struct Pair {
   QString reading;
@@ -137,6 +163,47 @@ QString romajiToKatakana(QStringView word) {
   return out;
 }
 
+namespace {
+
+bool gunzip(const QString& path, QByteArray& out) {
+  gzFile f = gzopen(QFile::encodeName(path).constData(), "rb");
+  if (!f) return false;
+  char buf[1 << 16];
+  int n = 0;
+  while ((n = gzread(f, buf, sizeof buf)) > 0) out.append(buf, n);
+  const bool ok = n == 0;
+  gzclose(f);
+  return ok;
+}
+
+bool bunzip2(const QByteArray& packed, QByteArray& out) {
+  bz_stream s{};
+  if (BZ2_bzDecompressInit(&s, 0, 0) != BZ_OK) return false;
+  s.next_in = const_cast<char*>(packed.constData());
+  s.avail_in = unsigned(packed.size());
+  char buf[1 << 16];
+  int rc = BZ_OK;
+  while (rc == BZ_OK) {
+    s.next_out = buf;
+    s.avail_out = sizeof buf;
+    rc = BZ2_bzDecompress(&s);
+    out.append(buf, int(sizeof buf - s.avail_out));
+    if (rc == BZ_OK && s.avail_in == 0 && s.avail_out != 0) break;  // input ended early
+  }
+  BZ2_bzDecompressEnd(&s);
+  return rc == BZ_STREAM_END;
+}
+
+}  // namespace
+
+bool unpackSource(const QString& path, const QByteArray& raw, QByteArray& text) {
+  text.clear();
+  if (path.endsWith(QStringLiteral(".gz"))) return gunzip(path, text);
+  if (path.endsWith(QStringLiteral(".bz2"))) return bunzip2(raw, text);
+  text = raw;
+  return true;
+}
+
 std::vector<KanjiEntry> parseKanjidic(const QByteArray& xml, QString* error) {
   std::vector<KanjiEntry> out;
   QXmlStreamReader r(xml);
@@ -208,8 +275,33 @@ void parseUnihan(const QByteArray& text, UnihanData& data) {
   }
 }
 
+Reachability checkReachability(const std::vector<KanjiEntry>& kanjidic,
+                               const lookupdata::KanaKanjiTable& table) {
+  Reachability r;
+  for (const KanjiEntry& e : kanjidic) {
+    const Group group = mainGroupOf(e.grade);
+    if (group == Other || group == EnamdictNames || e.literal.size() != 1 ||
+        cp932::codeOf(e.literal[0].unicode()) < 0)
+      continue;
+    ++(group == Jouyou ? r.jouyou : r.jinmeiyou);
+    QSet<QString> seen;
+    for (const KanjiReading& reading : readingsOf(e)) {
+      if (!isKatakanaReading(reading.kana) || reading.kana.size() > kMaxReading ||
+          seen.contains(reading.kana))
+        continue;
+      seen.insert(reading.kana);
+      ++r.readings;
+      if (reading.name) ++r.nameReadings;
+      if (!InsertKanjiBas::FindOneKanji(table, reading.kana).contains(e.literal))
+        r.missed << reading.kana + u' ' + e.literal;
+    }
+  }
+  return r;
+}
+
 QStringList BuildReport::lines() const {
-  const int left = pairs[0] + pairs[1] + pairs[2] + pairs[3] - kept[0] - kept[1] - kept[2] - kept[3];
+  int left = 0;
+  for (int g = 0; g < kGroups; ++g) left += pairs[g] - kept[g];
   QStringList out;
   out << QStringLiteral("sources: %1 KANJIDIC2 characters, %2 Unihan field lines")
              .arg(kanjidicEntries)
@@ -226,8 +318,12 @@ QStringList BuildReport::lines() const {
   out << QStringLiteral("readings left out: %1 over 6 kana, %2 Unihan words not read as romaji")
              .arg(tooLong)
              .arg(unreadableRomaji);
-  const char* names[4] = {"jouyou", "jinmeiyou", "name readings", "other kanji"};
-  for (int g = 0; g < 4; ++g)
+  out << QStringLiteral("given names of one kanji (enamdict): %1 rows, %2 already readings of their kanji")
+             .arg(givenNames)
+             .arg(givenNamesKnown);
+  const char* names[kGroups] = {"jouyou", "jinmeiyou", "name readings", "enamdict's given names",
+                                "other kanji"};
+  for (int g = 0; g < kGroups; ++g)
     out << QStringLiteral("pairs of %1: %2 candidates, %3 in the file")
                .arg(QLatin1String(names[g]))
                .arg(pairs[g])
@@ -245,17 +341,30 @@ QStringList BuildReport::lines() const {
       out << QStringLiteral("refused by the writer (%1): %2")
                  .arg(kanjitable::describe(kanjitable::Refusal(r)))
                  .arg(writer.refused[size_t(r)]);
+  out << QStringLiteral(
+             "the picker on the file: %1 jouyou and %2 jinmeiyou kanji of code page 932 by each of their %3 "
+             "KANJIDIC2 readings up to 6 kana (%4 of them name readings): %5 offered, %6 not%7")
+             .arg(reach.jouyou)
+             .arg(reach.jinmeiyou)
+             .arg(reach.readings)
+             .arg(reach.nameReadings)
+             .arg(reach.readings - int(reach.missed.size()))
+             .arg(reach.missed.size())
+             .arg(reach.missed.isEmpty() ? QString()
+                                         : QStringLiteral(" (%1)").arg(reach.missed.mid(0, 12).join(u", ")));
   return out;
 }
 
 QByteArray buildOneKanjiDictionary(const std::vector<KanjiEntry>& kanjidic, const UnihanData& unihan,
+                                   const QList<std::pair<QString, QString>>& givenNames,
                                    BuildReport& report) {
   report.kanjidicEntries = int(kanjidic.size());
   report.unihanLines = unihan.lines;
   std::vector<Pair> pairs;
   int order = 0;
-  auto addReading = [&](const QString& reading, const QString& kanji, Group group, bool affix, int freqKey,
-                        QSet<QString>& seen) {
+  QHash<QString, QSet<QString>> readingsFiled;  // by kanji
+  auto addReading = [&](const QString& reading, const QString& kanji, Group group, bool affix, int freqKey) {
+    QSet<QString>& seen = readingsFiled[kanji];
     if (!isKatakanaReading(reading) || seen.contains(reading)) return;
     if (reading.size() > kMaxReading) {
       ++report.tooLong;
@@ -274,20 +383,8 @@ QByteArray buildOneKanjiDictionary(const std::vector<KanjiEntry>& kanjidic, cons
     }
     byCode.insert(e.literal[0].unicode(), &e);
     const Group main = mainGroupOf(e.grade);
-    QSet<QString> seen;
-    // Plain readings first, so that a reading that is also an affix counts as plain.
-    for (int affixPass = 0; affixPass < 2; ++affixPass) {
-      for (const QString& on : e.on)
-        if (on.contains(u'-') == bool(affixPass))
-          addReading(QString(on).remove(u'-'), e.literal, main, affixPass, freqKeyOf(e), seen);
-      for (const QString& kun : e.kun) {
-        const Kun k = kunOf(kun);
-        if (k.affix == bool(affixPass)) addReading(k.stem, e.literal, main, affixPass, freqKeyOf(e), seen);
-      }
-    }
-    for (const QString& n : e.nanori)
-      addReading(hiraganaToKatakana(n), e.literal, main == Other ? Other : NameReadings, false, freqKeyOf(e),
-                 seen);
+    for (const KanjiReading& r : readingsOf(e))
+      addReading(r.kana, e.literal, r.name && main != Other ? NameReadings : main, r.affix, freqKeyOf(e));
   }
 
   // Code page 932 kanji that KANJIDIC2 lacks.
@@ -309,14 +406,13 @@ QByteArray buildOneKanjiDictionary(const std::vector<KanjiEntry>& kanjidic, cons
           variant = e;
       const Group group = variant ? mainGroupOf(variant->grade) : Other;
       const int freqKey = variant ? freqKeyOf(*variant) : 100000;
-      QSet<QString> seen;
       const size_t before = pairs.size();
       for (const QString& word : unihan.on.value(cp)) {
         const QString kana = romajiToKatakana(word);
         if (kana.isEmpty())
           ++report.unreadableRomaji;
         else
-          addReading(kana, ch, group, false, freqKey, seen);
+          addReading(kana, ch, group, false, freqKey);
       }
       for (const QString& word : unihan.kun.value(cp)) {
         QString kana = romajiToKatakana(word);
@@ -324,22 +420,34 @@ QByteArray buildOneKanjiDictionary(const std::vector<KanjiEntry>& kanjidic, cons
           ++report.unreadableRomaji;
           continue;
         }
-        // Cut the word to the longest stem of a variant's kun reading it begins with.
+        // The stem too: the longest stem of a variant's kun reading that the word
+        // begins with (TAKAI gives タカ as 高's たか.い does).
         QString stem;
         if (variant)
           for (const QString& kun : variant->kun) {
             const Kun k = kunOf(kun);
             if (k.stem != k.whole && kana.startsWith(k.stem) && k.stem.size() > stem.size()) stem = k.stem;
           }
-        addReading(stem.isEmpty() ? kana : stem, ch, group, false, freqKey, seen);
+        if (!stem.isEmpty()) addReading(stem, ch, group, false, freqKey);
+        addReading(kana, ch, group, false, freqKey);
       }
-      if (pairs.size() == before && variant) {
-        for (const QString& on : variant->on)
-          addReading(QString(on).remove(u'-'), ch, group, false, freqKey, seen);
-        for (const QString& kun : variant->kun) addReading(kunOf(kun).stem, ch, group, false, freqKey, seen);
-      }
+      if (pairs.size() == before && variant)
+        for (const KanjiReading& r : readingsOf(*variant))
+          if (!r.name) addReading(r.kana, ch, group, false, freqKey);
       if (pairs.size() > before) ++report.lackingWithReadings;
     }
+  }
+
+  // Given names of one kanji, after every reading KANJIDIC2 and Unihan give.
+  for (const auto& [kanji, reading] : givenNames) {
+    if (kanji.size() != 1 || !isKanji(kanji[0].unicode()) || cp932::codeOf(kanji[0].unicode()) < 0) continue;
+    ++report.givenNames;
+    if (readingsFiled.value(kanji).contains(reading)) {
+      ++report.givenNamesKnown;
+      continue;
+    }
+    const KanjiEntry* e = byCode.value(kanji[0].unicode());
+    addReading(reading, kanji, EnamdictNames, false, e ? freqKeyOf(*e) : 100000);
   }
 
   std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) {
@@ -352,7 +460,9 @@ QByteArray buildOneKanjiDictionary(const std::vector<KanjiEntry>& kanjidic, cons
     if (writer.add(p.reading, p.kanji)) ++report.kept[p.group];
   }
   report.writer = writer.report();
-  return writer.bytes();
+  const QByteArray bytes = writer.bytes();
+  report.reach = checkReachability(kanjidic, lookupdata::KanaKanjiTable::read(lookupdata::DataImage(bytes)));
+  return bytes;
 }
 
 }  // namespace kanjidict

@@ -35,6 +35,12 @@ QString fromEucJp(const QByteArray& bytes) {
   return QString::fromUtf8(out);
 }
 
+QString katakana(QString text) {
+  for (QChar& c : text)
+    if (c.unicode() >= 0x3041 && c.unicode() <= 0x3096) c = QChar(char16_t(c.unicode() + 0x60));
+  return text;
+}
+
 QString textOf(const QByteArray& bytes) {
   QStringDecoder utf8(QStringDecoder::Utf8);
   QString text = utf8.decode(bytes);
@@ -67,6 +73,38 @@ SourceNames ReadNaistJdic(const QString& path) {
           .append(NameEntry{reading, m.captured(2), m.capturedView(3).toInt()});
   }
   if (names.familyRows + names.givenRows == 0) names.error = QStringLiteral("no name rows in %1").arg(path);
+  return names;
+}
+
+QList<EnamdictName> ReadEnamdict(const QString& path, int* rows, QString* error) {
+  QList<EnamdictName> names;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (error) *error = QStringLiteral("cannot read %1").arg(path);
+    return names;
+  }
+  // 陽葵 [ひまり] /(f) Himari/    あい /(f) Ai/    紬 [つむぎ] /(f,s) Tsumugi/
+  static const QRegularExpression row(QStringLiteral("^(\\S+) (?:\\[(\\S+)\\] )?/\\(([a-z,]+)\\)"));
+  const QString text = textOf(file.readAll());
+  int lines = 0;
+  for (QStringView line : QStringTokenizer(text, u'\n')) {
+    ++lines;
+    const auto m = row.match(line);
+    if (!m.hasMatch()) continue;
+    unsigned kinds = 0;
+    for (QStringView tag : m.capturedView(3).split(u','))
+      if (tag == u"s")
+        kinds |= EnamdictName::Family;
+      else if (tag == u"g" || tag == u"m" || tag == u"f")
+        kinds |= EnamdictName::Given;
+      else if (tag == u"u")
+        kinds |= EnamdictName::Unclassified;
+    if (!kinds) continue;
+    const QString spelling = m.captured(1);
+    names.append({spelling, katakana(m.hasCaptured(2) ? m.captured(2) : spelling), kinds});
+  }
+  if (rows) *rows = lines;
+  if (names.isEmpty() && error) *error = QStringLiteral("no names in %1").arg(path);
   return names;
 }
 
