@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -107,6 +108,50 @@ float defaultLeft(const EntryLayoutRow& r) {
   if (named(r, "Nen2Lbl")) return 3300;
   if (named(r, "Gatu2Lbl")) return 4140;
   return float(r.leftBase + offsetAtDesign(r.leftFactor, kLayoutDesignWidth - kLayoutRefWidth));
+}
+
+const char* titledField(const EntryLayoutRow& r) {
+  static constexpr std::pair<const char*, const char*> kTitles[] = {
+      {"InputNumHdLbl", "InputNumLbl"},     {"KanaHdLbl", "FuriganaNameTxt"},
+      {"NameHdLbl", "KanjiNameTxt"},        {"PostNumHdLbl", "PostNum1Txt"},
+      {"AddressHdLbl", "Address1Txt"},      {"MailAddressHdLbl", "MailAddressTxt"},
+      {"RegstHdLbl", "RegYearTxt"},         {"HomeTelNumHdLbl", "HomeTelNumTxt"},
+      {"JobTelNumTHdLbl", "JobTelNumTxt"},  {"FAXNumHdLbl", "FAXNumTxt"},
+      {"DMYesyNoHdLbl", "DMYesNoFlm"},      {"BarthdayHdLbl", "BarthYearTxt"},
+      {"GenerationHdLbl", "GenerationCmb"},
+  };
+  for (const auto& [title, field] : kTitles)
+    if (named(r, title)) return field;
+  return nullptr;
+}
+
+namespace {
+
+const EntryLayoutRow* fieldRow(const EntryLayoutRow& title) {
+  const char* field = titledField(title);
+  const int i = field ? layoutRowIndex(field) : -1;
+  return i < 0 ? nullptr : &kEntryLayout[size_t(i)];
+}
+
+}  // namespace
+
+float placedTop(const EntryLayoutRow& r, float outerHeight) {
+  if (outerHeight <= kLayoutDesignHeight || r.fixedTop) return layoutTop(r, outerHeight);
+  if (r.topFactor < 0) return layoutTop(r, float(kLayoutDesignHeight));
+  if (const EntryLayoutRow* f = fieldRow(r)) {
+    const double offset = double(layoutTop(r, kLayoutDesignHeight)) - layoutTop(*f, kLayoutDesignHeight);
+    return float(placedTop(*f, outerHeight) + offset);
+  }
+  return layoutTop(r, outerHeight);
+}
+
+float placedLeft(const EntryLayoutRow& r, float outerWidth) {
+  if (outerWidth <= kLayoutDesignWidth || r.fixedLeft) return layoutLeft(r, outerWidth);
+  if (const EntryLayoutRow* f = fieldRow(r)) {
+    const double offset = double(layoutLeft(r, kLayoutDesignWidth)) - layoutLeft(*f, kLayoutDesignWidth);
+    return float(placedLeft(*f, outerWidth) + offset);
+  }
+  return layoutLeft(r, outerWidth);
 }
 
 int layoutRowIndex(const char* name) {

@@ -35,6 +35,17 @@ constexpr int kLayoutDesignHeight = 11520;
 float layoutTop(const EntryLayoutRow& row, float outerHeight);
 float layoutLeft(const EntryLayoutRow& row, float outerWidth);
 
+// Where the entry window places a row. Up to the designed size, where the rule
+// puts it. Beyond it the rule's own factors would carry the top rows (negative
+// Top factors) up into the title panel, and the row titles, whose factors differ
+// from their fields', away from those fields or into them: there the top rows
+// keep their designed Top, and a row title moves with its field, keeping the
+// offset it has from the field at the designed size.
+float placedTop(const EntryLayoutRow& row, float outerHeight);
+float placedLeft(const EntryLayoutRow& row, float outerWidth);
+// The field (or frame) a row title stands beside; null for any other row.
+const char* titledField(const EntryLayoutRow& row);
+
 // The fixed layouts: Top and Left of each row as the window's designed place
 // (no window size involved).
 float defaultTop(const EntryLayoutRow& row);

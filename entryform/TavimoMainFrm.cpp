@@ -678,27 +678,6 @@ void TavimoMainFrm::Form_Resize() {
   EnableInputText();
 }
 
-// Up to the designed size every control stands where the rule puts it. Beyond
-// it the rule's own factors would carry the top rows (negative Top factors) up
-// into the title panel, and the row titles whose Left factor outruns their
-// fields' into those fields: there the top rows keep their designed Top, and a
-// row title moves right with its field, so each keeps the room it has at the
-// designed size.
-float TavimoMainFrm::placedTop(const EntryLayoutRow& r, float outerHeight) {
-  if (outerHeight > kLayoutDesignHeight && !r.fixedTop && r.topFactor < 0)
-    return layoutTop(r, float(kLayoutDesignHeight));
-  return layoutTop(r, outerHeight);
-}
-
-float TavimoMainFrm::placedLeft(const EntryLayoutRow& r, float outerWidth) {
-  constexpr double kFieldLeftFactor = 0.2;  // every entry box's
-  const bool rowTitle = std::string_view(r.name).ends_with("HdLbl");
-  if (outerWidth > kLayoutDesignWidth && rowTitle && r.leftFactor > kFieldLeftFactor)
-    return float(layoutLeft(r, float(kLayoutDesignWidth)) +
-                 kFieldLeftFactor * (outerWidth - kLayoutDesignWidth));
-  return layoutLeft(r, outerWidth);
-}
-
 void TavimoMainFrm::ResizeTopPos() {
   const float h = float(height());
   for (int i = 0; i < kEntryLayoutRows; ++i) placed_[i].setTop(placedTop(kEntryLayout[i], h));

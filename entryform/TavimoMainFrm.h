@@ -178,10 +178,6 @@ class TavimoMainFrm : public forms::Form {
   // Copies the screen into MemberData elements 0-18.
   void SetTextboxToData();
   void createSites();
-  // The rule's Top and Left for a window of the given outer size, held beyond
-  // the designed size where the rule would run texts into their neighbours.
-  static float placedTop(const EntryLayoutRow& r, float outerHeight);
-  static float placedLeft(const EntryLayoutRow& r, float outerWidth);
   void paintToggle(forms::Label* label, bool highlighted, int64_t plainFore);
   // Saves the list to CurrentFileName; false (reported by the list window) when it failed.
   bool saveMemberList();

@@ -14,6 +14,12 @@ namespace {
 
 const QString kListFont = QStringLiteral("ＭＳ Ｐゴシック");
 
+// Designed places (twips) that a resize keeps in step: the grid's width, the
+// buttons' row and the caption-less Command1 in the bottom-right corner.
+constexpr double kGridWidth = 14175;
+constexpr double kButtonTop = 9600;
+constexpr double kCommand1Left = 14160, kCommand1Top = 10260;
+
 struct ColumnDesign {
   int width;
   const char16_t* title;  // null: no title
@@ -33,7 +39,7 @@ forms::Command3D* MakeButton(QWidget* parent, const char16_t* caption, double le
   auto* b = new forms::Command3D(parent);
   b->setCaption(QString::fromUtf16(caption));
   b->setFont(kListFont, 11.25);
-  b->setBounds(left, 9600, width, 375);
+  b->setBounds(left, kButtonTop, width, 375);
   return b;
 }
 
@@ -81,7 +87,7 @@ ShowListFrm::ShowListFrm() {
   MemberGrid->setFontSize(11.25);
   MemberGrid->setLeft(0);
   MemberGrid->setTop(420);
-  MemberGrid->setWidth(14175);
+  MemberGrid->setWidth(kGridWidth);
   MemberGrid->setHeight(9015);
 
   SortCmd = MakeButton(this, u"並び替え", 2040, 1455);
@@ -95,7 +101,7 @@ ShowListFrm::ShowListFrm() {
   SetAutoInpChk = MakeCheck(this, u"名前自動入力", 9720);
   SetAutoInp2Chk = MakeCheck(this, u"住所自動入力", 10080);
   Command1 = new forms::CommandButton(this);
-  Command1->setBounds(14160, 10260, 195, 195);
+  Command1->setBounds(kCommand1Left, kCommand1Top, 195, 195);
 
   for (int i = 1; i <= 22; ++i) {
     auto* editor = InpuTxt.add(i, new forms::TextBox(this));
@@ -232,6 +238,11 @@ void ShowListFrm::Form_Resize() {
     b->setTop(h - 900);
   SetAutoInpChk->setTop(h - 1000);
   SetAutoInp2Chk->setTop(h - 700);
+  // Command1 keeps its designed corner: at the grid's right edge, below the
+  // buttons. Left where it was, it would stand over the grid's rows of a
+  // larger window.
+  Command1->setLeft(MemberGrid->left() + MemberGrid->width() + (kCommand1Left - kGridWidth));
+  Command1->setTop(h - 900 + (kCommand1Top - kButtonTop));
   for (QWidget* control : moved) control->show();
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "core/EntryLayout.h"
 
@@ -57,6 +58,40 @@ TEST(EntryLayout, FactorsAreWholeTwipsOverTheDesignMargin) {
     EXPECT_NEAR(nTop, std::round(nTop / 60) * 60, 1e-3);
     EXPECT_NEAR(nLeft, std::round(nLeft / 60) * 60, 1e-3);
   }
+}
+
+// Up to the designed size the window places every row where the rule puts it.
+// Beyond it each row title keeps the offset from its field that it has at the
+// designed size, the top rows keep their designed Top, and the rest follow the
+// rule.
+TEST(EntryLayout, BeyondTheDesignedSizeTitlesStayBesideTheirFields) {
+  for (const EntryLayoutRow& r : kEntryLayout) {
+    SCOPED_TRACE(r.name);
+    for (float h : {9690.f, 10690.f, 11520.f}) EXPECT_EQ(placedTop(r, h), layoutTop(r, h));
+    for (float w : {13560.f, 14560.f, 15360.f}) EXPECT_EQ(placedLeft(r, w), layoutLeft(r, w));
+    const char* field = titledField(r);
+    for (const float w : {18000.f, 24000.f}) {
+      const float h = w * 0.75f;
+      if (field) {
+        const EntryLayoutRow& f = rowOf(field);
+        EXPECT_NEAR(placedTop(r, h) - placedTop(f, h),
+                    layoutTop(r, kLayoutDesignHeight) - layoutTop(f, kLayoutDesignHeight), 0.01);
+        EXPECT_NEAR(placedLeft(r, w) - placedLeft(f, w),
+                    layoutLeft(r, kLayoutDesignWidth) - layoutLeft(f, kLayoutDesignWidth), 0.01);
+      } else if (r.topFactor < 0) {
+        EXPECT_EQ(placedTop(r, h), layoutTop(r, kLayoutDesignHeight));
+      } else {
+        EXPECT_EQ(placedTop(r, h), layoutTop(r, h));
+        EXPECT_EQ(placedLeft(r, w), layoutLeft(r, w));
+      }
+    }
+  }
+  // Every title names a row of the table; the drifting ones among them.
+  for (const EntryLayoutRow& r : kEntryLayout) {
+    if (const char* field = titledField(r)) EXPECT_GE(layoutRowIndex(field), 0) << field;
+  }
+  EXPECT_EQ(titledField(rowOf("HomeTelNumHdLbl")), std::string("HomeTelNumTxt"));
+  EXPECT_EQ(titledField(rowOf("DMYesyNoHdLbl")), std::string("DMYesNoFlm"));
 }
 
 TEST(EntryLayout, FixedLayouts) {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
+#include "platform/forms/Events.h"
 #include "support/ListWindowFixture.h"
 
 namespace {
@@ -236,6 +237,26 @@ TEST_F(ListMembers, SwitchesRepaintTheirColumns) {
   EXPECT_EQ(colour(1, 4), ShowListFrm::WhiteColor);
   EXPECT_EQ(colour(1, 1), ShowListFrm::InputColumnColor);
   EXPECT_EQ(TavimoBas.CellEditActive, 1);  // the address switch leaves it
+}
+
+// At any size the grid fills the window less its margins, the buttons follow
+// the bottom edge, and the caption-less Command1 keeps its corner below the
+// buttons at the grid's right edge, clear of the grid.
+TEST_F(ListMembers, ResizeKeepsTheBottomControlsAtTheBottom) {
+  ShowListFrm& w = openThree();
+  w.show();
+  for (const QSize twips : {QSize(14400, 10500), QSize(18000, 13500), QSize(24000, 18000)}) {
+    SCOPED_TRACE(testing::Message() << twips.width() << "x" << twips.height());
+    w.setWidth(twips.width());
+    w.setHeight(twips.height());
+    forms::DoEvents();
+    const double W = w.width(), H = w.height();
+    EXPECT_NEAR(w.MemberGrid->width(), W - 225, 15);
+    EXPECT_NEAR(w.SortCmd->top(), H - 900, 15);
+    EXPECT_NEAR(w.Command1->left(), w.MemberGrid->left() + w.MemberGrid->width() - 15, 15);
+    EXPECT_NEAR(w.Command1->top(), w.SortCmd->top() + 660, 15);
+    EXPECT_GE(w.Command1->top(), w.MemberGrid->top() + w.MemberGrid->height());
+  }
 }
 
 TEST_F(ListMembers, AddressMethodLabels) {
