@@ -118,14 +118,11 @@ PostNumIndex::LookUp PostNumIndex::LookUpAddressByPostNum(QStringView postNum, P
     if (!number) continue;
     TownRecord town = AddressDataFile::readTownRecord(img.get(), number->townPosition);
     if (!town.read || town.postNum != postNum) continue;
-    PostAddress a;
-    a.postNum = town.postNum;
-    a.town = town.name;
-    const auto dir = AddressDataFile::prefectureAndCity(img.get(), town.prefNo, town.cityNo);
-    a.prefecture = dir.prefecture.name;
-    a.city = dir.city.name;
-    a.telNum = telephonePrefix(dir.city.areaCode);
-    out = a;
+    // The town's own telephone prefix, as the digit-by-digit search reports it: a
+    // municipality of several numbering zones has its whole code in its city slot,
+    // which is wrong for the towns of its other zones.
+    const TownPlace place = AddressDataFile::placeOfTown(img.get(), town);
+    out = PostAddress{town.postNum, place.prefecture, place.city, town.name, place.telNum};
     return LookUp::Found;
   }
   return LookUp::NotFound;

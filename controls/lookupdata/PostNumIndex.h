@@ -72,8 +72,8 @@ class PostNumIndex {
   // The address of a full postal number, without the lists: NoHead when no head
   // of the table equals its first three characters; NotFound when the head has no
   // town record whose own postal number equals `postNum`; Found with `out` set from
-  // the first such town record, the telephone prefix taken from its city's slot.
-  // `out` is untouched unless Found.
+  // the first such town record, its own telephone prefix included. `out` is
+  // untouched unless Found.
   LookUp LookUpAddressByPostNum(QStringView postNum, PostAddress& out) const;
 
   const std::vector<PostHead>& PostHeadList() const { return heads_; }

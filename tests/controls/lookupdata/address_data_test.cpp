@@ -56,7 +56,8 @@ void writeAddressFile(const QString& path) {
   f.text(kOdori, town(1, 1, u" 0"_qs, u"060-0001"_qs, u"11"_qs, u"大通西(1～19丁目)"_qs));
   f.text(kHakodate, town(1, 2, u""_qs, u"040-0000"_qs, u""_qs, u""_qs));
   f.text(kNagayamaBuilding, town(3, 1, u" 1"_qs, u"020-0501"_qs, u"19"_qs, u"長山ビル(01階)"_qs));
-  f.text(kNagayama, town(3, 1, u""_qs, u"020-0500"_qs, u"19"_qs, u"長山"_qs));
+  // A town of another numbering zone than its municipality's.
+  f.text(kNagayama, town(3, 1, u""_qs, u"020-0500"_qs, u"196"_qs, u"長山"_qs));
   // Town groups of Hokkaido and their pointer lists.
   f.text(15000, columns({{1, u"北"_qs}, {3, num(1, 5)}, {9, num(16000, 8)}}));
   f.text(15030, columns({{1, u"大"_qs}, {3, num(2, 5)}, {9, num(16010, 8)}}));
@@ -212,7 +213,7 @@ TEST_F(AddressData, LookUpByPostNumFindsTheFirstTownOfTheNumber) {
   EXPECT_EQ(a.town, u"北一条西"_qs);
   ASSERT_EQ(index.LookUpAddressByPostNum(u"020-0500", a), PostNumIndex::LookUp::Found);
   EXPECT_EQ(a.prefecture + a.city + a.town, u"岩手県岩手郡雫石町長山"_qs);
-  EXPECT_EQ(a.telNum, u"019-"_qs);
+  EXPECT_EQ(a.telNum, u"0196-"_qs);  // the town's own code, not its municipality's 019
   PostAddress untouched;
   untouched.town = u"x"_qs;
   EXPECT_EQ(index.LookUpAddressByPostNum(u"060", untouched), PostNumIndex::LookUp::NotFound);

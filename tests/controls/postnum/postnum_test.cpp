@@ -334,11 +334,14 @@ TEST_F(PostNumTest, AddressByNumberWithoutTheGrid) {
   EXPECT_EQ(lookUp("100-0001", a), Variant(int16_t(1)));
   EXPECT_EQ(a, Args({Variant("100-0001"), Variant("東京都"), Variant("千代田区"), Variant("千代田"),
                      Variant("03-")}));
-  // The whole town text, the city's area code.
+  // The whole town text; the town's own area code, as the grid's search gives it
+  // (港南台 has none, though its city has 44).
   EXPECT_EQ(lookUp("104-6001", a), Variant(int16_t(1)));
   EXPECT_EQ(a[3].toString(), "晴海トリトンタワー(1階)");
-  EXPECT_EQ(lookUp("210-0002", a), Variant(int16_t(1)));
+  EXPECT_EQ(lookUp("210-0001", a), Variant(int16_t(1)));
   EXPECT_EQ(a[4].toString(), "044-");
+  EXPECT_EQ(lookUp("210-0002", a), Variant(int16_t(1)));
+  EXPECT_EQ(a[4].toString(), "");
   // Shared: the first town record.
   EXPECT_EQ(lookUp("104-0061", a), Variant(int16_t(1)));
   EXPECT_EQ(a[3].toString(), "有楽町");

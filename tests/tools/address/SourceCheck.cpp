@@ -82,9 +82,11 @@ void checkAddressFilesAgainstSources(const QString& progDb, const AddressSources
   PostNumIndex index(dir.filePath("JpnAdrDB4.sdb"));
   // Every number through the complete look-up.
   int failures = 0;
+  std::map<QString, QString> lookedUpPrefix;
   for (const auto& [number, e] : byNumber) {
     PostAddress a;
     const auto result = index.LookUpAddressByPostNum(number, a);
+    lookedUpPrefix[number] = a.telNum;
     const bool ok =
         result == PostNumIndex::LookUp::Found && e.prefectures.count(a.prefecture) &&
         e.cities.count(a.city) &&
@@ -118,6 +120,8 @@ void checkAddressFilesAgainstSources(const QString& progDb, const AddressSources
     for (const PostAddress& a : towns)
       ok = ok && a.postNum == number &&
            std::any_of(e.towns.begin(), e.towns.end(), [&](const QString& t) { return sameTown(a.town, t); });
+    // The complete look-up gives its first town's own telephone prefix, as the lists do.
+    ok = ok && !towns.empty() && lookedUpPrefix[number] == towns.front().telNum;
     if (!ok && ++failures <= 10) ADD_FAILURE() << number.toStdString() << ": " << towns.size() << " records";
   }
   EXPECT_EQ(failures, 0);
