@@ -3,11 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 #include "common/FieldSplitter.h"
 #include "core/TextRoutines.h"
 #include "platform/automation/Variant.h"
+#include "platform/text/Cp932.h"
 
 namespace memberfile {
 
@@ -30,6 +32,70 @@ QString PaddedNumber(const QString& field, int digits) {
 }
 
 bool IsSoundMark(QChar c) { return c == u'\uFF9E' || c == u'\uFF9F'; }  // ﾞ ﾟ
+
+// Whether a save writes a reading back whole (narrowed, it is at most 16
+// characters). `asRead` is the reading as the file holds it, `widened` as the
+// grid shows it. A reading of at most 16 half-width letters, as the program
+// writes them, is kept without narrowing it again.
+bool readingKeptWhole(const QString& asRead, const QString& widened) {
+  constexpr qsizetype kMax = 16;
+  const bool narrow = asRead.size() <= kMax && std::all_of(asRead.begin(), asRead.end(), [](QChar c) {
+                        return c.unicode() < 0x80 || (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F);
+                      });
+  if (narrow) return true;
+  const QString narrowed = ToNarrowKana(widened);
+  return CutReading(narrowed).size() == narrowed.size();
+}
+
+// Whether the bytes are valid UTF-8 (no overlong forms, no surrogates, nothing
+// beyond U+10FFFF); `nonAscii` tells whether any character is beyond ASCII.
+bool isUtf8(QByteArrayView bytes, bool& nonAscii) {
+  nonAscii = false;
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const qsizetype n = bytes.size();
+  for (qsizetype i = 0; i < n;) {
+    const unsigned char c = p[i];
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    nonAscii = true;
+    int more = 0;
+    unsigned char lo = 0x80, hi = 0xBF;  // range of the first continuation byte
+    if (c >= 0xC2 && c <= 0xDF) {
+      more = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      more = 2;
+      if (c == 0xE0) lo = 0xA0;
+      if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      more = 3;
+      if (c == 0xF0) lo = 0x90;
+      if (c == 0xF4) hi = 0x8F;
+    } else {
+      return false;
+    }
+    if (i + more >= n) return false;
+    if (p[i + 1] < lo || p[i + 1] > hi) return false;
+    for (int k = 2; k <= more; ++k)
+      if (p[i + k] < 0x80 || p[i + k] > 0xBF) return false;
+    i += more + 1;
+  }
+  return true;
+}
+
+// Whether the bytes are no text: a zero byte, or control characters (other than
+// tab, line and page breaks, the end-of-file mark and escape) in more than 1% of them.
+bool isNotText(QByteArrayView bytes) {
+  if (bytes.contains('\0')) return true;
+  qsizetype controls = 0;
+  for (char ch : bytes) {
+    const auto c = static_cast<unsigned char>(ch);
+    if ((c < 0x20 && c != '\t' && c != '\n' && c != '\f' && c != '\r' && c != 0x1A && c != 0x1B) || c == 0x7F)
+      ++controls;
+  }
+  return controls * 100 > bytes.size();
+}
 
 // Where each field of a line goes in the grid: field i to column kFieldColumn[i].
 constexpr int kFieldColumn[22] = {22, 1,  2,  4, 5,  6,  -1, -1, 8,  9,  10,
@@ -75,7 +141,7 @@ QString FieldForFile(QString text) {
   return text;
 }
 
-void RowFromLine(const QString& line, RowCells& cells) {
+bool RowFromLine(const QString& line, RowCells& cells) {
   // The program's field splitter, without the detour through its shared buffer.
   const QStringList f = fieldsplit::split(line, u",", fieldsplit::SpaceRule::EitherSpace).fields;
   const qsizetype n = f.size();
@@ -83,8 +149,15 @@ void RowFromLine(const QString& line, RowCells& cells) {
   for (int i = 0; i < 22; ++i) {
     if (kFieldColumn[i] >= 0) cells[kFieldColumn[i]] = field(i);
   }
-  cells[1] = ToWideKana(cells[1]);
+  const QString reading = cells[1];
+  cells[1] = ToWideKana(reading);
   cells[3] = PostalFromFields(field(6), field(7));
+
+  // Field 21 goes to column 20, which a save never writes; fields after it have no column.
+  for (qsizetype i = 21; i < n; ++i)
+    if (!f[i].isEmpty()) return false;
+  if (reading.isEmpty()) return std::all_of(f.begin(), f.end(), [](const QString& s) { return s.isEmpty(); });
+  return readingKeptWhole(reading, cells[1]);
 }
 
 bool LineFromRow(const RowCells& cells, QString& line) {
@@ -118,6 +191,25 @@ QStringList SplitLines(const QString& text) {
   }
   if (start < n) lines.append(text.mid(start));
   return lines;
+}
+
+MemberText decodeMemberFile(QByteArrayView bytes) {
+  MemberText out;
+  if (isNotText(bytes)) {
+    out.kind = TextKind::NotText;
+    return out;
+  }
+  const QByteArrayView bom("\xEF\xBB\xBF");
+  const bool hasBom = bytes.startsWith(bom);
+  const QByteArrayView body = hasBom ? bytes.sliced(bom.size()) : bytes;
+  bool nonAscii = false;
+  if (isUtf8(body, nonAscii) && (nonAscii || hasBom)) {
+    out.kind = TextKind::Utf8;
+    out.text = QString::fromUtf8(body);
+    return out;
+  }
+  out.text = cp932::decode(bytes);
+  return out;
 }
 
 OpenResult ProbeFile(const QString& path) {

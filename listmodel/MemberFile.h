@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -35,7 +36,12 @@ QString FieldForFile(QString text);
 
 // Fills columns 1-20 and 22 of a row from one line (column 0, the row number,
 // and column 21 are left as they are). Fields the line lacks read empty.
-void RowFromLine(const QString& line, RowCells& cells);
+// Returns whether the line has the member file's shape, so that a save writes
+// back all it holds: false for a line with a field beyond the 21 that a save
+// writes (field 21 or later not empty), a line with fields but no reading (a
+// save leaves it out), and a reading longer than the 16 half-width characters
+// a save keeps. A blank line fits.
+bool RowFromLine(const QString& line, RowCells& cells);
 
 // The line (without CR LF) for a row of columns 1-22 (column 0 unused); false,
 // and nothing to write, when the row's reading is empty after narrowing.
@@ -44,6 +50,23 @@ bool LineFromRow(const RowCells& cells, QString& line);
 // The lines of a member file's text: ended by CR LF, LF or CR; a final line
 // without an ending counts, an ending at the very end adds no empty line.
 QStringList SplitLines(const QString& text);
+
+// What a member file's bytes hold.
+enum class TextKind {
+  Cp932,    // text in code page 932 (also plain ASCII), the member file's own
+  Utf8,     // valid UTF-8 with characters beyond ASCII, or with its byte-order mark
+  NotText,  // no text at all: a zero byte, or control characters in more than 1% of the bytes
+};
+
+struct MemberText {
+  TextKind kind = TextKind::Cp932;
+  QString text;  // empty for NotText
+};
+
+// Decodes a member file's bytes by what they hold: a file in UTF-8 is read as
+// UTF-8 (code page 932 text with Japanese in it is almost never valid UTF-8), a
+// file that is no text gives no text.
+MemberText decodeMemberFile(QByteArrayView bytes);
 
 // How opening a member file for reading went.
 enum class OpenResult {

@@ -211,6 +211,13 @@ class ShowListFrm : public forms::Form {
   void fitNumberColumn();
   void paintCell(int row, int col, int64_t colour);
   void reportUnreadable(const QString& path);
+  // A loaded file that is not of the member file's own shape (UTF-8 text, lines
+  // a save would not write back whole, no text at all): the user is told what
+  // was found when it is opened, and a save over it asks first.
+  void warnAboutLoadedFile(const QString& path, const QStringList& reasons, bool loaded);
+  bool confirmOverwriteOfWarnedFile(const QString& path);
+  QString warnedFile_;
+  QStringList warnedReasons_;
   // Whether a switch or flag held in a dynamic value equals n: a text when it is
   // n written out ("1"), any other value by number (empty counts as 0).
   static bool switchIs(const Variant& v, int n);

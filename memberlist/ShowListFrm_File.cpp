@@ -24,6 +24,14 @@ QString FallbackFile() { return TavimoBas.progFile(QStringLiteral("\\BackUpDB\\S
 
 int16_t ToInt16(qint64 v) { return int16_t(std::clamp<qint64>(v, -32768, 32767)); }
 
+// Whether two paths name the same file (through links too).
+bool sameFile(const QString& a, const QString& b) {
+  if (a.isEmpty() || b.isEmpty()) return false;
+  const QFileInfo fa(a), fb(b);
+  if (fa.exists() && fb.exists()) return fa.canonicalFilePath() == fb.canonicalFilePath();
+  return fa.absoluteFilePath() == fb.absoluteFilePath();
+}
+
 }  // namespace
 
 void ShowListFrm::LoadMemberData() {
@@ -32,6 +40,8 @@ void ShowListFrm::LoadMemberData() {
   // Dropping the rows also drops every colour mark of the list before. The
   // reader and the creator give the grid its rows.
   MemberGrid->setRows(MemberGrid->fixedRows());
+  warnedFile_.clear();
+  warnedReasons_.clear();
   const QString path = TavimoBas.CurrentFileName;
   switch (memberfile::ProbeFile(path)) {
     case memberfile::OpenResult::NotFound:
@@ -64,16 +74,18 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
   }
   TavimoBas.ProgressStep = ToInt16(file.bytes.size() / kBytesPerStep);
   entrylink::SetProgress(0);
-  const QStringList lines = memberfile::SplitLines(cp932::decode(file.bytes));
+  const memberfile::MemberText decoded = memberfile::decodeMemberFile(file.bytes);
+  const QStringList lines = memberfile::SplitLines(decoded.text);
   // Every line gets its row, however long the file (the grid grows), and the
   // rows after them up to the numbered spare rows are there from the start.
   MemberGrid->setRows(std::max<int>(kLoadingRows, int(lines.size()) + kSpareRows + 1));
 
   memberfile::RowCells cells;
   int row = 1;
+  int misfits = 0;
   for (const QString& line : lines) {
     cells.fill(QString());
-    memberfile::RowFromLine(line, cells);
+    if (!memberfile::RowFromLine(line, cells)) ++misfits;
     MemberGrid->setTextMatrix(row, 0, QString::number(row));
     for (int c = 1; c <= 22; ++c)
       if (c != 21) MemberGrid->setTextMatrix(row, c, cells[c]);
@@ -87,6 +99,18 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
   numberRows(row, lastGridRow - 1);
   MemberGrid->setRows(lastGridRow);
   colourLoadedRows(lastGridRow - 1);
+
+  QStringList found;
+  if (decoded.kind == memberfile::TextKind::NotText)
+    found << QString::fromUtf16(u"文字のファイルではありません。");
+  if (decoded.kind == memberfile::TextKind::Utf8)
+    found << QString::fromUtf16(u"UTF-8 の文字で書かれています。");
+  if (misfits > 0)
+    found << QString::fromUtf16(
+                 u"会員ファイルの形に合わない行が %1 行あります"
+                 u"（21 項目を超える行、フリガナのない行、フリガナが 16 文字を超える行）。")
+                 .arg(misfits);
+  if (!found.isEmpty()) warnAboutLoadedFile(path, found, decoded.kind != memberfile::TextKind::NotText);
 }
 
 void ShowListFrm::createMemberCsv(const QString& path) {
@@ -180,10 +204,42 @@ bool ShowListFrm::confirmUnsavableCharacters() {
   return forms::MsgBox(text, forms::vbYesNo | forms::vbExclamation, QStringLiteral("Tavimo")) == forms::vbYes;
 }
 
+// The user reads what was found in the file just opened, and that a save over
+// it will ask first.
+void ShowListFrm::warnAboutLoadedFile(const QString& path, const QStringList& reasons, bool loaded) {
+  warnedFile_ = path;
+  warnedReasons_ = reasons;
+  QString text = loaded ? QString::fromUtf16(u"次のファイルを会員の一覧として読み込みました。\n")
+                        : QString::fromUtf16(u"次のファイルは会員の一覧として読み込めません。\n");
+  text +=
+      path + QStringLiteral("\n\n") + QString::fromUtf16(u"・") + reasons.join(QString::fromUtf16(u"\n・"));
+  text += QString::fromUtf16(u"\n\nこのファイルに上書き保存するときは、先に確認します。");
+  forms::MsgBox(text, forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Tavimo"));
+}
+
+// A file found not to be of the member file's shape when it was opened is
+// saved over only with the user's yes.
+bool ShowListFrm::confirmOverwriteOfWarnedFile(const QString& path) {
+  if (!sameFile(path, warnedFile_)) return true;
+  QString text = QString::fromUtf16(u"次のファイルは会員ファイルの形ではありません。\n") + path +
+                 QStringLiteral("\n\n") + QString::fromUtf16(u"・") +
+                 warnedReasons_.join(QString::fromUtf16(u"\n・"));
+  text += QString::fromUtf16(
+      u"\n\n上書きすると、会員ファイルの形（シフトJIS の文字、1 行 21 項目）に書き直され、"
+      u"この形に入らない部分は失われます。上書きしますか？");
+  return forms::MsgBox(text, forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2,
+                       QStringLiteral("Tavimo")) == forms::vbYes;
+}
+
 bool ShowListFrm::SaveMemberData(const QString& file_1) {
+  if (!confirmOverwriteOfWarnedFile(file_1)) return false;
   if (!confirmUnsavableCharacters()) return false;
   QString error;
-  if (safefile::write(file_1, memberFileBytes(), &error)) return true;
+  if (safefile::write(file_1, memberFileBytes(), &error)) {
+    // Written by the program, the file now has the member file's shape.
+    if (sameFile(file_1, warnedFile_)) warnedFile_.clear();
+    return true;
+  }
   forms::MsgBox(QString::fromUtf16(u"会員ファイルを保存できませんでした。\n") + file_1 + u'\n' + error,
                 forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Tavimo"));
   return false;

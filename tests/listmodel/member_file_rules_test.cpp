@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <random>
 
 #include "core/TavimoBas.h"
 #include "core/TextRoutines.h"
 #include "listmodel/MemberFile.h"
+#include "platform/text/Cp932.h"
 #include "support/TestFiles.h"
 
 using namespace memberfile;
@@ -76,6 +78,47 @@ TEST(MemberFileRules, LinesEndedAnyWay) {
   EXPECT_TRUE(SplitLines("").isEmpty());
 }
 
+// What a file's bytes hold decides how they are read: code page 932 (the member
+// file's own), UTF-8 (read as such, never as code page 932), or no text at all.
+TEST(MemberFileText, TheBytesTellTheirKind) {
+  QByteArray random(1 << 20, '\0');
+  std::mt19937 gen(30);
+  for (char& c : random) c = char(gen());
+  const QString japanese = U(u"7,ﾔﾏﾀﾞ ﾀﾛｳ,山田　太郎,東京都千代田区～１丁目,");
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+    TextKind kind;
+    QString text;
+  };
+  const Case cases[] = {
+      {"code page 932 Japanese", cp932::encode(japanese), TextKind::Cp932, japanese},
+      {"ASCII", "1,abc\r\n", TextKind::Cp932, "1,abc\r\n"},
+      {"empty", "", TextKind::Cp932, ""},
+      {"UTF-8 Japanese", japanese.toUtf8(), TextKind::Utf8, japanese},
+      {"UTF-8 outside the code page", U(u"1,ｱ,𠮷野").toUtf8(), TextKind::Utf8, U(u"1,ｱ,𠮷野")},
+      {"UTF-8 mark and ASCII",
+       "\xEF\xBB\xBF"
+       "1,abc",
+       TextKind::Utf8, "1,abc"},
+      // Not UTF-8: an overlong form, a surrogate, a sequence cut at the end.
+      {"overlong", "a\xC0\x80", TextKind::Cp932, cp932::decode("a\xC0\x80")},
+      {"surrogate", "\xED\xA0\x80", TextKind::Cp932, cp932::decode("\xED\xA0\x80")},
+      {"cut", "\xE3\x81", TextKind::Cp932, cp932::decode("\xE3\x81")},
+      {"a stray control in a text", cp932::encode(japanese.repeated(4)) + '\x07', TextKind::Cp932,
+       japanese.repeated(4) + u'\x07'},
+      {"zero byte", QByteArray("1,abc\0", 6), TextKind::NotText, ""},
+      {"random bytes", random, TextKind::NotText, ""},
+      {"controls", QByteArray("\x01\x02,abc"), TextKind::NotText, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const MemberText decoded = decodeMemberFile(c.bytes);
+    EXPECT_EQ(decoded.kind, c.kind);
+    EXPECT_EQ(decoded.text, c.text);
+  }
+}
+
 TEST(MemberFileFiles, OpenOutcomes) {
   QTemporaryDir dir;
   const QString folder = dir.path();
@@ -141,6 +184,34 @@ TEST_F(MemberLineTest, EveryFieldLandsInItsColumn) {
   QString written;
   ASSERT_TRUE(LineFromRow(cells, written));
   EXPECT_EQ(written, line.left(line.lastIndexOf(u',')));
+}
+
+// A line fits the member file when a save writes back all it holds.
+TEST_F(MemberLineTest, WhetherALineFitsTheMemberFile) {
+  const QString program =
+      U(u"7,ﾔﾏﾀﾞ ﾀﾛｳ,山田　太郎,東京都,千代田1-1,,100,0001,2019,4,1,03,04,05,m@x,4,2,1978,5,12,1");
+  struct Case {
+    QString line;
+    bool fits;
+  };
+  const Case cases[] = {
+      {program, true},
+      {program + ",", true},  // an empty 22nd field loses nothing
+      {U(u"9,ｲﾄｳ"), true},
+      {"", true},
+      {",,,,", true},
+      {U(u"16,ｼﾞｭｹﾞﾑｼﾞｭｹﾞﾑｺﾞｺｳ"), true},  // 16 half-width characters
+      {program + ",extra", false},        // field 21: read into column 20, never written
+      {program + QString(",x").repeated(100), false},
+      {program + ",,,,x", false},
+      {U(u"3,,山田　太郎"), false},                       // no reading: a save leaves the line out
+      {U(u"4,ジュゲムジュゲムゴコウノスリキレ"), false},  // 16 wide letters narrow to 21
+      {U(u"5,ｼﾞｭｹﾞﾑｼﾞｭｹﾞﾑｺﾞｺｳﾉｽ"), false},
+  };
+  for (const Case& c : cases) {
+    RowCells cells;
+    EXPECT_EQ(RowFromLine(c.line, cells), c.fits) << c.line.toStdString();
+  }
 }
 
 TEST_F(MemberLineTest, ShortLineLeavesNothingFromTheLineBefore) {

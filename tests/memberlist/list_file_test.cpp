@@ -3,6 +3,7 @@
 #include "support/ListWindowFixture.h"
 
 #include <QFontMetrics>
+#include <random>
 
 #include "support/FileSizeLimit.h"
 
@@ -14,6 +15,14 @@ const QString kFull =
 const QString kSecond = U(u"3,ｽｽﾞｷ ﾊﾅｺ,鈴木　花子,神奈川県,横浜市,,231,0023,2020,6,15,,,,,3,1,,,,2");
 
 using ListFile = ListWindowTest;
+
+// What the user reads on opening a file that is not of the member file's own
+// shape: whether it was read, the file, and what was found in it.
+QString openingMessage(bool read, const QString& file, const QString& found) {
+  return (read ? U(u"次のファイルを会員の一覧として読み込みました。\n")
+               : U(u"次のファイルは会員の一覧として読み込めません。\n")) +
+         file + U(u"\n\n・") + found + U(u"\n\nこのファイルに上書き保存するときは、先に確認します。");
+}
 
 TEST_F(ListFile, RoundTripFieldByField) {
   writeFile(path("list.csv"), {kFull, kSecond});
@@ -240,6 +249,106 @@ TEST_F(ListFile, OpeningTheFileRemovesLeftoversOfKilledSaves) {
   expected.sort();
   EXPECT_EQ(QDir(base.path()).entryList(QDir::Files, QDir::Name), expected);
   EXPECT_EQ(cell(1, 2), U(u"山田　太郎"));
+}
+
+// Lines of another shape (here 100 fields each: a save would keep 21) are named
+// when the file is opened, and the file is not saved over without a yes.
+TEST_F(ListFile, AFileOfAnotherShapeIsNamedAndKeptUntilTheUserSaysYes) {
+  QStringList lines;
+  for (int i = 1; i <= 50; ++i) lines << kFull + QString(",x%1").arg(i).repeated(79);
+  writeFile(path("wide.csv"), lines);
+  const QByteArray before = ::readFile(path("wide.csv"));
+  ShowListFrm& w = open(path("wide.csv"));
+  ASSERT_EQ(msgBox.asked().size(), 1u);
+  EXPECT_EQ(msgBox.asked()[0].title, "Tavimo");
+  EXPECT_EQ(msgBox.asked()[0].prompt,
+            openingMessage(true, path("wide.csv"),
+                           U(u"会員ファイルの形に合わない行が 50 行あります"
+                             u"（21 項目を超える行、フリガナのない行、フリガナが 16 文字を超える行）。")));
+  EXPECT_EQ(cell(50, 2), U(u"山田　太郎"));
+
+  // No: nothing is written. Another file is written without a question.
+  msgBox.clear();
+  msgBox.answer(forms::vbNo);
+  EXPECT_FALSE(w.SaveMemberData(path("wide.csv")));
+  ASSERT_EQ(msgBox.asked().size(), 1u);
+  const forms::MsgBoxRequest& asked = msgBox.asked()[0];
+  EXPECT_TRUE(
+      asked.prompt.startsWith(U(u"次のファイルは会員ファイルの形ではありません。\n") + path("wide.csv")));
+  EXPECT_TRUE(asked.prompt.contains(U(u"合わない行が 50 行")));
+  EXPECT_TRUE(asked.prompt.endsWith(U(u"上書きしますか？")));
+  EXPECT_EQ(asked.buttons, forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2);
+  EXPECT_EQ(::readFile(path("wide.csv")), before);
+  EXPECT_TRUE(w.SaveMemberData(path("copy.csv")));
+  EXPECT_EQ(msgBox.asked().size(), 1u);
+
+  // Yes: the user chose to rewrite it; from then on it is a member file.
+  msgBox.answer(forms::vbYes);
+  EXPECT_TRUE(w.SaveMemberData(path("wide.csv")));
+  EXPECT_EQ(readFile(path("wide.csv")), QStringList(lines.size(), kFull));
+  EXPECT_TRUE(w.SaveMemberData(path("wide.csv")));
+  EXPECT_EQ(msgBox.asked().size(), 2u);
+}
+
+// A member file in UTF-8 is read as UTF-8, said so, and rewritten in the code
+// page only with a yes; a character the code page cannot hold is named too.
+TEST_F(ListFile, AUtf8FileIsReadRightAndRewrittenOnlyWithAYes) {
+  const QString withKanji = U(u"8,ﾖｼﾀﾞ ｹﾝ,𠮷田　健,東京都,,,100,0002,,,,,,,,,,,,,2");
+  ASSERT_TRUE(
+      ::writeFile(path("utf8.csv"), (kFull + "\r\n" + kSecond + "\r\n" + withKanji + "\r\n").toUtf8()));
+  const QByteArray before = ::readFile(path("utf8.csv"));
+  ShowListFrm& w = open(path("utf8.csv"));
+  ASSERT_EQ(msgBox.asked().size(), 1u);
+  EXPECT_EQ(msgBox.asked()[0].prompt,
+            openingMessage(true, path("utf8.csv"), U(u"UTF-8 の文字で書かれています。")));
+  EXPECT_EQ(cell(1, 1), U(u"ヤマダ　タロウ"));
+  EXPECT_EQ(cell(1, 2), U(u"山田　太郎"));
+  EXPECT_EQ(cell(1, 3), "100-0001");
+  EXPECT_EQ(cell(2, 4), U(u"神奈川県"));
+  EXPECT_EQ(cell(3, 2), U(u"𠮷田　健"));
+  EXPECT_EQ(TavimoBas.InputNum.toInt32(), 4);
+
+  msgBox.clear();
+  msgBox.answer(forms::vbNo);
+  EXPECT_FALSE(w.SaveMemberData(path("utf8.csv")));
+  EXPECT_EQ(::readFile(path("utf8.csv")), before);
+
+  // Yes to the rewrite, then the characters the code page cannot hold are named.
+  msgBox.clear();
+  msgBox.answer(forms::vbYes);
+  msgBox.answer(forms::vbNo);
+  EXPECT_FALSE(w.SaveMemberData(path("utf8.csv")));
+  ASSERT_EQ(msgBox.asked().size(), 2u);
+  EXPECT_TRUE(msgBox.asked()[0].prompt.contains(U(u"・UTF-8 の文字で書かれています。")));
+  EXPECT_TRUE(msgBox.asked()[1].prompt.contains(U(u"3行 名前「𠮷田　健」")))
+      << msgBox.asked()[1].prompt.toStdString();
+  EXPECT_EQ(::readFile(path("utf8.csv")), before);
+
+  w.MemberGrid->setTextMatrix(3, 2, U(u"吉田　健"));
+  msgBox.answer(forms::vbYes);
+  EXPECT_TRUE(w.SaveMemberData(path("utf8.csv")));
+  EXPECT_EQ(readFile(path("utf8.csv")),
+            QStringList({kFull, kSecond, U(u"8,ﾖｼﾀﾞ ｹﾝ,吉田　健,東京都,,,100,0002,,,,,,,,,,,,,2")}));
+}
+
+// Bytes that are no text (here random bytes) are not read as members: the list
+// stays empty, the user is told, and the file is not saved over without a yes.
+TEST_F(ListFile, AFileThatIsNoTextIsNotReadAsMembers) {
+  QByteArray junk(1 << 20, '\0');
+  std::mt19937 gen(30);
+  for (char& c : junk) c = char(gen());
+  ASSERT_TRUE(::writeFile(path("junk.csv"), junk));
+  ShowListFrm& w = open(path("junk.csv"));
+  ASSERT_EQ(msgBox.asked().size(), 1u);
+  EXPECT_EQ(msgBox.asked()[0].prompt,
+            openingMessage(false, path("junk.csv"), U(u"文字のファイルではありません。")));
+  EXPECT_EQ(TavimoBas.InputNum.toInt32(), 1);
+  EXPECT_EQ(TavimoBas.CurrentFileName, path("junk.csv"));
+  EXPECT_EQ(cell(1, 1), "");
+
+  msgBox.answer(forms::vbNo);
+  EXPECT_FALSE(w.SaveMemberData(path("junk.csv")));
+  EXPECT_EQ(::readFile(path("junk.csv")), junk);
 }
 
 // A read-only member file is kept, its mode too, also for root.
