@@ -1,7 +1,7 @@
 #include "core/Romaji.h"
 
 #include "core/TavimoBas.h"
-#include "platform/text/Cp932.h"
+#include "platform/text/CharClass.h"
 
 namespace {
 
@@ -63,10 +63,7 @@ constexpr RomajiRow kRomaji[] = {
 };
 // clang-format on
 
-bool isKatakana(QChar c) {
-  int code = cp932::codeOf(c.unicode());
-  return code >= 0x8340 && code <= 0x8396;  // ァ-ヶ
-}
+bool isKatakana(QChar c) { return cp932::isFullKatakana(c); }
 
 // The katakana of the first row of a letter's block whose key is `key`, or the
 // empty text.

@@ -6,15 +6,14 @@
 
 #include "common/Paths.h"
 #include "core/EntryLayout.h"
-#include "core/History.h"
 #include "core/Prefectures.h"
 #include "core/Romaji.h"
 #include "core/Settings.h"
 #include "core/TavimoBas.h"
 #include "core/TextRoutines.h"
+#include "editing/EditHistory.h"
 #include "entryform/AdrMethodLabels.h"
 #include "entryform/Manual3Frm.h"
-#include "listmodel/CellHistory.h"
 #include "listmodel/MemberFile.h"
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/Events.h"
@@ -483,7 +482,7 @@ void TavimoMainFrm::forgetListEdits() {
   B.ModifyDataMode = kFalse;
   ResetDataItemCmd->setEnabled(false);
   NewMemberCmd->setEnabled(true);
-  cellhistory::clear();
+  edithistory::cellHistory().clear();
   B.DeletedRowNo.clear();
   for (auto& row : B.DeletedRowText) row.clear();
   ShowListFrm& list = forms::window<ShowListFrm>();

@@ -1,6 +1,6 @@
 // The row menu's "１行修正(&C)": the row last marked in the number column goes
 // back into the entry window for modification, and the list window hides.
-#include "core/History.h"
+#include "editing/EditHistory.h"
 #include "core/TavimoBas.h"
 #include "memberlist/EntryLink.h"
 #include "memberlist/ShowListFrm.h"

@@ -1,65 +1,43 @@
 // Cell undo and redo of the list window: the cell editing records each change
 // through RecordBeforeData2; "戻す" and "前へ" (and the keyboard's Return and Fwd
 // keys) write the recorded texts back.
-#include "core/History.h"
 #include "core/TavimoBas.h"
-#include "listmodel/CellHistory.h"
+#include "editing/EditHistory.h"
 #include "memberlist/ShowListFrm.h"
 
+using edithistory::cellHistory;
+
 void ShowListFrm::RecordBeforeData2(int Row1, int Col1, const QString& Data) {
-  if (cellhistory::record(Row1, Col1, Data)) {
-    KanaABCQuorinOCX1->setProperty(QStringLiteral("EnableReturnCmd"), Variant(true));
-    ReturnDataCmd->setEnabled(true);
+  // A new entry takes the place of what was undone: there is nothing to redo.
+  if (cellHistory().record({Data, Row1, int16_t(Col1)})) {
+    setUndoEnabled(true);
+    setRedoEnabled(false);
   }
   // Every cell change that the cell editing makes passes through here.
   markListChanged();
 }
 
-namespace {
-
-// One entry taken from the cell history, and the read position it gave.
-struct TakenEntry {
-  int32_t row = 0;
-  int16_t col = 0;
-  QString text;
-  int32_t k = 0;
-};
-
-TakenEntry take(int32_t (*from)(int32_t&, int16_t&, QString&)) {
-  TakenEntry e;
-  e.k = from(e.row, e.col, e.text);
-  return e;
-}
-
-}  // namespace
-
+// The buttons and the keyboard's keys are on exactly while there is a step to
+// take: undo while an entry is left, redo while an undo can be taken back.
 void ShowListFrm::ReturnDataCmd_Click() {
   CommitCellEdit();
   HideCellEditors();
-  const auto [row, col, text, k] = take(&TakeListUndo);
-  if (k > 0) {
-    StoreListRedo(Variant::fromLong(row), Variant(col), Variant(MemberGrid->textMatrix(row, col)));
-    writeBackCell(row, col, text);
-    setRedoEnabled(true);
-    if (k == TavimoBas.ListUndoCount - 2) setUndoEnabled(false);
-  } else {
-    setUndoEnabled(false);
+  edithistory::Entry e;
+  if (cellHistory().takeUndo(e)) {
+    cellHistory().storeRedo({MemberGrid->textMatrix(e.row, e.col), e.row, e.col});
+    writeBackCell(e.row, e.col, e.text);
   }
+  setUndoEnabled(cellHistory().canUndo());
+  setRedoEnabled(cellHistory().canRedo());
 }
 
 void ShowListFrm::AgainDataCmd_Click() {
   CommitCellEdit();
   HideCellEditors();
-  const auto [row, col, text, k] = take(&TakeListRedo);
-  if (k > 0) {
-    writeBackCell(row, col, text);
-    if (k == 1)
-      setRedoEnabled(false);
-    else
-      setUndoEnabled(true);
-  } else {
-    setRedoEnabled(false);
-  }
+  edithistory::Entry e;
+  if (cellHistory().takeRedo(e)) writeBackCell(e.row, e.col, e.text);
+  setUndoEnabled(cellHistory().canUndo());
+  setRedoEnabled(cellHistory().canRedo());
 }
 
 // A recorded cell outside the grid is left alone.
@@ -86,7 +64,7 @@ void ShowListFrm::markListChanged() { TavimoBas.ChangeDataFlag = kTrue; }
 // entries would write into other members' cells, so it is emptied.
 void ShowListFrm::rowsMoved() {
   markListChanged();
-  cellhistory::clear();
+  cellHistory().clear();
   setUndoEnabled(false);
   setRedoEnabled(false);
 }

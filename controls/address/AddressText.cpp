@@ -1,14 +1,11 @@
 #include "controls/address/AddressText.h"
 
 #include "common/FieldSplitter.h"
-#include "platform/text/Cp932.h"
+#include "platform/text/CharClass.h"
 
 namespace address {
 
-bool isKatakana(QChar ch) {
-  const int c = cp932::asc(ch);
-  return c > -31937 && c < -31849;  // 0x8340 .. 0x8396
-}
+bool isKatakana(QChar ch) { return cp932::isFullKatakana(ch); }
 
 bool isWrittenOut(QChar ch) {
   const int c = cp932::asc(ch);

@@ -1,6 +1,5 @@
 #include "support/ListOpsFixture.h"
 
-#include "listmodel/CellHistory.h"
 
 namespace {
 

@@ -17,8 +17,8 @@ Buttons buttons(const ShowListFrm& list) {
 }
 
 // A cell holding "A" gets one key ("AB" recorded) and is committed ("A", its
-// text before the commit, recorded): undo walks back to "A", then to "AB", then
-// finds nothing; redo walks forward again.
+// text before the commit, recorded): undo walks back to "A", then to "AB", and
+// is off once nothing is left; redo walks forward again and is off at the end.
 TEST_F(CellUndoTest, UndoAndRedoWalkTheHistoryWithTheButtons) {
   openFive();
   EXPECT_EQ(buttons(*list), (Buttons{false, false}));
@@ -33,9 +33,9 @@ TEST_F(CellUndoTest, UndoAndRedoWalkTheHistoryWithTheButtons) {
     const char* text;
     Buttons after;
   } steps[] = {
-      {list->ReturnDataCmd, "A", {true, true}},   {list->ReturnDataCmd, "AB", {true, true}},
-      {list->ReturnDataCmd, "AB", {false, true}}, {list->AgainDataCmd, "A", {true, true}},
-      {list->AgainDataCmd, "AB", {true, false}},
+      {list->ReturnDataCmd, "A", {true, true}},  {list->ReturnDataCmd, "AB", {false, true}},
+      {list->AgainDataCmd, "A", {true, true}},   {list->AgainDataCmd, "AB", {true, false}},
+      {list->ReturnDataCmd, "A", {true, true}},
   };
   for (const Step& s : steps) {
     s.button->click();
@@ -56,13 +56,13 @@ TEST_F(CellUndoTest, SeveralCellsComeBackNewestFirstAndTheRepeatIsStoredOnce) {
   list->MemberGrid->setTextMatrix(4, 11, "06-0000-0000");
   EXPECT_EQ(TavimoBas.ListUndoCount, 4);
 
-  // Four recording calls (the repeat counts too): undo stops after its second
-  // step (count - 2), though one entry is left.
+  // Four recording calls (the repeat counts too), three entries: undo stays on
+  // while an entry is left.
   list->ReturnDataCmd_Click();
   EXPECT_EQ(cell(4, 11), before[2]);
   list->ReturnDataCmd_Click();
   EXPECT_EQ(cell(2, 4), before[1]);
-  EXPECT_FALSE(list->ReturnDataCmd->isEnabled());
+  EXPECT_TRUE(list->ReturnDataCmd->isEnabled());
   list->AgainDataCmd_Click();
   EXPECT_EQ(cell(2, 4), "大阪府");
   list->AgainDataCmd_Click();
@@ -70,20 +70,25 @@ TEST_F(CellUndoTest, SeveralCellsComeBackNewestFirstAndTheRepeatIsStoredOnce) {
   EXPECT_EQ(cell(1, 2), "上田次朗");
 }
 
-TEST_F(CellUndoTest, ARecordingAfterAnUndoLeavesRedoOnUntilItFindsNothing) {
+// A new entry after an undo takes the place of what was undone: redo is off,
+// and the next undo takes the new entry, then the ones below it.
+TEST_F(CellUndoTest, ARecordingAfterAnUndoEndsRedoAndUndoGoesOnBelowIt) {
   openFive();
   list->RecordBeforeData2(1, 3, "111-1111");
   list->RecordBeforeData2(2, 3, "222-2222");
   list->ReturnDataCmd_Click();
   EXPECT_EQ(cell(2, 3), "222-2222");
   list->RecordBeforeData2(1, 5, "x");
-  EXPECT_EQ(buttons(*list), (Buttons{true, true}));
-  const QString before = cell(2, 3);
-  list->AgainDataCmd_Click();
   EXPECT_EQ(buttons(*list), (Buttons{true, false}));
-  EXPECT_EQ(cell(2, 3), before);
+  list->AgainDataCmd_Click();
+  EXPECT_EQ(cell(2, 3), "222-2222");
   list->ReturnDataCmd_Click();
-  EXPECT_EQ(buttons(*list), (Buttons{false, false}));
+  EXPECT_EQ(cell(1, 5), "x");
+  EXPECT_EQ(buttons(*list), (Buttons{true, true}));
+  list->ReturnDataCmd_Click();
+  list->ReturnDataCmd_Click();
+  EXPECT_EQ(cell(1, 3), "111-1111");
+  EXPECT_EQ(buttons(*list), (Buttons{false, true}));
 }
 
 TEST_F(CellUndoTest, ARecordedCellChangeMarksTheListAndUndoThatWritesDoesToo) {

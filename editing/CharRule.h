@@ -1,0 +1,70 @@
+// A key text put into a text box by a character rule: which keys a box takes
+// (by the code page 932 code of the key's first character), how long its text
+// may grow, where the key goes and where the caret ends. The entry window's
+// fields and the list window's cell editors each have a table of such rules
+// (FieldRules.h, ColumnRules.h); one function applies a key by a rule.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "platform/text/CharClass.h"
+
+namespace editing {
+
+// A box's text and its caret: the number of characters before the caret
+// (0 in front of the first, the text's length behind the last).
+struct TextCaret {
+  QString text;
+  int caret = 0;
+  bool operator==(const TextCaret&) const = default;
+};
+
+enum class Placement {
+  append,   // the key goes at the end, wherever the caret stands
+  atCaret,  // the key goes in at the caret
+  replace,  // the key takes the place of the whole text
+};
+
+enum class CaretAfter {
+  end,       // behind the last character
+  afterKey,  // behind the key just put in
+  oneStep,   // one place on from where it stood, whatever the key's length
+};
+
+struct CharRule {
+  // Keys whose first character's code lies in this range; every key when `anyKey`.
+  cp932::CodeRange accepted{0, 0};
+  bool anyKey = false;
+  // The most characters the text may hold; 0 for no limit.
+  int limit = 0;
+  Placement placement = Placement::append;
+  CaretAfter caret = CaretAfter::end;
+  // A key put in front of the whole text (caret 0) leaves the caret at the end.
+  bool endWhenInFront = false;
+};
+
+// The key's text put into `now` by `rule`, or nothing when the rule refuses the
+// key. A refused key changes nothing. Every rule refuses the empty key, a key
+// holding a "," (the member file separates its fields with it and quotes none),
+// a key outside the accepted class, and a key that would take the text past the
+// limit: a text is never cut, so a key of several characters ("丁目", a drag-out
+// candidate, ".co.jp") goes in whole or not at all.
+std::optional<TextCaret> applyKey(const TextCaret& now, const CharRule& rule, const QString& key);
+
+// Whether a text may stand in a box of the rule's limit and take no ",": the
+// check every write of a whole text passes (a look-up result, a calendar pick).
+bool fitsRule(const QString& text, const CharRule& rule);
+
+// Rule rows, named as the tables write them.
+constexpr CharRule anyKeyAppended(int limit) {
+  return {{0, 0}, true, limit, Placement::append, CaretAfter::end};
+}
+constexpr CharRule anyKeyAtCaret(int limit) {
+  return {{0, 0}, true, limit, Placement::atCaret, CaretAfter::afterKey, true};
+}
+constexpr CharRule digitsAppended(int limit) {
+  return {cp932::kDigits, false, limit, Placement::append, CaretAfter::end};
+}
+
+}  // namespace editing

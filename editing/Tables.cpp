@@ -1,0 +1,145 @@
+#include "editing/Tables.h"
+
+#include <array>
+
+namespace editing {
+
+namespace {
+
+// Codes 32-122: the printable ASCII characters up to "z" (a space included).
+constexpr cp932::CodeRange kMailCharacters{32, 122};
+// Codes 33-122: the same without the space.
+constexpr cp932::CodeRange kMailCharactersNoSpace{33, 122};
+// Codes 45-57: "-", ".", "/" and the digits.
+constexpr cp932::CodeRange kTelephoneCharacters{45, 57};
+
+constexpr CharRule kRefuseAll{{1, 0}};
+
+constexpr CharRule telephone(int limit) {
+  return {kTelephoneCharacters, false, limit, Placement::atCaret, CaretAfter::oneStep};
+}
+// A short code that a key replaces: the direct-mail flag, the age decade and its half.
+constexpr CharRule digitReplacing(int limit) {
+  return {cp932::kDigits, false, limit, Placement::replace, CaretAfter::end};
+}
+// The postal number's own routine places the key; its rule only bounds it.
+constexpr CharRule kPostalNumber{cp932::kDigits, false, 8, Placement::append, CaretAfter::end};
+
+// Fields 1-16 of the entry window.
+constexpr std::array<CharRule, 16> kFieldRules = {
+    anyKeyAppended(16),                                                         // 1 reading
+    anyKeyAtCaret(16),                                                          // 2 name
+    kPostalNumber,                                                              // 3 postal number
+    anyKeyAtCaret(24),                                                          // 4 address line 1
+    anyKeyAtCaret(24),                                                          // 5 address line 2
+    anyKeyAtCaret(24),                                                          // 6 address line 3
+    CharRule{kMailCharacters, false, 50, Placement::atCaret, CaretAfter::end},  // 7 mail
+    digitsAppended(4),                                                          // 8 join year
+    digitsAppended(2),                                                          // 9 join month
+    digitsAppended(2),                                                          // 10 join day
+    telephone(13),                                                              // 11 home telephone
+    telephone(12),                                                              // 12 work telephone
+    telephone(12),                                                              // 13 FAX
+    digitsAppended(4),                                                          // 14 birth year
+    digitsAppended(2),                                                          // 15 birth month
+    digitsAppended(2),                                                          // 16 birth day
+};
+
+// Columns 1-19 of the member grid.
+constexpr std::array<CharRule, 19> kColumnRules = {
+    anyKeyAppended(16),  // 1 reading
+    anyKeyAtCaret(16),   // 2 name
+    kPostalNumber,       // 3 postal number
+    anyKeyAtCaret(24),   // 4 address line 1
+    anyKeyAtCaret(24),   // 5 address line 2
+    anyKeyAtCaret(24),   // 6 address line 3
+    CharRule{kMailCharactersNoSpace, false, 50, Placement::atCaret, CaretAfter::oneStep, true},  // 7 mail
+    digitsAppended(4),  // 8 join year
+    digitsAppended(2),  // 9 join month
+    digitsAppended(2),  // 10 join day
+    telephone(13),      // 11 home telephone
+    telephone(12),      // 12 work telephone
+    telephone(12),      // 13 FAX
+    digitReplacing(2),  // 14 direct-mail flag
+    digitReplacing(2),  // 15 age decade
+    digitReplacing(2),  // 16 half of the decade
+    digitsAppended(4),  // 17 birth year
+    digitsAppended(2),  // 18 birth month
+    digitsAppended(2),  // 19 birth day
+};
+
+using M = InputMode;
+
+constexpr RouteRow kEntryKeyboardRows[] = {
+    {M::insert, 1, 16, Route::insertKanji}, {M::kana, 1, 1, Route::reading},
+    {M::kana, 4, 6, Route::addressKana},    {M::katakana, 1, 2, Route::rule},
+    {M::katakana, 4, 7, Route::rule},       {M::alphabet, 2, 2, Route::rule},
+    {M::alphabet, 4, 7, Route::rule},
+};
+
+constexpr RouteRow kEntryKeypadRows[] = {
+    {M::numberPad, 3, 3, Route::postNum},
+    {M::numberPad, 4, 16, Route::rule},
+};
+
+constexpr RouteRow kListLetterPadRows[] = {
+    {M::insert, 1, 22, Route::insertKanji},
+    {M::kana, 1, 1, Route::reading, When::nameSwitchOn},
+    {M::kana, 4, 4, Route::addressKana, When::addressSwitchOn},
+    {M::kana, 5, 6, Route::addressKana},
+    {M::katakana, 1, 2, Route::rule, When::nameSwitchOn},
+    {M::katakana, 4, 4, Route::rule, When::addressSwitchOn},
+    {M::katakana, 5, 7, Route::rule},
+    {M::alphabet, 2, 2, Route::rule},
+    {M::alphabet, 4, 7, Route::rule},
+};
+
+constexpr RouteRow kListNumberPadRows[] = {
+    {M::numberPad, 3, 3, Route::postNum},
+    {M::numberPad, 4, 19, Route::rule},
+};
+
+}  // namespace
+
+const CharRule& fieldRule(int field) {
+  return field >= 1 && field <= int(kFieldRules.size()) ? kFieldRules[field - 1] : kRefuseAll;
+}
+
+const CharRule& columnRule(int column) {
+  return column >= 1 && column <= int(kColumnRules.size()) ? kColumnRules[column - 1] : kRefuseAll;
+}
+
+const KeyMap& entryKeyboardMap() {
+  static const KeyMap map{kEntryKeyboardRows};
+  return map;
+}
+
+const KeyMap& entryKeypadMap() {
+  // The keypad's Clear leaves the pick grids as they are.
+  static const KeyMap map{kEntryKeypadRows, false, false, true, true, false};
+  return map;
+}
+
+const KeyMap& listLetterPadMap() {
+  // The ideographic space in every mode, the alphabet keys' too.
+  static const KeyMap map{kListLetterPadRows, true, true};
+  return map;
+}
+
+const KeyMap& listNumberPadMap() {
+  static const KeyMap map{kListNumberPadRows, false, false};
+  return map;
+}
+
+bool isPostalNumberSoFar(const QString& text) {
+  if (text.size() > 8) return false;
+  for (int i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (i == 3 ? c != u'-' : !(c >= u'0' && c <= u'9')) return false;
+  }
+  return true;
+}
+
+bool isPostalNumber(const QString& text) { return text.size() == 8 && isPostalNumberSoFar(text); }
+
+}  // namespace editing

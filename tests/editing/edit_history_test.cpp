@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "core/TavimoBas.h"
+#include "editing/EditHistory.h"
+
+namespace {
+
+using edithistory::Entry;
+using edithistory::History;
+
+class EditHistoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TavimoBas.reset();
+    ClearInputHistory();
+  }
+  static History& fields() { return edithistory::fieldHistory(); }
+  static History& cells() { return edithistory::cellHistory(); }
+  // A field edit: the text before it, recorded with the caret at its end.
+  static bool edit(int field, const QString& before, const QString& after) {
+    return fields().record({before, 0, int16_t(field), int16_t(before.size())}, after);
+  }
+  static int undoAll(History& h, QStringList* texts = nullptr) {
+    int n = 0;
+    Entry e;
+    while (h.takeUndo(e)) {
+      ++n;
+      if (texts) texts->append(e.text);
+    }
+    return n;
+  }
+};
+
+// Typing "a", "b", "c" into an empty field gives three entries, newest first;
+// undo takes them back and redo puts them again, each with the caret of its entry.
+TEST_F(EditHistoryTest, FieldEditsComeBackNewestFirstAndRedoWalksForward) {
+  EXPECT_TRUE(edit(4, "", "a"));
+  EXPECT_TRUE(edit(4, "a", "ab"));
+  EXPECT_TRUE(edit(4, "ab", "abc"));
+  QString now = "abc";
+  const std::pair<const char*, int> back[] = {{"ab", 2}, {"a", 1}, {"", 0}};
+  for (const auto& [text, caret] : back) {
+    Entry e;
+    ASSERT_TRUE(fields().takeUndo(e));
+    EXPECT_EQ(e.text, text);
+    EXPECT_EQ(e.caret, caret);
+    EXPECT_EQ(e.col, 4);
+    fields().storeRedo({now, 0, e.col, e.caret});
+    now = e.text;
+  }
+  EXPECT_FALSE(fields().canUndo());
+  for (const char* text : {"a", "ab", "abc"}) {
+    Entry e;
+    ASSERT_TRUE(fields().takeRedo(e));
+    EXPECT_EQ(e.text, text);
+  }
+  EXPECT_FALSE(fields().canRedo());
+  EXPECT_TRUE(fields().canUndo());
+}
+
+// A text that did not change stores nothing and leaves undo and redo as they
+// were, but counts; the same entry twice for a cell is stored once.
+TEST_F(EditHistoryTest, RepeatsStoreNothingButCount) {
+  edit(1, "x", "y");
+  Entry e;
+  ASSERT_TRUE(fields().takeUndo(e));
+  fields().storeRedo({"y", 0, 1, 1});
+  EXPECT_FALSE(edit(2, "same", "same"));
+  EXPECT_TRUE(fields().canRedo());
+  EXPECT_EQ(TavimoBas.UndoCount, 2);
+
+  EXPECT_TRUE(cells().record({"A", 3, 7}));
+  EXPECT_FALSE(cells().record({"A", 3, 7}));
+  EXPECT_TRUE(cells().record({"A", 4, 7}));
+  EXPECT_EQ(TavimoBas.ListUndoCount, 3);
+  EXPECT_EQ(undoAll(cells()), 2);
+}
+
+// A new entry after an undo ends what could be redone; a redo with nothing to
+// redo never moves the position below 0, so undo goes on at once.
+TEST_F(EditHistoryTest, ANewEntryEndsRedoAndThePositionNeverGoesBelowZero) {
+  cells().record({"1", 1, 1});
+  cells().record({"2", 2, 2});
+  Entry e;
+  ASSERT_TRUE(cells().takeUndo(e));
+  cells().storeRedo({"now", 2, 2});
+  cells().record({"3", 3, 3});
+  EXPECT_FALSE(cells().canRedo());
+  EXPECT_FALSE(cells().takeRedo(e));
+  EXPECT_FALSE(cells().takeRedo(e));
+  EXPECT_EQ(TavimoBas.ListUndoPtr.toInt32(), 0);
+  QStringList texts;
+  EXPECT_EQ(undoAll(cells(), &texts), 3);
+  EXPECT_EQ(texts, (QStringList{"3", "2", "1"}));
+}
+
+// The bounds: the field history keeps 41 entries (slots 0-40), the cell history
+// 14 (slots 0-13); an entry more pushes the oldest out, and every entry kept
+// can be undone and redone.
+TEST_F(EditHistoryTest, EachHistoryKeepsAsManyEntriesAsItsSlots) {
+  struct Case {
+    const char* name;
+    History& history;
+    int size;
+    const int16_t& count;
+  };
+  const Case cases[] = {{"fields", fields(), TavimoBas.UndoText.size(), TavimoBas.UndoCount},
+                        {"cells", cells(), TavimoBas.ListUndoText.size(), TavimoBas.ListUndoCount}};
+  ASSERT_EQ(cases[0].size, 41);
+  ASSERT_EQ(cases[1].size, 14);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int recorded : {c.size - 1, c.size, c.size + 1}) {
+      TavimoBas.reset();
+      ClearInputHistory();
+      for (int i = 0; i < recorded; ++i) c.history.record({QString::number(i), i, 1, 0}, "after");
+      EXPECT_EQ(c.count, std::min(recorded, c.size - 1));  // the count stops one below the slots
+      QStringList texts;
+      Entry e;
+      while (c.history.takeUndo(e)) {
+        texts.append(e.text);
+        c.history.storeRedo({"redo of " + e.text, e.row, e.col});
+      }
+      const int kept = std::min(recorded, c.size);
+      ASSERT_EQ(texts.size(), kept) << recorded << " recorded";
+      EXPECT_EQ(texts.front(), QString::number(recorded - 1));
+      EXPECT_EQ(texts.back(), QString::number(recorded - kept));
+      int redone = 0;
+      while (c.history.takeRedo(e)) {
+        EXPECT_EQ(e.text, "redo of " + texts[kept - 1 - redone]);
+        ++redone;
+      }
+      EXPECT_EQ(redone, kept);
+    }
+    EXPECT_EQ(c.history.canUndo(), true);
+  }
+}
+
+// Emptying the field history empties every slot and the position, so neither
+// undo nor redo is offered; the count stays.
+TEST_F(EditHistoryTest, ClearInputHistoryLeavesNothingToUndoOrRedo) {
+  for (int i = 0; i < 45; ++i) edit(3, QString::number(i), "x");
+  Entry e;
+  fields().takeUndo(e);
+  fields().storeRedo({"x", 0, 3});
+  ClearInputHistory();
+  EXPECT_FALSE(fields().canUndo());
+  EXPECT_FALSE(fields().canRedo());
+  for (int i = 0; i < TavimoBas.UndoText.size(); ++i) {
+    EXPECT_EQ(TavimoBas.UndoText[i].toString(), kEmptySlot);
+    EXPECT_EQ(TavimoBas.RedoText[i], kEmptySlot);
+    EXPECT_EQ(TavimoBas.UndoFieldNo[i].toInt32() + TavimoBas.RedoCaret[i], 0);
+  }
+  EXPECT_EQ(TavimoBas.UndoCount, 40);
+  edit(5, "", "a");
+  EXPECT_TRUE(fields().canUndo());
+}
+
+}  // namespace
