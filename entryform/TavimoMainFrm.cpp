@@ -6,6 +6,7 @@
 
 #include "common/Paths.h"
 #include "core/EntryLayout.h"
+#include "core/LookupDataCheck.h"
 #include "core/Prefectures.h"
 #include "core/Romaji.h"
 #include "core/Settings.h"
@@ -415,6 +416,9 @@ void TavimoMainFrm::Form_Activate() {
   // before the window was up, or that the loading took, is put back there.
   FuriganaNameTxt->setFocus();
   FirstActivateFlag = kFalse;
+  // Once at start: the look-ups whose data files are missing or damaged.
+  if (const QString missing = lookupDataMessage(B.ProgPath); !missing.isEmpty())
+    forms::MsgBox(missing, forms::vbOKOnly | forms::vbExclamation, kTitle);
 }
 
 void TavimoMainFrm::Form_Click() { HideSearchGrids(); }

@@ -1,7 +1,7 @@
 // A working folder for the program's windows: a temporary directory made the
-// current one (the windows take it as their base path), with ProgDB, Pic and
-// BackUpDB, fresh shared state, and message boxes and file dialogs answered by
-// the test.
+// current one (the windows take it as their base path), with ProgDB (holding
+// look-up data files of the right shape that hold nothing), Pic and BackUpDB,
+// fresh shared state, and message boxes and file dialogs answered by the test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include "platform/forms/Events.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/text/Cp932.h"
+#include "support/LookupDataFiles.h"
 #include "support/TestFiles.h"
 
 // A left click at a point of a widget, as the pointer gives it.
@@ -40,6 +41,7 @@ class WorkFolder : public ::testing::Test {
     d.mkpath("ProgDB");
     d.mkpath("Pic");
     d.mkpath("BackUpDB");
+    ASSERT_TRUE(writeEmptyLookupData(d.filePath("ProgDB")));
     previous_ = QDir::currentPath();
     QDir::setCurrent(dir_.path());
     TavimoBas.reset();
