@@ -5,6 +5,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "platform/forms/Clock.h"
+
 namespace forms {
 
 void DoEvents() {
@@ -15,6 +17,12 @@ void DoEvents() {
 void WaitSeconds(double seconds) {
   if (seconds <= 0) {
     DoEvents();
+    return;
+  }
+  if (clock::isTestClock()) {
+    // The tests' clock: the time passes at once, with every timer due in it.
+    DoEvents();
+    clock::advance(qint64(seconds * 1000.0 + 0.5));
     return;
   }
   // A nested loop that wakes for every event and ends when the time is up;

@@ -7,7 +7,8 @@ namespace forms {
 
 // Lets the event queue run once (DoEvents).
 void DoEvents();
-// Runs the event queue until `seconds` have passed (0 or less: once).
+// Runs the event queue until `seconds` have passed (0 or less: once), on the
+// windows' clock (Clock.h): on the tests' clock the time passes at once.
 void WaitSeconds(double seconds);
 
 }  // namespace forms

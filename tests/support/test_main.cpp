@@ -8,12 +8,19 @@
 using TestApplication = QCoreApplication;
 #else
 #include <QApplication>
+
+#include "platform/forms/Clock.h"
 using TestApplication = QApplication;
 #endif
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   TestApplication app(argc, argv);
+#ifndef TAVIMO_WINDOW_FREE_TESTS
+  // Waits and timers run on the tests' clock, which a wait moves on at once;
+  // the tests of the real waits switch to the real clock themselves.
+  forms::clock::useTestClock(true);
+#endif
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

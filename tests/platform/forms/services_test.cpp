@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "QtPrint.h"
+#include "platform/forms/Clock.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Form.h"
@@ -83,6 +84,7 @@ TEST(CommonDialogTest, CancelWithoutCancelErrorReportsNoError) {
 }
 
 TEST(TimerTest, SettingTheIntervalOfARunningTimerRestartsItsCount) {
+  forms::clock::Scoped realClock(false);
   forms::Timer timer;
   int ticks = 0;
   QObject::connect(&timer, &forms::Timer::Tick, [&] {
@@ -107,6 +109,7 @@ TEST(TimerTest, SettingTheIntervalOfARunningTimerRestartsItsCount) {
 }
 
 TEST(TimerTest, IntervalZeroKeepsTheTimerIdle) {
+  forms::clock::Scoped realClock(false);
   forms::Timer timer;
   int ticks = 0;
   QObject::connect(&timer, &forms::Timer::Tick, [&] { ++ticks; });
@@ -118,6 +121,7 @@ TEST(TimerTest, IntervalZeroKeepsTheTimerIdle) {
 }
 
 TEST(WaitTest, WaitingRunsOtherHandlersAndMayNest) {
+  forms::clock::Scoped realClock(false);
   QStringList log;
   QTimer::singleShot(10, [&] {
     log << "outer handler";

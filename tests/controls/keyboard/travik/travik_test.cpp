@@ -10,6 +10,7 @@
 #include "../PadPointer.h"
 #include "platform/automation/ControlSite.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/forms/Clock.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ThreeD.h"
@@ -417,7 +418,9 @@ TEST_F(TravikTest, DwellTypesTheKeyThePointerRestsOn) {
   EXPECT_TRUE(events.isEmpty());
 }
 
+// The dwell on the real clock: its interval is real time.
 TEST_F(TravikTest, DwellRealTimerFiresOnce) {
+  forms::clock::Scoped realClock(false);
   site->setProperty("mkMoveKeyInput", true);
   site->setProperty("mkKeyInterval", int16_t(20));
   hover(letters, kKa);
