@@ -24,6 +24,9 @@ flexgrid::FlexGrid* makeGrid(forms::PictureBox* pad, const char* name, int cols,
   g->setCols(cols);
   g->setBackColor(kCellBack);
   g->setForeColor(kCellText);
+  // What the grid's size leaves beyond its rows and columns looks like the
+  // grid, not like a gap in it.
+  g->setBackColorBkg(kCellBack);
   g->setFont(QString::fromUtf8(forms::kDefaultFace), fontSize, false);
   // Nothing is highlighted while the pointer is over a grid: the cell is chosen
   // at the release only.
@@ -176,8 +179,8 @@ std::optional<QString> DragOutGrids::cellAt(QPointF point) const {
   // Beside the grid: nothing.
   if (px.x() < drawn.left() || px.x() >= drawn.left() + drawn.width()) return std::nullopt;
   const bool level = px.y() >= drawn.top() && px.y() < drawn.top() + drawn.height();
-  // Past the top or the bottom: the column and left grids take their first or
-  // last row, the side grid nothing.
+  // Past the grid's top or bottom: the column and left grids take their first
+  // or last row, the side grid nothing.
   const bool clamps = open_ == DragGrid::Column || open_ == DragGrid::Left;
   if (!level && !clamps) return std::nullopt;
   const double tx = forms::pixelsToTwips(px.x()), ty = forms::pixelsToTwips(px.y());
@@ -188,7 +191,10 @@ std::optional<QString> DragOutGrids::cellAt(QPointF point) const {
   for (int c = g->leftCol(); c < g->cols(); ++c) {
     if (tx >= g->colPos(c) && tx < g->colPos(c) + g->colWidth(c)) col = c;
   }
-  if (row < 0 && clamps && g->rows() > 0) row = ty < g->rowPos(g->topRow()) ? g->topRow() : g->rows() - 1;
+  // Within the grid beyond its last row or column (what its size leaves), or
+  // past its top or bottom for the column and left grids: the nearest cell.
+  if (row < 0 && g->rows() > 0) row = ty < g->rowPos(g->topRow()) ? g->topRow() : g->rows() - 1;
+  if (col < 0 && g->cols() > 0 && tx >= g->colPos(g->leftCol())) col = g->cols() - 1;
   if (row < 0 || col < 0) return std::nullopt;
   const QString text = g->textMatrix(row, col);
   if (text.startsWith(kPlaceholder)) return std::nullopt;

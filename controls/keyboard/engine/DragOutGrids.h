@@ -19,8 +19,9 @@
 // grid's height.
 //
 // A release reads only the grid that is open, and only a cell drawn under the
-// release point, with one exception: below the last row (or above the first)
-// of the column grid or the left grid, within a column they draw, the release
+// release point, with two exceptions: on the grid below its last row (the room
+// its height leaves) it takes the last row; and below the last row (or above
+// the first) of the column grid or the left grid, within a column they draw, it
 // takes that row, so a drag down past the grid picks its last candidate.
 // Beside a grid nothing is read, and a text that still begins with the
 // placeholder is never handed out.
@@ -84,11 +85,11 @@ class DragOutGrids {
   DragGrid openLeft(int rowClass, const QString& keyLabel, bool katakana, QPointF press);
 
   DragGrid openGrid() const { return open_; }
-  // The text of the open grid's cell drawn under `point` (pad units); below or
-  // above the column and left grids, within a drawn column, their last or first
-  // row. Nothing when no grid is open, the point lies beside the grid or
-  // outside the side grid's drawn cells, or the cell still holds a template. An
-  // empty cell gives the empty text.
+  // The text of the open grid's cell drawn under `point` (pad units); on the
+  // grid below its rows, its last row; below or above the column and left
+  // grids, within a drawn column, their last or first row. Nothing when no grid
+  // is open, the point lies beside the grid or outside the side grid, or the
+  // cell still holds a template. An empty cell gives the empty text.
   std::optional<QString> cellAt(QPointF point) const;
   // Hides all three grids; none is open afterwards.
   void hideAll();

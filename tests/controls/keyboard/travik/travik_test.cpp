@@ -286,6 +286,15 @@ TEST_F(TravikTest, DragOutGridRowsAreWholeAndEachDrawnRowIsTyped) {
       EXPECT_EQ(takeEvents(), QStringList{"mkOutputChr:" + g.column[r]});
     }
   }
+  // On the side grid below its rows, in the room its height leaves: the last row.
+  flexgrid::FlexGrid* side = grid("mkExtendKanaGrid");
+  press(letters, kKi);
+  drag(letters, kKi + QPointF(40, 0));
+  const double rowsEnd = (side->rowPos(3) + side->rowHeight(3)) / 15.0;
+  ASSERT_LT(rowsEnd + 1, side->viewport()->height());
+  const double col1 = (side->colPos(1) + side->colWidth(1) / 2.0) / 15.0;
+  release(letters, letters->pixelsToUnits(QPointF(side->geometry().topLeft()) + QPointF(col1, rowsEnd + 1)));
+  EXPECT_EQ(takeEvents(), QStringList{"mkOutputChr:キタ"});
   // Level with the press point: row 2 of the side and the column grid.
   press(letters, kKi);
   drag(letters, kKi + QPointF(100, 0));
