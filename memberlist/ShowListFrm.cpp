@@ -15,9 +15,11 @@ namespace {
 const QString kListFont = QStringLiteral("ＭＳ Ｐゴシック");
 
 // Designed places (twips) that a resize keeps in step: the grid's width, the
-// buttons' row and the caption-less Command1 in the bottom-right corner.
+// buttons' row, the inner height and the caption-less Command1 in the
+// bottom-right corner.
 constexpr double kGridWidth = 14175;
 constexpr double kButtonTop = 9600;
+constexpr double kClientHeight = 10545;
 constexpr double kCommand1Left = 14160, kCommand1Top = 10260;
 
 struct ColumnDesign {
@@ -238,11 +240,11 @@ void ShowListFrm::Form_Resize() {
     b->setTop(h - 900);
   SetAutoInpChk->setTop(h - 1000);
   SetAutoInp2Chk->setTop(h - 700);
-  // Command1 keeps its designed corner: at the grid's right edge, below the
-  // buttons. Left where it was, it would stand over the grid's rows of a
-  // larger window.
+  // Command1 keeps its designed corner: under the grid's right end, as far
+  // above the bottom edge as designed. Left where it was, it would stand over
+  // the grid's rows of a larger window.
   Command1->setLeft(MemberGrid->left() + MemberGrid->width() + (kCommand1Left - kGridWidth));
-  Command1->setTop(h - 900 + (kCommand1Top - kButtonTop));
+  Command1->setTop(scaleHeight() - (kClientHeight - kCommand1Top));
   for (QWidget* control : moved) control->show();
 }
 

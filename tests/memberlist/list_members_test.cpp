@@ -240,8 +240,9 @@ TEST_F(ListMembers, SwitchesRepaintTheirColumns) {
 }
 
 // At any size the grid fills the window less its margins, the buttons follow
-// the bottom edge, and the caption-less Command1 keeps its corner below the
-// buttons at the grid's right edge, clear of the grid.
+// the bottom edge, and the caption-less Command1 keeps its corner under the
+// grid's right end, as far above the bottom edge as designed: inside the
+// window, clear of the grid and of the buttons.
 TEST_F(ListMembers, ResizeKeepsTheBottomControlsAtTheBottom) {
   ShowListFrm& w = openThree();
   w.show();
@@ -254,8 +255,10 @@ TEST_F(ListMembers, ResizeKeepsTheBottomControlsAtTheBottom) {
     EXPECT_NEAR(w.MemberGrid->width(), W - 225, 15);
     EXPECT_NEAR(w.SortCmd->top(), H - 900, 15);
     EXPECT_NEAR(w.Command1->left(), w.MemberGrid->left() + w.MemberGrid->width() - 15, 15);
-    EXPECT_NEAR(w.Command1->top(), w.SortCmd->top() + 660, 15);
+    EXPECT_NEAR(w.Command1->top(), w.scaleHeight() - 285, 15);
+    EXPECT_LE(w.Command1->top() + w.Command1->height(), w.scaleHeight());
     EXPECT_GE(w.Command1->top(), w.MemberGrid->top() + w.MemberGrid->height());
+    EXPECT_GT(w.Command1->left(), w.HideFormCmd->left() + w.HideFormCmd->width());
   }
 }
 
