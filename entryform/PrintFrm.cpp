@@ -1,5 +1,7 @@
 #include "entryform/PrintFrm.h"
 
+#include <QFontMetrics>
+#include <algorithm>
 #include <cmath>
 
 #include "core/TavimoBas.h"
@@ -37,6 +39,10 @@ constexpr PrintItem kItems[21] = {
     {u"日", 500, 500},
     {u"", 500, 0},
 };
+
+// Room a grid title needs besides its text: the grid line and the cell's
+// padding on both sides, in pixels.
+constexpr int kTitleMarginPx = 5;
 
 // The number a text begins with, as the nearest 16-bit whole number; false when
 // it does not fit.
@@ -125,9 +131,14 @@ void PrintFrm::Form_Load() {
   auto& B = TavimoBas;
   setTop(2000);
   setLeft(2000);
+  // A column narrower than its title ("メールアドレス" in 800 twips) widens to
+  // show the title whole; the others keep their designed widths.
+  const QFontMetrics titles(DataGrid->font());
   for (int c = 0; c < 20; ++c) {
-    DataGrid->setColWidth(c, kItems[c].columnWidth);
-    DataGrid->setTextMatrix(0, c, QString::fromUtf16(kItems[c].name));
+    const QString title = QString::fromUtf16(kItems[c].name);
+    const double needed = forms::pixelsToTwips(titles.horizontalAdvance(title) + kTitleMarginPx);
+    DataGrid->setColWidth(c, std::max(kItems[c].columnWidth, int(std::ceil(needed))));
+    DataGrid->setTextMatrix(0, c, title);
   }
   for (int r = 1; r <= 10; ++r) DataGrid->setTextMatrix(r, 0, QString::number(r));
   for (int c = 1; c <= 6; ++c) paintItemColumn(c, PrintItemColor);

@@ -9,9 +9,11 @@ namespace forms {
 
 namespace {
 
-// Japanese gothics that cover code page 932, proportional first.
-const char* const kProportional[] = {"IPAPGothic", "IPAexGothic", "IPAGothic", "Noto Sans CJK JP",
-                                     "VL PGothic"};
+// Japanese gothics that cover code page 932, proportional first. Monapo draws
+// IPA P Gothic's kana and kanji with the design face's narrower letters and
+// digits; IPAPGothic after it draws the vendor kanji Monapo lacks.
+const char* const kProportional[] = {"Monapo",    "IPAPGothic",       "IPAexGothic",
+                                     "IPAGothic", "Noto Sans CJK JP", "VL PGothic"};
 // IPAexGothic keeps fixed-width kana with proportional Latin letters: it comes
 // closer to a fixed-pitch face than a proportional one does.
 const char* const kFixedPitch[] = {"IPAGothic", "IPAexGothic", "IPAPGothic", "Noto Sans Mono CJK JP",
@@ -46,37 +48,49 @@ QStringList faceCandidates(const QString& face) {
   return out;
 }
 
-QString resolveFace(const QString& face) {
-  static QHash<QString, QString> cache;
+QStringList resolveFaces(const QString& face) {
+  static QHash<QString, QStringList> cache;
   auto it = cache.find(face);
   if (it != cache.end()) return *it;
   const QStringList families = QFontDatabase::families();
-  QString family;
+  QStringList found;
   if (!face.isEmpty() && families.contains(face)) {
-    family = face;
+    found << face;
   } else {
     for (const QString& candidate : faceCandidates(face)) {
-      if (families.contains(candidate)) {
-        family = candidate;
-        break;
-      }
+      if (families.contains(candidate)) found << candidate;
     }
   }
-  cache.insert(face, family);
-  return family;
+  cache.insert(face, found);
+  return found;
 }
 
-QFont makeFont(const QString& face, double points, bool bold) {
-  QFont font(resolveFace(face));
-  font.setPixelSize(std::max(1, int(std::lround(points * 96.0 / 72.0))));
+QString resolveFace(const QString& face) {
+  const QStringList found = resolveFaces(face);
+  return found.isEmpty() ? QString() : found.first();
+}
+
+namespace {
+
+QFont composedFont(const QString& face, bool bold) {
+  QFont font;
+  const QStringList families = resolveFaces(face);
+  if (!families.isEmpty()) font.setFamilies(families);
   font.setBold(bold);
   return font;
 }
 
+}  // namespace
+
+QFont makeFont(const QString& face, double points, bool bold) {
+  QFont font = composedFont(face, bold);
+  font.setPixelSize(std::max(1, int(std::lround(points * 96.0 / 72.0))));
+  return font;
+}
+
 QFont makeDeviceFont(const QString& face, double points, bool bold) {
-  QFont font(resolveFace(face));
+  QFont font = composedFont(face, bold);
   font.setPointSizeF(points > 0 ? points : 1);
-  font.setBold(bold);
   return font;
 }
 

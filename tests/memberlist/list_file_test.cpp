@@ -105,7 +105,7 @@ TEST_F(ListFile, LongFileLoadsWhole) {
   EXPECT_EQ(w.MemberGrid->rows(), 10056);
   // the number column widens for five digits: row 10055 keeps the room that
   // the designed width leaves around "9999"
-  const QFontMetrics digits(w.MemberGrid->font());
+  const QFontMetricsF digits(w.MemberGrid->font());
   const int margin = 650 - digits.horizontalAdvance(QStringLiteral("9999")) * 15;
   EXPECT_GE(w.MemberGrid->colWidth(0), digits.horizontalAdvance(QStringLiteral("10055")) * 15 + margin);
   ASSERT_TRUE(w.SaveMemberData(path("long.csv")));

@@ -21,6 +21,9 @@ int pdfPages(const QString& path) {
 
 // A click on item column c of the print-setup window's grid.
 void clickItem(flexgrid::FlexGrid& g, int c) {
+  // A column beyond the grid's right edge is scrolled into view first, as the
+  // user does.
+  if ((g.colPos(c) + g.colWidth(c)) / 15 > g.viewport()->width()) g.setLeftCol(c);
   const double border = g.rowPos(0) / 15.0;
   const QPointF at((g.colPos(c) + g.colWidth(c) / 2) / 15.0 - border,
                    (g.rowPos(1) + g.rowHeight(1) / 2) / 15.0 - border);

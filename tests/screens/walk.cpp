@@ -1,11 +1,10 @@
 // Walks every window and dialog of the program on a real screen and saves a
 // picture of each, for a person to look at: the entry window at its designed
-// size, enlarged and maximised, with its keyboards and a calendar; the list
-// window with the supplied member file, with its keyboard, enlarged, and with
-// 10,000 members; the prefecture chooser, the manual viewer, the print set-up,
-// the sort and find windows; the file dialogs and the messages of saving and
-// ending. Run it in a prepared working folder under an X server with a window
-// manager (scripts/screenshots does all of that):
+// size, enlarged and maximised, with its keyboards (a drag-out grid open) and a
+// calendar; the list window with the supplied member file, with its keyboard
+// (a drag-out grid open), maximised, and with 10,000 members; the prefecture chooser, the manual viewer, the
+// print set-up, the sort and find windows; the file dialogs and the messages of saving and ending. Run it in
+// a prepared working folder under an X server with a window manager (scripts/screenshots does all of that):
 //
 //   tavimo_screens <folder for the pictures>
 //
@@ -34,6 +33,7 @@
 #include "memberlist/SortFrm.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Events.h"
+#include "platform/forms/PictureBox.h"
 #include "platform/text/Cp932.h"
 
 namespace {
@@ -128,37 +128,46 @@ void click(QWidget* target, QPoint at) {
   QApplication::sendEvent(target, &release);
 }
 
-// A member file of `count` members with every field filled as wide as a real
-// member makes it.
-QString writeMembers(const QString& path, int count) {
-  QString text;
-  for (int i = 1; i <= count; ++i) {
-    // The member file's field order: input order, reading, name, three address
-    // lines, the postal number in two parts, join date, three telephones, mail,
-    // age decade and half, birthday, direct mail.
-    const QStringList fields = {QString::number(i),
-                                QString::fromUtf16(u"ｶﾜﾊﾞﾀ ｿｳｲﾁﾛｳ"),
-                                QString::fromUtf16(u"川端　総一郎"),
-                                QString::fromUtf16(u"宮城県仙台市青葉区一番町"),
-                                QString::fromUtf16(u"４丁目７番１７号"),
-                                QString::fromUtf16(u"サンシャインビル１２階"),
-                                QStringLiteral("980"),
-                                QStringLiteral("0811"),
-                                QStringLiteral("2026"),
-                                QStringLiteral("12"),
-                                QStringLiteral("14"),
-                                QStringLiteral("022-123-4567"),
-                                QStringLiteral("022-765-4321"),
-                                QStringLiteral("022-765-4322"),
-                                QStringLiteral("member%1@example.co.jp").arg(i),
-                                QStringLiteral("4"),
-                                QStringLiteral("2"),
-                                QStringLiteral("1985"),
-                                QStringLiteral("11"),
-                                QStringLiteral("30"),
-                                QStringLiteral("1")};
-    text += fields.join(u',') + QStringLiteral("\r\n");
+// Holds a key of a keyboard's letter pad and drags it 30 units right, so that
+// its drag-out grid opens; `shot` takes the picture; the release then falls
+// beside the grid, where it types nothing.
+void dragOut(automation::ControlSite* keyboard, QPointF key, const std::function<void()>& shot) {
+  auto* pad =
+      keyboard->control() ? keyboard->control()->findChild<forms::PictureBox*>("mkKeyboardPic") : nullptr;
+  if (!pad) {
+    std::printf("%s: no letter pad\n", qPrintable(keyboard->name()));
+    return;
   }
+  auto send = [pad](QEvent::Type type, QPointF units, Qt::MouseButton button, Qt::MouseButtons held) {
+    const QPointF at = pad->unitsToPixels(units);
+    QMouseEvent e(type, at, pad->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(pad, &e);
+  };
+  send(QEvent::MouseButtonPress, key, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseMove, key + QPointF(30, 0), Qt::NoButton, Qt::LeftButton);
+  shot();
+  send(QEvent::MouseButtonRelease, key + QPointF(400, 0), Qt::LeftButton, Qt::NoButton);
+}
+
+// Kana keys of both letter pads, in pad units: キ opens the two-column grid, カ
+// the one-column grid of five rows.
+constexpr QPointF kKeyKi(1050, 150), kKeyKa(1050, 50);
+
+// A member file of `count` members: the members of the supplied file `sample`
+// over and over, each with its own number.
+QString writeMembers(const QString& path, const QString& sample, int count) {
+  QFile in(sample);
+  QStringList members;
+  if (in.open(QIODevice::ReadOnly)) {
+    for (const QString& line : cp932::decode(in.readAll()).split(u'\n')) {
+      const QString member = line.trimmed();
+      if (!member.isEmpty()) members << member.section(u',', 1);
+    }
+  }
+  if (members.isEmpty()) members << QStringLiteral(",,,,,,,,,,,,,,,,,,,");
+  QString text;
+  for (int i = 1; i <= count; ++i)
+    text += QString::number(i) + u',' + members[(i - 1) % members.size()] + QStringLiteral("\r\n");
   QFile f(path);
   if (f.open(QIODevice::WriteOnly)) f.write(cp932::encode(text));
   return path;
@@ -196,6 +205,10 @@ void walk() {
   shoot(&entry, QStringLiteral("01-entry-designed"));
   fillEntry(entry);
   shoot(&entry, QStringLiteral("02-entry-designed-filled"));
+  dragOut(entry.KeyBottonOCX1.get(), kKeyKi,
+          [&] { shoot(&entry, QStringLiteral("02a-entry-keyboard-drag-out-ki")); });
+  dragOut(entry.KeyBottonOCX1.get(), kKeyKa,
+          [&] { shoot(&entry, QStringLiteral("02b-entry-keyboard-drag-out-ka")); });
 
   const double w0 = entry.width(), h0 = entry.height();
   entry.setWidth(w0 * 1.25);
@@ -244,6 +257,10 @@ void walk() {
   shoot(&list, QStringLiteral("10-list-supplied-file"));
   list.DispKeyCmd->click();
   shoot(&list, QStringLiteral("11-list-keyboard"));
+  dragOut(list.KanaABCQuorinOCX1.get(), kKeyKi,
+          [&] { shoot(&list, QStringLiteral("11a-list-keyboard-drag-out-ki")); });
+  dragOut(list.KanaABCQuorinOCX1.get(), kKeyKa,
+          [&] { shoot(&list, QStringLiteral("11b-list-keyboard-drag-out-ka")); });
   list.DispKeyCmd->click();
   list.SortCmd_Click();
   shoot(&forms::window<SortFrm>(), QStringLiteral("12-sort"));
@@ -258,7 +275,7 @@ void walk() {
 
   const QString supplied = TavimoBas.CurrentFileName;
   TavimoBas.CurrentFileName =
-      writeMembers(QDir::current().filePath(QStringLiteral("ten-thousand.csv")), 10020);
+      writeMembers(QDir::current().filePath(QStringLiteral("ten-thousand.csv")), supplied, 10020);
   list.LoadMemberData();
   list.SetGridHeader();
   list.MemberGrid->setTopRow(9990);

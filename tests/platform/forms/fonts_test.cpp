@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLocale>
+#include <QRawFont>
 
 #include "QtPrint.h"
 #include "platform/forms/Application.h"
@@ -21,10 +22,10 @@ TEST(FontsTest, DesignFacesResolveToTheChosenFreeFaces) {
     const char* design;
     const char* chosen;
   } cases[] = {
-      {"ＭＳ Ｐゴシック", "IPAPGothic"},                        // proportional
-      {"ＭＳ ゴシック", "IPAGothic"},                           // fixed pitch
-      {"MS Gothic", "IPAGothic"},          {"", "IPAPGothic"},  // no face named: the default face's
-      {"Some Unknown Face", "IPAPGothic"},
+      {"ＭＳ Ｐゴシック", "Monapo"},                    // proportional
+      {"ＭＳ ゴシック", "IPAGothic"},                   // fixed pitch
+      {"MS Gothic", "IPAGothic"},      {"", "Monapo"},  // no face named: the default face's
+      {"Some Unknown Face", "Monapo"},
   };
   for (const auto& c : cases) {
     const QString face = QString::fromUtf8(c.design);
@@ -44,6 +45,22 @@ TEST(FontsTest, DesignFacesResolveToTheChosenFreeFaces) {
   }
   // An installed face stays itself.
   EXPECT_EQ(forms::resolveFace(QStringLiteral("IPAexGothic")), QStringLiteral("IPAexGothic"));
+}
+
+// The proportional face is composed: letters, digits and kana from Monapo, the
+// vendor kanji it lacks from IPA P Gothic, never from a face Qt picks itself.
+TEST(FontsTest, TheProportionalFaceIsComposed) {
+  const QFont font = forms::makeFont(QString::fromUtf8("ＭＳ Ｐゴシック"), 11.25);
+  EXPECT_EQ(font.families().mid(0, 2), QStringList({"Monapo", "IPAPGothic"}));
+  const QFontMetricsF composed(font);
+  // Half-width digits half an em wide, as in the design face.
+  EXPECT_DOUBLE_EQ(composed.horizontalAdvance(QStringLiteral("0123456789")), 75);
+  const QString vendorKanji = QString::fromUtf16(u"髙﨑");
+  EXPECT_FALSE(QRawFont::fromFont(QFont(QStringLiteral("Monapo"))).supportsCharacter(vendorKanji.at(1)));
+  QFont ipaFont(QStringLiteral("IPAPGothic"));
+  ipaFont.setPixelSize(15);
+  EXPECT_DOUBLE_EQ(composed.horizontalAdvance(vendorKanji.at(1)),
+                   QFontMetricsF(ipaFont).horizontalAdvance(vendorKanji.at(1)));
 }
 
 TEST(FontsTest, ProportionalFaceKeepsKanaNarrowerThanFullWidth) {
@@ -70,7 +87,7 @@ TEST(ApplicationTest, QtTextsAreJapaneseAndTheDefaultFaceIsSet) {
   const QLocale locale;
   ASSERT_TRUE(forms::prepareApplication());
   EXPECT_EQ(QLocale().language(), QLocale::Japanese);
-  EXPECT_EQ(QApplication::font().family(), QStringLiteral("IPAPGothic"));
+  EXPECT_EQ(QApplication::font().family(), QStringLiteral("Monapo"));
   // The file dialog's and message box's own texts.
   EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
   EXPECT_NE(QCoreApplication::translate("QFileDialog", "Files of type:"), QStringLiteral("Files of type:"));
