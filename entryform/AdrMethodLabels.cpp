@@ -17,11 +17,23 @@ void paint(Labels& labels, int chosen, int64_t plainBack) {
   }
 }
 
-void setPrefectureCaptions(Labels& labels) {
+namespace {
+
+bool prefectureSet() {
   const int pref = TavimoBas.DefaultPrefNo.toInt16();
-  const QString name = pref >= 1 && pref <= 47 ? TavimoBas.PrefNames[pref - 1] : QString();
-  labels(2).setCaption(QStringLiteral(" 3.") + name + QString::fromUtf16(u"の市区郡から"));
-  labels(3).setCaption(QStringLiteral(" 4.") + name + QString::fromUtf16(u"の町村から"));
+  return pref >= 1 && pref <= 47;
+}
+
+}  // namespace
+
+void setPrefectureCaptions(Labels& labels) {
+  // With no prefecture set (a first start) the captions name none, rather than
+  // leave "の" with nothing before it.
+  const QString of =
+      prefectureSet() ? TavimoBas.PrefNames[TavimoBas.DefaultPrefNo.toInt16() - 1] + QString::fromUtf16(u"の")
+                      : QString();
+  labels(2).setCaption(QStringLiteral(" 3.") + of + QString::fromUtf16(u"市区郡から"));
+  labels(3).setCaption(QStringLiteral(" 4.") + of + QString::fromUtf16(u"町村から"));
 }
 
 void apply(Labels& labels, int64_t plainBack, automation::ControlSite& address, int index) {
@@ -38,9 +50,17 @@ void apply(Labels& labels, int64_t plainBack, automation::ControlSite& address, 
 bool choose(Labels& labels, int64_t plainBack, automation::ControlSite& address, int index) {
   paint(labels, index, plainBack);
   if (index < 0 || index > 3) return false;
-  if (index >= 2 && forms::MsgBox(QString::fromUtf16(u"設定都道府県を変更しますか？"), forms::vbYesNo,
-                                  QStringLiteral("Tavimo")) == forms::vbYes) {
+  // Methods 3 and 4 search inside the set prefecture: with none set there is
+  // nothing to change, so the chooser opens at once, and a method left without
+  // a prefecture is not made current.
+  if (index >= 2 &&
+      (!prefectureSet() || forms::MsgBox(QString::fromUtf16(u"設定都道府県を変更しますか？"), forms::vbYesNo,
+                                         QStringLiteral("Tavimo")) == forms::vbYes)) {
     forms::window<SelectPrerecFrm>().show(forms::vbModal);
+    if (!prefectureSet()) {
+      paint(labels, TavimoBas.AdrSearchMethod - 1, plainBack);
+      return false;
+    }
     address.setProperty(QStringLiteral("CurrentPrefecture"), Variant(TavimoBas.DefaultPrefNo.toInt16()));
     setPrefectureCaptions(labels);
   }

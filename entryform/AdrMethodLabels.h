@@ -21,16 +21,18 @@ constexpr int64_t kChosenFore = 0xCADBFF;
 // Paints label `chosen` as chosen and the others plain (all plain for an index
 // outside 0-3).
 void paint(Labels& labels, int chosen, int64_t plainBack);
-// Labels 3 and 4 name the default prefecture (no name while DefaultPrefNo is
-// outside 1-47).
+// Labels 3 and 4 name the default prefecture: " 3.東京都の市区郡から"; while
+// DefaultPrefNo is outside 1-47, " 3.市区郡から".
 void setPrefectureCaptions(Labels& labels);
 // Makes method index + 1 (0-3) current without asking: AdrSearchMethod and the
 // address look-up's search type (and, for 3 and 4, its prefecture). The labels
 // are painted and captioned in any case.
 void apply(Labels& labels, int64_t plainBack, automation::ControlSite& address, int index);
 // The user's choice of label `index`: for 3 and 4, first asks "設定都道府県を
-// 変更しますか？" and on Yes shows the prefecture chooser. True when a method
-// was made current, which the caller then passes on to the other window.
+// 変更しますか？" and on Yes shows the prefecture chooser; with no prefecture
+// set it shows the chooser without asking, and when that ends without one the
+// method stays as it was. True when a method was made current, which the
+// caller then passes on to the other window.
 bool choose(Labels& labels, int64_t plainBack, automation::ControlSite& address, int index);
 
 }  // namespace adrmethod

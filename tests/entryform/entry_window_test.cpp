@@ -65,6 +65,9 @@ TEST_F(EntryStartUp, FirstStartWithoutSettingsHighlightsNoMethod) {
   TavimoMainFrm& w = openEntry();
   EXPECT_EQ(TavimoBas.AdrSearchMethod, 0);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(w.AdrSearchMethodLbl(i).backColor(), 0xFEDAEA) << i;
+  // No prefecture is set: the prefecture-bound methods name none.
+  EXPECT_EQ(w.AdrSearchMethodLbl(2).caption(), QString::fromUtf16(u" 3.市区郡から"));
+  EXPECT_EQ(w.AdrSearchMethodLbl(3).caption(), QString::fromUtf16(u" 4.町村から"));
   // a later activation sets nothing up again
   w.AdrSearchMethodLbl(1).setBackColor(0x123456);
   w.Form_Activate();
@@ -269,6 +272,33 @@ TEST_F(EntryMethodChoice, MethodLabelAsksAndAppliesThePrefectureOnBothAnswers) {
   w.AdrSearchMethodLbl(0).Click();
   EXPECT_EQ(TavimoBas.AdrSearchMethod, 1);
   EXPECT_EQ(msg().asked().size(), asked);
+}
+
+// With no prefecture set, a prefecture-bound method opens the chooser without
+// asking; left without a prefecture, the method stays as it was.
+TEST_F(EntryMethodChoice, WithoutAPrefectureTheChooserOpensAtOnce) {
+  TavimoMainFrm& w = openEntry();
+  ASSERT_TRUE(TavimoBas.DefaultPrefNo.isEmpty());
+  w.AdrSearchMethodLbl(1).Click();
+  QTimer::singleShot(0, [] { forms::window<SelectPrerecFrm>().CancelCmd->click(); });
+  w.AdrSearchMethodLbl(2).Click();
+  EXPECT_TRUE(msg().asked().empty());
+  EXPECT_EQ(TavimoBas.AdrSearchMethod, 2);
+  EXPECT_EQ(w.AdrSearchMethodLbl(1).backColor(), 0xFF0080);
+  EXPECT_EQ(w.AdrSearchMethodLbl(2).backColor(), 0xFEDAEA);
+  EXPECT_EQ(w.AdrSearchMethodLbl(2).caption(), QString::fromUtf16(u" 3.市区郡から"));
+  // OK on 北海道: method 4 in 北海道, on both windows' captions.
+  QTimer::singleShot(0, [] {
+    forms::window<SelectPrerecFrm>().PrefecLbl(0).Click();
+    forms::window<SelectPrerecFrm>().OKCmd->click();
+  });
+  w.AdrSearchMethodLbl(3).Click();
+  EXPECT_TRUE(msg().asked().empty());
+  EXPECT_EQ(TavimoBas.AdrSearchMethod, 4);
+  EXPECT_EQ(TavimoBas.DefaultPrefNo.toInt16(), 1);
+  EXPECT_EQ(w.AdrSearchMethodLbl(3).caption(), QString::fromUtf16(u" 4.北海道の町村から"));
+  EXPECT_EQ(forms::window<ShowListFrm>().AdrSearchMethodLbl(2).caption(),
+            QString::fromUtf16(u" 3.北海道の市区郡から"));
 }
 
 TEST_F(EntryMethodChoice, HelpButtonOpensTheManual) {

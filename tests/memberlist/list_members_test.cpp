@@ -288,7 +288,7 @@ TEST_F(ListMembers, AddressMethodLabels) {
   EXPECT_EQ(TavimoBas.AdrSearchMethod, 3);
   TavimoBas.DefaultPrefNo = Variant();
   w.SettingAdrSearchMethod2(Variant(0));
-  EXPECT_EQ(w.AdrSearchMethodLbl(2).caption(), U(u" 3.の市区郡から"));
+  EXPECT_EQ(w.AdrSearchMethodLbl(2).caption(), U(u" 3.市区郡から"));  // no prefecture named
 }
 
 }  // namespace
