@@ -6,7 +6,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QTextStream>
 
 namespace addressdata {
@@ -141,53 +140,6 @@ bool loadAreaCodes(const QString& path, std::vector<AreaCodeRow>& rows, QString&
   return true;
 }
 
-bool loadKanjiReadings(const QString& path, QHash<QChar, QStringList>& readings, QString& error) {
-  gzFile in = gzopen(QFile::encodeName(path).constData(), "rb");
-  if (!in) {
-    error = QStringLiteral("cannot read %1").arg(path);
-    return false;
-  }
-  QByteArray xml;
-  char buffer[1 << 16];
-  int n;
-  while ((n = gzread(in, buffer, sizeof buffer)) > 0) xml.append(buffer, n);
-  gzclose(in);
-  static const QRegularExpression reading(
-      QStringLiteral("<(?:reading r_type=\"(ja_on|ja_kun)\"|nanori)>([^<]+)</"));
-  const QString text = QString::fromUtf8(xml);
-  qsizetype at = 0;
-  const QString open = u"<literal>"_qs;
-  while (true) {
-    const qsizetype lit = text.indexOf(open, at);
-    if (lit < 0 || lit + open.size() >= text.size()) break;
-    const qsizetype body = lit + open.size() + 1;
-    const qsizetype next = text.indexOf(u"</character>"_qs, body);
-    const QChar kanji = text[lit + open.size()];
-    if (kanji.isSurrogate()) {  // outside the code page: not a town's kanji
-      at = body;
-      continue;
-    }
-    QStringList& list = readings[kanji];
-    auto it = reading.globalMatch(QStringView(text).mid(body, next < 0 ? -1 : next - body));
-    while (it.hasNext()) {
-      QString r = it.next().captured(2);
-      r.remove(u'-');
-      const qsizetype dot = r.indexOf(u'.');
-      for (const QString& form : {QString(r).remove(u'.'), dot < 0 ? QString() : r.left(dot)}) {
-        const QString k = katakanaOf(form);
-        if (!k.isEmpty() && !list.contains(k)) list.append(k);
-      }
-    }
-    if (next < 0) break;
-    at = next;
-  }
-  if (readings.isEmpty()) {
-    error = QStringLiteral("%1 holds no kanji").arg(path);
-    return false;
-  }
-  return true;
-}
-
 QString fullWidthKana(const QString& text) {
   QString out;
   out.reserve(text.size());
@@ -199,13 +151,6 @@ QString fullWidthKana(const QString& text) {
   }
   // A voicing mark after its kana composes with it (ｶﾞ is ガ).
   return out.normalized(QString::NormalizationForm_C);
-}
-
-QString katakanaOf(const QString& text) {
-  QString out = text;
-  for (QChar& c : out)
-    if (c.unicode() >= 0x3041 && c.unicode() <= 0x3096) c = QChar(c.unicode() + 0x60);
-  return out;
 }
 
 }  // namespace addressdata

@@ -10,7 +10,8 @@
 //     city,city kana,town,town kana,flags..." with full-width kana and Japan
 //     Post's notes in the town name;
 //   - telephone area codes by municipality code (data/src/area-codes.tsv);
-//   - per-kanji readings (kanjidic2 XML, plain or gzip-compressed).
+//   - per-kanji readings (kanjidic2 XML, plain or gzip-compressed), read by
+//     kanjitable::loadKanjiReadings.
 #pragma once
 
 #include <QHash>
@@ -44,13 +45,8 @@ struct AreaCodeRow {
 bool loadJpostal(const QString& folder, std::vector<JpostalRow>& rows, int& skipped, QString& error);
 bool loadJapanPost(const QString& path, std::vector<JapanPostRow>& rows, int& skipped, QString& error);
 bool loadAreaCodes(const QString& path, std::vector<AreaCodeRow>& rows, QString& error);
-// Readings of each kanji in full-width katakana: on readings, kun readings (whole
-// and the stem before the okurigana) and name readings.
-bool loadKanjiReadings(const QString& path, QHash<QChar, QStringList>& readings, QString& error);
 
 // Half-width katakana (with their voicing marks) to full-width.
 QString fullWidthKana(const QString& text);
-// Hiragana to katakana; everything else unchanged.
-QString katakanaOf(const QString& text);
 
 }  // namespace addressdata

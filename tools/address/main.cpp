@@ -15,6 +15,7 @@
 #include "tools/address/AddressSources.h"
 #include "tools/address/TownKanji.h"
 #include "tools/kanjitable/KanaKanjiWriter.h"
+#include "tools/kanjitable/KanjiReadings.h"
 
 using namespace addressdata;
 
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
   if (!loadJpostal(jpostalDir, jpostal, skipped, error) ||
       !loadJapanPost(japanPostFile, japanPost, skipped, error) ||
       !loadAreaCodes(areaCodesFile, areaCodes, error) ||
-      !loadKanjiReadings(kanjidicFile, kanjiReadings, error))
+      !kanjitable::loadKanjiReadings(kanjidicFile, kanjiReadings, error))
     return fail(error);
 
   BuildReport report;

@@ -70,8 +70,9 @@ QString treeRecord(QChar kana, qint64 count, qint64 pos) {
   return QString(kana) + u' ' + digits(count, kCountDigits) + u' ' + digits(pos, kPosDigits);
 }
 
-// Validates, merges and cuts the names of one part to what the format holds.
-void plan(const QList<NameEntry>& names, PartPlan& part, PartReport& report) {
+// Validates and merges the names of one part: each reading with its spellings,
+// the most common first, as many as a reading record can count.
+QList<Reading> mergeNames(const QList<NameEntry>& names, PartReport& report) {
   report.namesIn = int(names.size());
   std::map<QString, std::map<QString, NameEntry>> merged;
   for (const NameEntry& e : names) {
@@ -94,53 +95,133 @@ void plan(const QList<NameEntry>& names, PartPlan& part, PartReport& report) {
           CutName{QStringLiteral("more than 999 spellings of one reading"), r.spellings.takeLast()});
     all.append(std::move(r));
   }
-  std::sort(all.begin(), all.end(), [](const Reading& a, const Reading& b) {
-    return a.rank() != b.rank() ? a.rank() < b.rank() : a.text < b.text;
-  });
+  return all;
+}
 
-  // Admit the readings of each head kana, most common first, while the readers'
-  // tables hold them.
+// What the file has taken so far, to tell whether one more name fits the readers'
+// tables, the digit fields and the file's positions.
+struct Admission {
   struct HeadUse {
     int readings = 0;
     QSet<QString> two, three;
     QMap<QString, int> underThree;
   };
-  QMap<QChar, HeadUse> use;
-  for (Reading& r : all) {
-    const QString two = QString(levelKana(r.text, 0)) + levelKana(r.text, 1);
-    const QString three = two + levelKana(r.text, 2);
-    HeadUse& u = use[r.text.front()];
-    QString why;
-    if (u.readings >= kReadingEntries)
-      why = QStringLiteral("more than 1001 readings under one head kana");
-    else if (!u.three.contains(three) && u.three.size() >= kKana3Entries)
-      why = QStringLiteral("more than 501 three-kana prefixes under one head kana");
-    else if (!u.two.contains(two) && u.two.size() >= kKana2Entries)
-      why = QStringLiteral("more than 401 two-kana prefixes under one head kana");
-    else if (u.underThree.value(three) >= kMaxCount)
-      why = QStringLiteral("more than 999 readings under one prefix");
-    if (!why.isEmpty()) {
-      for (const NameEntry& e : r.spellings) report.cuts.append(CutName{why, e});
+  QMap<QChar, HeadUse> heads;
+  std::map<QString, QString> refused;  // reading -> why
+  std::map<int, int> slotNames;        // head-kanji slot -> names listed under it
+};
+
+// Why `reading` cannot join the tree, or the empty text; `bytes` the records it
+// adds when it can.
+QString treeRoom(const Admission& a, const QString& reading, qint64& bytes) {
+  const QString two = QString(levelKana(reading, 0)) + levelKana(reading, 1);
+  const QString three = two + levelKana(reading, 2);
+  const auto head = a.heads.find(reading.front());
+  if (head == a.heads.end()) {
+    bytes = 4 * kSlot;  // head, second, third entries and the reading record
+    return {};
+  }
+  const Admission::HeadUse& u = *head;
+  if (u.readings >= kReadingEntries) return QStringLiteral("more than 1001 readings under one head kana");
+  if (!u.three.contains(three) && u.three.size() >= kKana3Entries)
+    return QStringLiteral("more than 501 three-kana prefixes under one head kana");
+  if (!u.two.contains(two) && u.two.size() >= kKana2Entries)
+    return QStringLiteral("more than 401 two-kana prefixes under one head kana");
+  if (u.underThree.value(three) >= kMaxCount)
+    return QStringLiteral("more than 999 readings under one prefix");
+  bytes = kSlot * (1 + (u.two.contains(two) ? 0 : 1) + (u.three.contains(three) ? 0 : 1));
+  return {};
+}
+
+void takeIntoTree(Admission& a, const QString& reading) {
+  const QString two = QString(levelKana(reading, 0)) + levelKana(reading, 1);
+  const QString three = two + levelKana(reading, 2);
+  Admission::HeadUse& u = a.heads[reading.front()];
+  ++u.readings;
+  u.two.insert(two);
+  u.three.insert(three);
+  ++u.underThree[three];
+}
+
+// Admits the names of both parts one by one, the most common first, while the
+// readers' tables, the digit fields and the file's positions (`maxBytes`) hold
+// them; the readings kept go into each part's tree.
+void admit(QList<Reading> (&merged)[2], PartPlan* parts[2], PartReport* reports[2], qint64 maxBytes) {
+  struct Item {
+    int part;
+    qsizetype reading, spelling;
+  };
+  std::vector<Item> items;
+  for (int p = 0; p < 2; ++p)
+    for (qsizetype r = 0; r < merged[p].size(); ++r)
+      for (qsizetype s = 0; s < merged[p][r].spellings.size(); ++s) items.push_back({p, r, s});
+  auto entry = [&](const Item& i) -> const NameEntry& {
+    return merged[i.part][i.reading].spellings[i.spelling];
+  };
+  std::stable_sort(items.begin(), items.end(),
+                   [&](const Item& a, const Item& b) { return moreCommon(entry(a), entry(b)); });
+
+  Admission use[2];
+  std::map<QString, Reading> kept[2];
+  // The header, and for each part its head-kana count and every head-kanji slot.
+  qint64 bytes = kFirstDataPos - 1;
+  for (int p = 0; p < 2; ++p)
+    bytes += kNumberStep + kSlot * (HighestHeadKanjiSlot(p == 0 ? Part::Family : Part::Given) + 1);
+  for (const Item& i : items) {
+    const NameEntry& e = entry(i);
+    const Part part = i.part == 0 ? Part::Family : Part::Given;
+    Admission& a = use[i.part];
+    auto cut = [&](const QString& why) { reports[i.part]->cuts.append(CutName{why, e}); };
+    if (auto r = a.refused.find(e.reading); r != a.refused.end()) {
+      cut(r->second);
       continue;
     }
-    ++u.readings;
-    u.two.insert(two);
-    u.three.insert(three);
-    ++u.underThree[three];
-    auto [it, _] = part.readings.emplace(r.text, std::move(r));
-    Reading* kept = &it->second;
-    part.tree[levelKana(kept->text, 0)][levelKana(kept->text, 1)][levelKana(kept->text, 2)].append(kept);
+    const bool fresh = !kept[i.part].count(e.reading);
+    qint64 need = 0;
+    if (fresh) {
+      const QString why = treeRoom(a, e.reading, need);
+      if (!why.isEmpty()) {
+        a.refused[e.reading] = why;
+        cut(why);
+        continue;
+      }
+    }
+    const int slot = HeadKanjiSlot(part, cp932::asc(e.spelling.front()));
+    const bool listed = slot && a.slotNames[slot] < kMaxCount;
+    need += kSlot + (listed ? kNumberStep : 0);
+    if (bytes + need > maxBytes) {
+      cut(QStringLiteral("the file's 7-digit positions are full"));
+      continue;
+    }
+    bytes += need;
+    if (listed) ++a.slotNames[slot];
+    if (fresh) {
+      takeIntoTree(a, e.reading);
+      kept[i.part].emplace(e.reading, Reading{e.reading, {}});
+    }
+    kept[i.part][e.reading].spellings.append(e);
   }
-  for (auto& [head, second] : part.tree)
-    for (auto& [k2, third] : second)
-      for (auto& [k3, list] : third)
-        std::sort(list.begin(), list.end(),
-                  [](const Reading* a, const Reading* b) { return a->text < b->text; });
-  report.headKana = int(part.tree.size());
-  report.readingsOut = int(part.readings.size());
-  for (const auto& [text, r] : part.readings) {
-    report.spellingsOut += int(r.spellings.size());
-    for (const NameEntry& e : r.spellings) report.variantSpellingsOut += e.variant ? 1 : 0;
+
+  for (int p = 0; p < 2; ++p) {
+    PartPlan& plan = *parts[p];
+    PartReport& report = *reports[p];
+    plan.readings = std::move(kept[p]);
+    for (auto& [text, r] : plan.readings)
+      plan.tree[levelKana(text, 0)][levelKana(text, 1)][levelKana(text, 2)].append(&r);
+    for (auto& [head, second] : plan.tree)
+      for (auto& [k2, third] : second)
+        for (auto& [k3, list] : third)
+          std::sort(list.begin(), list.end(),
+                    [](const Reading* a, const Reading* b) { return a->text < b->text; });
+    report.headKana = int(plan.tree.size());
+    report.readingsOut = int(plan.readings.size());
+    for (const auto& [text, r] : plan.readings) {
+      report.spellingsOut += int(r.spellings.size());
+      for (const NameEntry& e : r.spellings) {
+        report.variantSpellingsOut += e.variant ? 1 : 0;
+        ++report.spellingsBySource[e.source];
+      }
+    }
   }
 }
 
@@ -239,13 +320,15 @@ qint64 placeSlots(PartPlan& part, namedict::Part which, Layout& out) {
 }  // namespace
 
 QByteArray LayOutNameDictionary(const QList<NameEntry>& family, const QList<NameEntry>& given,
-                                DictionaryReport* report) {
+                                DictionaryReport* report, qint64 maxBytes) {
   DictionaryReport local;
   DictionaryReport& r = report ? *report : local;
   r = DictionaryReport{};
   PartPlan familyPart, givenPart;
-  plan(family, familyPart, r.family);
-  plan(given, givenPart, r.given);
+  QList<Reading> merged[2] = {mergeNames(family, r.family), mergeNames(given, r.given)};
+  PartPlan* parts[2] = {&familyPart, &givenPart};
+  PartReport* reports[2] = {&r.family, &r.given};
+  admit(merged, parts, reports, std::min<qint64>(maxBytes, kMaxPos));
   Layout out;
   // Both trees with their records first, then the index's pointer lists, then
   // the slots: what a search reads most stands near the start of the file.
@@ -262,7 +345,7 @@ QByteArray LayOutNameDictionary(const QList<NameEntry>& family, const QList<Name
   for (PartReport* p : {&r.family, &r.given})
     std::stable_sort(p->cuts.begin(), p->cuts.end(),
                      [](const CutName& a, const CutName& b) { return moreCommon(a.name, b.name); });
-  if (out.next - 1 > kMaxPos) {
+  if (out.next - 1 > std::min<qint64>(maxBytes, kMaxPos)) {  // the admission's count of bytes was wrong
     r.error = QStringLiteral("the names need %1 bytes; positions of 7 digits reach %2")
                   .arg(out.next - 1)
                   .arg(kMaxPos);

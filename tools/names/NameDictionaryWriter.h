@@ -9,6 +9,8 @@
 #include <QMap>
 #include <QString>
 
+#include "controls/kanjiname/NameDictionaryFormat.h"
+
 namespace namedict {
 
 // One reading and spelling of a name; a lower cost is a more common name.
@@ -17,6 +19,7 @@ struct NameEntry {
   QString spelling;
   int cost = 0;
   bool variant = false;  // a spelling made by folding in a variant character
+  int source = 0;        // which of the builder's sources it comes from
 };
 
 // A name the writer left out, and why.
@@ -31,6 +34,7 @@ struct PartReport {
   int readingsOut = 0;
   int spellingsOut = 0;
   int variantSpellingsOut = 0;
+  QMap<int, int> spellingsBySource;  // spellings in the file, by the source of the most common row
   int headKana = 0;
   int headKanjiSlots = 0;        // slots that list at least one name
   int withoutHeadKanjiSlot = 0;  // spellings whose first character has no slot
@@ -43,10 +47,13 @@ struct DictionaryReport {
   QString error;  // set when the file cannot be laid out at all
 };
 
-// The whole file. Either part may be empty: the file is then valid and lists
-// nothing for that part.
+// The whole file, at most `maxBytes` long (never more than 7-digit positions
+// reach). Either part may be empty: the file is then valid and lists nothing for
+// that part. Names of both parts are taken the most common first, so that where
+// the readers' tables, the digit fields or the file's positions end, the least
+// common are the ones left out.
 QByteArray LayOutNameDictionary(const QList<NameEntry>& family, const QList<NameEntry>& given,
-                                DictionaryReport* report = nullptr);
+                                DictionaryReport* report = nullptr, qint64 maxBytes = kMaxPos);
 
 // The reasons counted, with up to `examples` of the most common names each.
 QString CutSummary(const QList<CutName>& cuts, int examples);

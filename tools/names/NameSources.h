@@ -14,7 +14,9 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include "tools/names/NameDictionaryWriter.h"
 
@@ -43,6 +45,35 @@ struct EnamdictName {
 // names are left out); `rows` counts the lines read. Empty with `error` set when
 // the file cannot be read or holds no name.
 QList<EnamdictName> ReadEnamdict(const QString& path, int* rows, QString* error);
+
+// The sources a name comes from, in the order they rank: where the format's
+// limits force a choice, the names of an earlier source are kept first.
+enum NameSource : int { NaistJdic = 0, Gimei = 1, Enamdict = 2, EnamdictUnclassified = 3, kNameSources };
+QString sourceName(int source);
+
+// The sources that know each name, by spelling and reading (a bit per source),
+// in either part.
+using NameSightings = QHash<QString, unsigned>;
+void AddSightings(NameSightings& seen, const QList<NameEntry>& names);
+
+// Whether a name is supported: a source other than its own knows it, or its
+// kanji's readings align with its reading (kanjitable::alignWithReading).
+bool Supported(const NameEntry& name, const NameSightings& seen,
+               const QHash<QChar, QStringList>& kanjiReadings);
+
+// enamdict's names as entries of the two parts, ranked after every row of the
+// other sources (`family`, `given`; costs from `base` on): family names (s) and
+// given names (g, m, f) as the dictionary classes them; the names it does not
+// class (u) in both parts, only when supported, else in `unsupported`. Within
+// enamdict, readings that more names of the part share rank first, each reading
+// with all its spellings; given names with a kanji that no given name may take
+// (not in `nameKanji`) stand last among the spellings of their reading.
+struct EnamdictParts {
+  QList<NameEntry> family, given, unsupported;
+};
+EnamdictParts EnamdictEntries(const QList<EnamdictName>& names, const QList<NameEntry>& family,
+                              const QList<NameEntry>& given, int base, const NameSightings& seen,
+                              const QHash<QChar, QStringList>& kanjiReadings, const QSet<QChar>& nameKanji);
 
 // Variant character -> the character it stands for, from Unihan_Variants.txt:
 // every code page 932 extension kanji that `used` lacks and that Unihan links
