@@ -19,14 +19,7 @@ void TavimoMainFrm::SetActiveText() {
   HideSearchGrids();
 }
 
-void TavimoMainFrm::HideSearchGrids() {
-  SetKanjiName1->setProperty(QStringLiteral("GridVisible"), false);
-  SetPostNum41->setProperty(QStringLiteral("GridVisible"), false);
-  SetAddress61->setProperty(QStringLiteral("GridVisible"), false);
-  InsertKanjiCtl1->setProperty(QStringLiteral("GridVisible"), false);
-  Calender41OCX1->setVisible(false);
-  Calender41OCX2->setVisible(false);
-}
+void TavimoMainFrm::HideSearchGrids() { lookUps->hideAll(); }
 
 void TavimoMainFrm::FuriganaNameTxt_GotFocus() {
   if (TavimoBas.ActiveTextNo == FieldReading) return;

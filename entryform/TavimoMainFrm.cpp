@@ -14,9 +14,9 @@
 #include "core/TextRoutines.h"
 #include "editing/EditHistory.h"
 #include "entryform/AdrMethodLabels.h"
+#include "entryform/ListLink.h"
 #include "entryform/Manual3Frm.h"
 #include "listmodel/MemberFile.h"
-#include "memberlist/ShowListFrm.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/text/Cp932.h"
@@ -75,15 +75,11 @@ TavimoMainFrm::TavimoMainFrm() : CommonDialog1(this) {
 TavimoMainFrm::~TavimoMainFrm() = default;
 
 void TavimoMainFrm::createSites() {
-  SetKanjiName1 = std::make_unique<automation::ControlSite>(this, "Sunevo.SetKanjiName", "SetKanjiName1");
-  SetPostNum41 = std::make_unique<automation::ControlSite>(this, "Baltice.SetPostNum4", "SetPostNum41");
-  SetAddress61 = std::make_unique<automation::ControlSite>(this, "Pelorin.SetAddress6", "SetAddress61");
-  InsertKanjiCtl1 =
-      std::make_unique<automation::ControlSite>(this, "Fennowy.InsertKanjiCtl", "InsertKanjiCtl1");
+  lookUps =
+      std::make_unique<lookupkit::LookUpKit>(this, lookupkit::Params{12, QStringLiteral("Calender41OCX2")});
+  static_cast<lookupkit::Sites&>(*this) = *lookUps;
   KeyBottonOCX1 = std::make_unique<automation::ControlSite>(this, "Olmeda.KeyBottonOCX", "KeyBottonOCX1");
   QuorinOCX1 = std::make_unique<automation::ControlSite>(this, "Quorin.QuorinOCX", "QuorinOCX1");
-  Calender41OCX1 = std::make_unique<automation::ControlSite>(this, "Dravel.Calender41OCX", "Calender41OCX1");
-  Calender41OCX2 = std::make_unique<automation::ControlSite>(this, "Dravel.Calender41OCX", "Calender41OCX2");
   InsertKanjiCtl1->move(4320, 6540);
 }
 
@@ -256,16 +252,16 @@ void TavimoMainFrm::buildControls() {
       {"FuriganaNameTxt", {FuriganaNameTxt}},
       {"KanjiNameTxt", {KanjiNameTxt}},
       {"SamaLstLbl", {SamaLstLbl}},
-      {"SetKanjiName1", {nullptr, SetKanjiName1.get()}},
-      {"SetPostNum41", {nullptr, SetPostNum41.get()}},
+      {"SetKanjiName1", {nullptr, SetKanjiName1}},
+      {"SetPostNum41", {nullptr, SetPostNum41}},
       {"PostNum1Txt", {PostNum1Txt}},
       {"Address1Txt", {Address1Txt}},
-      {"SetAddress61", {nullptr, SetAddress61.get()}},
+      {"SetAddress61", {nullptr, SetAddress61}},
       {"Address2Txt", {Address2Txt}},
       {"Address3Txt", {Address3Txt}},
       {"MailAddressTxt", {MailAddressTxt}},
       {"RegYearTxt", {RegYearTxt}},
-      {"Calender41OCX2", {nullptr, Calender41OCX2.get()}},
+      {"Calender41OCX2", {nullptr, Calender41OCX2}},
       {"Nen1Lbl", {Nen1Lbl}},
       {"RegMonthTxt", {RegMonthTxt}},
       {"Gatu1Lbl", {Gatu1Lbl}},
@@ -278,7 +274,7 @@ void TavimoMainFrm::buildControls() {
       {"FAXNumTxt", {FAXNumTxt}},
       {"DMYesNoFlm", {DMYesNoFlm}},
       {"BarthYearTxt", {BarthYearTxt}},
-      {"Calender41OCX1", {nullptr, Calender41OCX1.get()}},
+      {"Calender41OCX1", {nullptr, Calender41OCX1}},
       {"Nen2Lbl", {Nen2Lbl}},
       {"BarthMonthTxt", {BarthMonthTxt}},
       {"Gatu2Lbl", {Gatu2Lbl}},
@@ -347,25 +343,7 @@ void TavimoMainFrm::Form_Load() {
   ABCKeyLbl->setBackColor(kKeyLabelPlainBack);
   ABCKeyLbl->setForeColor(0xC00000);
 
-  Calender41OCX2->setVisible(false);
-  Calender41OCX1->setVisible(false);
-
-  SetKanjiName1->setProperty(QStringLiteral("KanjiNameDB"), B.progFile("\\ProgDB\\VNameDB.sdb"));
-  SetPostNum41->setProperty(QStringLiteral("PostNumDB"), B.progFile("\\ProgDB\\JpnAdrDB4.sdb"));
-  SetAddress61->setProperty(QStringLiteral("AddressDB"), B.progFile("\\ProgDB\\JpnAdrDB4.sdb"));
-  SetAddress61->setProperty(QStringLiteral("CityFuriganaDB"), B.progFile("\\ProgDB\\VAdrNameDB4.sdb"));
-  SetAddress61->setProperty(QStringLiteral("TownKajiDB"), B.progFile("\\ProgDB\\TownHeadKana2.sdb"));
-  InsertKanjiCtl1->setProperty(QStringLiteral("OneKanjiKanaDB"), B.progFile("\\ProgDB\\OneKanjiFrigana.sdb"));
-
-  SetKanjiName1->setProperty(QStringLiteral("GridFont"), Variant("12"));
-  SetPostNum41->setProperty(QStringLiteral("GridFont"), Variant("12"));
-  SetAddress61->setProperty(QStringLiteral("GridFont"), Variant(12.0f));
-  InsertKanjiCtl1->setProperty(QStringLiteral("GridFont"), Variant("12"));
-
-  SetKanjiName1->setProperty(QStringLiteral("VisibleText"), false);
-  SetPostNum41->setProperty(QStringLiteral("VisibleText"), false);
-  SetAddress61->setProperty(QStringLiteral("VisibleText"), false);
-  InsertKanjiCtl1->setProperty(QStringLiteral("VisibleText"), false);
+  lookUps->setUp();
 
   GenerationCmb->addItem(QStringLiteral(" "));
   for (int k = 1; k <= 10; ++k) GenerationCmb->addItem(QString::number(k * 10));
@@ -404,12 +382,12 @@ void TavimoMainFrm::Form_Activate() {
   ProgressBar1->setVisible(true);
   forms::WaitSeconds(1);
   ShowInputControls();
-  forms::window<ShowListFrm>();
+  listlink::Load();
   MarkMemberListSaved();
   DataLoadStatutsLbl->setVisible(false);
   ProgressBar1->setVisible(false);
   SettingAdrSearchMethod2(int16_t(B.AdrSearchMethod - 1));
-  forms::window<ShowListFrm>().SettingAdrSearchMethod2(Variant(int16_t(B.AdrSearchMethod - 1)));
+  listlink::ApplyAdrSearchMethod(B.AdrSearchMethod - 1);
   InputNumLbl->setCaption(asText(B.InputNum));
   setMousePointer(forms::vbDefault);
   // The reading box takes the first keys typed: the focus the resize gave it
@@ -447,7 +425,7 @@ void TavimoMainFrm::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
     }
   }
   B.QuittingFlag = kTrue;
-  forms::unloadWindow<ShowListFrm>();
+  listlink::Unload();
   SaveSettings();
   if (endProgramHook) endProgramHook();
 }
@@ -455,21 +433,16 @@ void TavimoMainFrm::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
 // ---- the member list -------------------------------------------------------
 
 bool TavimoMainFrm::saveMemberList() {
-  const bool saved = forms::window<ShowListFrm>().SaveMemberData(TavimoBas.CurrentFileName);
+  const bool saved = listlink::SaveMemberData(TavimoBas.CurrentFileName);
   if (saved) MarkMemberListSaved();
   return saved;
 }
 
-void TavimoMainFrm::commitListEdit() {
-  if (!forms::isWindowLoaded<ShowListFrm>()) return;
-  ShowListFrm& list = forms::window<ShowListFrm>();
-  list.CommitCellEdit();
-  list.HideCellEditors();
-}
+void TavimoMainFrm::commitListEdit() { listlink::CommitCellEdit(); }
 
 bool TavimoMainFrm::MemberListChanged() const {
-  if (!forms::isWindowLoaded<ShowListFrm>()) return false;
-  const QByteArray now = forms::window<ShowListFrm>().memberFileBytes();
+  if (!listlink::IsLoaded()) return false;
+  const QByteArray now = listlink::MemberFileBytes();
   if (now == savedListImage_) return false;
   // Saved since by another command: the file holds the list as it stands.
   const auto onDisk = memberfile::ReadWholeFile(nativePath(TavimoBas.CurrentFileName));
@@ -477,8 +450,8 @@ bool TavimoMainFrm::MemberListChanged() const {
 }
 
 void TavimoMainFrm::MarkMemberListSaved() {
-  if (!forms::isWindowLoaded<ShowListFrm>()) return;
-  savedListImage_ = forms::window<ShowListFrm>().memberFileBytes();
+  if (!listlink::IsLoaded()) return;
+  savedListImage_ = listlink::MemberFileBytes();
 }
 
 void TavimoMainFrm::forgetListEdits() {
@@ -486,13 +459,7 @@ void TavimoMainFrm::forgetListEdits() {
   B.ModifyDataMode = kFalse;
   ResetDataItemCmd->setEnabled(false);
   NewMemberCmd->setEnabled(true);
-  edithistory::cellHistory().clear();
-  B.DeletedRowNo.clear();
-  for (auto& row : B.DeletedRowText) row.clear();
-  ShowListFrm& list = forms::window<ShowListFrm>();
-  list.DeletedRowCount = 0;
-  list.KanaABCQuorinOCX1->setProperty(QStringLiteral("EnableReturnCmd"), false);
-  list.KanaABCQuorinOCX1->setProperty(QStringLiteral("EnableFowordCmd"), false);
+  listlink::ForgetListEdits();
 }
 
 // ---- the member record -----------------------------------------------------
@@ -553,9 +520,8 @@ void TavimoMainFrm::NewMemberCmd_Click() {
     forms::MsgBox(QStringLiteral("名前データが不十分です！"), forms::vbOKOnly, kTitle);
     return;
   }
-  ShowListFrm& list = forms::window<ShowListFrm>();
   int16_t chk1 = 0, chk2 = 0, chk3 = 0, chk4 = 0;
-  list.CheckStoreData(chk1, chk2, chk3, chk4);
+  listlink::CheckStoreData(chk1, chk2, chk3, chk4);
   QStringList same;
   if (chk1 == 1) same << QStringLiteral("フリガナ名");
   if (chk2 == 1) same << QStringLiteral("漢字名");
@@ -566,7 +532,7 @@ void TavimoMainFrm::NewMemberCmd_Click() {
         QStringLiteral("同じ") + same.join(u',') + QStringLiteral("があります。登録しますか？");
     if (forms::MsgBox(question, forms::vbOKCancel, QStringLiteral("一覧データ")) == forms::vbCancel) return;
   }
-  if (!list.AddNewMember(B.InputNum)) return;  // the list window has said why
+  if (!listlink::AddNewMember(B.InputNum)) return;  // the list window has said why
   B.InputNum = Variant(int16_t(B.InputNum.toInt16() + 1));
   CancelCmd_Click();
   InputNumLbl->setCaption(asText(B.InputNum));
@@ -579,14 +545,14 @@ void TavimoMainFrm::ResetDataItemCmd_Click() {
   auto& B = TavimoBas;
   if (B.ModifyDataMode != kTrue) return;
   SetTextboxToData();
-  forms::window<ShowListFrm>().SetDataToGrid();
+  listlink::SetDataToGrid();
   B.ModifyDataMode = kFalse;
   ResetDataItemCmd->setEnabled(false);
   InputNumLbl->setCaption(asText(B.InputNum));
   B.ChangeDataFlag = kTrue;
   CancelCmd_Click();
   NewMemberCmd->setEnabled(true);
-  forms::window<ShowListFrm>().show();
+  listlink::Show();
   ClearInputHistory();
   keyboardsUndoOff();
 }
@@ -642,9 +608,7 @@ void TavimoMainFrm::SettingCmd_Click() {
   ProgressBar1->setValue(0);
   ProgressBar1->setVisible(true);
   forms::WaitSeconds(1);
-  ShowListFrm& list = forms::window<ShowListFrm>();
-  list.LoadMemberData();
-  list.SetGridHeader();
+  listlink::LoadMemberFile();
   forgetListEdits();
   B.ChangeDataFlag = kFalse;
   MarkMemberListSaved();
@@ -657,14 +621,13 @@ void TavimoMainFrm::SettingCmd_Click() {
 }
 
 void TavimoMainFrm::SaveDataCmd_Click() {
-  ShowListFrm& list = forms::window<ShowListFrm>();
-  list.SaveDataCmd_Click();
+  listlink::SaveCommand();
   if (TavimoBas.ChangeDataFlag == kFalse) MarkMemberListSaved();
 }
 
 void TavimoMainFrm::ShowListCmd_Click() {
   TavimoBas.ModifyDataMode = kFalse;
-  forms::window<ShowListFrm>().show();
+  listlink::Show();
 }
 
 void TavimoMainFrm::HelpCmd_Click() { forms::window<Manual3Frm>().show(forms::vbModeless, this); }

@@ -12,13 +12,14 @@
 #include <vector>
 
 #include "core/EntryLayout.h"
+#include "lookupkit/LookUpKit.h"
 #include "platform/automation/ControlSite.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/ThreeD.h"
 
-class TavimoMainFrm : public forms::Form {
+class TavimoMainFrm : public forms::Form, public lookupkit::Sites {
   Q_OBJECT
  public:
   TavimoMainFrm();
@@ -97,15 +98,11 @@ class TavimoMainFrm : public forms::Form {
   forms::Command3D* EndProgramCmd;
   forms::CommonDialog CommonDialog1;
 
-  // hosted controls
-  std::unique_ptr<automation::ControlSite> SetKanjiName1;
-  std::unique_ptr<automation::ControlSite> SetPostNum41;
-  std::unique_ptr<automation::ControlSite> SetAddress61;
-  std::unique_ptr<automation::ControlSite> InsertKanjiCtl1;
+  // hosted controls: the keyboards, and the look-ups and calendars of the kit
+  // (Calender41OCX2 takes the join date, Calender41OCX1 the birthday)
   std::unique_ptr<automation::ControlSite> KeyBottonOCX1;
   std::unique_ptr<automation::ControlSite> QuorinOCX1;
-  std::unique_ptr<automation::ControlSite> Calender41OCX1;
-  std::unique_ptr<automation::ControlSite> Calender41OCX2;
+  std::unique_ptr<lookupkit::LookUpKit> lookUps;
 
   // ---- operations other windows call ------------------------------------
   // Copies MemberData elements 0-18 onto the screen.

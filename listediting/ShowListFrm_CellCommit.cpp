@@ -15,10 +15,7 @@ void ShowListFrm::CommitCellEdit() {
 
 void ShowListFrm::HideCellEditors() {
   for (auto& [index, editor] : InpuTxt) editor->hide();
-  for (auto* site : {SetKanjiName1.get(), SetPostNum41.get(), SetAddress61.get(), InsertKanjiCtl1.get()})
-    site->setProperty("GridVisible", Variant(false));
-  Calender41OCX1->setVisible(false);
-  Calender41OCX2->setVisible(false);
+  lookUps->hideAll();
   KanjiInsertRow = 0;
   KanjiInsertCol = 0;
   CellEditorShown = false;

@@ -112,15 +112,11 @@ ShowListFrm::ShowListFrm() {
   }
   CommonDialog1 = new forms::CommonDialog(this);
 
-  SetKanjiName1 = std::make_unique<automation::ControlSite>(this, "Sunevo.SetKanjiName", "SetKanjiName1");
-  SetPostNum41 = std::make_unique<automation::ControlSite>(this, "Baltice.SetPostNum4", "SetPostNum41");
-  SetAddress61 = std::make_unique<automation::ControlSite>(this, "Pelorin.SetAddress6", "SetAddress61");
-  InsertKanjiCtl1 =
-      std::make_unique<automation::ControlSite>(this, "Fennowy.InsertKanjiCtl", "InsertKanjiCtl1");
+  lookUps =
+      std::make_unique<lookupkit::LookUpKit>(this, lookupkit::Params{11, QStringLiteral("Calender41OCX1")});
+  static_cast<lookupkit::Sites&>(*this) = *lookUps;
   KanaABCQuorinOCX1 =
       std::make_unique<automation::ControlSite>(this, "Travik.KanaABCQuorinOCX", "KanaABCQuorinOCX1");
-  Calender41OCX1 = std::make_unique<automation::ControlSite>(this, "Dravel.Calender41OCX", "Calender41OCX1");
-  Calender41OCX2 = std::make_unique<automation::ControlSite>(this, "Dravel.Calender41OCX", "Calender41OCX2");
 
   MenusMenu = new forms::Menu(QStringLiteral("Menus"), this);
   ModefyDataMenu = MenusMenu->addItem(QString::fromUtf16(u"１行修正(&C)"));
@@ -190,26 +186,11 @@ void ShowListFrm::Form_Load() {
   CurrentRow = 0;
   CellEditorShown = false;
 
-  SetKanjiName1->setProperty("KanjiNameDB", TavimoBas.progFile(QStringLiteral("\\ProgDB\\VNameDB.sdb")));
-  SetPostNum41->setProperty("PostNumDB", TavimoBas.progFile(QStringLiteral("\\ProgDB\\JpnAdrDB4.sdb")));
-  SetAddress61->setProperty("AddressDB", TavimoBas.progFile(QStringLiteral("\\ProgDB\\JpnAdrDB4.sdb")));
-  SetAddress61->setProperty("CityFuriganaDB",
-                            TavimoBas.progFile(QStringLiteral("\\ProgDB\\VAdrNameDB4.sdb")));
-  SetAddress61->setProperty("TownKajiDB", TavimoBas.progFile(QStringLiteral("\\ProgDB\\TownHeadKana2.sdb")));
-  InsertKanjiCtl1->setProperty("OneKanjiKanaDB",
-                               TavimoBas.progFile(QStringLiteral("\\ProgDB\\OneKanjiFrigana.sdb")));
-  SetKanjiName1->setProperty("GridFont", Variant("11"));
-  SetPostNum41->setProperty("GridFont", Variant("11"));
-  InsertKanjiCtl1->setProperty("GridFont", Variant("11"));
-  SetAddress61->setProperty("GridFont", Variant(11.0f));
+  lookUps->setUp();
   SetAddress61->setProperty("SearchAdrType", Variant(TavimoBas.AdrSearchMethod));
   SetAddress61->setProperty("CurrentPrefecture", Variant(TavimoBas.DefaultPrefNo.toInt16()));
   ReturnDataCmd->setEnabled(false);
   AgainDataCmd->setEnabled(false);
-  for (auto* site : {SetKanjiName1.get(), SetPostNum41.get(), SetAddress61.get(), InsertKanjiCtl1.get()})
-    site->setProperty("VisibleText", Variant(false));
-  Calender41OCX1->setVisible(false);
-  Calender41OCX2->setVisible(false);
   KanaABCQuorinOCX1->setProperty("mkVisibleKey", Variant(false));
   KanaABCQuorinOCX1->setProperty("mnVisibleKey", Variant(false));
 }

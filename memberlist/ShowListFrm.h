@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "lookupkit/LookUpKit.h"
 #include "platform/automation/ControlSite.h"
 #include "platform/automation/Variant.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -23,7 +24,7 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/ThreeD.h"
 
-class ShowListFrm : public forms::Form {
+class ShowListFrm : public forms::Form, public lookupkit::Sites {
   Q_OBJECT
 
  public:
@@ -162,14 +163,10 @@ class ShowListFrm : public forms::Form {
   forms::ControlArray<forms::TextBox> InpuTxt;  // cell editors 1-22
   forms::CommonDialog* CommonDialog1;
 
-  // Hosted controls (an empty site does nothing).
-  std::unique_ptr<automation::ControlSite> SetKanjiName1;
-  std::unique_ptr<automation::ControlSite> SetPostNum41;
-  std::unique_ptr<automation::ControlSite> SetAddress61;
-  std::unique_ptr<automation::ControlSite> InsertKanjiCtl1;
+  // Hosted controls (an empty site does nothing): the keyboard, and the
+  // look-ups and calendars of the kit.
   std::unique_ptr<automation::ControlSite> KanaABCQuorinOCX1;
-  std::unique_ptr<automation::ControlSite> Calender41OCX1;  // join date
-  std::unique_ptr<automation::ControlSite> Calender41OCX2;  // birthday
+  std::unique_ptr<lookupkit::LookUpKit> lookUps;
 
   // The grid's pop-up menu and its items.
   forms::Menu* MenusMenu;

@@ -224,8 +224,8 @@ void walk() {
 
   // The calendars, one at a time in front of the fields, as a field shows them.
   const std::pair<automation::ControlSite*, QString> calendars[] = {
-      {entry.Calender41OCX2.get(), QStringLiteral("05-entry-join-date-calendar")},
-      {entry.Calender41OCX1.get(), QStringLiteral("06-entry-birthday-calendar")}};
+      {entry.Calender41OCX2, QStringLiteral("05-entry-join-date-calendar")},
+      {entry.Calender41OCX1, QStringLiteral("06-entry-birthday-calendar")}};
   for (const auto& [site, name] : calendars) {
     site->setVisible(true);
     if (site->control()) site->control()->raise();

@@ -1,0 +1,136 @@
+#include "lookupkit/LookUpKit.h"
+
+#include "core/TavimoBas.h"
+
+namespace lookupkit {
+
+namespace {
+
+using automation::Args;
+
+QString arg(const Args& a, int i) { return i < int(a.size()) ? a[i].toString() : QString(); }
+int argInt(const Args& a, int i) { return i < int(a.size()) ? a[i].toInt32() : 0; }
+
+// A town the address file leaves unnamed ("以下の以外": the rest of the city) is no part of the address.
+QString townText(const QString& town) { return town == u"以下の以外" ? QString() : town; }
+
+enum Element { kPostNum = 2, kAddress1 = 3, kAddress2 = 4, kHomeTel = 10 };
+
+}  // namespace
+
+LookUpKit::LookUpKit(QWidget* host, const Params& params) : params_(params) {
+  auto site = [&](const char* cls, const char* name) {
+    sites_.push_back(
+        std::make_unique<automation::ControlSite>(host, QString::fromLatin1(cls), QString::fromLatin1(name)));
+    return sites_.back().get();
+  };
+  SetKanjiName1 = site("Sunevo.SetKanjiName", "SetKanjiName1");
+  SetPostNum41 = site("Baltice.SetPostNum4", "SetPostNum41");
+  SetAddress61 = site("Pelorin.SetAddress6", "SetAddress61");
+  InsertKanjiCtl1 = site("Fennowy.InsertKanjiCtl", "InsertKanjiCtl1");
+  Calender41OCX1 = site("Dravel.Calender41OCX", "Calender41OCX1");
+  Calender41OCX2 = site("Dravel.Calender41OCX", "Calender41OCX2");
+}
+
+LookUpKit::~LookUpKit() = default;
+
+automation::ControlSite& LookUpKit::joinCalendar() const {
+  return params_.joinCalendar == u"Calender41OCX1" ? *Calender41OCX1 : *Calender41OCX2;
+}
+
+automation::ControlSite& LookUpKit::birthCalendar() const {
+  return &joinCalendar() == Calender41OCX1 ? *Calender41OCX2 : *Calender41OCX1;
+}
+
+void LookUpKit::setUp() {
+  const auto& B = TavimoBas;
+  SetKanjiName1->setProperty(QStringLiteral("KanjiNameDB"),
+                             B.progFile(QStringLiteral("\\ProgDB\\VNameDB.sdb")));
+  SetPostNum41->setProperty(QStringLiteral("PostNumDB"),
+                            B.progFile(QStringLiteral("\\ProgDB\\JpnAdrDB4.sdb")));
+  SetAddress61->setProperty(QStringLiteral("AddressDB"),
+                            B.progFile(QStringLiteral("\\ProgDB\\JpnAdrDB4.sdb")));
+  SetAddress61->setProperty(QStringLiteral("CityFuriganaDB"),
+                            B.progFile(QStringLiteral("\\ProgDB\\VAdrNameDB4.sdb")));
+  SetAddress61->setProperty(QStringLiteral("TownKajiDB"),
+                            B.progFile(QStringLiteral("\\ProgDB\\TownHeadKana2.sdb")));
+  InsertKanjiCtl1->setProperty(QStringLiteral("OneKanjiKanaDB"),
+                               B.progFile(QStringLiteral("\\ProgDB\\OneKanjiFrigana.sdb")));
+  // The address look-up takes its font size as a number, the others as a text.
+  const QString font = QString::number(params_.gridFont);
+  for (auto* s : {SetKanjiName1, SetPostNum41, InsertKanjiCtl1})
+    s->setProperty(QStringLiteral("GridFont"), font);
+  SetAddress61->setProperty(QStringLiteral("GridFont"), Variant(float(params_.gridFont)));
+  for (auto* s : {SetKanjiName1, SetPostNum41, SetAddress61, InsertKanjiCtl1})
+    s->setProperty(QStringLiteral("VisibleText"), false);
+  Calender41OCX1->setVisible(false);
+  Calender41OCX2->setVisible(false);
+}
+
+void LookUpKit::hideAll() {
+  for (auto* s : {SetKanjiName1, SetPostNum41, SetAddress61, InsertKanjiCtl1})
+    s->setProperty(QStringLiteral("GridVisible"), false);
+  Calender41OCX1->setVisible(false);
+  Calender41OCX2->setVisible(false);
+}
+
+void LookUpKit::bind(Sink& sink) {
+  Sink* k = &sink;
+  SetKanjiName1->bindEvent("OutKanaKanjiName",
+                           [k](Args& a) { k->nameResult(argInt(a, 0), arg(a, 1), arg(a, 2)); });
+  SetKanjiName1->bindEvent("OutGridFocus", [k](Args&) { k->nameGridFocus(); });
+  SetKanjiName1->bindEvent("Pull", [k](Args&) { k->namePull(); });
+
+  SetPostNum41->bindEvent("OutAdrData", [k](Args& a) {
+    // PostNum, Prefecture, City, Town, Building, TelNum
+    k->postalAddress(arg(a, 0), {{kAddress1, arg(a, 1) + arg(a, 2) + arg(a, 3)},
+                                 {kAddress2, arg(a, 4), true},
+                                 {kHomeTel, arg(a, 5), true}});
+  });
+  SetPostNum41->bindEvent("OutPostNum", [k](Args& a) { k->postalNumberPicked(arg(a, 0)); });
+  SetPostNum41->bindEvent("Push", [k](Args&) { k->postalPush(); });
+  SetPostNum41->bindEvent("Pull", [k](Args&) { k->postalPull(); });
+  SetPostNum41->bindEvent("OutGridFocus", [k](Args&) { k->postalGridFocus(); });
+
+  SetAddress61->bindEvent("Push", [k](Args& a) { k->addressPush(argInt(a, 0)); });
+  SetAddress61->bindEvent("OutPrefecture", [k](Args& a) { k->addressPrefecture(arg(a, 0), arg(a, 1)); });
+  SetAddress61->bindEvent("OutPrefectCity",
+                          [k](Args& a) { k->addressPrefectureCity(arg(a, 0), arg(a, 1), arg(a, 2)); });
+  SetAddress61->bindEvent("OutAllAdrDataSets", [this, k](Args& a) {
+    // Prefecture, City, Town, PostNum, TelNum
+    lastBuilding_.clear();
+    k->addressTaken(3, {{kAddress1, arg(a, 0) + arg(a, 1) + townText(arg(a, 2))},
+                        {kPostNum, arg(a, 3)},
+                        {kHomeTel, arg(a, 4), true}});
+  });
+  SetAddress61->bindEvent("OutBuildingAdrDataSet", [this, k](Args& a) {
+    // Prefecture, City, Town, Building, TelNum
+    lastBuilding_ = arg(a, 3);
+    k->addressTaken(4, {{kAddress1, arg(a, 0) + arg(a, 1) + arg(a, 2)},
+                        {kAddress2, lastBuilding_},
+                        {kHomeTel, arg(a, 4), true}});
+  });
+  SetAddress61->bindEvent("OutBuildingFlowerData", [this, k](Args& a) {
+    // PostNum, Flower: the floor follows the building's name.
+    k->addressTaken(5, {{kAddress2, lastBuilding_ + arg(a, 1)}, {kPostNum, arg(a, 0)}});
+  });
+  SetAddress61->bindEvent("OutGridFocus", [k](Args&) { k->addressGridFocus(); });
+  SetAddress61->bindEvent("Pull", [k](Args&) { k->addressPull(); });
+  SetAddress61->bindEvent("MouseMove", [k](Args&) { k->addressMouseMove(); });
+
+  InsertKanjiCtl1->bindEvent("OutOneKanji", [k](Args& a) { k->kanjiPicked(arg(a, 0)); });
+  InsertKanjiCtl1->bindEvent("Push", [k](Args&) { k->kanjiPush(); });
+  InsertKanjiCtl1->bindEvent("OutGridFocus", [k](Args&) { k->kanjiGridFocus(); });
+
+  automation::ControlSite* join = &joinCalendar();
+  automation::ControlSite* birth = &birthCalendar();
+  join->bindEvent("Click", [k, join](Args&) {
+    k->joinDatePicked(join->getProperty(QStringLiteral("pDate1")).toString());
+  });
+  birth->bindEvent("Click", [k, birth](Args&) {
+    k->birthDatePicked(birth->getProperty(QStringLiteral("pDate1")).toString());
+  });
+  for (auto* cal : {join, birth}) cal->bindEvent("MouseMove", [k](Args&) { k->calendarMouseMove(); });
+}
+
+}  // namespace lookupkit
