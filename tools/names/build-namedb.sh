@@ -2,8 +2,8 @@
 # Runs the name dictionary's builder on its sources (the build's step):
 #   build-namedb.sh MAKE_NAMEDB OUT NPM_CACHE NAIST_JDIC UNIHAN_VARIANTS_BZ2 ENAMDICT KANJIDIC2
 # A source that cannot be had is named in one line; the dictionary is built from
-# the others, so the build goes on. The builder's report is kept as
-# VNameDB-report.txt in the folder above OUT's.
+# the others, so the build goes on. The builder's report goes only to
+# VNameDB-report.txt in the folder above OUT's (the run command sums it up).
 set -uo pipefail
 builder="$1" out="$2" cache="$3" naist="$4" unihan="$5" enamdict="$6" kanjidic="$7"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -22,5 +22,4 @@ if [ -r "$unihan" ] && [ ! "$variants" -nt "$unihan" ]; then
 fi
 [ -r "$unihan" ] || rm -f "$variants"
 args+=(--variants "$variants")
-"$builder" "${args[@]}" 2>&1 | tee "$(dirname "$(dirname "$out")")/VNameDB-report.txt"
-exit "${PIPESTATUS[0]}"
+"$builder" "${args[@]}" >"$(dirname "$(dirname "$out")")/VNameDB-report.txt"
