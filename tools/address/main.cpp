@@ -11,6 +11,7 @@
 #include <QTextStream>
 #include <cstdio>
 
+#include "controls/lookupdata/DataImage.h"
 #include "tools/address/AddressFiles.h"
 #include "tools/address/AddressSources.h"
 #include "tools/address/TownKanji.h"
@@ -20,6 +21,10 @@
 using namespace addressdata;
 
 namespace {
+
+QString percent(int part, int whole) {
+  return whole ? QString::number(100.0 * part / whole, 'f', 1) + u'%' : QStringLiteral("-");
+}
 
 int fail(const QString& why) {
   fprintf(stderr, "make_address_data: %s\n", qPrintable(why));
@@ -75,17 +80,29 @@ int main(int argc, char** argv) {
 
   TownKanjiReport kanjiReport;
   const std::vector<KanjiPair> pairs = learnTownKanji(model, kanjiReadings, kanjiReport);
-  // The table stays within the rows that every reader of the format keeps in
-  // memory (101 head kana, 1201 second kana, 5001 readings); the most frequent
-  // pairs come first, so the ones left out are the rarest.
-  kanjitable::KanaKanjiWriter writer(lookupdata::KanaKanjiLimits{101, 1201, 5001});
+  // Every pair, as far as the format's 16-bit counts reach; the most frequent
+  // come first.
+  kanjitable::KanaKanjiWriter writer;
   for (const KanjiPair& p : pairs) writer.add(p.reading, QString(p.kanji));
+  // How the reading search finds the towns with this table, and with the table
+  // of earlier builds: the kanji among the first three characters, cut to the
+  // 101 head kana, 1201 second kana and 5001 readings of the bounds before.
+  const QByteArray townKanji = writer.bytes();
+  const TownsFound found =
+      townsFoundByReading(model, lookupdata::KanaKanjiTable::read(lookupdata::DataImage(townKanji)));
+  TownKanjiReport earlierReport;
+  kanjitable::KanaKanjiWriter earlier(lookupdata::KanaKanjiLimits{101, 1201, 5001});
+  for (const KanjiPair& p :
+       learnTownKanji(model, kanjiReadings, earlierReport, TownKanjiLearning::FirstKanji))
+    earlier.add(p.reading, QString(p.kanji));
+  const TownsFound foundBefore =
+      townsFoundByReading(model, lookupdata::KanaKanjiTable::read(lookupdata::DataImage(earlier.bytes())));
 
   QDir().mkpath(outDir);
   const QDir out(outDir);
   if (!writeFile(out.filePath("JpnAdrDB4.sdb"), address, error) ||
       !writeFile(out.filePath("VAdrNameDB4.sdb"), cities, error) ||
-      !writer.write(out.filePath("TownHeadKana2.sdb"), &error))
+      !writeFile(out.filePath("TownHeadKana2.sdb"), townKanji, error))
     return fail(error);
 
   QTextStream o(stdout);
@@ -108,6 +125,16 @@ int main(int argc, char** argv) {
     << " towns aligned, " << kanjiReport.pairs << " reading-kanji pairs learnt; filed " << k.heads
     << " heads, " << k.seconds << " second kana, " << k.readings << " readings; " << k.refusedTotal()
     << " refused (" << k.refused[int(kanjitable::Refusal::TableFull)] << " rarest beyond the table limits)\n"
+    << "  towns found by the reading search (method 4), of " << found.towns
+    << " with readings of up to 8 kana: by their whole reading " << found.byWholeReading << " ("
+    << percent(found.byWholeReading, found.towns) << "), at some prefix of it " << found.atSomePrefix << " ("
+    << percent(found.atSomePrefix, found.towns) << "); with the table of earlier builds (first kanji only, "
+    << "101/1201/5001 rows): " << foundBefore.byWholeReading << " ("
+    << percent(foundBefore.byWholeReading, foundBefore.towns) << ") and " << foundBefore.atSomePrefix << " ("
+    << percent(foundBefore.atSomePrefix, foundBefore.towns) << ")\n"
+    << "  towns whose names begin with kana: " << found.kanaFirst << ", never found "
+    << found.kanaFirstNeverFound << " (with the table of earlier builds " << foundBefore.kanaFirstNeverFound
+    << ")\n"
     << "  area codes: " << report.townsWithZoneCode << " towns take a zone's code, "
     << report.municipalitiesWithoutCode << " municipalities have none (empty prefix)\n"
     << "  characters without a code page 932 form, written as 〓: " << report.substitutedCharacters

@@ -4,15 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "SourceCheck.h"
+#include "controls/address/KanjiCandidates.h"
 #include "controls/lookupdata/AddressDataFile.h"
 #include "controls/lookupdata/CityReadingFile.h"
+#include "controls/lookupdata/DataImage.h"
 #include "controls/lookupdata/PostNumIndex.h"
 #include "controls/lookupdata/TownKanjiIndex.h"
 #include "tools/address/AddressModel.h"
 #include "tools/address/TownKanji.h"
+#include "tools/kanjitable/KanaKanjiWriter.h"
 
 using namespace lookupdata;
 
@@ -61,6 +66,32 @@ TEST(AddressNationalData, MatchesThePinnedPackages) {
   checkAddressFilesAgainstSources(
       progDb, {jpostal, yubin, QStringLiteral(TAVIMO_SOURCE_DIR "/data/src/area-codes.tsv")},
       QStringLiteral(TAVIMO_BINARY_DIR "/data/address-report.txt"));
+}
+
+// The national town table: towns written with ケ or ノ found by their whole
+// reading, and the shares the builder reported.
+TEST(AddressNationalData, TownsAreFoundByTheirWholeReading) {
+  const QString file = QStringLiteral(TAVIMO_BINARY_DIR "/data/ProgDB/TownHeadKana2.sdb");
+  QFile reportFile(QStringLiteral(TAVIMO_BINARY_DIR "/data/address-report.txt"));
+  if (!QFileInfo::exists(file) || !reportFile.open(QIODevice::ReadOnly))
+    GTEST_SKIP() << "the national address files were not built (the npm registry could not be reached?)";
+  const KanaKanjiTable table = KanaKanjiTable::read(file);
+  for (const auto& [reading, name] : {std::pair{u"センダガヤ"_qs, u"千駄ヶ谷"_qs},
+                                      {u"ハタガヤ"_qs, u"幡ヶ谷"_qs},
+                                      {u"ミノワ"_qs, u"三ノ輪"_qs},
+                                      {u"トラノモン"_qs, u"虎ノ門"_qs},
+                                      {u"マツノキ"_qs, u"松ノ木"_qs},
+                                      {u"マルノウチ"_qs, u"丸の内"_qs}})
+    EXPECT_TRUE(address::TownNameMatcher(address::SearchTownKanjiBySplits(table, reading)).matches(name))
+        << reading.toStdString();
+  const QString report = QString::fromUtf8(reportFile.readAll());
+  const auto share =
+      QRegularExpression(QStringLiteral("by their whole reading \\d+ \\(([\\d.]+)%\\), at some prefix "
+                                        "of it \\d+ \\(([\\d.]+)%\\)"))
+          .match(report);
+  ASSERT_TRUE(share.hasMatch()) << report.toStdString();
+  EXPECT_GE(share.captured(1).toDouble(), 80.0);
+  EXPECT_GE(share.captured(2).toDouble(), 98.0);
 }
 
 TEST(AddressTestData, JapanPostsNotesAndSharedNumbers) {
@@ -169,8 +200,62 @@ TEST(AddressBuilder, TownNameAlignment) {
   EXPECT_EQ(addressdata::alignTownName(u"六本木"_qs, u"ロッポンギ"_qs, readings),
             (Pairs{{u"ロッ"_qs, u'六'}, {u"ポン"_qs, u'本'}}));  // 木 has no reading here
   EXPECT_EQ(addressdata::alignTownName(u"霞ヶ関"_qs, u"カスミガセキ"_qs, readings),
-            (Pairs{{u"カスミ"_qs, u'霞'}, {u"セキ"_qs, u'関'}}));
+            (Pairs{{u"カスミ"_qs, u'霞'}, {u"ガ"_qs, u'ヶ'}, {u"セキ"_qs, u'関'}}));
+  EXPECT_EQ(addressdata::alignTownName(u"霞ヶ関"_qs, u"カスミガセキ"_qs, readings, 3, true),
+            (Pairs{{u"カスミ"_qs, u'霞'}, {u"セキ"_qs, u'関'}}));  // kanji only
   EXPECT_TRUE(addressdata::alignTownName(u"西"_qs, u"ヒガシ"_qs, readings).empty());
+}
+
+// The towns are found by their whole reading through the cuts the address
+// control tries: names with kana inside or first, and names of more characters
+// than parts, whose last part is the rest of the reading.
+TEST(AddressBuilder, TownsAreFoundByTheirWholeReading) {
+  const QHash<QChar, QStringList> readings = {
+      {u'千', {u"セン"_qs, u"チ"_qs}},
+      {u'駄', {u"ダ"_qs}},
+      {u'谷', {u"ヤ"_qs, u"タニ"_qs}},
+      {u'三', {u"サン"_qs, u"ミ"_qs}},
+      {u'輪', {u"リン"_qs, u"ワ"_qs}},
+      {u'大', {u"オオ"_qs}},
+      {u'通', {u"トオリ"_qs}},
+      {u'西', {u"ニシ"_qs}},
+      {u'町', {u"マチ"_qs, u"チョウ"_qs}},
+      {u'南', {u"ミナミ"_qs}},
+  };
+  addressdata::AddressModel model;
+  addressdata::Municipality m;
+  m.prefNo = 13;
+  for (const auto& [name, reading] : {std::pair{u"千駄ケ谷"_qs, u"センダガヤ"_qs},
+                                      {u"三ノ輪"_qs, u"ミノワ"_qs},
+                                      {u"大通西"_qs, u"オオドオリニシ"_qs},
+                                      {u"つくし野"_qs, u"ツクシノ"_qs},
+                                      {u"南"_qs, u"ミナミ"_qs},
+                                      {u"三輪町"_qs, u"ミワチョウ"_qs}}) {
+    addressdata::Town t;
+    t.name = t.plainName = name;
+    t.reading = reading;
+    m.towns.push_back(t);
+  }
+  model.prefectures[13].push_back(m);
+  auto tableOf = [&](addressdata::TownKanjiLearning learning) {
+    addressdata::TownKanjiReport report;
+    kanjitable::KanaKanjiWriter writer;
+    for (const auto& p : addressdata::learnTownKanji(model, readings, report, learning))
+      writer.add(p.reading, QString(p.kanji));
+    return KanaKanjiTable::read(DataImage(writer.bytes()));
+  };
+  const auto now =
+      addressdata::townsFoundByReading(model, tableOf(addressdata::TownKanjiLearning::WholeReadings));
+  EXPECT_EQ(now.towns, 6);
+  // All but 三輪町 ミ/ワ/チョウ: a cut of five kana into 1, 1 and 3 is not tried.
+  EXPECT_EQ(now.byWholeReading, 5);
+  EXPECT_EQ(now.atSomePrefix, 6);
+  EXPECT_EQ(now.kanaFirst, 1);
+  EXPECT_EQ(now.kanaFirstNeverFound, 0);
+  const auto before =
+      addressdata::townsFoundByReading(model, tableOf(addressdata::TownKanjiLearning::FirstKanji));
+  EXPECT_EQ(before.byWholeReading, 2);  // 大通西 and 南 alone
+  EXPECT_EQ(before.kanaFirstNeverFound, 1);
 }
 
 TEST(AddressBuilder, NamesInCodePageFormsAndCutToTheirRecord) {
