@@ -4,10 +4,16 @@
 //   TownHeadKana2.sdb the reading-to-kanji table of the first characters of towns
 // from the public sources (AddressSources.h), and prints what it did.
 //
-//   make_address_data --jpostal DIR --japan-post FILE --area-codes FILE
-//                     --kanjidic FILE --out DIR
+//   make_address_data (--jpostal DIR --japan-post FILE | --japan-post-csv FILE)
+//                     --area-codes FILE --kanjidic FILE --out DIR
+//
+// --japan-post-csv takes Japan Post's own published address file (its UTF-8 or
+// code page 932 form, .csv or .zip) in place of the two packages.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTextStream>
 #include <cstdio>
 
@@ -26,6 +32,18 @@ QString percent(int part, int whole) {
   return whole ? QString::number(100.0 * part / whole, 'f', 1) + u'%' : QStringLiteral("-");
 }
 
+// "name version" of the npm package a source path lies in, or the path itself.
+QString packageOf(const QString& path) {
+  QDir dir(QFileInfo(path).isDir() ? path : QFileInfo(path).absolutePath());
+  for (int up = 0; up < 3; ++up, dir.cdUp()) {
+    QFile f(dir.filePath(u"package.json"_qs));
+    if (!f.open(QIODevice::ReadOnly)) continue;
+    const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
+    return o.value(u"name"_qs).toString() + u' ' + o.value(u"version"_qs).toString();
+  }
+  return path;
+}
+
 int fail(const QString& why) {
   fprintf(stderr, "make_address_data: %s\n", qPrintable(why));
   return 1;
@@ -35,7 +53,7 @@ int fail(const QString& why) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  QString jpostalDir, japanPostFile, areaCodesFile, kanjidicFile, outDir;
+  QString jpostalDir, japanPostFile, japanPostCsv, areaCodesFile, kanjidicFile, outDir;
   const QStringList args = app.arguments();
   for (int i = 1; i + 1 < args.size(); i += 2) {
     const QString& key = args[i];
@@ -44,6 +62,8 @@ int main(int argc, char** argv) {
       jpostalDir = value;
     else if (key == u"--japan-post"_qs)
       japanPostFile = value;
+    else if (key == u"--japan-post-csv"_qs)
+      japanPostCsv = value;
     else if (key == u"--area-codes"_qs)
       areaCodesFile = value;
     else if (key == u"--kanjidic"_qs)
@@ -53,11 +73,11 @@ int main(int argc, char** argv) {
     else
       return fail(QStringLiteral("unknown option %1").arg(key));
   }
-  if (jpostalDir.isEmpty() || japanPostFile.isEmpty() || areaCodesFile.isEmpty() || kanjidicFile.isEmpty() ||
-      outDir.isEmpty())
+  if ((japanPostCsv.isEmpty() && (jpostalDir.isEmpty() || japanPostFile.isEmpty())) ||
+      areaCodesFile.isEmpty() || kanjidicFile.isEmpty() || outDir.isEmpty())
     return fail(
-        QStringLiteral("usage: make_address_data --jpostal DIR --japan-post FILE --area-codes FILE "
-                       "--kanjidic FILE --out DIR"));
+        QStringLiteral("usage: make_address_data (--jpostal DIR --japan-post FILE | --japan-post-csv FILE) "
+                       "--area-codes FILE --kanjidic FILE --out DIR"));
 
   std::vector<JpostalRow> jpostal;
   std::vector<JapanPostRow> japanPost;
@@ -65,9 +85,27 @@ int main(int argc, char** argv) {
   QHash<QChar, QStringList> kanjiReadings;
   int skipped = 0;
   QString error;
-  if (!loadJpostal(jpostalDir, jpostal, skipped, error) ||
-      !loadJapanPost(japanPostFile, japanPost, skipped, error) ||
-      !loadAreaCodes(areaCodesFile, areaCodes, error) ||
+  // Which month of Japan Post's data the files hold, as far as the sources say.
+  QString dataLine;
+  if (!japanPostCsv.isEmpty()) {
+    JapanPostFile file;
+    if (!loadJapanPostCsv(japanPostCsv, jpostal, japanPost, file, skipped, error)) return fail(error);
+    dataLine = QStringLiteral(
+                   "Japan Post's own address file %1 (%2 form), dated %3: %4 lines, %5 continued rows joined")
+                   .arg(japanPostCsv, file.form, file.dated)
+                   .arg(file.lines)
+                   .arg(file.joined);
+  } else {
+    QString version;
+    if (!loadJpostal(jpostalDir, jpostal, skipped, error, &version) ||
+        !loadJapanPost(japanPostFile, japanPost, skipped, error))
+      return fail(error);
+    dataLine = QStringLiteral(
+                   "Japan Post's data of %1 (its data version \"%2\"), merged with Japan Post's rows of %3 "
+                   "(the package names no date)")
+                   .arg(packageOf(jpostalDir), version, packageOf(japanPostFile));
+  }
+  if (!loadAreaCodes(areaCodesFile, areaCodes, error) ||
       !kanjitable::loadKanjiReadings(kanjidicFile, kanjiReadings, error))
     return fail(error);
 
@@ -107,7 +145,8 @@ int main(int argc, char** argv) {
 
   QTextStream o(stdout);
   const auto& k = writer.report();
-  o << "make_address_data: rows in: " << report.jpostalRows << " town rows (postal list with readings), "
+  o << "make_address_data: data: " << dataLine << "\n"
+    << "  rows in: " << report.jpostalRows << " town rows (postal list with readings), "
     << report.japanPostRows << " rows (Japan Post), " << report.sourceRowsSkipped << " unreadable\n"
     << "  merged town rows: " << report.mergedRows << " (" << report.fromJpostalOnly
     << " only in the first list, " << report.fromJapanPostOnly << " only in Japan Post's), "

@@ -52,8 +52,14 @@ void checkAddressFilesAgainstSources(const QString& progDb, const AddressSources
   std::vector<JapanPostRow> japanPost;
   int skipped = 0;
   QString error;
-  ASSERT_TRUE(loadJpostal(sources.jpostal, listed, skipped, error)) << error.toStdString();
-  ASSERT_TRUE(loadJapanPost(sources.japanPost, japanPost, skipped, error)) << error.toStdString();
+  if (sources.japanPostCsv.isEmpty()) {
+    ASSERT_TRUE(loadJpostal(sources.jpostal, listed, skipped, error)) << error.toStdString();
+    ASSERT_TRUE(loadJapanPost(sources.japanPost, japanPost, skipped, error)) << error.toStdString();
+  } else {
+    JapanPostFile file;
+    ASSERT_TRUE(loadJapanPostCsv(sources.japanPostCsv, listed, japanPost, file, skipped, error))
+        << error.toStdString();
+  }
 
   struct Expected {
     std::set<QString> prefectures, cities, towns;

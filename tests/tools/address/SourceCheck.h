@@ -8,6 +8,7 @@
 
 struct AddressSources {
   QString jpostal, japanPost, areaCodes;
+  QString japanPostCsv;  // Japan Post's own file, in place of the two lists
 };
 
 void checkAddressFilesAgainstSources(const QString& progDb, const AddressSources& sources,
