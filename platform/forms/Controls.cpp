@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QImageReader>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -84,12 +85,14 @@ void TextBox::setAlignment(int alignment) {
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
   QPointer<TextBox> guard(this);
+  const QString typed = event->text();
+  keyText_ =
+      typed.size() == 1 && (typed.at(0).unicode() < 32 || typed.at(0).unicode() == 127) ? QString() : typed;
   int code = keyCodeOf(event);
   if (code != 0) {
     emit KeyDown(code, shiftOf(event->modifiers()));
     if (!guard) return;
   }
-  const QString typed = event->text();
   if (typed.size() == 1 && typed.at(0).unicode() >= 32 && typed.at(0).unicode() != 127) {
     int ascii = typed.at(0).unicode();
     emit KeyPress(ascii);
@@ -105,6 +108,25 @@ void TextBox::keyReleaseEvent(QKeyEvent* event) {
   if (!guard || event->isAutoRepeat()) return;
   int code = keyCodeOf(event);
   if (code != 0) emit KeyUp(code, shiftOf(event->modifiers()));
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* event) {
+  QString text = event->commitString();
+  if (text.isEmpty()) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  QPointer<TextBox> guard(this);
+  emit InputMethodCommit(text);
+  if (!guard) return;
+  if (text == event->commitString()) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  // The composition as it stands, with the commit the handler left.
+  QInputMethodEvent changed(event->preeditString(), event->attributes());
+  changed.setCommitString(text, event->replacementStart(), event->replacementLength());
+  QLineEdit::inputMethodEvent(&changed);
 }
 
 void TextBox::mousePressEvent(QMouseEvent* event) {

@@ -66,9 +66,17 @@ class TextBox : public ControlWidget<QLineEdit> {
   void setLocked(bool locked) { setReadOnly(locked); }
   // 0 left, 1 right, 2 centre.
   void setAlignment(int alignment);
+  // The text the last key pressed in the box typed (the key event's text, empty
+  // for a key that types nothing: F6, an arrow, Shift). It stays until the next
+  // key press, so KeyUp reads the character its key typed, never a key code.
+  QString keyText() const { return keyText_; }
 
  signals:
   void Change();
+  // Text an input method commits into the box, raised before the box takes it: a
+  // handler that empties `text` takes the text itself, and the box inserts
+  // nothing (the input method's composition is still shown).
+  void InputMethodCommit(QString& text);
   void GotFocus();
   void LostFocus();
   void KeyDown(int& keyCode, int shift);
@@ -87,6 +95,7 @@ class TextBox : public ControlWidget<QLineEdit> {
   QPalette::ColorRole foreRole() const override { return QPalette::Text; }
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -95,6 +104,7 @@ class TextBox : public ControlWidget<QLineEdit> {
  private:
   int settingText_ = 0;
   int imeMode_ = vbIMENoControl;
+  QString keyText_;
 };
 
 // Label. Caption wraps within the width; 0 left, 1 right, 2 centre alignment;

@@ -4,6 +4,8 @@
 
 #include "QtPrint.h"
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 
 #include "platform/forms/Controls.h"
@@ -207,6 +209,45 @@ TEST_F(TextBoxTest, KeyCodesAreVirtualKeyNumbers) {
   };
   for (auto [key, modifiers] : keys) QTest::keyClick(a, key, modifiers);
   EXPECT_EQ(codes, (std::vector<int>{13, 27, 32, 37, 38, 39, 40, 48, 57, 65, 101, 46, 189}));
+}
+
+TEST_F(TextBoxTest, KeyUpReadsTheCharacterItsKeyTyped) {
+  form.show();
+  a->setFocus();
+  QStringList seen;
+  QObject::connect(a, &forms::TextBox::KeyUp,
+                   [&](int& code, int) { seen << QString::number(code) + ":" + a->keyText(); });
+  QTest::keyClick(a, Qt::Key_K);
+  QTest::keyClick(a, Qt::Key_1, Qt::KeypadModifier);  // code 97 is "a" in ASCII: the box took "1"
+  QTest::keyClick(a, Qt::Key_F6);
+  QTest::keyClick(a, Qt::Key_Backspace);
+  EXPECT_EQ(seen, (QStringList{"75:k", "97:1", "117:", "8:"}));
+  EXPECT_EQ(a->text(), "k");
+}
+
+TEST_F(TextBoxTest, AnInputMethodCommitMayBeTakenByTheHandler) {
+  form.show();
+  a->setFocus();
+  a->setText("x");
+  a->setSelStart(1);
+  QStringList commits;
+  QObject::connect(a, &forms::TextBox::InputMethodCommit, [&](QString& text) {
+    commits << text;
+    if (text == QString::fromUtf8("やま")) text.clear();  // taken by the handler
+  });
+  auto commit = [&](const QString& text) {
+    QInputMethodEvent e;
+    e.setCommitString(text);
+    QApplication::sendEvent(a, &e);
+  };
+  commit(QString::fromUtf8("やま"));
+  EXPECT_EQ(a->text(), "x");
+  commit(QString::fromUtf8("山"));
+  EXPECT_EQ(a->text(), QString::fromUtf8("x山"));
+  // A composition alone is no commit.
+  QInputMethodEvent preedit(QString::fromUtf8("だ"), {});
+  QApplication::sendEvent(a, &preedit);
+  EXPECT_EQ(commits, (QStringList{QString::fromUtf8("やま"), QString::fromUtf8("山")}));
 }
 
 TEST_F(TextBoxTest, ControlArrayHandlersReceiveTheIndex) {
