@@ -54,13 +54,13 @@ if [ -f "$stamp" ] && [ -f "$out/JpnAdrDB4.sdb" ] && [ -f "$out/VAdrNameDB4.sdb"
    [ "$stamp" -nt "$builder" ] && [ "$stamp" -nt "$areacodes" ] && [ "$(cat "$stamp")" = "$source_id" ]; then
   exit 0
 fi
+# The builder's report goes to its file only; the run command sums it up.
 report="$build/data/address-report.txt"
 if "$builder" "${sources[@]}" --area-codes "$areacodes" --kanjidic "$kanjidic" --out "$out" >"$report"; then
-  cat "$report"
   echo "$source_id" >"$stamp"
 else
   rm -f "$stamp"
-  echo "National address files: the builder failed (see above)." >&2
+  echo "National address files: the builder failed (see above; its report is $report)." >&2
   exit 1
 fi
 exit 0
