@@ -49,9 +49,11 @@ TEST(WaitSeconds, AHandlerMayWaitInsideAWait) {
 TEST(TestClock, AWaitFiresTheTimersDueInItInOrder) {
   forms::clock::Scoped testClock(true);
   QStringList log;
+  const qint64 start = forms::clock::nowMs();
+  auto at = [&] { return forms::clock::nowMs() - start; };
   forms::Timer slow, fast, later;
-  QObject::connect(&slow, &forms::Timer::Tick, [&] { log << QString("slow@%1").arg(forms::clock::nowMs()); });
-  QObject::connect(&fast, &forms::Timer::Tick, [&] { log << QString("fast@%1").arg(forms::clock::nowMs()); });
+  QObject::connect(&slow, &forms::Timer::Tick, [&] { log << QString("slow@%1").arg(at()); });
+  QObject::connect(&fast, &forms::Timer::Tick, [&] { log << QString("fast@%1").arg(at()); });
   QObject::connect(&later, &forms::Timer::Tick, [&] { log << "later"; });
   slow.setInterval(250);
   fast.setInterval(100);
@@ -61,7 +63,7 @@ TEST(TestClock, AWaitFiresTheTimersDueInItInOrder) {
   forms::WaitSeconds(0.3);
   EXPECT_LT(real.elapsed(), 250);
   EXPECT_EQ(log, (QStringList{"fast@100", "fast@200", "slow@250", "fast@300"}));
-  EXPECT_EQ(forms::clock::nowMs(), 300);
+  EXPECT_EQ(at(), 300);
   EXPECT_TRUE(later.isRunning());
   later.setEnabled(false);
   EXPECT_FALSE(later.isRunning());
@@ -71,6 +73,7 @@ TEST(TestClock, AWaitFiresTheTimersDueInItInOrder) {
 // count from now; a handler may wait inside the wait that fired it.
 TEST(TestClock, OneShotsRestartsAndNestedWaits) {
   forms::clock::Scoped testClock(true);
+  const qint64 start = forms::clock::nowMs();
   forms::Timer once, inner;
   int onceTicks = 0, innerTicks = 0;
   QObject::connect(&once, &forms::Timer::Tick, [&] {
@@ -88,7 +91,7 @@ TEST(TestClock, OneShotsRestartsAndNestedWaits) {
   forms::clock::advance(1);
   EXPECT_EQ(onceTicks, 1);
   EXPECT_EQ(innerTicks, 1);
-  EXPECT_EQ(forms::clock::nowMs(), 115);
+  EXPECT_EQ(forms::clock::nowMs() - start, 115);
   forms::clock::advance(1000);
   EXPECT_EQ(onceTicks, 1);
 }
