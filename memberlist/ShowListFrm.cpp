@@ -6,6 +6,7 @@
 
 #include "core/TavimoBas.h"
 #include "entryform/AdrMethodLabels.h"
+#include "listediting/CellEditors.h"
 #include "memberlist/EntryLink.h"
 #include "memberlist/SearchNameFrm.h"
 #include "memberlist/SortFrm.h"
@@ -110,6 +111,8 @@ ShowListFrm::ShowListFrm() {
     editor->setFont(kListFont, 11.25);
     editor->hide();
   }
+  Timer1 = new forms::Timer(this);
+  Timer1->setEnabled(false);
   CommonDialog1 = new forms::CommonDialog(this);
 
   lookUps =
@@ -117,6 +120,7 @@ ShowListFrm::ShowListFrm() {
   static_cast<lookupkit::Sites&>(*this) = *lookUps;
   KanaABCQuorinOCX1 =
       std::make_unique<automation::ControlSite>(this, "Travik.KanaABCQuorinOCX", "KanaABCQuorinOCX1");
+  cells = std::make_unique<CellEditors>(*this);
 
   MenusMenu = new forms::Menu(QStringLiteral("Menus"), this);
   ModefyDataMenu = MenusMenu->addItem(QString::fromUtf16(u"１行修正(&C)"));
@@ -143,6 +147,7 @@ ShowListFrm::ShowListFrm() {
   AdrSearchMethodLbl.connect(&forms::Label::Click, this,
                              [this](int index) { AdrSearchMethodLbl_Click(index); });
   wireListOperations();
+  wireCellEditing();
 }
 
 ShowListFrm::~ShowListFrm() = default;
@@ -154,7 +159,6 @@ void ShowListFrm::Form_Load() {
   SetGridHeader();
   FirstActivateFlag = true;
   for (int c = 1; c <= 19; ++c) MemberGrid->setColAlignment(c, flexgrid::AlignLeftTop);
-  KeyDragReady = true;
   TavimoBas.ModifyDataMode = kFalse;
   TavimoBas.ModifyRowNum = 0;
   DeletedRowCount = 0;
@@ -162,8 +166,6 @@ void ShowListFrm::Form_Load() {
     label->setMouseIcon(TavimoBas.progFile(QStringLiteral("\\ProgDB\\Push.Ico")));
     label->setMousePointer(forms::vbCustom);
   }
-  KanjiInsertRow = 0;
-  KanjiInsertCol = 0;
   TavimoBas.ShiftKeySts = Variant(int16_t(1));
   TavimoBas.CellEditActive = 0;
   // The switches: IME mode 5 (full-width katakana) while off, 0 while on.
@@ -181,12 +183,10 @@ void ShowListFrm::Form_Load() {
     SetAutoInp2Chk->setValue(1);
     InpuTxt(4).setIMEMode(0);
   }
-  for (auto& [index, editor] : InpuTxt) editor->hide();
-  CurrentCol = 0;
-  CurrentRow = 0;
-  CellEditorShown = false;
+  cells->reset();  // every editor hidden, none open
 
   lookUps->setUp();
+  lookUps->bind(*cells);
   SetAddress61->setProperty("SearchAdrType", Variant(TavimoBas.AdrSearchMethod));
   SetAddress61->setProperty("CurrentPrefecture", Variant(TavimoBas.DefaultPrefNo.toInt16()));
   ReturnDataCmd->setEnabled(false);

@@ -23,6 +23,9 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/ThreeD.h"
+#include "platform/forms/Timer.h"
+
+class CellEditors;
 
 class ShowListFrm : public forms::Form, public lookupkit::Sites {
   Q_OBJECT
@@ -82,11 +85,35 @@ class ShowListFrm : public forms::Form, public lookupkit::Sites {
   // Whether grid column c is an input column under the switches as they are now.
   static bool isInputColumn(int c);
 
-  // ---- The open cell editor --------------------------------------------------
-  // Stores the visible editor's text in its cell.
+  // ---- The cell editors (listediting/CellEditors) -------------------------------
+  // Stores the open editor's text in its cell (placed, shown or scrolled away).
   void CommitCellEdit();
   // Hides every editor, pick grid and calendar.
   void HideCellEditors();
+  void HideSearchGrids();
+  void SetActiveText();
+  void MemberGrid_Click();
+  void MemberGrid_DragDrop(QWidget* Source, float X, float Y);
+  void Timer1_Timer();
+  void InpuTxt_Click(int Index);
+  void InpuTxt_MouseUp(int Index, int Button, int Shift, float X, float Y);
+  void InpuTxt_KeyDown(int Index, int& KeyCode, int Shift);
+  void InpuTxt_KeyPress(int Index, int& KeyAscii);
+  void InpuTxt_KeyUp(int Index, int& KeyCode, int Shift);
+  void InpuTxt_GotFocus(int Index);
+  void InpuTxt_LostFocus(int Index);
+  void InpuTxt_Change(int Index);
+  void KanaABCQuorinOCX1_mnOutputChr(const QString& KeyChr);
+  void KanaABCQuorinOCX1_mkOutputChr(const QString& KeyChr);
+  void KanaABCQuorinOCX1_mkSwitch();
+  void KanaABCQuorinOCX1_mkMouseMove();
+  void KanaABCQuorinOCX1_mnMouseMove();
+  void KanaABCQuorinOCX1_mkMousePushIn();
+  void KanaABCQuorinOCX1_mnMousePushIn();
+  void KanaABCQuorinOCX1_mkMousePushOut();
+  void KanaABCQuorinOCX1_mnMousePushOut();
+  void KanaABCQuorinOCX1_DragOver(const Variant& Source, float X, float Y, int State);
+  void KanaABCQuorinOCX1_DragDrop(const Variant& Source, float X, float Y);
   // Puts (Row1, Col1, Data) on the cell undo history and enables the undo keys.
   void RecordBeforeData2(int Row1, int Col1, const QString& Data);
 
@@ -161,12 +188,15 @@ class ShowListFrm : public forms::Form, public lookupkit::Sites {
   forms::CheckBox* SetAutoInp2Chk;
   forms::CommandButton* Command1;
   forms::ControlArray<forms::TextBox> InpuTxt;  // cell editors 1-22
+  forms::Timer* Timer1;                         // the editor's delayed show
   forms::CommonDialog* CommonDialog1;
 
   // Hosted controls (an empty site does nothing): the keyboard, and the
   // look-ups and calendars of the kit.
   std::unique_ptr<automation::ControlSite> KanaABCQuorinOCX1;
   std::unique_ptr<lookupkit::LookUpKit> lookUps;
+  // The cell editing of InpuTxt over MemberGrid.
+  std::unique_ptr<CellEditors> cells;
 
   // The grid's pop-up menu and its items.
   forms::Menu* MenusMenu;
@@ -180,11 +210,6 @@ class ShowListFrm : public forms::Form, public lookupkit::Sites {
   forms::Menu* SaveMenu;
 
   // ---- Window state -------------------------------------------------------------
-  int16_t CurrentRow = 0;
-  int CurrentCol = 0;
-  int KanjiInsertRow = 0;
-  int16_t KanjiInsertCol = 0;
-  bool CellEditorShown = false;
   double MemberGridLeft = 0;
   float MemberGridTop = 0;
   double ListFormHeight = 0;
@@ -194,7 +219,10 @@ class ShowListFrm : public forms::Form, public lookupkit::Sites {
   int16_t ClickedRow = 0;
   int ClickedCol = 0;
   int16_t DeletedRowCount = 0;
-  bool KeyDragReady = true;
+
+  // Whether a switch or flag held in a dynamic value equals n: a text when it is
+  // n written out ("1"), any other value by number (empty counts as 0).
+  static bool switchIs(const Variant& v, int n);
 
  private:
   void ReadMemberCsv(const QString& path);
@@ -215,12 +243,9 @@ class ShowListFrm : public forms::Form, public lookupkit::Sites {
   bool confirmOverwriteOfWarnedFile(const QString& path);
   QString warnedFile_;
   QStringList warnedReasons_;
-  // Whether a switch or flag held in a dynamic value equals n: a text when it is
-  // n written out ("1"), any other value by number (empty counts as 0).
-  static bool switchIs(const Variant& v, int n);
-
   // Row menu, undo, sort, search, buttons and printing.
   void wireListOperations();
+  void wireCellEditing();
   void openBlankRow(int OpenRow);
   void restoreDeletedRow(int RestoreRow, int StoreSlot);
   void writeBackCell(int row, int col, const QString& text);

@@ -72,8 +72,6 @@ void ShowListFrm::HideFormCmd_Click() {
   forms::unloadWindow<SearchNameFrm>();
   forms::unloadWindow<SortFrm>();
   setMousePointer(forms::vbDefault);
-  KanjiInsertRow = 0;
-  KanjiInsertCol = 0;
   TavimoBas.CellEditActive = 0;
   hide();
 }

@@ -1,6 +1,7 @@
 // The list grid's right-button press and scroll, and the two automatic-input
 // switches with the grid columns they colour.
 #include "core/TavimoBas.h"
+#include "listediting/CellEditors.h"
 #include "memberlist/ShowListFrm.h"
 
 namespace {
@@ -12,6 +13,7 @@ constexpr int kRowsBelowTop = 50;  // rows kept from the top visible row on
 
 void ShowListFrm::MemberGrid_MouseDown(int Button, int Shift, float X, float Y) {
   TavimoBas.CellEditActive = 0;
+  if (Button == flexgrid::LeftButton) cells->MemberGrid_MouseDown(Button, Shift, X, Y);
   if (Button != flexgrid::RightButton) return;
   const int c = MemberGrid->mouseCol();
   const int r = MemberGrid->mouseRow();
@@ -28,6 +30,7 @@ void ShowListFrm::MemberGrid_MouseDown(int Button, int Shift, float X, float Y) 
 }
 
 void ShowListFrm::MemberGrid_Scroll() {
+  cells->MemberGrid_Scroll();
   const int top = MemberGrid->topRow();
   const int n = MemberGrid->rows();
   if (top + kRowsBelowTop > n && n < kGrowLimit) {

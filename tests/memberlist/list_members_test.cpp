@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
+#include "platform/forms/Clock.h"
 #include "platform/forms/Events.h"
+#include "support/GridMouse.h"
 #include "support/ListWindowFixture.h"
 
 namespace {
@@ -185,10 +187,10 @@ TEST_F(ListMembers, RightPressOnRowNumberMarksTheRow) {
   w.show();
   w.Form_Activate();
   // An open editor over row 2, column 4.
-  w.CurrentRow = 2;
-  w.CurrentCol = 4;
+  clickGridCell(w.MemberGrid, 2, 4);
+  forms::clock::advance(10);
+  ASSERT_TRUE(w.InpuTxt(4).visible());
   w.InpuTxt(4).setText(U(u"京都府"));
-  w.InpuTxt(4).show();
   w.MemberGrid->setRow(3);  // the press is read from the grid's mouse row and column
   TavimoBas.ModifyRowNum = 0;
   w.InsertOneLineMenu->setEnabled(false);

@@ -1,0 +1,463 @@
+// The cell editor over the member grid: opening it by a press, its delayed show,
+// committing and hiding it, keeping it over its cell while the grid scrolls, and
+// moving it between the columns of its row.
+#include "listediting/CellEditors.h"
+
+#include <QKeyEvent>
+#include <QMetaObject>
+#include <algorithm>
+
+#include "core/TavimoBas.h"
+#include "editing/Tables.h"
+#include "memberlist/ShowListFrm.h"
+
+namespace {
+
+constexpr int kEnter = 13, kShift = 16, kEsc = 27, kSpace = 32, kLeft = 37, kRight = 39, kDown = 40,
+              kBackSpace = 8;
+constexpr int kLastEditedCol = 19;  // editors 20-22 are never opened
+constexpr int kRightMargin = 300;   // a new editor ends this far left of the grid's right edge
+constexpr int kBottomMargin = 250;  // a scrolled editor ends this far above the grid's bottom
+constexpr int kShowDelayMs = 10;
+
+// Tab and Shift+Tab never reach an editor's key handlers (they move the focus
+// on): they set the direction of the move on leaving, as Shift's own key-down
+// and key-up do.
+class TabKeys : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto* e = static_cast<QKeyEvent*>(event);
+      const bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
+      if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+        TavimoBas.ShiftKeySts = Variant(int16_t(back ? 2 : 1));
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+CellEditors::CellEditors(ShowListFrm& window) : w(window), tabKeys_(std::make_unique<TabKeys>()) {
+  for (auto& [index, e] : w.InpuTxt) e->installEventFilter(tabKeys_.get());
+}
+
+CellEditors::~CellEditors() = default;
+
+forms::TextBox* CellEditors::editor(int col) const { return w.InpuTxt.at(col); }
+
+bool CellEditors::isShown(int col) const {
+  forms::TextBox* e = editor(col);
+  return open_ && col == CurrentCol && e && e->visible();
+}
+
+void CellEditors::reset() {
+  for (auto& [index, e] : w.InpuTxt) e->hide();
+  CurrentCol = 0;
+  CurrentRow = 0;
+  CellEditorShown = false;
+  KanjiInsertRow = 0;
+  KanjiInsertCol = 0;
+  KeyDragReady = true;
+  LastEnteredNameText.clear();
+  open_ = false;
+  showPending_ = false;
+  kanjiRow_ = kanjiCol_ = -1;
+}
+
+// ---- Opening and the delayed show ------------------------------------------------------
+
+void CellEditors::MemberGrid_MouseDown(int Button, int, float, float) {
+  TavimoBas.CellEditActive = 0;
+  if (Button != flexgrid::LeftButton) return;
+  const int c = w.MemberGrid->mouseCol();
+  const int r = w.MemberGrid->mouseRow();
+  CommitCellEdit();
+  // Member rows only: the title row and the room beyond the last row open nothing.
+  if (c > 0 && c <= kLastEditedCol && r > 0 && r < w.MemberGrid->rows()) placeEditor(r, c, Placing::press);
+}
+
+void CellEditors::MemberGrid_Click() {
+  TavimoBas.CellEditActive = 0;
+  HideSearchGrids();
+  // The show waits until the click is handled; only an editor just placed is
+  // shown, never one committed or hidden since (the rows may have moved).
+  if (showPending_) startDelayedShow();
+}
+
+void CellEditors::startDelayedShow() {
+  if (!open_) return;
+  showPending_ = true;
+  w.Timer1->setInterval(kShowDelayMs);
+  w.Timer1->setEnabled(true);
+}
+
+void CellEditors::Timer1_Timer() {
+  w.Timer1->setInterval(0);
+  w.Timer1->setEnabled(false);
+  if (!showPending_ || !open_) return;
+  showPending_ = false;
+  forms::TextBox* e = editor(CurrentCol);
+  if (!e) return;
+  e->show();
+  e->setSelStart(int(e->text().size()));
+  e->setFocus();
+  TavimoBas.CellEditActive = 1;
+  CellEditorShown = true;
+}
+
+void CellEditors::EditorStyle(int col) {
+  forms::TextBox* e = editor(col);
+  if (!e || col > kLastEditedCol) return;
+  const auto& B = TavimoBas;
+  auto style = [e](int64_t back, int ime) {
+    e->setBackColor(back);
+    e->setIMEMode(ime);
+  };
+  const bool nameOn = ShowListFrm::switchIs(B.NameAutoInput, 1);
+  const bool nameOff = ShowListFrm::switchIs(B.NameAutoInput, 0);
+  switch (col) {
+    case 1:
+      if (nameOff) style(ShowListFrm::WhiteColor, 5);
+      if (nameOn) style(ShowListFrm::InputColumnColor, 0);
+      break;
+    case 2:
+      if (nameOff) style(ShowListFrm::WhiteColor, 5);
+      if (nameOn) style(ShowListFrm::InputColumnColor, 5);
+      break;
+    case 4:
+      if (B.AddressAutoInput == 0) style(ShowListFrm::WhiteColor, 5);
+      if (B.AddressAutoInput == 1) style(ShowListFrm::InputColumnColor, 0);
+      break;
+    case 3:
+    case 8:
+    case 17: style(ShowListFrm::InputColumnColor, 0); break;
+    case 6: style(ShowListFrm::WhiteColor, 5); break;
+    default: style(ShowListFrm::WhiteColor, 0); break;
+  }
+}
+
+void CellEditors::EditorRect(int row, int col) {
+  forms::TextBox* e = editor(col);
+  if (!e) return;
+  const flexgrid::FlexGrid& g = *w.MemberGrid;
+  e->setLeft(g.left() + g.colPos(col));
+  e->setTop(g.top() + g.rowPos(row));
+  e->setHeight(g.rowHeight(row));
+  e->setWidth(g.colWidth(col) + 60);
+}
+
+void CellEditors::placeEditor(int r, int c, Placing how) {
+  HideSearchGrids();
+  endKanjiInsertion();
+  LastEnteredNameText.clear();
+  if (r != CurrentRow)
+    for (QString& t : lookupWrote_) t.clear();
+  // Nothing may show or move the editor until the timer shows it placed.
+  CellEditorShown = false;
+  TavimoBas.CellEditActive = 0;
+  if (forms::TextBox* previous = editor(CurrentCol); previous && CurrentCol != c) previous->hide();
+  CurrentCol = c;
+  CurrentRow = int16_t(r);
+  forms::TextBox* e = editor(c);
+  e->hide();
+  EditorStyle(c);
+  scrollToShow(c, how);
+  EditorRect(r, c);
+  setEditor(c, w.MemberGrid->textMatrix(r, c), 0);
+  open_ = true;
+  startDelayedShow();
+}
+
+// The grid scrolls sideways by whole columns so that the new editor shows: to
+// the right until it ends clear of the grid's right edge (at most until its own
+// column is the first one shown), to the left until its column stands right of
+// the number column.
+void CellEditors::scrollToShow(int c, Placing how) {
+  flexgrid::FlexGrid& g = *w.MemberGrid;
+  if (how == Placing::next && c == 1) {
+    g.setLeftCol(1);
+  } else if (how == Placing::next) {
+    const double limit = g.left() + g.width() - kRightMargin;
+    double right = g.left() + g.colPos(c) + g.colWidth(c) + 60;
+    if (right <= limit) return;
+    int lc = g.leftCol();
+    while (lc < c) {
+      right -= g.colWidth(lc);
+      ++lc;
+      if (right < limit) break;
+    }
+    g.setLeftCol(lc);
+  } else if (how == Placing::prev) {
+    if (g.colPos(c) < g.colWidth(0)) g.setLeftCol(std::max(1, c));
+  }
+}
+
+// ---- Committing and hiding ---------------------------------------------------------------
+
+void CellEditors::CommitCellEdit() {
+  if (!open_) return;
+  storeEditor(CurrentCol);
+  if (forms::TextBox* e = editor(CurrentCol)) e->hide();
+  open_ = false;
+  showPending_ = false;
+  // A committed editor never comes back by scrolling: its text is in the cell.
+  CellEditorShown = false;
+}
+
+void CellEditors::storeEditor(int col) {
+  forms::TextBox* e = editor(col);
+  flexgrid::FlexGrid& g = *w.MemberGrid;
+  if (!e || CurrentRow < 1 || CurrentRow >= g.rows()) return;
+  const QString old = g.textMatrix(CurrentRow, col);
+  const QString now = e->text();
+  if (now == old || !storable(col, old, now)) return;
+  g.setTextMatrix(CurrentRow, col, now);
+  w.RecordBeforeData2(CurrentRow, col, old);
+  if (w.EditCount < 32767) ++w.EditCount;
+}
+
+bool CellEditors::storable(int col, const QString& before, const QString& now) {
+  if (now.contains(u',') && !before.contains(u',')) return false;
+  const int limit = editing::columnRule(col).limit;
+  if (limit > 0 && now.size() > limit && now.size() > before.size()) return false;
+  if (col == 3 && !editing::isPostalNumberSoFar(now) && editing::isPostalNumberSoFar(before)) return false;
+  return true;
+}
+
+void CellEditors::setEditor(int col, const QString& text, int caret) {
+  forms::TextBox* e = editor(col);
+  if (!e) return;
+  ++writing_;
+  e->setText(text);
+  e->setSelStart(caret);
+  --writing_;
+  if (col == CurrentCol) lastText_ = text;
+}
+
+void CellEditors::HideCellEditors() {
+  for (auto& [index, e] : w.InpuTxt) e->hide();
+  HideSearchGrids();
+  KanjiInsertRow = 0;
+  KanjiInsertCol = 0;
+  kanjiRow_ = kanjiCol_ = -1;
+  CellEditorShown = false;
+  open_ = false;
+  showPending_ = false;
+}
+
+void CellEditors::HideSearchGrids() { w.lookUps->hideAll(); }
+
+void CellEditors::endKanjiInsertion() {
+  KanjiInsertRow = 0;
+  KanjiInsertCol = 0;
+  kanjiRow_ = kanjiCol_ = -1;
+}
+
+void CellEditors::SetActiveText() {
+  for (int i = 1; i <= 20; ++i)
+    if (forms::TextBox* e = editor(i)) e->setBackColor(ShowListFrm::WhiteColor);
+  if (forms::TextBox* e = editor(CurrentCol)) {
+    e->setBackColor(0x97FFFF);
+    e->setFocus();
+  }
+  HideSearchGrids();
+}
+
+// ---- Scrolling ---------------------------------------------------------------------------------
+
+void CellEditors::MemberGrid_Scroll() {
+  if (!CellEditorShown || !open_) return;
+  forms::TextBox* e = editor(CurrentCol);
+  if (!e) return;
+  const flexgrid::FlexGrid& g = *w.MemberGrid;
+  const double x = g.left() + g.colPos(CurrentCol);
+  const double y = g.top() + g.rowPos(CurrentRow);
+  const double right = g.left() + g.width();
+  const double bottom = g.top() + g.height() - kBottomMargin;
+  if (CurrentRow >= g.topRow() && CurrentCol >= g.leftCol() && x + e->width() < right &&
+      y + e->height() < bottom) {
+    e->setLeft(x);
+    e->setTop(y);
+    e->show();
+    e->setFocus();
+    TavimoBas.CellEditActive = 1;
+  } else {
+    TavimoBas.CellEditActive = 0;
+    e->hide();
+  }
+}
+
+// ---- Editor events -------------------------------------------------------------------------
+
+void CellEditors::InpuTxt_Click(int Index) {
+  const flexgrid::FlexGrid& g = *w.MemberGrid;
+  if (isShown(Index) && (Index == 8 || Index == 17)) {
+    const double cp = g.colPos(CurrentCol), rp = g.rowPos(CurrentRow), gt = g.top(),
+                 rh = g.rowHeight(CurrentRow);
+    if (Index == 8)
+      PlaceRegCalendar(cp, rp, gt, rh);
+    else
+      PlaceBarthCalendar(cp, rp, gt, rh);
+  }
+  InpuTxt_MouseUp(Index);
+}
+
+void CellEditors::InpuTxt_MouseUp(int) {
+  TavimoBas.ShiftKeySts = Variant(int16_t(1));
+  TavimoBas.CellEditActive = 1;
+}
+
+void CellEditors::InpuTxt_GotFocus(int Index) {
+  if (Index == 4) ResetAddressTypingState();
+}
+
+void CellEditors::InpuTxt_Change(int Index) {
+  if (writing_ || !open_ || Index != CurrentCol) return;
+  forms::TextBox* e = editor(Index);
+  const QString now = e->text();
+  if (storable(Index, lastText_, now)) {
+    lastText_ = now;
+    return;
+  }
+  // The user's edit would put a "," or too long a text into the cell, or spoil
+  // a postal number: the box keeps its text.
+  const int caret = std::max(0, e->selStart() - int(now.size() - lastText_.size()));
+  setEditor(Index, lastText_, caret);
+}
+
+// ---- Keys ------------------------------------------------------------------------------------
+
+void CellEditors::InpuTxt_KeyDown(int Index, int KeyCode, int) {
+  const auto& B = TavimoBas;
+  // A keystroke applies at its key-up only a text it prepared itself.
+  AdrEditReady = 0;
+  if (KeyCode == kEnter) {
+    if (Index == 2) {
+      CurrentCol = 2;
+      const QString t = editor(2)->text();
+      if (t == LastEnteredNameText) {
+        MoveCellEditorNext(2);
+      } else if (ShowListFrm::switchIs(B.NameAutoInput, 1)) {
+        KanjiNameEnterLookup();
+      }
+      LastEnteredNameText = t;
+    } else {
+      MoveCellEditorNext(Index);
+      LastEnteredNameText.clear();
+    }
+    return;
+  }
+  if (KeyCode == kShift) {
+    TavimoBas.ShiftKeySts = Variant(int16_t(2));
+    return;
+  }
+  if (KeyCode != kBackSpace) return;
+  if (Index == 1 && ShowListFrm::switchIs(B.NameAutoInput, 1)) FuriganaBackSpaceLookup();
+  if (Index == 3) PostNumBackSpaceLookup();
+  if (Index == 4 && B.AddressAutoInput == 1) AddressBackSpaceLookup();
+}
+
+void CellEditors::InpuTxt_KeyPress(int Index, int& keyAscii) {
+  const auto& B = TavimoBas;
+  const QChar typed(keyAscii);
+  if (typed == u',') {
+    keyAscii = 0;  // the member file has no quoting: a "," never enters a cell
+    return;
+  }
+  if (!isShown(Index)) return;
+  if (Index == 1 && ShowListFrm::switchIs(B.NameAutoInput, 1)) {
+    CurrentCol = 1;
+    FuriganaKeyLookup(typed);
+  } else if (Index == 3) {
+    PostNumDigitLookup(typed);
+    // A key the postal number cannot take stays out of it.
+    if (!AdrEditReady && !editing::isPostalNumberSoFar(editor(3)->text() + typed)) keyAscii = 0;
+  } else if (Index == 4 && B.AddressAutoInput == 1) {
+    AddressKeyLookup(typed);
+  }
+  // A prepared text replaces the key at its key-up.
+  if (AdrEditReady == 1) keyAscii = 0;
+}
+
+void CellEditors::InpuTxt_KeyUp(int Index, int KeyCode, int) {
+  const auto& B = TavimoBas;
+  switch (KeyCode) {
+    case kShift: TavimoBas.ShiftKeySts = Variant(int16_t(1)); return;
+    case kEsc:
+    case kLeft:
+    case kRight:
+      for (auto* s : {w.SetKanjiName1, w.SetPostNum41, w.SetAddress61, w.InsertKanjiCtl1})
+        s->setProperty(QStringLiteral("GridVisible"), false);
+      return;
+    case kSpace:
+    case kDown: {
+      auto shown = [](automation::ControlSite* s) {
+        return s->getProperty(QStringLiteral("GridVisible")).toBool();
+      };
+      if ((Index == 1 || Index == 2) && shown(w.SetKanjiName1))
+        w.SetKanjiName1->call(QStringLiteral("InGridFocus"));
+      if (Index == 3 && shown(w.SetPostNum41)) w.SetPostNum41->call(QStringLiteral("InGridFocus"));
+      if (Index == 4 && B.AddressAutoInput == 1 && shown(w.SetAddress61))
+        w.SetAddress61->call(QStringLiteral("InCityGridFocus"));
+      TavimoBas.CellEditActive = 0;
+      return;
+    }
+    default: break;
+  }
+  if (Index == 1 && ShowListFrm::switchIs(B.NameAutoInput, 1)) ApplyFuriganaEdit();
+  if (Index == 3) ApplyPostNumEdit();
+  if (Index == 4 && B.AddressAutoInput == 1) ApplyAddressEdit();
+}
+
+void CellEditors::applyPreparedText(int col) {
+  if (AdrEditReady != 1 || !isShown(col)) return;
+  AdrEditReady = 0;
+  setEditor(col, AdrEditText, AdrEditLen);
+  editor(col)->setFocus();
+}
+
+// Leaving the editor (Tab, or a press elsewhere) moves it on only while the user
+// works in it. A press on another control takes the focus before that control's
+// own press handler runs, and the grid's and the keyboard's handlers decide that
+// the editor stays: the move waits until the event that took the focus is done.
+void CellEditors::InpuTxt_LostFocus(int Index) {
+  QMetaObject::invokeMethod(
+      &w, [this, Index] { leaveEditor(Index); }, Qt::QueuedConnection);
+}
+
+void CellEditors::leaveEditor(int Index) {
+  if (TavimoBas.CellEditActive != 1 || !open_ || Index != CurrentCol) return;
+  const int direction = TavimoBas.ShiftKeySts.toInt16();
+  if (direction == 1) MoveCellEditorNext(Index);
+  if (direction == 2) MoveCellEditorPrev(Index);
+}
+
+// ---- Moving between columns -------------------------------------------------------------------
+
+void CellEditors::MoveCellEditorNext(int Col) {
+  if (!open_ || Col < 1 || Col > kLastEditedCol) return;
+  // Cleared first: the editor losing the focus inside the move does not move it again.
+  TavimoBas.CellEditActive = 0;
+  CurrentCol = Col;
+  storeEditor(Col);
+  editor(Col)->hide();
+  placeEditor(CurrentRow, Col == kLastEditedCol ? 1 : Col + 1, Placing::next);
+}
+
+void CellEditors::MoveCellEditorPrev(int Col) {
+  if (!open_ || Col < 1 || Col > kLastEditedCol) return;
+  if (Col == 1) {
+    // Column 1 has no previous column: the editor takes the focus back.
+    CurrentCol = 1;
+    editor(1)->show();
+    editor(1)->setFocus();
+    return;
+  }
+  TavimoBas.CellEditActive = 0;
+  CurrentCol = Col;
+  storeEditor(Col);
+  editor(Col)->hide();
+  placeEditor(CurrentRow, Col - 1, Placing::prev);
+}

@@ -1,0 +1,251 @@
+// The list window's cell editing: one editor box per grid column, InpuTxt(1..22)
+// (box n edits column n; only 1-19 are ever opened), laid over the member grid's
+// cell the user pressed and shown 10 ms later by the one-shot Timer1. The open
+// editor's text goes into its cell when it is committed (by the next press, by
+// every command of the list window) or left for the next or previous column
+// (Enter, Tab, Shift+Tab). The list window's keyboard types into the open
+// editor by each column's character rule; the name, postal-number and address
+// look-ups open their pick grids under the cell while the user types, and their
+// results, the single-kanji picker's kanji and the calendars' dates are written
+// into the editor and the other cells of its row.
+//
+// Every change of a grid cell that this editing makes puts the cell's previous
+// text on the list's cell undo history and counts as an edit of the list; keys
+// change only the editor, whose text reaches the cell when it is committed.
+// No text longer than its column takes, and no ",", ever enters a cell.
+//
+// The list window owns one CellEditors and forwards its controls' events here;
+// the look-up kit reports the look-ups' and calendars' events through Sink.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "editing/KeyRoutes.h"
+#include "lookupkit/LookUpKit.h"
+
+class ShowListFrm;
+class QObject;
+class QWidget;
+namespace forms {
+class TextBox;
+}
+namespace automation {
+class ControlSite;
+}
+
+class CellEditors : public lookupkit::Sink {
+ public:
+  explicit CellEditors(ShowListFrm& window);
+  ~CellEditors() override;
+
+  // ---- Cell-editing state ------------------------------------------------------
+  int CurrentCol = 0;            // column of the open editor, 0 before the first
+  int16_t CurrentRow = 0;        // its grid row
+  bool CellEditorShown = false;  // shown by the timer; a scroll moves it only then
+  QString LastEnteredNameText;   // the name editor's text at its last Enter
+
+  // Single-kanji insertion (keyboard insert mode).
+  int KanjiInsertRow = 0;
+  int16_t KanjiInsertCol = 0;
+  int KanaRunStart = 0;
+  int LastKanaCaret = 0;
+  QString KanjiInsertHead;
+  QString KanjiInsertRest;
+
+  // Look-up typing from the physical keyboard: the text a keystroke prepared for
+  // its key-up, and the address-typing state.
+  QString AdrEditText;
+  int AdrEditLen = 0;
+  int AdrEditReady = 0;
+  int AdrStep = 0;
+  QString AdrFixedText;
+  int AdrFixedLen = 0;
+  QString AdrFixedKana;
+  QString AdrKeyKana;
+  QString AdrTailKana;
+
+  // Dragging the keyboard.
+  bool KeyDragReady = true;
+  float KeyGrabX = 0;
+  float KeyGrabY = 0;
+  int16_t KeyDragKind = 0;
+
+  // The state of the window's load: no editor, nothing placed.
+  void reset();
+  // Whether an editor belongs to a cell (placed, shown or scrolled away).
+  bool editorOpen() const { return open_; }
+
+  // ---- Opening, showing, committing, hiding ------------------------------------
+  void MemberGrid_MouseDown(int Button, int Shift, float X, float Y);
+  void MemberGrid_Click();
+  void Timer1_Timer();
+  void MemberGrid_Scroll();
+  void CommitCellEdit();
+  void HideCellEditors();
+  void HideSearchGrids();
+  void InpuTxt_Click(int Index);
+  void InpuTxt_MouseUp(int Index);
+  void EditorStyle(int col);
+  void EditorRect(int row, int col);
+  void SetActiveText();
+
+  // ---- Moving between columns ----------------------------------------------------
+  void InpuTxt_KeyDown(int Index, int KeyCode, int Shift);
+  // The character a key typed (a letter as typed, a keypad digit as a digit);
+  // keyAscii set to 0 keeps it out of the box.
+  void InpuTxt_KeyPress(int Index, int& keyAscii);
+  void InpuTxt_KeyUp(int Index, int KeyCode, int Shift);
+  void InpuTxt_LostFocus(int Index);
+  void InpuTxt_GotFocus(int Index);
+  // A change of the editor's text by the user (typing, pasting, an input method).
+  void InpuTxt_Change(int Index);
+  void MoveCellEditorNext(int Col);
+  void MoveCellEditorPrev(int Col);
+
+  // ---- Character routines of the columns ------------------------------------------
+  void AddFuriganaCellChr(const QString& KeyChr) { addCellChr(1, KeyChr); }
+  void AddKanjiNameCellChr(const QString& KeyChr) { addCellChr(2, KeyChr); }
+  void AddPostNumCellChr(const QString& KeyChr);
+  void AddAddress1CellChr(const QString& KeyChr) { addCellChr(4, KeyChr); }
+  void AddAddress2CellChr(const QString& KeyChr) { addCellChr(5, KeyChr); }
+  void AddAddress3CellChr(const QString& KeyChr) { addCellChr(6, KeyChr); }
+  void AddMailAddressCellChr(const QString& KeyChr) { addCellChr(7, KeyChr); }
+  void AddRegYearCellChr(const QString& KeyChr) { addCellChr(8, KeyChr); }
+  void AddRegMonthCellChr(const QString& KeyChr) { addCellChr(9, KeyChr); }
+  void AddRegDayCellChr(const QString& KeyChr) { addCellChr(10, KeyChr); }
+  void AddHomeTelNumCellChr(const QString& KeyChr) { addCellChr(11, KeyChr); }
+  void AddJobTelNumCellChr(const QString& KeyChr) { addCellChr(12, KeyChr); }
+  void AddFAXNumCellChr(const QString& KeyChr) { addCellChr(13, KeyChr); }
+  void AddDMCellChr(const QString& KeyChr) { addCellChr(14, KeyChr); }
+  void AddGenerationCellChr(const QString& KeyChr) { addCellChr(15, KeyChr); }
+  void AddFastLateCellChr(const QString& KeyChr) { addCellChr(16, KeyChr); }
+  void AddBarthYearCellChr(const QString& KeyChr) { addCellChr(17, KeyChr); }
+  void AddBarthMonthCellChr(const QString& KeyChr) { addCellChr(18, KeyChr); }
+  void AddBarthDayCellChr(const QString& KeyChr) { addCellChr(19, KeyChr); }
+
+  // ---- The keyboard: number pad, letter pad, dragging --------------------------------
+  void KanaABCQuorinOCX1_mnOutputChr(const QString& KeyChr);
+  void KanaABCQuorinOCX1_mkOutputChr(const QString& KeyChr);
+  void KanaABCQuorinOCX1_MouseMove();
+  void KanaABCQuorinOCX1_PushIn();
+  void KanaABCQuorinOCX1_PushOut();
+  void KanaABCQuorinOCX1_DragOver(float X, float Y);
+  void KanaABCQuorinOCX1_DragDrop(float X, float Y);
+  void MemberGrid_DragDrop(float X, float Y);
+  void BackSpaceCellText();
+  void DeleteCellText();
+  void ClearCellText();
+  void RedoCellEdit();
+  void UndoCellEdit();
+  void SetFocusActiveCell();
+  void RouteKanaToLookup(const QString& KeyChr);
+  void InputKatakanaCellChr(const QString& KeyChr);
+  void InputABCCellChr(const QString& KeyChr);
+
+  // ---- Kana entry with single-kanji insertion ---------------------------------------
+  void InputKanaToCell(const QString& KeyChr);
+  double CalcInsertKanjiGridPos(const QString& Text);
+  void PlaceInsertKanjiGrid();
+
+  // ---- Look-up typing and the pick grids under the cell -------------------------------
+  void FuriganaKeyLookup(QChar typed);
+  void FuriganaBackSpaceLookup();
+  void KanjiNameEnterLookup();
+  void PostNumDigitLookup(QChar typed);
+  void PostNumBackSpaceLookup();
+  void AddressKeyLookup(QChar typed);
+  void AddressBackSpaceLookup();
+  void ResetAddressTypingState();
+  void ApplyFuriganaEdit() { applyPreparedText(1); }
+  void ApplyPostNumEdit() { applyPreparedText(3); }
+  void ApplyAddressEdit() { applyPreparedText(4); }
+  void PlaceKanjiNameGrid(int Which, const QString& Text);
+  void PlacePostNumGrid();
+  void PlaceAddressGrid();
+  void SearchKanjiNameForCell(const QString& KeyChr);
+  void AddKanaToAddressCell(const QString& KeyChr);
+
+  // ---- Calendars -----------------------------------------------------------------------
+  void PlaceRegCalendar(double CellLeft, double CellTop, double GridTop, double CellHeight);
+  void PlaceBarthCalendar(double CellLeft, double CellTop, double GridTop, double CellHeight);
+
+  // ---- Look-up and calendar results (lookupkit::Sink) -----------------------------------
+  void nameResult(int firstOrSecond, const QString& kana, const QString& kanji) override;
+  void nameGridFocus() override;
+  void namePull() override;
+  void postalAddress(const QString& postNum, const std::vector<lookupkit::Write>& writes) override;
+  void postalPush() override;
+  void postalPull() override;
+  void postalGridFocus() override;
+  void addressPush(int outStep) override;
+  void addressPrefecture(const QString& prefecture, const QString& kanaPrefecture) override;
+  void addressPrefectureCity(const QString& prefecture, const QString& city,
+                             const QString& kanaCity) override;
+  void addressTaken(int step, const std::vector<lookupkit::Write>& writes) override;
+  void addressGridFocus() override;
+  void addressPull() override;
+  void addressMouseMove() override;
+  void kanjiPicked(const QString& kanji) override;
+  void kanjiPush() override;
+  void kanjiGridFocus() override;
+  void joinDatePicked(const QString& date) override;
+  void birthDatePicked(const QString& date) override;
+  void calendarMouseMove() override;
+
+ private:
+  enum class Placing { press, next, prev };
+  forms::TextBox* editor(int col) const;
+  // The editor of `col` open on its cell and shown.
+  bool isShown(int col) const;
+  // Lays the editor of column c over (r, c), loaded from the cell and hidden,
+  // and starts the delayed show; every pick grid and calendar is hidden first
+  // and a running kanji insertion ends.
+  void placeEditor(int r, int c, Placing how);
+  void scrollToShow(int c, Placing how);
+  void startDelayedShow();
+  // The one store routine: the editor's text into its cell of CurrentRow, the
+  // cell's previous text on the undo history, the edit counted. Unchanged text
+  // stores nothing.
+  void storeEditor(int col);
+  // Whether `now` may replace `before` in column col: no ",", within the
+  // column's length, a postal number's shape; a text that was already outside
+  // them may be edited as long as the edit adds no fault of its own.
+  static bool storable(int col, const QString& before, const QString& now);
+  // Writes the editor's text and caret without taking it for the user's edit.
+  void setEditor(int col, const QString& text, int caret);
+  // A result for column col of CurrentRow: into the open editor of that cell
+  // (caret at the end, focus), otherwise into the cell with its previous text on
+  // the undo history. A text the column cannot take is not written; a write that
+  // keeps typing goes only into an empty place or over the previous result's text.
+  bool putResult(int col, const QString& text, bool keepsTyping = false);
+  void addCellChr(int col, const QString& KeyChr);
+  // A text key of a pad, routed by the keyboard's mode and the open column.
+  void typeKey(editing::InputMode mode, const QString& KeyChr);
+  void runRoute(editing::Route route, const QString& text);
+  editing::Switches switches() const;
+  void nameSearch();
+  bool prepareRomaji(int col, QChar typed);
+  void prepareText(const QString& text);
+  bool emptyOnBackSpace(automation::ControlSite& lookUp, const QString& text);
+  void confirmAddress(const QString& text, const QString& kana, int step);
+  void applyPreparedText(int col);
+  void placeUnderCell(automation::ControlSite& site, double x);
+  void placeCalendar(automation::ControlSite& cal, double CellLeft, double CellTop, double GridTop,
+                     double CellHeight);
+  void endKanjiInsertion();
+  void leaveEditor(int Index);
+
+  ShowListFrm& w;
+  std::unique_ptr<QObject> tabKeys_;  // Tab and Shift+Tab set the direction of the move
+  bool open_ = false;                 // an editor belongs to (CurrentRow, CurrentCol)
+  bool showPending_ = false;          // placed or refreshed, to be shown by Timer1
+  int writing_ = 0;                   // the editing itself is writing an editor's text
+  QString lastText_;                  // the open editor's last text that held to its column
+  // What the single-kanji picker was filled from: the cell and the editor's text.
+  int kanjiRow_ = -1, kanjiCol_ = -1;
+  QString kanjiText_;
+  // Texts the look-ups last wrote into cells of CurrentRow, by column.
+  QString lookupWrote_[23];
+};

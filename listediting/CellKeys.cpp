@@ -1,0 +1,213 @@
+// The list window's keyboard on the open cell editor: the number pad and its
+// function buttons, the letter pad by its mode, each column's character rule,
+// and dragging the keyboard to another place on the window.
+#include "core/TavimoBas.h"
+#include "editing/CharRule.h"
+#include "editing/Tables.h"
+#include "listediting/CellEditors.h"
+#include "memberlist/ShowListFrm.h"
+
+using editing::Command;
+using editing::InputMode;
+using editing::Route;
+
+namespace {
+
+bool keyboardFlag(automation::ControlSite& kb, const char* name) {
+  return kb.getProperty(QString::fromLatin1(name)).toBool();
+}
+
+}  // namespace
+
+editing::Switches CellEditors::switches() const {
+  return {ShowListFrm::switchIs(TavimoBas.NameAutoInput, 1), TavimoBas.AddressAutoInput == 1};
+}
+
+// ---- Character routines ---------------------------------------------------------------------
+
+void CellEditors::addCellChr(int col, const QString& KeyChr) {
+  if (!isShown(col)) return;
+  forms::TextBox* e = editor(col);
+  const auto next = editing::applyKey({e->text(), e->selStart()}, editing::columnRule(col), KeyChr);
+  if (next) setEditor(col, next->text, next->caret);
+}
+
+// Digits go at the end, "-" after the third digit follows by itself, and each
+// digit asks the postal look-up for the numbers beginning so; a key that would
+// spoil the number's shape (a ninth character, a second "-") is refused.
+void CellEditors::AddPostNumCellChr(const QString& KeyChr) {
+  if (!isShown(3) || KeyChr.isEmpty()) return;
+  const QString text = editor(3)->text();
+  const QChar first = KeyChr.at(0);
+  if (first.isDigit() && first.unicode() < 128) {
+    QString next = text + KeyChr;
+    if (next.size() == 3) next += u'-';
+    if (!editing::isPostalNumberSoFar(next)) return;
+    automation::Args a{Variant(next)};
+    w.SetPostNum41->call(QStringLiteral("SetPostNum"), a);
+    PlacePostNumGrid();
+    setEditor(3, next, int(next.size()));
+  } else if (KeyChr == u"-") {
+    const QString next = text + KeyChr;
+    if (!editing::isPostalNumberSoFar(next)) return;
+    setEditor(3, next, int(next.size()));
+    PlacePostNumGrid();
+  }
+}
+
+// ---- The number pad -------------------------------------------------------------------------
+
+void CellEditors::KanaABCQuorinOCX1_mnOutputChr(const QString& KeyChr) {
+  if (!KeyChr.isEmpty()) {
+    TavimoBas.CellEditActive = 1;
+    const editing::KeyStep step =
+        editing::readKey(editing::listNumberPadMap(), InputMode::numberPad, CurrentCol, KeyChr, switches());
+    if (step.hideGridsFirst) HideSearchGrids();
+    switch (step.command) {
+      case Command::backSpace: BackSpaceCellText(); break;
+      case Command::deleteChr: DeleteCellText(); break;
+      case Command::clear: ClearCellText(); break;
+      case Command::redo: RedoCellEdit(); break;
+      case Command::undo: UndoCellEdit(); break;
+      case Command::none:
+        if (isShown(CurrentCol)) runRoute(step.route, step.text);
+        break;
+    }
+  }
+  SetFocusActiveCell();
+  TavimoBas.CellEditActive = 0;
+}
+
+void CellEditors::BackSpaceCellText() {
+  if (!isShown(CurrentCol)) return;
+  forms::TextBox* e = editor(CurrentCol);
+  const QString t = e->text();
+  const int p = e->selStart();
+  if (CurrentCol == 3) {
+    if (t.isEmpty()) {
+      w.SetPostNum41->setProperty(QStringLiteral("GridVisible"), false);
+      return;
+    }
+    const QString shorter = t.left(t.size() - 1);
+    automation::Args a{Variant(shorter)};
+    w.SetPostNum41->call(QStringLiteral("SetPostNum"), a);
+    PlacePostNumGrid();
+    setEditor(3, shorter, int(shorter.size()));
+    return;
+  }
+  if (CurrentCol == 4 && t.isEmpty()) {
+    w.SetAddress61->setProperty(QStringLiteral("GridVisible"), false);
+    return;
+  }
+  if (t.isEmpty() || p <= 0) return;
+  const QString next = t.left(p - 1) + t.mid(p);
+  setEditor(CurrentCol, next, p - 1);
+  if (CurrentCol == 4) {
+    automation::Args a{Variant(p - 1 > 0 ? next.left(p - 1) : QStringLiteral("All"))};
+    w.SetAddress61->call(QStringLiteral("CheckAddress"), a);
+    PlaceAddressGrid();
+  }
+}
+
+void CellEditors::DeleteCellText() {
+  if (!isShown(CurrentCol)) return;
+  forms::TextBox* e = editor(CurrentCol);
+  const QString t = e->text();
+  const int p = e->selStart();
+  if (p < t.size()) setEditor(CurrentCol, t.left(p) + t.mid(p + 1), p);
+}
+
+// Only the editor the user sees is emptied: a hidden one would be committed
+// empty into a cell out of sight.
+void CellEditors::ClearCellText() {
+  if (isShown(CurrentCol)) setEditor(CurrentCol, QString(), 0);
+}
+
+void CellEditors::RedoCellEdit() { w.AgainDataCmd_Click(); }
+void CellEditors::UndoCellEdit() { w.ReturnDataCmd_Click(); }
+
+void CellEditors::SetFocusActiveCell() {
+  if (isShown(CurrentCol)) editor(CurrentCol)->setFocus();
+}
+
+// ---- The letter pad ---------------------------------------------------------------------------
+
+void CellEditors::KanaABCQuorinOCX1_mkOutputChr(const QString& KeyChr) {
+  if (KeyChr.isEmpty()) {
+    SetFocusActiveCell();
+    return;
+  }
+  TavimoBas.CellEditActive = 0;
+  automation::ControlSite& kb = *w.KanaABCQuorinOCX1;
+  // The keyboard's three switches, read afresh at every key.
+  const InputMode mode = editing::letterPadMode(keyboardFlag(kb, "mkInsertMode"),
+                                                kb.getProperty(QStringLiteral("mkDisplayKeyType")).toInt16(),
+                                                keyboardFlag(kb, "mkKataKanaInput"));
+  switch (mode) {
+    case InputMode::insert: typeKey(mode, KeyChr); break;
+    case InputMode::kana: RouteKanaToLookup(KeyChr); break;
+    case InputMode::katakana: InputKatakanaCellChr(KeyChr); break;
+    case InputMode::alphabet: InputABCCellChr(KeyChr); break;
+    default: break;
+  }
+  SetFocusActiveCell();
+}
+
+void CellEditors::RouteKanaToLookup(const QString& KeyChr) { typeKey(InputMode::kana, KeyChr); }
+
+void CellEditors::InputKatakanaCellChr(const QString& KeyChr) {
+  typeKey(InputMode::katakana, KeyChr);
+  SetFocusActiveCell();
+}
+
+void CellEditors::InputABCCellChr(const QString& KeyChr) {
+  typeKey(InputMode::alphabet, KeyChr);
+  SetFocusActiveCell();
+}
+
+void CellEditors::typeKey(InputMode mode, const QString& KeyChr) {
+  const editing::KeyStep step =
+      editing::readKey(editing::listLetterPadMap(), mode, CurrentCol, KeyChr, switches());
+  // The letter pad sends no command words; a key reading as one types nothing.
+  if (step.command == Command::none && isShown(CurrentCol)) runRoute(step.route, step.text);
+}
+
+void CellEditors::runRoute(Route route, const QString& text) {
+  switch (route) {
+    case Route::rule: addCellChr(CurrentCol, text); break;
+    case Route::postNum: AddPostNumCellChr(text); break;
+    case Route::reading: SearchKanjiNameForCell(text); break;
+    case Route::addressKana: AddKanaToAddressCell(text); break;
+    case Route::insertKanji: InputKanaToCell(text); break;
+    case Route::drop: break;
+  }
+}
+
+// ---- Moving the keyboard ------------------------------------------------------------------------
+
+void CellEditors::KanaABCQuorinOCX1_MouseMove() { TavimoBas.CellEditActive = 0; }
+
+void CellEditors::KanaABCQuorinOCX1_PushIn() { w.KanaABCQuorinOCX1->setDragMode(1); }
+
+void CellEditors::KanaABCQuorinOCX1_PushOut() { w.KanaABCQuorinOCX1->setDragMode(0); }
+
+void CellEditors::KanaABCQuorinOCX1_DragOver(float X, float Y) {
+  if (!KeyDragReady) return;
+  KeyGrabX = X;
+  KeyGrabY = Y;
+  KeyDragKind = 1;
+  KeyDragReady = false;
+}
+
+void CellEditors::KanaABCQuorinOCX1_DragDrop(float X, float Y) {
+  automation::ControlSite& kb = *w.KanaABCQuorinOCX1;
+  kb.move(kb.left() - (KeyGrabX - X), kb.top() - (KeyGrabY - Y));
+  KeyDragReady = true;
+}
+
+void CellEditors::MemberGrid_DragDrop(float X, float Y) {
+  if (KeyDragKind != 1) return;
+  w.KanaABCQuorinOCX1->move(float(w.MemberGrid->left() + X - KeyGrabX),
+                            float(w.MemberGrid->top() + Y - KeyGrabY));
+  KeyDragReady = true;
+}

@@ -1,0 +1,241 @@
+// Look-up typing in the cell editors: romaji typed in the reading and address
+// editors turned into katakana and searched at once, postal digits searched
+// digit by digit, Enter in the name editor listing spellings by their first
+// kanji, the keyboard's kana for the reading and address cells, and the pick
+// grids placed under the cell (or above its row near the window's bottom).
+#include "core/Romaji.h"
+#include "core/TavimoBas.h"
+#include "core/TextRoutines.h"
+#include "editing/CharRule.h"
+#include "editing/Tables.h"
+#include "listediting/CellEditors.h"
+#include "memberlist/ShowListFrm.h"
+
+namespace {
+
+const QChar kIdeographicSpace(0x3000);
+
+void search(automation::ControlSite& site, const char* method, const QString& text) {
+  automation::Args a{Variant(text)};
+  site.call(QString::fromLatin1(method), a);
+}
+
+QString field(int i) { return TavimoBas.FieldItems[i].toString(); }
+
+// Whether a prepared text may stand in column col.
+bool fits(int col, const QString& text) { return editing::fitsRule(text, editing::columnRule(col)); }
+
+}  // namespace
+
+// Backspace in an empty editor: the look-up's pick grid closes, nothing is
+// prepared, and the editor is shown again.
+bool CellEditors::emptyOnBackSpace(automation::ControlSite& lookUp, const QString& text) {
+  if (!text.isEmpty()) return false;
+  lookUp.setProperty(QStringLiteral("GridVisible"), false);
+  AdrEditReady = 0;
+  startDelayedShow();
+  return true;
+}
+
+void CellEditors::prepareText(const QString& text) {
+  AdrEditText = text;
+  AdrEditLen = int(text.size());
+  AdrEditReady = 1;
+}
+
+// ---- The reading --------------------------------------------------------------------------------
+
+void CellEditors::nameSearch() {
+  const int n = SplitToFields(AdrEditText, QStringLiteral(" "));
+  TavimoBas.CellEditActive = 0;
+  if (n == 0) {
+    search(*w.SetKanjiName1, "SearchFirstName", field(0));
+    PlaceKanjiNameGrid(0, QString());
+  } else if (n == 1) {
+    search(*w.SetKanjiName1, "SearchSecondName", field(1));
+    PlaceKanjiNameGrid(1, field(0));
+  }
+}
+
+// The character the box received (never a key code turned into a letter): a
+// letter completing a romaji syllable gives katakana, anything else is typed
+// as it is.
+void CellEditors::FuriganaKeyLookup(QChar typed) {
+  if (prepareRomaji(1, typed)) nameSearch();
+}
+
+// The editor's text with the typed character, read as romaji: when a syllable
+// is complete and the result fits the column, it is the prepared text.
+bool CellEditors::prepareRomaji(int col, QChar typed) {
+  int32_t len = 0;
+  QString converted;
+  AdrEditReady = RomajiToKana(editor(col)->text() + typed, len, converted);
+  if (AdrEditReady == 1 && !fits(col, converted)) AdrEditReady = 0;
+  if (AdrEditReady != 1) return false;
+  AdrEditText = converted;
+  AdrEditLen = len;
+  return true;
+}
+
+void CellEditors::FuriganaBackSpaceLookup() {
+  const QString t = editor(1)->text();
+  if (emptyOnBackSpace(*w.SetKanjiName1, t)) return;
+  int32_t len = 0;
+  AdrEditText.clear();
+  AdrEditReady = RomajiToKana(t.left(t.size() - 1), len, AdrEditText);
+  AdrEditLen = AdrEditText.isEmpty() ? 0 : len;
+  nameSearch();
+}
+
+void CellEditors::KanjiNameEnterLookup() {
+  const int n = SplitToFields(editor(2)->text(), QStringLiteral(" "));
+  TavimoBas.CellEditActive = 0;
+  if (n == 0 && !field(0).isEmpty()) {
+    automation::Args a{Variant(int16_t(1)), Variant(field(0))};
+    w.SetKanjiName1->call(QStringLiteral("SearchHeadKanji"), a);
+    PlaceKanjiNameGrid(1, field(0));
+  } else if (n == 1 && !field(1).isEmpty()) {
+    const QString family = field(0);
+    automation::Args a{Variant(int16_t(2)), Variant(field(1))};
+    w.SetKanjiName1->call(QStringLiteral("SearchHeadKanji"), a);
+    PlaceKanjiNameGrid(1, family);
+  }
+}
+
+// ---- The postal number ------------------------------------------------------------------------
+
+// A digit (of the main keyboard or the keypad) goes at the end, with the "-"
+// after the third digit as the number pad puts it, and the look-up lists the
+// numbers beginning so; a digit that would spoil the number's shape is refused.
+void CellEditors::PostNumDigitLookup(QChar typed) {
+  AdrEditReady = 0;
+  if (!typed.isDigit() || typed.unicode() >= 128) return;
+  QString next = editor(3)->text() + typed;
+  if (next.size() >= 4 && next.at(3) != u'-') next.insert(3, u'-');
+  if (next.size() == 3) next += u'-';
+  if (!editing::isPostalNumberSoFar(next)) return;
+  prepareText(next);
+  search(*w.SetPostNum41, "SetPostNum", next);
+  PlacePostNumGrid();
+}
+
+void CellEditors::PostNumBackSpaceLookup() {
+  const QString t = editor(3)->text();
+  if (emptyOnBackSpace(*w.SetPostNum41, t)) return;
+  prepareText(t.left(t.size() - 1));
+  search(*w.SetPostNum41, "SetPostNum", AdrEditText);
+  PlacePostNumGrid();
+}
+
+// ---- Address line 1 ---------------------------------------------------------------------------
+
+void CellEditors::AddressKeyLookup(QChar typed) {
+  if (!prepareRomaji(4, typed)) return;
+  const QString t = AdrEditText;
+  if (AdrStep == 0) {
+    AdrKeyKana = t;
+    setEditor(4, t, AdrEditLen);
+    search(*w.SetAddress61, "SearchAddress", t);
+    PlaceAddressGrid();
+    return;
+  }
+  if (AdrStep < 1 || AdrStep > 4) return;  // after a floor: applied at key-up, no search
+  const QString tail = t.mid(AdrFixedLen);
+  AdrKeyKana += tail;
+  const int at = int(AdrKeyKana.size()) - 1;
+  if (at >= 0 && at < AdrFixedKana.size() && QString(AdrFixedKana.at(at)) == tail) {
+    // The kana only repeats the reading of the confirmed part: it is swallowed.
+    AdrEditText = AdrFixedText;
+    AdrEditLen = AdrFixedLen;
+    return;
+  }
+  if (AdrStep == 1) {
+    AdrTailKana = tail;
+  } else {
+    setEditor(4, t, AdrEditLen);
+  }
+  search(*w.SetAddress61, "SearchAddress", t);
+  PlaceAddressGrid();
+}
+
+void CellEditors::AddressBackSpaceLookup() {
+  const QString t = editor(4)->text();
+  if (t.isEmpty()) ResetAddressTypingState();
+  if (emptyOnBackSpace(*w.SetAddress61, t)) return;
+  prepareText(t.left(t.size() - 1));
+  if (AdrEditLen > 0) {
+    search(*w.SetAddress61, "CheckAddress", AdrEditText);
+    PlaceAddressGrid();
+  } else {
+    ResetAddressTypingState();
+  }
+}
+
+void CellEditors::ResetAddressTypingState() {
+  switch (TavimoBas.AdrSearchMethod) {
+    case 1: AdrStep = 0; break;
+    case 2:
+    case 3: AdrStep = 1; break;
+    case 4: AdrStep = 2; break;
+    default: break;
+  }
+  AdrKeyKana.clear();
+  AdrFixedKana.clear();
+  AdrFixedLen = 0;
+  AdrFixedText.clear();
+}
+
+// ---- The keyboard's kana -------------------------------------------------------------------------
+
+// The kana joins the end of the family part while the caret stands right after
+// it (or the reading has no given part yet), else the end of the given part.
+void CellEditors::SearchKanjiNameForCell(const QString& KeyChr) {
+  forms::TextBox* e = editor(1);
+  const int c = e->selStart();
+  const int n = SplitToFields(e->text(), QString(kIdeographicSpace));
+  const QString f0 = field(0).trimmed(), f1 = field(1).trimmed();
+  const bool family = n == 0 || (n == 1 && f0.size() == c);
+  if (n != 0 && n != 1) return;  // three parts or more: the key is dropped
+  const QString t = (family ? f0 : f1) + KeyChr;
+  const QString text = n == 0 ? t : family ? t + kIdeographicSpace + f1 : f0 + kIdeographicSpace + t;
+  if (!fits(1, text)) return;
+  search(*w.SetKanjiName1, family ? "SearchFirstName" : "SearchSecondName", t);
+  PlaceKanjiNameGrid(family ? 0 : 1, t);
+  setEditor(1, text, family && n == 1 ? int(t.size()) : int(text.size()));
+}
+
+void CellEditors::AddKanaToAddressCell(const QString& KeyChr) {
+  const int c = CurrentCol;
+  if (c < 4 || c > 6 || !isShown(c)) return;
+  const QString s = editor(c)->text() + KeyChr;
+  if (!fits(c, s)) return;
+  setEditor(c, s, int(s.size()));
+  if (c == 4) {
+    search(*w.SetAddress61, "SearchAddress", s);
+    PlaceAddressGrid();
+  }
+}
+
+// ---- The pick grids under the cell --------------------------------------------------------------
+
+void CellEditors::placeUnderCell(automation::ControlSite& site, double x) {
+  const double rowBottom = w.MemberGridTop + w.MemberGrid->rowPos(CurrentRow) + w.MemberRowHeight;
+  const double h = site.height();
+  site.setTop(float(h < w.ListFormHeight - rowBottom ? rowBottom : rowBottom - h - w.MemberRowHeight));
+  site.setLeft(float(x));
+}
+
+void CellEditors::PlaceKanjiNameGrid(int Which, const QString& Text) {
+  if (Which != 0 && Which != 1) return;
+  double x = w.MemberGridLeft + w.MemberGrid->colPos(CurrentCol);
+  if (Which == 1) x += 100.0 * Text.size();
+  placeUnderCell(*w.SetKanjiName1, x);
+}
+
+void CellEditors::PlacePostNumGrid() {
+  placeUnderCell(*w.SetPostNum41, w.MemberGridLeft + w.MemberGrid->colPos(CurrentCol));
+}
+
+void CellEditors::PlaceAddressGrid() {
+  placeUnderCell(*w.SetAddress61, w.MemberGridLeft + w.MemberGrid->colPos(CurrentCol));
+}

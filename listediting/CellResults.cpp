@@ -1,0 +1,301 @@
+// What the look-ups, the single-kanji picker and the calendars give back into
+// the open cell editor and the other cells of its row: picked names, postal
+// numbers and addresses, kanji for a typed reading, and dates (the birthday
+// with the member's age decade and its half).
+#include <QDate>
+
+#include "core/DateTime.h"
+#include "core/Romaji.h"
+#include "core/TavimoBas.h"
+#include "core/TextRoutines.h"
+#include "editing/CharRule.h"
+#include "editing/Tables.h"
+#include "listediting/CellEditors.h"
+#include "memberlist/ShowListFrm.h"
+#include "platform/forms/Clock.h"
+#include "platform/text/Cp932.h"
+
+namespace {
+
+const QChar kIdeographicSpace(0x3000);
+constexpr double kPickerBelowLimit = 6720;  // an editor lower than this gets the picker above it
+constexpr double kWideWidth = 210, kNarrowWidth = 120;
+constexpr int kCalendarOffset = 300;
+
+QString field(int i) { return TavimoBas.FieldItems[i].toString(); }
+
+bool servesKana(int col) { return col == 1 || col == 2 || col == 4 || col == 5 || col == 6; }
+
+// Whether a whole text may stand in column col.
+bool fits(int col, const QString& text) {
+  if (!editing::fitsRule(text, editing::columnRule(col))) return false;
+  return col != 3 || text.isEmpty() || editing::isPostalNumberSoFar(text);
+}
+
+}  // namespace
+
+bool CellEditors::putResult(int col, const QString& text, bool keepsTyping) {
+  flexgrid::FlexGrid& g = *w.MemberGrid;
+  if (CurrentRow < 1 || CurrentRow >= g.rows() || col < 1 || col > 22 || !fits(col, text)) return false;
+  const bool inEditor = open_ && CurrentCol == col;
+  const QString now = inEditor ? editor(col)->text() : g.textMatrix(CurrentRow, col);
+  if (keepsTyping && !now.isEmpty() && now != lookupWrote_[col]) return false;
+  lookupWrote_[col] = text;
+  if (inEditor) {
+    setEditor(col, text, int(text.size()));
+    if (isShown(col)) editor(col)->setFocus();
+    return true;
+  }
+  if (now == text) return true;
+  g.setTextMatrix(CurrentRow, col, text);
+  w.RecordBeforeData2(CurrentRow, col, now);
+  if (w.EditCount < 32767) ++w.EditCount;
+  return true;
+}
+
+// ---- Kana entry with single-kanji insertion ------------------------------------------------------
+
+void CellEditors::InputKanaToCell(const QString& KeyChr) {
+  const int col = CurrentCol;
+  auto& picker = *w.InsertKanjiCtl1;
+  auto hidePicker = [&picker] { picker.setProperty(QStringLiteral("GridVisible"), false); };
+  if (servesKana(col) && isShown(col) && !KeyChr.isEmpty()) {
+    const QString T = editor(col)->text();
+    const int S = editor(col)->selStart();
+    const QString New = col == 1 ? T + KeyChr : T.left(S) + KeyChr;
+    const QString Rest = col == 1 ? QString() : T.mid(S);
+    if (KanjiInsertRow == CurrentRow && KanjiInsertCol == col) {
+      if (S - LastKanaCaret != 1) KanaRunStart = S;
+      LastKanaCaret = S;
+    } else {
+      KanaRunStart = S;
+      LastKanaCaret = S;
+      hidePicker();
+    }
+    if (KeyChr == kIdeographicSpace) {
+      hidePicker();
+      if (fits(col, New + Rest)) {
+        setEditor(col, New + Rest, int(New.size()));
+        if (col == 1) {
+          putResult(2, w.MemberGrid->textMatrix(CurrentRow, 2) + kIdeographicSpace);
+          KanaRunStart = LastKanaCaret = int(New.size());
+        }
+      }
+    } else {
+      QString Head, Tail;
+      SplitTrailingKatakanaFrom(New, KanaRunStart, Head, Tail);
+      // No kana run, or a text longer than the column takes: the key is not entered.
+      if (Tail.isEmpty() || !fits(col, New + Rest)) {
+        hidePicker();
+      } else {
+        automation::Args a{Variant(Tail)};
+        picker.call(QStringLiteral("SetInsertKanji"), a);
+        const double x = CalcInsertKanjiGridPos(New);
+        if (col != 1) {
+          KanjiInsertHead = Head;
+          KanjiInsertRest = Rest;
+        }
+        picker.setLeft(float(x));
+        setEditor(col, New + Rest, int(New.size()));
+        kanjiRow_ = CurrentRow;
+        kanjiCol_ = col;
+        kanjiText_ = New + Rest;
+      }
+    }
+  }
+  KanjiInsertRow = CurrentRow;
+  KanjiInsertCol = int16_t(CurrentCol);
+}
+
+double CellEditors::CalcInsertKanjiGridPos(const QString& Text) {
+  int wide = 0, narrow = 0;
+  for (QChar ch : Text) (cp932::isDoubleByte(ch) ? wide : narrow) += 1;
+  forms::TextBox* e = servesKana(CurrentCol) ? editor(CurrentCol) : nullptr;
+  return e ? e->left() + kWideWidth * wide + kNarrowWidth * narrow : 0;
+}
+
+void CellEditors::PlaceInsertKanjiGrid() {
+  if (!servesKana(CurrentCol)) return;
+  forms::TextBox* e = editor(CurrentCol);
+  auto& picker = *w.InsertKanjiCtl1;
+  const double top = e->top();
+  picker.setTop(float(top < kPickerBelowLimit ? top + w.MemberRowHeight : top - picker.height()));
+  picker.setLeft(float(e->left()));
+}
+
+void CellEditors::kanjiPush() {
+  PlaceInsertKanjiGrid();
+  TavimoBas.CellEditActive = 0;
+}
+
+void CellEditors::kanjiGridFocus() { SetFocusActiveCell(); }
+
+// A pick applies only to the editor the picker was filled from, while it still
+// reads what it read then: a moved editor or a text changed since takes nothing.
+void CellEditors::kanjiPicked(const QString& kanji) {
+  const int col = CurrentCol;
+  const bool valid = servesKana(col) && open_ && kanjiRow_ == CurrentRow && kanjiCol_ == col &&
+                     editor(col)->text() == kanjiText_;
+  kanjiRow_ = kanjiCol_ = -1;
+  if (!valid) return;
+  if (col == 1) {
+    putResult(2, w.MemberGrid->textMatrix(CurrentRow, 2) + kanji);
+  } else {
+    const QString v = KanjiInsertHead + kanji + KanjiInsertRest;
+    if (fits(col, v)) setEditor(col, v, int(KanjiInsertHead.size() + kanji.size()));
+  }
+  SetFocusActiveCell();
+  KanjiInsertRow = 0;
+  KanjiInsertCol = 0;
+  TavimoBas.ShiftKeySts = Variant(int16_t(1));
+}
+
+// ---- Name look-up ---------------------------------------------------------------------------------
+
+// A reading and a name are the family part, U+3000 and the given part: a family
+// pick replaces both whole, a given-name pick keeps the family parts. The open
+// editor (reading or name) and the other of the two cells are written.
+void CellEditors::nameResult(int firstOrSecond, const QString& kana, const QString& kanji) {
+  const int col = CurrentCol;
+  if ((col != 1 && col != 2) || !open_ || (firstOrSecond != 1 && firstOrSecond != 2)) return;
+  const int other = col == 1 ? 2 : 1;
+  const QString mine = col == 1 ? kana : kanji, theirs = col == 1 ? kanji : kana;
+  QString editorText = mine + kIdeographicSpace, cellText = theirs + kIdeographicSpace;
+  if (firstOrSecond == 2) {
+    SplitToFields(editor(col)->text(), QStringLiteral(" "));
+    editorText = field(0) + kIdeographicSpace + mine;
+    SplitToFields(w.MemberGrid->textMatrix(CurrentRow, other), QStringLiteral(" "));
+    cellText = field(0) + kIdeographicSpace + theirs;
+  }
+  putResult(col, editorText);
+  putResult(other, cellText);
+  TavimoBas.CellEditActive = 1;
+}
+
+void CellEditors::nameGridFocus() { SetFocusActiveCell(); }
+void CellEditors::namePull() { SetFocusActiveCell(); }
+
+// ---- Postal-number look-up ------------------------------------------------------------------------
+
+void CellEditors::postalAddress(const QString& postNum, const std::vector<lookupkit::Write>& writes) {
+  for (const lookupkit::Write& wr : writes) putResult(wr.element + 1, wr.text, wr.keepsTyping);
+  putResult(3, postNum);
+  TavimoBas.CellEditActive = 1;
+}
+
+void CellEditors::postalPush() {
+  TavimoBas.CellEditActive = 0;
+  if (CurrentCol == 3) SetFocusActiveCell();
+}
+
+void CellEditors::postalPull() { TavimoBas.CellEditActive = 1; }
+void CellEditors::postalGridFocus() {
+  if (CurrentCol == 3) SetFocusActiveCell();
+}
+
+// ---- Address look-up --------------------------------------------------------------------------------
+
+void CellEditors::addressPush(int outStep) { AdrStep = outStep - 1; }
+
+// A prefecture or a city picked: the address so far goes into the address
+// editor and is the confirmed part, read as `kana`, that typing goes on from.
+void CellEditors::confirmAddress(const QString& text, const QString& kana, int step) {
+  AdrEditText = text;
+  AdrEditLen = int(text.size());
+  putResult(4, AdrEditText);
+  AdrFixedKana = kana;
+  AdrFixedText = AdrEditText;
+  AdrFixedLen = AdrEditLen;
+  AdrStep = step;
+  TavimoBas.CellEditActive = 0;
+  startDelayedShow();
+}
+
+void CellEditors::addressPrefecture(const QString& prefecture, const QString& kanaPrefecture) {
+  confirmAddress(prefecture, kanaPrefecture, 1);
+}
+
+void CellEditors::addressPrefectureCity(const QString& prefecture, const QString& city,
+                                        const QString& kanaCity) {
+  confirmAddress(prefecture + city, kanaCity, 2);
+  AdrKeyKana = AdrTailKana;
+}
+
+void CellEditors::addressTaken(int step, const std::vector<lookupkit::Write>& writes) {
+  for (const lookupkit::Write& wr : writes) {
+    if (wr.element + 1 == 4) {
+      AdrEditText = wr.text;
+      AdrEditLen = int(wr.text.size());
+    }
+    putResult(wr.element + 1, wr.text, wr.keepsTyping);
+  }
+  AdrStep = step;
+  TavimoBas.CellEditActive = 0;
+  startDelayedShow();
+}
+
+void CellEditors::addressGridFocus() {
+  if (CurrentCol == 4) SetFocusActiveCell();
+  TavimoBas.CellEditActive = 0;
+}
+
+void CellEditors::addressPull() { TavimoBas.CellEditActive = 0; }
+void CellEditors::addressMouseMove() { TavimoBas.CellEditActive = 0; }
+
+// ---- Calendars ------------------------------------------------------------------------------------------
+
+void CellEditors::placeCalendar(automation::ControlSite& cal, double CellLeft, double CellTop, double GridTop,
+                                double CellHeight) {
+  const double formWidth = w.width(), formHeight = w.height();
+  const double calWidth = cal.width(), calHeight = cal.height();
+  const double left =
+      CellLeft > formWidth - calWidth ? formWidth - calWidth - kCalendarOffset : CellLeft - kCalendarOffset;
+  const double below = CellTop + CellHeight + GridTop;
+  const double top = below + calHeight < formHeight ? below : CellTop + GridTop - calHeight;
+  cal.setTop(float(top));
+  cal.setLeft(float(left));
+  cal.setVisible(true);
+}
+
+void CellEditors::PlaceRegCalendar(double CellLeft, double CellTop, double GridTop, double CellHeight) {
+  placeCalendar(w.lookUps->joinCalendar(), CellLeft, CellTop, GridTop, CellHeight);
+}
+
+void CellEditors::PlaceBarthCalendar(double CellLeft, double CellTop, double GridTop, double CellHeight) {
+  placeCalendar(w.lookUps->birthCalendar(), CellLeft, CellTop, GridTop, CellHeight);
+}
+
+void CellEditors::calendarMouseMove() { TavimoBas.CellEditActive = 0; }
+
+void CellEditors::joinDatePicked(const QString& date) {
+  TavimoBas.CellEditActive = 0;
+  SplitToFields(date, QStringLiteral("/"));
+  const QString y = field(0), m = field(1), d = field(2);
+  putResult(8, y);
+  putResult(9, m);
+  putResult(10, d);
+  w.lookUps->joinCalendar().setVisible(false);
+  TavimoBas.ShiftKeySts = Variant(int16_t(1));
+  startDelayedShow();
+}
+
+// The age decade and its half are written only for a whole birth date that is
+// not after today.
+void CellEditors::birthDatePicked(const QString& date) {
+  SplitToFields(date, QStringLiteral("/"));
+  const QString y = field(0), m = field(1), d = field(2);
+  const QDate birth(y.toInt(), m.toInt(), d.toInt());
+  const QDate today = forms::clock::today();
+  if (birth.isValid() && birth <= today) {
+    int16_t half = 0;
+    const int decade = GetAgeGeneration(today.year(), today.month(), today.day(), birth.year(), birth.month(),
+                                        birth.day(), half);
+    putResult(15, QString::number(decade));
+    putResult(16, QString::number(half));
+  }
+  putResult(17, y);
+  putResult(18, m);
+  putResult(19, d);
+  w.lookUps->birthCalendar().setVisible(false);
+  startDelayedShow();
+}

@@ -1,0 +1,88 @@
+// The list window's cell editors, their timer and the keyboard: the events of
+// these controls are wired here and handed to the cell editing
+// (listediting/CellEditors), which does the work.
+#include "core/TavimoBas.h"
+#include "listediting/CellEditors.h"
+#include "memberlist/ShowListFrm.h"
+
+using automation::Args;
+
+namespace {
+QString textArg(const Args& a) { return a.empty() ? QString() : a[0].toString(); }
+float twipsArg(const Args& a, int i) { return i < int(a.size()) ? a[i].toSingle() : 0; }
+}  // namespace
+
+void ShowListFrm::wireCellEditing() {
+  using forms::TextBox;
+  connect(MemberGrid, &flexgrid::FlexGrid::Click, this, [this] { MemberGrid_Click(); });
+  connect(MemberGrid, &flexgrid::FlexGrid::DragDrop, this, &ShowListFrm::MemberGrid_DragDrop);
+  connect(Timer1, &forms::Timer::Tick, this, [this] { Timer1_Timer(); });
+  InpuTxt.connect(&TextBox::Click, this, [this](int i) { InpuTxt_Click(i); });
+  InpuTxt.connect(&TextBox::MouseUp, this,
+                  [this](int i, int b, int s, float x, float y) { InpuTxt_MouseUp(i, b, s, x, y); });
+  InpuTxt.connect(&TextBox::KeyDown, this, [this](int i, int& k, int s) { InpuTxt_KeyDown(i, k, s); });
+  InpuTxt.connect(&TextBox::KeyPress, this, [this](int i, int& k) { InpuTxt_KeyPress(i, k); });
+  InpuTxt.connect(&TextBox::KeyUp, this, [this](int i, int& k, int s) { InpuTxt_KeyUp(i, k, s); });
+  InpuTxt.connect(&TextBox::GotFocus, this, [this](int i) { InpuTxt_GotFocus(i); });
+  InpuTxt.connect(&TextBox::LostFocus, this, [this](int i) { InpuTxt_LostFocus(i); });
+  InpuTxt.connect(&TextBox::Change, this, [this](int i) { InpuTxt_Change(i); });
+
+  automation::ControlSite& kb = *KanaABCQuorinOCX1;
+  kb.bindEvent("mnOutputChr", [this](Args& a) { KanaABCQuorinOCX1_mnOutputChr(textArg(a)); });
+  kb.bindEvent("mkOutputChr", [this](Args& a) { KanaABCQuorinOCX1_mkOutputChr(textArg(a)); });
+  kb.bindEvent("mkSwitch", [this](Args&) { KanaABCQuorinOCX1_mkSwitch(); });
+  kb.bindEvent("mkMouseMove", [this](Args&) { KanaABCQuorinOCX1_mkMouseMove(); });
+  kb.bindEvent("mnMouseMove", [this](Args&) { KanaABCQuorinOCX1_mnMouseMove(); });
+  kb.bindEvent("mkMousePushIn", [this](Args&) { KanaABCQuorinOCX1_mkMousePushIn(); });
+  kb.bindEvent("mnMousePushIn", [this](Args&) { KanaABCQuorinOCX1_mnMousePushIn(); });
+  kb.bindEvent("mkMousePushOut", [this](Args&) { KanaABCQuorinOCX1_mkMousePushOut(); });
+  kb.bindEvent("mnMousePushOut", [this](Args&) { KanaABCQuorinOCX1_mnMousePushOut(); });
+  kb.bindEvent("DragOver", [this](Args& a) {
+    KanaABCQuorinOCX1_DragOver(a.empty() ? Variant() : a[0], twipsArg(a, 1), twipsArg(a, 2),
+                               a.size() > 3 ? a[3].toInt16() : 0);
+  });
+  kb.bindEvent("DragDrop", [this](Args& a) {
+    KanaABCQuorinOCX1_DragDrop(a.empty() ? Variant() : a[0], twipsArg(a, 1), twipsArg(a, 2));
+  });
+}
+
+void ShowListFrm::CommitCellEdit() { cells->CommitCellEdit(); }
+void ShowListFrm::HideCellEditors() { cells->HideCellEditors(); }
+void ShowListFrm::HideSearchGrids() { cells->HideSearchGrids(); }
+void ShowListFrm::SetActiveText() { cells->SetActiveText(); }
+void ShowListFrm::MemberGrid_Click() { cells->MemberGrid_Click(); }
+void ShowListFrm::MemberGrid_DragDrop(QWidget*, float X, float Y) { cells->MemberGrid_DragDrop(X, Y); }
+void ShowListFrm::Timer1_Timer() { cells->Timer1_Timer(); }
+
+void ShowListFrm::InpuTxt_Click(int Index) { cells->InpuTxt_Click(Index); }
+void ShowListFrm::InpuTxt_MouseUp(int Index, int, int, float, float) { cells->InpuTxt_MouseUp(Index); }
+void ShowListFrm::InpuTxt_KeyDown(int Index, int& KeyCode, int Shift) {
+  cells->InpuTxt_KeyDown(Index, KeyCode, Shift);
+}
+void ShowListFrm::InpuTxt_KeyPress(int Index, int& KeyAscii) { cells->InpuTxt_KeyPress(Index, KeyAscii); }
+void ShowListFrm::InpuTxt_KeyUp(int Index, int& KeyCode, int Shift) {
+  cells->InpuTxt_KeyUp(Index, KeyCode, Shift);
+}
+void ShowListFrm::InpuTxt_GotFocus(int Index) { cells->InpuTxt_GotFocus(Index); }
+void ShowListFrm::InpuTxt_LostFocus(int Index) { cells->InpuTxt_LostFocus(Index); }
+void ShowListFrm::InpuTxt_Change(int Index) { cells->InpuTxt_Change(Index); }
+
+void ShowListFrm::KanaABCQuorinOCX1_mnOutputChr(const QString& KeyChr) {
+  cells->KanaABCQuorinOCX1_mnOutputChr(KeyChr);
+}
+void ShowListFrm::KanaABCQuorinOCX1_mkOutputChr(const QString& KeyChr) {
+  cells->KanaABCQuorinOCX1_mkOutputChr(KeyChr);
+}
+void ShowListFrm::KanaABCQuorinOCX1_mkSwitch() {}
+void ShowListFrm::KanaABCQuorinOCX1_mkMouseMove() { cells->KanaABCQuorinOCX1_MouseMove(); }
+void ShowListFrm::KanaABCQuorinOCX1_mnMouseMove() { cells->KanaABCQuorinOCX1_MouseMove(); }
+void ShowListFrm::KanaABCQuorinOCX1_mkMousePushIn() { cells->KanaABCQuorinOCX1_PushIn(); }
+void ShowListFrm::KanaABCQuorinOCX1_mnMousePushIn() { cells->KanaABCQuorinOCX1_PushIn(); }
+void ShowListFrm::KanaABCQuorinOCX1_mkMousePushOut() { cells->KanaABCQuorinOCX1_PushOut(); }
+void ShowListFrm::KanaABCQuorinOCX1_mnMousePushOut() { cells->KanaABCQuorinOCX1_PushOut(); }
+void ShowListFrm::KanaABCQuorinOCX1_DragOver(const Variant&, float X, float Y, int) {
+  cells->KanaABCQuorinOCX1_DragOver(X, Y);
+}
+void ShowListFrm::KanaABCQuorinOCX1_DragDrop(const Variant&, float X, float Y) {
+  cells->KanaABCQuorinOCX1_DragDrop(X, Y);
+}

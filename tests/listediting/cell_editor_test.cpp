@@ -1,0 +1,307 @@
+// The cell editor over the member grid: opened by a press, shown after its
+// delay, committed with an undo step, moved between columns by Enter, Tab and
+// Shift+Tab with the grid scrolling sideways, and kept over its cell while the
+// grid scrolls.
+#include "support/CellEditingFixture.h"
+
+#include "editing/EditHistory.h"
+
+namespace {
+
+using CellEditor = CellEditingTest;
+
+TEST_F(CellEditor, APressPlacesTheEditorAndTheDelayShowsIt) {
+  open();
+  press(2, 5);
+  EXPECT_FALSE(shown(5));  // placed, not yet shown
+  EXPECT_EQ(ed(5).text(), "4-5");
+  forms::clock::advance(9);
+  EXPECT_FALSE(shown(5));
+  forms::clock::advance(1);
+  ASSERT_TRUE(shown(5));
+  EXPECT_EQ(ed(5).selStart(), 3);
+  EXPECT_TRUE(ed(5).hasFocus());
+  EXPECT_EQ(TavimoBas.CellEditActive, 1);
+  const flexgrid::FlexGrid& g = *list->MemberGrid;
+  EXPECT_NEAR(ed(5).left(), g.left() + g.colPos(5), 15);
+  EXPECT_NEAR(ed(5).top(), g.top() + g.rowPos(2), 15);
+  EXPECT_NEAR(ed(5).width(), g.colWidth(5) + 60, 15);
+}
+
+TEST_F(CellEditor, TheStyleFollowsTheColumnAndTheSwitches) {
+  struct Case {
+    int col, name, address;
+    int64_t back;
+    int ime;
+  };
+  const int64_t look = ShowListFrm::InputColumnColor, white = ShowListFrm::WhiteColor;
+  const Case cases[] = {{1, 0, 0, white, 5}, {1, 1, 0, look, 0},  {2, 0, 0, white, 5}, {2, 1, 0, look, 5},
+                        {3, 0, 0, look, 0},  {4, 0, 0, white, 5}, {4, 0, 1, look, 0},  {4, 1, 0, white, 5},
+                        {6, 1, 1, white, 5}, {8, 0, 0, look, 0},  {17, 0, 0, look, 0}, {12, 1, 1, white, 0}};
+  open();
+  for (const Case& c : cases) {
+    TavimoBas.NameAutoInput = Variant(int16_t(c.name));
+    TavimoBas.AddressAutoInput = int16_t(c.address);
+    openCell(1, c.col);
+    EXPECT_EQ(ed(c.col).backColor(), c.back) << c.col;
+    EXPECT_EQ(ed(c.col).imeMode(), c.ime) << c.col;
+  }
+}
+
+// One edit in each class of column, typed on the physical keyboard, committed
+// by a press elsewhere, then undone and redone with the list's buttons.
+TEST_F(CellEditor, EachColumnClassTypesCommitsUndoesAndRedoes) {
+  struct Case {
+    int col;
+    const char16_t* typed;
+    const char16_t* before;
+    const char16_t* after;
+  };
+  const Case cases[] = {
+      {2, u"x", u"阿部　花子", u"阿部　花子x"},              // name: any key
+      {3, u"", u"160-0023", u"160-0023"},                    // postal: see its own test
+      {5, u"-6", u"4-5", u"4-5-6"},                          // address line 2
+      {7, u".uk", u"abe@example.jp", u"abe@example.jp.uk"},  // mail
+      {8, u"", u"2010", u"2010"},                            // year: a full year takes nothing more
+      {9, u"", u"10", u"10"},                                // month
+      {11, u"9", u"03-3333-4444", u"03-3333-44449"},         // telephone
+      {14, u"", u"2", u"2"},                                 // DM flag
+  };
+  TavimoBas.NameAutoInput = Variant(int16_t(0));
+  open();
+  for (const Case& c : cases) {
+    if (QString::fromUtf16(c.typed).isEmpty()) continue;
+    SCOPED_TRACE(c.col);
+    forms::TextBox& e = openCell(2, c.col);
+    ASSERT_TRUE(e.visible());
+    type(c.col, QString::fromUtf16(c.typed));
+    EXPECT_EQ(cell(2, c.col), QString::fromUtf16(c.before));  // the cell waits for the commit
+    openCell(3, 1);                                           // a press elsewhere commits
+    EXPECT_EQ(cell(2, c.col), QString::fromUtf16(c.after));
+    list->ReturnDataCmd->click();
+    EXPECT_EQ(cell(2, c.col), QString::fromUtf16(c.before));
+    EXPECT_EQ(shownEditor(), 0);  // the undo closed the editor first
+    list->AgainDataCmd->click();
+    EXPECT_EQ(cell(2, c.col), QString::fromUtf16(c.after));
+  }
+}
+
+TEST_F(CellEditor, AStoreRecordsAndCountsOnlyAChange) {
+  open();
+  openCell(2, 5);
+  openCell(2, 6);  // 4-5 stored unchanged: nothing to undo, no edit counted
+  EXPECT_EQ(list->EditCount, 0);
+  EXPECT_FALSE(list->ReturnDataCmd->isEnabled());
+  type(6, "A");
+  key(6, Qt::Key_Return);  // a move stores like a commit
+  EXPECT_EQ(cell(2, 6), "A");
+  EXPECT_EQ(list->EditCount, 1);
+  EXPECT_EQ(TavimoBas.ListUndoText[0].toString(), "");
+  EXPECT_TRUE(list->ReturnDataCmd->isEnabled());
+  // Closing the list window with an edit counted marks the list changed.
+  TavimoBas.ChangeDataFlag = kFalse;
+  list->HideFormCmd->click();
+  EXPECT_EQ(TavimoBas.ChangeDataFlag, kTrue);
+}
+
+TEST_F(CellEditor, NoEditorOpensOnTheTitleRowTheNumberColumnOrBeyondColumn19) {
+  open();
+  openCell(2, 5);
+  type(5, "9");
+  press(0, 3);
+  settle();
+  EXPECT_EQ(cell(2, 5), "4-59");  // the open editor was committed
+  EXPECT_EQ(shownEditor(), 0);
+  EXPECT_EQ(cell(0, 3), U(u"郵便番号"));
+  for (int c : {0, 20, 22}) {
+    press(1, c);
+    settle();
+    EXPECT_EQ(shownEditor(), 0) << c;
+  }
+}
+
+// After a sort the rows hold other members: a click that opens no editor must
+// not bring back the editor of before the sort, whose text a later press would
+// have stored over another member.
+TEST_F(CellEditor, AStaleEditorIsNeverShownAgain) {
+  open();
+  openCell(1, 2);
+  type(2, "x");
+  list->SortCmd_Click();  // commits and hides first
+  EXPECT_EQ(cell(1, 2), U(u"上田　次郎x"));
+  list->SortPlusGrid();  // 阿部 comes first
+  forms::unloadWindow<SortFrm>();
+  ASSERT_EQ(cell(1, 2), U(u"阿部　花子"));
+  press(1, 0);  // a click on the number column
+  settle();
+  EXPECT_EQ(shownEditor(), 0);
+  openCell(2, 5);
+  EXPECT_EQ(cell(1, 2), U(u"阿部　花子"));
+  // The same after an undo.
+  type(5, "x");
+  list->ReturnDataCmd->click();
+  press(2, 0);
+  settle();
+  EXPECT_EQ(shownEditor(), 0);
+  // And a scroll never shows a committed editor.
+  openCell(3, 5);
+  press(3, 0);
+  settle();
+  list->MemberGrid->setTopRow(2);
+  list->MemberGrid->setTopRow(1);
+  EXPECT_EQ(shownEditor(), 0);
+}
+
+TEST_F(CellEditor, AnEditorScrolledAwayIsStillCommittedByTheCommands) {
+  open();
+  forms::TextBox& e = openCell(2, 5);
+  type(5, "9");
+  list->MemberGrid->setTopRow(10);
+  EXPECT_FALSE(e.visible());  // scrolled away
+  list->MemberGrid->setTopRow(1);
+  EXPECT_TRUE(e.visible());  // back over its cell with its text
+  EXPECT_EQ(e.text(), "4-59");
+  list->MemberGrid->setTopRow(10);
+  ASSERT_FALSE(e.visible());
+  files().choose(path("members.csv"));
+  list->SaveDataCmd_Click();
+  EXPECT_EQ(cell(2, 5), "4-59");
+  EXPECT_TRUE(QString::fromUtf8(readFile("members.csv")).contains("4-59"));
+}
+
+TEST_F(CellEditor, EnterTabAndShiftTabMoveAlongTheRow) {
+  open();
+  openCell(2, 5);
+  type(5, "9");
+  key(5, Qt::Key_Return);
+  EXPECT_EQ(cell(2, 5), "4-59");
+  EXPECT_EQ(shownEditor(), 0);  // placed, shown after the delay
+  settle();
+  EXPECT_EQ(shownEditor(), 6);
+  EXPECT_EQ(cells().CurrentRow, 2);
+  key(6, Qt::Key_Tab);
+  settle();
+  EXPECT_EQ(shownEditor(), 7);
+  shiftTab(7);
+  settle();
+  EXPECT_EQ(shownEditor(), 6);
+  // With Shift held, Enter still opens the next column.
+  QKeyEvent shiftDown(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+  QApplication::sendEvent(&ed(6), &shiftDown);
+  key(6, Qt::Key_Return, QString(), Qt::ShiftModifier);
+  settle();
+  EXPECT_EQ(shownEditor(), 7);
+  // Shift still held when the next editor shows (its release went elsewhere): Tab goes on.
+  key(7, Qt::Key_Tab);
+  settle();
+  EXPECT_EQ(shownEditor(), 8);
+  // Shift+Tab in column 1 keeps the editor there.
+  openCell(2, 1);
+  shiftTab(1);
+  settle();
+  EXPECT_EQ(shownEditor(), 1);
+  EXPECT_TRUE(ed(1).hasFocus());
+}
+
+TEST_F(CellEditor, TheGridScrollsSidewaysByWholeColumnsAndWrapsToColumn1) {
+  open();
+  flexgrid::FlexGrid& g = *list->MemberGrid;
+  openCell(1, 1);
+  for (int c = 1; c < 19; ++c) {
+    if (c == 2) key(c, Qt::Key_Return);  // the name editor moves at its second Enter
+    key(c, Qt::Key_Return);
+    settle();
+    ASSERT_EQ(shownEditor(), c + 1);
+    forms::TextBox& e = ed(c + 1);
+    // Each new editor ends clear of the grid's right edge and starts right of the number column.
+    EXPECT_LT(e.left() + e.width(), g.left() + g.width() - 300 + 15) << c + 1;
+    EXPECT_GE(e.left(), g.left() + g.colWidth(0) - 15) << c + 1;
+  }
+  EXPECT_GT(g.leftCol(), 1);
+  // Back by Shift+Tab: the grid scrolls left as the columns come back.
+  for (int c = 19; c > 12; --c) {
+    shiftTab(c);
+    settle();
+    ASSERT_EQ(shownEditor(), c - 1);
+    EXPECT_GE(ed(c - 1).left(), g.left() + g.colWidth(0) - 15);
+  }
+  openCell(1, 19);
+  key(19, Qt::Key_Return);
+  settle();
+  EXPECT_EQ(shownEditor(), 1);
+  EXPECT_EQ(g.leftCol(), 1);
+}
+
+// A column wider than the grid's visible part: the moves still end.
+TEST_F(CellEditor, ScrollingToShowAnEditorAlwaysEnds) {
+  open();
+  list->MemberGrid->setWidth(1500);
+  openCell(1, 1);
+  for (int c = 1; c < 8; ++c) {
+    if (c == 2) key(c, Qt::Key_Return);
+    key(c, Qt::Key_Return);
+    settle();
+    ASSERT_EQ(shownEditor(), c + 1);
+  }
+  shiftTab(8);
+  settle();
+  EXPECT_EQ(shownEditor(), 7);
+}
+
+TEST_F(CellEditor, TheNameEditorMovesOnAtTheSecondEnterOfAChangedText) {
+  TavimoBas.NameAutoInput = Variant(int16_t(0));
+  open();
+  openCell(2, 2);
+  type(2, "x");
+  key(2, Qt::Key_Return);
+  settle();
+  EXPECT_EQ(shownEditor(), 2);
+  key(2, Qt::Key_Return);
+  settle();
+  EXPECT_EQ(shownEditor(), 3);
+  EXPECT_EQ(cell(2, 2), U(u"阿部　花子x"));
+}
+
+TEST_F(CellEditor, LeavingTowardsTheGridOrTheKeyboardDoesNotMoveTheEditor) {
+  open();
+  showKeyboard();
+  openCell(2, 5);
+  type(5, "9");
+  // The keyboard's pad takes the focus on a press, after the pointer came onto it.
+  padtest::PadPointer(numberPad()).move(-350, 400);
+  padtest::mouse(numberPad(), QEvent::MouseButtonPress, numberPad()->unitsToPixels({-350, 400}),
+                 Qt::LeftButton, Qt::LeftButton);
+  padtest::mouse(numberPad(), QEvent::MouseButtonRelease, numberPad()->unitsToPixels({-350, 400}),
+                 Qt::LeftButton, Qt::NoButton);
+  settle();
+  EXPECT_EQ(shownEditor(), 5);
+  EXPECT_EQ(ed(5).text(), "4-591");
+  EXPECT_EQ(cells().CurrentCol, 5);
+}
+
+TEST_F(CellEditor, LengthLimitsAndThePostalShapeHoldForTyping) {
+  TavimoBas.NameAutoInput = Variant(int16_t(0));
+  open();
+  openCell(2, 7);
+  type(7, QString(40, u'a'));
+  EXPECT_EQ(ed(7).text().size(), 50);  // 14 + 36: the limit
+  EXPECT_EQ(ed(7).text(), "abe@example.jp" + QString(36, u'a'));
+  type(7, ",");
+  EXPECT_FALSE(ed(7).text().contains(u','));
+  openCell(2, 2);
+  type(2, "a,b");
+  EXPECT_EQ(ed(2).text(), U(u"阿部　花子ab"));
+  // The postal number: digits only, "-" after the third, eight characters at most.
+  forms::TextBox& post = openCell(3, 3);
+  key(3, Qt::Key_Backspace);
+  while (!post.text().isEmpty()) key(3, Qt::Key_Backspace);
+  type(3, "2310012");
+  EXPECT_EQ(post.text(), "231-0012");
+  type(3, "9");
+  type(3, "a");
+  EXPECT_EQ(post.text(), "231-0012");
+  openCell(1, 1);
+  EXPECT_EQ(cell(3, 3), "231-0012");
+}
+
+}  // namespace
