@@ -1,0 +1,149 @@
+// The frame every look-up benchmark shares: each key is timed three ways in the
+// same run, and the control's answer is checked before it is timed.
+//
+//   control  the look-up control, hosted as the program hosts it, one call of the
+//            host for the key (the text as it stands after that keystroke);
+//   SQLite   an in-memory SQLite table built in the bench's set-up from the same
+//            source text, with the indexes a developer would make, asked the same
+//            key through the C API; the answer's rows are read into texts, as a
+//            look-up hands them on;
+//   grep     grep -c over the source text written out as plain lines, one process
+//            per look-up that reads the whole text.
+//
+// A control whose answer does not stand in the key's relation to SQLite's (the
+// same rows, or all of SQLite's rows, or only rows the source has) is not timed:
+// its benchmark fails with the reason, and the program exits with 1. After the
+// runs one table gives, for every key, the rows of each answer, the three times
+// and the control's time over SQLite's.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace lookupbench {
+
+// ---- Where the data is ---------------------------------------------------------
+
+// The first of the build folders (this bench's, then the checkout's default
+// build) that holds `relative`; this bench's when neither does.
+QString inABuild(const QString& relative);
+// The unpacked npm package `name` at the version data/src/npm-packages.txt pins
+// (the package folder in a build's npm cache); empty when no build fetched it.
+QString npmPackage(const QString& name);
+
+// The text just after every text that begins with `prefix`: the end of a range
+// query for the prefix (`prefix` <= text < afterPrefix(prefix)).
+QString afterPrefix(const QString& prefix);
+
+// The texts of one column of a control's pick grid (found by its name among the
+// control's children), row by row; none while the grid is hidden.
+QStringList gridColumn(const QWidget* control, const QString& gridName, int column);
+
+// ---- SQLite ------------------------------------------------------------------------
+
+// An in-memory SQLite database. Every failure of SQLite throws std::runtime_error
+// with SQLite's message: a bench whose reference cannot be built says why.
+class Sql {
+ public:
+  Sql();
+  ~Sql();
+  Sql(const Sql&) = delete;
+  Sql& operator=(const Sql&) = delete;
+
+  void exec(const QString& sql);
+
+  // A prepared statement; parameters are bound as texts (SQLite's column
+  // affinity makes a digit text a number where the column holds numbers), a
+  // null QString as NULL.
+  class Statement {
+   public:
+    Statement(sqlite3* db, const QString& sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    // Runs the statement; each row's columns joined by a tab.
+    QStringList rows(const QStringList& params = {});
+    // Runs a statement that returns no rows (an insert).
+    void run(const QStringList& params);
+
+   private:
+    void bind(const QStringList& params);
+    sqlite3_stmt* stmt_ = nullptr;
+  };
+  std::unique_ptr<Statement> prepare(const QString& sql);
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+// ---- grep ------------------------------------------------------------------------
+
+// The source text as plain UTF-8 lines in a file of its own, for grep.
+class GrepText {
+ public:
+  explicit GrepText(const QString& name);
+  ~GrepText();
+  void add(const QString& line) { lines_ << line; }
+  // Writes the lines out; later counts read this file.
+  void finish();
+  // grep -c with the basic regular expression `pattern` over the whole file: the
+  // number of lines that match, -1 when grep cannot run.
+  int count(const QString& pattern) const;
+
+ private:
+  QString path_;
+  QStringList lines_;
+};
+
+// ---- Answers and their relation ---------------------------------------------------
+
+// What a key's relation finds wrong with the control's answer beside SQLite's
+// (empty: the answer stands). Rows compare as multisets of texts.
+using Check = std::function<QString(const QStringList& control, const QStringList& sqlite)>;
+// The same rows.
+Check sameRows();
+// Every row of SQLite's answer (as often as it has it) is among the control's.
+Check coversSqlite();
+// Every row of the control's is among `universe` (the rows the source has for
+// the question asked, as often as it has them).
+Check within(std::shared_ptr<const QStringList> universe);
+// Every check holds.
+Check allOf(std::vector<Check> checks);
+
+// ---- Keys ------------------------------------------------------------------------
+
+struct Key {
+  QString group;  // the look-up, e.g. "SetPostNum"
+  QString key;    // the text typed, as the table shows it
+  // One call of the host with the key.
+  std::function<void()> control;
+  // What the control shows or reported after the call.
+  std::function<QStringList()> controlAnswer;
+  // The same look-up through SQLite, giving its answer.
+  std::function<QStringList()> sqlite;
+  Check check;
+  // grep's question over the source text (a basic regular expression); empty
+  // for no grep figure.
+  QString grepPattern;
+  const GrepText* grep = nullptr;
+};
+
+// Registers the three benchmarks of a key: <group>/<key>/control, /sqlite, /grep.
+void add(Key key);
+
+// Runs the benchmarks named on the command line, prints the table, and returns 1
+// when a control gave a wrong answer or a benchmark failed, else 0.
+int runAll(int& argc, char** argv);
+
+// Marks the run as failed (a bench whose set-up found something wrong).
+void fail(const QString& why);
+
+}  // namespace lookupbench
