@@ -347,6 +347,7 @@ void controlBench(benchmark::State& state, std::shared_ptr<Shared> s) {
     state.SkipWithError(e.what());
     return;
   }
+  if (k.prepare) k.prepare();
   k.control();  // the first call: what it shows is checked before any is timed
   const QStringList shown = k.controlAnswer();
   QString why = k.check(shown, sqliteRows);

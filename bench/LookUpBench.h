@@ -123,6 +123,8 @@ Check allOf(std::vector<Check> checks);
 struct Key {
   QString group;  // the look-up, e.g. "SetPostNum"
   QString key;    // the text typed, as the table shows it
+  // What the host sets before it types the key (once, not timed); may be empty.
+  std::function<void()> prepare;
   // One call of the host with the key.
   std::function<void()> control;
   // What the control shows or reported after the call.

@@ -51,9 +51,13 @@ struct Host {
     window.show();
   }
 
-  void search(int method, int pref, const char* member, const QString& text) {
+  // The search method and prefecture, as the host sets them before the user types.
+  void choose(int method, int pref) {
     site.setProperty(QStringLiteral("SearchAdrType"), Variant(int16_t(method)));
     site.setProperty(QStringLiteral("CurrentPrefecture"), Variant(int16_t(pref)));
+  }
+
+  void search(const char* member, const QString& text) {
     taken.clear();
     Args arg{Variant(text)};
     site.call(QString::fromLatin1(member), arg);
@@ -104,7 +108,8 @@ void addKey(Ctx& c, const QString& label, int method, int pref, const char* memb
   k.group = QStringLiteral("SetAddress6");
   k.key = label;
   Host& host = c.host;
-  k.control = [&host, method, pref, member, text] { host.search(method, pref, member, text); };
+  k.prepare = [&host, method, pref] { host.choose(method, pref); };
+  k.control = [&host, member, text] { host.search(member, text); };
   k.controlAnswer = [&host] { return host.shown(); };
   k.sqlite = std::move(sqlite);
   k.check = std::move(check);

@@ -64,15 +64,15 @@ void LookUpGridControl::LetGridLeftOffset(float twips) {
   propertyChanged(QStringLiteral("GridLeftOffset"));
 }
 
-bool LookUpGridControl::GridVisible() const { return Grid && Grid->visible(); }
+bool LookUpGridControl::GridVisible() const { return Grid && Grid->visible() && !HideHeld; }
 
 void LookUpGridControl::LetGridVisible(bool visible) {
   if (Grid) {
     if (visible) {
-      Grid->setVisible(true);
+      showGrid(true);
     } else {
       SetGridSelectionMode(GridSelection::Idle);
-      Grid->setVisible(false);
+      showGrid(false);
     }
   }
   propertyChanged(QStringLiteral("GridVisible"));
@@ -108,9 +108,33 @@ void LookUpGridControl::SetGridSelectionMode(GridSelection mode) {
   Grid->setFocusRect(active ? flexgrid::FocusRectNone : flexgrid::FocusRectLight);
 }
 
+void LookUpGridControl::showGrid(bool shown) {
+  HideHeld = false;
+  if (Grid) Grid->setVisible(shown);
+}
+
+void LookUpGridControl::settleGrid() {
+  if (!HideHeld) return;
+  HideHeld = false;
+  if (Grid) Grid->setVisible(false);
+}
+
+void LookUpGridControl::raiseEvent(const QString& name, automation::Args& args) {
+  settleGrid();
+  Control::raiseEvent(name, args);
+}
+
+void LookUpGridControl::raiseEvent(const QString& name, const automation::Args& args) {
+  settleGrid();
+  Control::raiseEvent(name, args);
+}
+
 void LookUpGridControl::layoutGrid(double left, double width, std::initializer_list<int> colWidths) {
   if (!Grid) return;
-  Grid->setVisible(false);
+  // Hidden, unless the list it is laid out for shows it again before anyone can
+  // see (see settleGrid): a keystroke that refills the list on show does not
+  // hide and show the grid.
+  if (Grid->visible()) HideHeld = true;
   Grid->setTop(GridTopOffset);
   Grid->setLeft(left);
   Grid->setWidth(width);

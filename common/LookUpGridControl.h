@@ -107,6 +107,10 @@ class LookUpGridControl : public automation::Control {
 
   flexgrid::FlexGrid* pickGrid() const { return Grid; }
 
+  // Makes a hide that a layout held back (see layoutGrid): every member the host
+  // calls that lays the grid out ends with it.
+  void settleGrid();
+
  protected:
   enum class GridSelection { Idle, Active };
   enum class PickBy { Click, Enter };
@@ -133,7 +137,18 @@ class LookUpGridControl : public automation::Control {
 
   // A layout: hides the grid, Top = GridTopOffset, the given Left and Width, the
   // listed column widths (columns not listed keep theirs), TopRow 0.
+  //
+  // The hide is held back: a list shown after the layout (showGrid) keeps the
+  // grid on show without hiding it first, which costs the window system a hide
+  // and a show. A hide still held is made before any event is raised and by
+  // settleGrid, which every member the host calls ends with, so the host never
+  // sees the difference.
   void layoutGrid(double left, double width, std::initializer_list<int> colWidths);
+  // Shows or hides the pick grid (a hide held back is then void).
+  void showGrid(bool shown);
+  // Events leave with the grid as the host is to see it.
+  void raiseEvent(const QString& name, automation::Args& args);
+  void raiseEvent(const QString& name, const automation::Args& args = {});
   // Rows a list of `entries` makes room for: 5 up to 5 entries, else 15; with
   // FiveTenFifteen 10 up to 10 entries.
   static int shownRowsFor(int entries, RowSteps steps = RowSteps::FiveOrFifteen);
@@ -171,6 +186,7 @@ class LookUpGridControl : public automation::Control {
   void stepRowDown();
 
   QList<forms::TextBox*> OwnBoxes;
+  bool HideHeld = false;
   int NameColumn = 1;
   KeyRules Keys;
 };

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "controls/address/KanjiCandidates.h"
 #include "controls/lookupdata/TownKanjiIndex.h"
 #include "platform/automation/ControlLibrary.h"
 
@@ -20,6 +21,8 @@ struct AddressModuleState {
   // Empty until the host sets TownKajiDB; a file that gives no tables keeps
   // those loaded before.
   lookupdata::TownKanjiIndex TownKanjiIndex;
+  // The candidate look-ups of the tables loaded.
+  KanjiFinder Finder;
 };
 
 extern automation::LibraryState<AddressModuleState> Module;

@@ -13,13 +13,8 @@ namespace {
 // Whether some record of a town run is named as `rest` begins (whole: is named `rest`).
 bool runHasTown(const AddressDataFile& addresses, const lookupdata::AddressDirRecord& dir, QStringView rest,
                 bool whole) {
-  auto img = addresses.image();
-  if (!img || !dir.read) return false;
-  const qint64 n = lookupdata::addressfile::slotsThatFit(dir.townCount, dir.firstTownPosition,
-                                                         lookupdata::addressfile::kTownSlot, img->size());
-  for (qint64 i = 0; i < n; ++i) {
-    const lookupdata::TownRecord town = AddressDataFile::readTownRecord(
-        img.get(), dir.firstTownPosition + lookupdata::addressfile::kTownSlot * i);
+  if (!dir.read) return false;
+  for (const lookupdata::TownRecord& town : *addresses.townRun(dir.townCount, dir.firstTownPosition)) {
     // An unreadable record names no town.
     if (!town.read || town.name.isEmpty()) continue;
     if (whole ? rest == town.name : rest.startsWith(town.name)) return true;
@@ -41,9 +36,9 @@ int ParseAddressText(QStringView Text, const lookupdata::CityReadingFile& cities
   PrefNo = pref;
   const QStringView rest = Text.mid(lookupdata::prefectureName(pref).size());
 
-  const std::vector<lookupdata::CityRow> rows = cities.prefectureCities(pref);
+  const auto rows = cities.prefectureCityRows(pref);
   const lookupdata::CityRow* city = nullptr;
-  for (const lookupdata::CityRow& row : rows) {
+  for (const lookupdata::CityRow& row : *rows) {
     if (!row.Name.isEmpty() && rest.startsWith(row.Name)) {
       city = &row;
       break;

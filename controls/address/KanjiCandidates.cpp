@@ -1,6 +1,7 @@
 #include "controls/address/KanjiCandidates.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace address {
 
@@ -60,14 +61,16 @@ const Cuts& cutsFor(int n) {
   return table[std::clamp(n, 0, 8)];
 }
 
+using LookUp = std::function<QStringList(Member, QStringView)>;
+
 // The parts of a cut each have kanji: every part's kanji go to its list. A cut
 // with a part that has none adds nothing.
-void addCut(const KanaKanjiTables& t, QStringView reading, const std::vector<int>& lengths,
+void addCut(const LookUp& find, QStringView reading, const std::vector<int>& lengths,
             std::initializer_list<QStringList*> lists) {
   std::vector<QStringList> parts;
   int at = 0;
   for (int len : lengths) {
-    QStringList found = FindKanjiForReading(t, reading.mid(at, len));
+    QStringList found = find(Member::Exact, reading.mid(at, len));
     if (found.isEmpty()) return;
     parts.push_back(std::move(found));
     at += len;
@@ -75,6 +78,20 @@ void addCut(const KanaKanjiTables& t, QStringView reading, const std::vector<int
   size_t i = 0;
   for (QStringList* list : lists)
     for (const QString& k : parts[i++]) append(*list, k);
+}
+
+KanjiCandidates splits(const LookUp& find, QStringView reading) {
+  KanjiCandidates c;
+  const int n = int(reading.size());
+  if (n < 1 || n > 8) return c;
+  if (n == 1) c.OnePartKanji = find(Member::One, reading);
+  if (n == 2) c.OnePartKanji = find(Member::Two, reading);
+  if (n == 3) c.OnePartKanji = find(Member::Three, reading);
+  const Cuts& cuts = cutsFor(n);
+  for (const auto& cut : cuts.two) addCut(find, reading, cut, {&c.TwoPartKanji1, &c.TwoPartKanji2});
+  for (const auto& cut : cuts.three)
+    addCut(find, reading, cut, {&c.ThreePartKanji1, &c.ThreePartKanji2, &c.ThreePartKanji3});
+  return c;
 }
 
 }  // namespace
@@ -93,17 +110,27 @@ QStringList FindKanjiForReading(const KanaKanjiTables& t, QStringView reading) {
 }
 
 KanjiCandidates SearchTownKanjiBySplits(const KanaKanjiTables& t, QStringView reading) {
-  KanjiCandidates c;
-  const int n = int(reading.size());
-  if (n < 1 || n > 8) return c;
-  if (n == 1) c.OnePartKanji = FindKanjiForReading1(t, reading);
-  if (n == 2) c.OnePartKanji = FindKanjiForReading2(t, reading);
-  if (n == 3) c.OnePartKanji = FindKanjiForReading3(t, reading);
-  const Cuts& cuts = cutsFor(n);
-  for (const auto& cut : cuts.two) addCut(t, reading, cut, {&c.TwoPartKanji1, &c.TwoPartKanji2});
-  for (const auto& cut : cuts.three)
-    addCut(t, reading, cut, {&c.ThreePartKanji1, &c.ThreePartKanji2, &c.ThreePartKanji3});
-  return c;
+  return splits([&t](Member m, QStringView part) { return find(t, part, m); }, reading);
+}
+
+KanjiCandidates KanjiFinder::SearchTownKanjiBySplits(const std::shared_ptr<const KanaKanjiTables>& table,
+                                                     QStringView reading) {
+  if (table != table_) {
+    table_ = table;
+    found_.clear();
+  }
+  if (!table_) return {};
+  // The parts are few (one to three kana) and come back keystroke after
+  // keystroke; what the table gives for one stays the same.
+  if (found_.size() > kRemembered) found_.clear();
+  return splits(
+      [this](Member m, QStringView part) {
+        const QString key = QString::number(int(m)) + part.toString();
+        auto it = found_.constFind(key);
+        if (it == found_.cend()) it = found_.insert(key, find(*table_, part, m));
+        return *it;
+      },
+      reading);
 }
 
 namespace {
@@ -132,8 +159,10 @@ TownNameMatcher::TownNameMatcher(const KanjiCandidates& c)
   if (!three2_.empty() && !three3_.empty()) lead.insert(lead.end(), three1_.begin(), three1_.end());
   std::sort(lead.begin(), lead.end());
   lead.erase(std::unique(lead.begin(), lead.end()), lead.end());
-  for (char16_t u : lead) leading_ << QString(QChar(u));
+  lead_ = std::move(lead);
 }
+
+bool TownNameMatcher::canLead(QChar ch) const { return has(lead_, ch); }
 
 bool TownNameMatcher::matches(QStringView name) const {
   if (name.isEmpty()) return false;

@@ -5,9 +5,11 @@
 // characters are candidates of the successive parts.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <memory>
 #include <vector>
 
 #include "controls/lookupdata/KanaKanjiTable.h"
@@ -43,6 +45,20 @@ QStringList FindKanjiForReading(const KanaKanjiTables& t, QStringView reading);
 // All candidates of a reading; readings of 0 or more than 8 kana have none.
 KanjiCandidates SearchTownKanjiBySplits(const KanaKanjiTables& t, QStringView reading);
 
+// SearchTownKanjiBySplits with the look-ups of one table remembered: the parts
+// of a typed reading (one to three kana) come back keystroke after keystroke,
+// and what the table gives for a part does not change. A new table starts anew.
+class KanjiFinder {
+ public:
+  KanjiCandidates SearchTownKanjiBySplits(const std::shared_ptr<const KanaKanjiTables>& table,
+                                          QStringView reading);
+
+ private:
+  static constexpr qsizetype kRemembered = 20000;
+  std::shared_ptr<const KanaKanjiTables> table_;
+  QHash<QString, QStringList> found_;
+};
+
 // Whether a town name's leading characters are candidates of the parts: its first
 // character a whole-reading candidate, or its first two characters candidates of
 // the two parts of a two-part cut, or its first three of a three-part cut. The
@@ -51,12 +67,11 @@ class TownNameMatcher {
  public:
   explicit TownNameMatcher(const KanjiCandidates& c);
   bool matches(QStringView name) const;
-  // The first characters that can begin a matching name.
-  const QStringList& leadingKanji() const { return leading_; }
+  // Whether a name that begins with `ch` can match.
+  bool canLead(QChar ch) const;
 
  private:
-  std::vector<char16_t> one_, two1_, two2_, three1_, three2_, three3_;
-  QStringList leading_;
+  std::vector<char16_t> one_, two1_, two2_, three1_, three2_, three3_, lead_;
 };
 
 }  // namespace address

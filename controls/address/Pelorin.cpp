@@ -54,31 +54,37 @@ LibraryDefinition& pelorin() {
           .method("ResetPrefecCityGrid", 0x6003000F, {},
                   [](C& c, Args&) {
                     c.ResetPrefecCityGrid();
+                    c.settleGrid();
                     return Variant();
                   })
           .method("ResetCityGrid", 0x60030010, {},
                   [](C& c, Args&) {
                     c.ResetCityGrid();
+                    c.settleGrid();
                     return Variant();
                   })
           .method("ResetCity2Grid", 0x60030011, {},
                   [](C& c, Args&) {
                     c.ResetCity2Grid();
+                    c.settleGrid();
                     return Variant();
                   })
           .method("ResetCity3Grid", 0x60030012, {},
                   [](C& c, Args&) {
                     c.ResetCity3Grid();
+                    c.settleGrid();
                     return Variant();
                   })
           .method("ResetCityTown2Grid", 0x60030013, {},
                   [](C& c, Args&) {
                     c.ResetCityTown2Grid();
+                    c.settleGrid();
                     return Variant();
                   })
           .method("ResetCityTown3Grid", 0x60030014, {},
                   [](C& c, Args&) {
                     c.ResetCityTown3Grid();
+                    c.settleGrid();
                     return Variant();
                   })
           // The text is the caller's variable; the control works on a copy.

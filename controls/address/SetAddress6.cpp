@@ -37,7 +37,7 @@ SetAddress6::SetAddress6(QWidget* parent) : LookUpGridControl(parent) {
   GridTopOffset = 400;
   GridLeftOffset = 540;
   Address1Txt->setVisible(true);
-  CityNameGrid->setVisible(false);
+  showGrid(false);
 }
 
 // ---- Properties ------------------------------------------------------------------
@@ -46,19 +46,26 @@ QString SetAddress6::AddressDB() const { return address::Module->AddressDB; }
 void SetAddress6::LetAddressDB(const QString& path) {
   address::Module->AddressDB = path;
   propertyChanged(QStringLiteral("AddressDB"));
+  // Read while the host's window comes up, so that the first kana finds it read.
+  Addresses.setPath(path);
+  Addresses.preload();
 }
 
 QString SetAddress6::CityFuriganaDB() const { return address::Module->CityFuriganaDB; }
 void SetAddress6::LetCityFuriganaDB(const QString& path) {
   address::Module->CityFuriganaDB = path;
   propertyChanged(QStringLiteral("CityFuriganaDB"));
+  Cities.setPath(path);
+  Cities.preload();
 }
 
 QString SetAddress6::TownKajiDB() const { return address::Module->TownKajiDB; }
 void SetAddress6::LetTownKajiDB(const QString& path) {
   address::Module->TownKajiDB = path;
   propertyChanged(QStringLiteral("TownKajiDB"));
-  address::Module->TownKanjiIndex.LoadTownKanjiIndex(path);
+  // Read on a worker thread while the host's window comes up; the first reading
+  // typed takes the tables.
+  address::Module->TownKanjiIndex.StartLoading(path);
 }
 
 int16_t SetAddress6::SearchAdrType() const { return address::Module->SearchAdrType; }
@@ -75,13 +82,22 @@ void SetAddress6::LetCurrentPrefecture(int16_t prefNo) {
   propertyChanged(QStringLiteral("CurrentPrefecture"));
 }
 
+void SetAddress6::takeDataFiles() {
+  AddressesTaken = false;
+  CitiesTaken = false;
+}
+
 const lookupdata::AddressDataFile& SetAddress6::addresses() {
-  if (Addresses.path() != address::Module->AddressDB) Addresses.setPath(address::Module->AddressDB);
+  Addresses.setPath(address::Module->AddressDB);
+  if (!AddressesTaken) Addresses.refresh();
+  AddressesTaken = true;
   return Addresses;
 }
 
 lookupdata::CityReadingFile& SetAddress6::cities() {
-  if (Cities.path() != address::Module->CityFuriganaDB) Cities.setPath(address::Module->CityFuriganaDB);
+  Cities.setPath(address::Module->CityFuriganaDB);
+  if (!CitiesTaken) Cities.refresh();
+  CitiesTaken = true;
   return Cities;
 }
 
@@ -104,7 +120,7 @@ void SetAddress6::Address1Txt_KeyUp(int& KeyCode, int) {
   switch (KeyCode) {
     case kBackspace:
       GridLevel = 0;
-      CityNameGrid->setVisible(false);
+      showGrid(false);
       CheckAddress(Address1Txt->text());
       break;
     case kRight: SearchAddress(QStringLiteral("All")); break;

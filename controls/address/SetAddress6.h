@@ -15,6 +15,8 @@
 #pragma once
 
 #include <QString>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "common/LookUpGridControl.h"
@@ -38,7 +40,8 @@ class SetAddress6 : public LookUpGridControl {
   QString CityFuriganaDB() const;
   void LetCityFuriganaDB(const QString& path);
   QString TownKajiDB() const;
-  // Stores the path and loads the reading-to-kanji tables from it at once.
+  // Stores the path and loads the reading-to-kanji tables from it (ahead, on a
+  // worker thread: the next search takes them).
   void LetTownKajiDB(const QString& path);
   int16_t SearchAdrType() const;
   // 1-4; any other value is refused and the method stays.
@@ -111,7 +114,7 @@ class SetAddress6 : public LookUpGridControl {
   void ListTownsOfChosenCity(qint64 DirPos, const QString& KanaCity);
   void ListWardsByReading(int Count, qint64 Pos, const QString& Prefix);
   void ListTownsOfRun(int Count, qint64 Pos);
-  void FillTownRows(const std::vector<lookupdata::TownRow>& rows);
+  void FillTownRows(std::span<const lookupdata::TownRow> rows);
   void LoadTownsOfRun(int Count, qint64 Pos);
   void ListMatchingTowns(const QString& TownReading);
   void ListBuildingFloors(int Floors, qint64 Pos, QString& Prefecture, QString& City, QString& TelNum);
@@ -132,9 +135,13 @@ class SetAddress6 : public LookUpGridControl {
   void Address1Txt_KeyDown(int& KeyCode, int Shift);
   void Address1Txt_KeyUp(int& KeyCode, int Shift);
 
-  // The data files at the paths the host set.
+  // The data files at the paths the host set: as a search took them (a pick
+  // reads the files its list was made from).
   const lookupdata::AddressDataFile& addresses();
   lookupdata::CityReadingFile& cities();
+  // A search begins: each data file is taken as it is now when the search first
+  // reads it, and that version is read until the next search.
+  void takeDataFiles();
 
   forms::TextBox* Address1Txt = nullptr;
   flexgrid::FlexGrid* CityNameGrid = nullptr;
@@ -142,10 +149,13 @@ class SetAddress6 : public LookUpGridControl {
   // The lists on show and the state of the search behind them.
   lookupdata::AddressDataFile Addresses;
   lookupdata::CityReadingFile Cities;
+  bool AddressesTaken = false, CitiesTaken = false;
   std::vector<lookupdata::CityRow> FilteredCityRows;  // level 1: grid row r is row r
-  std::vector<lookupdata::TownRow> TownList;
+  // The towns of the city a reading is matched in: the first 501 of its rows.
+  std::shared_ptr<const std::vector<lookupdata::TownRow>> TownListRows;
+  std::span<const lookupdata::TownRow> TownList;
   address::KanjiCandidates Candidates;
   std::vector<address::MatchedTown> MatchedTowns;
-  std::vector<lookupdata::TownGroup> TownGroups;
+  std::shared_ptr<const std::vector<lookupdata::TownGroup>> TownGroups;
   int ShownTownCount = 0;
 };

@@ -47,7 +47,7 @@ void SetAddress6::ShowList(int rows, int shownRows, int pushStep) {
   CityNameGrid->setRows(rows);
   sizeGridForRows(shownRows);
   SetGridSelectionMode(GridSelection::Idle);
-  CityNameGrid->setVisible(true);
+  showGrid(true);
   raisePush(int16_t(pushStep));
 }
 
@@ -95,14 +95,14 @@ int SetAddress6::ListPrefectures(const QString& KeyChr, bool byName, int& PrefNo
       setHeightTwips(GridTopOffset);
       Address1Txt->setSelStart(int(PrefName.size()));
     }
-    CityNameGrid->setVisible(false);
+    showGrid(false);
     return 1;
   }
   if (n > 1) {
     ShowList(n, 10, 1);
     return n;
   }
-  CityNameGrid->setVisible(false);
+  showGrid(false);
   return 0;
 }
 
@@ -250,7 +250,7 @@ void SetAddress6::ListWards(int Row) {
                {Variant(Prefecture), Variant(city.Name), Variant(city.Reading)});
   else
     WritePrefectureAndCity(Prefecture, city.Name, true);
-  CityNameGrid->setVisible(true);
+  showGrid(true);
   raisePush(3);
 }
 
@@ -264,12 +264,11 @@ void SetAddress6::ListTownsOfChosenCity(qint64 DirPos, const QString& KanaCity) 
     raiseEvent(QStringLiteral("OutPrefectCity"), {Variant(Prefecture), Variant(dir.name), Variant(KanaCity)});
   else
     WritePrefectureAndCity(Prefecture, dir.name, true);
-  const std::vector<lookupdata::TownRow> rows = addresses().walkTowns(dir.townCount, dir.firstTownPosition);
-  FillTownRows(rows);
+  FillTownRows(*addresses().townRows(dir.townCount, dir.firstTownPosition));
   const int n = CityNameGrid->rows();
   sizeGridForRows(shownRowsFor(n));
   SetGridSelectionMode(GridSelection::Idle);
-  CityNameGrid->setVisible(true);
+  showGrid(true);
   handFocusBack();
   raisePush(4);
 }
@@ -296,7 +295,7 @@ void SetAddress6::ListWardsByReading(int Count, qint64 Pos, const QString& Prefi
 // Fills town rows (column 1 the town, or the building in blue; column 2 the town
 // record's position; column 3 the building's record count) and fits the name
 // column. The grid's row count becomes the rows filled.
-void SetAddress6::FillTownRows(const std::vector<lookupdata::TownRow>& rows) {
+void SetAddress6::FillTownRows(std::span<const lookupdata::TownRow> rows) {
   CityNameGrid->setRows(kFillRows);
   QString longest;
   int k = 0;
@@ -317,14 +316,15 @@ void SetAddress6::FillTownRows(const std::vector<lookupdata::TownRow>& rows) {
 void SetAddress6::ListTownsOfRun(int Count, qint64 Pos) {
   ResetCityTown2Grid();
   CityNameGrid->clear();
-  FillTownRows(addresses().walkTowns(Count, Pos));
+  FillTownRows(*addresses().townRows(Count, Pos));
   GridLevel = 10;
   ShowList(CityNameGrid->rows(), shownRowsFor(Count), 5);
 }
 
 void SetAddress6::LoadTownsOfRun(int Count, qint64 Pos) {
-  TownList = addresses().walkTowns(Count, Pos);
-  if (TownList.size() > size_t(kTownListBound)) TownList.resize(kTownListBound);
+  TownListRows = addresses().townRows(Count, Pos);
+  TownList = std::span<const lookupdata::TownRow>(*TownListRows)
+                 .first(std::min<size_t>(TownListRows->size(), kTownListBound));
 }
 
 // The towns of the loaded city whose names fit the kanji candidates of the
@@ -350,7 +350,7 @@ void SetAddress6::ListMatchingTowns(const QString& TownReading) {
       if (ReadTownRecord(town.position, Prefecture, City, PostNum, TelNum))
         ReportTown(Prefecture, City, town.name, PostNum, TelNum);
       ResetTownState();
-      CityNameGrid->setVisible(false);
+      showGrid(false);
     } else {
       ShowBuilding(town.floorCount, town.position, town.name);
     }
@@ -384,10 +384,11 @@ int SetAddress6::SplitBuildingTown(QString& Town, QString& Building) {
 
 void SetAddress6::ResetTownState() {
   FilteredCityRows.clear();
-  TownList.clear();
+  TownList = {};
+  TownListRows.reset();
   Candidates = address::KanjiCandidates{};
   MatchedTowns.clear();
-  TownGroups.clear();
+  TownGroups.reset();
   ShownTownCount = 0;
 }
 
@@ -446,7 +447,7 @@ void SetAddress6::ListBuildingFloors(int Floors, qint64 Pos, QString& Prefecture
     ++row;
   }
   CityNameGrid->setRows(row);
-  CityNameGrid->setVisible(true);
+  showGrid(true);
   raisePush(6);
 }
 
@@ -463,13 +464,10 @@ void SetAddress6::ListTownsByKanji(const QString& Text) {
   ResetCityTown3Grid();
   if (Text.isEmpty()) return;
   std::vector<address::MatchedTown> towns;
-  for (const lookupdata::TownGroup& group : addresses().townGroups(Module->CurrentPrefecture)) {
+  for (const lookupdata::TownGroup& group : *addresses().townGroups(Module->CurrentPrefecture)) {
     if (group.key != Text.left(1)) continue;
-    address::forEachGroupTown(
-        addresses(), addresses().townsOfGroup(group), [&](qint64 pos, const lookupdata::TownRecord& town) {
-          if (town.name.startsWith(Text))
-            towns.push_back({town.name, town.prefNo, town.cityNo, pos, std::max(0, town.floorCount)});
-        });
+    for (const lookupdata::GroupTown& town : *addresses().groupTowns(group))
+      if (town.record.name.startsWith(Text)) towns.push_back(address::matchedTown(town));
     break;
   }
   ShowPrefTownRows(towns);
@@ -547,7 +545,7 @@ void SetAddress6::pickCurrentRow(PickBy by) {
         QString Prefecture, City, PostNum, TelNum;
         if (ReadTownRecord(Pos, Prefecture, City, PostNum, TelNum))
           ReportTown(Prefecture, City, Town, PostNum, TelNum);
-        CityNameGrid->setVisible(false);
+        showGrid(false);
         ResetTownState();
       } else if (F > 0) {
         ShowBuilding(F, Pos, Town);
@@ -561,9 +559,10 @@ void SetAddress6::pickCurrentRow(PickBy by) {
     case 11:
       raiseEvent(QStringLiteral("OutBuildingFlowerData"),
                  {Variant(CityNameGrid->textMatrix(r, 0)), Variant(CityNameGrid->textMatrix(r, 1))});
-      CityNameGrid->setVisible(false);
+      showGrid(false);
       ResetTownState();
       break;
     default: break;
   }
+  settleGrid();
 }

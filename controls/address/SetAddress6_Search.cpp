@@ -16,6 +16,7 @@
 using address::Module;
 
 void SetAddress6::SearchAddress(const QString& KeyChr) {
+  takeDataFiles();
   switch (Module->SearchAdrType) {
     case 1: SearchFromPrefectures(KeyChr); break;
     case 2: SearchFromAllCities(KeyChr); break;
@@ -23,9 +24,11 @@ void SetAddress6::SearchAddress(const QString& KeyChr) {
     case 4: SearchFromPrefTowns(KeyChr); break;
     default: break;
   }
+  settleGrid();
 }
 
 void SetAddress6::CheckAddress(const QString& KeyChr) {
+  takeDataFiles();
   switch (Module->SearchAdrType) {
     case 1: KanaSearchFromPrefectures(KeyChr); break;
     case 2: KanaSearchFromAllCities(KeyChr); break;
@@ -33,6 +36,7 @@ void SetAddress6::CheckAddress(const QString& KeyChr) {
     case 4: KanaSearchFromPrefTowns(KeyChr); break;
     default: break;
   }
+  settleGrid();
 }
 
 // ---- Entry routines ----------------------------------------------------------------
@@ -74,7 +78,7 @@ void SetAddress6::ListTownsForReading(const QString& Tail, int ListCount, qint64
     GridLevel = 10;
     return;
   }
-  Candidates = address::SearchTownKanjiBySplits(Module->TownKanjiIndex.table(), Tail);
+  Candidates = Module->Finder.SearchTownKanjiBySplits(Module->TownKanjiIndex.shared(), Tail);
   LoadTownsOfRun(ListCount, ListPos);
   GridLevel = 10;
   // A single building taken at once leaves its floors on show (level 11).
@@ -195,8 +199,8 @@ void SetAddress6::KanaSearchFromPrefTowns(const QString& KeyChr) {
     FocusOwnBoxAtEnd();
     return;
   }
-  Candidates = address::SearchTownKanjiBySplits(Module->TownKanjiIndex.table(), Tail);
-  MatchedTowns = address::MatchKanjiToTownGroups(Candidates, TownGroups, addresses());
+  Candidates = Module->Finder.SearchTownKanjiBySplits(Module->TownKanjiIndex.shared(), Tail);
+  MatchedTowns = address::MatchKanjiToTownGroups(Candidates, *TownGroups, addresses());
   ShownTownCount = int(MatchedTowns.size());
   if (Tail.size() > 4 && ShownTownCount == 1) {
     TakeMatchedTown(MatchedTowns.front());
@@ -214,7 +218,7 @@ void SetAddress6::TakeMatchedTown(const address::MatchedTown& town) {
     QString Prefecture, City, PostNum, TelNum;
     if (ReadTownRecord(town.MatchedTownPos, Prefecture, City, PostNum, TelNum))
       ReportTown(Prefecture, City, town.MatchedTownName, PostNum, TelNum);
-    CityNameGrid->setVisible(false);
+    showGrid(false);
     ResetTownState();
     GridLevel = 10;
     return;

@@ -1,24 +1,29 @@
 #include "controls/address/TownMatching.h"
 
+#include <QSet>
+
 #include "controls/lookupdata/AddressDataFile.h"
 
 namespace address {
+
+MatchedTown matchedTown(const lookupdata::GroupTown& town) {
+  const lookupdata::TownRecord& r = town.record;
+  return {r.name, r.prefNo, r.cityNo, town.position, std::max(0, r.floorCount)};
+}
 
 std::vector<MatchedTown> MatchKanjiToTownGroups(const KanjiCandidates& candidates,
                                                 const std::vector<lookupdata::TownGroup>& groups,
                                                 const lookupdata::AddressDataFile& addresses) {
   std::vector<MatchedTown> matched;
   const TownNameMatcher matcher(candidates);
-  QStringList loadedKeys;
+  QSet<QString> loadedKeys;
   for (const lookupdata::TownGroup& group : groups) {
     // A group is read once, however many candidates select it.
-    if (!matcher.leadingKanji().contains(group.key) || loadedKeys.contains(group.key)) continue;
-    loadedKeys << group.key;
-    forEachGroupTown(
-        addresses, addresses.townsOfGroup(group), [&](qint64 pos, const lookupdata::TownRecord& town) {
-          if (matcher.matches(town.name))
-            matched.push_back({town.name, town.prefNo, town.cityNo, pos, std::max(0, town.floorCount)});
-        });
+    if (group.key.size() != 1 || !matcher.canLead(group.key.front()) || loadedKeys.contains(group.key))
+      continue;
+    loadedKeys.insert(group.key);
+    for (const lookupdata::GroupTown& town : *addresses.groupTowns(group))
+      if (matcher.matches(town.record.name)) matched.push_back(matchedTown(town));
   }
   sortTownsOnce(
       matched, [](const MatchedTown& t) { return t.MatchedTownName; },

@@ -37,35 +37,13 @@ void sortTownsOnce(std::vector<Town>& towns, Name name, Pos pos) {
   towns = std::move(once);
 }
 
-// The town records a group's pointer list names, each building once by its
-// first record: an entry that is one of the floor records of the building just
-// met is passed over (a pointer list may or may not name the floors), and an
-// unreadable record names no town. f(position, record) for each town.
-template <class F>
-void forEachGroupTown(const lookupdata::AddressDataFile& addresses, const std::vector<qint64>& positions,
-                      F f);
-
 // The towns of the groups whose key can begin a matching name, that fit the
 // candidates (a building once, by its first record), once each and in name order.
 std::vector<MatchedTown> MatchKanjiToTownGroups(const KanjiCandidates& candidates,
                                                 const std::vector<lookupdata::TownGroup>& groups,
                                                 const lookupdata::AddressDataFile& addresses);
 
-template <class F>
-void forEachGroupTown(const lookupdata::AddressDataFile& addresses, const std::vector<qint64>& positions,
-                      F f) {
-  auto img = addresses.image();
-  qint64 runFirst = 0, runLast = 0;
-  for (qint64 pos : positions) {
-    if (pos > runFirst && pos <= runLast) continue;
-    const lookupdata::TownRecord town = lookupdata::AddressDataFile::readTownRecord(img.get(), pos);
-    if (!town.read) continue;
-    if (town.floorCount > 1) {
-      runFirst = pos;
-      runLast = pos + qint64(lookupdata::addressfile::kTownSlot) * (town.floorCount - 1);
-    }
-    f(pos, town);
-  }
-}
+// A matched town of a group's town.
+MatchedTown matchedTown(const lookupdata::GroupTown& town);
 
 }  // namespace address

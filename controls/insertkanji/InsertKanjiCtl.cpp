@@ -87,7 +87,12 @@ void InsertKanjiCtl::LetGridFontText(const Variant& value) {
 void InsertKanjiCtl::LetOneKanjiKanaDB(const QString& path) {
   DictionaryPath = path;
   propertyChanged(QStringLiteral("OneKanjiKanaDB"));
-  Table = InsertKanjiBas::LoadOneKanjiDB(path);
+  Loading.start([path] { return InsertKanjiBas::LoadOneKanjiDB(path); });
+}
+
+const lookupdata::KanaKanjiTable& InsertKanjiCtl::Dictionary() {
+  if (Loading.started()) Table = Loading.take();
+  return Table;
 }
 
 void InsertKanjiCtl::LetStoredGridTopOffset(float twips) {
@@ -130,7 +135,7 @@ void InsertKanjiCtl::ClearAndHideGrid() {
 }
 
 void InsertKanjiCtl::SetInsertKanji(const QString& KeyChr) {
-  const QStringList raw = InsertKanjiBas::FindOneKanji(Table, KeyChr);
+  const QStringList raw = InsertKanjiBas::FindOneKanji(Dictionary(), KeyChr);
   if (raw.isEmpty()) {
     ClearAndHideGrid();
     return;

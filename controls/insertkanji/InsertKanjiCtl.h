@@ -5,7 +5,8 @@
 //
 // Built on the look-up grid design (common/LookUpGridControl.h); what differs:
 // GridFont travels as text; setting OneKanjiKanaDB loads the whole dictionary
-// into this instance; GridTopOffset and GridLeftOffset are only stored (the grid
+// into this instance (read on a worker thread while the host's window comes up,
+// taken by the first search); GridTopOffset and GridLeftOffset are only stored (the grid
 // moves to GridTopOffset at the next VisibleText True; GridLeftOffset is used by
 // nothing); InGridFocus selects column 0; Space does not step rows; a list shows
 // as many rows as it has kanji, at most 15.
@@ -15,6 +16,7 @@
 #pragma once
 
 #include "common/LookUpGridControl.h"
+#include "controls/lookupdata/DataImage.h"
 #include "controls/lookupdata/KanaKanjiTable.h"
 #include "platform/automation/Variant.h"
 
@@ -41,8 +43,8 @@ class InsertKanjiCtl : public LookUpGridControl {
   void InGridFocusChecked();
   void SetInsertKanji(const QString& KeyChr);
 
-  // This instance's dictionary.
-  const lookupdata::KanaKanjiTable& Dictionary() const { return Table; }
+  // This instance's dictionary (the load the last OneKanjiKanaDB started).
+  const lookupdata::KanaKanjiTable& Dictionary();
 
  protected:
   void pickCurrentRow(PickBy by) override;
@@ -59,5 +61,8 @@ class InsertKanjiCtl : public LookUpGridControl {
 
   QString DictionaryPath;
   lookupdata::KanaKanjiTable Table;
+  // The load a set of OneKanjiKanaDB starts on a worker thread; the first search
+  // takes it (waiting only for what is not read yet).
+  lookupdata::Ahead<lookupdata::KanaKanjiTable> Loading;
   Variant VisibleTextSet = Variant(true);
 };

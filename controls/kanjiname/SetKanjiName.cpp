@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/FieldSplitter.h"
+#include "controls/lookupdata/DataImage.h"
 #include "platform/automation/TypeInfo.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Controls.h"
@@ -95,6 +96,8 @@ void SetKanjiName::LetGridFontText(const QString& text) {
 void SetKanjiName::LetKanjiNameDB(const QString& path) {
   Bas->NameDictionaryPath = path;
   propertyChanged(QStringLiteral("KanjiNameDB"));
+  // Read while the host's window comes up, so that the first kana finds it read.
+  lookupdata::DataImage::preload(path);
 }
 
 void SetKanjiName::LetNameGridTopOffset(float twips) {

@@ -58,14 +58,17 @@ std::shared_ptr<const DataImage> SetNameBas::dictionary() const {
   return bytes_ ? bytes_ : DataImage::load(NameDictionaryPath);
 }
 
-void SetNameBas::LoadNameTree(Part part, QStringView HeadKana) {
-  Kana2Count = 0;
-  Kana3Count = 0;
-  ReadingCount = 0;
-  const auto image = HeadKana.size() == 1 ? dictionary() : nullptr;
-  if (!image) return;
-  const DataImage& f = *image;
+namespace {
 
+// The tree of one head kana of one part, as LoadNameTree fills the tables: each
+// list within its table's bound.
+struct NameTree {
+  std::vector<NamePrefix> kana2, kana3;
+  std::vector<NameReading> readings;
+};
+
+NameTree readTree(const DataImage& f, Part part, QChar HeadKana) {
+  NameTree t;
   // The head-kana table: its count, then the entries one slot apart; no more
   // entries than the file can hold.
   const qint64 root = positionAt(f, part == Part::Family ? kFamilyTreeRoot : kGivenTreeRoot);
@@ -75,7 +78,7 @@ void SetNameBas::LoadNameTree(Part part, QStringView HeadKana) {
   qint64 at = 0;
   for (qint64 i = 0; i < n; ++i) {
     const QString entry = record(f, root + kNumberStep + kSlot * i);
-    if (entry.left(1) == HeadKana) {
+    if (!entry.isEmpty() && entry.front() == HeadKana) {
       children = childCount(entry);
       at = childPos(f, entry);
       break;
@@ -83,31 +86,67 @@ void SetNameBas::LoadNameTree(Part part, QStringView HeadKana) {
   }
 
   // Second level.
-  for (int i = 0; at && i < children && Kana2Count < kKana2Entries; ++i) {
+  for (int i = 0; at && i < children && int(t.kana2.size()) < kKana2Entries; ++i) {
     const QString entry = record(f, at + kSlot * i);
     if (entry.isEmpty()) continue;
-    Kana2PrefixList[Kana2Count++] = {HeadKana.toString() + entry.front(), childCount(entry),
-                                     childPos(f, entry)};
+    t.kana2.push_back({QString(HeadKana) + entry.front(), childCount(entry), childPos(f, entry)});
   }
 
   // Third level and the readings below it.
-  for (int i = 0; i < Kana2Count && Kana3Count < kKana3Entries; ++i) {
-    const NamePrefix& two = Kana2PrefixList[i];
-    for (int j = 0; two.ChildPos && j < two.ChildCount && Kana3Count < kKana3Entries; ++j) {
+  for (size_t i = 0; i < t.kana2.size() && int(t.kana3.size()) < kKana3Entries; ++i) {
+    const NamePrefix& two = t.kana2[i];
+    for (int j = 0; two.ChildPos && j < two.ChildCount && int(t.kana3.size()) < kKana3Entries; ++j) {
       const QString entry = record(f, two.ChildPos + kSlot * j);
       if (entry.isEmpty()) continue;
       NamePrefix three{two.Prefix + entry.front(), childCount(entry), childPos(f, entry)};
-      for (int m = 0; three.ChildPos && m < three.ChildCount && ReadingCount < kReadingEntries; ++m) {
+      for (int m = 0; three.ChildPos && m < three.ChildCount && int(t.readings.size()) < kReadingEntries;
+           ++m) {
         const QString r = record(f, three.ChildPos + kSlot * m);
         const qsizetype L = r.size();
         if (L <= kReadingTail) continue;  // no reading before the fields
-        ReadingList[ReadingCount++] = {r.left(L - kReadingTail),
-                                       countOf(QStringView(r).mid(L - 11, kCountDigits)),
-                                       positionField(f, lookupdata::lastColumns(r, kPosDigits))};
+        t.readings.push_back({r.left(L - kReadingTail), countOf(QStringView(r).mid(L - 11, kCountDigits)),
+                              positionField(f, lookupdata::lastColumns(r, kPosDigits))});
       }
-      Kana3PrefixList[Kana3Count++] = std::move(three);
+      t.kana3.push_back(std::move(three));
     }
   }
+  return t;
+}
+
+// The trees of one dictionary image, each read once.
+struct NameTrees {
+  explicit NameTrees(const DataImage&) {}
+  lookupdata::KeptTables<std::pair<int, char16_t>, NameTree> trees;
+};
+
+std::shared_ptr<const NameTree> treeOf(const DataImage& f, Part part, QChar head) {
+  return f.derived<NameTrees>().trees.get({int(part), head.unicode()},
+                                          [&] { return readTree(f, part, head); });
+}
+
+}  // namespace
+
+void SetNameBas::LoadNameTree(Part part, QStringView HeadKana) {
+  Kana2Count = 0;
+  Kana3Count = 0;
+  ReadingCount = 0;
+  const auto image = HeadKana.size() == 1 ? dictionary() : nullptr;
+  if (!image) {
+    loadedTree_.reset();
+    return;
+  }
+  const std::shared_ptr<const NameTree> tree = treeOf(*image, part, HeadKana.front());
+  // The tables already hold this tree (the same head of the same file): a
+  // reading typed on under one head kana only counts them again.
+  if (tree != loadedTree_) {
+    for (size_t i = 0; i < tree->kana2.size(); ++i) Kana2PrefixList[qsizetype(i)] = tree->kana2[i];
+    for (size_t i = 0; i < tree->kana3.size(); ++i) Kana3PrefixList[qsizetype(i)] = tree->kana3[i];
+    for (size_t i = 0; i < tree->readings.size(); ++i) ReadingList[qsizetype(i)] = tree->readings[i];
+    loadedTree_ = tree;
+  }
+  Kana2Count = int(tree->kana2.size());
+  Kana3Count = int(tree->kana3.size());
+  ReadingCount = int(tree->readings.size());
 }
 
 void SetNameBas::SelectNameReading(QStringView Kana) {

@@ -5,7 +5,8 @@
 // Each control instance owns one SetNameBas: its dictionary path and its tables,
 // so that two hosts never see each other's lists. Every load empties the tables
 // it fills before reading, so a missing file or head kana leaves empty tables,
-// never the names of an earlier load.
+// never the names of an earlier load. The tree of each head kana is read once
+// per version of the file and kept with it; the tables take a copy.
 //
 // Nothing read from the file is trusted: numbers and digit fields are checked
 // against the file's size, a record must end inside its 30-byte slot, and every
@@ -103,4 +104,6 @@ class SetNameBas {
  private:
   std::shared_ptr<const lookupdata::DataImage> dictionary() const;
   std::shared_ptr<const lookupdata::DataImage> bytes_;
+  // The tree of one head kana that the tables hold (read once per file version).
+  std::shared_ptr<const void> loadedTree_;
 };

@@ -1,5 +1,9 @@
 #include "controls/lookupdata/AddressDataFile.h"
 
+#include <map>
+#include <mutex>
+#include <unordered_map>
+
 #include "controls/lookupdata/AddressTables.h"
 
 namespace lookupdata {
@@ -13,10 +17,25 @@ qint64 slotsThatFit(qint64 count, qint64 first, int slot, qint64 size) {
 
 using namespace addressfile;
 
-AddressDirRecord AddressDataFile::readDirRecord(const DataImage* image, qint64 position) {
+namespace {
+
+// What the searches read of one image, each decoded once: directory slots (by
+// position), the town records of a city's or ward's run, the town rows a walk
+// over a run gives, the town groups of a prefecture, and the towns of a group.
+struct AddressCache {
+  explicit AddressCache(const DataImage&) {}
+  using Span = std::pair<qint64, qint64>;  // first position, records
+  mutable std::mutex mutex;
+  mutable std::unordered_map<qint64, AddressDirRecord> directory;
+  KeptTables<Span, std::vector<TownRecord>> runs;
+  KeptTables<Span, std::vector<TownRow>> walks;
+  KeptTables<qint64, std::vector<TownGroup>> groups;
+  KeptTables<Span, std::vector<GroupTown>> groupTowns;
+};
+
+AddressDirRecord decodeDirRecord(const DataImage& image, qint64 position) {
   AddressDirRecord r;
-  if (!image) return r;
-  auto text = image->text(position, kDirectorySlot);
+  auto text = image.text(position, kDirectorySlot);
   if (!text) return r;
   const QStringView t(*text);
   r.read = true;
@@ -30,6 +49,20 @@ AddressDirRecord AddressDataFile::readDirRecord(const DataImage* image, qint64 p
   r.groupTablePosition = fieldNumber(columns(t, 33, 40));
   r.name = columns(t, 42).toString();
   return r;
+}
+
+}  // namespace
+
+void AddressDataFile::preload() const { file_.preload(); }
+
+AddressDirRecord AddressDataFile::readDirRecord(const DataImage* image, qint64 position) {
+  if (!image) return {};
+  const AddressCache& cache = image->derived<AddressCache>();
+  std::lock_guard lock(cache.mutex);
+  auto it = cache.directory.find(position);
+  if (it == cache.directory.end())
+    it = cache.directory.emplace(position, decodeDirRecord(*image, position)).first;
+  return it->second;
 }
 
 TownRecord AddressDataFile::readTownRecord(const DataImage* image, qint64 position) {
@@ -107,65 +140,123 @@ QString buildingName(QStringView recordName) {
   return part.toString();
 }
 
-std::vector<TownRow> AddressDataFile::walkTowns(qint64 count, qint64 first) const {
-  std::vector<TownRow> rows;
-  auto img = image();
-  if (!img) return rows;
-  const qint64 n = slotsThatFit(count, first, kTownSlot, img->size());
-  int skip = 0, run = 0;
-  for (qint64 i = 0; i < n; ++i) {
-    const qint64 pos = first + kTownSlot * i;
-    if (skip > 0) {
-      // A floor record of the open building run, readable or not.
-      if (++skip == run) skip = 0;
-      continue;
-    }
-    TownRecord town = readTownRecord(img.get(), pos);
-    if (!town.read) continue;
-    if (town.floorCount <= 0) {
-      rows.push_back({town.name, pos, 0});
-      continue;
-    }
-    rows.push_back({buildingName(town.name), pos, town.floorCount});
-    run = town.floorCount;
-    skip = run == 1 ? 0 : 1;
-  }
-  // The record without a town name ("not listed below") stands for the city as a
-  // whole: a pick list shows it only when the city has nothing else to offer,
-  // never as a blank row above the city's towns.
-  if (rows.size() > 1)
-    std::erase_if(rows, [](const TownRow& row) { return row.floorCount == 0 && row.name.isEmpty(); });
-  return rows;
+namespace {
+
+std::shared_ptr<const std::vector<TownRecord>> runOf(const DataImage& img, qint64 count, qint64 first) {
+  const qint64 n = slotsThatFit(count, first, kTownSlot, img.size());
+  const AddressCache& cache = img.derived<AddressCache>();
+  return cache.runs.get({first, n}, [&] {
+    std::vector<TownRecord> records;
+    records.reserve(size_t(n));
+    for (qint64 i = 0; i < n; ++i)
+      records.push_back(AddressDataFile::readTownRecord(&img, first + kTownSlot * i));
+    return records;
+  });
 }
 
-std::vector<TownGroup> AddressDataFile::townGroups(qint64 prefNo) const {
-  std::vector<TownGroup> groups;
-  auto img = image();
-  if (!img || prefNo < 1 || prefNo > kPrefectureCount) return groups;
-  AddressDirRecord pref = readDirRecord(img.get(), prefectureSlotPosition(prefNo));
-  if (!pref.read) return groups;
-  const qint64 n = slotsThatFit(pref.groupCount, pref.groupTablePosition, kGroupSlot, img->size());
-  for (qint64 k = 0; k < n; ++k) {
-    auto text = img->text(pref.groupTablePosition + kGroupSlot * k, kGroupSlot);
-    if (!text || text->isEmpty()) continue;
-    const QStringView t(*text);
-    groups.push_back(
-        {t.left(1).toString(), int(fieldNumber(columns(t, 3, 7))), fieldNumber(lastColumns(t, 8))});
-  }
-  return groups;
-}
-
-std::vector<qint64> AddressDataFile::townsOfGroup(const TownGroup& group) const {
+std::vector<qint64> pointersOf(const DataImage& img, const TownGroup& group) {
   std::vector<qint64> towns;
-  auto img = image();
-  if (!img) return towns;
-  const qint64 n = slotsThatFit(group.townCount, group.pointerListPosition, kNumberSlot, img->size());
+  const qint64 n = slotsThatFit(group.townCount, group.pointerListPosition, kNumberSlot, img.size());
   towns.reserve(size_t(n));
   for (qint64 j = 0; j < n; ++j) {
-    auto pos = img->number(group.pointerListPosition + kNumberSlot * j);
+    auto pos = img.number(group.pointerListPosition + kNumberSlot * j);
     if (pos && *pos > 0) towns.push_back(*pos);
   }
   return towns;
+}
+
+}  // namespace
+
+std::shared_ptr<const std::vector<TownRecord>> AddressDataFile::townRun(qint64 count, qint64 first) const {
+  auto img = image();
+  if (!img) return std::make_shared<const std::vector<TownRecord>>();
+  return runOf(*img, count, first);
+}
+
+std::shared_ptr<const std::vector<TownRow>> AddressDataFile::townRows(qint64 count, qint64 first) const {
+  auto img = image();
+  if (!img) return std::make_shared<const std::vector<TownRow>>();
+  const qint64 n = slotsThatFit(count, first, kTownSlot, img->size());
+  const AddressCache& cache = img->derived<AddressCache>();
+  return cache.walks.get({first, n}, [&] {
+    const auto records = runOf(*img, n, first);
+    std::vector<TownRow> rows;
+    int skip = 0, run = 0;
+    for (qint64 i = 0; i < qint64(records->size()); ++i) {
+      const qint64 pos = first + kTownSlot * i;
+      if (skip > 0) {
+        // A floor record of the open building run, readable or not.
+        if (++skip == run) skip = 0;
+        continue;
+      }
+      const TownRecord& town = (*records)[size_t(i)];
+      if (!town.read) continue;
+      if (town.floorCount <= 0) {
+        rows.push_back({town.name, pos, 0});
+        continue;
+      }
+      rows.push_back({buildingName(town.name), pos, town.floorCount});
+      run = town.floorCount;
+      skip = run == 1 ? 0 : 1;
+    }
+    // The record without a town name ("not listed below") stands for the city as
+    // a whole: a pick list shows it only when the city has nothing else to offer,
+    // never as a blank row above the city's towns.
+    if (rows.size() > 1)
+      std::erase_if(rows, [](const TownRow& row) { return row.floorCount == 0 && row.name.isEmpty(); });
+    return rows;
+  });
+}
+
+std::vector<TownRow> AddressDataFile::walkTowns(qint64 count, qint64 first) const {
+  return *townRows(count, first);
+}
+
+std::shared_ptr<const std::vector<TownGroup>> AddressDataFile::townGroups(qint64 prefNo) const {
+  auto img = image();
+  if (!img || prefNo < 1 || prefNo > kPrefectureCount)
+    return std::make_shared<const std::vector<TownGroup>>();
+  const AddressCache& cache = img->derived<AddressCache>();
+  return cache.groups.get(prefNo, [&] {
+    std::vector<TownGroup> groups;
+    const AddressDirRecord pref = readDirRecord(img.get(), prefectureSlotPosition(prefNo));
+    const qint64 n =
+        pref.read ? slotsThatFit(pref.groupCount, pref.groupTablePosition, kGroupSlot, img->size()) : 0;
+    for (qint64 k = 0; k < n; ++k) {
+      auto text = img->text(pref.groupTablePosition + kGroupSlot * k, kGroupSlot);
+      if (!text || text->isEmpty()) continue;
+      const QStringView t(*text);
+      groups.push_back(
+          {t.left(1).toString(), int(fieldNumber(columns(t, 3, 7))), fieldNumber(lastColumns(t, 8))});
+    }
+    return groups;
+  });
+}
+
+std::shared_ptr<const std::vector<GroupTown>> AddressDataFile::groupTowns(const TownGroup& group) const {
+  auto img = image();
+  if (!img) return std::make_shared<const std::vector<GroupTown>>();
+  const AddressCache& cache = img->derived<AddressCache>();
+  return cache.groupTowns.get({group.pointerListPosition, group.townCount}, [&] {
+    std::vector<GroupTown> towns;
+    qint64 runFirst = 0, runLast = 0;
+    for (qint64 pos : pointersOf(*img, group)) {
+      if (pos > runFirst && pos <= runLast) continue;
+      TownRecord town = readTownRecord(img.get(), pos);
+      if (!town.read) continue;
+      if (town.floorCount > 1) {
+        runFirst = pos;
+        runLast = pos + qint64(kTownSlot) * (town.floorCount - 1);
+      }
+      towns.push_back({pos, std::move(town)});
+    }
+    return towns;
+  });
+}
+
+std::vector<qint64> AddressDataFile::townsOfGroup(const TownGroup& group) const {
+  auto img = image();
+  return img ? pointersOf(*img, group) : std::vector<qint64>();
 }
 
 }  // namespace lookupdata

@@ -101,6 +101,12 @@ struct TownGroup {
   qint64 pointerListPosition = 0;
 };
 
+// A town a group's pointer list names, with its record.
+struct GroupTown {
+  qint64 position = 0;
+  TownRecord record;
+};
+
 // Where a town record lies: its prefecture and city (or ward) names and its
 // telephone prefix, taken from the town record's own area code.
 struct TownPlace {
@@ -113,14 +119,19 @@ struct TownPlace {
 class AddressDataFile {
  public:
   AddressDataFile() = default;
-  explicit AddressDataFile(QString path) : path_(std::move(path)) {}
+  explicit AddressDataFile(QString path) : file_(std::move(path)) {}
 
-  const QString& path() const { return path_; }
-  void setPath(QString path) { path_ = std::move(path); }
+  const QString& path() const { return file_.path(); }
+  void setPath(QString path) { file_.setPath(std::move(path)); }
+  // Takes the file as it is now for the reads that follow (one search), see
+  // DataFile; without it each read takes the file as it is then.
+  void refresh() { file_.refresh(); }
+  // Reads the file ahead on a worker thread, with the tables the searches use.
+  void preload() const;
 
-  // The file's image (re-read only when the file changed); nullptr when the file
-  // cannot be read.
-  std::shared_ptr<const DataImage> image() const { return DataImage::load(path_); }
+  // The file's image (the one held, or read again only when the file changed);
+  // nullptr when the file cannot be read.
+  std::shared_ptr<const DataImage> image() const { return file_.image(); }
 
   AddressDirRecord readDirRecord(qint64 position) const;
   AddressDirRecord readPrefectureSlot(qint64 prefNo) const;
@@ -132,16 +143,28 @@ class AddressDataFile {
   TownPlace placeOfTown(qint64 position) const;
   TownPlace placeOfTown(const TownRecord& town) const;
 
+  // The lists below are read once per version of the file and kept with it, so
+  // a search only picks from them; they are shared, read-only.
+
+  // The `count` town records of a city's or ward's run from `first`, 140 bytes
+  // apart (an unreadable one marked unread), as far as the file goes.
+  std::shared_ptr<const std::vector<TownRecord>> townRun(qint64 count, qint64 first) const;
   // The towns of a city or ward: `count` records from `first`, 140 bytes apart;
   // each building run gives one row (its first record) and its floor records none,
   // whatever their own building counts say. Unreadable records give no row, and
   // a record without a town name gives one only when it is the only row.
+  std::shared_ptr<const std::vector<TownRow>> townRows(qint64 count, qint64 first) const;
   std::vector<TownRow> walkTowns(qint64 count, qint64 first) const;
 
   // The town groups of prefecture `prefNo`, and the town records a group points to
   // (positions that read as 0 or less are left out).
-  std::vector<TownGroup> townGroups(qint64 prefNo) const;
+  std::shared_ptr<const std::vector<TownGroup>> townGroups(qint64 prefNo) const;
   std::vector<qint64> townsOfGroup(const TownGroup& group) const;
+  // The towns a group's pointer list names, each building once by its first
+  // record: an entry that is one of the floor records of the building just met
+  // is passed over (a pointer list may or may not name the floors), and an
+  // unreadable record names no town.
+  std::shared_ptr<const std::vector<GroupTown>> groupTowns(const TownGroup& group) const;
 
   // Static forms for callers that already hold an image.
   static AddressDirRecord readDirRecord(const DataImage* image, qint64 position);
@@ -156,7 +179,7 @@ class AddressDataFile {
   static PrefectureAndCity prefectureAndCity(const DataImage* image, qint64 prefNo, qint64 cityNo);
 
  private:
-  QString path_;
+  DataFile file_;
 };
 
 // The part of a building record's name before its first "(", trimmed of blanks.

@@ -1,5 +1,9 @@
 #include "controls/lookupdata/CityReadingFile.h"
 
+#include <map>
+#include <memory>
+#include <mutex>
+
 #include "common/FieldSplitter.h"
 #include "controls/lookupdata/AddressDataFile.h"
 #include "controls/lookupdata/AddressTables.h"
@@ -24,6 +28,26 @@ QStringList subFields(QStringView list) {
 
 bool startsWith(const QString& text, QStringView prefix) {
   return QStringView(text).left(prefix.size()) == prefix && text.size() >= prefix.size();
+}
+
+// The record lists of one image, each decoded once: the cities of a prefecture,
+// the records under a key of a head index, the wards of a designated city.
+struct CityCache {
+  explicit CityCache(const DataImage&) {}
+  KeptTables<qint64, std::vector<CityRow>> prefectures;
+  KeptTables<std::pair<qint64, QString>, std::vector<CityRow>> heads;
+  KeptTables<std::pair<qint64, qint64>, std::vector<WardRow>> wards;
+};
+
+// `n` city records from `first`, 80 bytes apart (those that decode).
+std::vector<CityRow> decodeRecords(const DataImage& img, qint64 first, qint64 n, bool nameFirst) {
+  std::vector<CityRow> rows;
+  for (qint64 i = 0; i < n; ++i) {
+    CityRow row;
+    auto record = img.text(first + kCitySlot * i, kCitySlot);
+    if (record && decodeCityRecord(*record, nameFirst, row)) rows.push_back(std::move(row));
+  }
+  return rows;
 }
 
 }  // namespace
@@ -60,24 +84,24 @@ bool decodeCityRecord(QStringView record, bool nameFirst, CityRow& row) {
 void CityReadingFile::loadByHead(QStringView text, qint64 indexHeader, bool nameFirst) {
   rows_.clear();
   filtered_.clear();
-  auto img = DataImage::load(path_);
+  auto img = file_.image();
   if (!img || text.isEmpty()) return;
-  const QStringView key = text.left(1);
-  const qint64 index = img->number(indexHeader).value_or(0);
-  const qint64 entries =
-      slotsThatFit(img->number(index).value_or(0), index + kHeaderSlot, kHeadEntrySlot, img->size());
-  for (qint64 k = 0; k < entries; ++k) {
-    auto entry = img->text(index + kHeaderSlot + kHeadEntrySlot * k, kHeadEntrySlot);
-    if (!entry || QStringView(*entry).left(1) != key) continue;
-    const qint64 first = fieldNumber(lastColumns(*entry, 7));
-    const qint64 n = slotsThatFit(fieldNumber(columns(*entry, 3, 5)), first, kCitySlot, img->size());
-    for (qint64 i = 0; i < n; ++i) {
-      CityRow row;
-      auto record = img->text(first + kCitySlot * i, kCitySlot);
-      if (record && decodeCityRecord(*record, nameFirst, row)) rows_.push_back(std::move(row));
+  const CityCache& cache = img->derived<CityCache>();
+  rows_ = *cache.heads.get({indexHeader, text.left(1).toString()}, [&] {
+    const QStringView key = text.left(1);
+    const qint64 index = img->number(indexHeader).value_or(0);
+    const qint64 entries =
+        slotsThatFit(img->number(index).value_or(0), index + kHeaderSlot, kHeadEntrySlot, img->size());
+    for (qint64 k = 0; k < entries; ++k) {
+      auto entry = img->text(index + kHeaderSlot + kHeadEntrySlot * k, kHeadEntrySlot);
+      if (!entry || QStringView(*entry).left(1) != key) continue;
+      const qint64 first = fieldNumber(lastColumns(*entry, 7));
+      return decodeRecords(*img, first,
+                           slotsThatFit(fieldNumber(columns(*entry, 3, 5)), first, kCitySlot, img->size()),
+                           nameFirst);
     }
-    break;
-  }
+    return std::vector<CityRow>();
+  });
   filtered_ = rows_;
 }
 
@@ -93,26 +117,27 @@ void CityReadingFile::filter(QStringView prefix) {
 void CityReadingFile::FilterKanaCityRows(QStringView prefix) { filter(prefix); }
 void CityReadingFile::FilterNameCityRows(QStringView prefix) { filter(prefix); }
 
+std::shared_ptr<const std::vector<CityRow>> CityReadingFile::prefectureCityRows(qint64 prefNo) const {
+  auto img = file_.image();
+  if (!img || prefNo < 1 || prefNo > kPrefectureCount) return std::make_shared<const std::vector<CityRow>>();
+  const CityCache& cache = img->derived<CityCache>();
+  return cache.prefectures.get(prefNo, [&] {
+    const qint64 index = img->number(kPrefIndexHeader).value_or(0);
+    auto entry = index < 1 ? std::nullopt
+                           : img->text(index + kHeaderSlot + kPrefEntrySlot * (prefNo - 1), kPrefEntrySlot);
+    if (!entry) return std::vector<CityRow>();
+    const qint64 first = fieldNumber(columns(*entry, 1, 7));
+    return decodeRecords(
+        *img, first, slotsThatFit(fieldNumber(lastColumns(*entry, 3)), first, kCitySlot, img->size()), false);
+  });
+}
+
 std::vector<CityRow> CityReadingFile::prefectureCities(qint64 prefNo) const {
-  std::vector<CityRow> rows;
-  auto img = DataImage::load(path_);
-  if (!img || prefNo < 1 || prefNo > kPrefectureCount) return rows;
-  const qint64 index = img->number(kPrefIndexHeader).value_or(0);
-  if (index < 1) return rows;
-  auto entry = img->text(index + kHeaderSlot + kPrefEntrySlot * (prefNo - 1), kPrefEntrySlot);
-  if (!entry) return rows;
-  const qint64 first = fieldNumber(columns(*entry, 1, 7));
-  const qint64 n = slotsThatFit(fieldNumber(lastColumns(*entry, 3)), first, kCitySlot, img->size());
-  for (qint64 i = 0; i < n; ++i) {
-    CityRow row;
-    auto record = img->text(first + kCitySlot * i, kCitySlot);
-    if (record && decodeCityRecord(*record, false, row)) rows.push_back(std::move(row));
-  }
-  return rows;
+  return *prefectureCityRows(prefNo);
 }
 
 void CityReadingFile::loadByPrefecture(qint64 prefNo, QStringView prefix, bool byName) {
-  rows_ = prefectureCities(prefNo);
+  rows_ = *prefectureCityRows(prefNo);
   filtered_.clear();
   for (const CityRow& row : rows_)
     if (startsWith(byName ? row.Name : row.Reading, prefix)) filtered_.push_back(row);
@@ -126,27 +151,30 @@ void CityReadingFile::LoadPrefCitiesByName(qint64 prefNo, QStringView prefix) {
 }
 
 qint64 CityReadingFile::wardPosition(qint64 wardNo) const {
-  auto img = DataImage::load(path_);
+  auto img = file_.image();
   if (!img || wardNo < 1) return 0;
   const qint64 table = img->number(kWardTableHeader).value_or(0);
   return table < 1 ? 0 : table + kWardSlot * (wardNo - 1);
 }
 
 std::vector<WardRow> CityReadingFile::readWards(qint64 count, qint64 position) const {
-  std::vector<WardRow> wards;
-  auto img = DataImage::load(path_);
-  if (!img) return wards;
+  auto img = file_.image();
+  if (!img) return {};
   const qint64 n = slotsThatFit(count, position, kWardSlot, img->size());
-  for (qint64 i = 0; i < n; ++i) {
-    auto record = img->text(position + kWardSlot * i, kWardSlot);
-    if (!record) continue;
-    const fieldsplit::Split fields =
-        fieldsplit::split(*record, u",", fieldsplit::SpaceRule::IdeographicAlwaysToo);
-    const QStringList sub = subFields(fields.fields.value(0));
-    if (sub.size() != 2) continue;
-    wards.push_back({fields.fields.value(1), sub[0], fieldNumber(sub[1])});
-  }
-  return wards;
+  const CityCache& cache = img->derived<CityCache>();
+  return *cache.wards.get({position, n}, [&] {
+    std::vector<WardRow> wards;
+    for (qint64 i = 0; i < n; ++i) {
+      auto record = img->text(position + kWardSlot * i, kWardSlot);
+      if (!record) continue;
+      const fieldsplit::Split fields =
+          fieldsplit::split(*record, u",", fieldsplit::SpaceRule::IdeographicAlwaysToo);
+      const QStringList sub = subFields(fields.fields.value(0));
+      if (sub.size() != 2) continue;
+      wards.push_back({fields.fields.value(1), sub[0], fieldNumber(sub[1])});
+    }
+    return wards;
+  });
 }
 
 }  // namespace lookupdata

@@ -34,6 +34,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <memory>
 #include <vector>
 
 #include "controls/lookupdata/DataImage.h"
@@ -67,10 +68,15 @@ struct WardRow {
 class CityReadingFile {
  public:
   CityReadingFile() = default;
-  explicit CityReadingFile(QString path) : path_(std::move(path)) {}
+  explicit CityReadingFile(QString path) : file_(std::move(path)) {}
 
-  const QString& path() const { return path_; }
-  void setPath(QString path) { path_ = std::move(path); }
+  const QString& path() const { return file_.path(); }
+  void setPath(QString path) { file_.setPath(std::move(path)); }
+  // Takes the file as it is now for the reads that follow (one search), see
+  // DataFile; without it each read takes the file as it is then.
+  void refresh() { file_.refresh(); }
+  // Reads the file ahead on a worker thread.
+  void preload() const { file_.preload(); }
 
   // All records under the first character of `text` in the leading-kana index
   // (the first entry with that key), into CityRows and FilteredCityRows.
@@ -92,7 +98,8 @@ class CityReadingFile {
   int FilteredCityCount() const { return int(filtered_.size()); }
 
   // The city records of prefecture `prefNo` in file order, without touching the
-  // pick rows.
+  // pick rows (read once per version of the file and kept with it).
+  std::shared_ptr<const std::vector<CityRow>> prefectureCityRows(qint64 prefNo) const;
   std::vector<CityRow> prefectureCities(qint64 prefNo) const;
 
   // Position of ward number `wardNo` (from 1) in this file; 0 when the file or
@@ -107,7 +114,7 @@ class CityReadingFile {
   void loadByPrefecture(qint64 prefNo, QStringView prefix, bool byName);
   void filter(QStringView prefix);
 
-  QString path_;
+  DataFile file_;
   std::vector<CityRow> rows_;
   std::vector<CityRow> filtered_;
 };

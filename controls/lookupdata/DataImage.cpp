@@ -1,11 +1,15 @@
 #include "controls/lookupdata/DataImage.h"
 
 #include <sys/stat.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 
+#include <atomic>
 #include <cstring>
-#include <mutex>
+#include <future>
+#include <thread>
+#include <vector>
 
 #include "common/Paths.h"
 #include "platform/text/Cp932.h"
@@ -29,15 +33,78 @@ struct Stamp {
   }
 };
 
+// The stamp of a regular file; nothing for a missing file or anything else.
+std::optional<Stamp> stampOf(const QString& native) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(native).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return Stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+using Image = std::shared_ptr<const DataImage>;
+
+// One file of the cache: its image, or the read of it that is under way.
 struct CacheEntry {
   Stamp stamp;
-  std::shared_ptr<const DataImage> image;
+  Image image;
+  std::shared_future<Image> reading;  // valid while the image is being read
 };
 
-std::mutex cacheMutex;
-QHash<QString, CacheEntry>& cache() {
-  static QHash<QString, CacheEntry> entries;
-  return entries;
+// The preloads' worker threads. They are joined when the application object
+// goes (before the program's static data does), and at the latest with the cache.
+struct Workers {
+  struct Worker {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> done;
+  };
+  std::mutex mutex;
+  std::vector<Worker> running;
+  const void* hookedApplication = nullptr;
+
+  void start(std::function<void()> work) {
+    std::lock_guard lock(mutex);
+    if (QCoreApplication* app = QCoreApplication::instance(); app && app != hookedApplication) {
+      hookedApplication = app;
+      qAddPostRoutine(&DataImage::waitForPreloads);
+    }
+    // Workers that have finished are joined here, so that they do not pile up.
+    std::erase_if(running, [](Worker& w) {
+      if (!*w.done) return false;
+      w.thread.join();
+      return true;
+    });
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    running.push_back({std::thread([work = std::move(work), done] {
+                         work();
+                         *done = true;
+                       }),
+                       done});
+  }
+  void joinAll() {
+    std::vector<Worker> all;
+    {
+      std::lock_guard lock(mutex);
+      all.swap(running);
+    }
+    for (Worker& w : all) w.thread.join();
+  }
+  ~Workers() { joinAll(); }
+};
+
+struct Cache {
+  std::mutex mutex;
+  QHash<QString, CacheEntry> entries;
+  Workers workers;  // declared last: joined before the entries go
+};
+
+Cache& cache() {
+  static Cache c;
+  return c;
+}
+
+Image readImage(const QString& native) {
+  QFile file(native);
+  if (!file.open(QIODevice::ReadOnly)) return nullptr;
+  return std::make_shared<const DataImage>(file.readAll());
 }
 
 enum : uint16_t { kInt16 = 2, kInt32 = 3, kDouble = 5, kText = 8 };
@@ -47,24 +114,65 @@ enum : uint16_t { kInt16 = 2, kInt32 = 3, kDouble = 5, kText = 8 };
 std::shared_ptr<const DataImage> DataImage::load(const QString& path) {
   if (path.isEmpty()) return nullptr;
   const QString native = nativePath(path);
-  std::lock_guard lock(cacheMutex);
-  auto& entries = cache();
-  struct stat st {};
-  if (::stat(QFile::encodeName(native).constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
-    entries.remove(native);
-    return nullptr;
+  Cache& c = cache();
+  const std::optional<Stamp> stamp = stampOf(native);
+  std::promise<Image> reader;
+  std::shared_future<Image> underWay;
+  {
+    std::lock_guard lock(c.mutex);
+    if (!stamp) {
+      c.entries.remove(native);
+      return nullptr;
+    }
+    auto it = c.entries.find(native);
+    if (it != c.entries.end() && it->stamp == *stamp) {
+      if (it->image) return it->image;
+      underWay = it->reading;
+    }
+    // This call reads the file; later calls for the same version wait for it.
+    if (!underWay.valid()) c.entries.insert(native, CacheEntry{*stamp, nullptr, reader.get_future().share()});
   }
-  const Stamp stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
-  auto it = entries.find(native);
-  if (it != entries.end() && it->stamp == stamp) return it->image;
-  QFile file(native);
-  if (!file.open(QIODevice::ReadOnly)) {
-    entries.remove(native);
-    return nullptr;
+  if (underWay.valid()) return underWay.get();
+  const Image image = readImage(native);
+  {
+    std::lock_guard lock(c.mutex);
+    auto it = c.entries.find(native);
+    if (it != c.entries.end() && it->stamp == *stamp && !it->image) {
+      if (image) {
+        it->image = image;
+        it->reading = {};
+      } else {
+        c.entries.erase(it);
+      }
+    }
   }
-  auto image = std::make_shared<const DataImage>(file.readAll());
-  entries.insert(native, CacheEntry{stamp, image});
+  reader.set_value(image);
   return image;
+}
+
+void DataImage::preload(const QString& path, std::function<void(const DataImage&)> warm) {
+  if (path.isEmpty()) return;
+  cache().workers.start([path, warm = std::move(warm)] {
+    const Image image = load(path);
+    if (image && warm) warm(*image);
+  });
+}
+
+void DataImage::waitForPreloads() { cache().workers.joinAll(); }
+
+void DataImage::runAhead(std::function<void()> work) { cache().workers.start(std::move(work)); }
+
+void DataFile::setPath(QString path) {
+  if (path == path_) return;
+  path_ = std::move(path);
+  held_.reset();
+}
+
+DataImage::Derived& DataImage::derivedSlot(std::type_index type) const {
+  std::lock_guard lock(derivedMutex_);
+  std::unique_ptr<Derived>& slot = derived_[type];
+  if (!slot) slot = std::make_unique<Derived>();
+  return *slot;
 }
 
 std::optional<QString> DataImage::text(qint64 pos, int slot) const {

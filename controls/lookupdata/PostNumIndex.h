@@ -14,10 +14,19 @@
 // One PostNumIndex keeps the lists of one search: the heads of one first digit,
 // the numbers of one head, and those numbers narrowed by the digits typed after
 // "-". Each list holds exactly the rows read, and grows as far as the file goes.
+//
+// A search starts with LoadPostHeads (or LookUpAddressByPostNum), which takes the
+// file as it is now; the rest of the search reads that same image, so the
+// positions a list shows are read back from the file they came from. The head
+// table and the numbers of each head are decoded once per image and kept with it
+// (DataImage::derived): a keystroke only picks rows out of them. Preload reads
+// the file and decodes its head table on a worker thread before the first search.
 #pragma once
 
 #include <QString>
 #include <QStringView>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "controls/lookupdata/AddressDataFile.h"
@@ -52,6 +61,9 @@ class PostNumIndex {
   const QString& path() const { return file_.path(); }
   void setPath(QString path) { file_.setPath(std::move(path)); }
 
+  // Reads the file at `path` ahead, with its head table, on a worker thread.
+  static void Preload(const QString& path);
+
   // The heads whose first character equals `firstDigit`: the first unbroken run of
   // them in table order (heads of the digit after that run are not loaded).
   void LoadPostHeads(QStringView firstDigit);
@@ -61,12 +73,13 @@ class PostNumIndex {
   // The `size` number entries from `position`, in file order.
   void LoadPostNumbers(qint64 size, qint64 position);
   // The loaded numbers whose digits after "-" begin with `digits` (empty keeps
-  // every number; five or more digits keep none).
+  // every number; five or more digits keep none), in their order.
   void FilterPostNumbers(QStringView digits);
 
   // The address of the town record at `position`: its own postal number, town
-  // name and area code, the names of its prefecture and city.
-  PostAddress ReadAddressRecord(qint64 position) const;
+  // name and area code, the names of its prefecture and city; the record itself
+  // into `record` when asked.
+  PostAddress ReadAddressRecord(qint64 position, TownRecord* record = nullptr) const;
 
   enum class LookUp { NoHead, NotFound, Found };
   // The address of a full postal number, without the lists: NoHead when no head
@@ -76,18 +89,25 @@ class PostNumIndex {
   // untouched unless Found.
   LookUp LookUpAddressByPostNum(QStringView postNum, PostAddress& out) const;
 
-  const std::vector<PostHead>& PostHeadList() const { return heads_; }
-  const std::vector<PostNumber>& PostNumberList() const { return numbers_; }
-  const std::vector<PostNumber>& NarrowedList() const { return narrowed_; }
-  int PostHeadCount() const { return int(heads_.size()); }
-  int PostNumberCount() const { return int(numbers_.size()); }
-  int NarrowedCount() const { return int(narrowed_.size()); }
+  std::span<const PostHead> PostHeadList() const { return heads_.rows; }
+  std::span<const PostNumber> PostNumberList() const { return numbers_.rows; }
+  std::span<const PostNumber> NarrowedList() const { return narrowed_.rows; }
+  int PostHeadCount() const { return int(heads_.rows.size()); }
+  int PostNumberCount() const { return int(numbers_.rows.size()); }
+  int NarrowedCount() const { return int(narrowed_.rows.size()); }
 
  private:
-  AddressDataFile file_;
-  std::vector<PostHead> heads_;
-  std::vector<PostNumber> numbers_;
-  std::vector<PostNumber> narrowed_;
+  // Rows that live in a table kept elsewhere, with what keeps it alive.
+  template <class T>
+  struct Rows {
+    std::shared_ptr<const void> keeper;
+    std::span<const T> rows;
+  };
+  // The file of the search under way (see DataFile).
+  DataFile file_;
+  Rows<PostHead> heads_;
+  Rows<PostNumber> numbers_;
+  Rows<PostNumber> narrowed_;
 };
 
 }  // namespace lookupdata

@@ -6,8 +6,15 @@
 
 namespace lookupdata {
 
-bool TownKanjiIndex::LoadTownKanjiIndex(const QString& path) {
-  auto loaded = std::make_shared<const KanaKanjiTable>(KanaKanjiTable::read(nativePath(path)));
+namespace {
+
+std::shared_ptr<const KanaKanjiTable> readTable(const QString& path) {
+  return std::make_shared<const KanaKanjiTable>(KanaKanjiTable::read(nativePath(path)));
+}
+
+}  // namespace
+
+bool TownKanjiIndex::take(const QString& path, Table loaded) {
   if (loaded->source() == KanaKanjiTable::Source::Read && !loaded->heads().empty()) {
     table_ = std::move(loaded);
     reportedPath_.clear();
@@ -21,9 +28,31 @@ bool TownKanjiIndex::LoadTownKanjiIndex(const QString& path) {
   return false;
 }
 
-const KanaKanjiTable& TownKanjiIndex::table() const {
+bool TownKanjiIndex::LoadTownKanjiIndex(const QString& path) {
+  settle();
+  return take(path, readTable(path));
+}
+
+void TownKanjiIndex::StartLoading(const QString& path) {
+  Started s{path, {}};
+  s.table.start([path] { return readTable(path); });
+  started_.push_back(std::move(s));
+}
+
+void TownKanjiIndex::settle() {
+  for (Started& s : started_) take(s.path, s.table.take());
+  started_.clear();
+}
+
+const KanaKanjiTable& TownKanjiIndex::table() {
   static const KanaKanjiTable empty;
+  settle();
   return table_ ? *table_ : empty;
+}
+
+std::shared_ptr<const KanaKanjiTable> TownKanjiIndex::shared() {
+  settle();
+  return table_;
 }
 
 }  // namespace lookupdata

@@ -87,6 +87,8 @@ QString SetPostNum4::PostNumDB() const { return PostNumBas->index.path(); }
 void SetPostNum4::LetPostNumDB(const QString& path) {
   PostNumBas->index.setPath(path);
   propertyChanged(QStringLiteral("PostNumDB"));
+  // Read while the host's window comes up, so that the first digit finds it read.
+  lookupdata::PostNumIndex::Preload(path);
 }
 
 QString SetPostNum4::GridFontText() { return value::formatNumber(GridFont()); }
@@ -223,15 +225,13 @@ Variant SetPostNum4::NarrowPostNumbers(const QString& t) {
 }
 
 bool SetPostNum4::ReportAddress(qint64 position) {
-  const lookupdata::AddressDataFile file(PostNumBas->index.path());
-  const lookupdata::TownRecord record = file.readTownRecord(position);
+  lookupdata::TownRecord record;
+  const lookupdata::PostAddress a = PostNumBas->index.ReadAddressRecord(position, &record);
   if (!record.read) return false;
-  const lookupdata::TownPlace place = file.placeOfTown(record);
-  QString town = record.name, building;
+  QString town = a.town, building;
   SplitBuildingTown(town, building, IsBuildingRecord(record));
-  raiseEvent(QStringLiteral("OutAdrData"),
-             {Variant(place.postNum), Variant(place.prefecture), Variant(place.city), Variant(town),
-              Variant(building), Variant(place.telNum)});
+  raiseEvent(QStringLiteral("OutAdrData"), {Variant(a.postNum), Variant(a.prefecture), Variant(a.city),
+                                            Variant(town), Variant(building), Variant(a.telNum)});
   return true;
 }
 
@@ -268,7 +268,7 @@ void SetPostNum4::FillList(const QStringList& texts, int width) {
   sizeGridForRows(shownRowsFor(int(texts.size()), RowSteps::FiveTenFifteen), kGridMargin);
 }
 
-void SetPostNum4::FillNumbers(const std::vector<lookupdata::PostNumber>& numbers) {
+void SetPostNum4::FillNumbers(std::span<const lookupdata::PostNumber> numbers) {
   QStringList texts;
   for (const lookupdata::PostNumber& n : numbers) texts << n.number;
   FillList(texts, kNumberWidth);

@@ -16,7 +16,7 @@
 // own box shows. Lists size the grid to 5, 10 or 15 rows.
 #pragma once
 
-#include <vector>
+#include <span>
 
 #include "common/LookUpGridControl.h"
 
@@ -78,7 +78,7 @@ class SetPostNum4 : public LookUpGridControl {
   // Fills the grid with `texts`, column 0 at `width`, and sizes grid and control
   // for the list. Number rows keep their town-record positions beside them.
   void FillList(const QStringList& texts, int width);
-  void FillNumbers(const std::vector<lookupdata::PostNumber>& numbers);
+  void FillNumbers(std::span<const lookupdata::PostNumber> numbers);
   void ShowList();
   void HideGrid();
 

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
     }
     int groups = 0;
-    for (const TownGroup& group : file.townGroups(p)) {
+    for (const TownGroup& group : *file.townGroups(p)) {
       if (++groups > 8) break;
       for (qint64 town : file.townsOfGroup(group)) file.placeOfTown(town);
     }

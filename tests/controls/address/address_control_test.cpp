@@ -169,6 +169,29 @@ TEST_F(AddressControl, ACityOfThePrefectureByReadingListsItsTowns) {
   EXPECT_EQ(grid->colWidth(1), 240 * 9 + 120 * 2 + 130);  // the longest name at 12 points
 }
 
+TEST_F(AddressControl, ARefilledListKeepsTheGridShownAndEventsSeeItAsTheHostWill) {
+  type(u"東京都ミ"_qs);
+  ASSERT_TRUE(grid->isVisible());
+  // The towns' layout hides the grid before the city is reported, and the list
+  // shows it again: the report's handler finds it hidden, the list on show.
+  QList<bool> seen;
+  auto look = [&](Args&) {
+    EXPECT_EQ(grid->isVisible(), a->getProperty("GridVisible").toBool());
+    seen << grid->isVisible();
+  };
+  a->bindEvent("OutPrefectCity", look);
+  a->bindEvent("Push", look);
+  Args typed{Variant(u"東京都ミナ"_qs)};
+  a->call("SearchAddress", typed);
+  EXPECT_EQ(seen, (QList<bool>{false, false, true}));
+  EXPECT_TRUE(grid->isVisible());
+  // A search that lays the grid out and lists nothing leaves it hidden.
+  method(4);
+  type(u"縁"_qs);
+  EXPECT_FALSE(grid->isVisible());
+  EXPECT_FALSE(a->getProperty("GridVisible").toBool());
+}
+
 TEST_F(AddressControl, ADesignatedCityListsItsWardsAndAWardItsTowns) {
   type(u"神奈川県ヨ"_qs);
   EXPECT_EQ(events, (QStringList{u"OutPrefectCity(神奈川県,横浜市,ヨコハマシ)"_qs,

@@ -152,7 +152,7 @@ TEST_F(AddressFiles, TownsOfThePrefectureThatFitAReading) {
     QStringList out;
     for (const MatchedTown& t :
          MatchKanjiToTownGroups(SearchTownKanjiBySplits(kanji, QString::fromUtf16(reading)),
-                                addresses.townGroups(pref), addresses))
+                                *addresses.townGroups(pref), addresses))
       out << QStringLiteral("%1@%2/%3").arg(t.MatchedTownName).arg(t.MatchedTownPos).arg(t.MatchedTownFloors);
     return out;
   };

@@ -3,6 +3,8 @@
 // tests/data/names.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -101,6 +103,30 @@ TEST(NameDictionary, TreeOfOneHeadKanaDownToSpellings) {
   EXPECT_EQ(spellingsOf(d, U(u"ヤマト")), QStringList({U(u"大和")}));
   d.LoadSecondNameTree(U(u"ハ"));
   EXPECT_EQ(spellingsOf(d, U(u"ハルト")), QStringList({U(u"春人"), U(u"大翔")}));
+}
+
+TEST(NameDictionary, ATreeLoadedAgainAfterTheFileChangedIsReadFromTheNewFile) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("VNameDB.sdb");
+  auto write = [&](const QByteArray& bytes, long long seconds) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
+  };
+  write(smallDictionary(), 1000000000);
+  SetNameBas d;
+  d.NameDictionaryPath = path;
+  d.LoadFirstNameTree(U(u"ヤ"));
+  ASSERT_EQ(d.ReadingCount, 5);
+  d.LoadFirstNameTree(U(u"ヤ"));  // the same tree again: the same tables
+  EXPECT_EQ(readings(d), QStringList({U(u"ヤ"), U(u"ヤギ"), U(u"ヤマ"), U(u"ヤマダ"), U(u"ヤマモト")}));
+  write(LayOutNameDictionary({{U(u"ヤスダ"), U(u"安田"), 1}}, {}), 1000000001);
+  d.LoadFirstNameTree(U(u"ヤ"));
+  EXPECT_EQ(readings(d), QStringList({U(u"ヤスダ")}));
+  EXPECT_EQ(spellingsOf(d, U(u"ヤスダ")), QStringList({U(u"安田")}));
 }
 
 TEST(NameDictionary, EveryLoadStartsFromEmptyTables) {

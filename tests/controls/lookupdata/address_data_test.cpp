@@ -3,6 +3,8 @@
 // by two towns, town groups, and damaged copies of the file.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -112,6 +114,13 @@ struct Row {
   bool operator==(const Row&) const = default;
 };
 
+// Gives a file a modification time of its own (changes within one tick of the
+// file system's clock keep the time).
+void stamp(const QString& path, int seconds) {
+  const struct timespec times[2] = {{1000000000 + seconds, 0}, {1000000000 + seconds, 0}};
+  utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
+}
+
 std::vector<Row> rowsOf(const std::vector<TownRow>& towns) {
   std::vector<Row> rows;
   for (const auto& t : towns) rows.push_back({t.name, t.position, t.floorCount});
@@ -161,13 +170,13 @@ TEST(TelephonePrefix, WritesTheCodeInPlainDecimalAndNothingForNoCode) {
 }
 
 TEST_F(AddressData, TownGroupsPointToTheirTowns) {
-  auto groups = file.townGroups(1);
+  const auto groups = *file.townGroups(1);
   ASSERT_EQ(groups.size(), 2u);
   EXPECT_EQ(groups[1].key, u"大"_qs);
   EXPECT_EQ(file.townsOfGroup(groups[0]), (std::vector<qint64>{kKita}));
   EXPECT_EQ(file.townsOfGroup(groups[1]), (std::vector<qint64>{kOdori, kBuilding}));
-  EXPECT_TRUE(file.townGroups(3).empty());  // no groups
-  EXPECT_TRUE(file.townGroups(48).empty());
+  EXPECT_TRUE(file.townGroups(3)->empty());  // no groups
+  EXPECT_TRUE(file.townGroups(48)->empty());
 }
 
 TEST_F(AddressData, PostalHeadsNumbersAndNarrowing) {
@@ -286,4 +295,52 @@ TEST(BuildingTowns, AreWrittenInTheAddressFilesFullWidthKana) {
   EXPECT_TRUE(towns.contains(QString::fromUtf16(u"虎ノ門")));
   for (const QString& town : towns)
     for (QChar c : town) EXPECT_FALSE(c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F) << town.toStdString();
+}
+
+TEST_F(AddressData, NarrowingKeepsRowOrderWhenAHeadsNumbersDoNotAscend) {
+  useCopy();
+  fixture::SlotFile f(path);
+  // Head 060's numbers in descending order: its shared number last.
+  const std::pair<QString, qint64> numbers[] = {{u"060-6190"_qs, kBuilding},
+                                                {u"060-6101"_qs, kFloor},
+                                                {u"060-0001"_qs, kKita},
+                                                {u"060-0001"_qs, kOdori}};
+  for (int j = 0; j < 4; ++j)
+    f.text(kNumbers + 90 + 30 * j, columns({{1, numbers[j].first}, {10, num(numbers[j].second, 8)}}));
+  index.LoadPostHeads(u"0");
+  int size = 0;
+  qint64 pos = 0;
+  ASSERT_TRUE(index.FindPostHead(u"060", size, pos));
+  index.LoadPostNumbers(size, pos);
+  const std::pair<const char16_t*, std::vector<qint64>> narrowing[] = {
+      {u"", {kBuilding, kFloor, kKita, kOdori}},
+      {u"6", {kBuilding, kFloor}},
+      {u"0001", {kKita, kOdori}},
+      {u"61", {kBuilding, kFloor}},
+      {u"619", {kBuilding}},
+      {u"9", {}}};
+  for (const auto& [digits, kept] : narrowing) {
+    index.FilterPostNumbers(digits);
+    std::vector<qint64> got;
+    for (const PostNumber& n : index.NarrowedList()) got.push_back(n.townPosition);
+    EXPECT_EQ(got, kept) << QString::fromUtf16(digits).toStdString();
+  }
+}
+
+TEST_F(AddressData, EachSearchTakesTheFileAsItIsAndItsPicksReadTheListsFile) {
+  useCopy();
+  index.LoadPostHeads(u"0");
+  EXPECT_EQ(index.PostHeadCount(), 3);
+  // The file is changed in place (each change stamped with a time of its own): the
+  // next search sees it, and the address of a listed town is read from the
+  // version its list came from until then.
+  fixture::SlotFile(path).text(kKita, town(1, 1, u""_qs, u"060-0001"_qs, u"11"_qs, u"北二条西"_qs));
+  stamp(path, 1);
+  EXPECT_EQ(index.ReadAddressRecord(kKita).town, u"北一条西"_qs);
+  index.LoadPostHeads(u"0");
+  EXPECT_EQ(index.ReadAddressRecord(kKita).town, u"北二条西"_qs);
+  fixture::SlotFile(path).number(kHeads, 2);
+  stamp(path, 2);
+  index.LoadPostHeads(u"0");
+  EXPECT_EQ(index.PostHeadCount(), 2);
 }
