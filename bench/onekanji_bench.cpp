@@ -1,10 +1,10 @@
 // The single-kanji picker on the built dictionary (data/ProgDB/OneKanjiFrigana.sdb),
 // driven through its control site as the windows drive it: one search per
 // reading length and the readings with the most kanji, each beside SQLite over
-// the readings of the dictionary's source (KANJIDIC2: on, kun whole and before
-// its okurigana, name readings, of the kanji of code page 932) with the index
-// on the reading, and grep over their text (see LookUpBench.h). And the load: a
-// property set on a changed file until the first search answers.
+// the readings of the dictionary's sources (KANJIDIC2: on, kun whole and before
+// its okurigana, name readings, of the kanji of code page 932; enamdict's given
+// names of one kanji) with the index on the reading, and grep over their text (see LookUpBench.h). And the
+// load: a property set on a changed file until the first search answers.
 //
 // The control offers for one kana the kanji read by it alone, for two the kanji
 // whose reading begins with them, for more the kanji read exactly so; SQLite's
@@ -22,7 +22,8 @@
 #include "bench/LookUpBench.h"
 #include "platform/automation/ControlSite.h"
 #include "platform/text/Cp932.h"
-#include "tools/address/AddressSources.h"
+#include "tools/kanjitable/KanjiReadings.h"
+#include "tools/names/NameSources.h"
 
 using namespace automation;
 using lookupbench::afterPrefix;
@@ -31,6 +32,7 @@ using lookupbench::Key;
 namespace {
 
 const QString kSource = QStringLiteral("/usr/share/edict/kanjidic2.xml.gz");
+const QString kEnamdict = QStringLiteral("/usr/share/edict/enamdict");
 
 QString dictionaryPath() { return lookupbench::inABuild(QStringLiteral("/data/ProgDB/OneKanjiFrigana.sdb")); }
 
@@ -59,7 +61,7 @@ struct Reference {
 
   bool build(QString* error) {
     QHash<QChar, QStringList> readings;
-    if (!addressdata::loadKanjiReadings(kSource, readings, *error)) return false;
+    if (!kanjitable::loadKanjiReadings(kSource, readings, *error)) return false;
     sql.exec(QStringLiteral("CREATE TABLE kanji(reading TEXT, kanji TEXT); BEGIN"));
     auto insert = sql.prepare(QStringLiteral("INSERT INTO kanji VALUES(?, ?)"));
     for (auto it = readings.cbegin(); it != readings.cend(); ++it) {
@@ -69,6 +71,16 @@ struct Reference {
         insert->run({r, QString(it.key())});
         grep.add(r + u'\t' + it.key());
       }
+    }
+    // enamdict's given names written with one kanji read as names of their kanji (博 ヒロシ).
+    QString why;
+    for (const namedict::EnamdictName& n : namedict::ReadEnamdict(kEnamdict, nullptr, &why)) {
+      if (!(n.kinds & namedict::EnamdictName::Given) || n.spelling.size() != 1 ||
+          cp932::codeOf(n.spelling[0].unicode()) < 0)
+        continue;
+      known.insert(n.spelling);
+      insert->run({n.reading, n.spelling});
+      grep.add(n.reading + u'\t' + n.spelling);
     }
     sql.exec(QStringLiteral("COMMIT; CREATE INDEX kanji_reading ON kanji(reading); ANALYZE"));
     grep.finish();
