@@ -66,6 +66,14 @@ TEST(AddressNationalData, MatchesItsSources) {
   const QStringList source = QString::fromUtf8(stamp.readAll()).split(u' ', Qt::SkipEmptyParts);
   const QString areaCodes = QStringLiteral(TAVIMO_SOURCE_DIR "/data/src/area-codes.tsv");
   const QString report = QStringLiteral(TAVIMO_BINARY_DIR "/data/address-report.txt");
+  // The report says which month's data the files hold.
+  QFile reportFile(report);
+  ASSERT_TRUE(reportFile.open(QIODevice::ReadOnly));
+  const QString reportText = QString::fromUtf8(reportFile.readAll());
+  EXPECT_TRUE(reportText.contains(
+      QRegularExpression(QStringLiteral("^make_address_data: data: Japan Post's .*(data version \"ver[\\d.]+ "
+                                        "\\d{4}-\\d\\d-\\d\\d|dated \\d{4}-\\d\\d-\\d\\d)"))))
+      << reportText.toStdString();
   if (source.value(0) == u"japan-post"_qs) {
     checkAddressFilesAgainstSources(progDb, {{}, {}, areaCodes, source.value(1)}, report);
     return;
