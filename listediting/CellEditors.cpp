@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "core/TavimoBas.h"
+#include "editing/EditHistory.h"
 #include "editing/Tables.h"
 #include "memberlist/ShowListFrm.h"
 
@@ -165,8 +166,8 @@ void CellEditors::placeEditor(int r, int c, Placing how) {
   EditorStyle(c);
   scrollToShow(c, how);
   EditorRect(r, c);
-  setEditor(c, w.MemberGrid->textMatrix(r, c), 0);
   open_ = true;
+  setEditor(c, w.MemberGrid->textMatrix(r, c), 0);
   startDelayedShow();
 }
 
@@ -233,7 +234,19 @@ void CellEditors::setEditor(int col, const QString& text, int caret) {
   e->setText(text);
   e->setSelStart(caret);
   --writing_;
-  if (col == CurrentCol) lastText_ = text;
+  if (col != CurrentCol) return;
+  lastText_ = text;
+  offerUndo();
+}
+
+// An edit in the open editor not yet stored is a step that the undo key takes
+// back (committing it first, then undoing it); nothing is left to redo then.
+void CellEditors::offerUndo() {
+  if (!open_) return;
+  forms::TextBox* e = editor(CurrentCol);
+  const bool pending = e && e->text() != w.MemberGrid->textMatrix(CurrentRow, CurrentCol);
+  w.setUndoEnabled(pending || edithistory::cellHistory().canUndo());
+  w.setRedoEnabled(!pending && edithistory::cellHistory().canRedo());
 }
 
 void CellEditors::HideCellEditors() {
@@ -319,6 +332,7 @@ void CellEditors::InpuTxt_Change(int Index) {
   const QString now = e->text();
   if (storable(Index, lastText_, now)) {
     lastText_ = now;
+    offerUndo();
     return;
   }
   // The user's edit would put a "," or too long a text into the cell, or spoil

@@ -215,6 +215,7 @@ class CellEditors : public lookupkit::Sink {
   static bool storable(int col, const QString& before, const QString& now);
   // Writes the editor's text and caret without taking it for the user's edit.
   void setEditor(int col, const QString& text, int caret);
+  void offerUndo();
   // A result for column col of CurrentRow: into the open editor of that cell
   // (caret at the end, focus), otherwise into the cell with its previous text on
   // the undo history. A text the column cannot take is not written; a write that

@@ -29,6 +29,7 @@ class CellEditors;
 
 class ShowListFrm : public forms::Form, public lookupkit::Sites {
   Q_OBJECT
+  friend class CellEditors;  // it offers the undo keys for an edit not yet stored
 
  public:
   ShowListFrm();

@@ -10,6 +10,9 @@
 #include <QMouseEvent>
 
 #include "../controls/keyboard/PadPointer.h"
+#include "core/Prefectures.h"
+#include "core/Romaji.h"
+#include "core/TextRoutines.h"
 #include "listediting/CellEditors.h"
 #include "memberlist/SearchNameFrm.h"
 #include "memberlist/ShowListFrm.h"
@@ -37,6 +40,10 @@ class CellEditingTest : public WorkFolder {
   void SetUp() override {
     WorkFolder::SetUp();
     qunsetenv("TAVIMO_CONTROL_REGISTRY");  // the registry the build wrote
+    // The tables the program's start-up reads.
+    SetHalfKanaTable();
+    SetRomajiTable();
+    SetPrefectureNames();
     forms::clock::setToday(QDate(2026, 6, 15));
     writeFile("BackUpDB/Sample1.csv", QByteArray());
     QStringList lines;
@@ -221,11 +228,9 @@ class CellEditingTest : public WorkFolder {
   }
   // The letter pad's mode labels: "KanaOrABCLbl", "KatakanaYesNoLbl", "InsertChrLbl".
   void modeLabel(const char* name) {
-    auto* l = keyboardPart<forms::Label>(name);
+    auto* l = keyboardPart<QWidget>(name);
     ASSERT_NE(l, nullptr) << name;
-    const QPointF at(l->width() / 2.0, l->height() / 2.0);
-    padtest::mouse(l, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-    padtest::mouse(l, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    padtest::clickButton(l);
   }
 
   ShowListFrm* list = nullptr;
