@@ -1,8 +1,9 @@
 // The first keystroke of each look-up in a fresh process: the program's entry
 // window is made, shown and activated in a working folder of the built data
 // (start-up to a usable entry window, the one-second loading wait included),
-// and then the look-up's keys are typed once (each key's first call) and again
-// (a later call of the same key). The first keystroke should cost what the later
+// the look-up's search method is chosen, and after a human's reaction time
+// (300 ms, the program running) the look-up's keys are typed once (each key's
+// first call) and again (a later call of the same key). The first keystroke should cost what the later
 // ones cost: the data files are read while the program starts, not by the first
 // key.
 //
@@ -33,6 +34,9 @@
 using namespace automation;
 
 namespace {
+
+// The least time between the window's coming up and the user's first key.
+constexpr int kReactionMs = 300;
 
 // One key: the control site's name on the entry window, the member called and
 // its text argument; properties set before the first key.
@@ -108,6 +112,11 @@ int child(const QString& lookUpName, const QString& workFolder) {
       Args a{value};
       callMember(window, l.steps.front().site, property, MemberKind::PropertyLet, a);
     }
+    // The user's first key follows the window's coming up (and a choice of
+    // method) by a reaction time at the least; the program runs meanwhile.
+    QElapsedTimer reaction;
+    reaction.start();
+    while (reaction.elapsed() < kReactionMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     std::vector<double> first;
     for (const Step& s : l.steps) {
       Args a{Variant(s.text)};

@@ -80,6 +80,11 @@ void SetAddress6::LetCurrentPrefecture(int16_t prefNo) {
   if (prefNo < 1 || prefNo > 47) return;
   address::Module->CurrentPrefecture = prefNo;
   propertyChanged(QStringLiteral("CurrentPrefecture"));
+  // The prefecture's town groups and their towns, which a reading typed under
+  // method 4 matches, read ahead on a worker thread.
+  lookupdata::DataImage::runAhead([file = lookupdata::AddressDataFile(address::Module->AddressDB), prefNo] {
+    for (const lookupdata::TownGroup& group : *file.townGroups(prefNo)) file.groupTowns(group);
+  });
 }
 
 void SetAddress6::takeDataFiles() {

@@ -4,7 +4,9 @@ namespace InsertKanjiBas {
 
 using namespace lookupdata;
 
-KanaKanjiTable LoadOneKanjiDB(const QString& path) { return KanaKanjiTable::read(path); }
+std::shared_ptr<const KanaKanjiTable> LoadOneKanjiDB(const QString& path) {
+  return KanaKanjiTable::shared(path);
+}
 
 QStringList FindOneKanji(const KanaKanjiTable& table, QStringView reading) {
   QStringList out;

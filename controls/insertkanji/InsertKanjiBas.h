@@ -1,8 +1,8 @@
 // The single-kanji dictionary and the look-up of the kanji of a reading.
 //
 // The dictionary is a reading-to-kanji table file (controls/lookupdata) read whole
-// into memory, every row the file's counts announce and its size holds; each
-// control instance holds its own copy. A reading of one kana
+// into memory, every row the file's counts announce and its size holds; the
+// control instances that set the same file share one copy of its tables. A reading of one kana
 // finds the kanji read by that kana alone, a reading of two kana every kanji
 // whose reading begins with them, a longer reading the kanji read exactly so.
 #pragma once
@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <memory>
 
 #include "controls/lookupdata/KanaKanjiTable.h"
 
@@ -22,7 +23,7 @@ inline constexpr int kExactCandidates = 200;
 
 // Reads the dictionary at `path` (a data-file path, "\" separators allowed). A
 // file that cannot be read gives empty tables.
-lookupdata::KanaKanjiTable LoadOneKanjiDB(const QString& path);
+std::shared_ptr<const lookupdata::KanaKanjiTable> LoadOneKanjiDB(const QString& path);
 
 // The kanji of `reading` in file order, repeats included; empty when the table
 // has no head kana, no second kana or no equal reading for it. Comparisons are

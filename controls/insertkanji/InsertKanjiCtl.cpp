@@ -92,7 +92,7 @@ void InsertKanjiCtl::LetOneKanjiKanaDB(const QString& path) {
 
 const lookupdata::KanaKanjiTable& InsertKanjiCtl::Dictionary() {
   if (Loading.started()) Table = Loading.take();
-  return Table;
+  return *Table;
 }
 
 void InsertKanjiCtl::LetStoredGridTopOffset(float twips) {

@@ -60,9 +60,10 @@ class InsertKanjiCtl : public LookUpGridControl {
   flexgrid::FlexGrid* TempGrid;
 
   QString DictionaryPath;
-  lookupdata::KanaKanjiTable Table;
+  std::shared_ptr<const lookupdata::KanaKanjiTable> Table =
+      std::make_shared<const lookupdata::KanaKanjiTable>();
   // The load a set of OneKanjiKanaDB starts on a worker thread; the first search
   // takes it (waiting only for what is not read yet).
-  lookupdata::Ahead<lookupdata::KanaKanjiTable> Loading;
+  lookupdata::Ahead<std::shared_ptr<const lookupdata::KanaKanjiTable>> Loading;
   Variant VisibleTextSet = Variant(true);
 };

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "common/FieldSplitter.h"
-#include "controls/lookupdata/DataImage.h"
 #include "platform/automation/TypeInfo.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Controls.h"
@@ -97,7 +96,7 @@ void SetKanjiName::LetKanjiNameDB(const QString& path) {
   Bas->NameDictionaryPath = path;
   propertyChanged(QStringLiteral("KanjiNameDB"));
   // Read while the host's window comes up, so that the first kana finds it read.
-  lookupdata::DataImage::preload(path);
+  SetNameBas::Preload(path);
 }
 
 void SetKanjiName::LetNameGridTopOffset(float twips) {

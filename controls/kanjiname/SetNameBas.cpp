@@ -67,17 +67,25 @@ struct NameTree {
   std::vector<NameReading> readings;
 };
 
+// The head-kana table of a part: its count, then the entries one slot apart; no
+// more entries than the file can hold.
+struct HeadTable {
+  qint64 root = 0, count = 0;
+  qint64 entry(qint64 i) const { return root + kNumberStep + kSlot * i; }
+};
+
+HeadTable headTable(const DataImage& f, Part part) {
+  const qint64 root = positionAt(f, part == Part::Family ? kFamilyTreeRoot : kGivenTreeRoot);
+  return {root, root ? std::clamp<qint64>(f.number(root).value_or(0), 0, (f.size() - root) / kSlot + 1) : 0};
+}
+
 NameTree readTree(const DataImage& f, Part part, QChar HeadKana) {
   NameTree t;
-  // The head-kana table: its count, then the entries one slot apart; no more
-  // entries than the file can hold.
-  const qint64 root = positionAt(f, part == Part::Family ? kFamilyTreeRoot : kGivenTreeRoot);
-  const qint64 n =
-      root ? std::clamp<qint64>(f.number(root).value_or(0), 0, (f.size() - root) / kSlot + 1) : 0;
+  const HeadTable heads = headTable(f, part);
   int children = 0;
   qint64 at = 0;
-  for (qint64 i = 0; i < n; ++i) {
-    const QString entry = record(f, root + kNumberStep + kSlot * i);
+  for (qint64 i = 0; i < heads.count; ++i) {
+    const QString entry = record(f, heads.entry(i));
     if (!entry.isEmpty() && entry.front() == HeadKana) {
       children = childCount(entry);
       at = childPos(f, entry);
@@ -125,6 +133,16 @@ std::shared_ptr<const NameTree> treeOf(const DataImage& f, Part part, QChar head
 }
 
 }  // namespace
+
+void SetNameBas::Preload(const QString& path) {
+  lookupdata::DataImage::preload(path, [](const DataImage& f) {
+    for (Part part : {Part::Family, Part::Given}) {
+      const HeadTable heads = headTable(f, part);
+      for (qint64 i = 0; i < heads.count; ++i)
+        if (const QString entry = record(f, heads.entry(i)); !entry.isEmpty()) treeOf(f, part, entry.front());
+    }
+  });
+}
 
 void SetNameBas::LoadNameTree(Part part, QStringView HeadKana) {
   Kana2Count = 0;

@@ -72,6 +72,10 @@ class SetNameBas {
   int SelectedReadingCount = 0;
   FixedArray<QString, namedict::kWordEntries> WordList;
 
+  // Reads the dictionary at `path` ahead, with the trees of every head kana, on a
+  // worker thread.
+  static void Preload(const QString& path);
+
   // Loads the family (first) or given (second) name tree under one head kana;
   // a HeadKana of other than one character matches nothing.
   void LoadFirstNameTree(QStringView HeadKana) { LoadNameTree(namedict::Part::Family, HeadKana); }

@@ -148,19 +148,15 @@ class Ahead {
  public:
   void start(std::function<T()> make) {
     auto promise = std::make_shared<std::promise<T>>();
-    future_ = promise->get_future().share();
+    future_ = promise->get_future();
     DataImage::runAhead([promise, make = std::move(make)] { promise->set_value(make()); });
   }
   bool started() const { return future_.valid(); }
-  // The value made (waited for); the value started is then taken.
-  T take() {
-    T value = future_.get();
-    future_ = {};
-    return value;
-  }
+  // The value made (waited for), moved out: the value started is then taken.
+  T take() { return future_.get(); }
 
  private:
-  std::shared_future<T> future_;
+  std::future<T> future_;
 };
 
 // The number a digit field of a record holds: blanks anywhere are skipped, then

@@ -61,6 +61,20 @@ KanaKanjiTable KanaKanjiTable::read(const QString& path, const KanaKanjiLimits& 
   return read(*image, limits);
 }
 
+namespace {
+struct WholeTables {
+  explicit WholeTables(const DataImage& image)
+      : table(std::make_shared<const KanaKanjiTable>(KanaKanjiTable::read(image))) {}
+  std::shared_ptr<const KanaKanjiTable> table;
+};
+}  // namespace
+
+std::shared_ptr<const KanaKanjiTable> KanaKanjiTable::shared(const QString& path) {
+  const std::shared_ptr<const DataImage> image = DataImage::load(path);
+  if (!image) return std::make_shared<const KanaKanjiTable>(read(path));
+  return image->derived<WholeTables>().table;
+}
+
 KanaKanjiTable KanaKanjiTable::read(const DataImage& image, const KanaKanjiLimits& limits) {
   using namespace kanakanji;
   KanaKanjiTable t;

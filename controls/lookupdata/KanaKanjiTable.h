@@ -31,6 +31,7 @@
 #include <QStringView>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -83,6 +84,11 @@ class KanaKanjiTable {
   // file that cannot be read gives empty tables and source() Missing.
   static KanaKanjiTable read(const QString& path, const KanaKanjiLimits& limits = {});
   static KanaKanjiTable read(const DataImage& image, const KanaKanjiLimits& limits = {});
+  // The whole tables of the file at `path` as it is now: read once per version
+  // of the file and shared by every holder (the address control's instances,
+  // the single-kanji picker's), so that a second window setting the same file
+  // neither reads nor keeps a second copy.
+  static std::shared_ptr<const KanaKanjiTable> shared(const QString& path);
 
   Source source() const { return source_; }
   const std::vector<KanaKanjiHead>& heads() const { return heads_; }

@@ -9,7 +9,7 @@ namespace lookupdata {
 namespace {
 
 std::shared_ptr<const KanaKanjiTable> readTable(const QString& path) {
-  return std::make_shared<const KanaKanjiTable>(KanaKanjiTable::read(nativePath(path)));
+  return KanaKanjiTable::shared(nativePath(path));
 }
 
 }  // namespace

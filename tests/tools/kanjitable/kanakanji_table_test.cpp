@@ -259,3 +259,23 @@ TEST_F(KanaKanjiTableTest, TheFirstHeadOfAKanaIsFound) {
 }
 
 }  // namespace
+
+TEST_F(KanaKanjiTableTest, HoldersOfOneFileShareItsTablesUntilTheFileChanges) {
+  KanaKanjiFixture f;
+  f.heads << S(u"カ 001 000000");
+  f.seconds << S(u"- 001 000000");
+  f.readings << S(u"カ,火");
+  f.write(path("s.sdb"));
+  const auto first = KanaKanjiTable::shared(path("s.sdb"));
+  EXPECT_EQ(KanaKanjiTable::shared(path("s.sdb")), first);
+  EXPECT_EQ(kanjiUnder(*first, S(u"カ"), "-"), QStringList{S(u"カ:火")});
+
+  f.seconds = {S(u"- 002 000000")};
+  f.readings << S(u"カ,化");
+  f.write(path("s.sdb"));
+  const auto changed = KanaKanjiTable::shared(path("s.sdb"));
+  EXPECT_EQ(kanjiUnder(*changed, S(u"カ"), "-"), (QStringList{S(u"カ:火"), S(u"カ:化")}));
+  EXPECT_EQ(kanjiUnder(*first, S(u"カ"), "-"), QStringList{S(u"カ:火")});  // a holder keeps its version
+
+  EXPECT_EQ(KanaKanjiTable::shared(path("missing.sdb"))->source(), KanaKanjiTable::Source::Missing);
+}
