@@ -167,7 +167,8 @@ void CellEditors::placeEditor(int r, int c, Placing how) {
   scrollToShow(c, how);
   EditorRect(r, c);
   open_ = true;
-  setEditor(c, w.MemberGrid->textMatrix(r, c), 0);
+  loadedText_ = w.MemberGrid->textMatrix(r, c);
+  setEditor(c, loadedText_, 0);
   startDelayedShow();
 }
 
@@ -213,7 +214,9 @@ void CellEditors::storeEditor(int col) {
   if (!e || CurrentRow < 1 || CurrentRow >= g.rows()) return;
   const QString old = g.textMatrix(CurrentRow, col);
   const QString now = e->text();
-  if (now == old || !storable(col, old, now)) return;
+  // An editor holding no edit of its own stores nothing: the cell may have been
+  // written since it was laid over it (a member registered from the entry window).
+  if (now == loadedText_ || now == old || !storable(col, old, now)) return;
   g.setTextMatrix(CurrentRow, col, now);
   w.RecordBeforeData2(CurrentRow, col, old);
   if (w.EditCount < 32767) ++w.EditCount;

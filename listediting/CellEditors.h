@@ -244,6 +244,7 @@ class CellEditors : public lookupkit::Sink {
   bool showPending_ = false;          // placed or refreshed, to be shown by Timer1
   int writing_ = 0;                   // the editing itself is writing an editor's text
   QString lastText_;                  // the open editor's last text that held to its column
+  QString loadedText_;                // the open editor's text when it was laid over its cell
   // What the single-kanji picker was filled from: the cell and the editor's text.
   int kanjiRow_ = -1, kanjiCol_ = -1;
   QString kanjiText_;

@@ -35,6 +35,8 @@ bool sameFile(const QString& a, const QString& b) {
 }  // namespace
 
 void ShowListFrm::LoadMemberData() {
+  // The list is replaced: no editor stays over a cell of the list before.
+  HideCellEditors();
   MemberGrid->setVisible(false);
   MemberGrid->clear();
   // Dropping the rows also drops every colour mark of the list before. The

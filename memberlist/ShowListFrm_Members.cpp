@@ -45,6 +45,9 @@ void ShowListFrm::CheckStoreData(int16_t& chk1, int16_t& chk2, int16_t& chk3, in
 }
 
 bool ShowListFrm::AddNewMember(const Variant& Index1) {
+  // An edit open in the list lands first; its editor never comes back over the new member.
+  CommitCellEdit();
+  HideCellEditors();
   const int row = Index1.toInt32();
   const bool holdsMember = row >= 1 && row < MemberGrid->rows() && !MemberGrid->textMatrix(row, 1).isEmpty();
   if (row < 1 || row > kLastCountableRow || holdsMember) {
@@ -69,6 +72,8 @@ bool ShowListFrm::AddNewMember(const Variant& Index1) {
 }
 
 void ShowListFrm::SetDataToGrid() {
+  CommitCellEdit();
+  HideCellEditors();
   const int row = TavimoBas.ModifyRowNum;
   if (row < 1) return;  // never the title row
   for (int k = 1; k <= 20; ++k) MemberGrid->setTextMatrix(row, k, TavimoBas.MemberData[k - 1]);

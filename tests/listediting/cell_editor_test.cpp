@@ -304,4 +304,26 @@ TEST_F(CellEditor, LengthLimitsAndThePostalShapeHoldForTyping) {
   EXPECT_EQ(cell(3, 3), "231-0012");
 }
 
+// A member registered from the entry window into the row under an open editor:
+// the editor never writes its old text over the new member.
+TEST_F(CellEditor, AMemberRegisteredUnderAnOpenEditorIsKept) {
+  open();
+  ASSERT_EQ(TavimoBas.InputNum.toInt32(), 4);
+  openCell(4, 1);
+  for (int k = 0; k < 20; ++k) TavimoBas.MemberData[k].clear();
+  TavimoBas.MemberData[0] = U(u"キムラ　ユウ");
+  TavimoBas.MemberData[1] = U(u"木村　優");
+  ASSERT_TRUE(list->AddNewMember(Variant(4)));
+  EXPECT_EQ(shownEditor(), 0);
+  press(1, 5);
+  settle();
+  EXPECT_EQ(cell(4, 1), U(u"キムラ　ユウ"));
+  // The same with the row changed while its editor shows, without a commit before.
+  forms::TextBox& e = openCell(4, 2);
+  list->MemberGrid->setTextMatrix(4, 2, U(u"木村　優子"));
+  ASSERT_EQ(e.text(), U(u"木村　優"));
+  press(2, 5);
+  EXPECT_EQ(cell(4, 2), U(u"木村　優子"));
+}
+
 }  // namespace
