@@ -1,5 +1,6 @@
 // A member registered on the entry window lands in the list's grid and in the
 // saved member file; the duplicate check asks before a second registration.
+#include "UnloadEntry.h"
 #include "entryform/TavimoMainFrm.h"
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/Form.h"
@@ -10,8 +11,7 @@ namespace {
 class Registration : public WorkFolder {
  protected:
   void TearDown() override {
-    TavimoBas.QuittingFlag = kTrue;
-    forms::unloadWindow<ShowListFrm>();
+    unloadEntryAndList(msg());
     WorkFolder::TearDown();
   }
 };

@@ -9,6 +9,7 @@
 
 #include "memberlist/SearchNameFrm.h"
 #include "memberlist/SortFrm.h"
+#include "platform/forms/Events.h"
 #include "platform/forms/Menu.h"
 #include "support/ListWindowFixture.h"
 
@@ -28,6 +29,10 @@ inline const Member kFiveMembers[] = {
 class ListOpsTest : public ListWindowTest {
  protected:
   void TearDown() override {
+    // The window is hidden and its events run before it goes: a later test's
+    // window never receives the activation meant for this one.
+    if (list) list->hide();
+    forms::DoEvents();
     TavimoBas.QuittingFlag = kTrue;
     forms::unloadWindow<SearchNameFrm>();
     forms::unloadWindow<SortFrm>();
