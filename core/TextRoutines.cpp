@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <vector>
 
@@ -108,59 +109,72 @@ int32_t SplitQuotedFields(const Variant& Text, const Variant& Sep) {
   return n;
 }
 
+namespace {
+
+// The code page 932 code of a half-width katakana or mark (0xA1-0xDF), else -1:
+// those single bytes are exactly U+FF61-U+FF9F, in order, and no other
+// character has one of them as its code.
+int halfKanaCode(QChar c) {
+  const char16_t u = c.unicode();
+  return u >= 0xFF61 && u <= 0xFF9F ? int(u - 0xFF61 + 0xA1) : -1;
+}
+
+}  // namespace
+
 QString ToWideKana(const Variant& Text) {
   const QString text = Text.toString();
   const auto& tb = TavimoBas;
-  // cells[0] is only written by a mark that comes before any letter.
-  std::vector<QString> cells(1);
-  std::size_t p = 0;
+  static constexpr char16_t kWideSpace[] = {kIdeographicSpace, 0};
+  // The text of each letter as views of the table's texts and of the text itself,
+  // joined at the end; cells[0] is only written by a mark that comes before any
+  // letter.
+  QVarLengthArray<QStringView, 64> cells;
+  cells.append(QStringView());
   int k = 0;
   bool converted = false;
   bool indexBuilt = false;
   std::array<int, 0xDF - 0xA6 + 1> rowOfCode;
   rowOfCode.fill(-1);
-  auto put = [&](const QString& s) {
-    ++p;
-    if (cells.size() <= p) cells.resize(p + 1);
-    cells[p] = s;
-  };
-  for (QChar c : text) {
-    int code = cp932::codeOf(c.unicode());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    const int code = halfKanaCode(c);
     if (code >= 0xA6 && code <= 0xDF) {
       converted = true;
       if (code == kVoicedMark) {
         k += 1;
-        cells[p] = tb.FullKana[k];
+        cells.back() = tb.FullKana[k];
       } else if (code == kSemiVoicedMark) {
         k += 2;
-        cells[p] = tb.FullKana[k];
+        cells.back() = tb.FullKana[k];
       } else {
         if (!indexBuilt) {
           // The first table row holding each half-width letter, found once a call.
-          for (int i = tb.HalfKana.size() - 1; i >= 0; --i) {
-            const QString* t = tb.HalfKana[i].textIf();
+          for (int r = tb.HalfKana.size() - 1; r >= 0; --r) {
+            const QString* t = tb.HalfKana[r].textIf();
             if (!t || t->size() != 1) continue;
-            int hc = cp932::codeOf(t->front().unicode());
-            if (hc >= 0xA6 && hc <= 0xDF) rowOfCode[hc - 0xA6] = i;
+            const int hc = halfKanaCode(t->front());
+            if (hc >= 0xA6 && hc <= 0xDF) rowOfCode[hc - 0xA6] = r;
           }
           indexBuilt = true;
         }
         const int found = rowOfCode[code - 0xA6];
         if (found >= 0) {
           k = tb.HalfToFullMap[found];
-          put(tb.FullKana[k]);
+          cells.append(tb.FullKana[k]);
         } else {
-          put(c);  // the table is not filled: keep the letter
+          cells.append(QStringView(text).sliced(i, 1));  // the table is not filled: keep the letter
         }
       }
       continue;
     }
-    put(c == u' ' ? QString(QChar(kIdeographicSpace)) : QString(c));
+    cells.append(c == u' ' ? QStringView(kWideSpace) : QStringView(text).sliced(i, 1));
   }
   if (!converted) return text;
+  qsizetype length = 0;
+  for (QStringView s : cells) length += s.size();
   QString out;
-  out.reserve(text.size());
-  for (const QString& s : cells) out += s;
+  out.reserve(length);
+  for (QStringView s : cells) out += s;
   return out;
 }
 

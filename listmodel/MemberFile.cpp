@@ -15,20 +15,23 @@ namespace memberfile {
 
 namespace {
 
-// The number at the start of a field, rounded to a whole number, written with at
-// least `digits` digits.
-QString PaddedNumber(const QString& field, int digits) {
+// Appends the number at the start of a field, rounded to a whole number,
+// written with at least `digits` digits.
+void appendPaddedNumber(QString& out, const QString& field, int digits) {
   // Plain digits, as nearly every file holds them, need no conversion.
   bool plain = true;
   for (QChar c : field) plain = plain && c >= u'0' && c <= u'9';
   if (plain) {
     qsizetype lead = 0;
     while (lead < field.size() - 1 && field[lead] == u'0') ++lead;
-    return field.mid(lead).rightJustified(digits, u'0');
+    const QStringView number = QStringView(field).sliced(lead);
+    for (qsizetype n = number.size(); n < digits; ++n) out += u'0';
+    out += number;
+    return;
   }
   double v = std::round(value::numberAtStart(field));
   QString text = QString::number(std::fabs(v), 'f', 0).rightJustified(digits, u'0');
-  return v < 0 ? u'-' + text : text;
+  out += v < 0 ? u'-' + text : text;
 }
 
 bool IsSoundMark(QChar c) { return c == u'\uFF9E' || c == u'\uFF9F'; }  // ﾞ ﾟ
@@ -101,11 +104,133 @@ bool isNotText(QByteArrayView bytes) {
 constexpr int kFieldColumn[22] = {22, 1,  2,  4, 5,  6,  -1, -1, 8,  9,  10,
                                   11, 12, 13, 7, 15, 16, 17, 18, 19, 14, 20};
 
+// A line of a text (characters or bytes) that begins at `start`: its length
+// without its ending (CR LF, LF or CR), whether it has one, and where the next
+// line begins.
+struct LineCut {
+  qsizetype length = 0;
+  qsizetype next = 0;
+  bool ended = false;
+};
+
+char16_t unitOf(QChar c) { return c.unicode(); }
+char16_t unitOf(char c) { return char16_t(static_cast<unsigned char>(c)); }
+
+template <class Text>
+LineCut cutLine(Text text, qsizetype start) {
+  const qsizetype n = text.size();
+  for (qsizetype i = start; i < n; ++i) {
+    const char16_t c = unitOf(text[i]);
+    if (c != u'\r' && c != u'\n') continue;
+    qsizetype next = i + 1;
+    if (c == u'\r' && next < n && unitOf(text[next]) == u'\n') ++next;
+    return {i - start, next, true};
+  }
+  return {n - start, n, false};
+}
+
+// What a member file's bytes hold, and the bytes of its text (past a UTF-8
+// byte-order mark; none for no text).
+struct Classified {
+  TextKind kind = TextKind::Cp932;
+  QByteArrayView text;
+};
+
+Classified classify(QByteArrayView bytes) {
+  if (isNotText(bytes)) return {TextKind::NotText, {}};
+  const QByteArrayView bom("\xEF\xBB\xBF");
+  const bool hasBom = bytes.startsWith(bom);
+  const QByteArrayView body = hasBom ? bytes.sliced(bom.size()) : bytes;
+  bool nonAscii = false;
+  if (isUtf8(body, nonAscii) && (nonAscii || hasBom)) return {TextKind::Utf8, body};
+  return {TextKind::Cp932, bytes};
+}
+
+// The fields of a line as the program's splitter cuts them at ",": a field a
+// comma ends is trimmed of half-width spaces, the part after the last comma is
+// kept as it is. Fields 0-21 are kept (as views of the line); of the others
+// only whether one is filled.
+struct LineFields {
+  std::array<QStringView, 22> field;
+  bool filledBeyond = false;  // field 21 or a later one is not empty
+  bool anyFilled = false;
+};
+
+LineFields cutFields(QStringView line) {
+  LineFields out;
+  int i = 0;
+  auto store = [&](QStringView f) {
+    if (i < 22) out.field[size_t(i)] = f;
+    if (!f.isEmpty()) {
+      out.anyFilled = true;
+      if (i >= 21) out.filledBeyond = true;
+    }
+    ++i;
+  };
+  qsizetype start = 0;
+  for (qsizetype k = 0; k < line.size(); ++k) {
+    if (line[k] != u',') continue;
+    QStringView f = line.sliced(start, k - start);
+    while (!f.isEmpty() && f.front() == u' ') f = f.sliced(1);
+    while (!f.isEmpty() && f.back() == u' ') f.chop(1);
+    store(f);
+    start = k + 1;
+  }
+  if (start < line.size()) store(line.sliced(start));
+  return out;
+}
+
+}  // namespace
+
+// Equal short cells of a file share one text: a cell of at most kLongest
+// characters is looked up in a table of recent cells by its hash, and taken from
+// there when the slot holds the same text. Repeated values (dates, codes, the
+// prefecture and city, a company's telephone) then take memory once.
+struct SharedCells {
+  static constexpr size_t kSlots = 4096;  // a power of two
+  static constexpr qsizetype kLongest = 16;
+  std::vector<QString> recent = std::vector<QString>(kSlots);
+
+  QString text(QStringView v) {
+    if (v.isEmpty()) return QString();
+    if (v.size() > kLongest) return v.toString();
+    QString& slot = recent[qHash(v) & (kSlots - 1)];
+    if (slot != v) slot = v.toString();
+    return slot;
+  }
+};
+
+namespace {
+
+// Fills a row from the fields of a line (see RowFromLine); each cell's text is
+// made by `shared` when given, else a text of its own.
+bool rowFromFields(const LineFields& f, RowCells& cells, SharedCells* shared) {
+  auto text = [shared](QStringView v) {
+    if (shared) return shared->text(v);
+    return v.isEmpty() ? QString() : v.toString();
+  };
+  for (size_t i = 0; i < 22; ++i)
+    if (kFieldColumn[i] >= 0) cells[size_t(kFieldColumn[i])] = text(f.field[i]);
+  const QString reading = cells[1];
+  cells[1] = ToWideKana(reading);
+  cells[3] = PostalFromFields(text(f.field[6]), text(f.field[7]));
+
+  // Field 21 goes to column 20, which a save never writes; fields after it have no column.
+  if (f.filledBeyond) return false;
+  if (reading.isEmpty()) return !f.anyFilled;
+  return readingKeptWhole(reading, cells[1]);
+}
+
 }  // namespace
 
 QString PostalFromFields(const QString& first, const QString& second) {
   if (first.isEmpty() || second.isEmpty()) return QString();
-  return PaddedNumber(first, 3) + u'-' + PaddedNumber(second, 4);
+  QString postal;
+  postal.reserve(first.size() + second.size() + 8);
+  appendPaddedNumber(postal, first, 3);
+  postal += u'-';
+  appendPaddedNumber(postal, second, 4);
+  return postal;
 }
 
 QString HomeTelForFile(const QString& tel) {
@@ -142,22 +267,7 @@ QString FieldForFile(QString text) {
 }
 
 bool RowFromLine(const QString& line, RowCells& cells) {
-  // The program's field splitter, without the detour through its shared buffer.
-  const QStringList f = fieldsplit::split(line, u",", fieldsplit::SpaceRule::EitherSpace).fields;
-  const qsizetype n = f.size();
-  auto field = [&](int i) { return i < n ? f[i] : QString(); };
-  for (int i = 0; i < 22; ++i) {
-    if (kFieldColumn[i] >= 0) cells[kFieldColumn[i]] = field(i);
-  }
-  const QString reading = cells[1];
-  cells[1] = ToWideKana(reading);
-  cells[3] = PostalFromFields(field(6), field(7));
-
-  // Field 21 goes to column 20, which a save never writes; fields after it have no column.
-  for (qsizetype i = 21; i < n; ++i)
-    if (!f[i].isEmpty()) return false;
-  if (reading.isEmpty()) return std::all_of(f.begin(), f.end(), [](const QString& s) { return s.isEmpty(); });
-  return readingKeptWhole(reading, cells[1]);
+  return rowFromFields(cutFields(line), cells, nullptr);
 }
 
 bool LineFromRow(const RowCells& cells, QString& line) {
@@ -180,36 +290,56 @@ bool LineFromRow(const RowCells& cells, QString& line) {
 
 QStringList SplitLines(const QString& text) {
   QStringList lines;
-  qsizetype start = 0;
-  const qsizetype n = text.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    QChar c = text[i];
-    if (c != u'\r' && c != u'\n') continue;
-    lines.append(text.mid(start, i - start));
-    if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
-    start = i + 1;
+  for (qsizetype at = 0; at < text.size();) {
+    const LineCut cut = cutLine(QStringView(text), at);
+    lines.append(text.mid(at, cut.length));
+    at = cut.next;
   }
-  if (start < n) lines.append(text.mid(start));
   return lines;
 }
 
 MemberText decodeMemberFile(QByteArrayView bytes) {
+  const Classified c = classify(bytes);
   MemberText out;
-  if (isNotText(bytes)) {
-    out.kind = TextKind::NotText;
-    return out;
-  }
-  const QByteArrayView bom("\xEF\xBB\xBF");
-  const bool hasBom = bytes.startsWith(bom);
-  const QByteArrayView body = hasBom ? bytes.sliced(bom.size()) : bytes;
-  bool nonAscii = false;
-  if (isUtf8(body, nonAscii) && (nonAscii || hasBom)) {
-    out.kind = TextKind::Utf8;
-    out.text = QString::fromUtf8(body);
-    return out;
-  }
-  out.text = cp932::decode(bytes);
+  out.kind = c.kind;
+  if (c.kind == TextKind::Utf8) out.text = QString::fromUtf8(c.text);
+  if (c.kind == TextKind::Cp932) out.text = cp932::decode(c.text);
   return out;
+}
+
+MemberReader::MemberReader(QByteArrayView bytes) : shared_(std::make_unique<SharedCells>()) {
+  const Classified c = classify(bytes);
+  kind_ = c.kind;
+  text_ = c.text;
+}
+
+MemberReader::~MemberReader() = default;
+
+qsizetype MemberReader::lineCount() const {
+  qsizetype n = 0;
+  for (qsizetype at = 0; at < text_.size(); ++n) at = cutLine(text_, at).next;
+  return n;
+}
+
+bool MemberReader::next(RowCells& cells, bool& fits) {
+  if (at_ >= text_.size()) return false;
+  const LineCut cut = cutLine(text_, at_);
+  QString decoded;
+  QStringView line;
+  if (kind_ == TextKind::Utf8) {
+    decoded = QString::fromUtf8(text_.sliced(at_, cut.length));
+    line = decoded;
+  } else {
+    // The line's ending is decoded with it and cut off again, so that a lead
+    // byte at the end of the line reads as it does in the whole text: a lead
+    // byte without its trail, not one cut off by the end of the file.
+    const qsizetype ending = cut.ended ? 1 : 0;
+    decoded = cp932::decode(text_.sliced(at_, cut.length + ending));
+    line = QStringView(decoded).first(std::max<qsizetype>(0, decoded.size() - ending));
+  }
+  at_ = cut.next;
+  fits = rowFromFields(cutFields(line), cells, shared_.get());
+  return true;
 }
 
 OpenResult ProbeFile(const QString& path) {

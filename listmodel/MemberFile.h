@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 
 namespace memberfile {
 
@@ -67,6 +68,37 @@ struct MemberText {
 // UTF-8 (code page 932 text with Japanese in it is almost never valid UTF-8), a
 // file that is no text gives no text.
 MemberText decodeMemberFile(QByteArrayView bytes);
+
+// A member file's bytes read row by row: each row is what RowFromLine makes of
+// the same line of SplitLines(decodeMemberFile(bytes).text), without holding
+// the decoded text, its lines or their fields at once. A line is decoded on its
+// own (a line break is never part of a character, in either encoding), its
+// fields are cut as views, and each cell gets a text of its own, except that
+// equal short cells share one text (their copies are made on a change).
+struct SharedCells;
+
+class MemberReader {
+ public:
+  // Reads `bytes`, which must stay unchanged while the reader is used.
+  explicit MemberReader(QByteArrayView bytes);
+  ~MemberReader();
+  MemberReader(const MemberReader&) = delete;
+  MemberReader& operator=(const MemberReader&) = delete;
+
+  TextKind kind() const { return kind_; }
+  // The number of lines, as SplitLines counts them.
+  qsizetype lineCount() const;
+  // The next line into `cells` (columns 1-20 and 22; the others are left as
+  // they are) and whether it fits the file's shape (RowFromLine); false, and
+  // nothing read, after the last line.
+  bool next(RowCells& cells, bool& fits);
+
+ private:
+  QByteArrayView text_;  // the bytes after what is no text (a byte-order mark)
+  TextKind kind_ = TextKind::Cp932;
+  qsizetype at_ = 0;
+  std::unique_ptr<SharedCells> shared_;
+};
 
 // How opening a member file for reading went.
 enum class OpenResult {

@@ -76,18 +76,18 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
   }
   TavimoBas.ProgressStep = ToInt16(file.bytes.size() / kBytesPerStep);
   entrylink::SetProgress(0);
-  const memberfile::MemberText decoded = memberfile::decodeMemberFile(file.bytes);
-  const QStringList lines = memberfile::SplitLines(decoded.text);
+  // Line by line: the decoded text and its lines are never held whole.
+  memberfile::MemberReader reader(file.bytes);
   // Every line gets its row, however long the file (the grid grows), and the
   // rows after them up to the numbered spare rows are there from the start.
-  MemberGrid->setRows(std::max<int>(kLoadingRows, int(lines.size()) + kSpareRows + 1));
+  MemberGrid->setRows(std::max<int>(kLoadingRows, int(reader.lineCount()) + kSpareRows + 1));
 
   memberfile::RowCells cells;
   int row = 1;
   int misfits = 0;
-  for (const QString& line : lines) {
-    cells.fill(QString());
-    if (!memberfile::RowFromLine(line, cells)) ++misfits;
+  bool fits = true;
+  for (cells.fill(QString()); reader.next(cells, fits); cells.fill(QString())) {
+    if (!fits) ++misfits;
     MemberGrid->setTextMatrix(row, 0, QString::number(row));
     for (int c = 1; c <= 22; ++c)
       if (c != 21) MemberGrid->setTextMatrix(row, c, cells[c]);
@@ -103,16 +103,16 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
   colourLoadedRows(lastGridRow - 1);
 
   QStringList found;
-  if (decoded.kind == memberfile::TextKind::NotText)
+  if (reader.kind() == memberfile::TextKind::NotText)
     found << QString::fromUtf16(u"文字のファイルではありません。");
-  if (decoded.kind == memberfile::TextKind::Utf8)
+  if (reader.kind() == memberfile::TextKind::Utf8)
     found << QString::fromUtf16(u"UTF-8 の文字で書かれています。");
   if (misfits > 0)
     found << QString::fromUtf16(
                  u"会員ファイルの形に合わない行が %1 行あります"
                  u"（21 項目を超える行、フリガナのない行、フリガナが 16 文字を超える行）。")
                  .arg(misfits);
-  if (!found.isEmpty()) warnAboutLoadedFile(path, found, decoded.kind != memberfile::TextKind::NotText);
+  if (!found.isEmpty()) warnAboutLoadedFile(path, found, reader.kind() != memberfile::TextKind::NotText);
 }
 
 void ShowListFrm::createMemberCsv(const QString& path) {

@@ -259,3 +259,62 @@ TEST_F(MemberLineTest, WritingRules) {
 }
 
 }  // namespace
+
+// The reader gives, line by line, what the whole text split into lines and read
+// by RowFromLine gives: the same lines, cells and fits, in every encoding and at
+// every kind of line end.
+TEST_F(MemberLineTest, TheReaderReadsEveryLineAsTheWholeTextDoes) {
+  const QString member =
+      U(u"7,ﾔﾏﾀﾞ ﾀﾛｳ,山田　太郎,東京都千代田区,千代田1-1,ビル2F,100,0001,2019,4,1,"
+        u"03-3211-0001,03-3211-0101,,taro@example.jp,4,2,1978,5,12,1");
+  const QByteArray cp = cp932::encode(member);
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"CR LF, LF, CR and a last line without an ending", cp + "\r\n" + cp + "\n" + cp + "\r" + cp},
+      {"empty lines and an ending at the very end", "\r\n\r\n" + cp + "\r\n\n\r\n"},
+      {"spaces around fields, the last one kept", " 1 , ｱ ,  名  ,,,,12,34,,,,,,,,,,,,, 2 \r\n1,ｲ, x "},
+      {"too many fields, a line without a reading", cp + ",x,,y\r\n3,,名\r\n,,,,\r\n"},
+      // A lead byte before a line end or a comma, and one cut off by the end of the file.
+      {"lead bytes without their trail", "1,\x82\r\n2,\x82,\x83\n3,\x82\r4,\x82"},
+      {"UTF-8 with its mark", "\xEF\xBB\xBF" + member.toUtf8() + "\r\n" + member.toUtf8()},
+      {"UTF-8 without an ending", member.toUtf8()},
+      {"no text", QByteArray("1,ｱ\0\r\n", 7)},
+      {"empty", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const MemberText whole = decodeMemberFile(c.bytes);
+    const QStringList lines = SplitLines(whole.text);
+    MemberReader reader(c.bytes);
+    EXPECT_EQ(reader.kind(), whole.kind);
+    EXPECT_EQ(reader.lineCount(), lines.size());
+    RowCells expected, got;
+    bool fits = false;
+    for (const QString& line : lines) {
+      expected.fill(QString());
+      got.fill(QString());
+      const bool expectedFits = RowFromLine(line, expected);
+      ASSERT_TRUE(reader.next(got, fits)) << line.toStdString();
+      EXPECT_EQ(fits, expectedFits) << line.toStdString();
+      for (int col = 0; col < 23; ++col)
+        EXPECT_EQ(got[col], expected[col]) << line.toStdString() << " " << col;
+    }
+    EXPECT_FALSE(reader.next(got, fits));
+  }
+}
+
+TEST_F(MemberLineTest, EqualShortCellsShareOneTextAndStayApartOnAChange) {
+  const QByteArray line = cp932::encode(U(u"1,ｱ,名,東京都千代田区,町,,100,0001,2019,4,1\r\n"));
+  MemberReader reader(line + line);
+  RowCells first, second;
+  bool fits = false;
+  ASSERT_TRUE(reader.next(first, fits));
+  ASSERT_TRUE(reader.next(second, fits));
+  EXPECT_TRUE(first[4].isSharedWith(second[4]));
+  EXPECT_TRUE(first[8].isSharedWith(second[8]));
+  second[4][0] = u'京';
+  EXPECT_EQ(first[4], U(u"東京都千代田区"));
+}
