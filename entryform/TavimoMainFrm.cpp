@@ -14,6 +14,7 @@
 #include "core/TextRoutines.h"
 #include "editing/EditHistory.h"
 #include "entryform/AdrMethodLabels.h"
+#include "entryform/EntryColours.h"
 #include "entryform/ListLink.h"
 #include "entryform/Manual3Frm.h"
 #include "listmodel/MemberFile.h"
@@ -21,21 +22,13 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/text/Cp932.h"
 
+using namespace entrycolours;
+
 namespace {
 
 const QString kTitle = QStringLiteral("Tavimo");
 const QString kFont = QStringLiteral("ＭＳ Ｐゴシック");
 const QString kFileLabel = QStringLiteral("現在のﾌｧｲﾙ：");
-
-// Toggle and key label colours.
-constexpr int64_t kHighlightBack = 0xFF0080;
-constexpr int64_t kToggleHighlightFore = 0xF4EA8A;
-constexpr int64_t kTogglePlainBack = 0xF8DEE7;
-constexpr int64_t kNoDMPlainFore = 0xC00000;
-constexpr int64_t kHalfPlainFore = 0x974A4A;
-constexpr int64_t kKeyLabelSelectedFore = 0xCADBFF;
-constexpr int64_t kKeyLabelPlainBack = 0xFFE6E6;
-constexpr int64_t kHeaderFore = 0xC00000;
 
 QString asText(const Variant& v) { return v.toString(); }
 
@@ -78,6 +71,7 @@ void TavimoMainFrm::createSites() {
   lookUps =
       std::make_unique<lookupkit::LookUpKit>(this, lookupkit::Params{12, QStringLiteral("Calender41OCX2")});
   static_cast<lookupkit::Sites&>(*this) = *lookUps;
+  fields = std::make_unique<EntryFields>(*this);
   KeyBottonOCX1 = std::make_unique<automation::ControlSite>(this, "Olmeda.KeyBottonOCX", "KeyBottonOCX1");
   QuorinOCX1 = std::make_unique<automation::ControlSite>(this, "Quorin.QuorinOCX", "QuorinOCX1");
   InsertKanjiCtl1->move(4320, 6540);
@@ -229,7 +223,7 @@ void TavimoMainFrm::buildControls() {
   connect(HelpCmd, &forms::Command3D::Click, this, &TavimoMainFrm::HelpCmd_Click);
   connect(SaveDataCmd, &forms::Command3D::Click, this, &TavimoMainFrm::SaveDataCmd_Click);
   connect(EndProgramCmd, &forms::Command3D::Click, this, &TavimoMainFrm::EndProgramCmd_Click);
-  connect(FuriganaNameTxt, &forms::TextBox::GotFocus, this, &TavimoMainFrm::FuriganaNameTxt_GotFocus);
+  connectFieldEvents();
 
   // The placed controls, in the order of the layout table.
   const std::pair<const char*, Placed> byName[] = {
@@ -312,11 +306,6 @@ void TavimoMainFrm::buildControls() {
   }
 }
 
-void TavimoMainFrm::paintToggle(forms::Label* label, bool highlighted, int64_t plainFore) {
-  label->setBackColor(highlighted ? kHighlightBack : kTogglePlainBack);
-  label->setForeColor(highlighted ? kToggleHighlightFore : plainFore);
-}
-
 // ---- start-up and exit -----------------------------------------------------
 
 void TavimoMainFrm::Form_Load() {
@@ -338,12 +327,10 @@ void TavimoMainFrm::Form_Load() {
     KeyBottonOCX1->setProperty(QStringLiteral("MoveKeyInput"), true);
   }
 
-  KanaKeyLbl->setBackColor(kHighlightBack);
-  KanaKeyLbl->setForeColor(kKeyLabelSelectedFore);
-  ABCKeyLbl->setBackColor(kKeyLabelPlainBack);
-  ABCKeyLbl->setForeColor(0xC00000);
+  paintKeyLabels(true);
 
   lookUps->setUp();
+  lookUps->bind(*fields);
 
   GenerationCmb->addItem(QStringLiteral(" "));
   for (int k = 1; k <= 10; ++k) GenerationCmb->addItem(QString::number(k * 10));
@@ -478,7 +465,8 @@ void TavimoMainFrm::SetTextboxToData() {
 void TavimoMainFrm::SetDataToTextbox() {
   auto& B = TavimoBas;
   auto& M = B.MemberData;
-  for (int i = 0; i < 13; ++i) entryBoxes_[i]->setText(M[i]);
+  // A stored member is shown as it stands, whatever the boxes' rules.
+  for (int i = 0; i < 13; ++i) fields->showStoredText(i + 1, M[i]);
 
   const double dm = value::numberAtStart(M[13]);
   if (dm == 2) {
@@ -499,9 +487,7 @@ void TavimoMainFrm::SetDataToTextbox() {
   paintToggle(FastRbn, B.FastLateSts == 1, kHalfPlainFore);
   paintToggle(LateRbn, B.FastLateSts == 2, kHalfPlainFore);
 
-  BarthYearTxt->setText(M[16]);
-  BarthMonthTxt->setText(M[17]);
-  BarthDayTxt->setText(M[18]);
+  for (int i = 0; i < 3; ++i) fields->showStoredText(FieldBirthYear + i, M[16 + i]);
 }
 
 void TavimoMainFrm::keyboardsUndoOff() {

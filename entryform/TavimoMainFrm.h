@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "core/EntryLayout.h"
+#include "core/TavimoBas.h"
+#include "entryform/EntryFields.h"
 #include "lookupkit/LookUpKit.h"
 #include "platform/automation/ControlSite.h"
 #include "platform/forms/CommonDialog.h"
@@ -103,6 +105,8 @@ class TavimoMainFrm : public forms::Form, public lookupkit::Sites {
   std::unique_ptr<automation::ControlSite> KeyBottonOCX1;
   std::unique_ptr<automation::ControlSite> QuorinOCX1;
   std::unique_ptr<lookupkit::LookUpKit> lookUps;
+  // The field editing of the sixteen boxes, and the look-ups' results.
+  std::unique_ptr<EntryFields> fields;
 
   // ---- operations other windows call ------------------------------------
   // Copies MemberData elements 0-18 onto the screen.
@@ -128,8 +132,41 @@ class TavimoMainFrm : public forms::Form, public lookupkit::Sites {
   void HelpCmd_Click();
   void EndProgramCmd_Click();
 
-  void FuriganaNameTxt_GotFocus();
   void AdrSearchMethodLbl_Click(int Index);
+
+  // ---- the fields' events, handled by the field editing ---------------------
+  void FuriganaNameTxt_GotFocus() { fields->FieldGotFocus(FieldReading); }
+  void FuriganaNameTxt_KeyDown(int& KeyCode, int) { fields->FuriganaNameTxt_KeyDown(KeyCode); }
+  void FuriganaNameTxt_KeyUp(int& KeyCode, int) { fields->FuriganaNameTxt_KeyUp(KeyCode); }
+  void KanjiNameTxt_KeyDown(int& KeyCode, int) { fields->KanjiNameTxt_KeyDown(KeyCode); }
+  void KanjiNameTxt_KeyUp(int& KeyCode, int) { fields->KanjiNameTxt_KeyUp(KeyCode); }
+  void PostNum1Txt_KeyDown(int& KeyCode, int) { fields->PostNum1Txt_KeyDown(KeyCode); }
+  void PostNum1Txt_KeyUp(int& KeyCode, int) { fields->PostNum1Txt_KeyUp(KeyCode); }
+  void Address1Txt_KeyDown(int& KeyCode, int) { fields->Address1Txt_KeyDown(KeyCode); }
+  void Address1Txt_KeyUp(int& KeyCode, int) { fields->Address1Txt_KeyUp(KeyCode); }
+  void Address2Txt_KeyDown(int& KeyCode, int) { fields->Address2Txt_KeyDown(KeyCode); }
+  void Address2Txt_KeyUp(int& KeyCode, int) { fields->Address2Txt_KeyUp(KeyCode); }
+  void Address3Txt_KeyUp(int& KeyCode, int) { fields->Address3Txt_KeyUp(KeyCode); }
+  void MailAddressTxt_Click() { fields->MailAddressTxt_Click(); }
+  void RegYearTxt_DblClick() { fields->RegYearTxt_DblClick(); }
+  void BarthYearTxt_DblClick() { fields->BarthYearTxt_DblClick(); }
+  void BarthYearTxt_KeyDown(int& KeyCode, int) { fields->BarthDateTxt_KeyDown(KeyCode); }
+  void BarthMonthTxt_KeyDown(int& KeyCode, int) { fields->BarthDateTxt_KeyDown(KeyCode); }
+  void BarthDayTxt_KeyDown(int& KeyCode, int) { fields->BarthDateTxt_KeyDown(KeyCode); }
+  void DummyCmd_GotFocus() { fields->DummyCmd_GotFocus(); }
+  void KeyBottonOCX1_OutputChr(const QString& KeyChr) { fields->KeyBottonOCX1_OutputChr(KeyChr); }
+  void KeyBottonOCX1_Switch() { fields->KeyBottonOCX1_Switch(); }
+  void QuorinOCX1_OutputChr(const QString& KeyChr) { fields->QuorinOCX1_OutputChr(KeyChr); }
+
+  // ---- the toggle labels ------------------------------------------------
+  // The keyboard's kana keys (DisplayKeyType 1) or alphabet keys (2).
+  void KanaKeyLbl_Click();
+  void ABCKeyLbl_Click();
+  // Direct mail not wanted, on and off.
+  void NoDMRbn_Click();
+  // The first or second half of the age decade.
+  void FastRbn_Click();
+  void LateRbn_Click();
 
   // ---- window events ----------------------------------------------------
   void Form_Load() override;
@@ -172,6 +209,9 @@ class TavimoMainFrm : public forms::Form, public lookupkit::Sites {
   };
 
   void buildControls();
+  // Connects the boxes', keyboards' and labels' events to their handlers.
+  void connectFieldEvents();
+  void paintKeyLabels(bool kana);
   // Copies the screen into MemberData elements 0-18.
   void SetTextboxToData();
   void createSites();

@@ -1,5 +1,6 @@
 #include "support/ListOpsFixture.h"
 
+
 namespace {
 
 const QString kModify = QStringLiteral("１行修正(&C)");

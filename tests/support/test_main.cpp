@@ -11,6 +11,19 @@ using TestApplication = QCoreApplication;
 
 #include "platform/forms/Clock.h"
 using TestApplication = QApplication;
+
+namespace {
+
+// Windows a test unloaded go when it ends: left for later, they would be
+// deleted inside the next test's event handlers, under the events that still
+// name them.
+class DeleteUnloadedWindows : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+};
+
+}  // namespace
 #endif
 
 int main(int argc, char** argv) {
@@ -22,5 +35,8 @@ int main(int argc, char** argv) {
   forms::clock::useTestClock(true);
 #endif
   ::testing::InitGoogleTest(&argc, argv);
+#ifndef TAVIMO_WINDOW_FREE_TESTS
+  ::testing::UnitTest::GetInstance()->listeners().Append(new DeleteUnloadedWindows);
+#endif
   return RUN_ALL_TESTS();
 }

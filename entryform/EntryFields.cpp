@@ -1,0 +1,468 @@
+// The entry window's boxes, their rules, the active field, the field history,
+// both keyboards' keys, the character routines, clearing, Backspace and Delete.
+#include "entryform/EntryFields.h"
+
+#include <algorithm>
+
+#include "core/TavimoBas.h"
+#include "core/TextRoutines.h"
+#include "editing/EditHistory.h"
+#include "editing/Tables.h"
+#include "entryform/TavimoMainFrm.h"
+#include "platform/forms/Events.h"
+
+namespace {
+
+constexpr int64_t kBoxWhite = 0xFFFFFF;
+constexpr int64_t kBoxActive = 0x97FFFF;
+constexpr char16_t kIdeographicSpace = u'\u3000';
+
+using edithistory::fieldHistory;
+
+bool isDateField(int field) {
+  return (field >= FieldRegYear && field <= FieldRegDay) || field >= FieldBirthYear;
+}
+
+bool allDigits(const QString& text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// A month (1-12) or a day (1-31) once it has two digits; a year and a lone digit
+// stand as they are.
+bool dateInRange(int field, const QString& text) {
+  if (text.size() < 2) return true;
+  const double v = value::numberAtStart(text);
+  if (field == FieldRegMonth || field == FieldBirthMonth) return v >= 1 && v <= 12;
+  if (field == FieldRegDay || field == FieldBirthDay) return v >= 1 && v <= 31;
+  return true;
+}
+
+}  // namespace
+
+EntryFields::EntryFields(TavimoMainFrm& window) : w_(window) {}
+
+forms::TextBox* EntryFields::box(int field) const {
+  return field >= 1 && field <= 16 ? w_.entryBoxes()[size_t(field - 1)] : nullptr;
+}
+
+// ---- the boxes' rules -------------------------------------------------------
+
+bool EntryFields::fieldAccepts(int field, const QString& text) const {
+  if (!box(field) || !editing::fitsRule(text, editing::fieldRule(field))) return false;
+  return !isDateField(field) || (allDigits(text) && dateInRange(field, text));
+}
+
+void EntryFields::FieldChange(int field) {
+  forms::TextBox* b = box(field);
+  if (!b) return;
+  const QString now = b->text();
+  const QString before = accepted_[size_t(field)];
+  if (writing_ > 0 || now == before) {
+    accepted_[size_t(field)] = now;
+    return;
+  }
+  // What the change put in: the text between the parts the old and the new
+  // text share at their start and at their end.
+  const qsizetype shortest = std::min(now.size(), before.size());
+  qsizetype p = 0;
+  while (p < shortest && now[p] == before[p]) ++p;
+  qsizetype s = 0;
+  while (s < shortest - p && now[now.size() - 1 - s] == before[before.size() - 1 - s]) ++s;
+  const QString head = now.left(p), tail = now.right(s);
+  QString put = now.mid(p, now.size() - p - s);
+  const int limit = editing::fieldRule(field).limit;
+  if (limit > 0 && now.size() > limit && now.size() > before.size())
+    put.truncate(std::max<qsizetype>(0, limit - head.size() - tail.size()));
+  QString next = head + put + tail;
+  bool taken = !put.contains(u',');
+  if (taken && isDateField(field)) taken = allDigits(put) && dateInRange(field, next);
+  if (!taken) {
+    next = before;
+    put.clear();
+  }
+  if (next == now) {
+    accepted_[size_t(field)] = now;
+    return;
+  }
+  putText(field, next, int(p + put.size()));
+}
+
+void EntryFields::putText(int field, const QString& text, int caret) {
+  forms::TextBox* b = box(field);
+  if (!b) return;
+  ++writing_;
+  b->setText(text);
+  accepted_[size_t(field)] = text;
+  --writing_;
+  b->setSelStart(std::clamp(caret, 0, int(text.size())));
+}
+
+bool EntryFields::writeField(int field, const QString& text, int caret) {
+  if (!fieldAccepts(field, text)) return false;
+  putText(field, text, caret);
+  return true;
+}
+
+void EntryFields::showStoredText(int field, const QString& text) { putText(field, text, 0); }
+
+// ---- the active field ------------------------------------------------------------
+
+void EntryFields::FieldGotFocus(int field) {
+  auto& B = TavimoBas;
+  if (B.ActiveTextNo == field) return;
+  if (field <= FieldAddress3) B.FixedLen = 0;
+  B.ActiveTextNo = int16_t(field);
+  if (field == FieldAddress1) resetAddressTyping();
+  SetActiveText();
+  if (field != FieldPostNum && field <= FieldMail) HideSearchGrids();
+}
+
+void EntryFields::SetActiveText() {
+  ++activating_;
+  forms::WaitSeconds(0.1);
+  for (int f = 1; f <= 16; ++f) box(f)->setBackColor(kBoxWhite);
+  if (forms::TextBox* b = box(TavimoBas.ActiveTextNo)) {
+    b->setBackColor(kBoxActive);
+    b->setFocus();
+  }
+  HideSearchGrids();
+  --activating_;
+  // A double click on a year box that arrived while the box was being made
+  // active shows its calendar now that the pop-ups are hidden.
+  if (activating_ == 0 && pendingCalendar_ != 0) {
+    const int field = pendingCalendar_;
+    pendingCalendar_ = 0;
+    if (TavimoBas.ActiveTextNo == field)
+      showCalendar(field == FieldRegYear ? w_.lookUps->joinCalendar() : w_.lookUps->birthCalendar());
+  }
+}
+
+void EntryFields::SetFocusActiveText() { focusBox(TavimoBas.ActiveTextNo); }
+
+void EntryFields::focusBox(int field) {
+  if (forms::TextBox* b = box(field)) b->setFocus();
+}
+
+void EntryFields::HideSearchGrids() { w_.lookUps->hideAll(); }
+
+void EntryFields::DummyCmd_GotFocus() { w_.FuriganaNameTxt->setFocus(); }
+
+void EntryFields::MailAddressTxt_Click() {
+  if (w_.KeyBottonOCX1->getProperty(QStringLiteral("DisplayKeyType")).toInt16() == 2) return;
+  w_.ABCKeyLbl_Click();
+}
+
+void EntryFields::hidePicker() { w_.InsertKanjiCtl1->setProperty(QStringLiteral("GridVisible"), false); }
+
+void EntryFields::hideNameGrids() {
+  hidePicker();
+  w_.SetKanjiName1->setProperty(QStringLiteral("GridVisible"), false);
+}
+
+void EntryFields::namePull() { w_.SetKanjiName1->setProperty(QStringLiteral("GridVisible"), false); }
+
+// ---- the field history -----------------------------------------------------------
+
+void EntryFields::RecordBeforeData(int FieldNo, const QString& OldText, const QString& NewText, int Caret) {
+  fieldHistory().record({OldText, 0, int16_t(FieldNo), int16_t(Caret)}, NewText);
+  undoKeysFollowHistory();
+}
+
+void EntryFields::UndoInput() {
+  edithistory::Entry e;
+  if (fieldHistory().takeUndo(e)) {
+    // The redo gives the field back the caret of the entry it reverses.
+    fieldHistory().storeRedo({GetFieldText(e.col), 0, e.col, e.caret});
+    SetFieldText(e.col, e.text, e.caret);
+  }
+  undoKeysFollowHistory();
+}
+
+void EntryFields::RedoInput() {
+  edithistory::Entry e;
+  if (fieldHistory().takeRedo(e)) SetFieldText(e.col, e.text, e.caret);
+  undoKeysFollowHistory();
+}
+
+QString EntryFields::GetFieldText(int FieldNo) const {
+  forms::TextBox* b = box(FieldNo);
+  return b ? b->text() : QString();
+}
+
+// A text that stood in the field before: it goes back whole.
+void EntryFields::SetFieldText(int FieldNo, const QString& Text, int Caret) { putText(FieldNo, Text, Caret); }
+
+// Both keyboards offer undo exactly while there is an entry to take, and redo
+// while an undo can be taken back.
+void EntryFields::undoKeysFollowHistory() {
+  const Variant undo(fieldHistory().canUndo()), redo(fieldHistory().canRedo());
+  for (automation::ControlSite* k : {w_.KeyBottonOCX1.get(), w_.QuorinOCX1.get()}) {
+    k->setProperty(QStringLiteral("EnableReturnCmd"), undo);
+    k->setProperty(QStringLiteral("EnableFowordCmd"), redo);
+  }
+}
+
+// ---- the keyboards -----------------------------------------------------------------
+
+bool EntryFields::insertMode() const {
+  return w_.KeyBottonOCX1->getProperty(QStringLiteral("InsertMode")).toBool();
+}
+
+bool EntryFields::kataKanaInput() const {
+  return w_.KeyBottonOCX1->getProperty(QStringLiteral("KataKanaInput")).toBool();
+}
+
+editing::InputMode EntryFields::keyboardMode() const {
+  return editing::letterPadMode(insertMode(),
+                                w_.KeyBottonOCX1->getProperty(QStringLiteral("DisplayKeyType")).toInt16(),
+                                kataKanaInput());
+}
+
+void EntryFields::KeyBottonOCX1_OutputChr(const QString& KeyChr) {
+  using editing::InputMode;
+  const InputMode mode = keyboardMode();
+  const editing::KeyStep step =
+      editing::readKey(editing::entryKeyboardMap(), mode, TavimoBas.ActiveTextNo, KeyChr);
+  if (step.command != editing::Command::none) {
+    runCommand(step);
+  } else if (!step.text.isEmpty()) {
+    switch (mode) {
+      case InputMode::insert: InsertChrAtCaret(step.text); break;
+      case InputMode::kana: InputKanaChr(step.text); break;
+      case InputMode::katakana: InputKatakanaChr(step.text); break;
+      case InputMode::alphabet: InputABCChr(step.text); break;
+      default: break;
+    }
+  }
+  SetFocusActiveText();
+  forms::WaitSeconds(0.1);
+}
+
+void EntryFields::KeyBottonOCX1_Switch() {
+  hidePicker();
+  const int n = TavimoBas.ActiveTextNo;
+  if (n == FieldReading || n == FieldName || (n >= FieldAddress1 && n <= FieldAddress3))
+    TavimoBas.FixedLen = int16_t(box(n)->selStart());
+  SetFocusActiveText();
+}
+
+void EntryFields::QuorinOCX1_OutputChr(const QString& KeyChr) {
+  const editing::KeyStep step = editing::readKey(editing::entryKeypadMap(), editing::InputMode::numberPad,
+                                                 TavimoBas.ActiveTextNo, KeyChr);
+  if (step.command != editing::Command::none)
+    runCommand(step);
+  else
+    routeText(step.route, step.text);
+  SetFocusActiveText();
+}
+
+void EntryFields::InputKanaChr(const QString& KeyChr) {
+  routeText(
+      editing::readKey(editing::entryKeyboardMap(), editing::InputMode::kana, TavimoBas.ActiveTextNo, KeyChr)
+          .route,
+      KeyChr);
+}
+
+void EntryFields::InputKatakanaChr(const QString& KeyChr) {
+  routeText(editing::readKey(editing::entryKeyboardMap(), editing::InputMode::katakana,
+                             TavimoBas.ActiveTextNo, KeyChr)
+                .route,
+            KeyChr);
+}
+
+void EntryFields::InputABCChr(const QString& KeyChr) {
+  routeText(editing::readKey(editing::entryKeyboardMap(), editing::InputMode::alphabet,
+                             TavimoBas.ActiveTextNo, KeyChr)
+                .route,
+            KeyChr);
+}
+
+void EntryFields::runCommand(const editing::KeyStep& step) {
+  using editing::Command;
+  if (step.hideGridsFirst) HideSearchGrids();
+  switch (step.command) {
+    case Command::backSpace: BackSpaceText(); break;
+    case Command::deleteChr: DeleteText(); break;
+    case Command::clear: ClearActiveText(); break;
+    case Command::redo: RedoInput(); break;
+    case Command::undo: UndoInput(); break;
+    case Command::none: break;
+  }
+}
+
+void EntryFields::routeText(editing::Route route, const QString& text) {
+  using editing::Route;
+  if (text.isEmpty()) return;
+  switch (route) {
+    case Route::reading: InputFuriganaChr(text); break;
+    case Route::addressKana: InputAddressKanaChr(text); break;
+    case Route::postNum: AddPostNumChr(text); break;
+    case Route::insertKanji: InsertChrAtCaret(text); break;
+    case Route::rule: addRuleChr(TavimoBas.ActiveTextNo, text); break;
+    case Route::drop: break;
+  }
+}
+
+bool EntryFields::addRuleChr(int field, const QString& KeyChr) {
+  forms::TextBox* b = box(field);
+  if (!b) return false;
+  const editing::TextCaret now{b->text(), b->selStart()};
+  const auto next = editing::applyKey(now, editing::fieldRule(field), KeyChr);
+  if (!next || !writeField(field, next->text, next->caret)) return false;
+  b->setFocus();
+  RecordBeforeData(field, now.text, next->text, int(now.text.size()));
+  return true;
+}
+
+// ---- clearing ------------------------------------------------------------------
+
+void EntryFields::ClearActiveText() {
+  const int n = TavimoBas.ActiveTextNo;
+  forms::TextBox* b = box(n);
+  if (b && !b->text().isEmpty()) {
+    const QString old = b->text();
+    putText(n, QString(), 0);
+    b->setFocus();
+    if (n == FieldAddress2) w_.SetAddress61->setProperty(QStringLiteral("GridVisible"), false);
+    RecordBeforeData(n, old, QString(), 0);
+    if (n == FieldReading || n == FieldName) {
+      w_.SetKanjiName1->setProperty(QStringLiteral("GridVisible"), false);
+    } else if (n == FieldPostNum) {
+      w_.SetPostNum41->setProperty(QStringLiteral("GridVisible"), false);
+    } else if (n == FieldAddress1) {
+      w_.SetAddress61->setProperty(QStringLiteral("GridVisible"), false);
+      TavimoBas.FixedLen = 0;
+      resetAddressTyping();
+    }
+  }
+  w_.Calender41OCX1->setVisible(false);
+  w_.Calender41OCX2->setVisible(false);
+  hidePicker();
+}
+
+// ---- Backspace and Delete ---------------------------------------------------------
+
+void EntryFields::BackSpaceText() {
+  const int n = TavimoBas.ActiveTextNo;
+  forms::TextBox* b = box(n);
+  if (n == FieldReading) {
+    backSpaceReading();
+  } else if (n == FieldPostNum) {
+    // The last character goes, wherever the caret stands.
+    const QString t = b->text();
+    if (t.isEmpty()) {
+      w_.SetPostNum41->setProperty(QStringLiteral("GridVisible"), false);
+    } else {
+      const QString shorter = t.left(t.size() - 1);
+      putText(n, shorter, int(shorter.size()));
+      RecordBeforeData(n, t, shorter, int(t.size()));
+      w_.SetPostNum41->call(QStringLiteral("SetPostNum"), automation::Args{Variant(shorter)});
+    }
+  } else if (b) {
+    const QString t = b->text();
+    const int c = b->selStart();
+    if (!t.isEmpty() && c > 0) {
+      const int p = c - 1;
+      const QString shorter = t.left(p) + t.mid(c);
+      putText(n, shorter, p);
+      RecordBeforeData(n, t, shorter, int(t.size()));
+      // The address look-up follows lines 1 and 2.
+      const Variant key(p > 0 ? t.left(p) : QStringLiteral("All"));
+      if (n == FieldAddress1) w_.SetAddress61->call(QStringLiteral("CheckAddress"), automation::Args{key});
+      if (n == FieldAddress2) w_.SetAddress61->call(QStringLiteral("SearchAddress"), automation::Args{key});
+    } else if (t.isEmpty() && (n == FieldAddress1 || n == FieldAddress2)) {
+      w_.SetAddress61->setProperty(QStringLiteral("GridVisible"), false);
+    }
+  }
+  hidePicker();
+}
+
+// The reading keeps its family and given halves, and the name's, in step.
+void EntryFields::backSpaceReading() {
+  auto& B = TavimoBas;
+  forms::TextBox* r = w_.FuriganaNameTxt;
+  const QString R = r->text();
+  const int nR = int(R.size());
+  const int s = SplitToFields(R, QString(kIdeographicSpace));
+  const QString F0 = B.FieldItems[0].toString(), F1 = B.FieldItems[1].toString();
+  const int L0 = int(F0.size()), L1 = int(F1.size());
+  const int c = r->selStart();
+  const QString K = w_.KanjiNameTxt->text();
+  const int nK = int(K.size());
+  SplitToFields(K, QString(kIdeographicSpace));
+  const QString K0 = B.FieldItems[0].toString(), K1 = B.FieldItems[1].toString();
+  const QString sep(kIdeographicSpace);
+  auto nameSearch = [this] {
+    if (!insertMode() && !kataKanaInput()) SearchKanjiName();
+  };
+
+  if (c == 0) {
+    w_.SetKanjiName1->setProperty(QStringLiteral("GridVisible"), false);
+  } else if (s == 0 || (s == 1 && F1.isEmpty())) {
+    const QString next = c == nR ? R.left(c - 1) : R.left(c - 1) + R.mid(c);
+    if (next.isEmpty()) {
+      // The reading's only character: the name goes with it.
+      putText(FieldReading, QString(), 0);
+      putText(FieldName, QString(), 0);
+      RecordBeforeData(FieldReading, R, QString(), 0);
+      B.FixedLen = 0;
+      RecordBeforeData(FieldName, K, QString(), 0);
+    } else {
+      putText(FieldReading, next, int(next.size()));
+      RecordBeforeData(FieldReading, R, next, nR);
+      B.FixedLen = int16_t(next.size());
+      nameSearch();
+    }
+  } else if (s == 1 && c <= L0) {
+    const QString family = F0.left(c - 1) + F0.mid(c);
+    if (family.isEmpty()) {
+      const QString reading = sep + F1, name = sep + K1;
+      putText(FieldReading, reading, 0);
+      putText(FieldName, name, 0);
+      B.FixedLen = 0;
+      RecordBeforeData(FieldReading, R, reading, 0);
+      RecordBeforeData(FieldName, K, name, 0);
+    } else {
+      const QString reading = family + sep + F1;
+      putText(FieldReading, reading, c - 1);
+      B.FixedLen = int16_t(c - 1);
+      RecordBeforeData(FieldReading, R, reading, nR);
+      nameSearch();
+    }
+  } else if (s == 1 && c <= L0 + 1 + L1) {
+    // Directly behind the separator nothing is removed: the caret steps in front of it.
+    const int k = c - L0 - 2;
+    const QString given = k < 0 ? F1 : F1.left(k) + R.right(nR - c);
+    if (given.isEmpty()) {
+      const QString reading = F0 + sep, name = K0 + sep;
+      putText(FieldReading, reading, L0 + 1);
+      putText(FieldName, name, int(name.size()));
+      B.FixedLen = int16_t(L0 + 1);
+      RecordBeforeData(FieldReading, R, reading, nR);
+      RecordBeforeData(FieldName, K, name, nK);
+    } else {
+      const QString reading = F0 + sep + given;
+      putText(FieldReading, reading, c - 1);
+      B.FixedLen = int16_t(c - 1);
+      RecordBeforeData(FieldReading, R, reading, nR);
+      nameSearch();
+    }
+  }
+}
+
+void EntryFields::DeleteText() {
+  const int n = TavimoBas.ActiveTextNo;
+  forms::TextBox* b = box(n);
+  // The character behind the caret goes; the caret stays where it is.
+  if (b && n != FieldPostNum) {
+    const QString t = b->text();
+    const int c = b->selStart();
+    if (c < t.size()) {
+      const QString shorter = t.left(c) + t.mid(c + 1);
+      putText(n, shorter, c);
+      if (n == FieldReading) b->setFocus();
+      RecordBeforeData(n, t, shorter, int(t.size()));
+    }
+  }
+  hidePicker();
+}

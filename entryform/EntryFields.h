@@ -1,0 +1,213 @@
+// The field editing of the entry window: its sixteen boxes with their rules,
+// the active field, both keyboards' keys, Backspace and Delete, clearing, the
+// one undo and redo history of the fields, kanji insertion, and the results of
+// the name, postal-number and address look-ups, the single-kanji picker and the
+// two calendars (a lookupkit::Sink). The window owns one and forwards its
+// handlers here; the routines keep the names the system gives them.
+//
+// Every key text goes through the field's character rule (editing/Tables.h);
+// every text the program writes whole (a look-up result, a calendar date) must
+// fit the field's rule or is not written: a field's text is never cut. What a
+// user typed in a place a look-up fills too is kept there.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "editing/KeyRoutes.h"
+#include "lookupkit/LookUpKit.h"
+
+class TavimoMainFrm;
+
+namespace automation {
+class ControlSite;
+}
+namespace forms {
+class TextBox;
+}
+
+class EntryFields : public lookupkit::Sink {
+ public:
+  explicit EntryFields(TavimoMainFrm& window);
+
+  // The box of field 1-16, or null.
+  forms::TextBox* box(int field) const;
+  // ---- the boxes and the active field ------------------------------------
+  // FuriganaNameTxt_Change ... BarthDayTxt_Change: the box's rule on a change
+  // that the user made (typing, pasting, an input method). A ",", a date box's
+  // non-digit or a month or day out of range is refused; text beyond the
+  // field's length is cut from what was put in, never from what stood there.
+  void FieldChange(int field);
+  // FuriganaNameTxt_GotFocus ... BarthDayTxt_GotFocus: the field becomes active.
+  void FieldGotFocus(int field);
+  void SetActiveText();
+  void SetFocusActiveText();
+  void HideSearchGrids();
+  void DummyCmd_GotFocus();
+  void MailAddressTxt_Click();
+  // A stored member's text shown as it is (SetDataToTextbox), without the rules.
+  void showStoredText(int field, const QString& text);
+  // Whether `text` may stand in field 1-16 by its rule (length, no ",", digits
+  // and the month's or day's range in the dates).
+  bool fieldAccepts(int field, const QString& text) const;
+
+  // ---- the field history ---------------------------------------------------
+  void RecordBeforeData(int FieldNo, const QString& OldText, const QString& NewText, int Caret);
+  void UndoInput();
+  void RedoInput();
+  QString GetFieldText(int FieldNo) const;
+  void SetFieldText(int FieldNo, const QString& Text, int Caret);
+
+  // ---- the keyboards -------------------------------------------------------
+  void KeyBottonOCX1_OutputChr(const QString& KeyChr);
+  void KeyBottonOCX1_Switch();
+  void QuorinOCX1_OutputChr(const QString& KeyChr);
+  void InputKanaChr(const QString& KeyChr);
+  void InputKatakanaChr(const QString& KeyChr);
+  void InputABCChr(const QString& KeyChr);
+
+  // The character routines of fields 1, 2 and 4-16, each the field's row of the
+  // rule table: false when the rule refused the key.
+  bool AddFuriganaChr(const QString& KeyChr) { return addRuleChr(1, KeyChr); }
+  bool AddKanjiNameChr(const QString& KeyChr) { return addRuleChr(2, KeyChr); }
+  bool AddAddress1Chr(const QString& KeyChr) { return addRuleChr(4, KeyChr); }
+  bool AddAddress2Chr(const QString& KeyChr) { return addRuleChr(5, KeyChr); }
+  bool AddAddress3Chr(const QString& KeyChr) { return addRuleChr(6, KeyChr); }
+  bool AddMailAddressChr(const QString& KeyChr) { return addRuleChr(7, KeyChr); }
+  bool AddRegYearChr(const QString& KeyChr) { return addRuleChr(8, KeyChr); }
+  bool AddRegMonthChr(const QString& KeyChr) { return addRuleChr(9, KeyChr); }
+  bool AddRegDayChr(const QString& KeyChr) { return addRuleChr(10, KeyChr); }
+  bool AddHomeTelNumChr(const QString& KeyChr) { return addRuleChr(11, KeyChr); }
+  bool AddJobTelNumChr(const QString& KeyChr) { return addRuleChr(12, KeyChr); }
+  bool AddFAXNumChr(const QString& KeyChr) { return addRuleChr(13, KeyChr); }
+  bool AddBarthYearChr(const QString& KeyChr) { return addRuleChr(14, KeyChr); }
+  bool AddBarthMonthChr(const QString& KeyChr) { return addRuleChr(15, KeyChr); }
+  bool AddBarthDayChr(const QString& KeyChr) { return addRuleChr(16, KeyChr); }
+  void AddPostNumChr(const QString& KeyChr);
+  void BackSpaceText();
+  void DeleteText();
+  void ClearActiveText();
+
+  // ---- the name fields -----------------------------------------------------
+  void InputFuriganaChr(const QString& KeyChr);
+  void SearchKanjiName();
+  void FuriganaNameTxt_KeyDown(int KeyCode);
+  void FuriganaNameTxt_KeyUp(int KeyCode);
+  void FuriganaNameTxt_InputMethodCommit(QString& text);
+  void KanjiNameTxt_KeyDown(int KeyCode);
+  void KanjiNameTxt_KeyUp(int KeyCode);
+  void SetKanjiName1_OutKanaKanjiName(int FirstOrSecond, const QString& Kana, const QString& Kanji);
+  void SetKanjiName1_OutGridFocus();
+
+  // ---- the postal number ---------------------------------------------------
+  void PostNum1Txt_KeyDown(int KeyCode);
+  void PostNum1Txt_KeyUp(int KeyCode);
+  void SetPostNum41_OutPostNum(const QString& PostNum);
+  void SetPostNum41_OutAdrData(const std::vector<lookupkit::Write>& writes);
+
+  // ---- the address lines ---------------------------------------------------
+  void InputAddressKanaChr(const QString& KeyChr);
+  void Address1Txt_KeyDown(int KeyCode);
+  void Address1Txt_KeyUp(int KeyCode);
+  void Address2Txt_KeyDown(int KeyCode);
+  void Address2Txt_KeyUp(int KeyCode);
+  void Address3Txt_KeyUp(int KeyCode);
+  // Address typing back to the start of the current search method.
+  void resetAddressTyping();
+
+  // ---- kanji insertion -----------------------------------------------------
+  void InsertChrAtCaret(const QString& KeyChr);
+  // The picker's place for `text` before the caret of the active field (twips);
+  // returns Left. Other fields leave both as they came.
+  float SetInsertKanjiGridPos(const QString& Text, float& Left, float& Top) const;
+  void InsertKanjiCtl1_OutOneKanji(const QString& Kanji);
+  void InsertKanjiCtl1_OutGridFocus();
+
+  // ---- dates ---------------------------------------------------------------
+  void RegYearTxt_DblClick();
+  void BarthYearTxt_DblClick();
+  // BarthYearTxt_KeyDown, BarthMonthTxt_KeyDown, BarthDayTxt_KeyDown.
+  void BarthDateTxt_KeyDown(int KeyCode);
+  void Calender41OCX2_Click(const QString& pDate1);
+  void Calender41OCX1_Click(const QString& pDate1);
+  // Writes the birthday and sets the age decade and its half, as of TodayText
+  // ("yyyy/mm/dd"). False (with the check message) for a birthday after today.
+  bool SetBirthdayAndGeneration(const QString& TodayText, const QString& BirthText);
+
+  // ---- lookupkit::Sink -----------------------------------------------------
+  void nameResult(int firstOrSecond, const QString& kana, const QString& kanji) override {
+    SetKanjiName1_OutKanaKanjiName(firstOrSecond, kana, kanji);
+  }
+  void nameGridFocus() override { SetKanjiName1_OutGridFocus(); }
+  void namePull() override;
+  void postalAddress(const QString&, const std::vector<lookupkit::Write>& writes) override {
+    SetPostNum41_OutAdrData(writes);
+  }
+  void postalNumberPicked(const QString& postNum) override { SetPostNum41_OutPostNum(postNum); }
+  void postalGridFocus() override;
+  void addressPush(int outStep) override;
+  void addressPrefecture(const QString& prefecture, const QString& kanaPrefecture) override;
+  void addressPrefectureCity(const QString& prefecture, const QString& city,
+                             const QString& kanaCity) override;
+  void addressTaken(int step, const std::vector<lookupkit::Write>& writes) override;
+  void addressGridFocus() override;
+  void kanjiPicked(const QString& kanji) override { InsertKanjiCtl1_OutOneKanji(kanji); }
+  void kanjiGridFocus() override { InsertKanjiCtl1_OutGridFocus(); }
+  void joinDatePicked(const QString& date) override { Calender41OCX2_Click(date); }
+  void birthDatePicked(const QString& date) override { Calender41OCX1_Click(date); }
+
+  // ---- the address-typing state ---------------------------------------------
+  int16_t AdrSearchStep = 0;
+  QString AdrKanaSoFar;
+  QString AdrFixedKana;
+  QString AdrFixedText;
+  QString AdrCityKana;
+  int16_t AdrFixedLen = 0;
+  int16_t AdrCheckPending = 0;
+
+  // ---- the kanji-insertion state ---------------------------------------------
+  int16_t LastKanaField = 0;
+  int16_t LastKanaCaret = 0;
+  int KanaRunStart = 0;
+  QString KanjiInsertHead;
+  QString KanjiInsertRest;
+
+ private:
+  // The keyboard's switches, read afresh.
+  bool insertMode() const;
+  bool kataKanaInput() const;
+  editing::InputMode keyboardMode() const;
+  void runCommand(const editing::KeyStep& step);
+  void routeText(editing::Route route, const QString& text);
+  bool addRuleChr(int field, const QString& KeyChr);
+  // Writes a text into a box as the program does (the box's rule does not run
+  // again) and puts the caret; refused (false) when the rule does not take it.
+  bool writeField(int field, const QString& text, int caret);
+  void putText(int field, const QString& text, int caret);
+  // Writes and records one look-up result; `keepsTyping` writes go only where
+  // the user typed nothing of their own.
+  void applyWrite(const lookupkit::Write& write);
+  void undoKeysFollowHistory();
+  void showCalendar(automation::ControlSite& calendar);
+  void offerKanjiBeforeCaret(int field);
+  void hidePicker();
+  void hideNameGrids();
+  void focusBox(int field);
+  void birthdayMessage();
+  void backSpaceReading();
+
+  TavimoMainFrm& w_;
+  // What each box held after its last accepted change.
+  std::array<QString, 17> accepted_{};
+  // What the last look-up result wrote into each field.
+  std::array<QString, 17> lookupWrote_{};
+  int writing_ = 0;
+  int activating_ = 0;
+  // A year box whose calendar a double click asked for while the box was being made active.
+  int pendingCalendar_ = 0;
+  // The field and text the single-kanji picker was last filled from.
+  int pickerField_ = 0;
+  QString pickerText_;
+};

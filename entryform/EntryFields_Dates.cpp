@@ -1,0 +1,139 @@
+// The join date and the birthday: the calendars a double click on a year box
+// shows, the dates picked on them, the birthday check on Enter, and the age
+// decade and its half that follow the birthday.
+#include <QDate>
+#include <algorithm>
+#include <cmath>
+
+#include "core/DateTime.h"
+#include "core/TavimoBas.h"
+#include "core/TextRoutines.h"
+#include "entryform/EntryFields.h"
+#include "entryform/TavimoMainFrm.h"
+#include "platform/forms/Clock.h"
+#include "platform/forms/MsgBox.h"
+
+namespace {
+
+// The oldest birth year the check on Enter takes.
+constexpr int kFirstBirthYear = 1911;
+
+QString todayText() { return forms::clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
+
+// Year, month and day of a date text: "/", "-" and "." move on to the next part,
+// "(" ends the text (a weekday in brackets).
+void splitToday(const QString& text, double& y, double& m, double& d) {
+  QString parts[3];
+  int part = 0;
+  for (QChar c : text) {
+    if (c == u'(') break;
+    if (c == u'/' || c == u'-' || c == u'.') {
+      ++part;
+    } else if (part < 3) {
+      parts[part] += c;
+    }
+  }
+  y = value::numberAtStart(parts[0]);
+  if (y < 1000) y += 2000;
+  m = value::numberAtStart(parts[1]);
+  d = value::numberAtStart(parts[2]);
+}
+
+}  // namespace
+
+void EntryFields::showCalendar(automation::ControlSite& calendar) {
+  // Whole inside the window, in front of the fields and the button bar.
+  const double right = std::max(0.0, w_.scaleWidth() - calendar.width());
+  const double bottom = std::max(0.0, w_.scaleHeight() - calendar.height());
+  calendar.move(float(std::clamp<double>(calendar.left(), 0, right)),
+                float(std::clamp<double>(calendar.top(), 0, bottom)));
+  calendar.setVisible(true);
+  if (calendar.control()) calendar.control()->raise();
+}
+
+void EntryFields::RegYearTxt_DblClick() {
+  if (activating_ > 0)
+    pendingCalendar_ = FieldRegYear;
+  else
+    showCalendar(w_.lookUps->joinCalendar());
+}
+
+void EntryFields::BarthYearTxt_DblClick() {
+  if (activating_ > 0)
+    pendingCalendar_ = FieldBirthYear;
+  else
+    showCalendar(w_.lookUps->birthCalendar());
+}
+
+void EntryFields::birthdayMessage() {
+  forms::MsgBox(QStringLiteral("入力値を確認して下さい！！"), forms::vbOKOnly, QStringLiteral("Tavimo"));
+}
+
+void EntryFields::BarthDateTxt_KeyDown(int KeyCode) {
+  if (KeyCode != 13) return;
+  const QString y = w_.BarthYearTxt->text(), m = w_.BarthMonthTxt->text(), d = w_.BarthDayTxt->text();
+  const double Y = value::numberAtStart(y), M = value::numberAtStart(m), D = value::numberAtStart(d);
+  const QDate today = forms::clock::today();
+  // A birthday that exists, from 1911 up to today.
+  bool valid = Y >= kFirstBirthYear && Y <= today.year() && M >= 1 && M <= 12 && D >= 1 && D <= 31 &&
+               Y == std::floor(Y) && M == std::floor(M) && D == std::floor(D);
+  if (valid) {
+    const QDate birth{int(Y), int(M), int(D)};
+    valid = birth.isValid() && birth <= today;
+  }
+  if (!valid) {
+    birthdayMessage();
+    return;
+  }
+  SetBirthdayAndGeneration(todayText(), y + u'/' + m + u'/' + d);
+}
+
+bool EntryFields::SetBirthdayAndGeneration(const QString& TodayText, const QString& BirthText) {
+  auto& B = TavimoBas;
+  double nowY = 0, nowM = 0, nowD = 0;
+  splitToday(TodayText, nowY, nowM, nowD);
+  SplitToFields(BirthText, QStringLiteral("/"));
+  const QString parts[3] = {B.FieldItems[0].toString(), B.FieldItems[1].toString(),
+                            B.FieldItems[2].toString()};
+  int16_t half = 0;
+  const int32_t decade =
+      GetAgeGeneration(nowY, nowM, nowD, value::numberAtStart(parts[0]), value::numberAtStart(parts[1]),
+                       value::numberAtStart(parts[2]), half);
+  if (decade < 0) {
+    // A birthday after today is no birthday.
+    birthdayMessage();
+    return false;
+  }
+  // The combo's last decade is 100: an age of 110 or more has none.
+  w_.GenerationCmb->setListIndex(decade <= 10 ? int(decade) : 0);
+  if (half == 1)
+    w_.FastRbn_Click();
+  else
+    w_.LateRbn_Click();
+  for (int i = 0; i < 3; ++i) {
+    const int field = FieldBirthYear + i;
+    const QString old = box(field)->text();
+    if (writeField(field, parts[i], int(parts[i].size())))
+      RecordBeforeData(field, old, parts[i], int(old.size()));
+  }
+  return true;
+}
+
+void EntryFields::Calender41OCX2_Click(const QString& pDate1) {
+  auto& B = TavimoBas;
+  SplitToFields(pDate1, QStringLiteral("/"));
+  const QString parts[3] = {B.FieldItems[0].toString(), B.FieldItems[1].toString(),
+                            B.FieldItems[2].toString()};
+  for (int i = 0; i < 3; ++i) {
+    const int field = FieldRegYear + i;
+    const QString old = box(field)->text();
+    if (writeField(field, parts[i], int(parts[i].size())))
+      RecordBeforeData(field, old, parts[i], int(old.size()));
+  }
+  w_.lookUps->joinCalendar().setVisible(false);
+}
+
+void EntryFields::Calender41OCX1_Click(const QString& pDate1) {
+  // A day after today leaves the calendar open for another pick.
+  if (SetBirthdayAndGeneration(todayText(), pDate1)) w_.lookUps->birthCalendar().setVisible(false);
+}

@@ -1,0 +1,160 @@
+// The reading and the name: kana into the half that holds the caret with the
+// name look-up's candidates, romaji and input-method kana typed into the
+// reading, and the look-up's picks written into both halves.
+#include <algorithm>
+
+#include "core/Romaji.h"
+#include "core/TavimoBas.h"
+#include "core/TextRoutines.h"
+#include "entryform/EntryFields.h"
+#include "entryform/TavimoMainFrm.h"
+
+namespace {
+
+const QString kSeparator(QChar(u'\u3000'));
+
+// Hiragana and katakana (with "ー"): what an input method commits as a reading.
+bool isKana(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= 0x3041 && u <= 0x3096) || (u >= 0x30A1 && u <= 0x30FA) || u == 0x30FC;
+}
+
+QString toKatakana(QString text) {
+  for (QChar& c : text)
+    if (c.unicode() >= 0x3041 && c.unicode() <= 0x3096) c = QChar(char16_t(c.unicode() + 0x60));
+  return text;
+}
+
+}  // namespace
+
+void EntryFields::InputFuriganaChr(const QString& KeyChr) {
+  auto& B = TavimoBas;
+  forms::TextBox* r = w_.FuriganaNameTxt;
+  const int c = r->selStart();
+  const QString old = r->text();
+  const int n = SplitToFields(old, kSeparator);
+  const QString f = B.FieldItems[0].toString(), g = B.FieldItems[1].toString();
+  QString next, half;
+  int caret = 0;
+  bool family = true;
+  if (n == 0) {
+    half = next = f + KeyChr;
+    // Behind the whole key, a drag-out candidate of several kana too.
+    caret = c + int(KeyChr.size());
+  } else if (n == 1 && c == f.size()) {
+    half = f + KeyChr;
+    next = half + kSeparator + g;
+    caret = int(half.size());
+  } else if (n == 1) {
+    half = g + KeyChr;
+    next = f + kSeparator + half;
+    caret = int(next.size());
+    family = false;
+  } else {
+    return;
+  }
+  // The kana is written and recorded first, so that an undo takes back exactly it.
+  if (!writeField(FieldReading, next, caret)) return;
+  RecordBeforeData(FieldReading, old, next, int(old.size()));
+  w_.SetKanjiName1->call(family ? QStringLiteral("SearchFirstName") : QStringLiteral("SearchSecondName"),
+                         automation::Args{Variant(half)});
+}
+
+void EntryFields::SearchKanjiName() {
+  auto& B = TavimoBas;
+  forms::TextBox* r = w_.FuriganaNameTxt;
+  const int n = SplitToFields(r->text(), kSeparator);
+  const QString f = B.FieldItems[0].toString(), g = B.FieldItems[1].toString();
+  if (n == 0 || (n == 1 && r->selStart() == f.size()))
+    w_.SetKanjiName1->call(QStringLiteral("SearchFirstName"), automation::Args{Variant(f)});
+  else if (n == 1)
+    w_.SetKanjiName1->call(QStringLiteral("SearchSecondName"), automation::Args{Variant(g)});
+}
+
+void EntryFields::FuriganaNameTxt_KeyDown(int KeyCode) {
+  if (KeyCode == 13) {
+    InputFuriganaChr(QString());
+  } else if (KeyCode == 32 || KeyCode == 40) {
+    (insertMode() ? w_.InsertKanjiCtl1 : w_.SetKanjiName1)->call(QStringLiteral("InGridFocus"));
+  }
+}
+
+void EntryFields::FuriganaNameTxt_KeyUp(int KeyCode) {
+  forms::TextBox* r = w_.FuriganaNameTxt;
+  if (KeyCode == 8) {
+    InputFuriganaChr(QString());
+  } else if (KeyCode == 27 || KeyCode == 37 || KeyCode == 39) {
+    hideNameGrids();
+  } else if (!r->keyText().isEmpty()) {
+    // Romaji: the letters the box took become katakana once they spell a syllable.
+    int32_t newLen = 0;
+    QString newText;
+    if (RomajiToKana(Variant(r->text()), newLen, newText) != 1) return;
+    if (!writeField(FieldReading, newText, newLen)) return;
+    r->setFocus();
+    SearchKanjiName();
+  }
+}
+
+// Kana an input method commits into the reading are typed kana: the reading
+// keeps them as katakana and the name look-up searches.
+void EntryFields::FuriganaNameTxt_InputMethodCommit(QString& text) {
+  if (text.isEmpty() || !std::all_of(text.begin(), text.end(), isKana)) return;
+  const QString kana = toKatakana(text);
+  text.clear();
+  InputFuriganaChr(kana);
+}
+
+void EntryFields::KanjiNameTxt_KeyDown(int KeyCode) {
+  if (KeyCode != 13) return;
+  auto& B = TavimoBas;
+  const int n = SplitToFields(w_.KanjiNameTxt->text(), QStringLiteral(" "));
+  const QString family = B.FieldItems[0].toString(), given = B.FieldItems[1].toString();
+  if (n == 0) {
+    w_.SetKanjiName1->call(QStringLiteral("SearchHeadKanji"),
+                           automation::Args{Variant(int16_t(1)), Variant(family)});
+    writeField(FieldName, family, int(family.size()));
+  } else if (n == 1) {
+    w_.SetKanjiName1->call(QStringLiteral("SearchHeadKanji"),
+                           automation::Args{Variant(int16_t(2)), Variant(given)});
+    const QString name = family + kSeparator + given;
+    writeField(FieldName, name, int(name.size()));
+  }
+}
+
+void EntryFields::KanjiNameTxt_KeyUp(int KeyCode) {
+  if (KeyCode == 8 && w_.KanjiNameTxt->text().isEmpty()) {
+    HideSearchGrids();
+  } else if (KeyCode == 32) {
+    hideNameGrids();
+  } else if (KeyCode == 40) {
+    (insertMode() ? w_.InsertKanjiCtl1 : w_.SetKanjiName1)->call(QStringLiteral("InGridFocus"));
+  }
+}
+
+// A reading prefix (a step down the look-up's lists, Kanji empty) or a picked
+// name: both texts are rebuilt around the half it names.
+void EntryFields::SetKanjiName1_OutKanaKanjiName(int FirstOrSecond, const QString& Kana,
+                                                 const QString& Kanji) {
+  if (FirstOrSecond != 1 && FirstOrSecond != 2) return;
+  auto& B = TavimoBas;
+  const QString reading = w_.FuriganaNameTxt->text(), name = w_.KanjiNameTxt->text();
+  SplitToFields(reading, kSeparator);
+  const QString r0 = B.FieldItems[0].toString(), r1 = B.FieldItems[1].toString();
+  SplitToFields(name, kSeparator);
+  const QString k0 = B.FieldItems[0].toString(), k1 = B.FieldItems[1].toString();
+  const bool family = FirstOrSecond == 1;
+  const QString newReading = family ? Kana + kSeparator + r1 : r0 + kSeparator + Kana;
+  const QString newName = family ? Kanji + kSeparator + k1 : k0 + kSeparator + Kanji;
+  // After a family half the caret stands behind the separator, for the given half.
+  if (writeField(FieldReading, newReading, family ? int(Kana.size()) + 1 : int(newReading.size())))
+    RecordBeforeData(FieldReading, reading, newReading, int(reading.size()));
+  if (writeField(FieldName, newName, int(newName.size())))
+    RecordBeforeData(FieldName, name, newName, int(name.size()));
+  SetKanjiName1_OutGridFocus();
+}
+
+void EntryFields::SetKanjiName1_OutGridFocus() {
+  const int n = TavimoBas.ActiveTextNo;
+  if (n == FieldReading || n == FieldName) focusBox(n);
+}

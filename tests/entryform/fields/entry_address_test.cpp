@@ -1,0 +1,232 @@
+// The postal number and the address lines: keypad digits with their hyphen and
+// the postal look-up, kana into line 1 through the address look-up, and both
+// look-ups' results written into the lines, the postal number and the home
+// telephone.
+#include "support/EntryUser.h"
+
+namespace {
+
+// Both look-ups read the working folder's address file: the tests of the postal
+// number write the postal look-up's sample, those of the address lines the
+// address look-up's.
+class EntryFieldsLookUp : public EntryUser {
+ protected:
+  flexgrid::FlexGrid* postal() const { return grid(w->SetPostNum41, "PostNumGrid"); }
+  flexgrid::FlexGrid* towns() const { return grid(w->SetAddress61, "CityNameGrid"); }
+  // Address method 1-4 with 東京都 as the set prefecture.
+  void method(int m) {
+    TavimoBas.DefaultPrefNo = Variant(int16_t(13));
+    w->SettingAdrSearchMethod2(int16_t(m - 1));
+  }
+  QStringList texts() const {
+    return {w->PostNum1Txt->text(), w->Address1Txt->text(), w->Address2Txt->text(), w->Address3Txt->text(),
+            w->HomeTelNumTxt->text()};
+  }
+};
+
+class EntryPostal : public EntryFieldsLookUp {
+ protected:
+  void SetUp() override {
+    EntryFieldsLookUp::SetUp();
+    writePostalNumbers();
+    open();
+  }
+};
+
+class EntryAddressFields : public EntryFieldsLookUp {
+ protected:
+  void SetUp() override {
+    EntryFieldsLookUp::SetUp();
+    writeAddresses();
+    open();
+  }
+};
+
+TEST_F(EntryPostal, KeypadDigitsFillThePostalNumberAndItsAddress) {
+  clickBox(w->PostNum1Txt);
+  keypadDigits("100");
+  EXPECT_EQ(w->PostNum1Txt->text(), "100-");
+  EXPECT_EQ(w->PostNum1Txt->selStart(), 4);
+  EXPECT_TRUE(postal()->visible());
+  keypadDigits("0001");
+  EXPECT_EQ(texts(), (QStringList{"100-0001", U(u"東京都千代田区千代田"), "", "", "03-"}));
+  EXPECT_TRUE(w->PostNum1Txt->hasFocus());
+  // Undo: the address first (telephone, then line 1), then the digits, one by one.
+  keypadButton("ReturnDataCmd");
+  EXPECT_EQ(texts(), (QStringList{"100-0001", U(u"東京都千代田区千代田"), "", "", ""}));
+  keypadButton("ReturnDataCmd");
+  EXPECT_EQ(texts(), (QStringList{"100-0001", "", "", "", ""}));
+  keypadButton("ReturnDataCmd");
+  EXPECT_EQ(w->PostNum1Txt->text(), "100-000");
+}
+
+// Fault: a postal result overwrote what the user had typed into address line 2
+// and the home telephone.
+TEST_F(EntryPostal, AResultKeepsWhatTheUserTypedBesideIt) {
+  w->Address2Txt->setText(U(u"青山ビル"));
+  w->HomeTelNumTxt->setText("03-1111-2222");
+  clickBox(w->PostNum1Txt);
+  keypadDigits("1000001");
+  EXPECT_EQ(texts(),
+            (QStringList{"100-0001", U(u"東京都千代田区千代田"), U(u"青山ビル"), "", "03-1111-2222"}));
+  // What a look-up wrote is written over by the next one: a building, then a
+  // number that is none empties line 2 again.
+  w->Address2Txt->setText(QString());
+  w->HomeTelNumTxt->setText(QString());
+  keypadButton("mnOneLineClearCmd");
+  keypadDigits("1046001");
+  EXPECT_EQ(texts(), (QStringList{"104-6001", U(u"東京都中央区晴海"), U(u"トリトンタワー(1階)"), "", "03-"}));
+  keypadButton("mnOneLineClearCmd");
+  keypadDigits("2100001");
+  EXPECT_EQ(texts(), (QStringList{"210-0001", U(u"神奈川県川崎市川崎区本町"), "", "", "044-"}));
+}
+
+TEST_F(EntryPostal, TheKeypadTakesOnlyWhatCanBecomeAPostalNumber) {
+  clickBox(w->PostNum1Txt);
+  // Fault: "12" and "-" gave "12-", and "1-" and "3" gave "1-3-".
+  keypadKeys({"1", "2", "-", "丁目", "ｽﾍﾟｰｽ"});
+  EXPECT_EQ(w->PostNum1Txt->text(), "12");
+  keypadKeys({"3", "-", "4"});
+  EXPECT_EQ(w->PostNum1Txt->text(), "123-4");
+  keypadDigits("5678");
+  EXPECT_EQ(w->PostNum1Txt->text(), "123-4567");
+  // Backspace takes the last character; in an empty box it hides the grid.
+  keypadButton("mnDeleteLeftCmd");
+  EXPECT_EQ(w->PostNum1Txt->text(), "123-456");
+  EXPECT_EQ(w->PostNum1Txt->selStart(), 7);
+  keypadButton("mnDeleteRightCmd");  // Delete changes nothing here
+  EXPECT_EQ(w->PostNum1Txt->text(), "123-456");
+}
+
+TEST_F(EntryPostal, DigitsTypedInTheBoxGetTheirHyphenAndSearch) {
+  clickBox(w->PostNum1Txt);
+  type(w->PostNum1Txt, "100");
+  EXPECT_EQ(w->PostNum1Txt->text(), "100-");
+  EXPECT_EQ(w->PostNum1Txt->selStart(), 4);
+  EXPECT_TRUE(postal()->visible());
+  keypadButton("ReturnDataCmd");  // the hyphen was one entry
+  EXPECT_EQ(w->PostNum1Txt->text(), "100");
+  // The number pad's digits are digits too.
+  w->PostNum1Txt->setText(QString());
+  for (Qt::Key k : {Qt::Key_1, Qt::Key_0, Qt::Key_0}) key(w->PostNum1Txt, k, Qt::KeypadModifier);
+  EXPECT_EQ(w->PostNum1Txt->text(), "100-");
+  type(w->PostNum1Txt, "0001");
+  EXPECT_EQ(w->Address1Txt->text(), U(u"東京都千代田区千代田"));
+  // A ninth character is not taken.
+  type(w->PostNum1Txt, "9");
+  EXPECT_EQ(w->PostNum1Txt->text(), "100-0001");
+  // A row picked in the grid.
+  w->PostNum1Txt->setText(QString());
+  type(w->PostNum1Txt, "104");
+  ASSERT_TRUE(pick(postal(), "104-0053"));
+  EXPECT_EQ(w->PostNum1Txt->text(), "104-0053");
+  EXPECT_EQ(w->PostNum1Txt->selStart(), 8);
+  EXPECT_EQ(w->Address1Txt->text(), U(u"東京都中央区晴海"));
+  key(w->PostNum1Txt, Qt::Key_Backspace);
+  key(w->PostNum1Txt, Qt::Key_Escape);
+  EXPECT_FALSE(postal()->visible());
+}
+
+TEST_F(EntryAddressFields, KanaIntoLineOneSearchTheTownsOfTheSetPrefecture) {
+  method(4);
+  clickBox(w->Address1Txt);
+  tapKana(U(u"アカサカ"));
+  EXPECT_EQ(w->Address1Txt->text(), U(u"アカサカ"));
+  ASSERT_TRUE(towns()->visible());
+  EXPECT_TRUE(column(towns(), 1).contains(U(u"赤坂")));
+  ASSERT_TRUE(pick(towns(), U(u"赤坂"), 1));
+  EXPECT_EQ(texts(), (QStringList{"107-0052", U(u"東京都港区赤坂"), "", "", "03-"}));
+  EXPECT_EQ(w->fields->AdrSearchStep, 3);
+  EXPECT_TRUE(w->Address1Txt->hasFocus());
+  // Fault: a kana's entry was recorded after the result its search raised.
+  // Undo takes the result back, then the kana one by one.
+  keyboardButton("ReturnDataCmd");
+  keyboardButton("ReturnDataCmd");
+  keyboardButton("ReturnDataCmd");
+  EXPECT_EQ(texts(), (QStringList{"", U(u"アカサカ"), "", "", ""}));
+  keyboardButton("ReturnDataCmd");
+  EXPECT_EQ(w->Address1Txt->text(), U(u"アカサ"));
+}
+
+TEST_F(EntryAddressFields, APrefectureTakenCompletesItsReadingAndTheCityFollows) {
+  method(1);
+  clickBox(w->Address1Txt);
+  EXPECT_EQ(w->fields->AdrSearchStep, 0);
+  type(w->Address1Txt, "t");
+  EXPECT_EQ(w->Address1Txt->text(), "t");
+  type(w->Address1Txt, "o");
+  EXPECT_EQ(w->Address1Txt->text(), U(u"ト"));
+  ASSERT_TRUE(pick(towns(), U(u"東京都"), 1));
+  ASSERT_EQ(w->Address1Txt->text(), U(u"東京都"));
+  EXPECT_EQ(w->fields->AdrSearchStep, 1);
+  // The next kana of トウキョウト is no new key: line 1 keeps the prefecture.
+  type(w->Address1Txt, "u");
+  EXPECT_EQ(w->Address1Txt->text(), U(u"東京都"));
+  type(w->Address1Txt, "mi");
+  EXPECT_EQ(w->Address1Txt->text(), U(u"東京都ミ"));
+  EXPECT_TRUE(towns()->visible());
+}
+
+TEST_F(EntryAddressFields, KanaIntoLinesTwoAndThreeAreAppendedWithoutASearch) {
+  for (forms::TextBox* line : {w->Address2Txt, w->Address3Txt}) {
+    clickBox(line, 0);
+    line->setText("1");
+    tapKana(U(u"ア"));
+    EXPECT_EQ(line->text(), U(u"1ア"));
+    EXPECT_FALSE(towns()->visible());
+  }
+}
+
+TEST_F(EntryAddressFields, BackspaceInLineOneChecksWhatIsLeft) {
+  method(1);
+  clickBox(w->Address1Txt);
+  w->Address1Txt->setText("xy");
+  w->Address1Txt->setSelStart(2);
+  type(w->Address1Txt, "\b");
+  EXPECT_EQ(w->Address1Txt->text(), "x");
+  type(w->Address1Txt, "\b");  // now empty: all prefectures
+  EXPECT_TRUE(towns()->visible());
+  EXPECT_EQ(towns()->rows(), 47);
+  type(w->Address1Txt, "\b");
+  EXPECT_FALSE(towns()->visible());
+  // The keyboard's ←: the text before the caret is checked, "All" at the start.
+  w->Address1Txt->setText(U(u"トウ"));
+  w->Address1Txt->setSelStart(1);
+  keyboardButton("mkDeleteLeftCmd");
+  EXPECT_EQ(w->Address1Txt->text(), U(u"ウ"));
+  EXPECT_EQ(towns()->rows(), 47);
+}
+
+TEST_F(EntryAddressFields, AFloorPickedAgainReplacesTheFloorBefore) {
+  method(4);
+  clickBox(w->Address1Txt);
+  tapKana(U(u"アカサカア"));
+  ASSERT_TRUE(pick(towns(), U(u"赤坂アークヒルズ"), 1));
+  EXPECT_EQ(w->Address1Txt->text(), U(u"東京都港区赤坂"));
+  EXPECT_EQ(w->Address2Txt->text(), U(u"アークヒルズ"));
+  ASSERT_TRUE(towns()->visible());  // the floors
+  ASSERT_GE(towns()->rows(), 2);
+  const QString floor1 = towns()->textMatrix(0, 1), floor2 = towns()->textMatrix(1, 1);
+  clickGridCell(towns(), 0, 1);
+  EXPECT_EQ(w->Address2Txt->text(), U(u"アークヒルズ") + floor1);
+  EXPECT_EQ(w->fields->AdrSearchStep, 5);
+  // Fault: a floor picked again was appended to the one before.
+  w->SetAddress61->setProperty("GridVisible", true);  // the floors shown again
+  clickGridCell(towns(), 1, 1);
+  EXPECT_EQ(w->Address2Txt->text(), U(u"アークヒルズ") + floor2);
+}
+
+// Fault: a result longer than its field was cut to the field's length. It is
+// not written: the line keeps its text, and the other writes of the result stand.
+TEST_F(EntryAddressFields, AResultTooLongForItsFieldIsNotWritten) {
+  clickBox(w->Address1Txt);
+  w->Address1Txt->setText(U(u"東京都"));
+  const QString tooLong(25, QChar(u'町'));
+  w->fields->addressTaken(3, {{3, tooLong}, {2, "107-0052"}});
+  EXPECT_EQ(w->Address1Txt->text(), U(u"東京都"));
+  EXPECT_EQ(w->PostNum1Txt->text(), "107-0052");
+  w->fields->addressTaken(3, {{3, tooLong.left(24)}});
+  EXPECT_EQ(w->Address1Txt->text(), tooLong.left(24));
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// The join date and the birthday: the calendars a double click on a year box
+// shows, days picked on them, the birthday check on Enter, and the age decade
+// with its half. Today is 27 January 2007 on the tests' clock.
+#include "support/EntryUser.h"
+
+namespace {
+
+class EntryDates : public EntryUser {
+ protected:
+  void SetUp() override {
+    EntryUser::SetUp();
+    open();
+  }
+  automation::ControlSite& birthCalendar() const { return *w->Calender41OCX1; }
+  automation::ControlSite& joinCalendar() const { return *w->Calender41OCX2; }
+  QStringList birthday() const {
+    return {w->BarthYearTxt->text(), w->BarthMonthTxt->text(), w->BarthDayTxt->text(),
+            w->GenerationCmb->currentText(), QString::number(TavimoBas.FastLateSts)};
+  }
+  void typeBirthday(const QString& y, const QString& m, const QString& d) {
+    w->BarthYearTxt->setText(y);
+    w->BarthMonthTxt->setText(m);
+    w->BarthDayTxt->setText(d);
+  }
+};
+
+// Fault: a double click on a year box that was not yet the active field showed
+// no calendar, and the calendar showed behind the fields and the button bar.
+TEST_F(EntryDates, ADoubleClickOnAYearBoxShowsItsCalendarWholeInFront) {
+  doubleClickBox(w->BarthYearTxt);
+  EXPECT_EQ(TavimoBas.ActiveTextNo, FieldBirthYear);
+  ASSERT_TRUE(birthCalendar().visible());
+  EXPECT_FALSE(joinCalendar().visible());
+  QWidget* cal = birthCalendar().control();
+  EXPECT_TRUE(w->rect().contains(cal->geometry()));
+  // In front of every field and of the button bar.
+  const QObjectList& children = w->children();
+  EXPECT_GT(children.indexOf(cal), children.indexOf(w->CommandBottonPnl));
+  for (forms::TextBox* box : w->entryBoxes()) EXPECT_GT(children.indexOf(cal), children.indexOf(box));
+  // Another field hides it; the month box shows none.
+  clickBox(w->BarthMonthTxt);
+  EXPECT_FALSE(birthCalendar().visible());
+  doubleClickBox(w->BarthMonthTxt);
+  EXPECT_FALSE(birthCalendar().visible());
+  doubleClickBox(w->RegYearTxt);
+  EXPECT_TRUE(joinCalendar().visible());
+  EXPECT_TRUE(w->rect().contains(joinCalendar().control()->geometry()));
+}
+
+TEST_F(EntryDates, ADoubleClickWhileTheBoxIsBeingMadeActiveShowsTheCalendarAfterwards) {
+  // The double click waits in the queue and is handled inside the wait that
+  // makes the box active, as on the real clock; it is kept until that has
+  // hidden the pop-ups.
+  const QPointF at(4, 4);
+  QCoreApplication::postEvent(
+      w->BarthYearTxt, new QMouseEvent(QEvent::MouseButtonDblClick, at, w->BarthYearTxt->mapToGlobal(at),
+                                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+  clickBox(w->BarthYearTxt);
+  EXPECT_EQ(TavimoBas.ActiveTextNo, FieldBirthYear);
+  EXPECT_TRUE(birthCalendar().visible());
+}
+
+TEST_F(EntryDates, ADayPickedOnTheBirthdayCalendarSetsTheDecadeAndItsHalf) {
+  doubleClickBox(w->BarthYearTxt);
+  pickDay(birthCalendar(), "1970/05/10");
+  EXPECT_EQ(birthday(), (QStringList{"1970", "05", "10", "30", "2"}));
+  EXPECT_EQ(w->LateRbn->backColor(), 0xFF0080);
+  EXPECT_FALSE(birthCalendar().visible());
+  // One entry per box.
+  keyboardButton("ReturnDataCmd");
+  EXPECT_EQ(w->BarthDayTxt->text(), "");
+  doubleClickBox(w->BarthYearTxt);
+  pickDay(birthCalendar(), "1972/01/28");
+  EXPECT_EQ(birthday(), (QStringList{"1972", "01", "28", "30", "1"}));
+  EXPECT_EQ(w->FastRbn->backColor(), 0xFF0080);
+}
+
+// Fault: a birthday after today gave decade -1 with the combo left empty; an age
+// of 110 or more left the decade the combo had before.
+TEST_F(EntryDates, NoBirthdayAfterTodayAndNoDecadeBeyondTheLast) {
+  doubleClickBox(w->BarthYearTxt);
+  pickDay(birthCalendar(), "1970/05/10");
+  doubleClickBox(w->BarthYearTxt);
+  pickDay(birthCalendar(), "2007/01/28");
+  ASSERT_EQ(msg().asked().size(), 1u);
+  EXPECT_EQ(msg().asked()[0].prompt, U(u"入力値を確認して下さい！！"));
+  EXPECT_EQ(birthday(), (QStringList{"1970", "05", "10", "30", "2"}));
+  EXPECT_TRUE(birthCalendar().visible());  // open for another day
+  pickDay(birthCalendar(), "1896/01/27");  // 111 years
+  EXPECT_EQ(birthday(), (QStringList{"1896", "01", "27", " ", "1"}));
+  pickDay(birthCalendar(), "1906/01/28");  // 100
+  EXPECT_EQ(w->GenerationCmb->currentText(), "100");
+}
+
+TEST_F(EntryDates, ADayPickedOnTheJoinCalendarFillsTheJoinDate) {
+  doubleClickBox(w->RegYearTxt);
+  pickDay(joinCalendar(), "2004/08/11");
+  EXPECT_EQ(w->RegYearTxt->text(), "2004");
+  EXPECT_EQ(w->RegMonthTxt->text(), "08");
+  EXPECT_EQ(w->RegDayTxt->text(), "11");
+  EXPECT_FALSE(joinCalendar().visible());
+  EXPECT_EQ(w->GenerationCmb->listIndex(), 0);
+}
+
+// Fault: Enter took birth years 1911-1999 only and days that do not exist.
+TEST_F(EntryDates, EnterChecksThatTheBirthdayExistsUpToToday) {
+  struct Row {
+    const char* y;
+    const char* m;
+    const char* d;
+    bool taken;
+  };
+  const Row rows[] = {
+      {"1910", "5", "10", false}, {"1911", "5", "10", true},  {"1970", "5", "10", true},
+      {"2000", "1", "1", true},   {"2007", "1", "27", true},  {"2007", "1", "28", false},
+      {"2008", "1", "1", false},  {"1970", "2", "31", false}, {"1972", "2", "29", true},
+      {"1970", "", "10", false},  {"1970", "0", "10", false}, {"1970", "5", "", false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.y << "/" << r.m << "/" << r.d);
+    msg().clear();
+    typeBirthday(r.y, r.m, r.d);
+    w->GenerationCmb->setListIndex(5);
+    clickBox(w->BarthDayTxt);
+    key(w->BarthDayTxt, Qt::Key_Return);
+    EXPECT_EQ(msg().asked().size(), r.taken ? 0u : 1u);
+    EXPECT_EQ(w->GenerationCmb->listIndex() != 5, r.taken);
+  }
+  typeBirthday("1970", "05", "10");
+  clickBox(w->BarthYearTxt);
+  key(w->BarthYearTxt, Qt::Key_Enter);
+  EXPECT_EQ(birthday(), (QStringList{"1970", "05", "10", "30", "2"}));
+}
+
+}  // namespace

@@ -1,0 +1,260 @@
+// The sixteen boxes: each field's rule on what is typed or pasted, the
+// character routines that the keyboards' keys reach, the active field with its
+// colour and focus, and the toggle labels.
+#include "editing/EditHistory.h"
+#include "support/EntryUser.h"
+
+namespace {
+
+using EntryRules = EntryUser;
+
+const QString k16 = QString::fromUtf16(u"アイウエオカキクケコサシスセソタ");
+const QString k24 = k16 + QString::fromUtf16(u"チツテトナニヌネ");
+
+// What the user types or pastes (QLineEdit::insert, the path of a paste and of
+// an input method) into a box that holds `before` with the caret at `caret`.
+struct Typed {
+  int field;
+  const char16_t* before;
+  int caret;
+  const char16_t* put;
+  const char16_t* after;
+  int caretAfter;
+};
+
+TEST_F(EntryRules, EachFieldsRuleOnWhatIsTypedOrPasted) {
+  open();
+  const QString twenty = k16 + QString::fromUtf16(u"チツテト");
+  const Typed rows[] = {
+      // Length: what goes beyond is cut from what was put in, never from what stood there.
+      {1, u"", 0, u"アイウエオカキクケコサシスセソタチツテト", u"アイウエオカキクケコサシスセソタ", 16},
+      {1, u"アイウエオカキクケコサシスセソタ", 3, u"X", u"アイウエオカキクケコサシスセソタ", 3},
+      {2, u"山田", 2, u"太郎", u"山田太郎", 4},
+      {3, u"123-4567", 8, u"8", u"123-4567", 8},
+      {4, u"アイウエオカキクケコサシスセソタチツテトナニヌ", 23, u"丁目",
+       u"アイウエオカキクケコサシスセソタチツテトナニヌ丁", 24},
+      {7, u"a", 1, u"@b", u"a@b", 3},
+      {11, u"03-1234-5678", 12, u"90", u"03-1234-56789", 13},
+      {12, u"03-1234-5678", 12, u"9", u"03-1234-5678", 12},
+      {13, u"03-1234-5678", 12, u"9", u"03-1234-5678", 12},
+      // No field takes a "," (the member file has no quoting).
+      {2, u"山田", 2, u",", u"山田", 2},
+      {7, u"a", 1, u"b,c", u"a", 1},
+      {5, u"", 0, u"1,2", u"", 0},
+      // Dates: digits only; a month 1-12, a day 1-31 once they have two digits.
+      {8, u"200", 3, u"7", u"2007", 4},
+      {8, u"2007", 4, u"1", u"2007", 4},
+      {8, u"", 0, u"2O07", u"", 0},
+      {8, u"", 0, u"2600", u"2600", 4},
+      {9, u"1", 1, u"5", u"1", 1},
+      {9, u"1", 1, u"2", u"12", 2},
+      {9, u"0", 1, u"0", u"0", 1},
+      {10, u"3", 1, u"2", u"3", 1},
+      {10, u"3", 1, u"1", u"31", 2},
+      {14, u"19", 2, u"７０", u"19", 2},
+      {15, u"12", 2, u"3", u"12", 2},
+      {16, u"", 0, u"0", u"0", 1},
+      {16, u"", 0, u"-1", u"", 0},
+  };
+  for (const Typed& r : rows) {
+    SCOPED_TRACE(testing::Message() << "field " << r.field << " + "
+                                    << QString::fromUtf16(r.put).toStdString());
+    forms::TextBox* box = w->fields->box(r.field);
+    box->setText(QString::fromUtf16(r.before));
+    box->setSelStart(r.caret);
+    box->insert(QString::fromUtf16(r.put));
+    EXPECT_EQ(box->text(), QString::fromUtf16(r.after));
+    EXPECT_EQ(box->selStart(), r.caretAfter);
+  }
+}
+
+TEST_F(EntryRules, KeysTypedOnThePhysicalKeyboardFollowTheRules) {
+  open();
+  clickBox(w->BarthMonthTxt);
+  type(w->BarthMonthTxt, "1a5");
+  EXPECT_EQ(w->BarthMonthTxt->text(), "1");
+  type(w->BarthMonthTxt, "2");
+  EXPECT_EQ(w->BarthMonthTxt->text(), "12");
+  clickBox(w->MailAddressTxt);
+  type(w->MailAddressTxt, "a,b");
+  EXPECT_EQ(w->MailAddressTxt->text(), "ab");
+}
+
+// A stored member comes back as it stands, whatever the boxes' rules.
+TEST_F(EntryRules, AStoredMemberIsShownWhole) {
+  open();
+  TavimoBas.MemberData[3] = k24 + QString::fromUtf16(u"ノハ");
+  TavimoBas.MemberData[17] = "13";
+  w->SetDataToTextbox();
+  EXPECT_EQ(w->Address1Txt->text().size(), 26);
+  EXPECT_EQ(w->BarthMonthTxt->text(), "13");
+}
+
+// One row per character routine of the fields 4-16: the keys come from the
+// number keypad, and the mail's from the keyboard's alphabet keys. Each key
+// taken is one entry of the history, in the field's own number.
+struct KeyRow {
+  int field;
+  const char16_t* before;
+  int caret;
+  const char16_t* key;
+  const char16_t* after;  // nullptr: the key is dropped
+  int caretAfter;
+};
+
+TEST_F(EntryRules, TheCharacterRoutinesByTheirRows) {
+  open();
+  const KeyRow rows[] = {
+      // AddAddress1Chr .. 3: any key at the caret; in front at 0, the caret then at the end.
+      {4, u"アイウ", 0, u"1", u"1アイウ", 4},
+      {5, u"ABCD", 2, u"丁目", u"AB丁目CD", 4},
+      {6, u"アイウエオカキクケコサシスセソタチツテトナニ", 22, u"丁目",
+       u"アイウエオカキクケコサシスセソタチツテトナニ丁目", 24},
+      {6, u"アイウエオカキクケコサシスセソタチツテトナニヌ", 23, u"丁目", nullptr, 0},
+      {4, u"1", 1, u"ｽﾍﾟｰｽ", u"1 ", 2},
+      // AddMailAddressChr: codes 32-122, caret at the end.
+      {7, u"abcdef", 3, u"x", u"abcxdef", 7},
+      {7, u"abc", 3, u".co.jp", u"abc.co.jp", 9},
+      {7, u"abc", 3, u"、", nullptr, 0},
+      {7, u"abc", 3, u"ア", nullptr, 0},
+      {7, u"abc", 3, u"{", nullptr, 0},
+      // The dates: digits appended, wherever the caret stands.
+      {8, u"200", 0, u"7", u"2007", 4},
+      {8, u"2007", 4, u"1", nullptr, 0},
+      {9, u"12", 2, u"3", nullptr, 0},
+      {9, u"1", 1, u"5", nullptr, 0},
+      {10, u"3", 1, u"1", u"31", 2},
+      {10, u"3", 1, u"-", nullptr, 0},
+      {14, u"197", 1, u"0", u"1970", 4},
+      // Fault: "12" and another digit turned into "1".
+      {15, u"12", 2, u"3", nullptr, 0},
+      {16, u"2", 1, u"8", u"28", 2},
+      // The telephones: "-", ".", "/" and digits at the caret, the caret one on.
+      {11, u"031234", 2, u"-", u"03-1234", 3},
+      {11, u"03-1234-5678", 12, u"9", u"03-1234-56789", 13},
+      {11, u"03-1234-56789", 13, u"0", nullptr, 0},
+      {11, u"03", 2, u"丁目", nullptr, 0},
+      {12, u"03-1234-5678", 12, u"9", nullptr, 0},
+      {13, u"0312", 4, u".", u"0312.", 5},
+      {13, u"03", 2, u"ｽﾍﾟｰｽ", nullptr, 0},
+  };
+  w->ABCKeyLbl_Click();
+  for (const KeyRow& r : rows) {
+    const QString key = QString::fromUtf16(r.key);
+    SCOPED_TRACE(testing::Message() << "field " << r.field << " key " << key.toStdString());
+    forms::TextBox* box = w->fields->box(r.field);
+    clickBox(box);
+    ClearInputHistory();
+    box->setText(QString::fromUtf16(r.before));
+    box->setSelStart(r.caret);
+    if (r.field == FieldMail)
+      keyboardSends(key);
+    else
+      keypadKeys({key});
+    EXPECT_TRUE(box->hasFocus());
+    if (!r.after) {
+      EXPECT_EQ(box->text(), QString::fromUtf16(r.before));
+      EXPECT_FALSE(undoKeys()[0]);
+      continue;
+    }
+    EXPECT_EQ(box->text(), QString::fromUtf16(r.after));
+    EXPECT_EQ(box->selStart(), r.caretAfter);
+    // The entry gives the text back with the caret at its end.
+    keypadButton("ReturnDataCmd");
+    EXPECT_EQ(box->text(), QString::fromUtf16(r.before));
+    EXPECT_EQ(box->selStart(), QString::fromUtf16(r.before).size());
+  }
+}
+
+TEST_F(EntryRules, TheKeypadTypesNothingIntoTheNames) {
+  open();
+  for (forms::TextBox* box : {w->FuriganaNameTxt, w->KanjiNameTxt}) {
+    clickBox(box);
+    keypadKeys({"1", "丁目"});
+    EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_TRUE(box->hasFocus());
+  }
+}
+
+TEST_F(EntryRules, TheActiveFieldIsColouredAndKeepsItsColourOutsideTheBoxes) {
+  open();
+  for (int field = 1; field <= 16; ++field) {
+    clickBox(w->fields->box(field));
+    ASSERT_EQ(TavimoBas.ActiveTextNo, field);
+    for (int f = 1; f <= 16; ++f) EXPECT_EQ(w->fields->box(f)->backColor(), f == field ? 0x97FFFF : 0xFFFFFF);
+  }
+  // A button takes the focus: the field stays active and coloured.
+  w->SaveDataCmd->setFocus();
+  EXPECT_EQ(TavimoBas.ActiveTextNo, FieldBirthDay);
+  EXPECT_EQ(w->BarthDayTxt->backColor(), 0x97FFFF);
+  // No active field: every box white, no focus moved.
+  TavimoBas.ActiveTextNo = 0;
+  w->SetActiveText();
+  EXPECT_EQ(w->BarthDayTxt->backColor(), 0xFFFFFF);
+  EXPECT_TRUE(w->SaveDataCmd->hasFocus());
+}
+
+TEST_F(EntryRules, TabFromTheBirthDayLeadsBackToTheReading) {
+  open();
+  clickBox(w->BarthDayTxt);
+  key(w->BarthDayTxt, Qt::Key_Tab);
+  forms::DoEvents();
+  EXPECT_EQ(TavimoBas.ActiveTextNo, FieldReading);
+  EXPECT_TRUE(w->FuriganaNameTxt->hasFocus());
+}
+
+TEST_F(EntryRules, LeavingForAnotherFieldHidesThePopUps) {
+  writeAddresses();
+  open();
+  TavimoBas.DefaultPrefNo = Variant(int16_t(13));
+  w->SettingAdrSearchMethod2(3);
+  clickBox(w->Address1Txt);
+  tapKana(U(u"アカサカ"));
+  auto* towns = grid(w->SetAddress61, "CityNameGrid");
+  ASSERT_TRUE(towns->visible());
+  clickBox(w->Address3Txt);
+  EXPECT_FALSE(towns->visible());
+}
+
+TEST_F(EntryRules, AClickIntoTheMailSwitchesTheKeyboardToItsAlphabetKeys) {
+  open();
+  ASSERT_EQ(keyboard().getProperty("DisplayKeyType").toInt16(), 1);
+  QStringList switches;
+  keyboard().bindEvent("Switch", [&](automation::Args&) { switches << "Switch"; });
+  clickBox(w->MailAddressTxt);
+  EXPECT_EQ(keyboard().getProperty("DisplayKeyType").toInt16(), 2);
+  EXPECT_EQ(w->ABCKeyLbl->backColor(), 0xFF0080);
+  EXPECT_EQ(w->KanaKeyLbl->backColor(), 0xFFE6E6);
+  EXPECT_EQ(switches.size(), 1);
+  clickBox(w->MailAddressTxt);  // alphabet keys already: nothing
+  EXPECT_EQ(switches.size(), 1);
+  clickAt(w->KanaKeyLbl, QPoint(5, 5));
+  EXPECT_EQ(keyboard().getProperty("DisplayKeyType").toInt16(), 1);
+  EXPECT_EQ(w->KanaKeyLbl->backColor(), 0xFF0080);
+  EXPECT_EQ(w->KanaKeyLbl->foreColor(), 0xCADBFF);
+}
+
+TEST_F(EntryRules, TheMemberChoiceToggles) {
+  open();
+  EXPECT_EQ(TavimoBas.FastLateSts, 1);
+  EXPECT_EQ(w->FastRbn->backColor(), 0xF8DEE7);
+  clickAt(w->NoDMRbn, QPoint(5, 5));
+  EXPECT_EQ(TavimoBas.DMYesNoSts.toInt16(), 2);
+  EXPECT_EQ(w->NoDMRbn->backColor(), 0xFF0080);
+  clickAt(w->NoDMRbn, QPoint(5, 5));
+  EXPECT_EQ(TavimoBas.DMYesNoSts.toInt16(), 1);
+  EXPECT_EQ(w->NoDMRbn->backColor(), 0xF8DEE7);
+  clickAt(w->LateRbn, QPoint(5, 5));
+  EXPECT_EQ(TavimoBas.FastLateSts, 2);
+  EXPECT_EQ(w->LateRbn->foreColor(), 0xF4EA8A);
+  EXPECT_EQ(w->FastRbn->foreColor(), 0x974A4A);
+  clickAt(w->FastRbn, QPoint(5, 5));
+  clickAt(w->FastRbn, QPoint(5, 5));
+  EXPECT_EQ(TavimoBas.FastLateSts, 1);
+  EXPECT_EQ(w->FastRbn->backColor(), 0xFF0080);
+  EXPECT_EQ(w->LateRbn->backColor(), 0xF8DEE7);
+  // The labels take no focus: the active field stays.
+  EXPECT_EQ(TavimoBas.ActiveTextNo, FieldReading);
+}
+
+}  // namespace

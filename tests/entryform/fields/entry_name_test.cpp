@@ -1,0 +1,195 @@
+// The reading and the name: kana from the large-key keyboard searched in the
+// name look-up, the picks written into both halves, romaji and input-method
+// kana typed into the reading, the name's head-kanji search.
+#include <QInputMethodEvent>
+
+#include "support/EntryUser.h"
+
+namespace {
+
+class EntryName : public EntryUser {
+ protected:
+  void SetUp() override {
+    EntryUser::SetUp();
+    writeNames();
+    open();
+  }
+  flexgrid::FlexGrid* names() const { return grid(w->SetKanjiName1, "NameGrid"); }
+  QString reading() const { return w->FuriganaNameTxt->text(); }
+  void commit(forms::TextBox* box, const QString& text) {
+    QInputMethodEvent e;
+    e.setCommitString(text);
+    QApplication::sendEvent(box, &e);
+  }
+};
+
+TEST_F(EntryName, KanaKeysSearchTheFamilyNameAndAPickFillsBothHalves) {
+  ASSERT_EQ(TavimoBas.ActiveTextNo, FieldReading);
+  tapKana(U(u"ヤマダ"));
+  EXPECT_EQ(reading(), U(u"ヤマダ"));
+  EXPECT_EQ(w->FuriganaNameTxt->selStart(), 3);
+  ASSERT_TRUE(names()->visible());
+  // The reading's spellings under the reading itself.
+  EXPECT_EQ(column(names(), 0).join(u'|'), U(u"ヤマダ|山多|山田"));
+  ASSERT_TRUE(pick(names(), U(u"山田")));
+  EXPECT_EQ(reading(), U(u"ヤマダ　"));
+  EXPECT_EQ(w->FuriganaNameTxt->selStart(), 4);
+  EXPECT_EQ(w->KanjiNameTxt->text(), U(u"山田　"));
+  EXPECT_FALSE(names()->visible());
+  EXPECT_TRUE(w->FuriganaNameTxt->hasFocus());
+  // The given half next.
+  tapKana(U(u"ハナコ"));
+  EXPECT_EQ(reading(), U(u"ヤマダ　ハナコ"));
+  ASSERT_TRUE(names()->visible());
+  ASSERT_TRUE(pick(names(), U(u"花子")));
+  EXPECT_EQ(reading(), U(u"ヤマダ　ハナコ"));
+  EXPECT_EQ(w->KanjiNameTxt->text(), U(u"山田　花子"));
+  // Each kana is an entry, and each text a pick changes: the pick of the given
+  // half changed only the name.
+  keyboardButton("ReturnDataCmd");
+  EXPECT_EQ(w->KanjiNameTxt->text(), U(u"山田　"));
+  keyboardButton("ReturnDataCmd");
+  EXPECT_EQ(reading(), U(u"ヤマダ　ハナ"));
+}
+
+TEST_F(EntryName, TheSpaceKeyStartsTheGivenHalfAndTheCaretChoosesTheHalf) {
+  tapKana(U(u"ヤマダ"));
+  keyboardSends(U(u"ｽﾍﾟｰｽ"));
+  EXPECT_EQ(reading(), U(u"ヤマダ　"));
+  tapKana(U(u"ハ"));
+  EXPECT_EQ(reading(), U(u"ヤマダ　ハ"));
+  EXPECT_EQ(w->FuriganaNameTxt->selStart(), 5);
+  // The caret just before the separator: the key joins the family half.
+  w->FuriganaNameTxt->setSelStart(3);
+  tapKana(U(u"ア"));
+  EXPECT_EQ(reading(), U(u"ヤマダア　ハ"));
+  EXPECT_EQ(w->FuriganaNameTxt->selStart(), 4);
+  // An ASCII space between the halves becomes the ideographic one.
+  w->FuriganaNameTxt->setText(U(u"ヤマダ ハ"));
+  w->FuriganaNameTxt->setSelStart(5);
+  tapKana(U(u"ナ"));
+  EXPECT_EQ(reading(), U(u"ヤマダ　ハナ"));
+  // Two separators: nothing is typed or searched.
+  w->FuriganaNameTxt->setText(U(u"ア　イ　ウ"));
+  tapKana(U(u"エ"));
+  EXPECT_EQ(reading(), U(u"ア　イ　ウ"));
+}
+
+// Fault: after a drag-out candidate of several kana the caret stood inside it,
+// so "←" removed the wrong kana.
+TEST_F(EntryName, ACandidateOfSeveralKanaLeavesTheCaretBehindItAndBackspaceTakesItsLastKana) {
+  keyboardSends(U(u"キャ"));
+  EXPECT_EQ(reading(), U(u"キャ"));
+  EXPECT_EQ(w->FuriganaNameTxt->selStart(), 2);
+  keyboardButton("mkDeleteLeftCmd");
+  EXPECT_EQ(reading(), U(u"キ"));
+}
+
+TEST_F(EntryName, TheKeyboardsModeDecidesWhereAKeyGoes) {
+  // Kana mode: the name, postal, mail and date fields take no kana.
+  for (forms::TextBox* box : {w->KanjiNameTxt, w->PostNum1Txt, w->MailAddressTxt, w->RegYearTxt}) {
+    clickBox(box);
+    w->KanaKeyLbl_Click();  // the mail's click showed the alphabet keys
+    tapKana(U(u"ア"));
+    EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_TRUE(box->hasFocus());
+  }
+  // Katakana mode: kana are typed as they are, with no search.
+  keyboardLabel("KatakanaYesNoLbl");
+  ASSERT_TRUE(keyboard().getProperty("KataKanaInput").toBool());
+  clickBox(w->FuriganaNameTxt);
+  tapKana(U(u"ヤマダ"));
+  EXPECT_EQ(reading(), U(u"ヤマダ"));
+  EXPECT_FALSE(names()->visible());
+  clickBox(w->KanjiNameTxt);
+  tapKana(U(u"ヤ"));
+  EXPECT_EQ(w->KanjiNameTxt->text(), U(u"ヤ"));
+  // Alphabet keys: the name and the mail take them, the reading not.
+  keyboardLabel("KatakanaYesNoLbl");
+  w->ABCKeyLbl_Click();
+  keyboardSends("b");
+  EXPECT_EQ(w->KanjiNameTxt->text(), U(u"ヤb"));
+  clickBox(w->FuriganaNameTxt);
+  keyboardSends("b");
+  EXPECT_EQ(reading(), U(u"ヤマダ"));
+  // An empty key only gives the focus back.
+  clickBox(w->MailAddressTxt);
+  w->SaveDataCmd->setFocus();  // a button: the mail stays the active field
+  keyboardSends(QString());
+  EXPECT_TRUE(w->MailAddressTxt->hasFocus());
+}
+
+TEST_F(EntryName, RomajiTypedIntoTheReadingBecomesKatakanaAndSearches) {
+  clickBox(w->FuriganaNameTxt);
+  type(w->FuriganaNameTxt, "y");
+  EXPECT_EQ(reading(), "y");  // no syllable yet
+  type(w->FuriganaNameTxt, "ama");
+  EXPECT_EQ(reading(), U(u"ヤマ"));
+  type(w->FuriganaNameTxt, "DA");
+  EXPECT_EQ(reading(), U(u"ヤマダ"));
+  EXPECT_TRUE(names()->visible());
+  w->FuriganaNameTxt->setText(QString());
+  type(w->FuriganaNameTxt, "kkann");
+  EXPECT_EQ(reading(), U(u"ッカン"));
+}
+
+// Fault: the letter of a key code was converted, so the number pad's 1 (code
+// 97, "a") gave ア; keys that type nothing convert nothing.
+TEST_F(EntryName, OnlyTheCharacterTheBoxTookIsConverted) {
+  clickBox(w->FuriganaNameTxt);
+  key(w->FuriganaNameTxt, Qt::Key_1, Qt::KeypadModifier);
+  EXPECT_EQ(reading(), "1");
+  w->FuriganaNameTxt->setText("k");
+  w->FuriganaNameTxt->setSelStart(1);
+  key(w->FuriganaNameTxt, Qt::Key_F6);
+  key(w->FuriganaNameTxt, Qt::Key_Shift);
+  EXPECT_EQ(reading(), "k");
+}
+
+// Fault: kana an input method committed went in as hiragana and searched nothing.
+TEST_F(EntryName, KanaAnInputMethodCommitsAreTypedKana) {
+  clickBox(w->FuriganaNameTxt);
+  commit(w->FuriganaNameTxt, U(u"やまだ"));
+  EXPECT_EQ(reading(), U(u"ヤマダ"));
+  EXPECT_TRUE(names()->visible());
+  keyboardButton("ReturnDataCmd");
+  EXPECT_TRUE(reading().isEmpty());
+  // What is no kana goes in as the input method gave it.
+  commit(w->FuriganaNameTxt, U(u"山"));
+  EXPECT_EQ(reading(), U(u"山"));
+}
+
+TEST_F(EntryName, EnterAndBackspaceSearchAgainAndEscapeHides) {
+  w->FuriganaNameTxt->setText(U(u"ヤマダ"));
+  clickBox(w->FuriganaNameTxt);
+  key(w->FuriganaNameTxt, Qt::Key_Return);
+  EXPECT_TRUE(names()->visible());
+  key(w->FuriganaNameTxt, Qt::Key_Escape);
+  EXPECT_FALSE(names()->visible());
+  key(w->FuriganaNameTxt, Qt::Key_Backspace);
+  EXPECT_EQ(reading(), U(u"ヤマ"));
+  EXPECT_TRUE(names()->visible());
+}
+
+TEST_F(EntryName, EnterInTheNameListsNamesOfItsFirstKanjiAndRewritesTheSeparator) {
+  clickBox(w->KanjiNameTxt);
+  w->KanjiNameTxt->setText(U(u"山田 花子"));
+  key(w->KanjiNameTxt, Qt::Key_Return);
+  EXPECT_EQ(w->KanjiNameTxt->text(), U(u"山田　花子"));
+  EXPECT_TRUE(names()->visible());
+  // Backspace that empties the name hides every grid.
+  w->KanjiNameTxt->setText("x");
+  w->KanjiNameTxt->setSelStart(1);
+  key(w->KanjiNameTxt, Qt::Key_Backspace);
+  EXPECT_FALSE(names()->visible());
+}
+
+TEST_F(EntryName, APrefixStepWritesThePrefixAndASeparator) {
+  tapKana(U(u"ヤ"));
+  ASSERT_TRUE(names()->visible());
+  ASSERT_TRUE(pick(names(), U(u"ヤマ")));
+  EXPECT_EQ(reading(), U(u"ヤマ　"));
+  EXPECT_EQ(w->KanjiNameTxt->text(), U(u"　"));
+}
+
+}  // namespace
