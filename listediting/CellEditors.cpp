@@ -3,6 +3,7 @@
 // moving it between the columns of its row.
 #include "listediting/CellEditors.h"
 
+#include <QChildEvent>
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "editing/EditHistory.h"
 #include "editing/Tables.h"
 #include "memberlist/ShowListFrm.h"
+#include "platform/automation/Control.h"
 
 namespace {
 
@@ -38,10 +40,51 @@ class TabKeys : public QObject {
   }
 };
 
+// A hosted control of the list window takes presses only while a part of it
+// shows: the look-ups with their pick grids hidden, the single-kanji picker and
+// the keyboard with its pads hidden still stand over the grid's cells, and the
+// presses meant for those cells go through them to the grid.
+class ShownPartsTakePresses : public QObject {
+ public:
+  explicit ShownPartsTakePresses(QWidget* control) : QObject(control), control_(control) {
+    control->installEventFilter(this);
+    for (QObject* child : control->children())
+      if (child->isWidgetType()) child->installEventFilter(this);
+    update();
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::ChildAdded:
+        if (watched == control_) {
+          QObject* child = static_cast<QChildEvent*>(event)->child();
+          if (child->isWidgetType()) child->installEventFilter(this);
+        }
+        break;
+      case QEvent::ShowToParent:
+      case QEvent::HideToParent:
+      case QEvent::ChildRemoved: update(); break;
+      default: break;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void update() {
+    bool shown = false;
+    for (QObject* child : control_->children())
+      if (auto* part = qobject_cast<QWidget*>(child); part && !part->isHidden()) shown = true;
+    control_->setAttribute(Qt::WA_TransparentForMouseEvents, !shown);
+  }
+  QWidget* control_;
+};
+
 }  // namespace
 
 CellEditors::CellEditors(ShowListFrm& window) : w(window), tabKeys_(std::make_unique<TabKeys>()) {
   for (auto& [index, e] : w.InpuTxt) e->installEventFilter(tabKeys_.get());
+  for (automation::ControlSite* site :
+       {w.SetKanjiName1, w.SetPostNum41, w.SetAddress61, w.InsertKanjiCtl1, w.KanaABCQuorinOCX1.get()})
+    if (site && site->control()) new ShownPartsTakePresses(site->control());
 }
 
 CellEditors::~CellEditors() = default;

@@ -434,4 +434,60 @@ TEST_F(CellLookup, AMethodLabelCommitsTheEditorAndTypingStartsFromTheNewMethod) 
   EXPECT_EQ(cells().AdrStep, 1);
 }
 
+// A press reaches the widget the window finds under the pointer, as the
+// window system delivers it: the hosted controls of the list window stand over
+// the grid's top-left cells while their parts are hidden, and must let the
+// press through to the grid.
+class CellLookupThroughTheWindow : public CellLookup {
+ protected:
+  QWidget* under(int r, int c) const {
+    const flexgrid::FlexGrid& g = *list->MemberGrid;
+    const QPoint at(int((g.colPos(c) + g.colWidth(c) / 2.0) / 15.0),
+                    int((g.rowPos(r) + g.rowHeight(r) / 2.0) / 15.0));
+    return list->childAt(g.viewport()->mapTo(list, g.viewport()->mapFrom(&g, at)));
+  }
+  void clickThroughWindow(int r, int c) {
+    const flexgrid::FlexGrid& g = *list->MemberGrid;
+    const QPoint at(int((g.colPos(c) + g.colWidth(c) / 2.0) / 15.0),
+                    int((g.rowPos(r) + g.rowHeight(r) / 2.0) / 15.0));
+    const QPoint inWindow = g.viewport()->mapTo(list, g.viewport()->mapFrom(&g, at));
+    QWidget* target = list->childAt(inWindow);
+    ASSERT_NE(target, nullptr);
+    const QPointF local = target->mapFrom(list, inWindow);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(type, local, target->mapToGlobal(local), Qt::LeftButton,
+                    type == QEvent::MouseButtonPress ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton,
+                    Qt::NoModifier);
+      QApplication::sendEvent(target, &e);
+    }
+    settle();
+  }
+};
+
+TEST_F(CellLookupThroughTheWindow, HiddenLookUpsAndAHiddenKeyboardLetPressesThrough) {
+  usePostalIndex();
+  open();
+  QWidget* viewport = list->MemberGrid->viewport();
+  // At load every hosted control stands at the window's top-left, parts hidden.
+  for (int c : {1, 2, 3, 4}) EXPECT_EQ(under(2, c), viewport) << c;
+  clickThroughWindow(2, 1);
+  EXPECT_EQ(shownEditor(), 1);
+  // The keyboard shown takes the presses over it; hidden again, it lets them through.
+  showKeyboard();
+  EXPECT_NE(under(2, 1), viewport);
+  showKeyboard();
+  clickThroughWindow(2, 2);
+  EXPECT_EQ(shownEditor(), 2);
+  // A postal pick grid under its cell: closed with Esc, the cells under it take presses again.
+  clickThroughWindow(4, 3);
+  ASSERT_EQ(shownEditor(), 3);
+  type(3, "104");
+  ASSERT_TRUE(gridShown(list->SetPostNum41));
+  EXPECT_NE(under(5, 3), viewport);
+  key(3, Qt::Key_Escape);
+  clickThroughWindow(5, 3);
+  EXPECT_EQ(shownEditor(), 3);
+  EXPECT_EQ(cells().CurrentRow, 5);
+}
+
 }  // namespace
