@@ -479,16 +479,21 @@ void CellEditors::applyPreparedText(int col) {
 }
 
 // Leaving the editor (Tab, or a press elsewhere) moves it on only while the user
-// works in it. A press on another control takes the focus before that control's
-// own press handler runs, and the grid's and the keyboard's handlers decide that
-// the editor stays: the move waits until the event that took the focus is done.
+// works in it: when it loses the focus and still after the event that took the
+// focus is done. A press on another control takes the focus before that
+// control's own press handler runs, and the grid's and the keyboard's handlers
+// decide that the editor stays; a pick in a look-up's grid (which re-arms the
+// move on its release) never counts as leaving an editor that was not armed,
+// and an editor that has the focus again by then was not left.
 void CellEditors::InpuTxt_LostFocus(int Index) {
+  if (TavimoBas.CellEditActive != 1) return;
   QMetaObject::invokeMethod(
       &w, [this, Index] { leaveEditor(Index); }, Qt::QueuedConnection);
 }
 
 void CellEditors::leaveEditor(int Index) {
   if (TavimoBas.CellEditActive != 1 || !open_ || Index != CurrentCol) return;
+  if (editor(Index)->hasFocus()) return;  // the focus came back: the editor was not left
   const int direction = TavimoBas.ShiftKeySts.toInt16();
   if (direction == 1) MoveCellEditorNext(Index);
   if (direction == 2) MoveCellEditorPrev(Index);

@@ -96,8 +96,13 @@ TEST_F(CellLookup, ANameIsPickedIntoTheRow) {
   EXPECT_NEAR(list->SetKanjiName1->top(), g.top() + g.rowPos(1) + g.rowHeight(1), 15);
   EXPECT_NEAR(list->SetKanjiName1->left(), g.left() + g.colPos(1), 15);
   pick(pickGrid(list->SetKanjiName1, "NameGrid"), U(u"山田"));
+  settle();
   EXPECT_EQ(reading.text(), U(u"ヤマダ　"));
   EXPECT_EQ(cell(1, 2), U(u"山田　"));
+  // The press on the pick grid took the focus from the editor without moving it on.
+  EXPECT_EQ(cells().CurrentCol, 1);
+  EXPECT_EQ(shownEditor(), 1);
+  EXPECT_TRUE(reading.hasFocus());
   type(1, "hanako");
   EXPECT_EQ(reading.text(), U(u"ヤマダ　ハナコ"));
   // The given-name grid stands 100 twips right per character of the family part.
