@@ -45,6 +45,9 @@ QString choosePdfFile() {
 }  // namespace
 
 void ShowListFrm::PrintMenu_Click() {
+  // The print-out holds what the user typed into a cell still open.
+  CommitCellEdit();
+  HideCellEditors();
   forms::window<PrintFrm>().show(forms::vbModal);
   if (TavimoBas.PrintRequested != kTrue) return;
   forms::Printer& printer = forms::printer();

@@ -79,4 +79,16 @@ TEST_F(ListPrintTest, ClosingTheSetupOrCancellingTheDialogPrintsNothing) {
   EXPECT_TRUE(QDir(base.path()).entryList({"*.pdf"}).isEmpty());
 }
 
+// A cell edit still open is in the grid before the list is printed: the
+// print-out holds what the user typed.
+TEST_F(ListPrintTest, AnOpenCellEditIsCommittedBeforePrinting) {
+  openFive();
+  clickCell(2, 5, Qt::LeftButton);
+  list->InpuTxt(5).setText(U(u"芝公園"));  // typed, not yet committed
+  QTimer::singleShot(0, [] { forms::window<PrintFrm>().CloseCmd->click(); });
+  menu(2, 3, QStringLiteral("印刷(&P)"));  // a right press on a cell keeps the editor open
+  EXPECT_EQ(cell(2, 5), U(u"芝公園"));
+  EXPECT_FALSE(list->InpuTxt(5).visible());
+}
+
 }  // namespace
