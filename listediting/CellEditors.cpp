@@ -3,10 +3,12 @@
 // moving it between the columns of its row.
 #include "listediting/CellEditors.h"
 
+#include <QApplication>
 #include <QChildEvent>
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <algorithm>
+#include <utility>
 
 #include "core/TavimoBas.h"
 #include "editing/EditHistory.h"
@@ -26,18 +28,27 @@ constexpr int kShowDelayMs = 10;
 // Tab and Shift+Tab never reach an editor's key handlers (they move the focus
 // on): they set the direction of the move on leaving, as Shift's own key-down
 // and key-up do.
+// `tabbed` tells the editor's focus loss that follows that Tab took the focus.
 class TabKeys : public QObject {
  public:
-  using QObject::QObject;
+  explicit TabKeys(bool& tabbed) : tabbed_(tabbed) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::KeyPress) {
       const auto* e = static_cast<QKeyEvent*>(event);
       const bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
-      if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+      if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
         TavimoBas.ShiftKeySts = Variant(int16_t(back ? 2 : 1));
+        // The focus leaves inside the key's own handling, or not at all.
+        tabbed_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { tabbed_ = false; }, Qt::QueuedConnection);
+      }
     }
     return QObject::eventFilter(watched, event);
   }
+
+ private:
+  bool& tabbed_;
 };
 
 // A hosted control of the list window takes presses only while a part of it
@@ -80,7 +91,7 @@ class ShownPartsTakePresses : public QObject {
 
 }  // namespace
 
-CellEditors::CellEditors(ShowListFrm& window) : w(window), tabKeys_(std::make_unique<TabKeys>()) {
+CellEditors::CellEditors(ShowListFrm& window) : w(window), tabKeys_(std::make_unique<TabKeys>(tabbed_)) {
   for (auto& [index, e] : w.InpuTxt) e->installEventFilter(tabKeys_.get());
   for (automation::ControlSite* site :
        {w.SetKanjiName1, w.SetPostNum41, w.SetAddress61, w.InsertKanjiCtl1, w.KanaABCQuorinOCX1.get()})
@@ -486,17 +497,32 @@ void CellEditors::applyPreparedText(int col) {
 // move on its release) never counts as leaving an editor that was not armed,
 // and an editor that has the focus again by then was not left.
 void CellEditors::InpuTxt_LostFocus(int Index) {
+  const bool byTab = std::exchange(tabbed_, false);
   if (TavimoBas.CellEditActive != 1) return;
   QMetaObject::invokeMethod(
-      &w, [this, Index] { leaveEditor(Index); }, Qt::QueuedConnection);
+      &w, [this, Index, byTab] { leaveEditor(Index, byTab); }, Qt::QueuedConnection);
 }
 
-void CellEditors::leaveEditor(int Index) {
+void CellEditors::leaveEditor(int Index, bool byTab) {
   if (TavimoBas.CellEditActive != 1 || !open_ || Index != CurrentCol) return;
   if (editor(Index)->hasFocus()) return;  // the focus came back: the editor was not left
+  // The focus taken by the keyboard, a look-up, the picker or a calendar (a
+  // touch on them brings no pointer movement first) is not a move; Tab is.
+  if (!byTab && focusInHostedControl()) return;
   const int direction = TavimoBas.ShiftKeySts.toInt16();
   if (direction == 1) MoveCellEditorNext(Index);
   if (direction == 2) MoveCellEditorPrev(Index);
+}
+
+bool CellEditors::focusInHostedControl() const {
+  const QWidget* focus = QApplication::focusWidget();
+  if (!focus) return false;
+  for (automation::ControlSite* site : {w.SetKanjiName1, w.SetPostNum41, w.SetAddress61, w.InsertKanjiCtl1,
+                                        w.Calender41OCX1, w.Calender41OCX2, w.KanaABCQuorinOCX1.get()}) {
+    const QWidget* control = site ? site->control() : nullptr;
+    if (control && (control == focus || control->isAncestorOf(focus))) return true;
+  }
+  return false;
 }
 
 // ---- Moving between columns -------------------------------------------------------------------

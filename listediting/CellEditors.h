@@ -236,9 +236,11 @@ class CellEditors : public lookupkit::Sink {
   void placeCalendar(automation::ControlSite& cal, double CellLeft, double CellTop, double GridTop,
                      double CellHeight);
   void endKanjiInsertion();
-  void leaveEditor(int Index);
+  void leaveEditor(int Index, bool byTab);
+  bool focusInHostedControl() const;
 
   ShowListFrm& w;
+  bool tabbed_ = false;               // Tab took the focus from the editor
   std::unique_ptr<QObject> tabKeys_;  // Tab and Shift+Tab set the direction of the move
   bool open_ = false;                 // an editor belongs to (CurrentRow, CurrentCol)
   bool showPending_ = false;          // placed or refreshed, to be shown by Timer1

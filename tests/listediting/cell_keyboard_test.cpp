@@ -221,4 +221,29 @@ TEST_F(CellKeyboard, TheKeyboardIsDraggedByItsPushIn) {
   EXPECT_EQ(kb.dragMode(), 0);
 }
 
+// A press straight onto the keyboard's mode labels (a touch panel brings no
+// pointer movement before it) leaves the open editor where it is, as a press on
+// a key does: the focus going into the keyboard is never a move to the next
+// column. Tab still moves it on.
+TEST_F(CellKeyboard, ATouchOnTheModeLabelsLeavesTheEditorInItsColumn) {
+  openWithKeys();
+  forms::TextBox& name = openCell(2, 2);
+  ASSERT_EQ(TavimoBas.CellEditActive, 1);
+  for (const char* label : {"InsertChrLbl", "KanaOrABCLbl", "KanaOrABCLbl", "InsertChrLbl"}) {
+    auto* l = keyboardPart<QWidget>(label);
+    ASSERT_NE(l, nullptr) << label;
+    l->setFocus();  // where the touch puts the focus
+    padtest::clickButton(l);
+    settle();
+    EXPECT_EQ(cells().CurrentCol, 2) << label;
+    EXPECT_TRUE(name.visible()) << label;
+    name.setFocus();
+    TavimoBas.CellEditActive = 1;
+  }
+  key(2, Qt::Key_Tab);
+  keyboardPart<QWidget>("InsertChrLbl")->setFocus();  // wherever Tab takes the focus
+  settle();
+  EXPECT_EQ(cells().CurrentCol, 3);
+}
+
 }  // namespace
