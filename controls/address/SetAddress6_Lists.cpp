@@ -463,9 +463,11 @@ void SetAddress6::ListTownsByKanji(const QString& Text) {
   ResetCityTown3Grid();
   if (Text.isEmpty()) return;
   std::vector<address::MatchedTown> towns;
-  for (const lookupdata::TownGroup& group : *addresses().townGroups(Module->CurrentPrefecture)) {
+  const auto groups = addresses().townGroups(Module->CurrentPrefecture);  // held while they are read
+  for (const lookupdata::TownGroup& group : *groups) {
     if (group.key != Text.left(1)) continue;
-    for (const lookupdata::GroupTown& town : *addresses().groupTowns(group))
+    const auto groupTowns = addresses().groupTowns(group);
+    for (const lookupdata::GroupTown& town : *groupTowns)
       if (town.record.name.startsWith(Text)) towns.push_back(address::matchedTown(town));
     break;
   }
