@@ -115,8 +115,7 @@ void addKeys(addressref::Reference& source) {
       [file, densePref] {
         QStringList names;
         auto image = file->image();
-        const auto groups = file->townGroups(densePref);
-        for (const TownGroup& g : *groups)
+        for (const TownGroup& g : *file->townGroups(densePref))
           for (qint64 pos : file->townsOfGroup(g))
             names << AddressDataFile::readTownRecord(image.get(), pos).name;
         return names;

@@ -9,6 +9,7 @@
 #include "editing/EditHistory.h"
 #include "editing/Tables.h"
 #include "entryform/TavimoMainFrm.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Events.h"
 
 namespace {
@@ -39,10 +40,35 @@ bool dateInRange(int field, const QString& text) {
 
 }  // namespace
 
-EntryFields::EntryFields(TavimoMainFrm& window) : w_(window) {}
+EntryFields::EntryFields(TavimoMainFrm& window) : w_(window), gridFront_(&window) {}
 
 forms::TextBox* EntryFields::box(int field) const {
   return field >= 1 && field <= 16 ? w_.entryBoxes()[size_t(field - 1)] : nullptr;
+}
+
+void EntryFields::bindLookUps() {
+  w_.lookUps->bind(*this);
+  for (automation::ControlSite* site :
+       {w_.SetKanjiName1, w_.SetPostNum41, w_.SetAddress61, w_.InsertKanjiCtl1}) {
+    QWidget* control = site->control();
+    if (!control) continue;
+    for (auto* grid : control->findChildren<flexgrid::FlexGrid*>()) grid->installEventFilter(&gridFront_);
+  }
+}
+
+bool EntryFields::GridFront::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+    // The grid's look-up as a child of the window.
+    auto* control = qobject_cast<QWidget*>(watched);
+    while (control && control->parentWidget() != window_) control = control->parentWidget();
+    if (control) {
+      if (event->type() == QEvent::Show)
+        control->raise();
+      else
+        control->lower();
+    }
+  }
+  return false;
 }
 
 // ---- the boxes' rules -------------------------------------------------------

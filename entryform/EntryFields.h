@@ -11,6 +11,7 @@
 // user typed in a place a look-up fills too is kept there.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -34,6 +35,11 @@ class EntryFields : public lookupkit::Sink {
 
   // The box of field 1-16, or null.
   forms::TextBox* box(int field) const;
+  // Binds the look-ups' events here (at the window's load). A look-up comes in
+  // front of the boxes (made after it) while its pick grid shows, and goes
+  // behind them again when the grid hides, so that it never takes a click
+  // meant for a box.
+  void bindLookUps();
   // ---- the boxes and the active field ------------------------------------
   // FuriganaNameTxt_Change ... BarthDayTxt_Change: the box's rule on a change
   // that the user made (typing, pasting, an input method). A ",", a date box's
@@ -198,7 +204,18 @@ class EntryFields : public lookupkit::Sink {
   void birthdayMessage();
   void backSpaceReading();
 
+  // Brings a look-up in front while its pick grid shows (an event filter on the grids).
+  class GridFront : public QObject {
+   public:
+    explicit GridFront(QWidget* window) : window_(window) {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+   private:
+    QWidget* window_;
+  };
+
   TavimoMainFrm& w_;
+  GridFront gridFront_;
   // What each box held after its last accepted change.
   std::array<QString, 17> accepted_{};
   // What the last look-up result wrote into each field.

@@ -330,7 +330,7 @@ void TavimoMainFrm::Form_Load() {
   paintKeyLabels(true);
 
   lookUps->setUp();
-  lookUps->bind(*fields);
+  fields->bindLookUps();
 
   GenerationCmb->addItem(QStringLiteral(" "));
   for (int k = 1; k <= 10; ++k) GenerationCmb->addItem(QString::number(k * 10));

@@ -83,8 +83,7 @@ void SetAddress6::LetCurrentPrefecture(int16_t prefNo) {
   // The prefecture's town groups and their towns, which a reading typed under
   // method 4 matches, read ahead on a worker thread.
   lookupdata::DataImage::runAhead([file = lookupdata::AddressDataFile(address::Module->AddressDB), prefNo] {
-    const auto groups = file.townGroups(prefNo);  // held while they are read
-    for (const lookupdata::TownGroup& group : *groups) file.groupTowns(group);
+    for (const lookupdata::TownGroup& group : *file.townGroups(prefNo)) file.groupTowns(group);
   });
 }
 

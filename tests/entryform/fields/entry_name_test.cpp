@@ -75,6 +75,29 @@ TEST_F(EntryName, TheSpaceKeyStartsTheGivenHalfAndTheCaretChoosesTheHalf) {
   EXPECT_EQ(reading(), U(u"ア　イ　ウ"));
 }
 
+// Fault: the name look-up's grid lay behind the boxes and the other look-ups
+// made after it, so a click on a candidate reached the window, which hid it.
+// While it shows it is in front; hidden, it takes no click meant for a box.
+TEST_F(EntryName, TheNamesGridIsInFrontWhileItShows) {
+  auto widgetAt = [this](QWidget* over, QPoint at) { return w->childAt(over->mapTo(w, at)); };
+  auto isIn = [](QWidget* hit, QWidget* target) {
+    return hit && (hit == target || target->isAncestorOf(hit));
+  };
+  tapKana(U(u"ヤマダ"));
+  ASSERT_TRUE(pick(names(), U(u"ヤマダ")));  // its spellings: ヤマダ, 山多, 山田
+  ASSERT_TRUE(names()->visible());
+  for (int r = 0; r < names()->rows(); ++r) {
+    const QPoint row(names()->QWidget::width() / 2,
+                     int((names()->rowPos(r) + names()->rowHeight(r) / 2) / 15));
+    QWidget* hit = widgetAt(names(), row);
+    EXPECT_TRUE(isIn(hit, names())) << "row " << r << " " << (hit ? hit->metaObject()->className() : "none")
+                                    << " " << (hit ? hit->objectName().toStdString() : "");
+  }
+  ASSERT_TRUE(pick(names(), U(u"山田")));
+  for (forms::TextBox* box : {w->KanjiNameTxt, w->PostNum1Txt, w->Address1Txt})
+    EXPECT_TRUE(isIn(widgetAt(box, box->rect().center()), box));
+}
+
 // Fault: after a drag-out candidate of several kana the caret stood inside it,
 // so "←" removed the wrong kana.
 TEST_F(EntryName, ACandidateOfSeveralKanaLeavesTheCaretBehindItAndBackspaceTakesItsLastKana) {
