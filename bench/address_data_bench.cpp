@@ -115,7 +115,8 @@ void addKeys(addressref::Reference& source) {
       [file, densePref] {
         QStringList names;
         auto image = file->image();
-        for (const TownGroup& g : *file->townGroups(densePref))
+        const auto groups = file->townGroups(densePref);
+        for (const TownGroup& g : *groups)
           for (qint64 pos : file->townsOfGroup(g))
             names << AddressDataFile::readTownRecord(image.get(), pos).name;
         return names;

@@ -81,6 +81,8 @@ class MemberReader {
  public:
   // Reads `bytes`, which must stay unchanged while the reader is used.
   explicit MemberReader(QByteArrayView bytes);
+  // Bytes that would go before the reader does are refused.
+  explicit MemberReader(QByteArray&&) = delete;
   ~MemberReader();
   MemberReader(const MemberReader&) = delete;
   MemberReader& operator=(const MemberReader&) = delete;

@@ -14,7 +14,8 @@ namespace {
 bool runHasTown(const AddressDataFile& addresses, const lookupdata::AddressDirRecord& dir, QStringView rest,
                 bool whole) {
   if (!dir.read) return false;
-  for (const lookupdata::TownRecord& town : *addresses.townRun(dir.townCount, dir.firstTownPosition)) {
+  const auto run = addresses.townRun(dir.townCount, dir.firstTownPosition);  // held while it is read
+  for (const lookupdata::TownRecord& town : *run) {
     // An unreadable record names no town.
     if (!town.read || town.name.isEmpty()) continue;
     if (whole ? rest == town.name : rest.startsWith(town.name)) return true;

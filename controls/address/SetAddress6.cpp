@@ -83,7 +83,8 @@ void SetAddress6::LetCurrentPrefecture(int16_t prefNo) {
   // The prefecture's town groups and their towns, which a reading typed under
   // method 4 matches, read ahead on a worker thread.
   lookupdata::DataImage::runAhead([file = lookupdata::AddressDataFile(address::Module->AddressDB), prefNo] {
-    for (const lookupdata::TownGroup& group : *file.townGroups(prefNo)) file.groupTowns(group);
+    const auto groups = file.townGroups(prefNo);  // held while they are read
+    for (const lookupdata::TownGroup& group : *groups) file.groupTowns(group);
   });
 }
 

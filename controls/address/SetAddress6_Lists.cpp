@@ -296,21 +296,20 @@ void SetAddress6::ListWardsByReading(int Count, qint64 Pos, const QString& Prefi
 // record's position; column 3 the building's record count) and fits the name
 // column. The grid's row count becomes the rows filled.
 void SetAddress6::FillTownRows(std::span<const lookupdata::TownRow> rows) {
-  CityNameGrid->setRows(kFillRows);
+  // The grid takes its rows once: a keystroke's list is laid out once.
+  const int n = int(std::min<size_t>(rows.size(), kFillRows));
+  CityNameGrid->setRows(n);
   QString longest;
-  int k = 0;
-  for (const lookupdata::TownRow& row : rows) {
-    if (k >= kFillRows) break;
+  for (int k = 0; k < n; ++k) {
+    const lookupdata::TownRow& row = rows[size_t(k)];
     SetCell(k, 1, row.name, row.floorCount > 0 ? kBlue : kBlack);
     SetCell(k, 2, QString::number(row.position), -1);
     SetCell(k, 3, QString::number(row.floorCount), -1);
     if (row.name.size() > longest.size()) longest = row.name;
-    ++k;
   }
   const int w = FitGridColumnWidth(longest, GridFontSize);
   CityNameGrid->setColWidth(1, w);
   CityNameGrid->setWidth(w + 330);
-  CityNameGrid->setRows(k);
 }
 
 void SetAddress6::ListTownsOfRun(int Count, qint64 Pos) {
@@ -464,9 +463,11 @@ void SetAddress6::ListTownsByKanji(const QString& Text) {
   ResetCityTown3Grid();
   if (Text.isEmpty()) return;
   std::vector<address::MatchedTown> towns;
-  for (const lookupdata::TownGroup& group : *addresses().townGroups(Module->CurrentPrefecture)) {
+  const auto groups = addresses().townGroups(Module->CurrentPrefecture);  // held while they are read
+  for (const lookupdata::TownGroup& group : *groups) {
     if (group.key != Text.left(1)) continue;
-    for (const lookupdata::GroupTown& town : *addresses().groupTowns(group))
+    const auto groupTowns = addresses().groupTowns(group);
+    for (const lookupdata::GroupTown& town : *groupTowns)
       if (town.record.name.startsWith(Text)) towns.push_back(address::matchedTown(town));
     break;
   }

@@ -22,7 +22,8 @@ std::vector<MatchedTown> MatchKanjiToTownGroups(const KanjiCandidates& candidate
     if (group.key.size() != 1 || !matcher.canLead(group.key.front()) || loadedKeys.contains(group.key))
       continue;
     loadedKeys.insert(group.key);
-    for (const lookupdata::GroupTown& town : *addresses.groupTowns(group))
+    const auto towns = addresses.groupTowns(group);  // held while it is read
+    for (const lookupdata::GroupTown& town : *towns)
       if (matcher.matches(town.record.name)) matched.push_back(matchedTown(town));
   }
   sortTownsOnce(

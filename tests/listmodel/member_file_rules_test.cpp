@@ -308,7 +308,8 @@ TEST_F(MemberLineTest, TheReaderReadsEveryLineAsTheWholeTextDoes) {
 
 TEST_F(MemberLineTest, EqualShortCellsShareOneTextAndStayApartOnAChange) {
   const QByteArray line = cp932::encode(U(u"1,ｱ,名,東京都千代田区,町,,100,0001,2019,4,1\r\n"));
-  MemberReader reader(line + line);
+  const QByteArray file = line + line;
+  MemberReader reader(file);
   RowCells first, second;
   bool fits = false;
   ASSERT_TRUE(reader.next(first, fits));
