@@ -1,6 +1,5 @@
 #include "support/ListOpsFixture.h"
 
-
 namespace {
 
 const QString kModify = QStringLiteral("１行修正(&C)");

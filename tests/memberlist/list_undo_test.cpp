@@ -33,8 +33,8 @@ TEST_F(CellUndoTest, UndoAndRedoWalkTheHistoryWithTheButtons) {
     const char* text;
     Buttons after;
   } steps[] = {
-      {list->ReturnDataCmd, "A", {true, true}},  {list->ReturnDataCmd, "AB", {false, true}},
-      {list->AgainDataCmd, "A", {true, true}},   {list->AgainDataCmd, "AB", {true, false}},
+      {list->ReturnDataCmd, "A", {true, true}}, {list->ReturnDataCmd, "AB", {false, true}},
+      {list->AgainDataCmd, "A", {true, true}},  {list->AgainDataCmd, "AB", {true, false}},
       {list->ReturnDataCmd, "A", {true, true}},
   };
   for (const Step& s : steps) {
