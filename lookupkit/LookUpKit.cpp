@@ -11,8 +11,17 @@ using automation::Args;
 QString arg(const Args& a, int i) { return i < int(a.size()) ? a[i].toString() : QString(); }
 int argInt(const Args& a, int i) { return i < int(a.size()) ? a[i].toInt32() : 0; }
 
-// A town the address file leaves unnamed ("以下の以外": the rest of the city) is no part of the address.
-QString townText(const QString& town) { return town == u"以下の以外" ? QString() : town; }
+// The town as it goes into a member's address. A town the address file leaves
+// unnamed ("以下の以外": the rest of the city) is no part of the address, nor is
+// a note in parentheses after a town's name ("赤坂(次のビルを除く)",
+// "大通西(1～19丁目)"): the pick grid shows it to tell the towns apart, the
+// address is the name before it.
+QString townText(const QString& town) {
+  if (town == u"以下の以外") return QString();
+  if (!town.endsWith(u')')) return town;
+  const qsizetype open = town.lastIndexOf(u'(');
+  return open > 0 ? town.left(open) : town;
+}
 
 enum Element { kPostNum = 2, kAddress1 = 3, kAddress2 = 4, kHomeTel = 10 };
 
@@ -83,7 +92,7 @@ void LookUpKit::bind(Sink& sink) {
 
   SetPostNum41->bindEvent("OutAdrData", [k](Args& a) {
     // PostNum, Prefecture, City, Town, Building, TelNum
-    k->postalAddress(arg(a, 0), {{kAddress1, arg(a, 1) + arg(a, 2) + arg(a, 3)},
+    k->postalAddress(arg(a, 0), {{kAddress1, arg(a, 1) + arg(a, 2) + townText(arg(a, 3))},
                                  {kAddress2, arg(a, 4), true},
                                  {kHomeTel, arg(a, 5), true}});
   });
@@ -106,7 +115,7 @@ void LookUpKit::bind(Sink& sink) {
   SetAddress61->bindEvent("OutBuildingAdrDataSet", [this, k](Args& a) {
     // Prefecture, City, Town, Building, TelNum
     lastBuilding_ = arg(a, 3);
-    k->addressTaken(4, {{kAddress1, arg(a, 0) + arg(a, 1) + arg(a, 2)},
+    k->addressTaken(4, {{kAddress1, arg(a, 0) + arg(a, 1) + townText(arg(a, 2))},
                         {kAddress2, lastBuilding_},
                         {kHomeTel, arg(a, 4), true}});
   });

@@ -148,6 +148,16 @@ TEST_F(EntryAddressFields, KanaIntoLineOneSearchTheTownsOfTheSetPrefecture) {
   EXPECT_EQ(w->Address1Txt->text(), U(u"アカサ"));
 }
 
+// Fault: a town's note ("(次のビルを除く)") was written into the member's address.
+// The grid shows it; the address takes the town's name only.
+TEST_F(EntryAddressFields, ATownsNoteStaysInTheGrid) {
+  method(4);
+  clickBox(w->Address1Txt);
+  tapKana(U(u"アタゴ"));
+  ASSERT_TRUE(pick(towns(), U(u"愛宕(次のビルを除く)"), 1));
+  EXPECT_EQ(texts(), (QStringList{"105-0002", U(u"東京都港区愛宕"), "", "", "03-"}));
+}
+
 TEST_F(EntryAddressFields, APrefectureTakenCompletesItsReadingAndTheCityFollows) {
   method(1);
   clickBox(w->Address1Txt);
