@@ -193,27 +193,13 @@ void Label::applyColors() {
   setAutoFillBackground(backStyle_ != 0);
 }
 
-void Label::mousePressEvent(QMouseEvent* event) {
-  pressed_ = true;
-  FORMS_EMIT_MOUSE(MouseDown, event, buttonOf(event->button()));
-}
+void Label::mousePressEvent(QMouseEvent* event) { clicks_.press(*this, *event, eventPoint(event)); }
 
-void Label::mouseMoveEvent(QMouseEvent* event) {
-  FORMS_EMIT_MOUSE(MouseMove, event, buttonsOf(event->buttons()));
-}
+void Label::mouseMoveEvent(QMouseEvent* event) { ClickRule::move(*this, *event, eventPoint(event)); }
 
-void Label::mouseReleaseEvent(QMouseEvent* event) {
-  QPointer<Label> guard(this);
-  const bool wasPressed = pressed_;
-  pressed_ = false;
-  FORMS_EMIT_MOUSE(MouseUp, event, buttonOf(event->button()));
-  if (guard && wasPressed && rect().contains(event->position().toPoint())) emit Click();
-}
+void Label::mouseReleaseEvent(QMouseEvent* event) { clicks_.release(*this, *event, eventPoint(event)); }
 
-void Label::mouseDoubleClickEvent(QMouseEvent* event) {
-  pressed_ = true;
-  emit DblClick();
-}
+void Label::mouseDoubleClickEvent(QMouseEvent*) { clicks_.doubleClick(*this); }
 
 // ---- push buttons ------------------------------------------------------------------
 
@@ -460,19 +446,11 @@ Frame::Frame(QWidget* parent) : ControlWidget(parent) {
 
 void Frame::setBorderStyle(int style) { setFlat(style == 0); }
 
-void Frame::mousePressEvent(QMouseEvent* event) {
-  FORMS_EMIT_MOUSE(MouseDown, event, buttonOf(event->button()));
-}
+void Frame::mousePressEvent(QMouseEvent* event) { clicks_.press(*this, *event, eventPoint(event)); }
 
-void Frame::mouseMoveEvent(QMouseEvent* event) {
-  FORMS_EMIT_MOUSE(MouseMove, event, buttonsOf(event->buttons()));
-}
+void Frame::mouseMoveEvent(QMouseEvent* event) { ClickRule::move(*this, *event, eventPoint(event)); }
 
-void Frame::mouseReleaseEvent(QMouseEvent* event) {
-  QPointer<Frame> guard(this);
-  FORMS_EMIT_MOUSE(MouseUp, event, buttonOf(event->button()));
-  if (guard && rect().contains(event->position().toPoint())) emit Click();
-}
+void Frame::mouseReleaseEvent(QMouseEvent* event) { clicks_.release(*this, *event, eventPoint(event)); }
 
 // ---- Image -------------------------------------------------------------------------
 
@@ -514,21 +492,13 @@ void Image::paintEvent(QPaintEvent*) {
   }
 }
 
-void Image::mousePressEvent(QMouseEvent* event) {
-  FORMS_EMIT_MOUSE(MouseDown, event, buttonOf(event->button()));
-}
+void Image::mousePressEvent(QMouseEvent* event) { clicks_.press(*this, *event, eventPoint(event)); }
 
-void Image::mouseMoveEvent(QMouseEvent* event) {
-  FORMS_EMIT_MOUSE(MouseMove, event, buttonsOf(event->buttons()));
-}
+void Image::mouseMoveEvent(QMouseEvent* event) { ClickRule::move(*this, *event, eventPoint(event)); }
 
-void Image::mouseReleaseEvent(QMouseEvent* event) {
-  QPointer<Image> guard(this);
-  FORMS_EMIT_MOUSE(MouseUp, event, buttonOf(event->button()));
-  if (guard && rect().contains(event->position().toPoint())) emit Click();
-}
+void Image::mouseReleaseEvent(QMouseEvent* event) { clicks_.release(*this, *event, eventPoint(event)); }
 
-void Image::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
+void Image::mouseDoubleClickEvent(QMouseEvent*) { clicks_.doubleClick(*this); }
 
 // ---- VScrollBar ----------------------------------------------------------------------
 

@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QWidget>
 
+#include "platform/forms/ClickRule.h"
 #include "platform/forms/Control.h"
 
 namespace forms {
@@ -141,7 +142,7 @@ class Label : public ControlWidget<QLabel> {
   int alignment_ = 0;
   int borderStyle_ = 0;
   int backStyle_ = 1;
-  bool pressed_ = false;
+  ClickRule clicks_;
 };
 
 // Shared behaviour of push buttons. A press raises MouseEnter (when the pointer
@@ -293,6 +294,9 @@ class Frame : public ControlWidget<QGroupBox> {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  ClickRule clicks_;
 };
 
 // Image: a picture loaded from a file. With stretch on (the default here) it
@@ -326,6 +330,7 @@ class Image : public ControlWidget<QWidget> {
  private:
   QPixmap picture_;
   bool stretch_ = true;
+  ClickRule clicks_;
 };
 
 // Vertical scroll bar. A Value outside Min..Max is refused. Change fires when

@@ -162,6 +162,14 @@ bool Form::runUnload(int mode) {
   return true;
 }
 
+std::vector<Form*> loadedWindows() {
+  std::vector<Form*> loaded;
+  for (QWidget* w : QApplication::allWidgets()) {
+    if (auto* form = qobject_cast<Form*>(w); form && form->isLoaded()) loaded.push_back(form);
+  }
+  return loaded;
+}
+
 void endProgram() {
   ++programEndingCount();
   std::vector<QPointer<Form>> forms;
@@ -392,24 +400,25 @@ void Form::hideEvent(QHideEvent* event) {
 }
 
 void Form::mousePressEvent(QMouseEvent* event) {
-  pressedOnBackground_ = true;
+  backgroundClicks_.press();
   const QPointF p = event->position();
   Form_MouseDown(buttonOf(event->button()), shiftOf(event->modifiers()), float(pixelsToTwips(p.x())),
                  float(pixelsToTwips(p.y())));
 }
 
 void Form::mouseReleaseEvent(QMouseEvent* event) {
-  QPointer<Form> guard(this);
-  const bool pressed = pressedOnBackground_;
-  pressedOnBackground_ = false;
   const QPointF p = event->position();
-  Form_MouseUp(buttonOf(event->button()), shiftOf(event->modifiers()), float(pixelsToTwips(p.x())),
-               float(pixelsToTwips(p.y())));
-  if (guard && pressed && rect().contains(p.toPoint())) Form_Click();
+  backgroundClicks_.release(
+      *this, *event,
+      [&] {
+        Form_MouseUp(buttonOf(event->button()), shiftOf(event->modifiers()), float(pixelsToTwips(p.x())),
+                     float(pixelsToTwips(p.y())));
+      },
+      [this] { Form_Click(); });
 }
 
 void Form::mouseDoubleClickEvent(QMouseEvent*) {
-  pressedOnBackground_ = true;
+  backgroundClicks_.press();
   Form_DblClick();
 }
 

@@ -23,6 +23,9 @@
 #include <cstdint>
 #include <functional>
 #include <typeindex>
+#include <vector>
+
+#include "platform/forms/ClickRule.h"
 
 class QMouseEvent;
 
@@ -153,7 +156,7 @@ class Form : public QWidget {
   bool loading_ = false;
   bool unloading_ = false;
   bool ownedByRegistry_ = false;
-  bool pressedOnBackground_ = false;
+  ClickRule backgroundClicks_;
   int64_t backColor_ = 0x8000000F;
   int borderStyle_ = vbSizable;
   int showInTaskbar_ = -1;
@@ -192,6 +195,10 @@ bool unloadWindow() {
   Form* form = detail::findWindow(std::type_index(typeid(T)));
   return form ? form->unload() : true;
 }
+
+// Every loaded window of the program: the instances of window<T>() and the
+// windows made directly, in no particular order.
+std::vector<Form*> loadedWindows();
 
 // Ends the program at once: every window is closed without its unload
 // handlers, modal loops end, and the program's exit runs (by default the

@@ -152,31 +152,15 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
 
 QPointF PictureBox::unitPoint(const QMouseEvent* event) const { return pixelsToUnits(event->position()); }
 
-void PictureBox::mousePressEvent(QMouseEvent* event) {
-  pressed_ = true;
-  const QPointF p = unitPoint(event);
-  emit MouseDown(buttonOf(event->button()), shiftOf(event->modifiers()), float(p.x()), float(p.y()));
-}
+void PictureBox::mousePressEvent(QMouseEvent* event) { clicks_.press(*this, *event, unitPoint(event)); }
 
-void PictureBox::mouseMoveEvent(QMouseEvent* event) {
-  const QPointF p = unitPoint(event);
-  emit MouseMove(buttonsOf(event->buttons()), shiftOf(event->modifiers()), float(p.x()), float(p.y()));
-}
+void PictureBox::mouseMoveEvent(QMouseEvent* event) { ClickRule::move(*this, *event, unitPoint(event)); }
 
-void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-  QPointer<PictureBox> guard(this);
-  const bool wasPressed = pressed_;
-  pressed_ = false;
-  const QPointF p = unitPoint(event);
-  emit MouseUp(buttonOf(event->button()), shiftOf(event->modifiers()), float(p.x()), float(p.y()));
-  if (guard && wasPressed && rect().contains(event->position().toPoint())) emit Click();
-}
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) { clicks_.release(*this, *event, unitPoint(event)); }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
   QPointer<PictureBox> guard(this);
-  pressed_ = true;
-  const QPointF p = unitPoint(event);
-  emit MouseDown(buttonOf(event->button()), shiftOf(event->modifiers()), float(p.x()), float(p.y()));
+  clicks_.press(*this, *event, unitPoint(event));
   if (guard) emit DblClick();
 }
 

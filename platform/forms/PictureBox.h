@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "platform/forms/Canvas.h"
+#include "platform/forms/ClickRule.h"
 #include "platform/forms/Control.h"
 
 namespace forms {
@@ -85,7 +86,7 @@ class PictureBox : public ControlWidget<QWidget>, public Canvas, public ScaledCo
   QPainter* painter_ = nullptr;
   int borderStyle_ = 1;
   int64_t paintedBack_ = -1;
-  bool pressed_ = false;
+  ClickRule clicks_;
 };
 
 }  // namespace forms

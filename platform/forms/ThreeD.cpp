@@ -55,30 +55,13 @@ void Panel3D::paintEvent(QPaintEvent*) {
                    caption_);
 }
 
-void Panel3D::mousePressEvent(QMouseEvent* event) {
-  pressed_ = true;
-  const QPointF p = eventPoint(event);
-  emit MouseDown(buttonOf(event->button()), shiftOf(event->modifiers()), float(p.x()), float(p.y()));
-}
+void Panel3D::mousePressEvent(QMouseEvent* event) { clicks_.press(*this, *event, eventPoint(event)); }
 
-void Panel3D::mouseMoveEvent(QMouseEvent* event) {
-  const QPointF p = eventPoint(event);
-  emit MouseMove(buttonsOf(event->buttons()), shiftOf(event->modifiers()), float(p.x()), float(p.y()));
-}
+void Panel3D::mouseMoveEvent(QMouseEvent* event) { ClickRule::move(*this, *event, eventPoint(event)); }
 
-void Panel3D::mouseReleaseEvent(QMouseEvent* event) {
-  QPointer<Panel3D> guard(this);
-  const bool wasPressed = pressed_;
-  pressed_ = false;
-  const QPointF p = eventPoint(event);
-  emit MouseUp(buttonOf(event->button()), shiftOf(event->modifiers()), float(p.x()), float(p.y()));
-  if (guard && wasPressed && rect().contains(event->position().toPoint())) emit Click();
-}
+void Panel3D::mouseReleaseEvent(QMouseEvent* event) { clicks_.release(*this, *event, eventPoint(event)); }
 
-void Panel3D::mouseDoubleClickEvent(QMouseEvent*) {
-  pressed_ = true;
-  emit DblClick();
-}
+void Panel3D::mouseDoubleClickEvent(QMouseEvent*) { clicks_.doubleClick(*this); }
 
 Frame3D::Frame3D(QWidget* parent) : Frame(parent) {}
 

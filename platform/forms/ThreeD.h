@@ -42,7 +42,7 @@ class Panel3D : public ControlWidget<QFrame> {
   int alignment_ = 2;
   int bevelOuter_ = 2;
   int bevelWidth_ = 1;
-  bool pressed_ = false;
+  ClickRule clicks_;
 };
 
 // Captioned 3-D frame (container).

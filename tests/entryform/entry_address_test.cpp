@@ -3,8 +3,8 @@
 // mode, and keeps its own lists.
 #include "support/EntryFixture.h"
 
-#include "controls/address/AddressFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "support/AddressFixture.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "entryform/Manual3Frm.h"
 #include "entryform/PrintFrm.h"
 #include "entryform/SelectPrerecFrm.h"
+#include "support/Twips.h"
 #include "support/WorkFolder.h"
 
 namespace {
@@ -96,7 +97,7 @@ class Manual : public WorkFolder {
     WorkFolder::TearDown();
   }
   void clickRow(Manual3Frm& m, int row) {
-    const QPoint at(30, m.IndexGrid->rowPos(row) / 15 + 5);
+    const QPoint at(30, pixelsOf(m.IndexGrid->rowPos(row)) + 5);
     clickAt(m.IndexGrid->viewport(), at);
   }
   int64_t titleColor(Manual3Frm& m, int row) {
@@ -192,7 +193,7 @@ class PrintSetup : public WorkFolder {
     p.show();
     forms::DoEvents();
     p.DataGrid->setLeftCol(col > 8 ? col - 6 : 1);
-    const QPoint at(p.DataGrid->colPos(col) / 15 + 5, p.DataGrid->rowPos(1) / 15 + 5);
+    const QPoint at(pixelsOf(p.DataGrid->colPos(col)) + 5, pixelsOf(p.DataGrid->rowPos(1)) + 5);
     clickAt(p.DataGrid->viewport(), at);
   }
   int64_t cellColor(PrintFrm& p, int col) {

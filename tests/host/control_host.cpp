@@ -32,6 +32,8 @@
 #include "platform/automation/ControlSite.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Fonts.h"
+#include "support/GridCells.h"
+#include "support/GridMouse.h"
 
 using namespace automation;
 
@@ -64,16 +66,6 @@ flexgrid::FlexGrid* pickGridOf(Control* control) {
   return nullptr;
 }
 
-int64_t foreColorAt(flexgrid::FlexGrid* g, int r, int c) {
-  const int row = g->row(), col = g->col();
-  g->setRow(r);
-  g->setCol(c);
-  const int64_t colour = g->cellForeColor();
-  g->setRow(row);
-  g->setCol(col);
-  return colour;
-}
-
 void printGrid(Control* control) {
   flexgrid::FlexGrid* g = pickGridOf(control);
   if (!g) {
@@ -86,7 +78,7 @@ void printGrid(Control* control) {
     bool blue = false;
     for (int c = 0; c < g->cols(); ++c) {
       cells << g->textMatrix(r, c);
-      if (!g->textMatrix(r, c).isEmpty() && foreColorAt(g, r, c) == 0xFF0000) blue = true;
+      if (!g->textMatrix(r, c).isEmpty() && cellForeColorAt(g, r, c) == 0xFF0000) blue = true;
     }
     while (!cells.isEmpty() && cells.last().isEmpty()) cells.removeLast();
     out(QStringLiteral("  %1: %2%3")
@@ -102,16 +94,7 @@ void clickRow(flexgrid::FlexGrid* g, int row) {
   int widest = 0;
   for (int c = 1; c < g->cols(); ++c)
     if (g->colWidth(c) > g->colWidth(widest)) widest = c;
-  QWidget* vp = g->viewport();
-  const QPoint inGrid((g->colPos(widest) + g->colWidth(widest) / 2) / 15,
-                      (g->rowPos(row) + g->rowHeight(row) / 2) / 15);
-  const QPointF at = vp->mapFrom(g, inGrid);
-  QMouseEvent press(QEvent::MouseButtonPress, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QApplication::sendEvent(vp, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QApplication::sendEvent(vp, &release);
+  clickGridCell(g, row, widest);
 }
 
 void runCall(ControlSite& site, const Step& step) {
@@ -186,7 +169,7 @@ int main(int argc, char** argv) {
     out(QStringLiteral("Click: pDate1 = %1").arg(site.getProperty(QStringLiteral("pDate1")).toString()));
   });
   for (const auto& [name, value] : sets) site.setProperty(name, Variant(value));
-  window.resize(int((site.width() + 600) / 15), int((site.height() + 600) / 15));
+  window.resize(int(pixelsOf(site.width() + 600)), int(pixelsOf(site.height() + 600)));
   window.show();
   QApplication::processEvents();
 
@@ -205,8 +188,8 @@ int main(int argc, char** argv) {
     }
   }
   // The window grows with the control (a list pops up below it).
-  window.resize(std::max(window.width(), int((site.width() + 600) / 15)),
-                std::max(window.height(), int((site.top() + site.height() + 300) / 15)));
+  window.resize(std::max(window.width(), int(pixelsOf(site.width() + 600))),
+                std::max(window.height(), int(pixelsOf(site.top() + site.height() + 300))));
 
   if (!shot.isEmpty()) {
     QTimer::singleShot(500, [&] {

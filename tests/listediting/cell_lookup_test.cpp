@@ -6,8 +6,8 @@
 // control's fixture, the single-kanji file by hand.
 #include <QProcess>
 
-#include "../controls/address/AddressFixture.h"
-#include "../controls/postnum/AddressFileWriter.h"
+#include "support/AddressFileWriter.h"
+#include "support/AddressFixture.h"
 #include "support/CellEditingFixture.h"
 #include "support/GridMouse.h"
 #include "support/KanaKanjiFixture.h"
@@ -447,14 +447,12 @@ class CellLookupThroughTheWindow : public CellLookup {
  protected:
   QWidget* under(int r, int c) const {
     const flexgrid::FlexGrid& g = *list->MemberGrid;
-    const QPoint at(int((g.colPos(c) + g.colWidth(c) / 2.0) / 15.0),
-                    int((g.rowPos(r) + g.rowHeight(r) / 2.0) / 15.0));
+    const QPoint at = gridCellMiddle(g, r, c).toPoint();
     return list->childAt(g.viewport()->mapTo(list, g.viewport()->mapFrom(&g, at)));
   }
   void clickThroughWindow(int r, int c) {
     const flexgrid::FlexGrid& g = *list->MemberGrid;
-    const QPoint at(int((g.colPos(c) + g.colWidth(c) / 2.0) / 15.0),
-                    int((g.rowPos(r) + g.rowHeight(r) / 2.0) / 15.0));
+    const QPoint at = gridCellMiddle(g, r, c).toPoint();
     const QPoint inWindow = g.viewport()->mapTo(list, g.viewport()->mapFrom(&g, at));
     QWidget* target = list->childAt(inWindow);
     ASSERT_NE(target, nullptr);

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "support/FileSizeLimit.h"
+#include "support/Twips.h"
 
 namespace {
 
@@ -106,8 +107,9 @@ TEST_F(ListFile, LongFileLoadsWhole) {
   // the number column widens for five digits: row 10055 keeps the room that
   // the designed width leaves around "9999"
   const QFontMetricsF digits(w.MemberGrid->font());
-  const int margin = 650 - digits.horizontalAdvance(QStringLiteral("9999")) * 15;
-  EXPECT_GE(w.MemberGrid->colWidth(0), digits.horizontalAdvance(QStringLiteral("10055")) * 15 + margin);
+  const int margin = 650 - forms::pixelsToTwips(digits.horizontalAdvance(QStringLiteral("9999")));
+  EXPECT_GE(w.MemberGrid->colWidth(0),
+            forms::pixelsToTwips(digits.horizontalAdvance(QStringLiteral("10055"))) + margin);
   ASSERT_TRUE(w.SaveMemberData(path("long.csv")));
   EXPECT_EQ(readFile(path("long.csv")), lines);
 }

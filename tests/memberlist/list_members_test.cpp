@@ -7,6 +7,7 @@
 #include "platform/forms/Events.h"
 #include "support/GridMouse.h"
 #include "support/ListWindowFixture.h"
+#include "support/Twips.h"
 
 namespace {
 
@@ -194,7 +195,7 @@ TEST_F(ListMembers, RightPressOnRowNumberMarksTheRow) {
   w.MemberGrid->setRow(3);  // the press is read from the grid's mouse row and column
   TavimoBas.ModifyRowNum = 0;
   w.InsertOneLineMenu->setEnabled(false);
-  const QPoint numberCell(w.MemberGrid->colPos(0) / 15 + 5, w.MemberGrid->rowPos(3) / 15 + 5);
+  const QPoint numberCell(pixelsOf(w.MemberGrid->colPos(0)) + 5, pixelsOf(w.MemberGrid->rowPos(3)) + 5);
   QMouseEvent press(QEvent::MouseButtonPress, numberCell, w.MemberGrid->viewport()->mapToGlobal(numberCell),
                     Qt::RightButton, Qt::RightButton, Qt::NoModifier);
   QCoreApplication::sendEvent(w.MemberGrid->viewport(), &press);

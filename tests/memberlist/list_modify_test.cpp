@@ -1,19 +1,10 @@
 #include "support/ListOpsFixture.h"
 
-#include "UnloadEntry.h"
 #include "entryform/TavimoMainFrm.h"
 
 namespace {
 
-// The modify command leaves the entry window loaded in modify mode: it goes
-// with the test, so that no later test finds it so.
-class ModifyRowTest : public ListOpsTest {
- protected:
-  void TearDown() override {
-    unloadEntryAndList(msgBox);
-    ListOpsTest::TearDown();
-  }
-};
+using ModifyRowTest = ListOpsTest;
 
 TEST_F(ModifyRowTest, ModifyBringsTheMarkedRowIntoTheEntryWindowAndHidesTheList) {
   TavimoMainFrm& entry = forms::window<TavimoMainFrm>();  // loaded first, as at start-up

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "entryform/PrintFrm.h"
+#include "support/Twips.h"
 
 namespace {
 
@@ -23,10 +24,10 @@ int pdfPages(const QString& path) {
 void clickItem(flexgrid::FlexGrid& g, int c) {
   // A column beyond the grid's right edge is scrolled into view first, as the
   // user does.
-  if ((g.colPos(c) + g.colWidth(c)) / 15 > g.viewport()->width()) g.setLeftCol(c);
-  const double border = g.rowPos(0) / 15.0;
-  const QPointF at((g.colPos(c) + g.colWidth(c) / 2) / 15.0 - border,
-                   (g.rowPos(1) + g.rowHeight(1) / 2) / 15.0 - border);
+  if (pixelsOf(g.colPos(c) + g.colWidth(c)) > g.viewport()->width()) g.setLeftCol(c);
+  const double border = pixelsOf(g.rowPos(0));
+  const QPointF at(pixelsOf(g.colPos(c) + g.colWidth(c) / 2) - border,
+                   pixelsOf(g.rowPos(1) + g.rowHeight(1) / 2) - border);
   for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
     QMouseEvent e(type, at, g.viewport()->mapToGlobal(at), Qt::LeftButton,
                   type == QEvent::MouseButtonPress ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton,

@@ -1,9 +1,9 @@
 // A member registered on the entry window lands in the list's grid and in the
 // saved member file; the duplicate check asks before a second registration.
-#include "UnloadEntry.h"
 #include "entryform/TavimoMainFrm.h"
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/Form.h"
+#include "support/ProgramWindows.h"
 #include "support/WorkFolder.h"
 
 namespace {
@@ -11,7 +11,7 @@ namespace {
 class Registration : public WorkFolder {
  protected:
   void TearDown() override {
-    unloadEntryAndList(msg());
+    unloadProgramWindows(msg());
     WorkFolder::TearDown();
   }
 };

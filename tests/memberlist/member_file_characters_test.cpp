@@ -1,11 +1,11 @@
 // Every character a user can type reaches the member file: the JIS forms that
 // Linux input methods produce are saved as their code page twins, and a
 // character the member file cannot hold is never turned into '?' unasked.
-#include "UnloadEntry.h"
 #include "entryform/TavimoMainFrm.h"
 #include "listmodel/MemberFile.h"
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/Form.h"
+#include "support/ProgramWindows.h"
 #include "support/WorkFolder.h"
 
 namespace {
@@ -22,7 +22,7 @@ class MemberFileCharacters : public WorkFolder {
     list = &forms::window<ShowListFrm>();
   }
   void TearDown() override {
-    unloadEntryAndList(msg());
+    unloadProgramWindows(msg());
     WorkFolder::TearDown();
   }
   // Registers a member whose second address line is `address2`.

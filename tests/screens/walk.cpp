@@ -35,6 +35,7 @@
 #include "platform/forms/Events.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/text/Cp932.h"
+#include "support/Twips.h"
 
 namespace {
 
@@ -241,7 +242,7 @@ void walk() {
   manual.show(forms::vbModeless, &entry);
   settle();
   for (int row = 0; row < manual.IndexGrid->rows(); ++row) {
-    click(manual.IndexGrid->viewport(), QPoint(30, int(manual.IndexGrid->rowPos(row) / 15) + 5));
+    click(manual.IndexGrid->viewport(), QPoint(30, int(pixelsOf(manual.IndexGrid->rowPos(row))) + 5));
     if (!manual.ItemNameLbl->caption().isEmpty()) break;
   }
   shoot(&manual, QStringLiteral("08-manual"));

@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "../controls/keyboard/PadPointer.h"
 #include "core/Prefectures.h"
 #include "core/Romaji.h"
 #include "core/TextRoutines.h"
@@ -20,6 +19,8 @@
 #include "platform/forms/Clock.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ThreeD.h"
+#include "support/GridMouse.h"
+#include "support/PadPointer.h"
 #include "support/WorkFolder.h"
 
 class CellEditingTest : public WorkFolder {
@@ -98,7 +99,7 @@ class CellEditingTest : public WorkFolder {
   void press(int r, int c, Qt::MouseButton button = Qt::LeftButton) {
     flexgrid::FlexGrid& g = *list->MemberGrid;
     if (c > 0 && c < g.leftCol()) g.setLeftCol(c);
-    const QPointF at((g.colPos(c) + g.colWidth(c) / 2.0) / 15.0, (g.rowPos(r) + g.rowHeight(r) / 2.0) / 15.0);
+    const QPointF at = gridCellMiddle(g, r, c);
     const QPointF vp = g.viewport()->mapFrom(&g, at);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
       QMouseEvent e(type, vp, g.viewport()->mapToGlobal(vp), button,

@@ -4,6 +4,7 @@
 
 #include "entryform/TavimoMainFrm.h"
 #include "memberlist/ShowListFrm.h"
+#include "support/ProgramWindows.h"
 #include "support/WorkFolder.h"
 
 class EntryFixture : public WorkFolder {
@@ -18,13 +19,7 @@ class EntryFixture : public WorkFolder {
   }
 
   void TearDown() override {
-    // Leave without questions: every question left is answered No.
-    for (int i = 0; i < 4; ++i) msg().answer(forms::vbNo);
-    // Windows are hidden and their events run before they go.
-    if (forms::isWindowLoaded<ShowListFrm>()) forms::window<ShowListFrm>().hide();
-    forms::DoEvents();
-    forms::unloadWindow<TavimoMainFrm>();
-    forms::unloadWindow<ShowListFrm>();
+    unloadProgramWindows(msg());
     WorkFolder::TearDown();
   }
 

@@ -7,11 +7,19 @@
 #include <QMouseEvent>
 
 #include "platform/flexgrid/FlexGrid.h"
+#include "support/Twips.h"
+
+// The middle of cell (row, col) in the grid's own pixels.
+inline QPointF gridCellMiddle(const flexgrid::FlexGrid& grid, int row, int col) {
+  return QPointF(pixelsOf(grid.colPos(col) + grid.colWidth(col) / 2.0),
+                 pixelsOf(grid.rowPos(row) + grid.rowHeight(row) / 2.0));
+}
 
 inline void clickGridCell(flexgrid::FlexGrid* grid, int row, int col, int xTwips = -1) {
   QWidget* vp = grid->viewport();
   const int x = xTwips < 0 ? grid->colWidth(col) / 2 : xTwips;
-  const QPoint inGrid((grid->colPos(col) + x) / 15, (grid->rowPos(row) + grid->rowHeight(row) / 2) / 15);
+  const QPoint inGrid(pixelsOf(grid->colPos(col) + x),
+                      pixelsOf(grid->rowPos(row) + grid->rowHeight(row) / 2));
   const QPointF at = vp->mapFrom(grid, inGrid);
   QMouseEvent press(QEvent::MouseButtonPress, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);

@@ -12,6 +12,8 @@
 #include "platform/forms/Events.h"
 #include "platform/forms/Menu.h"
 #include "support/ListWindowFixture.h"
+#include "support/ProgramWindows.h"
+#include "support/Twips.h"
 
 // Members by reading (half-width, as the file holds them) and name, in input order.
 struct Member {
@@ -28,16 +30,7 @@ inline const Member kFiveMembers[] = {
 // find windows do; `list` here is that window.
 class ListOpsTest : public ListWindowTest {
  protected:
-  void TearDown() override {
-    // The window is hidden and its events run before it goes: a later test's
-    // window never receives the activation meant for this one.
-    if (list) list->hide();
-    forms::DoEvents();
-    TavimoBas.QuittingFlag = kTrue;
-    forms::unloadWindow<SearchNameFrm>();
-    forms::unloadWindow<SortFrm>();
-    forms::unloadWindow<ShowListFrm>();
-  }
+  void TearDown() override { unloadProgramWindows(msgBox); }
 
   // Writes the members (input order 1, 2, ... in field 0) as the current member
   // file and shows the list window on it.
@@ -76,9 +69,9 @@ class ListOpsTest : public ListWindowTest {
   void clickCell(int r, int c, Qt::MouseButton button) {
     flexgrid::FlexGrid& g = *list->MemberGrid;
     g.setTopRow(r > 1 ? r : 1);
-    const double border = g.rowPos(0) / 15.0;
-    const QPointF at((g.colPos(c) + g.colWidth(c) / 2) / 15.0 - border,
-                     (g.rowPos(r) + g.rowHeight(r) / 2) / 15.0 - border);
+    const double border = pixelsOf(g.rowPos(0));
+    const QPointF at(pixelsOf(g.colPos(c) + g.colWidth(c) / 2) - border,
+                     pixelsOf(g.rowPos(r) + g.rowHeight(r) / 2) - border);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
       QMouseEvent e(type, at, g.viewport()->mapToGlobal(at), button,
                     type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton,

@@ -10,6 +10,7 @@ using TestApplication = QCoreApplication;
 #include <QApplication>
 
 #include "platform/forms/Clock.h"
+#include "support/LoadedWindowCheck.h"
 using TestApplication = QApplication;
 
 namespace {
@@ -36,7 +37,10 @@ int main(int argc, char** argv) {
 #endif
   ::testing::InitGoogleTest(&argc, argv);
 #ifndef TAVIMO_WINDOW_FREE_TESTS
+  // A test's end reaches the listeners last appended first: the check of loaded
+  // windows runs before the unloaded windows are deleted.
   ::testing::UnitTest::GetInstance()->listeners().Append(new DeleteUnloadedWindows);
+  installLoadedWindowCheck();
 #endif
   return RUN_ALL_TESTS();
 }

@@ -10,9 +10,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "AddressFixture.h"
 #include "platform/automation/ControlSite.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "support/AddressFixture.h"
+#include "support/GridCells.h"
+#include "support/GridMouse.h"
+#include "support/HostedControl.h"
 
 using namespace automation;
 using namespace addressfixture;
@@ -21,13 +24,12 @@ namespace {
 
 constexpr int64_t kBlue = 0xFF0000;
 
-class AddressControl : public ::testing::Test {
+class AddressControl : public HostedControlTest {
  protected:
   void SetUp() override {
-    qunsetenv("TAVIMO_CONTROL_REGISTRY");  // the registry the build wrote
+    HostedControlTest::SetUp();
     writeAll(dir.path());
-    host.resize(900, 700);
-    host.show();
+    showWindow();
     a = open("SetAddress61", events);
     grid = a->control()->findChild<flexgrid::FlexGrid*>("CityNameGrid");
     box = a->control()->findChild<QLineEdit*>("Address1Txt");
@@ -38,16 +40,7 @@ class AddressControl : public ::testing::Test {
 
   // A site set up as the hosts set theirs at load.
   std::unique_ptr<ControlSite> open(const QString& name, QStringList& log) {
-    auto site = std::make_unique<ControlSite>(&host, "Pelorin.SetAddress6", name);
-    EXPECT_FALSE(site->isEmpty());
-    if (const ClassInfo* info = site->classInfo())
-      for (const MemberInfo& m : info->members)
-        if (m.kind == MemberKind::Event)
-          site->bindEvent(m.name, [&log, n = m.name](Args& args) {
-            QStringList texts;
-            for (const Variant& v : args) texts << v.toString();
-            log << QStringLiteral("%1(%2)").arg(n, texts.join(","));
-          });
+    auto site = host("Pelorin.SetAddress6", name, log, true);
     site->setProperty("AddressDB", dir.filePath("JpnAdrDB4.sdb"));
     site->setProperty("CityFuriganaDB", dir.filePath("VAdrNameDB4.sdb"));
     site->setProperty("TownKajiDB", dir.filePath("TownHeadKana2.sdb"));
@@ -85,29 +78,12 @@ class AddressControl : public ::testing::Test {
       out << (city ? grid->textMatrix(r, 0) + u' ' : QString()) + grid->textMatrix(r, 1);
     return out;
   }
-  int64_t colourAt(int r, int c) const {
-    const int row = grid->row(), col = grid->col();
-    grid->setRow(r);
-    grid->setCol(c);
-    const int64_t colour = grid->cellForeColor();
-    grid->setRow(row);
-    grid->setCol(col);
-    return colour;
-  }
+  int64_t colourAt(int r, int c) const { return cellForeColorAt(grid, r, c); }
 
   void click(int row) {
     events.clear();
     grid->setTopRow(row);
-    QWidget* vp = grid->viewport();
-    const QPoint inGrid((grid->colPos(1) + grid->colWidth(1) / 2) / 15,
-                        (grid->rowPos(row) + grid->rowHeight(row) / 2) / 15);
-    const QPointF at = vp->mapFrom(grid, inGrid);
-    QMouseEvent press(QEvent::MouseButtonPress, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(vp, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(vp, &release);
+    clickGridCell(grid, row, 1);
   }
   void enter(int row) {
     events.clear();
@@ -117,9 +93,6 @@ class AddressControl : public ::testing::Test {
     QApplication::sendEvent(grid, &e);
   }
 
-  QTemporaryDir dir;
-  QWidget host;
-  QStringList events;
   std::unique_ptr<ControlSite> a;
   flexgrid::FlexGrid* grid = nullptr;
   QLineEdit* box = nullptr;

@@ -5,13 +5,13 @@
 
 #include <QTemporaryDir>
 
-#include "AddressFixture.h"
 #include "controls/address/AddressParser.h"
 #include "controls/address/AddressText.h"
 #include "controls/address/KanjiCandidates.h"
 #include "controls/address/TownMatching.h"
 #include "controls/lookupdata/AddressDataFile.h"
 #include "controls/lookupdata/CityReadingFile.h"
+#include "support/AddressFixture.h"
 
 using namespace address;
 using namespace addressfixture;

@@ -3,15 +3,9 @@
 // mouse events on its grid and its own box.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QTemporaryDir>
-#include <QWidget>
-
-#include "platform/automation/ControlSite.h"
-#include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Controls.h"
+#include "support/GridMouse.h"
+#include "support/HostedControl.h"
 #include "support/KanaKanjiFixture.h"
 
 using namespace automation;
@@ -39,12 +33,11 @@ KanaKanjiFixture smallDictionary() {
   return f;
 }
 
-class InsertKanjiTest : public ::testing::Test {
+class InsertKanjiTest : public HostedControlTest {
  protected:
   void SetUp() override {
-    qunsetenv("TAVIMO_CONTROL_REGISTRY");  // the registry the build wrote
-    window.resize(800, 600);
-    window.show();
+    HostedControlTest::SetUp();
+    showWindow();
     dictionary = dir.filePath("OneKanjiFrigana.sdb");
     smallDictionary().write(dictionary);
     site = makeSite("InsertKanjiCtl1");
@@ -54,11 +47,7 @@ class InsertKanjiTest : public ::testing::Test {
   }
 
   std::unique_ptr<ControlSite> makeSite(const char* name) {
-    auto s = std::make_unique<ControlSite>(&window, "Fennowy.InsertKanjiCtl", name);
-    EXPECT_FALSE(s->isEmpty());
-    for (const char* event : {"Push", "Pull", "OutGridFocus", "MouseMove"})
-      s->bindEvent(event, [this, event](Args&) { events << event; });
-    s->bindEvent("OutOneKanji", [this](Args& a) { events << "OutOneKanji(" + a[0].toString() + ")"; });
+    auto s = host("Fennowy.InsertKanjiCtl", name, events, true);
     s->setProperty("OneKanjiKanaDB", dictionary);
     return s;
   }
@@ -66,40 +55,19 @@ class InsertKanjiTest : public ::testing::Test {
   // The host's set-up: host mode, as both windows of the program make it.
   void hostMode() { site->setProperty("VisibleText", false); }
 
-  void search(const QString& reading) {
-    Args a{Variant(reading)};
-    site->call("SetInsertKanji", a);
-  }
-  QString shown() const {
-    QString out;
-    for (int r = 0; r < grid->rows(); ++r) out += grid->textMatrix(r, 0);
-    return out;
-  }
+  void search(const QString& reading) { call(*site, "SetInsertKanji", {Variant(reading)}); }
+  QString shown() const { return column(grid).join(QString()); }
 
   void key(QWidget* w, int qtKey, QEvent::Type type = QEvent::KeyPress) {
-    QKeyEvent e(type, qtKey, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
+    HostedControlTest::key(w, qtKey, Qt::NoModifier, type);
   }
-  void clickRow(int row) {
-    QWidget* vp = grid->viewport();
-    const QPointF at = vp->mapFrom(
-        grid, QPoint(grid->colWidth(0) / 30, (grid->rowPos(row) + grid->rowHeight(row) / 2) / 15));
-    QMouseEvent press(QEvent::MouseButtonPress, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(vp, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(vp, &release);
-  }
+  void clickRow(int row) { clickGridCell(grid, row, 0); }
   bool selectionActive() const { return grid->highLight() == 1 && grid->focusRect() == 0; }
 
-  QTemporaryDir dir;
   QString dictionary;
-  QWidget window;
   std::unique_ptr<ControlSite> site;
   flexgrid::FlexGrid* grid = nullptr;
   forms::TextBox* box = nullptr;
-  QStringList events;
 };
 
 TEST_F(InsertKanjiTest, EachReadingLengthFindsItsKanjiSortedWithoutRepeats) {
@@ -119,7 +87,7 @@ TEST_F(InsertKanjiTest, EachReadingLengthFindsItsKanjiSortedWithoutRepeats) {
     EXPECT_EQ(shown(), S(c.kanji)) << QString::fromUtf16(c.reading).toStdString();
     EXPECT_TRUE(grid->visible());
     EXPECT_EQ(grid->row(), 0);
-    EXPECT_EQ(events, QStringList{"Push"});
+    EXPECT_EQ(events, QStringList{"Push()"});
   }
 }
 
@@ -210,7 +178,7 @@ TEST_F(InsertKanjiTest, GridAndBoxKeys) {
     search(S(u"カ"));
     events.clear();
     key(grid, k);
-    EXPECT_EQ(events, QStringList{"Pull"});
+    EXPECT_EQ(events, QStringList{"Pull()"});
     EXPECT_FALSE(grid->visible());
   }
 
@@ -226,7 +194,7 @@ TEST_F(InsertKanjiTest, GridAndBoxKeys) {
   EXPECT_EQ(grid->row(), 0);
   EXPECT_TRUE(events.isEmpty());
   key(grid, Qt::Key_Up);
-  EXPECT_EQ(events, QStringList{"OutGridFocus"});
+  EXPECT_EQ(events, QStringList{"OutGridFocus()"});
   EXPECT_FALSE(selectionActive());
   EXPECT_TRUE(grid->visible());
 

@@ -3,16 +3,12 @@
 // keyed as the user does, on a small dictionary laid out by the builder's writer.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFile>
-#include <QKeyEvent>
-#include <QTemporaryDir>
 
 #include "controls/kanjiname/SetKanjiName.h"
-#include "platform/automation/ControlSite.h"
-#include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Controls.h"
 #include "support/GridMouse.h"
+#include "support/HostedControl.h"
 #include "tools/names/NameDictionaryWriter.h"
 
 using namespace automation;
@@ -41,11 +37,10 @@ QByteArray dictionary() {
   return namedict::LayOutNameDictionary(family, given);
 }
 
-class KanjiNameTest : public ::testing::Test {
+class KanjiNameTest : public HostedControlTest {
  protected:
   void SetUp() override {
-    qunsetenv("TAVIMO_CONTROL_REGISTRY");  // the registry the build wrote
-    ASSERT_TRUE(dir.isValid());
+    HostedControlTest::SetUp();
     file = dir.filePath("VNameDB.sdb");
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -60,18 +55,7 @@ class KanjiNameTest : public ::testing::Test {
   }
 
   std::unique_ptr<ControlSite> makeSite(const QString& name, QStringList& log) {
-    auto s = std::make_unique<ControlSite>(&host, "Sunevo.SetKanjiName", name);
-    EXPECT_FALSE(s->isEmpty());
-    for (const MemberInfo& m : s->classInfo()->members) {
-      if (m.kind != MemberKind::Event || m.name == "MouseMove") continue;
-      const QString event = m.name;
-      s->bindEvent(event, [&log, event](Args& a) {
-        QStringList texts;
-        for (const Variant& v : a) texts << v.toString();
-        log << event + "(" + texts.join(",") + ")";
-      });
-    }
-    return s;
+    return host("Sunevo.SetKanjiName", name, log);
   }
 
   // As the hosts set it at load.
@@ -82,39 +66,21 @@ class KanjiNameTest : public ::testing::Test {
   }
 
   Variant call(const char* method, Args a = {}) {
-    Status s = Status::Failed;
-    const Variant result = site->call(method, a, &s);
-    EXPECT_EQ(s, Status::Ok) << method;
-    lastArgs = a;
-    return result;
+    return HostedControlTest::call(*site, method, a, &lastArgs);
   }
 
   // The control's GridMode (a field of the object; no call into the library).
   int mode() const { return static_cast<SetKanjiName*>(site->control())->GridMode; }
 
-  QStringList rows(int col = 0) const {
-    QStringList out;
-    for (int r = 0; r < grid->rows(); ++r) out << grid->textMatrix(r, col);
-    return out;
-  }
-
-  QStringList take() { return std::exchange(events, {}); }
-
-  void key(QWidget* w, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier,
-           QEvent::Type type = QEvent::KeyPress) {
-    QKeyEvent e(type, qtKey, mods);
-    QApplication::sendEvent(w, &e);
-  }
+  QStringList rows(int col = 0) const { return column(grid, col); }
   void clickRow(int row) { clickGridCell(grid, row, 0, 100); }
 
-  QTemporaryDir dir;
   QString file;
-  QWidget host;
   std::unique_ptr<ControlSite> site;
   flexgrid::FlexGrid* grid = nullptr;
   forms::TextBox* reading = nullptr;
   forms::TextBox* kanji = nullptr;
-  QStringList events, changed;
+  QStringList changed;
   Args lastArgs;
 };
 
@@ -296,7 +262,7 @@ TEST_F(KanjiNameTest, HostModePicksDrillDownAndReportTheName) {
 
 TEST_F(KanjiNameTest, OwnBoxesTakeThePicks) {
   site->setProperty("KanjiNameDB", file);
-  host.show();
+  window.show();
   reading->setText(U(u"ヤマダ"));
   key(reading, Qt::Key_Return);
   EXPECT_EQ(mode(), 4);
@@ -416,7 +382,7 @@ TEST_F(KanjiNameTest, ReadingChecks) {
 
 TEST_F(KanjiNameTest, GridKeys) {
   hostMode();
-  host.show();
+  window.show();
   call("SearchFirstName", {Variant(U(u"タカ"))});  // 12 rows
   take();
   call("InGridFocus");

@@ -8,10 +8,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "SlotFile.h"
 #include "controls/lookupdata/AddressDataFile.h"
 #include "controls/lookupdata/AddressTables.h"
 #include "controls/lookupdata/PostNumIndex.h"
+#include "support/SlotFile.h"
 
 using namespace lookupdata;
 using fixture::columns;

@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "SlotFile.h"
 #include "controls/lookupdata/CityReadingFile.h"
+#include "support/SlotFile.h"
 
 using namespace lookupdata;
 using fixture::columns;

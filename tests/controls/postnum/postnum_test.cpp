@@ -3,79 +3,39 @@
 // its grid picked by mouse and keys, on a small address file written here.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QTemporaryDir>
-#include <QWidget>
-
-#include "AddressFileWriter.h"
-#include "platform/automation/ControlSite.h"
-#include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Controls.h"
+#include "support/AddressFileWriter.h"
 #include "support/GridMouse.h"
+#include "support/HostedControl.h"
 
 using namespace automation;
 
 namespace {
 
-class PostNumTest : public ::testing::Test {
+class PostNumTest : public HostedControlTest {
  protected:
   void SetUp() override {
-    qunsetenv("TAVIMO_CONTROL_REGISTRY");  // the registry the build wrote
-    ASSERT_TRUE(dir.isValid());
+    HostedControlTest::SetUp();
     file = dir.filePath("JpnAdrDB4.sdb");
     ASSERT_TRUE(fixture::sampleAddresses().write(file));
-    site = std::make_unique<ControlSite>(&host, "Baltice.SetPostNum4", "SetPostNum41");
-    ASSERT_FALSE(site->isEmpty());
+    site = host("Baltice.SetPostNum4", "SetPostNum41", events);
     grid = site->control()->findChild<flexgrid::FlexGrid*>("PostNumGrid");
     box = site->control()->findChild<forms::TextBox*>("PostNum1Txt");
     ASSERT_TRUE(grid && box);
-    for (const MemberInfo& m : site->classInfo()->members) {
-      if (m.kind != MemberKind::Event) continue;
-      const QString name = m.name;
-      if (name == "MouseMove") continue;
-      site->bindEvent(name, [this, name](Args& a) {
-        QStringList texts;
-        for (const Variant& v : a) texts << v.toString();
-        events << name + "(" + texts.join(",") + ")";
-      });
-    }
     // As the hosts set it at load.
     site->setProperty("PostNumDB", file);
     site->setProperty("GridFont", "12");
     site->setProperty("VisibleText", false);
   }
 
-  void type(const QString& text) {
-    Args a{Variant(text)};
-    Status s = Status::Failed;
-    site->call("SetPostNum", a, &s);
-    ASSERT_EQ(s, Status::Ok) << text.toStdString();
-  }
-
-  QStringList rows() const {
-    QStringList out;
-    for (int r = 0; r < grid->rows(); ++r) out << grid->textMatrix(r, 0);
-    return out;
-  }
-
-  QStringList take() { return std::exchange(events, {}); }
-
-  void key(QWidget* w, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier,
-           QEvent::Type type = QEvent::KeyPress) {
-    QKeyEvent e(type, qtKey, mods);
-    QApplication::sendEvent(w, &e);
-  }
-
+  void type(const QString& text) { call(*site, "SetPostNum", {Variant(text)}); }
+  QStringList rows() const { return column(grid); }
   void clickRow(int row) { clickGridCell(grid, row, 0, 100); }
 
-  QTemporaryDir dir;
   QString file;
-  QWidget host;
   std::unique_ptr<ControlSite> site;
   flexgrid::FlexGrid* grid = nullptr;
   forms::TextBox* box = nullptr;
-  QStringList events;
 };
 
 const QString kChiyoda = "OutAdrData(100-0001,東京都,千代田区,千代田,,03-)";
@@ -236,7 +196,7 @@ TEST_F(PostNumTest, PicksCarryOnFromTheRowAndReportItsText) {
 }
 
 TEST_F(PostNumTest, GridKeys) {
-  host.show();
+  window.show();
   type("100");
   site->call("InGridFocus");
   EXPECT_EQ(grid->row(), 0);

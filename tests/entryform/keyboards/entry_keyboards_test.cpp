@@ -1,9 +1,9 @@
 // Both keyboards in the entry window: created there by class name at the places
 // of its layout, set up by its start-up, and typing when the user taps them.
-#include "controls/keyboard/PadPointer.h"
 #include "core/EntryLayout.h"
 #include "platform/forms/Events.h"
 #include "support/EntryFixture.h"
+#include "support/PadPointer.h"
 
 namespace {
 

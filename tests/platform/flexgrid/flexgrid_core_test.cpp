@@ -4,6 +4,7 @@
 
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Units.h"
+#include "support/Twips.h"
 
 using flexgrid::FlexGrid;
 
@@ -209,7 +210,7 @@ TEST(FlexGridPainting, CellColoursReachTheScreen) {
   g.show();
   QImage img = g.grab().toImage();
   auto at = [&](int r, int c) {
-    int x = (g.colPos(c) + g.colWidth(c) / 2) / 15, y = (g.rowPos(r) + g.rowHeight(r) / 2) / 15;
+    int x = pixelsOf(g.colPos(c) + g.colWidth(c) / 2), y = pixelsOf(g.rowPos(r) + g.rowHeight(r) / 2);
     return img.pixelColor(x, y);
   };
   EXPECT_EQ(at(2, 1), QColor(255, 0, 0));

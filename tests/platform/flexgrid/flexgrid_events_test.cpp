@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/flexgrid/FlexGrid.h"
+#include "support/Twips.h"
 
 using flexgrid::FlexGrid;
 
@@ -23,16 +24,16 @@ struct ShownGrid {
     g.setCols(cols);
     g.setRowHeight(-1, 300);
     g.setColWidth(-1, 600);
-    int bar = g.style()->pixelMetric(QStyle::PM_ScrollBarExtent) * 15;
+    int bar = forms::pixelsToTwips(g.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     g.setWidth(600 * 5 + 30 + bar);
     g.setHeight(300 * 10 + 30 + bar);
     g.show();
   }
   // The middle of cell (r, c) in viewport pixels, in the present scroll position.
   QPointF centre(int r, int c) const {
-    double border = g.rowPos(0) / 15.0;
-    return {(g.colPos(c) + g.colWidth(c) / 2) / 15.0 - border,
-            (g.rowPos(r) + g.rowHeight(r) / 2) / 15.0 - border};
+    double border = pixelsOf(g.rowPos(0));
+    return {pixelsOf(g.colPos(c) + g.colWidth(c) / 2) - border,
+            pixelsOf(g.rowPos(r) + g.rowHeight(r) / 2) - border};
   }
   void mouse(QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::LeftButton,
              Qt::KeyboardModifiers mods = Qt::NoModifier) {

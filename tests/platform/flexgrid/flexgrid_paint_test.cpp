@@ -5,6 +5,7 @@
 
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Units.h"
+#include "support/Twips.h"
 
 using flexgrid::FlexGrid;
 
@@ -60,7 +61,7 @@ TEST(FlexGridRepaint, AHiddenGridDrawsNothingUntilShown) {
   p.g.setVisible(true);
   QApplication::processEvents();
   EXPECT_GE(p.counter.paints, 1);
-  EXPECT_EQ(p.g.grab().toImage().pixelColor(p.g.colPos(2) / 15 + 5, p.g.rowPos(5002) / 15 + 5),
+  EXPECT_EQ(p.g.grab().toImage().pixelColor(pixelsOf(p.g.colPos(2)) + 5, pixelsOf(p.g.rowPos(5002)) + 5),
             QColor(255, 255, 0xE0));
 }
 
@@ -92,7 +93,8 @@ TEST(FlexGridSelectionDisplay, ActiveHighlightsTheCurrentRowIdleShowsNone) {
   g.show();
   auto colourAt = [&](int r, int c) {
     QImage img = g.grab().toImage();
-    return img.pixelColor((g.colPos(c) + g.colWidth(c) / 2) / 15, (g.rowPos(r) + g.rowHeight(r) / 2) / 15);
+    return img.pixelColor(pixelsOf(g.colPos(c) + g.colWidth(c) / 2),
+                          pixelsOf(g.rowPos(r) + g.rowHeight(r) / 2));
   };
   const QColor sel = forms::toQColor(g.backColorSel()), white(255, 255, 255);
 

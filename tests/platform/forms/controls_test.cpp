@@ -15,6 +15,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/PictureBox.h"
 #include "platform/forms/ThreeD.h"
 
 namespace {
@@ -214,18 +215,56 @@ TEST(ImageTest, AFailedLoadKeepsThePreviousPicture) {
   EXPECT_EQ(image->picture().size(), QSize(40, 20));
 }
 
-TEST(LabelTest, ClickNeedsAPressAndAReleaseOverTheLabel) {
-  forms::Form form;
-  auto* label = new forms::Label(&form);
-  label->setBounds(0, 0, 1500, 300);
-  label->setCaption(QString::fromUtf8("北海道"));
-  int clicks = 0;
-  QObject::connect(label, &forms::Label::Click, [&] { ++clicks; });
-  form.show();
-  QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
-  QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(5, 5));  // no press first
-  EXPECT_EQ(clicks, 1);
-  EXPECT_EQ(label->caption(), QString::fromUtf8("北海道"));
+// A window whose background clicks are counted.
+class ClickCountingForm : public forms::Form {
+ public:
+  int* clicks = nullptr;
+
+ protected:
+  void Form_Click() override { ++*clicks; }
+};
+
+template <class C>
+QWidget* countedControl(forms::Form& form, int& clicks) {
+  auto* control = new C(&form);
+  control->setBounds(0, 0, 1500, 600);
+  QObject::connect(control, &C::Click, [&clicks] { ++clicks; });
+  return control;
+}
+
+// The controls and a window's background share one click rule: a release
+// inside after a press on it is a Click; a release outside after the press, or
+// a release without a press, is none.
+TEST(ClickRuleTest, AReleaseInsideAfterAPressOnTheControl) {
+  const std::pair<const char*, QWidget* (*)(forms::Form&, int&)> targets[] = {
+      {"Label", countedControl<forms::Label>},
+      {"Frame", countedControl<forms::Frame>},
+      {"Image", countedControl<forms::Image>},
+      {"PictureBox", countedControl<forms::PictureBox>},
+      {"Panel3D", countedControl<forms::Panel3D>},
+      {"background",
+       [](forms::Form& form, int& clicks) -> QWidget* {
+         static_cast<ClickCountingForm&>(form).clicks = &clicks;
+         return &form;
+       }},
+  };
+  for (const auto& [name, make] : targets) {
+    ClickCountingForm form;
+    form.setClientSize(3000, 1500);
+    int clicks = 0;
+    QWidget* target = make(form, clicks);
+    form.show();
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(clicks, 1) << name;
+    QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(5, 5));  // no press first
+    QTest::mousePress(target, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(target->width() + 5, 5));  // outside
+    EXPECT_EQ(clicks, 1) << name;
+    // A double click's second press is a press: its release clicks again.
+    QTest::mouseDClick(target, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(clicks, 2) << name;
+  }
 }
 
 }  // namespace

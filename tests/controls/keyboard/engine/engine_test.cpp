@@ -7,6 +7,7 @@
 #include "controls/keyboard/engine/KeyboardEngine.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/PictureBox.h"
+#include "support/Twips.h"
 
 using namespace keyboard;
 
@@ -175,8 +176,8 @@ TEST_F(DragOutTest, OnlyTheOpenGridsDrawnCellsAreRead) {
   // The centre of each drawn cell reads that cell.
   for (int r = 0; r < 4; ++r) {
     for (int c = 0; c < 2; ++c) {
-      const QPointF px(g->x() + (g->colPos(c) + g->colWidth(c) / 2.0) / 15.0,
-                       g->y() + (g->rowPos(r) + g->rowHeight(r) / 2.0) / 15.0);
+      const QPointF px(g->x() + pixelsOf(g->colPos(c) + g->colWidth(c) / 2.0),
+                       g->y() + pixelsOf(g->rowPos(r) + g->rowHeight(r) / 2.0));
       EXPECT_EQ(grids->cellAt(pad.pixelsToUnits(px)), g->textMatrix(r, c)) << r << "," << c;
     }
   }
@@ -193,9 +194,9 @@ TEST_F(DragOutTest, ATemplateIsNeverHandedOut) {
   // Force the column grid's cell back to a template: it must not come out.
   grids->column()->setTextMatrix(1, 0, "-ー");
   flexgrid::FlexGrid* g = grids->column();
-  const QPointF px(g->x() + 3, g->y() + (g->rowPos(1) + g->rowHeight(1) / 2.0) / 15.0);
+  const QPointF px(g->x() + 3, g->y() + pixelsOf(g->rowPos(1) + g->rowHeight(1) / 2.0));
   EXPECT_EQ(grids->cellAt(pad.pixelsToUnits(px)), std::nullopt);
-  const QPointF px2(g->x() + 3, g->y() + (g->rowPos(2) + g->rowHeight(2) / 2.0) / 15.0);
+  const QPointF px2(g->x() + 3, g->y() + pixelsOf(g->rowPos(2) + g->rowHeight(2) / 2.0));
   EXPECT_EQ(grids->cellAt(pad.pixelsToUnits(px2)), "ケッ");
 }
 

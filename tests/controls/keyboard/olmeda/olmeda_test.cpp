@@ -5,12 +5,13 @@
 
 #include <QLabel>
 
-#include "../PadPointer.h"
 #include "platform/automation/ControlSite.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/ThreeD.h"
+#include "support/PadPointer.h"
+#include "support/Twips.h"
 
 using namespace automation;
 using padtest::PadPointer;
@@ -76,8 +77,8 @@ class KeyBottonTest : public ::testing::Test {
   Variant get(const char* name) { return site->getProperty(name); }
   // The centre of a grid's cell as drawn, in pad units.
   QPointF cellPoint(flexgrid::FlexGrid* g, int row, int col) const {
-    const QPointF inGrid((g->colPos(col) + g->colWidth(col) / 2.0) / 15,
-                         (g->rowPos(row) + g->rowHeight(row) / 2.0) / 15);
+    const QPointF inGrid(pixelsOf(g->colPos(col) + g->colWidth(col) / 2.0),
+                         pixelsOf(g->rowPos(row) + g->rowHeight(row) / 2.0));
     return pad->units(QPointF(g->geometry().topLeft()) + inGrid);
   }
   // The dot of a key as the pad shows it, left of its label.
@@ -330,7 +331,7 @@ TEST_F(KeyBottonTest, DragRightOnTheOtherRowsOpensTheOneColumnGrid) {
   pad->move(KE.x + 30, KE.y, Qt::LeftButton);
   EXPECT_EQ(grid2->rows(), 4);
   EXPECT_NEAR(grid2->height(), 182, 2.5);
-  EXPECT_LE(grid2->rowPos(3) + grid2->rowHeight(3), grid2->viewport()->height() * 15);
+  EXPECT_LE(grid2->rowPos(3) + grid2->rowHeight(3), forms::pixelsToTwips(grid2->viewport()->height()));
   at = cellPoint(grid2, 3, 0);
   pad->release(float(at.x()), float(at.y()));
   EXPECT_EQ(takeOut(), QStringList({u("ケッ")}));

@@ -2,11 +2,11 @@
 // the registry the build wrote, reached late-bound, used with the mouse.
 #include <gtest/gtest.h>
 
-#include "../PadPointer.h"
 #include "platform/automation/ControlSite.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/ThreeD.h"
+#include "support/PadPointer.h"
 
 using namespace automation;
 using padtest::PadPointer;

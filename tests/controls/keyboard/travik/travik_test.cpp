@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QTest>
 
-#include "../PadPointer.h"
 #include "platform/automation/ControlSite.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Clock.h"
@@ -15,6 +14,8 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ThreeD.h"
 #include "platform/forms/Timer.h"
+#include "support/PadPointer.h"
+#include "support/Twips.h"
 
 using namespace automation;
 using padtest::clickButton, padtest::enter, padtest::leave, padtest::pressButton, padtest::releaseButton;
@@ -94,8 +95,8 @@ class TravikTest : public ::testing::Test {
   }
   // A point in the middle of a drag-out cell, in the letter pad's units.
   QPointF cellCentre(flexgrid::FlexGrid* g, int r, int c) const {
-    const QPointF inGrid((g->colPos(c) + g->colWidth(c) / 2.0) / 15.0,
-                         (g->rowPos(r) + g->rowHeight(r) / 2.0) / 15.0);
+    const QPointF inGrid(pixelsOf(g->colPos(c) + g->colWidth(c) / 2.0),
+                         pixelsOf(g->rowPos(r) + g->rowHeight(r) / 2.0));
     return letters->pixelsToUnits(QPointF(g->geometry().topLeft()) + inGrid);
   }
   QStringList takeEvents() {
@@ -278,10 +279,10 @@ TEST_F(TravikTest, DragOutGridRowsAreWholeAndEachDrawnRowIsTyped) {
       drag(letters, g.key + QPointF(g.dx, 0));
       ASSERT_FALSE(open->isHidden());
       ASSERT_EQ(open->rows(), g.column.size());
-      const double rowUnits = open->rowHeight(r) / 15.0 * unitsPerPixel;
+      const double rowUnits = pixelsOf(open->rowHeight(r)) * unitsPerPixel;
       EXPECT_LE(rowUnits, 46);
       EXPECT_GT(rowUnits, 46 - unitsPerPixel);
-      EXPECT_LE(open->rowPos(r) + open->rowHeight(r), open->viewport()->height() * 15);
+      EXPECT_LE(open->rowPos(r) + open->rowHeight(r), forms::pixelsToTwips(open->viewport()->height()));
       release(letters, cellCentre(open, r, g.col));
       EXPECT_EQ(takeEvents(), QStringList{"mkOutputChr:" + g.column[r]});
     }
@@ -290,9 +291,9 @@ TEST_F(TravikTest, DragOutGridRowsAreWholeAndEachDrawnRowIsTyped) {
   flexgrid::FlexGrid* side = grid("mkExtendKanaGrid");
   press(letters, kKi);
   drag(letters, kKi + QPointF(40, 0));
-  const double rowsEnd = (side->rowPos(3) + side->rowHeight(3)) / 15.0;
+  const double rowsEnd = pixelsOf(side->rowPos(3) + side->rowHeight(3));
   ASSERT_LT(rowsEnd + 1, side->viewport()->height());
-  const double col1 = (side->colPos(1) + side->colWidth(1) / 2.0) / 15.0;
+  const double col1 = pixelsOf(side->colPos(1) + side->colWidth(1) / 2.0);
   release(letters, letters->pixelsToUnits(QPointF(side->geometry().topLeft()) + QPointF(col1, rowsEnd + 1)));
   EXPECT_EQ(takeEvents(), QStringList{"mkOutputChr:キタ"});
   // Level with the press point: row 2 of the side and the column grid.

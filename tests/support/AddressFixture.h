@@ -17,8 +17,8 @@
 #include <QMap>
 #include <QString>
 
-#include "controls/lookupdata/SlotFile.h"
 #include "support/KanaKanjiFixture.h"
+#include "support/SlotFile.h"
 
 namespace addressfixture {
 

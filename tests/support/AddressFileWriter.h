@@ -8,7 +8,7 @@
 #include <QMap>
 #include <QString>
 
-#include "controls/lookupdata/SlotFile.h"
+#include "support/SlotFile.h"
 
 namespace fixture {
 
