@@ -136,7 +136,9 @@ class LookUpGridControl : public automation::Control {
   void SetGridSelectionMode(GridSelection mode);
 
   // A layout: hides the grid, Top = GridTopOffset, the given Left and Width, the
-  // listed column widths (columns not listed keep theirs), TopRow 0.
+  // listed column widths (columns not listed keep theirs), TopRow 0. A negative
+  // Width keeps the grid's width, for a list that then sets the width its names
+  // need: the grid is resized once, not twice, for each keystroke.
   //
   // The hide is held back: a list shown after the layout (showGrid) keeps the
   // grid on show without hiding it first, which costs the window system a hide

@@ -115,6 +115,8 @@ void SetAddress6::ResetCity2Grid() { layoutGrid(780, 1830, {10, 1500, 10, 10, 10
 void SetAddress6::ResetCity3Grid() { layoutGrid(0, 3730, {1800, 1600, 10, 10, 10}); }
 void SetAddress6::ResetCityTown2Grid() { layoutGrid(1500, 1640, {10, 1300, 10, 10, 10}); }
 void SetAddress6::ResetCityTown3Grid() { layoutGrid(780, 3530, {1600, 1600, 10, 10, 10}); }
+void SetAddress6::layOutTownGridForList() { layoutGrid(1500, -1, {10, 1300, 10, 10, 10}); }
+void SetAddress6::layOutPrefTownGridForList() { layoutGrid(780, -1, {1600, 1600, 10, 10, 10}); }
 
 // ---- Own box -------------------------------------------------------------------------
 

@@ -57,6 +57,10 @@ class SetAddress6 : public LookUpGridControl {
   void ResetCity3Grid();
   void ResetCityTown2Grid();
   void ResetCityTown3Grid();
+  // The town-list layouts less their width, for a list that sets the width its
+  // names need: the grid is resized once per keystroke, not twice.
+  void layOutTownGridForList();
+  void layOutPrefTownGridForList();
   // The incremental search on the text typed so far: by its last character, the
   // reading pipeline (a katakana) or the written-name path of the search method.
   void SearchAddress(const QString& KeyChr);

@@ -330,7 +330,6 @@ void SetAddress6::LoadTownsOfRun(int Count, qint64 Pos) {
 // reading, in name order. A single town of a reading of four or more kana is
 // taken at once.
 void SetAddress6::ListMatchingTowns(const QString& TownReading) {
-  ResetCityTown2Grid();
   const address::TownNameMatcher matcher(Candidates);
   std::vector<lookupdata::TownRow> matched;
   for (const lookupdata::TownRow& row : TownList)
@@ -338,7 +337,11 @@ void SetAddress6::ListMatchingTowns(const QString& TownReading) {
   address::sortTownsOnce(
       matched, [](const lookupdata::TownRow& t) { return t.name; },
       [](const lookupdata::TownRow& t) { return t.position; });
-  if (matched.empty()) return;
+  if (matched.empty()) {
+    ResetCityTown2Grid();
+    return;
+  }
+  layOutTownGridForList();  // FillTownRows sets the width
   CityNameGrid->clear();
   FillTownRows(matched);
   const int N = CityNameGrid->rows();
@@ -453,7 +456,11 @@ void SetAddress6::ListBuildingFloors(int Floors, qint64 Pos, QString& Prefecture
 // ---- Method-4 town lists -------------------------------------------------------------
 
 void SetAddress6::ListTownsByReading() {
-  ResetCityTown3Grid();
+  if (MatchedTowns.empty()) {
+    ResetCityTown3Grid();
+    return;
+  }
+  layOutPrefTownGridForList();  // ShowPrefTownRows sets the width
   ShowPrefTownRows(MatchedTowns);
 }
 

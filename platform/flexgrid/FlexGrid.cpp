@@ -878,6 +878,9 @@ void FlexGrid::paintEvent(QPaintEvent* event) {
 
 void FlexGrid::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
+  // The viewport's resize, which follows the grid's own, and a resize back to the
+  // size laid out for change nothing: no second layout and scroll-bar pass.
+  if (d->layoutValid && d->laidOutFor == QWidget::size()) return;
   d->relayout();
 }
 
