@@ -672,9 +672,14 @@ void FlexGrid::setFixedCols(int n) {
 int FlexGrid::colWidth(int c) const { return c >= 0 && c < d->cols ? d->colWidth(c) : 0; }
 void FlexGrid::setColWidth(int c, int twips) {
   if (twips < -1) return;
+  // A width a column already has lays nothing out: the look-up lists set their
+  // column widths again at each keystroke.
   if (c == -1) {
+    if (std::all_of(d->colWidthTw.begin(), d->colWidthTw.end(), [twips](int w) { return w == twips; }))
+      return;
     std::fill(d->colWidthTw.begin(), d->colWidthTw.end(), twips);
   } else if (c >= 0 && c < d->cols) {
+    if (d->colWidthTw[size_t(c)] == twips) return;
     d->colWidthTw[size_t(c)] = twips;
   } else {
     return;
@@ -685,8 +690,11 @@ int FlexGrid::rowHeight(int r) const { return r >= 0 && r < d->rows ? d->rowHeig
 void FlexGrid::setRowHeight(int r, int twips) {
   if (twips < -1) return;
   if (r == -1) {
+    if (std::all_of(d->rowHeightTw.begin(), d->rowHeightTw.end(), [twips](int h) { return h == twips; }))
+      return;
     std::fill(d->rowHeightTw.begin(), d->rowHeightTw.end(), twips);
   } else if (r >= 0 && r < d->rows) {
+    if (d->rowHeightTw[size_t(r)] == twips) return;
     d->rowHeightTw[size_t(r)] = twips;
   } else {
     return;

@@ -276,6 +276,30 @@ TEST(FlexGridView, ScrollIsRaisedForEveryChangeOfTheView) {
   EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{20, 1}, {20, 3}, {50, 3}, {21, 3}}));
 }
 
+TEST(FlexGridView, ResizingAShownGridKeepsItsViewAndScrollBarsInStep) {
+  // A resize lays the grid out once; one back to a size laid out before, or to
+  // the same size, must still leave the view and the bars right.
+  ShownGrid s;
+  const double shortH = s.g.height();
+  s.g.setTopRow(95);
+  const int lastTop = s.g.topRow();
+  int scrolls = 0;
+  QObject::connect(&s.g, &FlexGrid::Scroll, [&] { ++scrolls; });
+  s.g.setHeight(300 * 101 + 200);  // every row in view: nothing to scroll
+  EXPECT_EQ(s.g.topRow(), 1);
+  EXPECT_EQ(scrolls, 1);
+  EXPECT_FALSE(s.g.verticalScrollBar()->isVisible());
+  s.g.setHeight(shortH);
+  s.g.setHeight(shortH);
+  EXPECT_EQ(scrolls, 1);
+  EXPECT_TRUE(s.g.verticalScrollBar()->isVisible());
+  EXPECT_EQ(s.g.verticalScrollBar()->maximum(), lastTop - 1);
+  s.g.setColWidth(2, 600);  // the width it has: nothing moves
+  s.g.setTopRow(95);
+  EXPECT_EQ(s.g.topRow(), lastTop);
+  EXPECT_EQ(s.g.verticalScrollBar()->value(), lastTop - 1);
+}
+
 TEST(FlexGridView, TheScrollHandlerMayGrowTheGrid) {
   // The list window keeps 50 rows below the top row by growing the grid from its
   // scroll handler.
