@@ -110,10 +110,13 @@ void LookUpGridControl::SetGridSelectionMode(GridSelection mode) {
 
 void LookUpGridControl::showGrid(bool shown) {
   HideHeld = false;
-  if (Grid) Grid->setVisible(shown);
+  if (!Grid) return;
+  Grid->setVisible(shown);
+  Grid->releaseScrollBars();
 }
 
 void LookUpGridControl::settleGrid() {
+  if (Grid) Grid->releaseScrollBars();
   if (!HideHeld) return;
   HideHeld = false;
   if (Grid) Grid->setVisible(false);
@@ -135,6 +138,9 @@ void LookUpGridControl::layoutGrid(double left, double width, std::initializer_l
   // see (see settleGrid): a keystroke that refills the list on show does not
   // hide and show the grid.
   if (Grid->visible()) HideHeld = true;
+  // The scroll bars follow the list once it is filled and sized (showGrid,
+  // settleGrid), not each step of its layout.
+  Grid->holdScrollBars();
   Grid->setTop(GridTopOffset);
   Grid->setLeft(left);
   Grid->setWidth(width);

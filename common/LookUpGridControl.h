@@ -107,8 +107,9 @@ class LookUpGridControl : public automation::Control {
 
   flexgrid::FlexGrid* pickGrid() const { return Grid; }
 
-  // Makes a hide that a layout held back (see layoutGrid): every member the host
-  // calls that lays the grid out ends with it.
+  // Makes a hide that a layout held back (see layoutGrid) and brings the grid's
+  // scroll bars in step: every member the host calls that lays the grid out ends
+  // with it.
   void settleGrid();
 
  protected:

@@ -113,6 +113,7 @@ struct FlexGrid::Impl {
   bool redraw = true;
   bool repaintPending = false;
   bool syncingBars = false;
+  bool barsHeld = false, barsStale = false;
   bool pressedInGrid = false;
   bool doubleClicked = false;
 
@@ -256,6 +257,10 @@ struct FlexGrid::Impl {
   }
 
   void syncScrollBars() {
+    if (barsHeld) {
+      barsStale = true;
+      return;
+    }
     ensureLayout();
     syncingBars = true;
     auto policy = [](bool on) { return on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff; };
@@ -870,6 +875,14 @@ void FlexGrid::setRedraw(bool on) {
     d->repaintPending = false;
     d->requestRepaint();
   }
+}
+
+void FlexGrid::holdScrollBars() { d->barsHeld = true; }
+void FlexGrid::releaseScrollBars() {
+  d->barsHeld = false;
+  if (!d->barsStale) return;
+  d->barsStale = false;
+  d->syncScrollBars();
 }
 
 void FlexGrid::dropControl(QWidget* source, float xTwips, float yTwips) {

@@ -224,6 +224,14 @@ class FlexGrid : public QAbstractScrollArea, public forms::Control {
   bool redraw() const;
   void setRedraw(bool on);
 
+  // While held, changes of rows, sizes and view lay the grid out and move its
+  // view at once (Scroll, topRow() and the rest read as ever) but leave the
+  // scroll bars as they stand; releasing brings them in step, once. A list that
+  // is laid out, filled and sized in several steps holds them, so that the bars
+  // do not pass through the steps between.
+  void holdScrollBars();
+  void releaseScrollBars();
+
   // A hosted control dropped on the grid (also reached through Qt drag and drop
   // from a widget of this program): raises DragDrop with the drop point in twips
   // from the grid's top-left corner.
