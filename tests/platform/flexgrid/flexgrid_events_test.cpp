@@ -300,6 +300,25 @@ TEST(FlexGridView, ResizingAShownGridKeepsItsViewAndScrollBarsInStep) {
   EXPECT_EQ(s.g.verticalScrollBar()->value(), lastTop - 1);
 }
 
+TEST(FlexGridView, HeldScrollBarsCatchUpOnceReleased) {
+  ShownGrid s(5, 3);  // everything in view: no bars
+  int scrolls = 0;
+  QObject::connect(&s.g, &FlexGrid::Scroll, [&] { ++scrolls; });
+  s.g.holdScrollBars();
+  s.g.setRows(100);
+  s.g.setTopRow(95);  // the view moves and reads back at once
+  const int lastTop = s.g.topRow();
+  EXPECT_GT(lastTop, 1);
+  EXPECT_EQ(scrolls, 1);
+  EXPECT_FALSE(s.g.verticalScrollBar()->isVisible());
+  s.g.releaseScrollBars();
+  EXPECT_TRUE(s.g.verticalScrollBar()->isVisible());
+  EXPECT_EQ(s.g.verticalScrollBar()->maximum(), lastTop - 1);
+  EXPECT_EQ(s.g.verticalScrollBar()->value(), lastTop - 1);
+  s.g.setRows(5);  // not held: the bar goes at once
+  EXPECT_FALSE(s.g.verticalScrollBar()->isVisible());
+}
+
 TEST(FlexGridView, TheScrollHandlerMayGrowTheGrid) {
   // The list window keeps 50 rows below the top row by growing the grid from its
   // scroll handler.
