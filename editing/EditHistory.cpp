@@ -7,16 +7,31 @@
 namespace edithistory {
 
 bool History::record(const Entry& entry, const QString& textAfter) {
+  // The newest entry still in the history: the ones before the position were undone.
+  const int undone = std::min(position(), slots_.size());
   const bool repeat = repeat_ == Repeat::sameText ? entry.text == textAfter : [&] {
-    const Entry newest = slots_.undo(0);
+    if (undone >= slots_.size()) return false;
+    const Entry newest = slots_.undo(undone);
     return newest.row == entry.row && newest.col == entry.col && newest.text == entry.text;
   }();
   slots_.setCount(std::min(slots_.count() + 1, slots_.size() - 1));
   if (repeat) return false;
+  dropUndone(undone);
   for (int i = slots_.size() - 1; i >= 1; --i) slots_.setUndo(i, slots_.undo(i - 1));
   slots_.setUndo(0, entry);
   slots_.setPosition(0);
   return true;
+}
+
+// The undone entries are the redo history: a new edit ends it, so that undo
+// never walks back into a text the user took back. The entries below them
+// move up to slot 0 and the redo slots are emptied.
+void History::dropUndone(int undone) {
+  if (undone <= 0) return;
+  const int n = slots_.size();
+  for (int i = 0; i < n; ++i) slots_.setUndo(i, i + undone < n ? slots_.undo(i + undone) : slots_.emptyUndo());
+  for (int i = 0; i < n; ++i) slots_.setRedo(i, slots_.emptyRedo());
+  slots_.setPosition(0);
 }
 
 int History::position() const { return std::clamp(slots_.position(), 0, slots_.size()); }

@@ -10,8 +10,9 @@
 // ListUndoPtr) is the number of steps undone since the last entry was recorded:
 // an undo takes the entry at the position and moves it on, keeping the text it
 // replaced in the redo slot of that step; a redo takes that text back and moves
-// the position back. A new entry sets the position to 0, so what was undone
-// before it can no longer be redone; the position never goes below 0.
+// the position back. A new entry first drops the entries that were undone (the
+// redo history) and sets the position to 0, so what was undone before it can
+// neither be redone nor come back by undo; the position never goes below 0.
 #pragma once
 
 #include <QString>
@@ -72,6 +73,7 @@ class History {
 
  private:
   int position() const;
+  void dropUndone(int undone);
   Slots& slots_;
   Repeat repeat_;
 };

@@ -78,22 +78,55 @@ TEST_F(EditHistoryTest, RepeatsStoreNothingButCount) {
   EXPECT_EQ(undoAll(cells()), 2);
 }
 
-// A new entry after an undo ends what could be redone; a redo with nothing to
-// redo never moves the position below 0, so undo goes on at once.
+// A new entry after an undo ends what could be redone, and the entries that
+// were undone are gone: undo goes on below them. A redo with nothing to redo
+// never moves the position below 0, so undo goes on at once.
 TEST_F(EditHistoryTest, ANewEntryEndsRedoAndThePositionNeverGoesBelowZero) {
-  cells().record({"1", 1, 1});
-  cells().record({"2", 2, 2});
+  struct Case {
+    const char* name;
+    History& history;
+    int undone;
+    QStringList left;
+  };
+  const Case cases[] = {{"fields, one undone", fields(), 1, {"3", "1", "0"}},
+                        {"fields, two undone", fields(), 2, {"3", "0"}},
+                        {"cells, one undone", cells(), 1, {"3", "1", "0"}},
+                        {"cells, two undone", cells(), 2, {"3", "0"}},
+                        {"cells, all undone", cells(), 3, {"3"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TavimoBas.reset();
+    ClearInputHistory();
+    cells().clear();
+    for (const char* t : {"0", "1", "2"}) c.history.record({t, 1, 1}, "after");
+    Entry e;
+    for (int i = 0; i < c.undone; ++i) {
+      ASSERT_TRUE(c.history.takeUndo(e));
+      c.history.storeRedo({"now", 1, 1});
+    }
+    EXPECT_TRUE(c.history.record({"3", 1, 1}, "after"));
+    EXPECT_FALSE(c.history.canRedo());
+    EXPECT_FALSE(c.history.takeRedo(e));
+    EXPECT_FALSE(c.history.takeRedo(e));
+    EXPECT_EQ(TavimoBas.ListUndoPtr.toInt32(), 0);
+    QStringList texts;
+    undoAll(c.history, &texts);
+    EXPECT_EQ(texts, c.left);
+  }
+}
+
+// The cell history stores an entry that repeats an undone one: the user
+// edited the cell again from the text the undo gave back.
+TEST_F(EditHistoryTest, ACellEntryRepeatingAnUndoneOneIsStored) {
+  cells().record({"A", 3, 7});
+  cells().record({"AB", 3, 7});
   Entry e;
   ASSERT_TRUE(cells().takeUndo(e));
-  cells().storeRedo({"now", 2, 2});
-  cells().record({"3", 3, 3});
+  EXPECT_TRUE(cells().record({"AB", 3, 7}));
   EXPECT_FALSE(cells().canRedo());
-  EXPECT_FALSE(cells().takeRedo(e));
-  EXPECT_FALSE(cells().takeRedo(e));
-  EXPECT_EQ(TavimoBas.ListUndoPtr.toInt32(), 0);
   QStringList texts;
-  EXPECT_EQ(undoAll(cells(), &texts), 3);
-  EXPECT_EQ(texts, (QStringList{"3", "2", "1"}));
+  undoAll(cells(), &texts);
+  EXPECT_EQ(texts, (QStringList{"AB", "A"}));
 }
 
 // The bounds: the field history keeps 41 entries (slots 0-40), the cell history

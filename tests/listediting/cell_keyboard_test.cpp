@@ -121,6 +121,40 @@ TEST_F(CellKeyboard, ReturnAndFwdUndoAndRedoTheCellEdits) {
   EXPECT_TRUE(keyboard().getProperty("EnableReturnCmd").toBool());
 }
 
+// Fault: after an undo and a new edit, undo walked on into the texts that
+// had been undone. Keys 1, 2 and 3 into address line 3, each stored by a
+// touch on the cell above, two undos ("1"), then 9 ("19"): undo gives "1",
+// then "" and nothing more (it gave "12" and "1" again).
+TEST_F(CellKeyboard, ANewEditEndsRedo) {
+  openWithKeys();
+  openEmpty(2, 6);
+  const auto typeAndStore = [&](const QString& k) {
+    forms::TextBox& e = openCell(2, 6);
+    e.setSelStart(int(e.text().size()));
+    numberKey(k);
+    openCell(1, 6);  // the touch on another cell stores the edit
+  };
+  for (const char* k : {"1", "2", "3"}) typeAndStore(k);
+  ASSERT_EQ(cell(2, 6), "123");
+  functionKey("Return");
+  functionKey("Return");
+  ASSERT_EQ(cell(2, 6), "1");
+  EXPECT_TRUE(keyboard().getProperty("EnableFowordCmd").toBool());
+  typeAndStore("9");
+  ASSERT_EQ(cell(2, 6), "19");
+  EXPECT_FALSE(keyboard().getProperty("EnableFowordCmd").toBool());
+  struct Step {
+    const char* text;
+    bool undoOn;
+  };
+  const Step walk[] = {{"1", true}, {"", false}, {"", false}};
+  for (const Step& s : walk) {
+    functionKey("Return");
+    EXPECT_EQ(cell(2, 6), s.text);
+    EXPECT_EQ(keyboard().getProperty("EnableReturnCmd").toBool(), s.undoOn);
+  }
+}
+
 TEST_F(CellKeyboard, TheLetterPadTypesByItsModeAndTheColumn) {
   openWithKeys();
   // Alphabet keys on the mail column, with a domain button.

@@ -52,21 +52,34 @@ TEST_F(EntryHistory, UndoAndRedoWalkTheFieldsAndTheKeysFollow) {
   }
 }
 
-// Fault: an edit after an undo left the redo keys on, and "前へ" then took the
-// position below 0, so that the next "戻す" found nothing.
+// Faults: an edit after an undo left the redo keys on, and "前へ" then took the
+// position below 0, so that the next "戻す" found nothing; and undo walked on
+// into the entries that had been undone ("19", "1", then "12").
 TEST_F(EntryHistory, ANewEditEndsRedo) {
-  clickBox(w->Address3Txt);
-  keypadKeys({"1", "2", "3"});
-  keyboardButton("ReturnDataCmd");
-  keyboardButton("ReturnDataCmd");
-  EXPECT_EQ(undoKeys(), kBoth);
-  keypadKeys({"9"});
-  EXPECT_EQ(w->Address3Txt->text(), "19");
-  EXPECT_EQ(undoKeys(), kUndo);
-  keyboardButton("mkFowordCmd");
-  EXPECT_EQ(w->Address3Txt->text(), "19");
-  keyboardButton("ReturnDataCmd");
-  EXPECT_EQ(w->Address3Txt->text(), "1");
+  for (bool forwardBetween : {false, true}) {
+    SCOPED_TRACE(forwardBetween ? "with 前へ" : "without 前へ");
+    w->Address3Txt->setText("");
+    ClearInputHistory();
+    clickBox(w->Address3Txt);
+    keypadKeys({"1", "2", "3"});
+    keyboardButton("ReturnDataCmd");
+    keyboardButton("ReturnDataCmd");
+    EXPECT_EQ(undoKeys(), kBoth);
+    keypadKeys({"9"});
+    EXPECT_EQ(w->Address3Txt->text(), "19");
+    EXPECT_EQ(undoKeys(), kUndo);
+    if (forwardBetween) {
+      keyboardButton("mkFowordCmd");
+      EXPECT_EQ(w->Address3Txt->text(), "19");
+    }
+    // The whole walk back: the text before the 9, then before the 1, then nothing.
+    const std::pair<const char*, Keys> back[] = {{"1", kBoth}, {"", kRedo}, {"", kRedo}};
+    for (const auto& [text, keys] : back) {
+      keyboardButton("ReturnDataCmd");
+      EXPECT_EQ(w->Address3Txt->text(), text);
+      EXPECT_EQ(undoKeys(), keys);
+    }
+  }
 }
 
 TEST_F(EntryHistory, AnUndoRestoresItsOwnFieldAndTheFocusStays) {
