@@ -39,8 +39,10 @@ void EntryFields::InputFuriganaChr(const QString& KeyChr) {
   bool family = true;
   if (n == 0) {
     half = next = f + KeyChr;
-    // Behind the whole key, a drag-out candidate of several kana too.
-    caret = c + int(KeyChr.size());
+    // The key goes to the half's end: the caret goes behind the whole key (a
+    // drag-out candidate of several kana too), wherever it stood; a key that
+    // adds nothing (Enter, Backspace) leaves it where it is.
+    caret = KeyChr.isEmpty() ? c : int(half.size());
   } else if (n == 1 && c == f.size()) {
     half = f + KeyChr;
     next = half + kSeparator + g;

@@ -108,6 +108,44 @@ TEST_F(EntryName, ACandidateOfSeveralKanaLeavesTheCaretBehindItAndBackspaceTakes
   EXPECT_EQ(reading(), U(u"キ"));
 }
 
+// Fault: a kana or a candidate typed with the caret inside the family half
+// went to the half's end but the caret to the old caret plus its length, so
+// "←" then removed another kana. Wherever the caret stood, it goes behind
+// what was typed, and "←" takes the candidate's last kana.
+TEST_F(EntryName, TheCaretGoesBehindTheKanaTypedWhereverItStood) {
+  struct Place {
+    const char* name;
+    const char16_t* text;
+    int caret;
+    const char16_t* head;  // the reading up to where the candidate goes
+    const char16_t* tail;  // and after it
+  };
+  const Place places[] = {
+      {"family half, start", u"ヤマ", 0, u"ヤマ", u""},
+      {"family half, middle", u"ヤマ", 1, u"ヤマ", u""},
+      {"family half, end", u"ヤマ", 2, u"ヤマ", u""},
+      {"family half before the given one, end", u"ヤマ　ハナ", 2, u"ヤマ", u"　ハナ"},
+      {"given half, start", u"ヤマ　ハナ", 3, u"ヤマ　ハナ", u""},
+      {"given half, middle", u"ヤマ　ハナ", 4, u"ヤマ　ハナ", u""},
+      {"given half, end", u"ヤマ　ハナ", 5, u"ヤマ　ハナ", u""},
+  };
+  for (const Place& p : places) {
+    for (const char16_t* candidate : {u"ダ", u"キョ", u"タロウ"}) {
+      const QString cand = QString::fromUtf16(candidate);
+      SCOPED_TRACE(std::string(p.name) + " + " + cand.toStdString());
+      w->FuriganaNameTxt->setText(QString::fromUtf16(p.text));
+      clickBox(w->FuriganaNameTxt, p.caret);
+      keyboardSends(cand);
+      const QString head = QString::fromUtf16(p.head), tail = QString::fromUtf16(p.tail);
+      EXPECT_EQ(reading(), head + cand + tail);
+      EXPECT_EQ(w->FuriganaNameTxt->selStart(), head.size() + cand.size());
+      keyboardButton("mkDeleteLeftCmd");
+      EXPECT_EQ(reading(), head + cand.chopped(1) + tail);
+      EXPECT_EQ(w->FuriganaNameTxt->selStart(), head.size() + cand.size() - 1);
+    }
+  }
+}
+
 TEST_F(EntryName, TheKeyboardsModeDecidesWhereAKeyGoes) {
   // Kana mode: the name, postal, mail and date fields take no kana.
   for (forms::TextBox* box : {w->KanjiNameTxt, w->PostNum1Txt, w->MailAddressTxt, w->RegYearTxt}) {
