@@ -96,12 +96,13 @@ endfunction()
 
 # Fails the configuration on a top-level folder that declares no layer, and on
 # code in a folder declared to hold none. Hidden folders and build trees are
-# not the program's.
+# not the program's, nor the build folders that .gitignore names (/build*/: the
+# download cache build/npm-cache may be all that build/ holds).
 function(tavimo_check_folder_layers)
   file(GLOB entries LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/*)
   foreach(folder ${entries})
     set(path ${PROJECT_SOURCE_DIR}/${folder})
-    if(NOT IS_DIRECTORY ${path} OR folder MATCHES "^\\."
+    if(NOT IS_DIRECTORY ${path} OR folder MATCHES "^\\." OR folder MATCHES "^build"
        OR EXISTS ${path}/CMakeCache.txt OR EXISTS ${path}/CMakeFiles OR path STREQUAL CMAKE_BINARY_DIR)
       continue()
     endif()
