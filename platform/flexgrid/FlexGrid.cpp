@@ -14,9 +14,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "platform/forms/Units.h"
+#include "platform/text/Cp932.h"
 
 namespace flexgrid {
 
@@ -557,7 +559,7 @@ struct FlexGrid::Impl {
       struct Key {
         bool number;
         double value;
-        QString text;
+        std::u32string text;
       };
       std::vector<Key> keys(size_t(n) * size_t(k));
       for (int i = 0; i < n; ++i)
@@ -565,7 +567,7 @@ struct FlexGrid::Impl {
           const QString& s = text[index(r0 + i, c0 + j)];
           Key& key = keys[size_t(i) * size_t(k) + size_t(j)];
           key.number = asNumber(s, &key.value);
-          if (!key.number) key.text = s;
+          if (!key.number) key.text = cp932::orderKey(s, false);
         }
       auto cmp = [&](int a, int b) {
         for (int j = 0; j < k; ++j) {
@@ -575,23 +577,21 @@ struct FlexGrid::Impl {
           if (x.number) {
             if (x.value != y.value) return x.value < y.value;
           } else {
-            int t = QString::compare(x.text, y.text, Qt::CaseSensitive);
-            if (t != 0) return t < 0;
+            if (int t = x.text.compare(y.text); t != 0) return t < 0;
           }
         }
         return false;
       };
       std::stable_sort(order.begin(), order.end(), cmp);
     } else {
-      std::vector<QString> keys(size_t(n) * size_t(k));
+      std::vector<std::u32string> keys(size_t(n) * size_t(k));
       for (int i = 0; i < n; ++i)
         for (int j = 0; j < k; ++j)
-          keys[size_t(i) * size_t(k) + size_t(j)] = text[index(r0 + i, c0 + j)].toCaseFolded();
+          keys[size_t(i) * size_t(k) + size_t(j)] = cp932::orderKey(text[index(r0 + i, c0 + j)], true);
       bool descending = setting == SortStringNoCaseDescending;
       auto cmp = [&](int a, int b) {
         for (int j = 0; j < k; ++j) {
-          int t = QString::compare(keys[size_t(a - r0) * size_t(k) + size_t(j)],
-                                   keys[size_t(b - r0) * size_t(k) + size_t(j)], Qt::CaseSensitive);
+          int t = keys[size_t(a - r0) * size_t(k) + size_t(j)].compare(keys[size_t(b - r0) * size_t(k) + size_t(j)]);
           if (t != 0) return descending ? t > 0 : t < 0;
         }
         return false;

@@ -197,7 +197,10 @@ class FlexGrid : public QAbstractScrollArea, public forms::Control {
 
   // Sorts whole rows min(row(), rowSel()) to max(row(), rowSel()) (all scrollable
   // rows when the two are equal), keyed on columns col() to colSel(). Rows with
-  // equal keys keep their order. Other settings are ignored.
+  // equal keys keep their order. Texts compare in code page 932 order
+  // (cp932::orderKey: kana before kanji, the common kanji of JIS level 1 by
+  // reading before the rare ones of level 2), letter case ignored by the string
+  // settings. Other settings are ignored.
   void sort(int setting);
 
   // ---- Selection display -------------------------------------------------

@@ -234,4 +234,31 @@ int byteCount(QStringView text) {
 
 bool isDoubleByte(QChar ch) { return codeOf(ch.unicode()) >= 256; }
 
+std::u32string orderKey(QStringView text, bool ignoreCase) {
+  const Tables& t = tables();
+  std::u32string key;
+  key.reserve(size_t(text.size()));
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char32_t cp = text[i].unicode();
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+      cp = QChar::surrogateToUcs4(text[i], text[++i]);
+    int code = cp <= 0xFFFF ? t.fromUnicode[cp] : -1;
+    if (ignoreCase) {
+      const char32_t folded = QChar::toCaseFolded(cp);
+      const int foldedCode = folded <= 0xFFFF ? t.fromUnicode[folded] : -1;
+      if (folded != cp && (foldedCode >= 0 || code < 0)) {
+        cp = folded;
+        code = foldedCode;
+      }
+    }
+    // A single byte b takes b * 256: no lead byte equals a single byte, so a
+    // single and a double-byte character compare as their first bytes do.
+    if (code < 0)
+      key.push_back(0x10000 + cp);
+    else
+      key.push_back(char32_t(code < 256 ? code << 8 : code));
+  }
+  return key;
+}
+
 }  // namespace cp932

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <string>
 
 namespace cp932 {
 
@@ -53,5 +54,15 @@ int byteCount(QStringView text);
 
 // True when the character takes two bytes in code page 932.
 bool isDoubleByte(QChar ch);
+
+// A key that orders texts as their code page 932 bytes compare (the order of the
+// code page: ASCII, then the double-byte characters with kana before kanji, the
+// kanji of JIS level 1 by reading before those of level 2 by radical, then the
+// half-width katakana among the single bytes 0xA1-0xDF where their byte falls).
+// A character the code page cannot hold sorts after every one it can, by code
+// point. With `ignoreCase` each character is compared in its case-folded form
+// (Ａ as ａ, A as a) where that form is in the code page too. Keys compare with
+// their own operator<; a text that another begins with comes first.
+std::u32string orderKey(QStringView text, bool ignoreCase);
 
 }  // namespace cp932

@@ -316,7 +316,7 @@ TEST_F(InsertKanjiTest, BadDictionariesGiveNoKanjiAndNoError) {
   lying.write(dictionary);
   site->setProperty("OneKanjiKanaDB", dictionary);
   search(S(u"カ"));
-  EXPECT_EQ(shown(), S(u"禍闇鞍"));
+  EXPECT_EQ(shown(), S(u"闇鞍禍"));  // code page 932 order
   QByteArray cut = smallDictionary().bytes();
   cut.truncate(400);  // inside the second-kana table
   QFile f(dictionary);

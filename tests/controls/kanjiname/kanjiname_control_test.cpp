@@ -156,7 +156,7 @@ TEST_F(KanjiNameTest, SearchListsByTheLengthOfTheReading) {
       {"SearchFirstName", u"タカア", {U(u"タカア"), U(u"高0")}, 4, 5},
       {"SearchSecondName", u"ハ", {U(u"ハナ"), U(u"ハル")}, 11, 5},
       {"SearchSecondName", u"ハル", {U(u"ハルト")}, 12, 5},
-      {"SearchSecondName", u"ハルト", {U(u"ハルト"), U(u"大翔"), U(u"春人")}, 14, 5},
+      {"SearchSecondName", u"ハルト", {U(u"ハルト"), U(u"春人"), U(u"大翔")}, 14, 5},  // 春 0x8F74, 大 0x91E5
       {"SearchSecondName", u"ヨウア", {}, 13, 10},
   };
   for (const Case& c : cases) {
@@ -256,7 +256,7 @@ TEST_F(KanjiNameTest, HostModePicksDrillDownAndReportTheName) {
   clickRow(1);
   EXPECT_EQ(take(), QStringList({"Push()", U(u"OutKanaKanjiName(2,ハル,)"), "OutGridFocus()", "Push()",
                                  U(u"OutKanaKanjiName(2,ハルト,)"), "Push()", "OutGridFocus()",
-                                 U(u"OutKanaKanjiName(2,ハルト,大翔)")}));
+                                 U(u"OutKanaKanjiName(2,ハルト,春人)")}));
   EXPECT_EQ(mode(), 10);
 }
 
@@ -282,7 +282,7 @@ TEST_F(KanjiNameTest, OwnBoxesTakeThePicks) {
   clickRow(0);
   clickRow(2);
   EXPECT_EQ(reading->text(), U(u"ヤマダ") + kSpace + U(u"ハルト"));
-  EXPECT_EQ(kanji->text(), U(u"山田") + kSpace + U(u"春人"));
+  EXPECT_EQ(kanji->text(), U(u"山田") + kSpace + U(u"大翔"));
   EXPECT_EQ(reading->selStart(), 7);
   EXPECT_TRUE(events.filter("OutKanaKanjiName").isEmpty());  // the boxes, not events
 
