@@ -64,12 +64,16 @@ bool Supported(const NameEntry& name, const NameSightings& seen,
 // enamdict's names as entries of the two parts, ranked after every row of the
 // other sources (`family`, `given`; costs from `base` on): family names (s) and
 // given names (g, m, f) as the dictionary classes them; the names it does not
-// class (u) in both parts, only when supported, else in `unsupported`. Within
+// class (u) in the parts that know their reading. Every row is checked: one that
+// is not supported goes to `unsupported` instead (without `kanjiReadings` the
+// classed names are taken unchecked and the others left out). Within
 // enamdict, readings that more names of the part share rank first, each reading
 // with all its spellings; given names with a kanji that no given name may take
 // (not in `nameKanji`) stand last among the spellings of their reading.
 struct EnamdictParts {
   QList<NameEntry> family, given, unsupported;
+  // Rows checked and left out by kind: family (s), given (g, m, f), unclassified (u).
+  int checked[3] = {}, leftOut[3] = {};
 };
 EnamdictParts EnamdictEntries(const QList<EnamdictName>& names, const QList<NameEntry>& family,
                               const QList<NameEntry>& given, int base, const NameSightings& seen,
@@ -81,6 +85,19 @@ EnamdictParts EnamdictEntries(const QList<EnamdictName>& names, const QList<Name
 // used one wins.
 QHash<QChar, QChar> ReadVariantFolds(const QString& unihanVariants, const QHash<QChar, int>& used,
                                      QString* error);
+
+// Each reading's spellings once, at most `bound` of them: a spelling given twice
+// keeps its most common row, and a reading with more keeps the most common (the
+// lowest cost, the sources' rank); the others go to `cut`, most common first.
+// A spelling with a variant character (`folds`: variant -> common form) ranks
+// right after its common form where the reading has both, so that the common form
+// is never cut while its twin is kept.
+QList<NameEntry> KeepCommonestSpellings(const QList<NameEntry>& names, int bound,
+                                        const QHash<QChar, QChar>& folds, QList<NameEntry>* cut);
+
+// The spellings a reading keeps at most: two screens of the look-up's grid (15
+// rows each, the reading in the first row).
+constexpr int kSpellingsPerReading = 29;
 
 // The characters of every spelling, with their counts.
 QHash<QChar, int> CharacterUse(const QList<NameEntry>& names);
