@@ -80,7 +80,8 @@ namespace {
 struct Pair {
   QString reading;
   QString kanji;
-  Group group;
+  Group group;  // the kind of reading, as the report counts it
+  Group rank;   // how common the kanji is: Jouyou, Jinmeiyou or Other
   bool affix;
   int freqKey;
   char16_t code;
@@ -285,6 +286,7 @@ Reachability checkReachability(const std::vector<KanjiEntry>& kanjidic,
       continue;
     ++(group == Jouyou ? r.jouyou : r.jinmeiyou);
     QSet<QString> seen;
+    bool every = true;
     for (const KanjiReading& reading : readingsOf(e)) {
       if (!isKatakanaReading(reading.kana) || reading.kana.size() > kMaxReading ||
           seen.contains(reading.kana))
@@ -292,9 +294,12 @@ Reachability checkReachability(const std::vector<KanjiEntry>& kanjidic,
       seen.insert(reading.kana);
       ++r.readings;
       if (reading.name) ++r.nameReadings;
-      if (!InsertKanjiBas::FindOneKanji(table, reading.kana).contains(e.literal))
+      if (!InsertKanjiBas::FindOneKanji(table, reading.kana).contains(e.literal)) {
         r.missed << reading.kana + u' ' + e.literal;
+        every = false;
+      }
     }
+    if (every) ++r.reachedByEveryReading;
   }
   return r;
 }
@@ -352,6 +357,12 @@ QStringList BuildReport::lines() const {
              .arg(reach.missed.size())
              .arg(reach.missed.isEmpty() ? QString()
                                          : QStringLiteral(" (%1)").arg(reach.missed.mid(0, 12).join(u", ")));
+  const int kanji = reach.jouyou + reach.jinmeiyou;
+  out << QStringLiteral(
+             "jouyou and jinmeiyou kanji the picker offers by every one of their readings: %1 of %2 (%3%)")
+             .arg(reach.reachedByEveryReading)
+             .arg(kanji)
+             .arg(kanji ? 100.0 * reach.reachedByEveryReading / kanji : 100.0, 0, 'f', 1);
   return out;
 }
 
@@ -363,7 +374,8 @@ QByteArray buildOneKanjiDictionary(const std::vector<KanjiEntry>& kanjidic, cons
   std::vector<Pair> pairs;
   int order = 0;
   QHash<QString, QSet<QString>> readingsFiled;  // by kanji
-  auto addReading = [&](const QString& reading, const QString& kanji, Group group, bool affix, int freqKey) {
+  auto addReading = [&](const QString& reading, const QString& kanji, Group group, Group rank, bool affix,
+                        int freqKey) {
     QSet<QString>& seen = readingsFiled[kanji];
     if (!isKatakanaReading(reading) || seen.contains(reading)) return;
     if (reading.size() > kMaxReading) {
@@ -371,7 +383,7 @@ QByteArray buildOneKanjiDictionary(const std::vector<KanjiEntry>& kanjidic, cons
       return;
     }
     seen.insert(reading);
-    pairs.push_back(Pair{reading, kanji, group, affix, freqKey, kanji[0].unicode(), order++});
+    pairs.push_back(Pair{reading, kanji, group, rank, affix, freqKey, kanji[0].unicode(), order++});
   };
 
   // KANJIDIC2's kanji.
@@ -384,7 +396,8 @@ QByteArray buildOneKanjiDictionary(const std::vector<KanjiEntry>& kanjidic, cons
     byCode.insert(e.literal[0].unicode(), &e);
     const Group main = mainGroupOf(e.grade);
     for (const KanjiReading& r : readingsOf(e))
-      addReading(r.kana, e.literal, r.name && main != Other ? NameReadings : main, r.affix, freqKeyOf(e));
+      addReading(r.kana, e.literal, r.name && main != Other ? NameReadings : main, main, r.affix,
+                 freqKeyOf(e));
   }
 
   // Code page 932 kanji that KANJIDIC2 lacks.
@@ -412,7 +425,7 @@ QByteArray buildOneKanjiDictionary(const std::vector<KanjiEntry>& kanjidic, cons
         if (kana.isEmpty())
           ++report.unreadableRomaji;
         else
-          addReading(kana, ch, group, false, freqKey);
+          addReading(kana, ch, group, Other, false, freqKey);
       }
       for (const QString& word : unihan.kun.value(cp)) {
         QString kana = romajiToKatakana(word);
@@ -428,12 +441,12 @@ QByteArray buildOneKanjiDictionary(const std::vector<KanjiEntry>& kanjidic, cons
             const Kun k = kunOf(kun);
             if (k.stem != k.whole && kana.startsWith(k.stem) && k.stem.size() > stem.size()) stem = k.stem;
           }
-        if (!stem.isEmpty()) addReading(stem, ch, group, false, freqKey);
-        addReading(kana, ch, group, false, freqKey);
+        if (!stem.isEmpty()) addReading(stem, ch, group, Other, false, freqKey);
+        addReading(kana, ch, group, Other, false, freqKey);
       }
       if (pairs.size() == before && variant)
         for (const KanjiReading& r : readingsOf(*variant))
-          if (!r.name) addReading(r.kana, ch, group, false, freqKey);
+          if (!r.name) addReading(r.kana, ch, group, Other, false, freqKey);
       if (pairs.size() > before) ++report.lackingWithReadings;
     }
   }
@@ -447,12 +460,15 @@ QByteArray buildOneKanjiDictionary(const std::vector<KanjiEntry>& kanjidic, cons
       continue;
     }
     const KanjiEntry* e = byCode.value(kanji[0].unicode());
-    addReading(reading, kanji, EnamdictNames, false, e ? freqKeyOf(*e) : 100000);
+    addReading(reading, kanji, EnamdictNames, e ? mainGroupOf(e->grade) : Other, false,
+               e ? freqKeyOf(*e) : 100000);
   }
 
+  // Commonest kanji first, so that each reading lists its kanji so and what the
+  // picker's cut of a reading's list drops is the rarest.
   std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) {
-    return std::tie(a.group, a.affix, a.freqKey, a.code, a.order) <
-           std::tie(b.group, b.affix, b.freqKey, b.code, b.order);
+    return std::tie(a.rank, a.freqKey, a.code, a.group, a.affix, a.order) <
+           std::tie(b.rank, b.freqKey, b.code, b.group, b.affix, b.order);
   });
   kanjitable::KanaKanjiWriter writer;
   for (const Pair& p : pairs) {

@@ -19,16 +19,17 @@
 // and so are compatibility ideographs (the same character as a unified one).
 //
 // The file holds as many rows as the format's 16-bit counts allow (the picker
-// loads every row the file holds). Pairs are filed in this order, so that were a
-// table or a kana pair's 999 readings full, the ones left out would be the last:
-//   1. kun and on readings of the jouyou kanji,
-//   2. kun and on readings of the jinmeiyou kanji,
-//   3. name readings of the jouyou and jinmeiyou kanji,
-//   4. enamdict's given names of one kanji that are no reading above,
-//   5. readings of every other kanji,
-// within each group by the kanji's frequency rank (kanji without one after, in
-// code order), affix forms after the plain readings; a kanji that KANJIDIC2
-// lacks ranks as its variant. The kanji of one reading stand in the same order.
+// loads every row the file holds). Pairs are filed the commonest kanji first, so
+// that each reading lists its kanji so and what a cut drops (the picker offers
+// the first 200 kanji of a reading; a full table or a kana pair's 999 readings)
+// is the rarest:
+//   1. the jouyou kanji, then the jinmeiyou kanji, then every other kanji (a
+//      kanji that KANJIDIC2 lacks among these, with its variant's frequency),
+//   2. within each, by the kanji's frequency rank (kanji without one after, in
+//      code order),
+//   3. a kanji's readings: kun and on readings, name readings, enamdict's given
+//      names of one kanji that are no reading above, affix forms after the plain
+//      readings.
 #pragma once
 
 #include <QByteArray>
@@ -85,6 +86,7 @@ struct Reachability {
   int jouyou = 0, jinmeiyou = 0;  // kanji
   int readings = 0;               // (kanji, reading) pairs, name readings included
   int nameReadings = 0;
+  int reachedByEveryReading = 0;  // kanji the picker offers by each of their readings
   QStringList missed;  // "reading kanji" of the pairs the picker does not offer
 };
 Reachability checkReachability(const std::vector<KanjiEntry>& kanjidic,

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "controls/insertkanji/InsertKanjiBas.h"
 #include "controls/lookupdata/KanaKanjiTable.h"
@@ -38,12 +39,12 @@ TEST(OneKanjiDict, SampleSourcesBuildTheDictionary) {
   const KanaKanjiTable t = KanaKanjiTable::read(QStringLiteral(ONEKANJI_SAMPLE));
   ASSERT_EQ(t.source(), KanaKanjiTable::Source::Read);
   // Kun readings as stems and whole, on readings as they stand; the kanji of one
-  // reading by frequency, the jinmeiyou kanji after the jouyou ones, name
-  // readings last.
+  // reading commonest first: the jouyou kanji (a name reading too), then the
+  // jinmeiyou ones, then the rest (髙, which KANJIDIC2 lacks), each by frequency.
   EXPECT_EQ(kanjiOf(t, S(u"カ")), S(u"下化火"));
   EXPECT_EQ(kanjiOf(t, S(u"カイ")), S(u"会海絵貝"));
   EXPECT_EQ(kanjiOf(t, S(u"ヤマ")), S(u"山"));
-  EXPECT_EQ(kanjiOf(t, S(u"タカ")), S(u"高髙鷹山"));
+  EXPECT_EQ(kanjiOf(t, S(u"タカ")), S(u"高山鷹髙"));
   EXPECT_EQ(kanjiOf(t, S(u"ダカ")), S(u"高"));  // an affix reading, without its "-"
   EXPECT_EQ(kanjiOf(t, S(u"ウケタマワ")), S(u"承"));
   EXPECT_EQ(kanjiOf(t, S(u"ウケタマワル")), S(u"承"));
@@ -73,6 +74,8 @@ TEST(OneKanjiDict, SampleSourcesBuildTheDictionary) {
   EXPECT_TRUE(text.contains(QStringLiteral("written: %1 head kana").arg(t.heads().size())))
       << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("offered, 0 not"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("by every one of their readings: (\\d+) of \\1 \\(100.0%\\)"))))
+      << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("(enamdict): 3 rows, 1 already"))) << text.toStdString();
 }
 
