@@ -8,9 +8,60 @@ bool fitsRule(const QString& text, const CharRule& rule) {
   return !text.contains(u',') && (rule.limit <= 0 || text.size() <= rule.limit);
 }
 
+bool holdsChar(const CharRule& rule, QChar c) {
+  if (c.unicode() < 32 || c.unicode() == 127) return false;
+  if (rule.anyKey) return true;
+  return rule.accepted.holds(cp932::asc(c)) || (rule.postalShape && c == u'-');
+}
+
+QString heldChars(const QString& text, const CharRule& rule) {
+  QString held;
+  held.reserve(text.size());
+  for (QChar c : text)
+    if (holdsChar(rule, c)) held += c;
+  return held;
+}
+
+TextChange changeBetween(const QString& before, const QString& now) {
+  const qsizetype shortest = std::min(now.size(), before.size());
+  qsizetype p = 0;
+  while (p < shortest && now[p] == before[p]) ++p;
+  qsizetype s = 0;
+  while (s < shortest - p && now[now.size() - 1 - s] == before[before.size() - 1 - s]) ++s;
+  return {now.left(p), now.mid(p, now.size() - p - s), now.right(s)};
+}
+
+bool isPostalNumberSoFar(const QString& text) {
+  if (text.size() > 8) return false;
+  for (int i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (i == 3 ? c != u'-' : !(c >= u'0' && c <= u'9')) return false;
+  }
+  return true;
+}
+
+std::optional<TextCaret> asPostalNumber(const TextCaret& now) {
+  if (isPostalNumberSoFar(now.text)) return now;
+  QString digits;
+  int before = 0;
+  for (int i = 0; i < now.text.size(); ++i) {
+    const QChar c = now.text[i];
+    if (c == u'-') continue;
+    if (!(c >= u'0' && c <= u'9')) return std::nullopt;
+    digits += c;
+    if (i < now.caret) ++before;
+  }
+  if (digits.size() > 7) return std::nullopt;
+  TextCaret shaped{digits.size() > 3 ? digits.left(3) + u'-' + digits.mid(3) : digits, before};
+  if (before >= 3 && digits.size() > 3) ++shaped.caret;
+  return shaped;
+}
+
 std::optional<TextCaret> applyKey(const TextCaret& now, const CharRule& rule, const QString& key) {
   if (key.isEmpty() || key.contains(u',')) return std::nullopt;
   if (!rule.anyKey && !cp932::startsIn(key, rule.accepted)) return std::nullopt;
+  for (QChar c : key)
+    if (!holdsChar(rule, c)) return std::nullopt;
   const qsizetype n = now.text.size();
   if (rule.limit > 0) {
     // A replacing key is taken while the text is shorter than the limit, and

@@ -42,12 +42,39 @@ struct CharRule {
   CaretAfter caret = CaretAfter::end;
   // A key put in front of the whole text (caret 0) leaves the caret at the end.
   bool endWhenInFront = false;
+  // The text stands as a postal number: digits with one "-" after the third,
+  // eight characters at most ("", "1", "123-", "123-4567"); the "-" is of its class.
+  bool postalShape = false;
 };
+
+// Whether a box of the rule may hold the character: never a control character
+// (a line break, a tab: the member file keeps one member a line); for a rule
+// of a class, only the characters of the class ("-" too in a postal number).
+// The "," is each caller's own check: a text holding one is refused whole.
+bool holdsChar(const CharRule& rule, QChar c);
+// The characters of `text` a box of the rule may hold, in their order.
+QString heldChars(const QString& text, const CharRule& rule);
+
+// What a change of a box's text from `before` to `now` put in (typing, a paste,
+// an input method's commit): the text between the parts the two share at their
+// start (`head`) and at their end (`tail`).
+struct TextChange {
+  QString head, put, tail;
+};
+TextChange changeBetween(const QString& before, const QString& now);
+
+// What can still become a postal number ("", "1", "123", "123-", "123-4567").
+bool isPostalNumberSoFar(const QString& text);
+// A text of at most seven digits and any "-" written as a postal number so far
+// ("1070052" and "10-70052" give "107-0052"), its caret behind as many digits
+// as stood before it; nothing for a text that cannot become one.
+std::optional<TextCaret> asPostalNumber(const TextCaret& now);
 
 // The key's text put into `now` by `rule`, or nothing when the rule refuses the
 // key. A refused key changes nothing. Every rule refuses the empty key, a key
 // holding a "," (the member file separates its fields with it and quotes none),
-// a key outside the accepted class, and a key that would take the text past the
+// a key with a character outside the accepted class, or a control character
+// (holdsChar), and a key that would take the text past the
 // limit: a text is never cut, so a key of several characters ("丁目", a drag-out
 // candidate, ".co.jp") goes in whole or not at all.
 std::optional<TextCaret> applyKey(const TextCaret& now, const CharRule& rule, const QString& key);

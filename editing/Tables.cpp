@@ -22,8 +22,8 @@ constexpr CharRule telephone(int limit) {
 constexpr CharRule digitReplacing(int limit) {
   return {cp932::kDigits, false, limit, Placement::replace, CaretAfter::end};
 }
-// The postal number's own routine places the key; its rule only bounds it.
-constexpr CharRule kPostalNumber{cp932::kDigits, false, 8, Placement::append, CaretAfter::end};
+// The postal number's own routine places the key; its rule bounds it and keeps its shape.
+constexpr CharRule kPostalNumber{cp932::kDigits, false, 8, Placement::append, CaretAfter::end, false, true};
 
 // Fields 1-16 of the entry window.
 constexpr std::array<CharRule, 16> kFieldRules = {
@@ -129,15 +129,6 @@ const KeyMap& listLetterPadMap() {
 const KeyMap& listNumberPadMap() {
   static const KeyMap map{kListNumberPadRows, false, false};
   return map;
-}
-
-bool isPostalNumberSoFar(const QString& text) {
-  if (text.size() > 8) return false;
-  for (int i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    if (i == 3 ? c != u'-' : !(c >= u'0' && c <= u'9')) return false;
-  }
-  return true;
 }
 
 bool isPostalNumber(const QString& text) { return text.size() == 8 && isPostalNumberSoFar(text); }

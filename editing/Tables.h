@@ -30,8 +30,5 @@ const KeyMap& listNumberPadMap();
 
 // A complete postal number: three digits, "-", four digits.
 bool isPostalNumber(const QString& text);
-// What a postal number box may hold at any moment: nothing but digits with one
-// "-" after the third, at most eight characters ("", "1", "123", "123-", "123-4567").
-bool isPostalNumberSoFar(const QString& text);
 
 }  // namespace editing

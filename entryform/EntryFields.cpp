@@ -87,30 +87,29 @@ void EntryFields::FieldChange(int field) {
     accepted_[size_t(field)] = now;
     return;
   }
-  // What the change put in: the text between the parts the old and the new
-  // text share at their start and at their end.
-  const qsizetype shortest = std::min(now.size(), before.size());
-  qsizetype p = 0;
-  while (p < shortest && now[p] == before[p]) ++p;
-  qsizetype s = 0;
-  while (s < shortest - p && now[now.size() - 1 - s] == before[before.size() - 1 - s]) ++s;
-  const QString head = now.left(p), tail = now.right(s);
-  QString put = now.mid(p, now.size() - p - s);
-  const int limit = editing::fieldRule(field).limit;
-  if (limit > 0 && now.size() > limit && now.size() > before.size())
-    put.truncate(std::max<qsizetype>(0, limit - head.size() - tail.size()));
-  QString next = head + put + tail;
+  // What the change put in: the characters the field's rule holds, no more
+  // than its length takes; a "," refuses the change whole.
+  const editing::CharRule& rule = editing::fieldRule(field);
+  auto [head, put, tail] = editing::changeBetween(before, now);
   bool taken = !put.contains(u',');
-  if (taken && isDateField(field)) taken = allDigits(put) && dateInRange(field, next);
-  if (!taken) {
-    next = before;
-    put.clear();
+  put = editing::heldChars(put, rule);
+  const qsizetype room = head.size() + put.size() + tail.size();
+  if (rule.limit > 0 && room > rule.limit && room > before.size())
+    put.truncate(std::max<qsizetype>(0, rule.limit - head.size() - tail.size()));
+  editing::TextCaret next{head + put + tail, int(head.size() + put.size())};
+  if (taken && isDateField(field)) taken = dateInRange(field, next.text);
+  // A postal number keeps its shape: digits put in take their "-" after the third.
+  if (taken && rule.postalShape && editing::isPostalNumberSoFar(before)) {
+    const auto shaped = editing::asPostalNumber(next);
+    taken = shaped.has_value();
+    if (shaped) next = *shaped;
   }
-  if (next == now) {
+  if (!taken) next = {before, int(head.size())};
+  if (next.text == now) {
     accepted_[size_t(field)] = now;
     return;
   }
-  putText(field, next, int(p + put.size()));
+  putText(field, next.text, next.caret);
 }
 
 void EntryFields::putText(int field, const QString& text, int caret) {

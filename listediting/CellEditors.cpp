@@ -280,7 +280,9 @@ bool CellEditors::storable(int col, const QString& before, const QString& now) {
   if (now.contains(u',') && !before.contains(u',')) return false;
   const int limit = editing::columnRule(col).limit;
   if (limit > 0 && now.size() > limit && now.size() > before.size()) return false;
-  if (col == 3 && !editing::isPostalNumberSoFar(now) && editing::isPostalNumberSoFar(before)) return false;
+  if (editing::columnRule(col).postalShape && !editing::isPostalNumberSoFar(now) &&
+      editing::isPostalNumberSoFar(before))
+    return false;
   return true;
 }
 
@@ -387,9 +389,22 @@ void CellEditors::InpuTxt_Change(int Index) {
   if (writing_ || !open_ || Index != CurrentCol) return;
   forms::TextBox* e = editor(Index);
   const QString now = e->text();
-  if (storable(Index, lastText_, now)) {
-    lastText_ = now;
-    offerUndo();
+  // Of what the edit put in, the characters the column's rule holds go in (no
+  // letter into a number column, no line break anywhere); a postal number keeps its shape.
+  const editing::CharRule& rule = editing::columnRule(Index);
+  const auto [head, put, tail] = editing::changeBetween(lastText_, now);
+  const QString held = editing::heldChars(put, rule);
+  editing::TextCaret next{now, e->selStart()};
+  if (held != put) next = {head + held + tail, int(head.size() + held.size())};
+  if (rule.postalShape && editing::isPostalNumberSoFar(lastText_))
+    if (const auto shaped = editing::asPostalNumber(next)) next = *shaped;
+  if (storable(Index, lastText_, next.text)) {
+    if (next.text != now) {
+      setEditor(Index, next.text, next.caret);
+    } else {
+      lastText_ = now;
+      offerUndo();
+    }
     return;
   }
   // The user's edit would put a "," or too long a text into the cell, or spoil

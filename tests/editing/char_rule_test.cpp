@@ -75,6 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"decade of two refuses", columnRule(15), u"10", 2, u"3", nullptr, 0},
         Case{"birth month cell", columnRule(18), u"12", 2, u"3", nullptr, 0},
         Case{"empty key", columnRule(4), u"ab", 1, u"", nullptr, 0},
+        // every character of a key keeps the class, and no key brings a control character
+        Case{"mail, a later character outside", fieldRule(7), u"a", 1, u"bア", nullptr, 0},
+        Case{"address, a line break", fieldRule(5), u"1", 1, u"2\n", nullptr, 0},
         Case{"no rule outside the columns", columnRule(20), u"", 0, u"1", nullptr, 0}));
 
 TEST(PostalNumberText, IsDigitsWithTheHyphenAfterTheThird) {
@@ -84,6 +87,59 @@ TEST(PostalNumberText, IsDigitsWithTheHyphenAfterTheThird) {
     EXPECT_FALSE(editing::isPostalNumberSoFar(bad)) << bad;
   EXPECT_TRUE(editing::isPostalNumber("100-0001"));
   EXPECT_FALSE(editing::isPostalNumber("100-000"));
+}
+
+// Digits and "-" put as a whole take the shape, the caret behind as many
+// digits as stood before it; anything else cannot become a postal number.
+TEST(PostalNumberText, DigitsTakeTheShape) {
+  struct Case {
+    const char* text;
+    int caret;
+    const char* shaped;  // nullptr: none
+    int caretAfter;
+  };
+  const Case cases[] = {{"1070052", 7, "107-0052", 8}, {"10-70052", 8, "107-0052", 8},
+                        {"1234", 4, "123-4", 5},       {"1234", 3, "123-4", 4},
+                        {"1234", 2, "123-4", 2},       {"123-4567", 8, "123-4567", 8},
+                        {"12345678", 8, nullptr, 0},   {"12a", 3, nullptr, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto shaped = editing::asPostalNumber({c.text, c.caret});
+    ASSERT_EQ(shaped.has_value(), c.shaped != nullptr);
+    if (!shaped) continue;
+    EXPECT_EQ(shaped->text, c.shaped);
+    EXPECT_EQ(shaped->caret, c.caretAfter);
+  }
+}
+
+// What a change put in, and which of its characters each rule holds.
+TEST(HeldCharacters, EachRuleKeepsItsClassAndNoControlCharacter) {
+  using editing::columnRule;
+  using editing::fieldRule;
+  const auto change = editing::changeBetween("abcd", "abXYcd");
+  EXPECT_EQ(change.head, "ab");
+  EXPECT_EQ(change.put, "XY");
+  EXPECT_EQ(change.tail, "cd");
+  EXPECT_EQ(editing::changeBetween("aa", "aaa").put, "a");
+  struct Case {
+    const char* name;
+    const editing::CharRule& rule;
+    const char16_t* text;
+    const char16_t* held;
+  };
+  const Case cases[] = {
+      {"postal", fieldRule(3), u"1a-2\n３", u"1-2"},
+      {"year", columnRule(8), u"2O0７1", u"201"},
+      {"telephone", fieldRule(11), u"(03) 12-3/4.5", u"0312-3/4.5"},
+      {"mail", fieldRule(7), u"a b~ア\t@", u"a b@"},
+      {"mail cell", columnRule(7), u"a b", u"ab"},  // the list's mail takes no space
+      {"address", fieldRule(4), u"港区\r\n1丁目\x7f", u"港区1丁目"},
+      {"no column", columnRule(20), u"abc", u""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(editing::heldChars(QString::fromUtf16(c.text), c.rule), QString::fromUtf16(c.held));
+  }
 }
 
 }  // namespace

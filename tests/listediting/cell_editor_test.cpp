@@ -304,6 +304,48 @@ TEST_F(CellEditor, LengthLimitsAndThePostalShapeHoldForTyping) {
   EXPECT_EQ(cell(3, 3), "231-0012");
 }
 
+// Fault: the number columns kept letters typed on the keyboard, and the save
+// wrote them into the member file. Every path into an editor (a key, a paste,
+// an input method) keeps the column's characters: of a text with others, the
+// ones the column holds go in, and no column takes a line break.
+TEST_F(CellEditor, EachColumnKeepsItsCharactersOnEveryPath) {
+  struct Case {
+    int col;
+    const char* typed;    // keys of the main keyboard
+    const char16_t* put;  // then pasted or committed at the caret
+    const char16_t* text;
+  };
+  const Case cases[] = {
+      {3, "1a0", u"7x\n0052", u"107-0052"},  // the postal number keeps its "-"
+      {8, "2a0", u"0ｂ\n1", u"2001"},        // join year, month, day
+      {9, "1b", u"月", u"1"},
+      {10, "c3", u"1", u"31"},
+      {11, "03a", u"-12ア34", u"03-1234"},  // telephones: "-", ".", "/" and digits
+      {14, "x1", u"", u"1"},                // DM flag, age decade and half
+      {15, "4y", u"", u"4"},
+      {16, "z", u"2", u"2"},
+      {17, "19a", u"8八0", u"1980"},  // birth year, month, day
+      {18, "1", u"2x", u"12"},
+      {19, "q", u"3\t1", u"31"},
+      {7, "ab", u"cア\rd", u"abcd"},  // the mail: codes 32-122
+      {5, "1", u"-2\n3", u"1-23"},    // an address line: anything but a control character
+  };
+  TavimoBas.NameAutoInput = Variant(int16_t(0));
+  TavimoBas.AddressAutoInput = 0;
+  open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.col);
+    forms::TextBox& e = openCell(2, c.col);
+    e.setSelStart(int(e.text().size()));
+    while (!e.text().isEmpty()) key(c.col, Qt::Key_Backspace);
+    type(c.col, c.typed);
+    e.insert(QString::fromUtf16(c.put));
+    EXPECT_EQ(e.text(), QString::fromUtf16(c.text));
+    openCell(1, 1);
+    EXPECT_EQ(cell(2, c.col), QString::fromUtf16(c.text));
+  }
+}
+
 // A member registered from the entry window into the row under an open editor:
 // the editor never writes its old text over the new member.
 TEST_F(CellEditor, AMemberRegisteredUnderAnOpenEditorIsKept) {

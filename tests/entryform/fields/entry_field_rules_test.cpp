@@ -44,7 +44,8 @@ TEST_F(EntryRules, EachFieldsRuleOnWhatIsTypedOrPasted) {
       // Dates: digits only; a month 1-12, a day 1-31 once they have two digits.
       {8, u"200", 3, u"7", u"2007", 4},
       {8, u"2007", 4, u"1", u"2007", 4},
-      {8, u"", 0, u"2O07", u"", 0},
+      // Of a text with characters the field cannot hold, the ones it can go in.
+      {8, u"", 0, u"2O07", u"207", 3},
       {8, u"", 0, u"2600", u"2600", 4},
       {9, u"1", 1, u"5", u"1", 1},
       {9, u"1", 1, u"2", u"12", 2},
@@ -54,7 +55,22 @@ TEST_F(EntryRules, EachFieldsRuleOnWhatIsTypedOrPasted) {
       {14, u"19", 2, u"７０", u"19", 2},
       {15, u"12", 2, u"3", u"12", 2},
       {16, u"", 0, u"0", u"0", 1},
-      {16, u"", 0, u"-1", u"", 0},
+      {16, u"", 0, u"-1", u"1", 1},
+      // Fault: the postal number took letters and a line break; digits pasted
+      // whole take their "-".
+      {3, u"", 0, u"1a2\n3", u"123", 3},
+      {3, u"107-", 4, u"x", u"107-", 4},
+      {3, u"", 0, u"1070052", u"107-0052", 8},
+      {3, u"10", 2, u"7-0052", u"107-0052", 8},
+      {3, u"107-00", 6, u"5a2", u"107-0052", 8},
+      // The class of each field's rule on every character: the mail, the
+      // telephones and the dates take no kana, letters or line breaks.
+      {7, u"a", 1, u"bア\tc", u"abc", 3},
+      {11, u"03", 2, u"-12ab34", u"03-1234", 7},
+      {9, u"", 0, u"1月", u"1", 1},
+      // No field takes a control character: a line break would split the member's line.
+      {5, u"1", 1, u"-2\r\n3", u"1-23", 4},
+      {2, u"山田", 2, u"\n太郎", u"山田太郎", 4},
   };
   for (const Typed& r : rows) {
     SCOPED_TRACE(testing::Message() << "field " << r.field << " + "
@@ -78,6 +94,10 @@ TEST_F(EntryRules, KeysTypedOnThePhysicalKeyboardFollowTheRules) {
   clickBox(w->MailAddressTxt);
   type(w->MailAddressTxt, "a,b");
   EXPECT_EQ(w->MailAddressTxt->text(), "ab");
+  // Fault: the postal number kept letters typed on the keyboard.
+  clickBox(w->PostNum1Txt);
+  type(w->PostNum1Txt, "1a07b0052");
+  EXPECT_EQ(w->PostNum1Txt->text(), "107-0052");
 }
 
 // A stored member comes back as it stands, whatever the boxes' rules.
