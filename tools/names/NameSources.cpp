@@ -327,7 +327,17 @@ QList<NameEntry> KeepCommonestSpellings(const QList<NameEntry>& names, int bound
       return std::tie(a.rank, a.twin, a.e->cost, a.e->spelling) <
              std::tie(b.rank, b.twin, b.e->cost, b.e->spelling);
     });
-    for (size_t i = 0; i < ranked.size(); ++i) (int(i) < bound ? kept : left).append(*ranked[i].e);
+    for (size_t i = 0; i < ranked.size(); ++i) {
+      if (int(i) >= bound) {
+        left.append(*ranked[i].e);
+        continue;
+      }
+      // The costs follow the rank, so that where the file is full its cut keeps a
+      // common form whose twin it keeps.
+      NameEntry e = *ranked[i].e;
+      e.cost = ranked[i].twin ? std::max(e.cost, ranked[i].rank + 1) : ranked[i].rank;
+      kept.append(e);
+    }
   }
   if (cut) {
     std::stable_sort(left.begin(), left.end(),

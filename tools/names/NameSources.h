@@ -90,8 +90,9 @@ QHash<QChar, QChar> ReadVariantFolds(const QString& unihanVariants, const QHash<
 // keeps its most common row, and a reading with more keeps the most common (the
 // lowest cost, the sources' rank); the others go to `cut`, most common first.
 // A spelling with a variant character (`folds`: variant -> common form) ranks
-// right after its common form where the reading has both, so that the common form
-// is never cut while its twin is kept.
+// right after its common form where the reading has both, the two as the more
+// common of them (their costs say so), so that the common form is never cut
+// while its twin is kept, here or where the file is full.
 QList<NameEntry> KeepCommonestSpellings(const QList<NameEntry>& names, int bound,
                                         const QHash<QChar, QChar>& folds, QList<NameEntry>* cut);
 

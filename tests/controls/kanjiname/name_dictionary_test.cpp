@@ -333,7 +333,7 @@ TEST(NameSources, AReadingKeepsItsCommonestSpellingsOnce) {
   QStringList keptText, cutText;
   for (const NameEntry& e : kept) keptText << e.reading + u' ' + e.spelling + u' ' + QString::number(e.cost);
   for (const NameEntry& e : cut) cutText << e.spelling + u' ' + QString::number(e.cost);
-  EXPECT_EQ(keptText, QStringList({U(u"タロウ 多郎 7"), U(u"タロウ 多郞 1"), U(u"タロウ 太朗 3"), U(u"タ 田 50")}));
+  EXPECT_EQ(keptText, QStringList({U(u"タロウ 多郎 1"), U(u"タロウ 多郞 2"), U(u"タロウ 太朗 3"), U(u"タ 田 50")}));
   EXPECT_EQ(cutText, QStringList({U(u"太郎 5"), U(u"太郞 6")}));
 }
 
