@@ -218,16 +218,17 @@ EnamdictParts EnamdictEntries(const QList<EnamdictName>& names, const QList<Name
       if (!classed[p] && !unclassed[p]) continue;
       NameEntry e{n.reading, n.spelling, 0, false, classed[p] ? Enamdict : EnamdictUnclassified};
       const int kind = classed[p] ? p : 2;
-      if (!supported) supported = check ? Supported(e, seen, kanjiReadings) : classed[p];
+      if (check && !supported) supported = Supported(e, seen, kanjiReadings);
+      const bool taken = check ? *supported : classed[p];
       if (kind < 2 || !unclassedCounted) {
         unclassedCounted = unclassedCounted || kind == 2;
         if (check) ++parts.checked[kind];
-        if (!*supported) {
-          ++parts.leftOut[kind];
+        if (!taken) {
+          if (check) ++parts.leftOut[kind];
           parts.unsupported.append(e);
         }
       }
-      if (*supported) rows[p].append(e);
+      if (taken) rows[p].append(e);
     }
   }
   for (int p = 0; p < 2; ++p) {

@@ -434,6 +434,19 @@ TEST_F(NameBuilder, AMissingSourceIsNamedAndTheFileStillBuilt) {
   d.LoadSecondNameTree(U(u"ハ"));
   EXPECT_EQ(spellingsOf(d, U(u"ハルト")), QStringList({U(u"大翔"), U(u"陽翔")}));
 
+  // Without KANJIDIC2 nothing can be checked: enamdict's classed names are taken
+  // as they stand (a name classed both ways in both parts), the others left out.
+  const QString unchecked = run({"--enamdict", source("enamdict")});
+  EXPECT_TRUE(unchecked.contains(U(u"KANJIDIC2 not given"))) << unchecked.toStdString();
+  d.LoadSecondNameTree(U(u"ツ"));
+  EXPECT_EQ(spellingsOf(d, U(u"ツムギ")), QStringList{U(u"紬")});
+  d.LoadFirstNameTree(U(u"ツ"));
+  EXPECT_EQ(spellingsOf(d, U(u"ツムギ")), QStringList{U(u"紬")});
+  d.LoadSecondNameTree(U(u"ヒ"));
+  EXPECT_EQ(spellingsOf(d, U(u"ヒマリ")), QStringList{U(u"陽葵")});
+  d.LoadSecondNameTree(U(u"ソ"));
+  EXPECT_TRUE(spellingsOf(d, U(u"ソウマ")).isEmpty());  // 颯真 is unclassed
+
   // With no source at all the dictionary lists nothing, and says so.
   const QString none = run({});
   EXPECT_TRUE(none.contains(U(u"naist-jdic not given"))) << none.toStdString();
