@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <tuple>
 
 #include "common/SerializedValue.h"
 #include "controls/kanjiname/SetNameBas.h"
@@ -438,14 +439,16 @@ TEST_F(NameBuilder, AMissingSourceIsNamedAndTheFileStillBuilt) {
   // as they stand (a name classed both ways in both parts), the others left out.
   const QString unchecked = run({"--enamdict", source("enamdict")});
   EXPECT_TRUE(unchecked.contains(U(u"KANJIDIC2 not given"))) << unchecked.toStdString();
-  d.LoadSecondNameTree(U(u"ツ"));
-  EXPECT_EQ(spellingsOf(d, U(u"ツムギ")), QStringList{U(u"紬")});
-  d.LoadFirstNameTree(U(u"ツ"));
-  EXPECT_EQ(spellingsOf(d, U(u"ツムギ")), QStringList{U(u"紬")});
-  d.LoadSecondNameTree(U(u"ヒ"));
-  EXPECT_EQ(spellingsOf(d, U(u"ヒマリ")), QStringList{U(u"陽葵")});
-  d.LoadSecondNameTree(U(u"ソ"));
-  EXPECT_TRUE(spellingsOf(d, U(u"ソウマ")).isEmpty());  // 颯真 is unclassed
+  const std::tuple<Part, const char16_t*, QStringList> names[] = {
+      {Part::Given, u"ツムギ", {U(u"紬")}},
+      {Part::Family, u"ツムギ", {U(u"紬")}},
+      {Part::Given, u"ヒマリ", {U(u"陽葵")}},
+      {Part::Given, u"ソウマ", {}},  // 颯真 is unclassed
+  };
+  for (const auto& [part, reading, spellings] : names) {
+    d.LoadNameTree(part, U(reading).left(1));
+    EXPECT_EQ(spellingsOf(d, U(reading)), spellings) << U(reading).toStdString();
+  }
 
   // With no source at all the dictionary lists nothing, and says so.
   const QString none = run({});
