@@ -246,19 +246,8 @@ editing::InputMode EntryFields::keyboardMode() const {
 void EntryFields::KeyBottonOCX1_OutputChr(const QString& KeyChr) {
   using editing::InputMode;
   const InputMode mode = keyboardMode();
-  const editing::KeyStep step =
-      editing::readKey(editing::entryKeyboardMap(), mode, TavimoBas.ActiveTextNo, KeyChr);
-  if (step.command != editing::Command::none) {
-    runCommand(step);
-  } else if (!step.text.isEmpty()) {
-    switch (mode) {
-      case InputMode::insert: InsertChrAtCaret(step.text); break;
-      case InputMode::kana: InputKanaChr(step.text); break;
-      case InputMode::katakana: InputKatakanaChr(step.text); break;
-      case InputMode::alphabet: InputABCChr(step.text); break;
-      default: break;
-    }
-  }
+  editing::dispatchKey(editing::readKey(editing::entryKeyboardMap(), mode, TavimoBas.ActiveTextNo, KeyChr),
+                       *this);
   SetFocusActiveText();
   forms::WaitSeconds(0.1);
 }
@@ -272,50 +261,34 @@ void EntryFields::KeyBottonOCX1_Switch() {
 }
 
 void EntryFields::QuorinOCX1_OutputChr(const QString& KeyChr) {
-  const editing::KeyStep step = editing::readKey(editing::entryKeypadMap(), editing::InputMode::numberPad,
-                                                 TavimoBas.ActiveTextNo, KeyChr);
-  if (step.command != editing::Command::none)
-    runCommand(step);
-  else
-    routeText(step.route, step.text);
+  editing::dispatchKey(editing::readKey(editing::entryKeypadMap(), editing::InputMode::numberPad,
+                                        TavimoBas.ActiveTextNo, KeyChr),
+                       *this);
   SetFocusActiveText();
 }
 
 void EntryFields::InputKanaChr(const QString& KeyChr) {
-  routeText(
+  route(
       editing::readKey(editing::entryKeyboardMap(), editing::InputMode::kana, TavimoBas.ActiveTextNo, KeyChr)
           .route,
       KeyChr);
 }
 
 void EntryFields::InputKatakanaChr(const QString& KeyChr) {
-  routeText(editing::readKey(editing::entryKeyboardMap(), editing::InputMode::katakana,
+  route(editing::readKey(editing::entryKeyboardMap(), editing::InputMode::katakana,
                              TavimoBas.ActiveTextNo, KeyChr)
                 .route,
             KeyChr);
 }
 
 void EntryFields::InputABCChr(const QString& KeyChr) {
-  routeText(editing::readKey(editing::entryKeyboardMap(), editing::InputMode::alphabet,
+  route(editing::readKey(editing::entryKeyboardMap(), editing::InputMode::alphabet,
                              TavimoBas.ActiveTextNo, KeyChr)
                 .route,
             KeyChr);
 }
 
-void EntryFields::runCommand(const editing::KeyStep& step) {
-  using editing::Command;
-  if (step.hideGridsFirst) HideSearchGrids();
-  switch (step.command) {
-    case Command::backSpace: BackSpaceText(); break;
-    case Command::deleteChr: DeleteText(); break;
-    case Command::clear: ClearActiveText(); break;
-    case Command::redo: RedoInput(); break;
-    case Command::undo: UndoInput(); break;
-    case Command::none: break;
-  }
-}
-
-void EntryFields::routeText(editing::Route route, const QString& text) {
+void EntryFields::route(editing::Route route, const QString& text) {
   using editing::Route;
   if (text.isEmpty()) return;
   switch (route) {
@@ -372,29 +345,21 @@ void EntryFields::BackSpaceText() {
   forms::TextBox* b = box(n);
   if (n == FieldReading) {
     backSpaceReading();
-  } else if (n == FieldPostNum) {
-    // The last character goes, wherever the caret stands.
-    const QString t = b->text();
-    if (t.isEmpty()) {
-      w_.SetPostNum41->setProperty(QStringLiteral("GridVisible"), false);
-    } else {
-      const QString shorter = t.left(t.size() - 1);
-      putText(n, shorter, int(shorter.size()));
-      RecordBeforeData(n, t, shorter, int(t.size()));
-      w_.SetPostNum41->call(QStringLiteral("SetPostNum"), automation::Args{Variant(shorter)});
-    }
   } else if (b) {
+    // The postal number loses its last character, wherever the caret stands.
     const QString t = b->text();
-    const int c = b->selStart();
-    if (!t.isEmpty() && c > 0) {
-      const int p = c - 1;
-      const QString shorter = t.left(p) + t.mid(c);
-      putText(n, shorter, p);
-      RecordBeforeData(n, t, shorter, int(t.size()));
-      // The address look-up follows lines 1 and 2.
-      const Variant key(p > 0 ? t.left(p) : QStringLiteral("All"));
+    const auto after = editing::backSpace({t, b->selStart()}, n == FieldPostNum);
+    if (after) {
+      putText(n, after->text, after->caret);
+      RecordBeforeData(n, t, after->text, int(t.size()));
+      // The postal look-up follows the number, the address look-up lines 1 and 2.
+      const Variant key(editing::addressKeyAfterBackSpace(*after));
+      if (n == FieldPostNum)
+        w_.SetPostNum41->call(QStringLiteral("SetPostNum"), automation::Args{Variant(after->text)});
       if (n == FieldAddress1) w_.SetAddress61->call(QStringLiteral("CheckAddress"), automation::Args{key});
       if (n == FieldAddress2) w_.SetAddress61->call(QStringLiteral("SearchAddress"), automation::Args{key});
+    } else if (t.isEmpty() && n == FieldPostNum) {
+      w_.SetPostNum41->setProperty(QStringLiteral("GridVisible"), false);
     } else if (t.isEmpty() && (n == FieldAddress1 || n == FieldAddress2)) {
       w_.SetAddress61->setProperty(QStringLiteral("GridVisible"), false);
     }
@@ -481,12 +446,10 @@ void EntryFields::DeleteText() {
   // The character behind the caret goes; the caret stays where it is.
   if (b && n != FieldPostNum) {
     const QString t = b->text();
-    const int c = b->selStart();
-    if (c < t.size()) {
-      const QString shorter = t.left(c) + t.mid(c + 1);
-      putText(n, shorter, c);
+    if (const auto after = editing::deleteAt({t, b->selStart()})) {
+      putText(n, after->text, after->caret);
       if (n == FieldReading) b->setFocus();
-      RecordBeforeData(n, t, shorter, int(t.size()));
+      RecordBeforeData(n, t, after->text, int(t.size()));
     }
   }
   hidePicker();

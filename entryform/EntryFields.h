@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "editing/KeyRoutes.h"
+#include "editing/TypingState.h"
 #include "lookupkit/LookUpKit.h"
 
 class TavimoMainFrm;
@@ -29,7 +30,7 @@ namespace forms {
 class TextBox;
 }
 
-class EntryFields : public lookupkit::Sink {
+class EntryFields : public lookupkit::Sink, public editing::KeyTarget {
  public:
   explicit EntryFields(TavimoMainFrm& window);
 
@@ -165,28 +166,32 @@ class EntryFields : public lookupkit::Sink {
   void birthDatePicked(const QString& date) override { Calender41OCX1_Click(date); }
 
   // ---- the address-typing state ---------------------------------------------
-  int16_t AdrSearchStep = 0;
-  QString AdrKanaSoFar;
-  QString AdrFixedKana;
-  QString AdrFixedText;
-  QString AdrCityKana;
-  int16_t AdrFixedLen = 0;
+  // AdrSearchStep, AdrKanaSoFar, AdrFixedKana, AdrFixedText, AdrFixedLen and
+  // AdrCityKana of address line 1.
+  editing::AddressTyping addressTyping;
   int16_t AdrCheckPending = 0;
 
   // ---- the kanji-insertion state ---------------------------------------------
+  // KanaRunStart, LastKanaCaret, KanjiInsertHead, KanjiInsertRest, and the
+  // field and text the picker was last filled from; LastKanaField the field of
+  // the last key.
+  editing::KanjiRun kanjiRun;
   int16_t LastKanaField = 0;
-  int16_t LastKanaCaret = 0;
-  int KanaRunStart = 0;
-  QString KanjiInsertHead;
-  QString KanjiInsertRest;
+
+  // ---- editing::KeyTarget: what a key read from either keyboard does ----------
+  void hideGrids() override { HideSearchGrids(); }
+  void backSpace() override { BackSpaceText(); }
+  void deleteChr() override { DeleteText(); }
+  void clear() override { ClearActiveText(); }
+  void redo() override { RedoInput(); }
+  void undo() override { UndoInput(); }
+  void route(editing::Route route, const QString& text) override;
 
  private:
   // The keyboard's switches, read afresh.
   bool insertMode() const;
   bool kataKanaInput() const;
   editing::InputMode keyboardMode() const;
-  void runCommand(const editing::KeyStep& step);
-  void routeText(editing::Route route, const QString& text);
   bool addRuleChr(int field, const QString& KeyChr);
   // Writes a text into a box as the program does (the box's rule does not run
   // again) and puts the caret; refused (false) when the rule does not take it.
@@ -218,13 +223,10 @@ class EntryFields : public lookupkit::Sink {
   GridFront gridFront_;
   // What each box held after its last accepted change.
   std::array<QString, 17> accepted_{};
-  // What the last look-up result wrote into each field.
-  std::array<QString, 17> lookupWrote_{};
+  // What the look-ups' results wrote into each field.
+  editing::ResultMemory results_;
   int writing_ = 0;
   int activating_ = 0;
   // A year box whose calendar a double click asked for while the box was being made active.
   int pendingCalendar_ = 0;
-  // The field and text the single-kanji picker was last filled from.
-  int pickerField_ = 0;
-  QString pickerText_;
 };

@@ -23,9 +23,9 @@ void EntryFields::applyWrite(const lookupkit::Write& write) {
   if (!b) return;
   const QString now = b->text();
   // What the user typed there stays; the previous result may be replaced.
-  if (write.keepsTyping && !now.isEmpty() && now != lookupWrote_[size_t(field)]) return;
+  if (!results_.mayWrite(field, now, write.keepsTyping)) return;
   if (!writeField(field, write.text, int(write.text.size()))) return;
-  lookupWrote_[size_t(field)] = write.text;
+  results_.wrote(field, write.text);
   RecordBeforeData(field, now, write.text, int(now.size()));
 }
 
@@ -34,23 +34,12 @@ void EntryFields::applyWrite(const lookupkit::Write& write) {
 void EntryFields::AddPostNumChr(const QString& KeyChr) {
   forms::TextBox* b = w_.PostNum1Txt;
   const QString old = b->text();
-  QString next;
-  int caret = 0;
-  if (cp932::startsIn(KeyChr, cp932::kDigits)) {
-    next = old + KeyChr;
-    if (next.size() == 3) next += u'-';
-    caret = int(next.size());
-  } else if (KeyChr.startsWith(u'-')) {
-    next = old + u'-';
-    caret = int(next.size());
-  } else {
-    return;
-  }
   // Only what can still become a postal number ("123-4567") is taken.
-  if (!editing::isPostalNumberSoFar(next) || !writeField(FieldPostNum, next, caret)) return;
-  RecordBeforeData(FieldPostNum, old, next, int(old.size()));
-  if (!KeyChr.startsWith(u'-'))
-    w_.SetPostNum41->call(QStringLiteral("SetPostNum"), automation::Args{Variant(next)});
+  const auto step = editing::postalKey(old, KeyChr);
+  if (!step || !writeField(FieldPostNum, step->text.text, step->text.caret)) return;
+  RecordBeforeData(FieldPostNum, old, step->text.text, int(old.size()));
+  if (step->search)
+    w_.SetPostNum41->call(QStringLiteral("SetPostNum"), automation::Args{Variant(step->text.text)});
 }
 
 void EntryFields::PostNum1Txt_KeyDown(int KeyCode) {
@@ -102,19 +91,7 @@ void EntryFields::postalGridFocus() { w_.PostNum1Txt->setFocus(); }
 
 // ---- the address lines -----------------------------------------------------------
 
-void EntryFields::resetAddressTyping() {
-  switch (TavimoBas.AdrSearchMethod) {
-    case 1: AdrSearchStep = 0; break;
-    case 2:
-    case 3: AdrSearchStep = 1; break;
-    case 4: AdrSearchStep = 2; break;
-    default: break;
-  }
-  AdrKanaSoFar.clear();
-  AdrFixedKana.clear();
-  AdrFixedText.clear();
-  AdrFixedLen = 0;
-}
+void EntryFields::resetAddressTyping() { addressTyping.reset(TavimoBas.AdrSearchMethod); }
 
 void EntryFields::InputAddressKanaChr(const QString& KeyChr) {
   const int n = TavimoBas.ActiveTextNo;
@@ -139,11 +116,10 @@ void EntryFields::offerKanjiBeforeCaret(int field) {
   w_.InsertKanjiCtl1->call(QStringLiteral("SetInsertKanji"), automation::Args{Variant(run)});
   float left = 0, top = 0;
   SetInsertKanjiGridPos(text.left(c), left, top);
-  KanjiInsertHead = head;
-  KanjiInsertRest = text.mid(c);
+  kanjiRun.head = head;
+  kanjiRun.rest = text.mid(c);
   w_.InsertKanjiCtl1->move(left, top);
-  pickerField_ = field;
-  pickerText_ = text;
+  kanjiRun.offered(field, text);
 }
 
 void EntryFields::Address1Txt_KeyDown(int KeyCode) {
@@ -188,20 +164,12 @@ void EntryFields::Address1Txt_KeyUp(int KeyCode) {
     int32_t newLen = 0;
     QString newText;
     if (RomajiToKana(Variant(text), newLen, newText) != 1) return;
-    if (AdrSearchStep == 0) {
-      AdrKanaSoFar = newText;
-    } else if (AdrSearchStep >= 1 && AdrSearchStep <= 4) {
-      const QString typed = newText.mid(AdrFixedLen);
-      AdrKanaSoFar += typed;
-      // The next kana of the reading just taken is no new key.
-      const qsizetype at = AdrKanaSoFar.size() - 1;
-      if (at >= 0 && at < AdrFixedKana.size() && AdrFixedKana.mid(at, 1) == typed) {
-        writeField(FieldAddress1, AdrFixedText, AdrFixedLen);
+    switch (addressTyping.typed(newText)) {
+      case editing::AddressTyping::Typed::none: return;
+      case editing::AddressTyping::Typed::swallow:
+        writeField(FieldAddress1, addressTyping.fixedText, addressTyping.fixedLen);
         return;
-      }
-      if (AdrSearchStep == 1) AdrCityKana = typed;
-    } else {
-      return;
+      case editing::AddressTyping::Typed::search: break;
     }
     if (!writeField(FieldAddress1, newText, newLen)) return;
     address->call(QStringLiteral("SearchAddress"), automation::Args{Variant(newText)});
@@ -227,32 +195,25 @@ void EntryFields::Address3Txt_KeyUp(int KeyCode) {
 
 // ---- the address look-up's results ----------------------------------------------
 
-void EntryFields::addressPush(int outStep) { AdrSearchStep = int16_t(outStep - 1); }
+void EntryFields::addressPush(int outStep) { addressTyping.step = outStep - 1; }
 
 void EntryFields::addressPrefecture(const QString& prefecture, const QString& kanaPrefecture) {
   applyWrite({FieldAddress1 - 1, prefecture});
   w_.Address1Txt->setFocus();
-  AdrFixedKana = kanaPrefecture;
-  AdrFixedText = prefecture;
-  AdrFixedLen = int16_t(prefecture.size());
-  AdrSearchStep = 1;
+  addressTyping.confirm(prefecture, kanaPrefecture, 1);
 }
 
 void EntryFields::addressPrefectureCity(const QString& prefecture, const QString& city,
                                         const QString& kanaCity) {
   applyWrite({FieldAddress1 - 1, prefecture + city});
   w_.Address1Txt->setFocus();
-  AdrFixedKana = kanaCity;
-  AdrFixedText = prefecture + city;
-  AdrFixedLen = int16_t(AdrFixedText.size());
-  AdrSearchStep = 2;
-  AdrKanaSoFar = AdrCityKana;
+  addressTyping.confirm(prefecture + city, kanaCity, 2);
 }
 
 void EntryFields::addressTaken(int step, const std::vector<lookupkit::Write>& writes) {
   for (const auto& write : writes) applyWrite(write);
   w_.Address1Txt->setFocus();
-  AdrSearchStep = int16_t(step);
+  addressTyping.step = step;
 }
 
 void EntryFields::addressGridFocus() { w_.Address1Txt->setFocus(); }

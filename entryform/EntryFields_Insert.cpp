@@ -11,6 +11,8 @@
 namespace {
 
 constexpr char16_t kIdeographicSpace = u'\u3000';
+// The picker's place behind a wide and a narrow character of a box (twips).
+constexpr double kWideWidth = 240, kNarrowWidth = 180;
 
 bool servesInsertMode(int field) {
   return field == FieldReading || field == FieldName || (field >= FieldAddress1 && field <= FieldAddress3);
@@ -28,13 +30,7 @@ void EntryFields::InsertChrAtCaret(const QString& KeyChr) {
   const QString old = b->text();
   const int c = b->selStart();
   // A run goes on while each key comes with the caret one place on from the last.
-  if (n == LastKanaField) {
-    if (c - LastKanaCaret != 1) KanaRunStart = c;
-  } else {
-    KanaRunStart = c;
-    hidePicker();
-  }
-  LastKanaCaret = int16_t(c);
+  if (kanjiRun.follow(n == LastKanaField, c)) hidePicker();
   LastKanaField = int16_t(n);
   auto* picker = w_.InsertKanjiCtl1;
   const bool space = KeyChr == QString(kIdeographicSpace);
@@ -46,14 +42,13 @@ void EntryFields::InsertChrAtCaret(const QString& KeyChr) {
         RecordBeforeData(n, old, next, int(old.size()));
         const QString name = w_.KanjiNameTxt->text() + kIdeographicSpace;
         writeField(FieldName, name, int(name.size()));
-        KanaRunStart = int(next.size());
-        LastKanaCaret = int16_t(next.size());
+        kanjiRun.runStart = kanjiRun.lastCaret = int(next.size());
       }
       hidePicker();
       return;
     }
-    QString head, run;
-    SplitTrailingKatakanaFrom(Variant(next), Variant(KanaRunStart), head, run);
+    QString head;
+    const QString run = kanjiRun.runIn(next, head);
     if (run.isEmpty() || !fieldAccepts(n, next)) {
       hidePicker();
       return;
@@ -74,8 +69,8 @@ void EntryFields::InsertChrAtCaret(const QString& KeyChr) {
       hidePicker();
       return;
     }
-    QString head, run;
-    SplitTrailingKatakanaFrom(Variant(typed), Variant(KanaRunStart), head, run);
+    QString head;
+    const QString run = kanjiRun.runIn(typed, head);
     if (run.isEmpty() || !fieldAccepts(n, next)) {
       hidePicker();
       return;
@@ -83,24 +78,21 @@ void EntryFields::InsertChrAtCaret(const QString& KeyChr) {
     picker->call(QStringLiteral("SetInsertKanji"), automation::Args{Variant(run)});
     float left = 0, top = 0;
     SetInsertKanjiGridPos(typed, left, top);
-    KanjiInsertHead = head;
-    KanjiInsertRest = rest;
+    kanjiRun.head = head;
+    kanjiRun.rest = rest;
     picker->move(left, top);
     if (n == FieldAddress1) picker->setProperty(QStringLiteral("GridVisible"), true);
     putText(n, next, int(head.size() + run.size()));
     RecordBeforeData(n, old, next, int(old.size()));
   }
-  pickerField_ = n;
-  pickerText_ = box(n)->text();
+  kanjiRun.offered(n, box(n)->text());
 }
 
 float EntryFields::SetInsertKanjiGridPos(const QString& Text, float& Left, float& Top) const {
   const int n = TavimoBas.ActiveTextNo;
   if (!servesInsertMode(n)) return Left;
   forms::TextBox* b = box(n);
-  int wide = 0, narrow = 0;
-  for (QChar ch : Text) (cp932::asc(ch) < 0 ? wide : narrow)++;
-  Left = float(b->left() + 240.0 * wide + 180.0 * narrow);
+  Left = float(editing::pickerLeft(b->left(), Text, kWideWidth, kNarrowWidth));
   Top = float(b->top() + b->height());
   return Left;
 }
@@ -110,8 +102,7 @@ void EntryFields::InsertKanjiCtl1_OutOneKanji(const QString& Kanji) {
   forms::TextBox* b = box(n);
   // A pick belongs to the text the picker was filled from: after any edit
   // since, the offer is gone and the edit stays.
-  const bool current = b && n == pickerField_ && b->text() == pickerText_;
-  pickerField_ = 0;
+  const bool current = b && kanjiRun.takePick(n, b->text());
   if (!current) {
     hidePicker();
     return;
@@ -122,15 +113,14 @@ void EntryFields::InsertKanjiCtl1_OutOneKanji(const QString& Kanji) {
     if (writeField(FieldName, name, int(name.size())))
       RecordBeforeData(FieldName, old, name, int(old.size()));
     b->setFocus();
-    KanaRunStart = b->selStart();
+    kanjiRun.runStart = b->selStart();
   } else if (servesInsertMode(n)) {
     const QString old = b->text();
-    const QString next = KanjiInsertHead + Kanji + KanjiInsertRest;
-    const int caret = int(KanjiInsertHead.size() + Kanji.size());
-    if (!writeField(n, next, caret)) return;
+    const editing::TextCaret next = kanjiRun.picked(Kanji);
+    if (!writeField(n, next.text, next.caret)) return;
     b->setFocus();
-    RecordBeforeData(n, old, next, int(old.size()));
-    TavimoBas.FixedLen = int16_t(caret);
+    RecordBeforeData(n, old, next.text, int(old.size()));
+    TavimoBas.FixedLen = int16_t(next.caret);
   }
 }
 

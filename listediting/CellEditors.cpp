@@ -118,7 +118,7 @@ void CellEditors::reset() {
   LastEnteredNameText.clear();
   open_ = false;
   showPending_ = false;
-  kanjiRow_ = kanjiCol_ = -1;
+  kanjiRun.withdraw();
 }
 
 // ---- Opening and the delayed show ------------------------------------------------------
@@ -208,7 +208,7 @@ void CellEditors::placeEditor(int r, int c, Placing how) {
   endKanjiInsertion();
   LastEnteredNameText.clear();
   if (r != CurrentRow)
-    for (QString& t : lookupWrote_) t.clear();
+    results_.forget();
   // Nothing may show or move the editor until the timer shows it placed.
   CellEditorShown = false;
   TavimoBas.CellEditActive = 0;
@@ -313,7 +313,7 @@ void CellEditors::HideCellEditors() {
   HideSearchGrids();
   KanjiInsertRow = 0;
   KanjiInsertCol = 0;
-  kanjiRow_ = kanjiCol_ = -1;
+  kanjiRun.withdraw();
   CellEditorShown = false;
   open_ = false;
   showPending_ = false;
@@ -324,7 +324,7 @@ void CellEditors::HideSearchGrids() { w.lookUps->hideAll(); }
 void CellEditors::endKanjiInsertion() {
   KanjiInsertRow = 0;
   KanjiInsertCol = 0;
-  kanjiRow_ = kanjiCol_ = -1;
+  kanjiRun.withdraw();
 }
 
 void CellEditors::SetActiveText() {

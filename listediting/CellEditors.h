@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "editing/KeyRoutes.h"
+#include "editing/TypingState.h"
 #include "lookupkit/LookUpKit.h"
 
 class ShowListFrm;
@@ -35,7 +36,7 @@ namespace automation {
 class ControlSite;
 }
 
-class CellEditors : public lookupkit::Sink {
+class CellEditors : public lookupkit::Sink, public editing::KeyTarget {
  public:
   explicit CellEditors(ShowListFrm& window);
   ~CellEditors() override;
@@ -46,25 +47,20 @@ class CellEditors : public lookupkit::Sink {
   bool CellEditorShown = false;  // shown by the timer; a scroll moves it only then
   QString LastEnteredNameText;   // the name editor's text at its last Enter
 
-  // Single-kanji insertion (keyboard insert mode).
+  // Single-kanji insertion (keyboard insert mode): the cell of the last key,
+  // and KanaRunStart, LastKanaCaret, KanjiInsertHead, KanjiInsertRest with the
+  // cell and text the picker was filled from.
   int KanjiInsertRow = 0;
   int16_t KanjiInsertCol = 0;
-  int KanaRunStart = 0;
-  int LastKanaCaret = 0;
-  QString KanjiInsertHead;
-  QString KanjiInsertRest;
+  editing::KanjiRun kanjiRun;
 
   // Look-up typing from the physical keyboard: the text a keystroke prepared for
   // its key-up, and the address-typing state.
   QString AdrEditText;
   int AdrEditLen = 0;
   int AdrEditReady = 0;
-  int AdrStep = 0;
-  QString AdrFixedText;
-  int AdrFixedLen = 0;
-  QString AdrFixedKana;
-  QString AdrKeyKana;
-  QString AdrTailKana;
+  // AdrStep, AdrFixedText, AdrFixedLen, AdrFixedKana, AdrKeyKana, AdrTailKana.
+  editing::AddressTyping addressTyping;
 
   // Dragging the keyboard.
   bool KeyDragReady = true;
@@ -194,6 +190,16 @@ class CellEditors : public lookupkit::Sink {
   void birthDatePicked(const QString& date) override;
   void calendarMouseMove() override;
 
+  // ---- editing::KeyTarget: what a key of the number pad does ----------------------
+  void hideGrids() override { HideSearchGrids(); }
+  void backSpace() override { BackSpaceCellText(); }
+  void deleteChr() override { DeleteCellText(); }
+  void clear() override { ClearCellText(); }
+  void redo() override { RedoCellEdit(); }
+  void undo() override { UndoCellEdit(); }
+  // A text key by its route, into the open editor while it shows.
+  void route(editing::Route route, const QString& text) override;
+
  private:
   enum class Placing { press, next, prev };
   forms::TextBox* editor(int col) const;
@@ -224,7 +230,6 @@ class CellEditors : public lookupkit::Sink {
   void addCellChr(int col, const QString& KeyChr);
   // A text key of a pad, routed by the keyboard's mode and the open column.
   void typeKey(editing::InputMode mode, const QString& KeyChr);
-  void runRoute(editing::Route route, const QString& text);
   editing::Switches switches() const;
   void nameSearch();
   bool prepareRomaji(int col, QChar typed);
@@ -247,9 +252,6 @@ class CellEditors : public lookupkit::Sink {
   int writing_ = 0;                   // the editing itself is writing an editor's text
   QString lastText_;                  // the open editor's last text that held to its column
   QString loadedText_;                // the open editor's text when it was laid over its cell
-  // What the single-kanji picker was filled from: the cell and the editor's text.
-  int kanjiRow_ = -1, kanjiCol_ = -1;
-  QString kanjiText_;
   // Texts the look-ups last wrote into cells of CurrentRow, by column.
-  QString lookupWrote_[23];
+  editing::ResultMemory results_;
 };

@@ -36,23 +36,15 @@ void CellEditors::addCellChr(int col, const QString& KeyChr) {
 // digit asks the postal look-up for the numbers beginning so; a key that would
 // spoil the number's shape (a ninth character, a second "-") is refused.
 void CellEditors::AddPostNumCellChr(const QString& KeyChr) {
-  if (!isShown(3) || KeyChr.isEmpty()) return;
-  const QString text = editor(3)->text();
-  const QChar first = KeyChr.at(0);
-  if (first.isDigit() && first.unicode() < 128) {
-    QString next = text + KeyChr;
-    if (next.size() == 3) next += u'-';
-    if (!editing::isPostalNumberSoFar(next)) return;
-    automation::Args a{Variant(next)};
+  if (!isShown(3)) return;
+  const auto step = editing::postalKey(editor(3)->text(), KeyChr);
+  if (!step) return;
+  if (step->search) {
+    automation::Args a{Variant(step->text.text)};
     w.SetPostNum41->call(QStringLiteral("SetPostNum"), a);
-    PlacePostNumGrid();
-    setEditor(3, next, int(next.size()));
-  } else if (KeyChr == u"-") {
-    const QString next = text + KeyChr;
-    if (!editing::isPostalNumberSoFar(next)) return;
-    setEditor(3, next, int(next.size()));
-    PlacePostNumGrid();
   }
+  PlacePostNumGrid();
+  setEditor(3, step->text.text, step->text.caret);
 }
 
 // ---- The number pad -------------------------------------------------------------------------
@@ -60,19 +52,9 @@ void CellEditors::AddPostNumCellChr(const QString& KeyChr) {
 void CellEditors::KanaABCQuorinOCX1_mnOutputChr(const QString& KeyChr) {
   if (!KeyChr.isEmpty()) {
     TavimoBas.CellEditActive = 1;
-    const editing::KeyStep step =
-        editing::readKey(editing::listNumberPadMap(), InputMode::numberPad, CurrentCol, KeyChr, switches());
-    if (step.hideGridsFirst) HideSearchGrids();
-    switch (step.command) {
-      case Command::backSpace: BackSpaceCellText(); break;
-      case Command::deleteChr: DeleteCellText(); break;
-      case Command::clear: ClearCellText(); break;
-      case Command::redo: RedoCellEdit(); break;
-      case Command::undo: UndoCellEdit(); break;
-      case Command::none:
-        if (isShown(CurrentCol)) runRoute(step.route, step.text);
-        break;
-    }
+    editing::dispatchKey(
+        editing::readKey(editing::listNumberPadMap(), InputMode::numberPad, CurrentCol, KeyChr, switches()),
+        *this);
   }
   SetFocusActiveCell();
   TavimoBas.CellEditActive = 0;
@@ -81,29 +63,21 @@ void CellEditors::KanaABCQuorinOCX1_mnOutputChr(const QString& KeyChr) {
 void CellEditors::BackSpaceCellText() {
   if (!isShown(CurrentCol)) return;
   forms::TextBox* e = editor(CurrentCol);
-  const QString t = e->text();
-  const int p = e->selStart();
+  // The postal number loses its last character, wherever the caret stands.
+  const auto after = editing::backSpace({e->text(), e->selStart()}, CurrentCol == 3);
+  if (!after) {
+    if (e->text().isEmpty() && CurrentCol == 3) w.SetPostNum41->setProperty(QStringLiteral("GridVisible"), false);
+    if (e->text().isEmpty() && CurrentCol == 4) w.SetAddress61->setProperty(QStringLiteral("GridVisible"), false);
+    return;
+  }
   if (CurrentCol == 3) {
-    if (t.isEmpty()) {
-      w.SetPostNum41->setProperty(QStringLiteral("GridVisible"), false);
-      return;
-    }
-    const QString shorter = t.left(t.size() - 1);
-    automation::Args a{Variant(shorter)};
+    automation::Args a{Variant(after->text)};
     w.SetPostNum41->call(QStringLiteral("SetPostNum"), a);
     PlacePostNumGrid();
-    setEditor(3, shorter, int(shorter.size()));
-    return;
   }
-  if (CurrentCol == 4 && t.isEmpty()) {
-    w.SetAddress61->setProperty(QStringLiteral("GridVisible"), false);
-    return;
-  }
-  if (t.isEmpty() || p <= 0) return;
-  const QString next = t.left(p - 1) + t.mid(p);
-  setEditor(CurrentCol, next, p - 1);
+  setEditor(CurrentCol, after->text, after->caret);
   if (CurrentCol == 4) {
-    automation::Args a{Variant(p - 1 > 0 ? next.left(p - 1) : QStringLiteral("All"))};
+    automation::Args a{Variant(editing::addressKeyAfterBackSpace(*after))};
     w.SetAddress61->call(QStringLiteral("CheckAddress"), a);
     PlaceAddressGrid();
   }
@@ -112,9 +86,7 @@ void CellEditors::BackSpaceCellText() {
 void CellEditors::DeleteCellText() {
   if (!isShown(CurrentCol)) return;
   forms::TextBox* e = editor(CurrentCol);
-  const QString t = e->text();
-  const int p = e->selStart();
-  if (p < t.size()) setEditor(CurrentCol, t.left(p) + t.mid(p + 1), p);
+  if (const auto after = editing::deleteAt({e->text(), e->selStart()})) setEditor(CurrentCol, after->text, after->caret);
 }
 
 // Only the editor the user sees is emptied: a hidden one would be committed
@@ -169,10 +141,11 @@ void CellEditors::typeKey(InputMode mode, const QString& KeyChr) {
   const editing::KeyStep step =
       editing::readKey(editing::listLetterPadMap(), mode, CurrentCol, KeyChr, switches());
   // The letter pad sends no command words; a key reading as one types nothing.
-  if (step.command == Command::none && isShown(CurrentCol)) runRoute(step.route, step.text);
+  if (step.command == Command::none) editing::dispatchKey(step, *this);
 }
 
-void CellEditors::runRoute(Route route, const QString& text) {
+void CellEditors::route(Route route, const QString& text) {
+  if (!isShown(CurrentCol)) return;
   switch (route) {
     case Route::rule: addCellChr(CurrentCol, text); break;
     case Route::postNum: AddPostNumCellChr(text); break;

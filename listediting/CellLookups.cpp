@@ -132,28 +132,18 @@ void CellEditors::PostNumBackSpaceLookup() {
 void CellEditors::AddressKeyLookup(QChar typed) {
   if (!prepareRomaji(4, typed)) return;
   const QString t = AdrEditText;
-  if (AdrStep == 0) {
-    AdrKeyKana = t;
-    setEditor(4, t, AdrEditLen);
-    search(*w.SetAddress61, "SearchAddress", t);
-    PlaceAddressGrid();
-    return;
+  const int step = addressTyping.step;
+  switch (addressTyping.typed(t)) {
+    case editing::AddressTyping::Typed::none: return;  // after a floor: applied at key-up, no search
+    case editing::AddressTyping::Typed::swallow:
+      // The kana only repeats the reading of the confirmed part: it is swallowed.
+      AdrEditText = addressTyping.fixedText;
+      AdrEditLen = addressTyping.fixedLen;
+      return;
+    case editing::AddressTyping::Typed::search: break;
   }
-  if (AdrStep < 1 || AdrStep > 4) return;  // after a floor: applied at key-up, no search
-  const QString tail = t.mid(AdrFixedLen);
-  AdrKeyKana += tail;
-  const int at = int(AdrKeyKana.size()) - 1;
-  if (at >= 0 && at < AdrFixedKana.size() && QString(AdrFixedKana.at(at)) == tail) {
-    // The kana only repeats the reading of the confirmed part: it is swallowed.
-    AdrEditText = AdrFixedText;
-    AdrEditLen = AdrFixedLen;
-    return;
-  }
-  if (AdrStep == 1) {
-    AdrTailKana = tail;
-  } else {
-    setEditor(4, t, AdrEditLen);
-  }
+  // After a prefecture the city's kana wait for the key-up's prepared text.
+  if (step != 1) setEditor(4, t, AdrEditLen);
   search(*w.SetAddress61, "SearchAddress", t);
   PlaceAddressGrid();
 }
@@ -171,19 +161,7 @@ void CellEditors::AddressBackSpaceLookup() {
   }
 }
 
-void CellEditors::ResetAddressTypingState() {
-  switch (TavimoBas.AdrSearchMethod) {
-    case 1: AdrStep = 0; break;
-    case 2:
-    case 3: AdrStep = 1; break;
-    case 4: AdrStep = 2; break;
-    default: break;
-  }
-  AdrKeyKana.clear();
-  AdrFixedKana.clear();
-  AdrFixedLen = 0;
-  AdrFixedText.clear();
-}
+void CellEditors::ResetAddressTypingState() { addressTyping.reset(TavimoBas.AdrSearchMethod); }
 
 // ---- The keyboard's kana -------------------------------------------------------------------------
 

@@ -26,6 +26,9 @@ QString field(int i) { return TavimoBas.FieldItems[i].toString(); }
 
 bool servesKana(int col) { return col == 1 || col == 2 || col == 4 || col == 5 || col == 6; }
 
+// The cell the picker was filled for, as one number.
+int cellKey(int row, int col) { return row * 32 + col; }
+
 // Whether a whole text may stand in column col.
 bool fits(int col, const QString& text) {
   if (!editing::fitsRule(text, editing::columnRule(col))) return false;
@@ -39,8 +42,8 @@ bool CellEditors::putResult(int col, const QString& text, bool keepsTyping) {
   if (CurrentRow < 1 || CurrentRow >= g.rows() || col < 1 || col > 22 || !fits(col, text)) return false;
   const bool inEditor = open_ && CurrentCol == col;
   const QString now = inEditor ? editor(col)->text() : g.textMatrix(CurrentRow, col);
-  if (keepsTyping && !now.isEmpty() && now != lookupWrote_[col]) return false;
-  lookupWrote_[col] = text;
+  if (!results_.mayWrite(col, now, keepsTyping)) return false;
+  results_.wrote(col, text);
   if (inEditor) {
     setEditor(col, text, int(text.size()));
     if (isShown(col)) editor(col)->setFocus();
@@ -64,26 +67,20 @@ void CellEditors::InputKanaToCell(const QString& KeyChr) {
     const int S = editor(col)->selStart();
     const QString New = col == 1 ? T + KeyChr : T.left(S) + KeyChr;
     const QString Rest = col == 1 ? QString() : T.mid(S);
-    if (KanjiInsertRow == CurrentRow && KanjiInsertCol == col) {
-      if (S - LastKanaCaret != 1) KanaRunStart = S;
-      LastKanaCaret = S;
-    } else {
-      KanaRunStart = S;
-      LastKanaCaret = S;
-      hidePicker();
-    }
+    // A run goes on while each key comes with the caret one place on from the last.
+    if (kanjiRun.follow(KanjiInsertRow == CurrentRow && KanjiInsertCol == col, S)) hidePicker();
     if (KeyChr == kIdeographicSpace) {
       hidePicker();
       if (fits(col, New + Rest)) {
         setEditor(col, New + Rest, int(New.size()));
         if (col == 1) {
           putResult(2, w.MemberGrid->textMatrix(CurrentRow, 2) + kIdeographicSpace);
-          KanaRunStart = LastKanaCaret = int(New.size());
+          kanjiRun.runStart = kanjiRun.lastCaret = int(New.size());
         }
       }
     } else {
-      QString Head, Tail;
-      SplitTrailingKatakanaFrom(New, KanaRunStart, Head, Tail);
+      QString Head;
+      const QString Tail = kanjiRun.runIn(New, Head);
       // No kana run, or a text longer than the column takes: the key is not entered.
       if (Tail.isEmpty() || !fits(col, New + Rest)) {
         hidePicker();
@@ -92,14 +89,12 @@ void CellEditors::InputKanaToCell(const QString& KeyChr) {
         picker.call(QStringLiteral("SetInsertKanji"), a);
         const double x = CalcInsertKanjiGridPos(New);
         if (col != 1) {
-          KanjiInsertHead = Head;
-          KanjiInsertRest = Rest;
+          kanjiRun.head = Head;
+          kanjiRun.rest = Rest;
         }
         picker.setLeft(float(x));
         setEditor(col, New + Rest, int(New.size()));
-        kanjiRow_ = CurrentRow;
-        kanjiCol_ = col;
-        kanjiText_ = New + Rest;
+        kanjiRun.offered(cellKey(CurrentRow, col), New + Rest);
       }
     }
   }
@@ -108,10 +103,8 @@ void CellEditors::InputKanaToCell(const QString& KeyChr) {
 }
 
 double CellEditors::CalcInsertKanjiGridPos(const QString& Text) {
-  int wide = 0, narrow = 0;
-  for (QChar ch : Text) (cp932::isDoubleByte(ch) ? wide : narrow) += 1;
   forms::TextBox* e = servesKana(CurrentCol) ? editor(CurrentCol) : nullptr;
-  return e ? e->left() + kWideWidth * wide + kNarrowWidth * narrow : 0;
+  return e ? editing::pickerLeft(e->left(), Text, kWideWidth, kNarrowWidth) : 0;
 }
 
 void CellEditors::PlaceInsertKanjiGrid() {
@@ -134,15 +127,13 @@ void CellEditors::kanjiGridFocus() { SetFocusActiveCell(); }
 // reads what it read then: a moved editor or a text changed since takes nothing.
 void CellEditors::kanjiPicked(const QString& kanji) {
   const int col = CurrentCol;
-  const bool valid = servesKana(col) && open_ && kanjiRow_ == CurrentRow && kanjiCol_ == col &&
-                     editor(col)->text() == kanjiText_;
-  kanjiRow_ = kanjiCol_ = -1;
+  const bool valid = kanjiRun.takePick(cellKey(CurrentRow, col), editor(col)->text()) && servesKana(col) && open_;
   if (!valid) return;
   if (col == 1) {
     putResult(2, w.MemberGrid->textMatrix(CurrentRow, 2) + kanji);
   } else {
-    const QString v = KanjiInsertHead + kanji + KanjiInsertRest;
-    if (fits(col, v)) setEditor(col, v, int(KanjiInsertHead.size() + kanji.size()));
+    const editing::TextCaret v = kanjiRun.picked(kanji);
+    if (fits(col, v.text)) setEditor(col, v.text, v.caret);
   }
   SetFocusActiveCell();
   KanjiInsertRow = 0;
@@ -195,7 +186,7 @@ void CellEditors::postalGridFocus() {
 
 // ---- Address look-up --------------------------------------------------------------------------------
 
-void CellEditors::addressPush(int outStep) { AdrStep = outStep - 1; }
+void CellEditors::addressPush(int outStep) { addressTyping.step = outStep - 1; }
 
 // A prefecture or a city picked: the address so far goes into the address
 // editor and is the confirmed part, read as `kana`, that typing goes on from.
@@ -203,10 +194,7 @@ void CellEditors::confirmAddress(const QString& text, const QString& kana, int s
   AdrEditText = text;
   AdrEditLen = int(text.size());
   putResult(4, AdrEditText);
-  AdrFixedKana = kana;
-  AdrFixedText = AdrEditText;
-  AdrFixedLen = AdrEditLen;
-  AdrStep = step;
+  addressTyping.confirm(AdrEditText, kana, step);
   TavimoBas.CellEditActive = 0;
   startDelayedShow();
 }
@@ -218,7 +206,6 @@ void CellEditors::addressPrefecture(const QString& prefecture, const QString& ka
 void CellEditors::addressPrefectureCity(const QString& prefecture, const QString& city,
                                         const QString& kanaCity) {
   confirmAddress(prefecture + city, kanaCity, 2);
-  AdrKeyKana = AdrTailKana;
 }
 
 void CellEditors::addressTaken(int step, const std::vector<lookupkit::Write>& writes) {
@@ -229,7 +216,7 @@ void CellEditors::addressTaken(int step, const std::vector<lookupkit::Write>& wr
     }
     putResult(wr.element + 1, wr.text, wr.keepsTyping);
   }
-  AdrStep = step;
+  addressTyping.step = step;
   TavimoBas.CellEditActive = 0;
   startDelayedShow();
 }

@@ -145,7 +145,7 @@ TEST_F(CellLookup, AnAddressIsPickedTownByTownWithMethod4) {
   showKeyboard();
   list->SettingAdrSearchMethod2(Variant(int16_t(3)));  // the towns of 東京都
   forms::TextBox& address = openCell(3, 4);
-  EXPECT_EQ(cells().AdrStep, 2);
+  EXPECT_EQ(cells().addressTyping.step, 2);
   functionKey("Clear");
   type(4, "akasaka");
   EXPECT_EQ(address.text(), U(u"アカサカ"));
@@ -353,21 +353,21 @@ TEST_F(CellLookup, TypingAfterAPickedPrefectureSwallowsItsReading) {
   open();
   showKeyboard();
   forms::TextBox& address = openCell(2, 4);
-  ASSERT_EQ(cells().AdrStep, 0);
+  ASSERT_EQ(cells().addressTyping.step, 0);
   functionKey("Clear");
   type(4, "to");
   EXPECT_EQ(address.text(), U(u"ト"));
   ASSERT_TRUE(gridShown(list->SetAddress61));
   type(4, "u");  // トウ: 東京都 is the one prefecture left, and is taken
   EXPECT_EQ(address.text(), U(u"東京都"));
-  EXPECT_EQ(cells().AdrStep, 1);
-  EXPECT_EQ(cells().AdrFixedKana, U(u"トウキョウト"));
+  EXPECT_EQ(cells().addressTyping.step, 1);
+  EXPECT_EQ(cells().addressTyping.fixedKana, U(u"トウキョウト"));
   settle();
   type(4, "ki");  // キ: the third kana of トウキョウト
   EXPECT_EQ(address.text(), U(u"東京都"));
   EXPECT_EQ(address.selStart(), 3);
   type(4, "mi");
-  EXPECT_EQ(cells().AdrTailKana, U(u"ミ"));
+  EXPECT_EQ(cells().addressTyping.cityKana, U(u"ミ"));
   EXPECT_EQ(address.text(), U(u"東京都ミ"));
 }
 
@@ -436,7 +436,7 @@ TEST_F(CellLookup, AMethodLabelCommitsTheEditorAndTypingStartsFromTheNewMethod) 
   EXPECT_FALSE(address.visible());
   EXPECT_EQ(TavimoBas.AdrSearchMethod, 2);
   openCell(2, 4);
-  EXPECT_EQ(cells().AdrStep, 1);
+  EXPECT_EQ(cells().addressTyping.step, 1);
 }
 
 // A press reaches the widget the window finds under the pointer, as the

@@ -136,7 +136,7 @@ TEST_F(EntryAddressFields, KanaIntoLineOneSearchTheTownsOfTheSetPrefecture) {
   EXPECT_TRUE(column(towns(), 1).contains(U(u"赤坂")));
   ASSERT_TRUE(pick(towns(), U(u"赤坂"), 1));
   EXPECT_EQ(texts(), (QStringList{"107-0052", U(u"東京都港区赤坂"), "", "", "03-"}));
-  EXPECT_EQ(w->fields->AdrSearchStep, 3);
+  EXPECT_EQ(w->fields->addressTyping.step, 3);
   EXPECT_TRUE(w->Address1Txt->hasFocus());
   // Fault: a kana's entry was recorded after the result its search raised.
   // Undo takes the result back, then the kana one by one.
@@ -161,14 +161,14 @@ TEST_F(EntryAddressFields, ATownsNoteStaysInTheGrid) {
 TEST_F(EntryAddressFields, APrefectureTakenCompletesItsReadingAndTheCityFollows) {
   method(1);
   clickBox(w->Address1Txt);
-  EXPECT_EQ(w->fields->AdrSearchStep, 0);
+  EXPECT_EQ(w->fields->addressTyping.step, 0);
   type(w->Address1Txt, "t");
   EXPECT_EQ(w->Address1Txt->text(), "t");
   type(w->Address1Txt, "o");
   EXPECT_EQ(w->Address1Txt->text(), U(u"ト"));
   ASSERT_TRUE(pick(towns(), U(u"東京都"), 1));
   ASSERT_EQ(w->Address1Txt->text(), U(u"東京都"));
-  EXPECT_EQ(w->fields->AdrSearchStep, 1);
+  EXPECT_EQ(w->fields->addressTyping.step, 1);
   // The next kana of トウキョウト is no new key: line 1 keeps the prefecture.
   type(w->Address1Txt, "u");
   EXPECT_EQ(w->Address1Txt->text(), U(u"東京都"));
@@ -219,7 +219,7 @@ TEST_F(EntryAddressFields, AFloorPickedAgainReplacesTheFloorBefore) {
   const QString floor1 = towns()->textMatrix(0, 1), floor2 = towns()->textMatrix(1, 1);
   clickGridCell(towns(), 0, 1);
   EXPECT_EQ(w->Address2Txt->text(), U(u"アークヒルズ") + floor1);
-  EXPECT_EQ(w->fields->AdrSearchStep, 5);
+  EXPECT_EQ(w->fields->addressTyping.step, 5);
   // Fault: a floor picked again was appended to the one before.
   w->SetAddress61->setProperty("GridVisible", true);  // the floors shown again
   clickGridCell(towns(), 1, 1);

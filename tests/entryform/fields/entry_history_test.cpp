@@ -130,13 +130,13 @@ TEST_F(EntryHistory, ClearEmptiesTheFieldAsOneEntryAndClosesItsPopUps) {
   tapKana(U(u"アカサカ"));
   auto* towns = grid(w->SetAddress61, "CityNameGrid");
   ASSERT_TRUE(towns->visible());
-  w->fields->AdrSearchStep = 3;
+  w->fields->addressTyping.step = 3;
   TavimoBas.FixedLen = 2;
   // From the keypad: the grid of this field goes, after the entry.
   keypadButton("mnOneLineClearCmd");
   EXPECT_EQ(w->Address1Txt->text(), "");
   EXPECT_FALSE(towns->visible());
-  EXPECT_EQ(w->fields->AdrSearchStep, 2);  // method 4 starts at its towns
+  EXPECT_EQ(w->fields->addressTyping.step, 2);  // method 4 starts at its towns
   EXPECT_EQ(TavimoBas.FixedLen, 0);
   keyboardButton("ReturnDataCmd");
   EXPECT_EQ(w->Address1Txt->text(), U(u"アカサカ"));

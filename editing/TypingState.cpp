@@ -1,0 +1,159 @@
+#include "editing/TypingState.h"
+
+#include <algorithm>
+
+#include "core/Romaji.h"
+#include "platform/text/Cp932.h"
+
+namespace editing {
+
+// ---- single-kanji insertion -------------------------------------------------------
+
+bool KanjiRun::follow(bool sameBox, int caret) {
+  const bool anew = !sameBox || caret - lastCaret != 1;
+  if (anew) runStart = caret;
+  lastCaret = caret;
+  return !sameBox;
+}
+
+QString KanjiRun::runIn(const QString& typed, QString& headOut) const {
+  QString run;
+  SplitTrailingKatakanaFrom(Variant(typed), Variant(runStart), headOut, run);
+  return run;
+}
+
+void KanjiRun::offered(int box, const QString& text) {
+  offerBox_ = box;
+  offerText_ = text;
+}
+
+bool KanjiRun::takePick(int box, const QString& text) {
+  const bool current = offerBox_ >= 0 && box == offerBox_ && text == offerText_;
+  offerBox_ = -1;
+  return current;
+}
+
+TextCaret KanjiRun::picked(const QString& kanji) const {
+  return {head + kanji + rest, int(head.size() + kanji.size())};
+}
+
+double pickerLeft(double boxLeft, const QString& textBefore, double wideWidth, double narrowWidth) {
+  int wide = 0, narrow = 0;
+  for (QChar ch : textBefore) (cp932::isDoubleByte(ch) ? wide : narrow)++;
+  return boxLeft + wideWidth * wide + narrowWidth * narrow;
+}
+
+// ---- address typing ----------------------------------------------------------------
+
+void AddressTyping::reset(int method) {
+  switch (method) {
+    case 1: step = 0; break;
+    case 2:
+    case 3: step = 1; break;
+    case 4: step = 2; break;
+    default: break;
+  }
+  kanaSoFar.clear();
+  fixedKana.clear();
+  fixedText.clear();
+  fixedLen = 0;
+}
+
+void AddressTyping::confirm(const QString& text, const QString& kana, int nextStep) {
+  fixedText = text;
+  fixedLen = int(text.size());
+  fixedKana = kana;
+  step = nextStep;
+  if (nextStep == 2) kanaSoFar = cityKana;
+}
+
+AddressTyping::Typed AddressTyping::typed(const QString& text) {
+  if (step == 0) {
+    kanaSoFar = text;
+    return Typed::search;
+  }
+  if (step < 1 || step > 4) return Typed::none;
+  const QString tail = text.mid(fixedLen);
+  kanaSoFar += tail;
+  const qsizetype at = kanaSoFar.size() - 1;
+  // The next kana of the reading just confirmed is no new key.
+  if (at >= 0 && at < fixedKana.size() && fixedKana.mid(at, 1) == tail) return Typed::swallow;
+  if (step == 1) cityKana = tail;
+  return Typed::search;
+}
+
+// ---- the postal number -------------------------------------------------------------
+
+std::optional<PostalStep> postalKey(const QString& text, const QString& key) {
+  PostalStep step;
+  if (cp932::startsIn(key, cp932::kDigits)) {
+    step.text.text = text + key;
+    if (step.text.text.size() == 3) step.text.text += u'-';
+    step.search = true;
+  } else if (key.startsWith(u'-')) {
+    step.text.text = text + u'-';
+  } else {
+    return std::nullopt;
+  }
+  if (!isPostalNumberSoFar(step.text.text)) return std::nullopt;
+  step.text.caret = int(step.text.text.size());
+  return step;
+}
+
+// ---- Backspace and Delete ----------------------------------------------------------
+
+std::optional<TextCaret> backSpace(const TextCaret& now, bool lastOnly) {
+  if (now.text.isEmpty()) return std::nullopt;
+  if (lastOnly) {
+    const QString shorter = now.text.left(now.text.size() - 1);
+    return TextCaret{shorter, int(shorter.size())};
+  }
+  const int c = std::min(now.caret, int(now.text.size()));
+  if (c <= 0) return std::nullopt;
+  return TextCaret{now.text.left(c - 1) + now.text.mid(c), c - 1};
+}
+
+std::optional<TextCaret> deleteAt(const TextCaret& now) {
+  const int c = std::max(0, now.caret);
+  if (c >= now.text.size()) return std::nullopt;
+  return TextCaret{now.text.left(c) + now.text.mid(c + 1), c};
+}
+
+QString addressKeyAfterBackSpace(const TextCaret& after) {
+  return after.caret > 0 ? after.text.left(after.caret) : QStringLiteral("All");
+}
+
+// ---- a result beside what the user typed ------------------------------------------
+
+bool ResultMemory::mayWrite(int target, const QString& now, bool keepsTyping) const {
+  if (!keepsTyping || now.isEmpty()) return true;
+  return target >= 0 && target < int(wrote_.size()) && now == wrote_[size_t(target)];
+}
+
+void ResultMemory::wrote(int target, const QString& text) {
+  if (target >= 0 && target < int(wrote_.size())) wrote_[size_t(target)] = text;
+}
+
+void ResultMemory::forget() {
+  for (QString& t : wrote_) t.clear();
+}
+
+// ---- the dispatch of a key ---------------------------------------------------------
+
+void dispatchKey(const KeyStep& step, KeyTarget& target) {
+  if (step.command == Command::none) {
+    if (!step.text.isEmpty()) target.route(step.route, step.text);
+    return;
+  }
+  if (step.hideGridsFirst) target.hideGrids();
+  switch (step.command) {
+    case Command::backSpace: target.backSpace(); break;
+    case Command::deleteChr: target.deleteChr(); break;
+    case Command::clear: target.clear(); break;
+    case Command::redo: target.redo(); break;
+    case Command::undo: target.undo(); break;
+    case Command::none: break;
+  }
+}
+
+}  // namespace editing

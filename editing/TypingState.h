@@ -1,0 +1,148 @@
+// The stateful editing of a box, written once for the entry window's fields
+// and the list window's cell editors: each window keeps one of each piece and
+// applies what it answers to its own boxes, cells and look-ups.
+//
+// - KanjiRun: single-kanji insertion ("漢字挿入"): where the run of katakana
+//   starts, the single kanji offered for it, the picker's place under the
+//   caret, and a pick that applies only while the text reads as it did.
+// - AddressTyping: kana typed into address line 1 step by step through the
+//   address look-up: the part a pick confirmed, its reading, the step.
+// - postalKey: a key into the postal number: digits with the "-" after the third.
+// - backSpace, deleteAt: a character before or behind the caret.
+// - ResultMemory: a look-up's result keeps what the user typed beside it.
+// - dispatchKey: a command word or a text key, run on a KeyTarget.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "editing/CharRule.h"
+#include "editing/KeyRoutes.h"
+
+namespace editing {
+
+// ---- single-kanji insertion -------------------------------------------------------
+
+class KanjiRun {
+ public:
+  // Where the run of katakana typed since the insertion began starts, and the
+  // caret of the last key (KanaRunStart, LastKanaCaret).
+  int runStart = 0;
+  int lastCaret = 0;
+  // The text in front of the run and behind the caret, for a pick
+  // (KanjiInsertHead, KanjiInsertRest).
+  QString head;
+  QString rest;
+
+  // A key typed with the caret at `caret`: the run goes on while each key comes
+  // into the same box with the caret one place on from the last; otherwise it
+  // starts at the caret. True when it started anew in another box (the picker
+  // of the other box then hides).
+  bool follow(bool sameBox, int caret);
+  // The run in `typed` (the text up to the caret with the key) and the text in
+  // front of it; the run never reaches in front of runStart.
+  QString runIn(const QString& typed, QString& headOut) const;
+
+  // The picker was filled for `box` holding `text`; a pick applies only to that
+  // box while it still holds that text (no edit since).
+  void offered(int box, const QString& text);
+  bool takePick(int box, const QString& text);
+  void withdraw() { offerBox_ = -1; }
+  // The text a picked kanji makes: head + kanji + rest, the caret behind the kanji.
+  TextCaret picked(const QString& kanji) const;
+
+ private:
+  int offerBox_ = -1;
+  QString offerText_;
+};
+
+// Where the picker opens under a box: the box's left edge and the width of the
+// text before it, wide (double-byte) and narrow characters each by their width.
+double pickerLeft(double boxLeft, const QString& textBefore, double wideWidth, double narrowWidth);
+
+// ---- address typing ----------------------------------------------------------------
+
+class AddressTyping {
+ public:
+  int step = 0;        // the look-up's step (0 prefecture, 1 city, 2 town, ...)
+  QString kanaSoFar;   // the kana typed since the start (AdrKanaSoFar, AdrKeyKana)
+  QString fixedKana;   // the reading of the confirmed part (AdrFixedKana)
+  QString fixedText;   // the confirmed part (AdrFixedText)
+  int fixedLen = 0;    // its length (AdrFixedLen)
+  QString cityKana;    // the kana typed after a prefecture (AdrCityKana, AdrTailKana)
+
+  // The start of the search method: step 0 for method 1, 1 for methods 2 and 3,
+  // 2 for method 4 (another method keeps the step); nothing typed or confirmed.
+  void reset(int method);
+  // A prefecture (step 1) or a prefecture and city (step 2) picked: the text is
+  // the confirmed part, read as `kana`; after a city the kana typed for it count.
+  void confirm(const QString& text, const QString& kana, int nextStep);
+
+  enum class Typed {
+    search,   // the text goes in and the look-up searches it
+    swallow,  // the kana repeats the confirmed part's reading: the line keeps fixedText
+    none,     // past the steps that search: the text is not taken
+  };
+  // Line 1 reads `text` after a key (romaji already kana).
+  Typed typed(const QString& text);
+};
+
+// ---- the postal number -------------------------------------------------------------
+
+struct PostalStep {
+  TextCaret text;
+  bool search = false;  // a digit: the look-up lists the numbers beginning so
+};
+// A key into the postal number: a digit goes at the end with the "-" after the
+// third, a "-" stands after the third digit only; a key that would spoil the
+// shape, or any other key, is refused.
+std::optional<PostalStep> postalKey(const QString& text, const QString& key);
+
+// ---- Backspace and Delete ----------------------------------------------------------
+
+// The character before the caret goes (the caret one back); with `lastOnly`
+// (the postal number) the last character, the caret at the end. Nothing at the
+// text's start or in an empty text.
+std::optional<TextCaret> backSpace(const TextCaret& now, bool lastOnly);
+// The character behind the caret goes; the caret stays.
+std::optional<TextCaret> deleteAt(const TextCaret& now);
+// What the address look-up is asked after a Backspace in line 1 or 2: the text
+// in front of the caret, or "All" when the caret reached the start.
+QString addressKeyAfterBackSpace(const TextCaret& after);
+
+// ---- a result beside what the user typed ------------------------------------------
+
+class ResultMemory {
+ public:
+  // Whether a result may be written where `now` stands: always, unless it keeps
+  // typing, when only into an empty place or over the previous result's text.
+  bool mayWrite(int target, const QString& now, bool keepsTyping) const;
+  void wrote(int target, const QString& text);
+  void forget();
+
+ private:
+  std::array<QString, 24> wrote_;
+};
+
+// ---- the dispatch of a key ---------------------------------------------------------
+
+// What a window's field or cell editing does for a key.
+class KeyTarget {
+ public:
+  virtual ~KeyTarget() = default;
+  virtual void hideGrids() = 0;
+  virtual void backSpace() = 0;
+  virtual void deleteChr() = 0;
+  virtual void clear() = 0;
+  virtual void redo() = 0;
+  virtual void undo() = 0;
+  // A text key by its route.
+  virtual void route(Route route, const QString& text) = 0;
+};
+
+// A key read by readKey: a command word runs (the pick grids hidden first where
+// the map says so), a text goes by its route; the empty key does nothing.
+void dispatchKey(const KeyStep& step, KeyTarget& target);
+
+}  // namespace editing

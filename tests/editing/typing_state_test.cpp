@@ -1,0 +1,232 @@
+// The stateful editing pieces both windows use, by tables of cases.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "editing/Tables.h"
+#include "editing/TypingState.h"
+
+namespace {
+
+using editing::TextCaret;
+
+QString U(const char16_t* s) { return QString::fromUtf16(s); }
+
+// Keys into one box and another: the run starts anew at a caret that did not
+// move one place on, and in another box (which hides the other's picker).
+TEST(KanjiRunTest, TheRunFollowsTheCaretAndTheBox) {
+  struct Key {
+    bool sameBox;
+    int caret;
+    int runStart;
+    bool hides;
+  };
+  const Key keys[] = {{false, 3, 3, true},  {true, 4, 3, false}, {true, 5, 3, false},
+                      {true, 2, 2, false},  {true, 3, 2, false}, {false, 4, 4, true},
+                      {true, 4, 4, false}};  // the same caret again: a new run
+  editing::KanjiRun run;
+  for (const Key& k : keys) {
+    SCOPED_TRACE(k.caret);
+    EXPECT_EQ(run.follow(k.sameBox, k.caret), k.hides);
+    EXPECT_EQ(run.runStart, k.runStart);
+    EXPECT_EQ(run.lastCaret, k.caret);
+  }
+}
+
+TEST(KanjiRunTest, TheRunIsTheTrailingKatakanaFromItsStart) {
+  struct Case {
+    const char16_t* typed;
+    int runStart;
+    const char16_t* head;
+    const char16_t* run;
+  };
+  const Case cases[] = {{u"東京都ミナト", 3, u"東京都", u"ミナト"},
+                        {u"ミナトアカ", 3, u"ミナト", u"アカ"},  // never in front of its start
+                        {u"港区1", 0, u"港区1", u""}};
+  for (const Case& c : cases) {
+    editing::KanjiRun run;
+    run.runStart = c.runStart;
+    QString head;
+    EXPECT_EQ(run.runIn(U(c.typed), head), U(c.run)) << U(c.typed).toStdString();
+    EXPECT_EQ(head, U(c.head));
+  }
+}
+
+// A pick applies only to the box and text it was offered for, once.
+TEST(KanjiRunTest, APickIsValidOnlyWhileTheTextReadsAsItDid) {
+  editing::KanjiRun run;
+  run.head = U(u"東京都");
+  run.rest = U(u"1丁目");
+  EXPECT_FALSE(run.takePick(4, U(u"東京都ミナト1丁目")));  // nothing offered
+  run.offered(4, U(u"東京都ミナト1丁目"));
+  EXPECT_FALSE(run.takePick(5, U(u"東京都ミナト1丁目")));  // another box: gone
+  run.offered(4, U(u"東京都ミナト1丁目"));
+  EXPECT_FALSE(run.takePick(4, U(u"東京都ミナ1丁目")));  // edited since
+  run.offered(4, U(u"東京都ミナト1丁目"));
+  EXPECT_TRUE(run.takePick(4, U(u"東京都ミナト1丁目")));
+  EXPECT_FALSE(run.takePick(4, U(u"東京都ミナト1丁目")));  // taken once
+  EXPECT_EQ(run.picked(U(u"港")), (TextCaret{U(u"東京都港1丁目"), 4}));
+  run.offered(4, U(u"x"));
+  run.withdraw();
+  EXPECT_FALSE(run.takePick(4, U(u"x")));
+}
+
+TEST(KanjiRunTest, ThePickerStandsBehindTheTextBeforeTheCaret) {
+  EXPECT_EQ(editing::pickerLeft(100, U(u"港区1-2"), 240, 180), 100 + 2 * 240 + 3 * 180);
+  EXPECT_EQ(editing::pickerLeft(0, U(u"ｱｲ"), 210, 120), 2 * 120);  // half-width kana are narrow
+  EXPECT_EQ(editing::pickerLeft(50, QString(), 210, 120), 50);
+}
+
+// The start of each search method, a pick and the kana typed after it.
+TEST(AddressTypingTest, ResetConfirmAndTyping) {
+  editing::AddressTyping a;
+  for (auto [method, step] : {std::pair{1, 0}, {2, 1}, {3, 1}, {4, 2}, {7, 2}}) {
+    a.kanaSoFar = "x";
+    a.fixedLen = 3;
+    a.reset(method);
+    EXPECT_EQ(a.step, step) << method;  // another method keeps the step
+    EXPECT_TRUE(a.kanaSoFar.isEmpty() && a.fixedText.isEmpty() && a.fixedKana.isEmpty());
+    EXPECT_EQ(a.fixedLen, 0);
+  }
+  using T = editing::AddressTyping::Typed;
+  a.reset(1);
+  EXPECT_EQ(a.typed(U(u"トウ")), T::search);
+  EXPECT_EQ(a.kanaSoFar, U(u"トウ"));
+  a.confirm(U(u"東京都"), U(u"トウキョウト"), 1);
+  EXPECT_EQ(a.fixedLen, 3);
+  struct Key {
+    const char16_t* line;  // line 1 after the key
+    T typed;
+    const char16_t* soFar;
+  };
+  const Key keys[] = {
+      {u"東京都キ", T::swallow, u"トウキ"},    // the prefecture's reading goes on: swallowed
+      {u"東京都ミ", T::search, u"トウキミ"},   // a kana of its own: searched
+      {u"東京都ミナ", T::search, u"トウキミミナ"},
+  };
+  for (const Key& k : keys) {
+    EXPECT_EQ(a.typed(U(k.line)), k.typed) << U(k.line).toStdString();
+    EXPECT_EQ(a.kanaSoFar, U(k.soFar));
+  }
+  EXPECT_EQ(a.cityKana, U(u"ミナ"));
+  // A city picked: the kana typed for it are the kana so far.
+  a.confirm(U(u"東京都港区"), U(u"ミナトク"), 2);
+  EXPECT_EQ(a.kanaSoFar, U(u"ミナ"));
+  a.step = 5;  // past the steps that search
+  EXPECT_EQ(a.typed(U(u"東京都港区ア")), T::none);
+}
+
+TEST(PostalKeyTest, DigitsAndTheHyphen) {
+  struct Case {
+    const char* text;
+    const char16_t* key;
+    const char* after;  // nullptr: refused
+    bool search;
+  };
+  const Case cases[] = {
+      {"", u"1", "1", true},           {"10", u"7", "107-", true},  // the "-" after the third
+      {"107-", u"0", "107-0", true},   {"107-0052", u"1", nullptr, false},
+      {"107", u"-", "107-", false},    {"10", u"-", nullptr, false},
+      {"107-", u"-", nullptr, false},  {"1", u"a", nullptr, false},
+      {"1", u"丁目", nullptr, false},  {"1", u"１", nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " + " + U(c.key).toStdString());
+    const auto step = editing::postalKey(c.text, U(c.key));
+    ASSERT_EQ(step.has_value(), c.after != nullptr);
+    if (!step) continue;
+    EXPECT_EQ(step->text, (TextCaret{c.after, int(qstrlen(c.after))}));
+    EXPECT_EQ(step->search, c.search);
+  }
+}
+
+TEST(BackSpaceDeleteTest, AtTheCaretOrTheLastCharacter) {
+  struct Case {
+    const char* what;
+    TextCaret now;
+    bool lastOnly;
+    std::optional<TextCaret> backSpace, deleted;
+  };
+  const Case cases[] = {
+      {"middle", {"abc", 2}, false, TextCaret{"ac", 1}, TextCaret{"ab", 2}},
+      {"start", {"abc", 0}, false, std::nullopt, TextCaret{"bc", 0}},
+      {"end", {"abc", 3}, false, TextCaret{"ab", 2}, std::nullopt},
+      {"empty", {"", 0}, false, std::nullopt, std::nullopt},
+      {"postal, caret inside", {"107-0052", 2}, true, TextCaret{"107-005", 7}, TextCaret{"10-0052", 2}},
+      {"caret past the end", {"ab", 9}, false, TextCaret{"a", 1}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(editing::backSpace(c.now, c.lastOnly), c.backSpace);
+    EXPECT_EQ(editing::deleteAt(c.now), c.deleted);
+  }
+  EXPECT_EQ(editing::addressKeyAfterBackSpace({U(u"東京都港"), 3}), U(u"東京都"));
+  EXPECT_EQ(editing::addressKeyAfterBackSpace({U(u"京"), 0}), "All");
+}
+
+// A result that keeps typing goes only into an empty place or over the
+// previous result; other results go anywhere.
+TEST(ResultMemoryTest, AResultKeepsWhatTheUserTyped) {
+  editing::ResultMemory m;
+  struct Step {
+    const char* now;
+    bool keepsTyping;
+    bool writes;
+    const char* text;
+  };
+  const Step steps[] = {
+      {"", true, true, "港区"},        {"港区", true, true, "新宿区"},   // over its own result
+      {"typed", true, false, "北区"},  {"typed", false, true, "北区"},  // a plain result goes anywhere
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.now);
+    EXPECT_EQ(m.mayWrite(5, s.now, s.keepsTyping), s.writes);
+    if (s.writes) m.wrote(5, s.text);
+  }
+  m.forget();
+  EXPECT_FALSE(m.mayWrite(5, "北区", true));
+  EXPECT_TRUE(m.mayWrite(40, "", true));
+  EXPECT_FALSE(m.mayWrite(40, "x", true));
+}
+
+// Command words run (after hiding the grids where the map says so); texts go
+// by their route; the empty key does nothing.
+TEST(DispatchKeyTest, CommandsAndRoutes) {
+  class Recorder : public editing::KeyTarget {
+   public:
+    QStringList calls;
+    void hideGrids() override { calls << "hide"; }
+    void backSpace() override { calls << "bs"; }
+    void deleteChr() override { calls << "del"; }
+    void clear() override { calls << "clear"; }
+    void redo() override { calls << "redo"; }
+    void undo() override { calls << "undo"; }
+    void route(editing::Route r, const QString& text) override { calls << QString::number(int(r)) + ":" + text; }
+  };
+  using editing::InputMode;
+  struct Case {
+    const editing::KeyMap& map;
+    InputMode mode;
+    int target;
+    const char16_t* key;
+    QStringList calls;
+  };
+  const Case cases[] = {
+      {editing::entryKeypadMap(), InputMode::numberPad, 4, u"BS", {"hide", "bs"}},
+      {editing::entryKeypadMap(), InputMode::numberPad, 4, u"Clear", {"clear"}},  // the keypad's Clear hides nothing
+      {editing::entryKeyboardMap(), InputMode::kana, 4, u"Clear", {"hide", "clear"}},
+      {editing::listNumberPadMap(), InputMode::numberPad, 9, u"Del", {"hide", "del"}},
+      {editing::listNumberPadMap(), InputMode::numberPad, 9, u"Return", {"undo"}},
+      {editing::listNumberPadMap(), InputMode::numberPad, 9, u"Fwd", {"redo"}},
+      {editing::listNumberPadMap(), InputMode::numberPad, 3, u"1", {QString::number(int(editing::Route::postNum)) + ":1"}},
+      {editing::listNumberPadMap(), InputMode::numberPad, 3, u"", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(U(c.key).toStdString());
+    Recorder r;
+    editing::dispatchKey(editing::readKey(c.map, c.mode, c.target, U(c.key)), r);
+    EXPECT_EQ(r.calls, c.calls);
+  }
+}
+
+}  // namespace
