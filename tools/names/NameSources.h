@@ -92,7 +92,10 @@ QHash<QChar, QChar> ReadVariantFolds(const QString& unihanVariants, const QHash<
 // A spelling with a variant character (`folds`: variant -> common form) ranks
 // right after its common form where the reading has both, the two as the more
 // common of them (their costs say so), so that the common form is never cut
-// while its twin is kept, here or where the file is full.
+// while its twin is kept, here or where the file is full. A variant spelling
+// that no source lists (NameEntry::variant, made by VariantSpellings) ranks
+// after every spelling a source gives the reading (陽煇 after enamdict's 悠希
+// under ハルキ; 髙橋 still stands under タカハシ, which has few).
 QList<NameEntry> KeepCommonestSpellings(const QList<NameEntry>& names, int bound,
                                         const QHash<QChar, QChar>& folds, QList<NameEntry>* cut);
 

@@ -329,12 +329,16 @@ TEST(NameSources, AReadingKeepsItsCommonestSpellingsOnce) {
       {U(u"タロウ"), U(u"太朗"), 3}, {U(u"タロウ"), U(u"太郎"), 9}, {U(u"タロウ"), U(u"多郞"), 1},
       {U(u"タ"), U(u"田"), 50},
   };
+  // A variant no source lists (made by folding) comes after every listed one.
+  const QList<NameEntry> made = {
+      {U(u"ハルキ"), U(u"陽輝"), 10}, {U(u"ハルキ"), U(u"陽煇"), 11, true}, {U(u"ハルキ"), U(u"悠希"), 20}};
   QList<NameEntry> cut;
-  const QList<NameEntry> kept = KeepCommonestSpellings(names, 3, {{u'郞', u'郎'}}, &cut);
+  const QList<NameEntry> kept = KeepCommonestSpellings(names + made, 3, {{u'郞', u'郎'}, {u'煇', u'輝'}}, &cut);
   QStringList keptText, cutText;
   for (const NameEntry& e : kept) keptText << e.reading + u' ' + e.spelling + u' ' + QString::number(e.cost);
   for (const NameEntry& e : cut) cutText << e.spelling + u' ' + QString::number(e.cost);
-  EXPECT_EQ(keptText, QStringList({U(u"タロウ 多郎 1"), U(u"タロウ 多郞 2"), U(u"タロウ 太朗 3"), U(u"タ 田 50")}));
+  EXPECT_EQ(keptText, QStringList({U(u"タロウ 多郎 1"), U(u"タロウ 多郞 2"), U(u"タロウ 太朗 3"), U(u"タ 田 50"),
+                                   U(u"ハルキ 陽輝 10"), U(u"ハルキ 悠希 20"), U(u"ハルキ 陽煇 11")}));
   EXPECT_EQ(cutText, QStringList({U(u"太郎 5"), U(u"太郞 6")}));
 }
 
