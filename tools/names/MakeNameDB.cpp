@@ -12,7 +12,8 @@
 // readings (KANJIDIC2) do not align with its reading; the report counts the rows
 // checked and left out by source and kind. A spelling stands once under a
 // reading, and a reading keeps at most 29 spellings, the most common (a variant
-// twin right after its common form); the report counts those left out, and the
+// twin right after its common form, one that no source lists after every listed
+// spelling); the report counts those left out, and the
 // names of each part in the file and cut by the format's limits by source.
 //
 // A source that is not given or cannot be read is named in one line and left out
