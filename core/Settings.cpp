@@ -1,6 +1,7 @@
 #include "core/Settings.h"
 
 #include <QFile>
+#include <cerrno>
 #include <algorithm>
 
 #include "common/SerializedValue.h"
@@ -8,8 +9,6 @@
 #include "core/TavimoBas.h"
 
 namespace {
-
-QString settingsPath() { return TavimoBas.progFile(QStringLiteral("\\ProgDB\\Setting3.sdb")); }
 
 // Writes `bytes` at the 1-based position `pos` of a file image: only the value's
 // own bytes change, and an image that grows is filled with zero bytes up to it.
@@ -26,8 +25,10 @@ QByteArray rawInt16(int16_t v) {
 
 }  // namespace
 
+QString SettingsFilePath() { return TavimoBas.progFile(QStringLiteral("\\ProgDB\\Setting3.sdb")); }
+
 void LoadSettings() {
-  const QString path = settingsPath();
+  const QString path = SettingsFilePath();
   safefile::removeLeftovers(path);
   SerializedFile f;
   if (!f.open(path, SerializedFile::Mode::ReadWrite)) return;
@@ -47,16 +48,23 @@ void LoadSettings() {
 // The values go into an image of the file as it is, each over its own bytes, and
 // the image replaces the file whole (SafeFile): a save that fails or is cut off
 // leaves the settings of the last run.
-bool SaveSettings() {
-  const QString path = settingsPath();
+bool SaveSettings(QString* error) {
+  const QString path = SettingsFilePath();
   QByteArray image;
   {
     // The file as it is, opened as the reader opens it: a file that cannot be
     // opened so (or whose folder is missing) is not written.
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite)) return false;
+    errno = 0;
+    if (!file.open(QIODevice::ReadWrite)) {
+      if (error) *error = safefile::failureText(errno != 0 ? errno : EIO);
+      return false;
+    }
     image = file.readAll();
-    if (file.error() != QFileDevice::NoError) return false;
+    if (file.error() != QFileDevice::NoError) {
+      if (error) *error = safefile::failureText(EIO);
+      return false;
+    }
   }
   const auto& b = TavimoBas;
   putAt(image, 1, rawInt16(b.AdrSearchMethod));
@@ -69,5 +77,5 @@ bool SaveSettings() {
   putAt(image, 201, SerializedFile::serialize(Variant(b.SpareSetting201)));
   putAt(image, 301, SerializedFile::serialize(b.SpareSetting301));
   putAt(image, 401, SerializedFile::serialize(Variant(b.CurrentFileName)));
-  return safefile::write(path, image, nullptr);
+  return safefile::write(path, image, error);
 }

@@ -5,11 +5,15 @@
 // 401 CurrentFileName
 #pragma once
 
+#include <QString>
+
 // Reads the settings file into the shared variables; a missing file is created empty.
 // When the file cannot be opened every variable keeps its value.
 void LoadSettings();
 // Writes the shared variables back at their positions and replaces the file whole
 // (through a temporary file), so that a failed or cut-off save leaves the file of
-// the last run. Returns false when the file could not be opened or written; it
-// then stays as it was.
-bool SaveSettings();
+// the last run. Returns false when the file could not be opened or written, with
+// the reason in the words the user reads in `error`; the file then stays as it was.
+bool SaveSettings(QString* error = nullptr);
+// The settings file's path.
+QString SettingsFilePath();

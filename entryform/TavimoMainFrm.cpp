@@ -413,7 +413,12 @@ void TavimoMainFrm::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
   }
   B.QuittingFlag = kTrue;
   listlink::Unload();
-  SaveSettings();
+  // The program ends all the same; the user reads that this run's settings
+  // (window sizes, choices) were not kept and why.
+  QString error;
+  if (!SaveSettings(&error))
+    forms::MsgBox(QString::fromUtf16(u"設定ファイルを保存できませんでした。\n") + SettingsFilePath() + u'\n' + error,
+                  forms::vbOKOnly | forms::vbExclamation, kTitle);
   if (endProgramHook) endProgramHook();
 }
 

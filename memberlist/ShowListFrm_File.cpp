@@ -32,6 +32,35 @@ bool sameFile(const QString& a, const QString& b) {
   return fa.absoluteFilePath() == fb.absoluteFilePath();
 }
 
+// What keeps a file of this kind with this many lines of another shape from
+// being a member file that a save writes back whole, in the words the user
+// reads; empty for a member file.
+QStringList shapeReasons(memberfile::TextKind kind, int misfits) {
+  QStringList found;
+  if (kind == memberfile::TextKind::NotText) found << QString::fromUtf16(u"文字のファイルではありません。");
+  if (kind == memberfile::TextKind::Utf8) found << QString::fromUtf16(u"UTF-8 の文字で書かれています。");
+  if (misfits > 0)
+    found << QString::fromUtf16(
+                 u"会員ファイルの形に合わない行が %1 行あります"
+                 u"（21 項目を超える行、フリガナのない行、フリガナが 16 文字を超える行）。")
+                 .arg(misfits);
+  return found;
+}
+
+// The same for the file at `path` as it is on the disk now; empty when there
+// is no file to read there.
+QStringList fileShapeReasons(const QString& path) {
+  const memberfile::FileBytes file = memberfile::ReadWholeFile(path);
+  if (file.result != memberfile::OpenResult::Opened || file.bytes.isEmpty()) return {};
+  memberfile::MemberReader reader(file.bytes);
+  memberfile::RowCells cells;
+  int misfits = 0;
+  bool fits = true;
+  while (reader.next(cells, fits))
+    if (!fits) ++misfits;
+  return shapeReasons(reader.kind(), misfits);
+}
+
 }  // namespace
 
 void ShowListFrm::LoadMemberData() {
@@ -102,16 +131,7 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
   MemberGrid->setRows(lastGridRow);
   colourLoadedRows(lastGridRow - 1);
 
-  QStringList found;
-  if (reader.kind() == memberfile::TextKind::NotText)
-    found << QString::fromUtf16(u"文字のファイルではありません。");
-  if (reader.kind() == memberfile::TextKind::Utf8)
-    found << QString::fromUtf16(u"UTF-8 の文字で書かれています。");
-  if (misfits > 0)
-    found << QString::fromUtf16(
-                 u"会員ファイルの形に合わない行が %1 行あります"
-                 u"（21 項目を超える行、フリガナのない行、フリガナが 16 文字を超える行）。")
-                 .arg(misfits);
+  const QStringList found = shapeReasons(reader.kind(), misfits);
   if (!found.isEmpty()) warnAboutLoadedFile(path, found, reader.kind() != memberfile::TextKind::NotText);
 }
 
@@ -219,13 +239,17 @@ void ShowListFrm::warnAboutLoadedFile(const QString& path, const QStringList& re
   forms::MsgBox(text, forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Tavimo"));
 }
 
-// A file found not to be of the member file's shape when it was opened is
-// saved over only with the user's yes.
+// A file that is not of the member file's shape is saved over only with the
+// user's yes: the file found so when it was opened, and any file that is so on
+// the disk when the save comes, whatever path the save took and whichever list
+// the grid holds (a file chosen while the list of another was still shown).
 bool ShowListFrm::confirmOverwriteOfWarnedFile(const QString& path) {
-  if (!sameFile(path, warnedFile_)) return true;
+  QStringList reasons = sameFile(path, warnedFile_) ? warnedReasons_ : QStringList();
+  if (reasons.isEmpty()) reasons = fileShapeReasons(path);
+  if (reasons.isEmpty()) return true;
   QString text = QString::fromUtf16(u"次のファイルは会員ファイルの形ではありません。\n") + path +
                  QStringLiteral("\n\n") + QString::fromUtf16(u"・") +
-                 warnedReasons_.join(QString::fromUtf16(u"\n・"));
+                 reasons.join(QString::fromUtf16(u"\n・"));
   text += QString::fromUtf16(
       u"\n\n上書きすると、会員ファイルの形（シフトJIS の文字、1 行 21 項目）に書き直され、"
       u"この形に入らない部分は失われます。上書きしますか？");

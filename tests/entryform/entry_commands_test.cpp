@@ -3,6 +3,7 @@
 #include "support/EntryFixture.h"
 
 #include "core/Settings.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -274,6 +275,24 @@ TEST_F(EntryCommands, NoWritesOnlyTheSettings) {
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(readFile("BackUpDB/list.csv"), cp932::encode(kTanaka));
   EXPECT_FALSE(readFile("ProgDB/Setting3.sdb").isEmpty());
+}
+
+// The disk is full as the program ends (a file-size limit stands in for it):
+// the settings file keeps the last run's settings, and the user reads so.
+TEST_F(EntryCommands, SettingsThatCannotBeSavedAreNamedAtTheEnd) {
+  TavimoMainFrm& w = openWithMembers(kTanaka);
+  const QByteArray before = readFile("ProgDB/Setting3.sdb");
+  TavimoBas.CurrentFileName = path("BackUpDB/") + QString(400, QChar('n')) + ".csv";
+  {
+    FileSizeLimit limit(before.size() + 10);
+    w.EndProgramCmd->click();
+  }
+  EXPECT_EQ(ended, 1);
+  ASSERT_EQ(msg().asked().size(), 1u);
+  EXPECT_EQ(msg().asked()[0].prompt, QString::fromUtf16(u"設定ファイルを保存できませんでした。\n") +
+                                         SettingsFilePath() + QString::fromUtf16(u"\nファイルの大きさが上限を超えます。"));
+  EXPECT_EQ(msg().asked()[0].title, u"Tavimo");
+  EXPECT_EQ(readFile("ProgDB/Setting3.sdb"), before);
 }
 
 TEST_F(EntryCommands, AnyChangeOfTheListAsksBeforeLeaving) {

@@ -1,30 +1,15 @@
 // Every character a user can type reaches the member file: the JIS forms that
 // Linux input methods produce are saved as their code page twins, and a
 // character the member file cannot hold is never turned into '?' unasked.
-#include "entryform/TavimoMainFrm.h"
 #include "listmodel/MemberFile.h"
-#include "memberlist/ShowListFrm.h"
-#include "platform/forms/Form.h"
-#include "support/ProgramWindows.h"
-#include "support/WorkFolder.h"
+#include "support/EntryAndListFixture.h"
 
 namespace {
 
-class MemberFileCharacters : public WorkFolder {
+class MemberFileCharacters : public EntryAndListFixture {
  protected:
-  void SetUp() override {
-    WorkFolder::SetUp();
-    writeText("BackUpDB/Sample1.csv",
-              U(u"1,ｱｵｷ ｹﾝ,青木　健,東京都,港区,,105,0001,,,,03-1111-2222,,,,,,,,,1\r\n"));
-    entry = &forms::window<TavimoMainFrm>();
-    entry->show();
-    forms::DoEvents();
-    list = &forms::window<ShowListFrm>();
-  }
-  void TearDown() override {
-    unloadProgramWindows(msg());
-    WorkFolder::TearDown();
-  }
+  MemberFileCharacters()
+      : EntryAndListFixture(U(u"1,ｱｵｷ ｹﾝ,青木　健,東京都,港区,,105,0001,,,,03-1111-2222,,,,,,,,,1\r\n")) {}
   // Registers a member whose second address line is `address2`.
   void registerWithAddress(const QString& address2) {
     ++registered;
@@ -35,8 +20,6 @@ class MemberFileCharacters : public WorkFolder {
     entry->HomeTelNumTxt->setText(QString("052-581-%1").arg(registered, 4, 10, QChar('0')));
     entry->NewMemberCmd_Click();
   }
-  TavimoMainFrm* entry = nullptr;
-  ShowListFrm* list = nullptr;
   int registered = 0;
 };
 
@@ -87,7 +70,8 @@ TEST_F(MemberFileCharacters, JisFormsAreSavedAsTheirCodePageTwins) {
 TEST_F(MemberFileCharacters, ACharacterTheFileCannotHoldIsNamedBeforeSaving) {
   registerWithAddress(U(u"𠮷野町1"));  // 𠮷: outside the code page
   registerWithAddress(U(u"本町😀"));
-  writeFile("out.csv", QByteArray("old\r\n"));
+  const QByteArray old = cp932::encode(U(u"9,ｷｭｳ,旧\r\n"));  // a member file of one member
+  writeFile("out.csv", old);
   msg().clear();
 
   // No: nothing is written, the old file stays as it was.
@@ -98,7 +82,7 @@ TEST_F(MemberFileCharacters, ACharacterTheFileCannotHoldIsNamedBeforeSaving) {
   EXPECT_TRUE(prompt.contains(U(u"2行 住所(2)「𠮷野町1」"))) << prompt.toStdString();
   EXPECT_TRUE(prompt.contains(U(u"3行 住所(2)「本町😀」"))) << prompt.toStdString();
   EXPECT_TRUE(prompt.contains(U(u"保存しますか？")));
-  EXPECT_EQ(readFile("out.csv"), QByteArray("old\r\n"));
+  EXPECT_EQ(readFile("out.csv"), old);
 
   // Yes: the user chose to save them as '?'.
   msg().answer(forms::vbYes);
