@@ -2,10 +2,21 @@
 
 #include <algorithm>
 
+#include "platform/automation/Variant.h"
+
 namespace editing {
 
+bool ValueRange::holds(const QString& text) const {
+  if (low > high || text.size() < 2) return true;
+  const double v = value::numberAtStart(text);
+  return v >= low && v <= high;
+}
+
 bool fitsRule(const QString& text, const CharRule& rule) {
-  return !text.contains(u',') && (rule.limit <= 0 || text.size() <= rule.limit);
+  if (text.contains(u',') || (rule.limit > 0 && text.size() > rule.limit)) return false;
+  for (QChar c : text)
+    if (!holdsChar(rule, c)) return false;
+  return rule.range.holds(text) && (!rule.postalShape || isPostalNumberSoFar(text));
 }
 
 bool holdsChar(const CharRule& rule, QChar c) {

@@ -32,6 +32,15 @@ enum class CaretAfter {
   oneStep,   // one place on from where it stood, whatever the key's length
 };
 
+// The values a number box may hold once its text has two characters or more
+// (a month 1-12, a day 1-31); a lone digit stands as it is. `low` above `high`:
+// no range.
+struct ValueRange {
+  int low = 1;
+  int high = 0;
+  bool holds(const QString& text) const;
+};
+
 struct CharRule {
   // Keys whose first character's code lies in this range; every key when `anyKey`.
   cp932::CodeRange accepted{0, 0};
@@ -45,6 +54,11 @@ struct CharRule {
   // The text stands as a postal number: digits with one "-" after the third,
   // eight characters at most ("", "1", "123-", "123-4567"); the "-" is of its class.
   bool postalShape = false;
+  // The value's range of a month or a day box.
+  ValueRange range{};
+  // Keys in kanji-insert mode ("漢字挿入") go to the single-kanji insertion;
+  // in a box without it they are dropped.
+  bool kanjiInsert = false;
 };
 
 // Whether a box of the rule may hold the character: never a control character
@@ -79,8 +93,10 @@ std::optional<TextCaret> asPostalNumber(const TextCaret& now);
 // candidate, ".co.jp") goes in whole or not at all.
 std::optional<TextCaret> applyKey(const TextCaret& now, const CharRule& rule, const QString& key);
 
-// Whether a text may stand in a box of the rule's limit and take no ",": the
-// check every write of a whole text passes (a look-up result, a calendar pick).
+// Whether a text may stand in a box of the rule: no ",", within the limit,
+// every character of the class (holdsChar), the value in its range and the
+// postal number's shape: the check every write of a whole text passes (a
+// look-up result, a calendar pick, a kanji inserted).
 bool fitsRule(const QString& text, const CharRule& rule);
 
 // Rule rows, named as the tables write them.

@@ -22,37 +22,56 @@ constexpr CharRule telephone(int limit) {
 constexpr CharRule digitReplacing(int limit) {
   return {cp932::kDigits, false, limit, Placement::replace, CaretAfter::end};
 }
+// A month or a day of the entry window: two digits, the value in its range.
+constexpr CharRule digitsInRange(int limit, int low, int high) {
+  CharRule rule = digitsAppended(limit);
+  rule.range = {low, high};
+  return rule;
+}
+// A box where kanji insertion types: the reading, the name, the address lines.
+constexpr CharRule withKanjiInsert(CharRule rule) {
+  rule.kanjiInsert = true;
+  return rule;
+}
 // The postal number's own routine places the key; its rule bounds it and keeps its shape.
 constexpr CharRule kPostalNumber{cp932::kDigits, false, 8, Placement::append, CaretAfter::end, false, true};
 
+// Fields and columns 1-6, the same in both windows: reading, name, postal
+// number, address lines 1-3.
+constexpr std::array<CharRule, 6> kNameAndAddressRows = {
+    withKanjiInsert(anyKeyAppended(16)),  // 1 reading
+    withKanjiInsert(anyKeyAtCaret(16)),   // 2 name
+    kPostalNumber,                        // 3 postal number
+    withKanjiInsert(anyKeyAtCaret(24)),   // 4 address line 1
+    withKanjiInsert(anyKeyAtCaret(24)),   // 5 address line 2
+    withKanjiInsert(anyKeyAtCaret(24)),   // 6 address line 3
+};
+
+// A window's table: rows 1-6 above, then its own rows from 7 on.
+template <size_t N>
+constexpr std::array<CharRule, 6 + N> afterNameAndAddress(const std::array<CharRule, N>& own) {
+  std::array<CharRule, 6 + N> rows{};
+  for (size_t i = 0; i < 6; ++i) rows[i] = kNameAndAddressRows[i];
+  for (size_t i = 0; i < N; ++i) rows[6 + i] = own[i];
+  return rows;
+}
+
 // Fields 1-16 of the entry window.
-constexpr std::array<CharRule, 16> kFieldRules = {
-    anyKeyAppended(16),                                                         // 1 reading
-    anyKeyAtCaret(16),                                                          // 2 name
-    kPostalNumber,                                                              // 3 postal number
-    anyKeyAtCaret(24),                                                          // 4 address line 1
-    anyKeyAtCaret(24),                                                          // 5 address line 2
-    anyKeyAtCaret(24),                                                          // 6 address line 3
+constexpr auto kFieldRules = afterNameAndAddress<10>({
     CharRule{kMailCharacters, false, 50, Placement::atCaret, CaretAfter::end},  // 7 mail
     digitsAppended(4),                                                          // 8 join year
-    digitsAppended(2),                                                          // 9 join month
-    digitsAppended(2),                                                          // 10 join day
+    digitsInRange(2, 1, 12),                                                    // 9 join month
+    digitsInRange(2, 1, 31),                                                    // 10 join day
     telephone(13),                                                              // 11 home telephone
     telephone(12),                                                              // 12 work telephone
     telephone(12),                                                              // 13 FAX
     digitsAppended(4),                                                          // 14 birth year
-    digitsAppended(2),                                                          // 15 birth month
-    digitsAppended(2),                                                          // 16 birth day
-};
+    digitsInRange(2, 1, 12),                                                    // 15 birth month
+    digitsInRange(2, 1, 31),                                                    // 16 birth day
+});
 
-// Columns 1-19 of the member grid.
-constexpr std::array<CharRule, 19> kColumnRules = {
-    anyKeyAppended(16),  // 1 reading
-    anyKeyAtCaret(16),   // 2 name
-    kPostalNumber,       // 3 postal number
-    anyKeyAtCaret(24),   // 4 address line 1
-    anyKeyAtCaret(24),   // 5 address line 2
-    anyKeyAtCaret(24),   // 6 address line 3
+// Columns 1-19 of the member grid: no column checks a value's range.
+constexpr auto kColumnRules = afterNameAndAddress<13>({
     CharRule{kMailCharactersNoSpace, false, 50, Placement::atCaret, CaretAfter::oneStep, true},  // 7 mail
     digitsAppended(4),  // 8 join year
     digitsAppended(2),  // 9 join month
@@ -66,12 +85,15 @@ constexpr std::array<CharRule, 19> kColumnRules = {
     digitsAppended(4),  // 17 birth year
     digitsAppended(2),  // 18 birth month
     digitsAppended(2),  // 19 birth day
-};
+});
 
 using M = InputMode;
 
+// Insert mode reaches the fields whose rule row takes kanji insertion (1, 2,
+// 4-6); in the others its keys are dropped.
 constexpr RouteRow kEntryKeyboardRows[] = {
-    {M::insert, 1, 16, Route::insertKanji}, {M::kana, 1, 1, Route::reading},
+    {M::insert, 1, 2, Route::insertKanji},  {M::insert, 4, 6, Route::insertKanji},
+    {M::kana, 1, 1, Route::reading},
     {M::kana, 4, 6, Route::addressKana},    {M::katakana, 1, 2, Route::rule},
     {M::katakana, 4, 7, Route::rule},       {M::alphabet, 2, 2, Route::rule},
     {M::alphabet, 4, 7, Route::rule},
@@ -83,7 +105,8 @@ constexpr RouteRow kEntryKeypadRows[] = {
 };
 
 constexpr RouteRow kListLetterPadRows[] = {
-    {M::insert, 1, 22, Route::insertKanji},
+    {M::insert, 1, 2, Route::insertKanji},
+    {M::insert, 4, 6, Route::insertKanji},
     {M::kana, 1, 1, Route::reading, When::nameSwitchOn},
     {M::kana, 4, 4, Route::addressKana, When::addressSwitchOn},
     {M::kana, 5, 6, Route::addressKana},

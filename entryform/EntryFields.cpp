@@ -20,24 +20,6 @@ constexpr char16_t kIdeographicSpace = u'\u3000';
 
 using edithistory::fieldHistory;
 
-bool isDateField(int field) {
-  return (field >= FieldRegYear && field <= FieldRegDay) || field >= FieldBirthYear;
-}
-
-bool allDigits(const QString& text) {
-  return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
-// A month (1-12) or a day (1-31) once it has two digits; a year and a lone digit
-// stand as they are.
-bool dateInRange(int field, const QString& text) {
-  if (text.size() < 2) return true;
-  const double v = value::numberAtStart(text);
-  if (field == FieldRegMonth || field == FieldBirthMonth) return v >= 1 && v <= 12;
-  if (field == FieldRegDay || field == FieldBirthDay) return v >= 1 && v <= 31;
-  return true;
-}
-
 }  // namespace
 
 EntryFields::EntryFields(TavimoMainFrm& window) : w_(window), gridFront_(&window) {}
@@ -74,8 +56,7 @@ bool EntryFields::GridFront::eventFilter(QObject* watched, QEvent* event) {
 // ---- the boxes' rules -------------------------------------------------------
 
 bool EntryFields::fieldAccepts(int field, const QString& text) const {
-  if (!box(field) || !editing::fitsRule(text, editing::fieldRule(field))) return false;
-  return !isDateField(field) || (allDigits(text) && dateInRange(field, text));
+  return box(field) && editing::fitsRule(text, editing::fieldRule(field));
 }
 
 void EntryFields::FieldChange(int field) {
@@ -97,7 +78,7 @@ void EntryFields::FieldChange(int field) {
   if (rule.limit > 0 && room > rule.limit && room > before.size())
     put.truncate(std::max<qsizetype>(0, rule.limit - head.size() - tail.size()));
   editing::TextCaret next{head + put + tail, int(head.size() + put.size())};
-  if (taken && isDateField(field)) taken = dateInRange(field, next.text);
+  if (taken) taken = rule.range.holds(next.text);
   // A postal number keeps its shape: digits put in take their "-" after the third.
   if (taken && rule.postalShape && editing::isPostalNumberSoFar(before)) {
     const auto shaped = editing::asPostalNumber(next);

@@ -4,6 +4,7 @@
 // name).
 #include "core/Romaji.h"
 #include "core/TavimoBas.h"
+#include "editing/Tables.h"
 #include "entryform/EntryFields.h"
 #include "entryform/TavimoMainFrm.h"
 #include "platform/text/CharClass.h"
@@ -14,9 +15,7 @@ constexpr char16_t kIdeographicSpace = u'\u3000';
 // The picker's place behind a wide and a narrow character of a box (twips).
 constexpr double kWideWidth = 240, kNarrowWidth = 180;
 
-bool servesInsertMode(int field) {
-  return field == FieldReading || field == FieldName || (field >= FieldAddress1 && field <= FieldAddress3);
-}
+bool servesInsertMode(int field) { return editing::fieldRule(field).kanjiInsert; }
 
 }  // namespace
 

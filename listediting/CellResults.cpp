@@ -24,16 +24,13 @@ constexpr int kCalendarOffset = 300;
 
 QString field(int i) { return TavimoBas.FieldItems[i].toString(); }
 
-bool servesKana(int col) { return col == 1 || col == 2 || col == 4 || col == 5 || col == 6; }
+bool servesKana(int col) { return editing::columnRule(col).kanjiInsert; }
 
 // The cell the picker was filled for, as one number.
 int cellKey(int row, int col) { return row * 32 + col; }
 
 // Whether a whole text may stand in column col.
-bool fits(int col, const QString& text) {
-  if (!editing::fitsRule(text, editing::columnRule(col))) return false;
-  return col != 3 || text.isEmpty() || editing::isPostalNumberSoFar(text);
-}
+bool fits(int col, const QString& text) { return editing::fitsRule(text, editing::columnRule(col)); }
 
 }  // namespace
 

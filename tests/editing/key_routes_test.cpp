@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"kana into the name", entryKeyboardMap(), M::kana, 2, u"キ", Route::drop, u"キ"},
         Case{"alphabet into the reading", entryKeyboardMap(), M::alphabet, 1, u"a", Route::drop, u"a"},
         Case{"katakana into the reading", entryKeyboardMap(), M::katakana, 1, u"キ", Route::rule, u"キ"},
-        Case{"insert mode, any field", entryKeyboardMap(), M::insert, 9, u"a", Route::insertKanji, u"a"},
+        Case{"insert mode, address line 2", entryKeyboardMap(), M::insert, 5, u"a", Route::insertKanji, u"a"},
+        Case{"insert mode, a field without it", entryKeyboardMap(), M::insert, 9, u"a", Route::drop, u"a"},
         Case{"kana into address line 3", entryKeyboardMap(), M::kana, 6, u"ア", Route::addressKana, u"ア"},
         Case{"keypad into the postal number", entryKeypadMap(), M::numberPad, 3, u"1", Route::postNum, u"1"},
         Case{"keypad space", entryKeypadMap(), M::numberPad, 4, u"ｽﾍﾟｰｽ", Route::rule, u" "},
@@ -75,6 +76,46 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"letter pad, postal number", listLetterPadMap(), M::alphabet, 3, u"a", Route::drop, u"a"},
         Case{"number pad, reading", listNumberPadMap(), M::numberPad, 1, u"1", Route::drop, u"1"},
         Case{"number pad, birth day", listNumberPadMap(), M::numberPad, 19, u"1", Route::rule, u"1"}));
+
+// The key maps say what the rule rows say: insert mode reaches exactly the
+// fields and columns whose row takes kanji insertion.
+TEST(KeyRoutes, InsertModeReachesTheBoxesWhoseRowTakesIt) {
+  for (int field = 1; field <= 16; ++field)
+    EXPECT_EQ(readKey(entryKeyboardMap(), M::insert, field, QString::fromUtf16(u"ア")).route == Route::insertKanji,
+              editing::fieldRule(field).kanjiInsert)
+        << "field " << field;
+  for (int column = 1; column <= 19; ++column)
+    EXPECT_EQ(readKey(listLetterPadMap(), M::insert, column, QString::fromUtf16(u"ア")).route == Route::insertKanji,
+              editing::columnRule(column).kanjiInsert)
+        << "column " << column;
+  EXPECT_TRUE(editing::fieldRule(5).kanjiInsert);
+  EXPECT_FALSE(editing::columnRule(3).kanjiInsert);
+}
+
+// The rows the two tables share, and the ranges only the entry's dates check.
+TEST(RuleTables, SharedRowsAndTheDateRanges) {
+  for (int i = 1; i <= 6; ++i) {
+    const editing::CharRule &f = editing::fieldRule(i), &c = editing::columnRule(i);
+    EXPECT_EQ(f.limit, c.limit) << i;
+    EXPECT_EQ(f.placement, c.placement) << i;
+    EXPECT_EQ(f.kanjiInsert, c.kanjiInsert) << i;
+    EXPECT_EQ(f.postalShape, c.postalShape) << i;
+  }
+  struct Case {
+    const editing::CharRule& rule;
+    const char* text;
+    bool fits;
+  };
+  const Case cases[] = {
+      {editing::fieldRule(9), "12", true},   {editing::fieldRule(9), "13", false},
+      {editing::fieldRule(9), "1", true},    {editing::fieldRule(9), "00", false},
+      {editing::fieldRule(16), "31", true},  {editing::fieldRule(16), "32", false},
+      {editing::fieldRule(14), "2600", true}, {editing::columnRule(9), "99", true},  // no column checks a value
+      {editing::fieldRule(3), "107-0052", true}, {editing::fieldRule(3), "1070052", false},
+      {editing::fieldRule(11), "03-1234", true}, {editing::fieldRule(11), "03(1234)", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(editing::fitsRule(c.text, c.rule), c.fits) << c.text;
+}
 
 TEST(KeyRoutes, CommandWordsAndWhatIsHiddenFirst) {
   struct Row {
