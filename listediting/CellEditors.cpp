@@ -13,7 +13,12 @@
 #include "core/TavimoBas.h"
 #include "editing/EditHistory.h"
 #include "editing/Tables.h"
-#include "memberlist/ShowListFrm.h"
+#include "listediting/CellHost.h"
+#include "lookupkit/LookUpKit.h"
+#include "platform/automation/ControlSite.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Timer.h"
 #include "platform/automation/Control.h"
 
 namespace {
@@ -91,16 +96,16 @@ class ShownPartsTakePresses : public QObject {
 
 }  // namespace
 
-CellEditors::CellEditors(ShowListFrm& window) : w(window), tabKeys_(std::make_unique<TabKeys>(tabbed_)) {
-  for (auto& [index, e] : w.InpuTxt) e->installEventFilter(tabKeys_.get());
+CellEditors::CellEditors(CellHost& window) : w(window), tabKeys_(std::make_unique<TabKeys>(tabbed_)) {
+  for (auto& [index, e] : w.editors()) e->installEventFilter(tabKeys_.get());
   for (automation::ControlSite* site :
-       {w.SetKanjiName1, w.SetPostNum41, w.SetAddress61, w.InsertKanjiCtl1, w.KanaABCQuorinOCX1.get()})
+       {w.sites().SetKanjiName1, w.sites().SetPostNum41, w.sites().SetAddress61, w.sites().InsertKanjiCtl1, w.keyboard()})
     if (site && site->control()) new ShownPartsTakePresses(site->control());
 }
 
 CellEditors::~CellEditors() = default;
 
-forms::TextBox* CellEditors::editor(int col) const { return w.InpuTxt.at(col); }
+forms::TextBox* CellEditors::editor(int col) const { return w.editors().at(col); }
 
 bool CellEditors::isShown(int col) const {
   forms::TextBox* e = editor(col);
@@ -108,7 +113,7 @@ bool CellEditors::isShown(int col) const {
 }
 
 void CellEditors::reset() {
-  for (auto& [index, e] : w.InpuTxt) e->hide();
+  for (auto& [index, e] : w.editors()) e->hide();
   CurrentCol = 0;
   CurrentRow = 0;
   CellEditorShown = false;
@@ -126,11 +131,11 @@ void CellEditors::reset() {
 void CellEditors::MemberGrid_MouseDown(int Button, int, float, float) {
   TavimoBas.CellEditActive = 0;
   if (Button != flexgrid::LeftButton) return;
-  const int c = w.MemberGrid->mouseCol();
-  const int r = w.MemberGrid->mouseRow();
+  const int c = w.grid()->mouseCol();
+  const int r = w.grid()->mouseRow();
   CommitCellEdit();
   // Member rows only: the title row and the room beyond the last row open nothing.
-  if (c > 0 && c <= kLastEditedCol && r > 0 && r < w.MemberGrid->rows()) placeEditor(r, c, Placing::press);
+  if (c > 0 && c <= kLastEditedCol && r > 0 && r < w.grid()->rows()) placeEditor(r, c, Placing::press);
 }
 
 void CellEditors::MemberGrid_Click() {
@@ -144,13 +149,13 @@ void CellEditors::MemberGrid_Click() {
 void CellEditors::startDelayedShow() {
   if (!open_) return;
   showPending_ = true;
-  w.Timer1->setInterval(kShowDelayMs);
-  w.Timer1->setEnabled(true);
+  w.showTimer()->setInterval(kShowDelayMs);
+  w.showTimer()->setEnabled(true);
 }
 
 void CellEditors::Timer1_Timer() {
-  w.Timer1->setInterval(0);
-  w.Timer1->setEnabled(false);
+  w.showTimer()->setInterval(0);
+  w.showTimer()->setEnabled(false);
   if (!showPending_ || !open_) return;
   showPending_ = false;
   forms::TextBox* e = editor(CurrentCol);
@@ -170,33 +175,33 @@ void CellEditors::EditorStyle(int col) {
     e->setBackColor(back);
     e->setIMEMode(ime);
   };
-  const bool nameOn = ShowListFrm::switchIs(B.NameAutoInput, 1);
-  const bool nameOff = ShowListFrm::switchIs(B.NameAutoInput, 0);
+  const bool nameOn = CellHost::switchIs(B.NameAutoInput, 1);
+  const bool nameOff = CellHost::switchIs(B.NameAutoInput, 0);
   switch (col) {
     case 1:
-      if (nameOff) style(ShowListFrm::WhiteColor, 5);
-      if (nameOn) style(ShowListFrm::InputColumnColor, 0);
+      if (nameOff) style(CellHost::WhiteColor, 5);
+      if (nameOn) style(CellHost::InputColumnColor, 0);
       break;
     case 2:
-      if (nameOff) style(ShowListFrm::WhiteColor, 5);
-      if (nameOn) style(ShowListFrm::InputColumnColor, 5);
+      if (nameOff) style(CellHost::WhiteColor, 5);
+      if (nameOn) style(CellHost::InputColumnColor, 5);
       break;
     case 4:
-      if (B.AddressAutoInput == 0) style(ShowListFrm::WhiteColor, 5);
-      if (B.AddressAutoInput == 1) style(ShowListFrm::InputColumnColor, 0);
+      if (B.AddressAutoInput == 0) style(CellHost::WhiteColor, 5);
+      if (B.AddressAutoInput == 1) style(CellHost::InputColumnColor, 0);
       break;
     case 3:
     case 8:
-    case 17: style(ShowListFrm::InputColumnColor, 0); break;
-    case 6: style(ShowListFrm::WhiteColor, 5); break;
-    default: style(ShowListFrm::WhiteColor, 0); break;
+    case 17: style(CellHost::InputColumnColor, 0); break;
+    case 6: style(CellHost::WhiteColor, 5); break;
+    default: style(CellHost::WhiteColor, 0); break;
   }
 }
 
 void CellEditors::EditorRect(int row, int col) {
   forms::TextBox* e = editor(col);
   if (!e) return;
-  const flexgrid::FlexGrid& g = *w.MemberGrid;
+  const flexgrid::FlexGrid& g = *w.grid();
   e->setLeft(g.left() + g.colPos(col));
   e->setTop(g.top() + g.rowPos(row));
   e->setHeight(g.rowHeight(row));
@@ -221,7 +226,7 @@ void CellEditors::placeEditor(int r, int c, Placing how) {
   scrollToShow(c, how);
   EditorRect(r, c);
   open_ = true;
-  loadedText_ = w.MemberGrid->textMatrix(r, c);
+  loadedText_ = w.grid()->textMatrix(r, c);
   setEditor(c, loadedText_, 0);
   startDelayedShow();
 }
@@ -231,7 +236,7 @@ void CellEditors::placeEditor(int r, int c, Placing how) {
 // column is the first one shown), to the left until its column stands right of
 // the number column.
 void CellEditors::scrollToShow(int c, Placing how) {
-  flexgrid::FlexGrid& g = *w.MemberGrid;
+  flexgrid::FlexGrid& g = *w.grid();
   if (how == Placing::next && c == 1) {
     g.setLeftCol(1);
   } else if (how == Placing::next) {
@@ -264,7 +269,7 @@ void CellEditors::CommitCellEdit() {
 
 void CellEditors::storeEditor(int col) {
   forms::TextBox* e = editor(col);
-  flexgrid::FlexGrid& g = *w.MemberGrid;
+  flexgrid::FlexGrid& g = *w.grid();
   if (!e || CurrentRow < 1 || CurrentRow >= g.rows()) return;
   const QString old = g.textMatrix(CurrentRow, col);
   const QString now = e->text();
@@ -273,7 +278,7 @@ void CellEditors::storeEditor(int col) {
   if (now == loadedText_ || now == old || !storable(col, old, now)) return;
   g.setTextMatrix(CurrentRow, col, now);
   w.RecordBeforeData2(CurrentRow, col, old);
-  if (w.EditCount < 32767) ++w.EditCount;
+  w.countEdit();
 }
 
 bool CellEditors::storable(int col, const QString& before, const QString& now) {
@@ -303,13 +308,13 @@ void CellEditors::setEditor(int col, const QString& text, int caret) {
 void CellEditors::offerUndo() {
   if (!open_) return;
   forms::TextBox* e = editor(CurrentCol);
-  const bool pending = e && e->text() != w.MemberGrid->textMatrix(CurrentRow, CurrentCol);
+  const bool pending = e && e->text() != w.grid()->textMatrix(CurrentRow, CurrentCol);
   w.setUndoEnabled(pending || edithistory::cellHistory().canUndo());
   w.setRedoEnabled(!pending && edithistory::cellHistory().canRedo());
 }
 
 void CellEditors::HideCellEditors() {
-  for (auto& [index, e] : w.InpuTxt) e->hide();
+  for (auto& [index, e] : w.editors()) e->hide();
   HideSearchGrids();
   KanjiInsertRow = 0;
   KanjiInsertCol = 0;
@@ -319,7 +324,9 @@ void CellEditors::HideCellEditors() {
   showPending_ = false;
 }
 
-void CellEditors::HideSearchGrids() { w.lookUps->hideAll(); }
+void CellEditors::HideSearchGrids() {
+  if (lookupkit::LookUpKit* kit = w.kit()) kit->hideAll();
+}
 
 void CellEditors::endKanjiInsertion() {
   KanjiInsertRow = 0;
@@ -329,7 +336,7 @@ void CellEditors::endKanjiInsertion() {
 
 void CellEditors::SetActiveText() {
   for (int i = 1; i <= 20; ++i)
-    if (forms::TextBox* e = editor(i)) e->setBackColor(ShowListFrm::WhiteColor);
+    if (forms::TextBox* e = editor(i)) e->setBackColor(CellHost::WhiteColor);
   if (forms::TextBox* e = editor(CurrentCol)) {
     e->setBackColor(0x97FFFF);
     e->setFocus();
@@ -343,7 +350,7 @@ void CellEditors::MemberGrid_Scroll() {
   if (!CellEditorShown || !open_) return;
   forms::TextBox* e = editor(CurrentCol);
   if (!e) return;
-  const flexgrid::FlexGrid& g = *w.MemberGrid;
+  const flexgrid::FlexGrid& g = *w.grid();
   const double x = g.left() + g.colPos(CurrentCol);
   const double y = g.top() + g.rowPos(CurrentRow);
   const double right = g.left() + g.width();
@@ -364,7 +371,7 @@ void CellEditors::MemberGrid_Scroll() {
 // ---- Editor events -------------------------------------------------------------------------
 
 void CellEditors::InpuTxt_Click(int Index) {
-  const flexgrid::FlexGrid& g = *w.MemberGrid;
+  const flexgrid::FlexGrid& g = *w.grid();
   if (isShown(Index) && (Index == 8 || Index == 17)) {
     const double cp = g.colPos(CurrentCol), rp = g.rowPos(CurrentRow), gt = g.top(),
                  rh = g.rowHeight(CurrentRow);
@@ -425,7 +432,7 @@ void CellEditors::InpuTxt_KeyDown(int Index, int KeyCode, int) {
       const QString t = editor(2)->text();
       if (t == LastEnteredNameText) {
         MoveCellEditorNext(2);
-      } else if (ShowListFrm::switchIs(B.NameAutoInput, 1)) {
+      } else if (CellHost::switchIs(B.NameAutoInput, 1)) {
         KanjiNameEnterLookup();
       }
       LastEnteredNameText = t;
@@ -440,7 +447,7 @@ void CellEditors::InpuTxt_KeyDown(int Index, int KeyCode, int) {
     return;
   }
   if (KeyCode != kBackSpace) return;
-  if (Index == 1 && ShowListFrm::switchIs(B.NameAutoInput, 1)) FuriganaBackSpaceLookup();
+  if (Index == 1 && CellHost::switchIs(B.NameAutoInput, 1)) FuriganaBackSpaceLookup();
   if (Index == 3) PostNumBackSpaceLookup();
   if (Index == 4 && B.AddressAutoInput == 1) AddressBackSpaceLookup();
 }
@@ -453,7 +460,7 @@ void CellEditors::InpuTxt_KeyPress(int Index, int& keyAscii) {
     return;
   }
   if (!isShown(Index)) return;
-  if (Index == 1 && ShowListFrm::switchIs(B.NameAutoInput, 1)) {
+  if (Index == 1 && CellHost::switchIs(B.NameAutoInput, 1)) {
     CurrentCol = 1;
     FuriganaKeyLookup(typed);
   } else if (Index == 3) {
@@ -474,7 +481,7 @@ void CellEditors::InpuTxt_KeyUp(int Index, int KeyCode, int) {
     case kEsc:
     case kLeft:
     case kRight:
-      for (auto* s : {w.SetKanjiName1, w.SetPostNum41, w.SetAddress61, w.InsertKanjiCtl1})
+      for (auto* s : {w.sites().SetKanjiName1, w.sites().SetPostNum41, w.sites().SetAddress61, w.sites().InsertKanjiCtl1})
         s->setProperty(QStringLiteral("GridVisible"), false);
       return;
     case kSpace:
@@ -482,17 +489,17 @@ void CellEditors::InpuTxt_KeyUp(int Index, int KeyCode, int) {
       auto shown = [](automation::ControlSite* s) {
         return s->getProperty(QStringLiteral("GridVisible")).toBool();
       };
-      if ((Index == 1 || Index == 2) && shown(w.SetKanjiName1))
-        w.SetKanjiName1->call(QStringLiteral("InGridFocus"));
-      if (Index == 3 && shown(w.SetPostNum41)) w.SetPostNum41->call(QStringLiteral("InGridFocus"));
-      if (Index == 4 && B.AddressAutoInput == 1 && shown(w.SetAddress61))
-        w.SetAddress61->call(QStringLiteral("InCityGridFocus"));
+      if ((Index == 1 || Index == 2) && shown(w.sites().SetKanjiName1))
+        w.sites().SetKanjiName1->call(QStringLiteral("InGridFocus"));
+      if (Index == 3 && shown(w.sites().SetPostNum41)) w.sites().SetPostNum41->call(QStringLiteral("InGridFocus"));
+      if (Index == 4 && B.AddressAutoInput == 1 && shown(w.sites().SetAddress61))
+        w.sites().SetAddress61->call(QStringLiteral("InCityGridFocus"));
       TavimoBas.CellEditActive = 0;
       return;
     }
     default: break;
   }
-  if (Index == 1 && ShowListFrm::switchIs(B.NameAutoInput, 1)) ApplyFuriganaEdit();
+  if (Index == 1 && CellHost::switchIs(B.NameAutoInput, 1)) ApplyFuriganaEdit();
   if (Index == 3) ApplyPostNumEdit();
   if (Index == 4 && B.AddressAutoInput == 1) ApplyAddressEdit();
 }
@@ -515,7 +522,7 @@ void CellEditors::InpuTxt_LostFocus(int Index) {
   const bool byTab = std::exchange(tabbed_, false);
   if (TavimoBas.CellEditActive != 1) return;
   QMetaObject::invokeMethod(
-      &w, [this, Index, byTab] { leaveEditor(Index, byTab); }, Qt::QueuedConnection);
+      w.grid(), [this, Index, byTab] { leaveEditor(Index, byTab); }, Qt::QueuedConnection);
 }
 
 void CellEditors::leaveEditor(int Index, bool byTab) {
@@ -532,8 +539,8 @@ void CellEditors::leaveEditor(int Index, bool byTab) {
 bool CellEditors::focusInHostedControl() const {
   const QWidget* focus = QApplication::focusWidget();
   if (!focus) return false;
-  for (automation::ControlSite* site : {w.SetKanjiName1, w.SetPostNum41, w.SetAddress61, w.InsertKanjiCtl1,
-                                        w.Calender41OCX1, w.Calender41OCX2, w.KanaABCQuorinOCX1.get()}) {
+  for (automation::ControlSite* site : {w.sites().SetKanjiName1, w.sites().SetPostNum41, w.sites().SetAddress61, w.sites().InsertKanjiCtl1,
+                                        w.sites().Calender41OCX1, w.sites().Calender41OCX2, w.keyboard()}) {
     const QWidget* control = site ? site->control() : nullptr;
     if (control && (control == focus || control->isAncestorOf(focus))) return true;
   }

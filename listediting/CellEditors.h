@@ -15,7 +15,8 @@
 // No text longer than its column takes, and no ",", ever enters a cell.
 //
 // The list window owns one CellEditors and forwards its controls' events here;
-// the look-up kit reports the look-ups' and calendars' events through Sink.
+// the look-up kit reports the look-ups' and calendars' events through Sink. The
+// editing reaches the window only through CellHost.
 #pragma once
 
 #include <QString>
@@ -26,7 +27,7 @@
 #include "editing/TypingState.h"
 #include "lookupkit/LookUpKit.h"
 
-class ShowListFrm;
+class CellHost;
 class QObject;
 class QWidget;
 namespace forms {
@@ -38,7 +39,7 @@ class ControlSite;
 
 class CellEditors : public lookupkit::Sink, public editing::KeyTarget {
  public:
-  explicit CellEditors(ShowListFrm& window);
+  explicit CellEditors(CellHost& window);
   ~CellEditors() override;
 
   // ---- Cell-editing state ------------------------------------------------------
@@ -244,7 +245,7 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget {
   void leaveEditor(int Index, bool byTab);
   bool focusInHostedControl() const;
 
-  ShowListFrm& w;
+  CellHost& w;
   bool tabbed_ = false;               // Tab took the focus from the editor
   std::unique_ptr<QObject> tabKeys_;  // Tab and Shift+Tab set the direction of the move
   bool open_ = false;                 // an editor belongs to (CurrentRow, CurrentCol)

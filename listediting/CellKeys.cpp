@@ -5,7 +5,12 @@
 #include "editing/CharRule.h"
 #include "editing/Tables.h"
 #include "listediting/CellEditors.h"
-#include "memberlist/ShowListFrm.h"
+#include "listediting/CellHost.h"
+#include "lookupkit/LookUpKit.h"
+#include "platform/automation/ControlSite.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Timer.h"
 
 using editing::Command;
 using editing::InputMode;
@@ -20,7 +25,7 @@ bool keyboardFlag(automation::ControlSite& kb, const char* name) {
 }  // namespace
 
 editing::Switches CellEditors::switches() const {
-  return {ShowListFrm::switchIs(TavimoBas.NameAutoInput, 1), TavimoBas.AddressAutoInput == 1};
+  return {CellHost::switchIs(TavimoBas.NameAutoInput, 1), TavimoBas.AddressAutoInput == 1};
 }
 
 // ---- Character routines ---------------------------------------------------------------------
@@ -41,7 +46,7 @@ void CellEditors::AddPostNumCellChr(const QString& KeyChr) {
   if (!step) return;
   if (step->search) {
     automation::Args a{Variant(step->text.text)};
-    w.SetPostNum41->call(QStringLiteral("SetPostNum"), a);
+    w.sites().SetPostNum41->call(QStringLiteral("SetPostNum"), a);
   }
   PlacePostNumGrid();
   setEditor(3, step->text.text, step->text.caret);
@@ -66,19 +71,19 @@ void CellEditors::BackSpaceCellText() {
   // The postal number loses its last character, wherever the caret stands.
   const auto after = editing::backSpace({e->text(), e->selStart()}, CurrentCol == 3);
   if (!after) {
-    if (e->text().isEmpty() && CurrentCol == 3) w.SetPostNum41->setProperty(QStringLiteral("GridVisible"), false);
-    if (e->text().isEmpty() && CurrentCol == 4) w.SetAddress61->setProperty(QStringLiteral("GridVisible"), false);
+    if (e->text().isEmpty() && CurrentCol == 3) w.sites().SetPostNum41->setProperty(QStringLiteral("GridVisible"), false);
+    if (e->text().isEmpty() && CurrentCol == 4) w.sites().SetAddress61->setProperty(QStringLiteral("GridVisible"), false);
     return;
   }
   if (CurrentCol == 3) {
     automation::Args a{Variant(after->text)};
-    w.SetPostNum41->call(QStringLiteral("SetPostNum"), a);
+    w.sites().SetPostNum41->call(QStringLiteral("SetPostNum"), a);
     PlacePostNumGrid();
   }
   setEditor(CurrentCol, after->text, after->caret);
   if (CurrentCol == 4) {
     automation::Args a{Variant(editing::addressKeyAfterBackSpace(*after))};
-    w.SetAddress61->call(QStringLiteral("CheckAddress"), a);
+    w.sites().SetAddress61->call(QStringLiteral("CheckAddress"), a);
     PlaceAddressGrid();
   }
 }
@@ -110,7 +115,7 @@ void CellEditors::KanaABCQuorinOCX1_mkOutputChr(const QString& KeyChr) {
     return;
   }
   TavimoBas.CellEditActive = 0;
-  automation::ControlSite& kb = *w.KanaABCQuorinOCX1;
+  automation::ControlSite& kb = *w.keyboard();
   // The keyboard's three switches, read afresh at every key.
   const InputMode mode = editing::letterPadMode(keyboardFlag(kb, "mkInsertMode"),
                                                 kb.getProperty(QStringLiteral("mkDisplayKeyType")).toInt16(),
@@ -160,9 +165,9 @@ void CellEditors::route(Route route, const QString& text) {
 
 void CellEditors::KanaABCQuorinOCX1_MouseMove() { TavimoBas.CellEditActive = 0; }
 
-void CellEditors::KanaABCQuorinOCX1_PushIn() { w.KanaABCQuorinOCX1->setDragMode(1); }
+void CellEditors::KanaABCQuorinOCX1_PushIn() { w.keyboard()->setDragMode(1); }
 
-void CellEditors::KanaABCQuorinOCX1_PushOut() { w.KanaABCQuorinOCX1->setDragMode(0); }
+void CellEditors::KanaABCQuorinOCX1_PushOut() { w.keyboard()->setDragMode(0); }
 
 void CellEditors::KanaABCQuorinOCX1_DragOver(float X, float Y) {
   if (!KeyDragReady) return;
@@ -173,14 +178,14 @@ void CellEditors::KanaABCQuorinOCX1_DragOver(float X, float Y) {
 }
 
 void CellEditors::KanaABCQuorinOCX1_DragDrop(float X, float Y) {
-  automation::ControlSite& kb = *w.KanaABCQuorinOCX1;
+  automation::ControlSite& kb = *w.keyboard();
   kb.move(kb.left() - (KeyGrabX - X), kb.top() - (KeyGrabY - Y));
   KeyDragReady = true;
 }
 
 void CellEditors::MemberGrid_DragDrop(float X, float Y) {
   if (KeyDragKind != 1) return;
-  w.KanaABCQuorinOCX1->move(float(w.MemberGrid->left() + X - KeyGrabX),
-                            float(w.MemberGrid->top() + Y - KeyGrabY));
+  w.keyboard()->move(float(w.grid()->left() + X - KeyGrabX),
+                            float(w.grid()->top() + Y - KeyGrabY));
   KeyDragReady = true;
 }

@@ -9,7 +9,12 @@
 #include "editing/CharRule.h"
 #include "editing/Tables.h"
 #include "listediting/CellEditors.h"
-#include "memberlist/ShowListFrm.h"
+#include "listediting/CellHost.h"
+#include "lookupkit/LookUpKit.h"
+#include "platform/automation/ControlSite.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Timer.h"
 
 namespace {
 
@@ -49,10 +54,10 @@ void CellEditors::nameSearch() {
   const int n = SplitToFields(AdrEditText, QStringLiteral(" "));
   TavimoBas.CellEditActive = 0;
   if (n == 0) {
-    search(*w.SetKanjiName1, "SearchFirstName", field(0));
+    search(*w.sites().SetKanjiName1, "SearchFirstName", field(0));
     PlaceKanjiNameGrid(0, QString());
   } else if (n == 1) {
-    search(*w.SetKanjiName1, "SearchSecondName", field(1));
+    search(*w.sites().SetKanjiName1, "SearchSecondName", field(1));
     PlaceKanjiNameGrid(1, field(0));
   }
 }
@@ -79,7 +84,7 @@ bool CellEditors::prepareRomaji(int col, QChar typed) {
 
 void CellEditors::FuriganaBackSpaceLookup() {
   const QString t = editor(1)->text();
-  if (emptyOnBackSpace(*w.SetKanjiName1, t)) return;
+  if (emptyOnBackSpace(*w.sites().SetKanjiName1, t)) return;
   int32_t len = 0;
   AdrEditText.clear();
   AdrEditReady = RomajiToKana(t.left(t.size() - 1), len, AdrEditText);
@@ -92,12 +97,12 @@ void CellEditors::KanjiNameEnterLookup() {
   TavimoBas.CellEditActive = 0;
   if (n == 0 && !field(0).isEmpty()) {
     automation::Args a{Variant(int16_t(1)), Variant(field(0))};
-    w.SetKanjiName1->call(QStringLiteral("SearchHeadKanji"), a);
+    w.sites().SetKanjiName1->call(QStringLiteral("SearchHeadKanji"), a);
     PlaceKanjiNameGrid(1, field(0));
   } else if (n == 1 && !field(1).isEmpty()) {
     const QString family = field(0);
     automation::Args a{Variant(int16_t(2)), Variant(field(1))};
-    w.SetKanjiName1->call(QStringLiteral("SearchHeadKanji"), a);
+    w.sites().SetKanjiName1->call(QStringLiteral("SearchHeadKanji"), a);
     PlaceKanjiNameGrid(1, family);
   }
 }
@@ -115,15 +120,15 @@ void CellEditors::PostNumDigitLookup(QChar typed) {
   if (next.size() == 3) next += u'-';
   if (!editing::isPostalNumberSoFar(next)) return;
   prepareText(next);
-  search(*w.SetPostNum41, "SetPostNum", next);
+  search(*w.sites().SetPostNum41, "SetPostNum", next);
   PlacePostNumGrid();
 }
 
 void CellEditors::PostNumBackSpaceLookup() {
   const QString t = editor(3)->text();
-  if (emptyOnBackSpace(*w.SetPostNum41, t)) return;
+  if (emptyOnBackSpace(*w.sites().SetPostNum41, t)) return;
   prepareText(t.left(t.size() - 1));
-  search(*w.SetPostNum41, "SetPostNum", AdrEditText);
+  search(*w.sites().SetPostNum41, "SetPostNum", AdrEditText);
   PlacePostNumGrid();
 }
 
@@ -144,17 +149,17 @@ void CellEditors::AddressKeyLookup(QChar typed) {
   }
   // After a prefecture the city's kana wait for the key-up's prepared text.
   if (step != 1) setEditor(4, t, AdrEditLen);
-  search(*w.SetAddress61, "SearchAddress", t);
+  search(*w.sites().SetAddress61, "SearchAddress", t);
   PlaceAddressGrid();
 }
 
 void CellEditors::AddressBackSpaceLookup() {
   const QString t = editor(4)->text();
   if (t.isEmpty()) ResetAddressTypingState();
-  if (emptyOnBackSpace(*w.SetAddress61, t)) return;
+  if (emptyOnBackSpace(*w.sites().SetAddress61, t)) return;
   prepareText(t.left(t.size() - 1));
   if (AdrEditLen > 0) {
-    search(*w.SetAddress61, "CheckAddress", AdrEditText);
+    search(*w.sites().SetAddress61, "CheckAddress", AdrEditText);
     PlaceAddressGrid();
   } else {
     ResetAddressTypingState();
@@ -177,7 +182,7 @@ void CellEditors::SearchKanjiNameForCell(const QString& KeyChr) {
   const QString t = (family ? f0 : f1) + KeyChr;
   const QString text = n == 0 ? t : family ? t + kIdeographicSpace + f1 : f0 + kIdeographicSpace + t;
   if (!fits(1, text)) return;
-  search(*w.SetKanjiName1, family ? "SearchFirstName" : "SearchSecondName", t);
+  search(*w.sites().SetKanjiName1, family ? "SearchFirstName" : "SearchSecondName", t);
   PlaceKanjiNameGrid(family ? 0 : 1, t);
   setEditor(1, text, family && n == 1 ? int(t.size()) : int(text.size()));
 }
@@ -189,7 +194,7 @@ void CellEditors::AddKanaToAddressCell(const QString& KeyChr) {
   if (!fits(c, s)) return;
   setEditor(c, s, int(s.size()));
   if (c == 4) {
-    search(*w.SetAddress61, "SearchAddress", s);
+    search(*w.sites().SetAddress61, "SearchAddress", s);
     PlaceAddressGrid();
   }
 }
@@ -197,23 +202,23 @@ void CellEditors::AddKanaToAddressCell(const QString& KeyChr) {
 // ---- The pick grids under the cell --------------------------------------------------------------
 
 void CellEditors::placeUnderCell(automation::ControlSite& site, double x) {
-  const double rowBottom = w.MemberGridTop + w.MemberGrid->rowPos(CurrentRow) + w.MemberRowHeight;
+  const double rowBottom = w.gridTop() + w.grid()->rowPos(CurrentRow) + w.rowHeight();
   const double h = site.height();
-  site.setTop(float(h < w.ListFormHeight - rowBottom ? rowBottom : rowBottom - h - w.MemberRowHeight));
+  site.setTop(float(h < w.listFormHeight() - rowBottom ? rowBottom : rowBottom - h - w.rowHeight()));
   site.setLeft(float(x));
 }
 
 void CellEditors::PlaceKanjiNameGrid(int Which, const QString& Text) {
   if (Which != 0 && Which != 1) return;
-  double x = w.MemberGridLeft + w.MemberGrid->colPos(CurrentCol);
+  double x = w.gridLeft() + w.grid()->colPos(CurrentCol);
   if (Which == 1) x += 100.0 * Text.size();
-  placeUnderCell(*w.SetKanjiName1, x);
+  placeUnderCell(*w.sites().SetKanjiName1, x);
 }
 
 void CellEditors::PlacePostNumGrid() {
-  placeUnderCell(*w.SetPostNum41, w.MemberGridLeft + w.MemberGrid->colPos(CurrentCol));
+  placeUnderCell(*w.sites().SetPostNum41, w.gridLeft() + w.grid()->colPos(CurrentCol));
 }
 
 void CellEditors::PlaceAddressGrid() {
-  placeUnderCell(*w.SetAddress61, w.MemberGridLeft + w.MemberGrid->colPos(CurrentCol));
+  placeUnderCell(*w.sites().SetAddress61, w.gridLeft() + w.grid()->colPos(CurrentCol));
 }

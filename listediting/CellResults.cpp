@@ -11,7 +11,12 @@
 #include "editing/CharRule.h"
 #include "editing/Tables.h"
 #include "listediting/CellEditors.h"
-#include "memberlist/ShowListFrm.h"
+#include "listediting/CellHost.h"
+#include "lookupkit/LookUpKit.h"
+#include "platform/automation/ControlSite.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Timer.h"
 #include "platform/forms/Clock.h"
 #include "platform/text/Cp932.h"
 
@@ -35,7 +40,7 @@ bool fits(int col, const QString& text) { return editing::fitsRule(text, editing
 }  // namespace
 
 bool CellEditors::putResult(int col, const QString& text, bool keepsTyping) {
-  flexgrid::FlexGrid& g = *w.MemberGrid;
+  flexgrid::FlexGrid& g = *w.grid();
   if (CurrentRow < 1 || CurrentRow >= g.rows() || col < 1 || col > 22 || !fits(col, text)) return false;
   const bool inEditor = open_ && CurrentCol == col;
   const QString now = inEditor ? editor(col)->text() : g.textMatrix(CurrentRow, col);
@@ -49,7 +54,7 @@ bool CellEditors::putResult(int col, const QString& text, bool keepsTyping) {
   if (now == text) return true;
   g.setTextMatrix(CurrentRow, col, text);
   w.RecordBeforeData2(CurrentRow, col, now);
-  if (w.EditCount < 32767) ++w.EditCount;
+  w.countEdit();
   return true;
 }
 
@@ -57,7 +62,7 @@ bool CellEditors::putResult(int col, const QString& text, bool keepsTyping) {
 
 void CellEditors::InputKanaToCell(const QString& KeyChr) {
   const int col = CurrentCol;
-  auto& picker = *w.InsertKanjiCtl1;
+  auto& picker = *w.sites().InsertKanjiCtl1;
   auto hidePicker = [&picker] { picker.setProperty(QStringLiteral("GridVisible"), false); };
   if (servesKana(col) && isShown(col) && !KeyChr.isEmpty()) {
     const QString T = editor(col)->text();
@@ -71,7 +76,7 @@ void CellEditors::InputKanaToCell(const QString& KeyChr) {
       if (fits(col, New + Rest)) {
         setEditor(col, New + Rest, int(New.size()));
         if (col == 1) {
-          putResult(2, w.MemberGrid->textMatrix(CurrentRow, 2) + kIdeographicSpace);
+          putResult(2, w.grid()->textMatrix(CurrentRow, 2) + kIdeographicSpace);
           kanjiRun.runStart = kanjiRun.lastCaret = int(New.size());
         }
       }
@@ -107,9 +112,9 @@ double CellEditors::CalcInsertKanjiGridPos(const QString& Text) {
 void CellEditors::PlaceInsertKanjiGrid() {
   if (!servesKana(CurrentCol)) return;
   forms::TextBox* e = editor(CurrentCol);
-  auto& picker = *w.InsertKanjiCtl1;
+  auto& picker = *w.sites().InsertKanjiCtl1;
   const double top = e->top();
-  picker.setTop(float(top < kPickerBelowLimit ? top + w.MemberRowHeight : top - picker.height()));
+  picker.setTop(float(top < kPickerBelowLimit ? top + w.rowHeight() : top - picker.height()));
   picker.setLeft(float(e->left()));
 }
 
@@ -127,7 +132,7 @@ void CellEditors::kanjiPicked(const QString& kanji) {
   const bool valid = kanjiRun.takePick(cellKey(CurrentRow, col), editor(col)->text()) && servesKana(col) && open_;
   if (!valid) return;
   if (col == 1) {
-    putResult(2, w.MemberGrid->textMatrix(CurrentRow, 2) + kanji);
+    putResult(2, w.grid()->textMatrix(CurrentRow, 2) + kanji);
   } else {
     const editing::TextCaret v = kanjiRun.picked(kanji);
     if (fits(col, v.text)) setEditor(col, v.text, v.caret);
@@ -152,7 +157,7 @@ void CellEditors::nameResult(int firstOrSecond, const QString& kana, const QStri
   if (firstOrSecond == 2) {
     SplitToFields(editor(col)->text(), QStringLiteral(" "));
     editorText = field(0) + kIdeographicSpace + mine;
-    SplitToFields(w.MemberGrid->textMatrix(CurrentRow, other), QStringLiteral(" "));
+    SplitToFields(w.grid()->textMatrix(CurrentRow, other), QStringLiteral(" "));
     cellText = field(0) + kIdeographicSpace + theirs;
   }
   putResult(col, editorText);
@@ -230,7 +235,7 @@ void CellEditors::addressMouseMove() { TavimoBas.CellEditActive = 0; }
 
 void CellEditors::placeCalendar(automation::ControlSite& cal, double CellLeft, double CellTop, double GridTop,
                                 double CellHeight) {
-  const double formWidth = w.width(), formHeight = w.height();
+  const double formWidth = w.windowWidth(), formHeight = w.windowHeight();
   const double calWidth = cal.width(), calHeight = cal.height();
   const double left =
       CellLeft > formWidth - calWidth ? formWidth - calWidth - kCalendarOffset : CellLeft - kCalendarOffset;
@@ -242,11 +247,11 @@ void CellEditors::placeCalendar(automation::ControlSite& cal, double CellLeft, d
 }
 
 void CellEditors::PlaceRegCalendar(double CellLeft, double CellTop, double GridTop, double CellHeight) {
-  placeCalendar(w.lookUps->joinCalendar(), CellLeft, CellTop, GridTop, CellHeight);
+  placeCalendar(w.kit()->joinCalendar(), CellLeft, CellTop, GridTop, CellHeight);
 }
 
 void CellEditors::PlaceBarthCalendar(double CellLeft, double CellTop, double GridTop, double CellHeight) {
-  placeCalendar(w.lookUps->birthCalendar(), CellLeft, CellTop, GridTop, CellHeight);
+  placeCalendar(w.kit()->birthCalendar(), CellLeft, CellTop, GridTop, CellHeight);
 }
 
 void CellEditors::calendarMouseMove() { TavimoBas.CellEditActive = 0; }
@@ -258,7 +263,7 @@ void CellEditors::joinDatePicked(const QString& date) {
   putResult(8, y);
   putResult(9, m);
   putResult(10, d);
-  w.lookUps->joinCalendar().setVisible(false);
+  w.kit()->joinCalendar().setVisible(false);
   TavimoBas.ShiftKeySts = Variant(int16_t(1));
   startDelayedShow();
 }
@@ -280,6 +285,6 @@ void CellEditors::birthDatePicked(const QString& date) {
   putResult(17, y);
   putResult(18, m);
   putResult(19, d);
-  w.lookUps->birthCalendar().setVisible(false);
+  w.kit()->birthCalendar().setVisible(false);
   startDelayedShow();
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "listediting/CellHost.h"
 #include "lookupkit/LookUpKit.h"
 #include "platform/automation/ControlSite.h"
 #include "platform/automation/Variant.h"
@@ -27,19 +28,17 @@
 
 class CellEditors;
 
-class ShowListFrm : public forms::Form, public lookupkit::Sites {
+class ShowListFrm : public forms::Form, public lookupkit::Sites, public CellHost {
   Q_OBJECT
-  friend class CellEditors;  // it offers the undo keys for an edit not yet stored
 
  public:
   ShowListFrm();
   ~ShowListFrm() override;
 
-  // ---- Colours of the grid's cells (0xBBGGRR) -------------------------------
-  static constexpr int64_t InputColumnColor = 13761022;  // columns a look-up or calendar fills
+  // ---- Colours of the grid's cells (0xBBGGRR; InputColumnColor and WhiteColor
+  // are CellHost's) ---------------------------------------------------------------
   static constexpr int64_t ClickedRowColor = 14928072;   // the row chosen in the number column
   static constexpr int64_t SearchHitColor = 15323601;    // the row of the last search hit
-  static constexpr int64_t WhiteColor = 16777215;
   static constexpr int64_t WindowColor = 0xFDAEE1;  // the window, its frame and switches, the method labels
 
   // ---- Operations the entry window calls -------------------------------------
@@ -116,7 +115,7 @@ class ShowListFrm : public forms::Form, public lookupkit::Sites {
   void KanaABCQuorinOCX1_DragOver(const Variant& Source, float X, float Y, int State);
   void KanaABCQuorinOCX1_DragDrop(const Variant& Source, float X, float Y);
   // Puts (Row1, Col1, Data) on the cell undo history and enables the undo keys.
-  void RecordBeforeData2(int Row1, int Col1, const QString& Data);
+  void RecordBeforeData2(int Row1, int Col1, const QString& Data) override;
 
   // ---- Handlers ---------------------------------------------------------------
   void Form_Load() override;
@@ -152,8 +151,8 @@ class ShowListFrm : public forms::Form, public lookupkit::Sites {
   void PrintMenu_Click();
   void SaveMenu_Click();
   // Undo and redo one step of the cell history ("戻す", "前へ").
-  void ReturnDataCmd_Click();
-  void AgainDataCmd_Click();
+  void ReturnDataCmd_Click() override;
+  void AgainDataCmd_Click() override;
   // Members by reading up or down, and back to input order (the sort window).
   void SortPlusGrid();
   void SortMinusGrid();
@@ -221,9 +220,22 @@ class ShowListFrm : public forms::Form, public lookupkit::Sites {
   int ClickedCol = 0;
   int16_t DeletedRowCount = 0;
 
-  // Whether a switch or flag held in a dynamic value equals n: a text when it is
-  // n written out ("1"), any other value by number (empty counts as 0).
-  static bool switchIs(const Variant& v, int n);
+  // ---- CellHost: what the cell editing uses of the window ----------------------
+  flexgrid::FlexGrid* grid() const override { return MemberGrid; }
+  forms::ControlArray<forms::TextBox>& editors() override { return InpuTxt; }
+  forms::Timer* showTimer() const override { return Timer1; }
+  automation::ControlSite* keyboard() const override { return KanaABCQuorinOCX1.get(); }
+  const lookupkit::Sites& sites() const override { return *this; }
+  lookupkit::LookUpKit* kit() const override { return lookUps.get(); }
+  double gridLeft() const override { return MemberGridLeft; }
+  double gridTop() const override { return MemberGridTop; }
+  double rowHeight() const override { return MemberRowHeight; }
+  double listFormHeight() const override { return ListFormHeight; }
+  double windowWidth() const override { return width(); }
+  double windowHeight() const override { return height(); }
+  void countEdit() override {
+    if (EditCount < 32767) ++EditCount;
+  }
 
  private:
   void ReadMemberCsv(const QString& path);
@@ -250,8 +262,8 @@ class ShowListFrm : public forms::Form, public lookupkit::Sites {
   void openBlankRow(int OpenRow);
   void restoreDeletedRow(int RestoreRow, int StoreSlot);
   void writeBackCell(int row, int col, const QString& text);
-  void setUndoEnabled(bool enabled);
-  void setRedoEnabled(bool enabled);
+  void setUndoEnabled(bool enabled) override;
+  void setRedoEnabled(bool enabled) override;
   void markListChanged();
   // Members changed rows: the list is changed and the cell history emptied.
   void rowsMoved();

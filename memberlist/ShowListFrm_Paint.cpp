@@ -3,11 +3,6 @@
 #include "core/TavimoBas.h"
 #include "memberlist/ShowListFrm.h"
 
-bool ShowListFrm::switchIs(const Variant& v, int n) {
-  if (v.isText()) return v.toString() == QString::number(n);
-  return v.toDouble() == n;
-}
-
 bool ShowListFrm::isInputColumn(int c) {
   switch (c) {
     case 1:

@@ -80,14 +80,19 @@ INSTANTIATE_TEST_SUITE_P(
 // The key maps say what the rule rows say: insert mode reaches exactly the
 // fields and columns whose row takes kanji insertion.
 TEST(KeyRoutes, InsertModeReachesTheBoxesWhoseRowTakesIt) {
-  for (int field = 1; field <= 16; ++field)
-    EXPECT_EQ(readKey(entryKeyboardMap(), M::insert, field, QString::fromUtf16(u"ア")).route == Route::insertKanji,
-              editing::fieldRule(field).kanjiInsert)
-        << "field " << field;
-  for (int column = 1; column <= 19; ++column)
-    EXPECT_EQ(readKey(listLetterPadMap(), M::insert, column, QString::fromUtf16(u"ア")).route == Route::insertKanji,
-              editing::columnRule(column).kanjiInsert)
-        << "column " << column;
+  struct Table {
+    const char* name;
+    const editing::KeyMap& map;
+    const editing::CharRule& (*rule)(int);
+    int last;
+  };
+  const Table tables[] = {{"field", entryKeyboardMap(), editing::fieldRule, 16},
+                          {"column", listLetterPadMap(), editing::columnRule, 19}};
+  for (const Table& t : tables)
+    for (int target = 1; target <= t.last; ++target)
+      EXPECT_EQ(readKey(t.map, M::insert, target, QString::fromUtf16(u"ア")).route == Route::insertKanji,
+                t.rule(target).kanjiInsert)
+          << t.name << " " << target;
   EXPECT_TRUE(editing::fieldRule(5).kanjiInsert);
   EXPECT_FALSE(editing::columnRule(3).kanjiInsert);
 }

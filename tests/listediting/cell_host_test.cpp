@@ -1,0 +1,120 @@
+// The cell editing on its narrow interface alone: a small host of a grid, the
+// editor boxes and their timer, without the list window, its keyboard or its
+// look-ups. What a cell editor stores and records needs nothing more.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWidget>
+
+#include "core/TavimoBas.h"
+#include "listediting/CellEditors.h"
+#include "listediting/CellHost.h"
+#include "lookupkit/LookUpKit.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/forms/Clock.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Events.h"
+#include "platform/forms/Timer.h"
+#include "support/GridMouse.h"
+
+namespace {
+
+class SmallHost : public CellHost {
+ public:
+  SmallHost() {
+    window.resize(1000, 600);
+    grid_ = new flexgrid::FlexGrid(&window);
+    grid_->setCols(23);
+    grid_->setRows(4);
+    grid_->setFixedRows(1);
+    grid_->setFixedCols(1);
+    grid_->setBounds(0, 0, 14000, 6000);
+    for (int c = 1; c <= 22; ++c) {
+      grid_->setColWidth(c, 600);
+      editors_.add(c, new forms::TextBox(&window))->hide();
+    }
+    timer_ = new forms::Timer(&window);
+    timer_->setEnabled(false);
+    window.show();
+  }
+  QWidget window;
+  QStringList recorded;
+  int edits = 0;
+  bool undoOn = false, redoOn = false;
+
+  flexgrid::FlexGrid* grid() const override { return grid_; }
+  forms::ControlArray<forms::TextBox>& editors() override { return editors_; }
+  forms::Timer* showTimer() const override { return timer_; }
+  automation::ControlSite* keyboard() const override { return nullptr; }
+  const lookupkit::Sites& sites() const override { return sites_; }
+  lookupkit::LookUpKit* kit() const override { return nullptr; }
+  double gridLeft() const override { return 0; }
+  double gridTop() const override { return 0; }
+  double rowHeight() const override { return 240; }
+  double listFormHeight() const override { return 9000; }
+  double windowWidth() const override { return 15000; }
+  double windowHeight() const override { return 9000; }
+  void RecordBeforeData2(int Row1, int Col1, const QString& Data) override {
+    recorded << QStringLiteral("%1,%2:%3").arg(Row1).arg(Col1).arg(Data);
+  }
+  void countEdit() override { ++edits; }
+  void ReturnDataCmd_Click() override {}
+  void AgainDataCmd_Click() override {}
+  void setUndoEnabled(bool enabled) override { undoOn = enabled; }
+  void setRedoEnabled(bool enabled) override { redoOn = enabled; }
+
+ private:
+  flexgrid::FlexGrid* grid_;
+  forms::ControlArray<forms::TextBox> editors_;
+  forms::Timer* timer_;
+  lookupkit::Sites sites_;
+};
+
+class CellHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TavimoBas.reset();
+    forms::clock::setToday(QDate(2026, 6, 15));
+    QObject::connect(host.grid(), &flexgrid::FlexGrid::MouseDown, host.grid(),
+                     [this](int b, int s, float x, float y) { cells.MemberGrid_MouseDown(b, s, x, y); });
+    QObject::connect(host.grid(), &flexgrid::FlexGrid::Click, host.grid(), [this] { cells.MemberGrid_Click(); });
+    QObject::connect(host.showTimer(), &forms::Timer::Tick, host.grid(), [this] { cells.Timer1_Timer(); });
+    host.editors().connect(&forms::TextBox::Change, host.grid(), [this](int i) { cells.InpuTxt_Change(i); });
+  }
+  void TearDown() override { forms::clock::setToday(QDate()); }
+  forms::TextBox& open(int r, int c) {
+    clickGridCell(host.grid(), r, c);
+    forms::DoEvents();
+    forms::clock::advance(10);
+    forms::DoEvents();
+    return host.editors()(c);
+  }
+  SmallHost host;
+  CellEditors cells{host};
+};
+
+// An edit is stored into its cell on the commit, with the cell's text before
+// it on the history and one edit counted; what the column cannot hold never
+// reaches the cell, and an editor holding no edit stores nothing.
+TEST_F(CellHostTest, ACommitStoresTheEditRecordsItAndKeepsTheColumnsCharacters) {
+  host.grid()->setTextMatrix(2, 9, "4");
+  forms::TextBox& month = open(2, 9);
+  ASSERT_TRUE(month.visible());
+  EXPECT_EQ(month.text(), "4");
+  month.setSelStart(0);
+  month.insert("1a\n");
+  EXPECT_EQ(month.text(), "14");
+  EXPECT_TRUE(host.undoOn);  // an edit not yet stored is a step to undo
+  cells.CommitCellEdit();
+  EXPECT_EQ(host.grid()->textMatrix(2, 9), "14");
+  EXPECT_EQ(host.recorded, QStringList{"2,9:4"});
+  EXPECT_EQ(host.edits, 1);
+  EXPECT_FALSE(month.visible());
+
+  open(3, 5);
+  cells.CommitCellEdit();
+  EXPECT_EQ(host.recorded.size(), 1);
+  EXPECT_EQ(host.edits, 1);
+}
+
+}  // namespace
