@@ -328,7 +328,7 @@ void SetAddress6::LoadTownsOfRun(int Count, qint64 Pos) {
 
 // The towns of the loaded city whose names fit the kanji candidates of the
 // reading, in name order. A single town of a reading of four or more kana is
-// taken at once.
+// taken at once when it is the one town of the city that reads so.
 void SetAddress6::ListMatchingTowns(const QString& TownReading) {
   const address::TownNameMatcher matcher(Candidates);
   std::vector<lookupdata::TownRow> matched;
@@ -345,7 +345,9 @@ void SetAddress6::ListMatchingTowns(const QString& TownReading) {
   CityNameGrid->clear();
   FillTownRows(matched);
   const int N = CityNameGrid->rows();
-  if (N == 1 && TownReading.size() > 3) {
+  if (N == 1 && address::TakenWithoutPick(
+                    TownReading, address::kCityTownTakenAfter, matched.front().reading,
+                    [&] { return TownListRows ? address::TownsReadAs(TownReading, *TownListRows) : 0; })) {
     const lookupdata::TownRow town = matched.front();
     if (town.floorCount == 0) {
       QString Prefecture, City, PostNum, TelNum;

@@ -202,7 +202,9 @@ void SetAddress6::KanaSearchFromPrefTowns(const QString& KeyChr) {
   Candidates = Module->Finder.SearchTownKanjiBySplits(Module->TownKanjiIndex.shared(), Tail);
   MatchedTowns = address::MatchKanjiToTownGroups(Candidates, *TownGroups, addresses());
   ShownTownCount = int(MatchedTowns.size());
-  if (Tail.size() > 4 && ShownTownCount == 1) {
+  if (ShownTownCount == 1 &&
+      address::TakenWithoutPick(Tail, address::kPrefTownTakenAfter, MatchedTowns.front().MatchedTownReading,
+                                [&] { return address::TownsReadAs(Tail, *TownGroups, addresses()); })) {
     TakeMatchedTown(MatchedTowns.front());
   } else {
     ListTownsByReading();
@@ -211,8 +213,8 @@ void SetAddress6::KanaSearchFromPrefTowns(const QString& KeyChr) {
   FocusOwnBoxAtEnd();
 }
 
-// A single town that a long reading leaves is taken at once; a building shows
-// its floors.
+// A single town that a long reading leaves, read as typed, is taken at once; a
+// building shows its floors.
 void SetAddress6::TakeMatchedTown(const address::MatchedTown& town) {
   if (town.MatchedTownFloors == 0) {
     QString Prefecture, City, PostNum, TelNum;

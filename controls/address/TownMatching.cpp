@@ -8,7 +8,30 @@ namespace address {
 
 MatchedTown matchedTown(const lookupdata::GroupTown& town) {
   const lookupdata::TownRecord& r = town.record;
-  return {r.name, r.prefNo, r.cityNo, town.position, std::max(0, r.floorCount)};
+  return {r.name, r.prefNo, r.cityNo, town.position, std::max(0, r.floorCount), r.reading};
+}
+
+bool TakenWithoutPick(QStringView typed, int takenAfter, QStringView townReading,
+                      const std::function<int()>& townsReadAs) {
+  return typed.size() > takenAfter && townReading.startsWith(typed) && townsReadAs() == 1;
+}
+
+int TownsReadAs(QStringView typed, const std::vector<lookupdata::TownGroup>& groups,
+                const lookupdata::AddressDataFile& addresses) {
+  int n = 0;
+  for (const lookupdata::TownGroup& group : groups) {
+    const auto towns = addresses.groupTowns(group);  // held while it is read
+    for (const lookupdata::GroupTown& town : *towns)
+      if (town.record.reading.startsWith(typed) && ++n > 1) return n;
+  }
+  return n;
+}
+
+int TownsReadAs(QStringView typed, std::span<const lookupdata::TownRow> rows) {
+  int n = 0;
+  for (const lookupdata::TownRow& row : rows)
+    if (row.reading.startsWith(typed) && ++n > 1) return n;
+  return n;
 }
 
 std::vector<MatchedTown> MatchKanjiToTownGroups(const KanjiCandidates& candidates,

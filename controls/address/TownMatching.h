@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <algorithm>
+#include <functional>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -20,7 +22,30 @@ struct MatchedTown {
   int CityNo = 0;
   qint64 MatchedTownPos = 0;  // position of the town record
   int MatchedTownFloors = 0;  // 0 for a town, the run length for a building
+  QString MatchedTownReading;  // the town record's reading; empty when the file has none
 };
+
+// A typed reading of more than this many kana takes the only town left without a
+// pick: in method 4 (the towns of the prefecture), and among the towns of a
+// written city or ward.
+inline constexpr int kPrefTownTakenAfter = 4;
+inline constexpr int kCityTownTakenAfter = 3;
+
+// Whether the only town that fits a typed reading is taken without a pick: the
+// reading has more than `takenAfter` kana, the town's own reading begins with
+// it, and it is the only town the search reaches whose reading does
+// (`townsReadAs` counts them; it is asked only when the rest holds). A town whose
+// name merely fits the kanji candidates (a name read another way), a town whose
+// reading the file does not keep, and a reading that still reads several towns
+// (ミドリダイ: 緑台 and みどり台北) are offered in the list instead.
+bool TakenWithoutPick(QStringView typed, int takenAfter, QStringView townReading,
+                      const std::function<int()>& townsReadAs);
+
+// The towns whose reading begins with `typed`, counted up to 2: those of a
+// prefecture's town groups, and those of a city's or ward's town rows.
+int TownsReadAs(QStringView typed, const std::vector<lookupdata::TownGroup>& groups,
+                const lookupdata::AddressDataFile& addresses);
+int TownsReadAs(QStringView typed, std::span<const lookupdata::TownRow> rows);
 
 // Matched towns are listed once each (a town is one town record position: the
 // first of its repeats stays), in name order, towns of the same name by position.

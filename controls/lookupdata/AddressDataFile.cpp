@@ -78,6 +78,7 @@ TownRecord AddressDataFile::readTownRecord(const DataImage* image, qint64 positi
   r.postNum = columns(t, 16, 23).toString();
   r.areaCode = columns(t, 25, 30).toString();
   r.name = columns(t, 32).toString();
+  r.reading = image->textAfter(position, kTownSlot).value_or(QString());
   return r;
 }
 
@@ -192,10 +193,10 @@ std::shared_ptr<const std::vector<TownRow>> AddressDataFile::townRows(qint64 cou
       const TownRecord& town = (*records)[size_t(i)];
       if (!town.read) continue;
       if (town.floorCount <= 0) {
-        rows.push_back({town.name, pos, 0});
+        rows.push_back({town.name, pos, 0, town.reading});
         continue;
       }
-      rows.push_back({buildingName(town.name), pos, town.floorCount});
+      rows.push_back({buildingName(town.name), pos, town.floorCount, town.reading});
       run = town.floorCount;
       skip = run == 1 ? 0 : 1;
     }

@@ -26,6 +26,12 @@
 //                1-3 p | 5-7 c | 13-14 building record count F (blank or 0 for
 //                an ordinary town) | 16-23 postal number "NNN-NNNN" | 25-30 area
 //                code | 32- town name
+//                and in the bytes of the slot the record leaves free, a second
+//                text value: the town's reading (full-width katakana, without
+//                the notes of its name), on the town's and a building's own
+//                record; where the room does not hold it whole, its first kana
+//                as far as they fit when they are 8 or more (a reading search
+//                compares no more), else none
 //
 // A building and its floors are a run of F consecutive town records: the first is
 // the building's own record, the F-1 after it are its floors; every name of the
@@ -85,6 +91,7 @@ struct TownRecord {
   QString postNum;     // columns 16-23 as they stand
   QString areaCode;    // columns 25-30 as they stand
   QString name;        // from column 32
+  QString reading;     // the reading after the record; empty when the file has none
 };
 
 // A town as the town lists show it: an ordinary town with its whole name, a
@@ -93,6 +100,7 @@ struct TownRow {
   QString name;
   qint64 position = 0;  // of its town record
   int floorCount = 0;   // 0 for a town, F for a building
+  QString reading;      // of its town record
 };
 
 struct TownGroup {

@@ -175,25 +175,34 @@ DataImage::Derived& DataImage::derivedSlot(std::type_index type) const {
   return *slot;
 }
 
-std::optional<QString> DataImage::text(qint64 pos, int slot) const {
-  const qint64 p = pos - 1;
+// The byte count of the text value at 0-based `p` when it is a text whose bytes
+// fit a slot of `slot` bytes and the image; absent otherwise.
+std::optional<int> DataImage::textBytes(qint64 p, int slot) const {
   if (p < 0 || p + 4 > size()) return std::nullopt;
   uint16_t kind = 0, count = 0;
   std::memcpy(&kind, bytes_.constData() + p, 2);
   std::memcpy(&count, bytes_.constData() + p + 2, 2);
   if (kind != kText || 4 + qint64(count) > slot || p + 4 + count > size()) return std::nullopt;
-  return cp932::decode(QByteArrayView(bytes_.constData() + p + 4, count));
+  return int(count);
+}
+
+std::optional<QString> DataImage::text(qint64 pos, int slot) const {
+  const auto count = textBytes(pos - 1, slot);
+  if (!count) return std::nullopt;
+  return cp932::decode(QByteArrayView(bytes_.constData() + pos - 1 + 4, *count));
+}
+
+std::optional<QString> DataImage::textAfter(qint64 pos, int slot) const {
+  const auto count = textBytes(pos - 1, slot);
+  if (!count) return std::nullopt;
+  const int taken = 4 + *count;
+  return text(pos + taken, slot - taken);
 }
 
 bool DataImage::textBeginsWith(qint64 pos, int slot, QByteArrayView ascii) const {
-  const qint64 p = pos - 1;
-  if (p < 0 || p + 4 > size()) return false;
-  uint16_t kind = 0, count = 0;
-  std::memcpy(&kind, bytes_.constData() + p, 2);
-  std::memcpy(&count, bytes_.constData() + p + 2, 2);
-  if (kind != kText || 4 + qint64(count) > slot || p + 4 + count > size() || count < ascii.size())
-    return false;
-  return std::memcmp(bytes_.constData() + p + 4, ascii.data(), size_t(ascii.size())) == 0;
+  const auto count = textBytes(pos - 1, slot);
+  if (!count || *count < ascii.size()) return false;
+  return std::memcmp(bytes_.constData() + pos - 1 + 4, ascii.data(), size_t(ascii.size())) == 0;
 }
 
 std::optional<qint64> DataImage::number(qint64 pos) const {

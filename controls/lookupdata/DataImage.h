@@ -62,6 +62,10 @@ class DataImage {
 
   // The text value at `pos`, when it is a text that fits a slot of `slot` bytes.
   std::optional<QString> text(qint64 pos, int slot) const;
+  // The text value that follows the text value at `pos` in the same slot of
+  // `slot` bytes (a slot may carry a second value in the bytes its first leaves
+  // free); absent when there is none or it does not fit what is left.
+  std::optional<QString> textAfter(qint64 pos, int slot) const;
   // Whether the value at `pos` is a text that fits its slot and whose first bytes
   // are `ascii` (an ASCII text compares equal byte for byte, without decoding).
   bool textBeginsWith(qint64 pos, int slot, QByteArrayView ascii) const;
@@ -75,6 +79,7 @@ class DataImage {
     std::shared_ptr<const void> value;
   };
   Derived& derivedSlot(std::type_index type) const;
+  std::optional<int> textBytes(qint64 p, int slot) const;
 
   QByteArray bytes_;
   mutable std::mutex derivedMutex_;

@@ -9,13 +9,16 @@
 //                         西区 (高島, みなとみらい)
 //                鎌倉市   雪ノ下, a building 大船ビル of 3 records, the last unreadable
 //
+// Each town record (a building's own record, not its floors) carries its reading.
+//
 // The town-kanji file reads: ア 阿, アカ 赤, アカイ 赤, アタ 愛, サカ 坂, ゴ 宕, ヤマ 山,
-// ニシ 西, シン 新, ジュク 宿, オオ 大, フナ 船, ツボ 坪, タ 田.
+// ニシ 西, シン 新, ジュク 宿, オオ 大, フナ 船, ツボ 坪, タ 田 (and the pairs a test adds).
 #pragma once
 
 #include <QDir>
 #include <QMap>
 #include <QString>
+#include <vector>
 
 #include "support/KanaKanjiFixture.h"
 #include "support/SlotFile.h"
@@ -84,36 +87,40 @@ inline void writeAddressFile(const QString& path) {
   fixture::SlotFile f(path);
   struct T {
     int pref, city, floors;
-    const char16_t *postNum, *area, *name;
+    const char16_t *postNum, *area, *name, *reading;
   };
   const T towns[] = {
-      {13, 1, 0, u"107-0052", u"3", u"赤坂"},
-      {13, 1, 3, u"107-6090", u"3", u"赤坂アークヒルズ(地階・階層不明)"},
-      {13, 1, 0, u"107-6001", u"3", u"赤坂アークヒルズ(01階)"},
-      {13, 1, 0, u"107-6002", u"3", u"赤坂アークヒルズ(02階)"},
-      {13, 1, 0, u"105-0002", u"3", u"愛宕(次のビルを除く)"},
-      {13, 1, 0, u"105-0002", u"3", u"愛宕山"},
-      {13, 2, 0, u"160-0023", u"3", u"西新宿"},
-      {13, 2, 3, u"163-9090", u"3", u"西新宿タワー(地階・階層不明)"},
-      {13, 2, 0, u"163-9001", u"3", u"西新宿タワー(01階)"},
-      {13, 2, 0, u"163-9010", u"3", u"西新宿タワー(10階)"},
-      {13, 2, 0, u"160-0022", u"3", u"新宿"},
-      {13, 3, 0, u"100-1211", u"4994", u"坪田"},
-      {0, 0, 0, nullptr, nullptr, nullptr},  // nothing readable
-      {14, 1, 0, u"231-0023", u"45", u"山下町"},
-      {14, 1, 0, u"231-0005", u"45", u"本町"},
-      {14, 2, 0, u"220-0011", u"45", u"高島"},
-      {14, 2, 0, u"220-0012", u"45", u"みなとみらい"},
-      {14, 3, 0, u"248-0005", u"467", u"雪ノ下"},
-      {14, 3, 3, u"247-6090", u"467", u"大船ビル(地階・階層不明)"},
-      {14, 3, 0, u"247-6001", u"467", u"大船ビル(01階)"},
-      {0, 0, 0, nullptr, nullptr, nullptr},
+      {13, 1, 0, u"107-0052", u"3", u"赤坂", u"アカサカ"},
+      {13, 1, 3, u"107-6090", u"3", u"赤坂アークヒルズ(地階・階層不明)", u"アカサカアークヒルズ"},
+      {13, 1, 0, u"107-6001", u"3", u"赤坂アークヒルズ(01階)", nullptr},
+      {13, 1, 0, u"107-6002", u"3", u"赤坂アークヒルズ(02階)", nullptr},
+      {13, 1, 0, u"105-0002", u"3", u"愛宕(次のビルを除く)", u"アタゴ"},
+      {13, 1, 0, u"105-0002", u"3", u"愛宕山", u"アタゴヤマ"},
+      {13, 2, 0, u"160-0023", u"3", u"西新宿", u"ニシシンジュク"},
+      {13, 2, 3, u"163-9090", u"3", u"西新宿タワー(地階・階層不明)", u"ニシシンジュクタワー"},
+      {13, 2, 0, u"163-9001", u"3", u"西新宿タワー(01階)", nullptr},
+      {13, 2, 0, u"163-9010", u"3", u"西新宿タワー(10階)", nullptr},
+      {13, 2, 0, u"160-0022", u"3", u"新宿", u"シンジュク"},
+      {13, 3, 0, u"100-1211", u"4994", u"坪田", u"ツボタ"},
+      {0, 0, 0, nullptr, nullptr, nullptr, nullptr},  // nothing readable
+      {14, 1, 0, u"231-0023", u"45", u"山下町", u"ヤマシタチョウ"},
+      {14, 1, 0, u"231-0005", u"45", u"本町", u"ホンチョウ"},
+      {14, 2, 0, u"220-0011", u"45", u"高島", u"タカシマ"},
+      {14, 2, 0, u"220-0012", u"45", u"みなとみらい", u"ミナトミライ"},
+      {14, 3, 0, u"248-0005", u"467", u"雪ノ下", u"ユキノシタ"},
+      {14, 3, 3, u"247-6090", u"467", u"大船ビル(地階・階層不明)", u"オオフナビル"},
+      {14, 3, 0, u"247-6001", u"467", u"大船ビル(01階)", nullptr},
+      {0, 0, 0, nullptr, nullptr, nullptr, nullptr},
   };
   for (int i = 0; i < int(std::size(towns)); ++i) {
     const T& t = towns[i];
-    if (t.name)
-      f.text(town(i), townRecord(t.pref, t.city, t.floors, QString::fromUtf16(t.postNum),
-                                 QString::fromUtf16(t.area), QString::fromUtf16(t.name)));
+    if (!t.name) continue;
+    const QString record = townRecord(t.pref, t.city, t.floors, QString::fromUtf16(t.postNum),
+                                      QString::fromUtf16(t.area), QString::fromUtf16(t.name));
+    if (t.reading)
+      f.text(town(i), record, QString::fromUtf16(t.reading));
+    else
+      f.text(town(i), record);
   }
   f.text(201 + 120 * 12, prefSlot(13, kTokyoRun, 5, 30001, u"東京都"_qs));
   f.text(201 + 120 * 13, prefSlot(14, kKanagawaRun, 6, 30301, u"神奈川県"_qs));
@@ -208,13 +215,15 @@ inline void writeCityFile(const QString& path) {
 }
 
 // The reading-to-kanji file from pairs of reading and kanji, filed by head kana
-// and second kana in the order given.
-inline void writeTownKanjiFile(const QString& path) {
-  const std::pair<const char16_t*, const char16_t*> pairs[] = {
+// and second kana in the order given; `added` pairs come after the fixture's.
+using KanjiPairs = std::initializer_list<std::pair<const char16_t*, const char16_t*>>;
+inline void writeTownKanjiFile(const QString& path, KanjiPairs added = {}) {
+  std::vector<std::pair<const char16_t*, const char16_t*>> pairs = {
       {u"ア", u"阿"},   {u"アカ", u"赤"}, {u"アカイ", u"赤"}, {u"アタ", u"愛"}, {u"サカ", u"坂"},
       {u"ゴ", u"宕"},   {u"ヤマ", u"山"}, {u"ニシ", u"西"},   {u"シン", u"新"}, {u"ジュク", u"宿"},
       {u"オオ", u"大"}, {u"フナ", u"船"}, {u"ツボ", u"坪"},   {u"タ", u"田"},
   };
+  pairs.insert(pairs.end(), added.begin(), added.end());
   // head -> (second -> readings), keeping first-seen order.
   QStringList heads;
   QMap<QString, QStringList> seconds;

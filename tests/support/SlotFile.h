@@ -28,6 +28,11 @@ class SlotFile {
  public:
   explicit SlotFile(const QString& path) { file_.open(path, SerializedFile::Mode::ReadWrite); }
   void text(qint64 pos, const QString& s) { file_.writeValue(pos, Variant(s)); }
+  // A text and, right after it in the same slot, a second text.
+  void text(qint64 pos, const QString& s, const QString& after) {
+    text(pos, s);
+    text(pos + SerializedFile::serialize(Variant(s)).size(), after);
+  }
   void number(qint64 pos, double v) { file_.writeValue(pos, Variant(v)); }
 
  private:

@@ -153,15 +153,39 @@ QByteArray addressFileBytes(const AddressModel& model, FilesReport& report) {
     else
       ++report.cities;
   }
-  for (const TownAt& t : towns) {
-    Record r;
-    r.at(1, t.city->prefNo, 3)
-        .at(5, t.city->cityNo, 3)
-        .at(13, t.town->floorCount > 0 ? QString::number(t.town->floorCount).rightJustified(2) : u"  "_qs)
-        .at(16, t.town->postNum)
-        .at(25, t.town->areaCode.rightJustified(6))
-        .at(32, t.town->name);
-    img.put(t.pos, r.text(), kTownSlot);
+  {
+    int floorsLeft = 0;
+    for (const TownAt& t : towns) {
+      Record r;
+      r.at(1, t.city->prefNo, 3)
+          .at(5, t.city->cityNo, 3)
+          .at(13, t.town->floorCount > 0 ? QString::number(t.town->floorCount).rightJustified(2) : u"  "_qs)
+          .at(16, t.town->postNum)
+          .at(25, t.town->areaCode.rightJustified(6))
+          .at(32, t.town->name);
+      const int taken = int(SerializedFile::serialize(r.text()).size());
+      if (!img.put(t.pos, r.text(), kTownSlot)) continue;
+      // The reading of a town and of a building's own record (not of its
+      // floors), in the bytes of the slot the record leaves free: the address
+      // control takes a town without a pick only when its reading begins with
+      // what was typed.
+      const bool floor = floorsLeft > 0;
+      if (floor) --floorsLeft;
+      if (t.town->floorCount > 0) floorsLeft = t.town->floorCount - 1;
+      if (floor || t.town->reading.isEmpty()) continue;
+      // A reading the room does not hold whole is kept by as many of its first
+      // kana as it holds, when they are 8 or more: a reading search never
+      // compares more (readings of more than 8 kana have no kanji candidates).
+      QString reading = t.town->reading;
+      const auto fits = [&] {
+        return SerializedFile::serialize(Variant(reading)).size() <= kTownSlot - taken;
+      };
+      while (reading.size() > 8 && !fits()) reading.chop(1);
+      if (fits() && img.put(t.pos + taken, Variant(reading), kTownSlot - taken))
+        ++(reading == t.town->reading ? report.readingsKept : report.readingsCut);
+      else
+        ++report.readingsNotKept;
+    }
   }
   for (auto& [p, g] : groups) {
     qint64 k = 0;

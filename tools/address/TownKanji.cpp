@@ -1,10 +1,14 @@
 #include "tools/address/TownKanji.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
+#include <span>
 
+#include "controls/address/AddressText.h"
 #include "controls/address/KanjiCandidates.h"
+#include "controls/address/TownMatching.h"
 #include "tools/kanjitable/KanjiReadings.h"
 
 namespace addressdata {
@@ -140,6 +144,112 @@ TownsFound townsFoundByReading(const AddressModel& model, const lookupdata::Kana
         }
       }
   return found;
+}
+
+namespace {
+
+// What a typed reading leaves: the only town that fits it, or none; and how many
+// towns of the search's reach read as typed.
+struct OnlyTown {
+  bool one = false;
+  qint64 position = 0;
+  QString reading;
+  std::function<int()> townsReadAs;
+};
+
+constexpr int kExamples = 8;
+
+// One town typed kana by kana, up to the first take of each rule; `only` gives
+// what a typed reading leaves. The control searches by reading only after a
+// katakana (a reading with digits, タイヘイ１０ジョウ, is not searched at its
+// digits), and readings of more than 8 kana have no candidates.
+template <class Only>
+void typeTown(Takes& takes, const QString& reading, qint64 position, int takenAfter, Only only,
+              const std::function<QString(qint64)>& describe) {
+  ++takes.towns;
+  bool before = false, after = false;
+  const qsizetype last = std::min<qsizetype>(reading.size(), 8);
+  for (qsizetype k = takenAfter + 1; k <= last && !(before && after); ++k) {
+    const QString typed = reading.left(k);
+    if (!address::isKatakana(typed.back())) continue;
+    const OnlyTown o = only(typed);
+    if (!o.one) continue;
+    auto example = [&] {
+      return QStringLiteral("%1 typed %2 takes %3").arg(describe(position), typed, describe(o.position));
+    };
+    if (!before) {
+      before = true;
+      ++takes.takenBefore;
+      if (o.position != position && ++takes.wrongBefore <= kExamples) takes.wrongBeforeExamples << example();
+    }
+    if (!after && address::TakenWithoutPick(typed, takenAfter, o.reading, o.townsReadAs)) {
+      after = true;
+      ++takes.taken;
+      if (o.position != position && ++takes.wrong <= kExamples) takes.wrongExamples << example();
+    }
+  }
+}
+
+}  // namespace
+
+TakesByTyping takesByTyping(const AddressModel& model, const lookupdata::AddressDataFile& file,
+                            const std::shared_ptr<const lookupdata::KanaKanjiTable>& table) {
+  TakesByTyping result;
+  address::KanjiFinder finder;
+  const auto describe = [&file](qint64 position) {
+    const lookupdata::TownRecord r = file.readTownRecord(position);
+    return file.placeOfTown(r).city + u' ' + (r.floorCount > 0 ? lookupdata::buildingName(r.name) : r.name);
+  };
+  for (const auto& [prefNo, municipalities] : model.prefectures) {
+    // Method 4: the towns of the prefecture, through its town groups.
+    const auto groups = file.townGroups(prefNo);
+    QHash<QString, OnlyTown> left;
+    const auto onlyInPrefecture = [&](const QString& typed) {
+      auto it = left.constFind(typed);
+      if (it != left.cend()) return *it;
+      const auto matched =
+          address::MatchKanjiToTownGroups(finder.SearchTownKanjiBySplits(table, typed), *groups, file);
+      OnlyTown o;
+      if (matched.size() == 1) {
+        const int readAs = address::TownsReadAs(typed, *groups, file);
+        o = {true, matched.front().MatchedTownPos, matched.front().MatchedTownReading,
+             [readAs] { return readAs; }};
+      }
+      return *left.insert(typed, o);
+    };
+    for (const lookupdata::TownGroup& group : *groups)
+      for (const lookupdata::GroupTown& town : *file.groupTowns(group))
+        if (!town.record.reading.isEmpty())
+          typeTown(result.prefTowns, town.record.reading, town.position, address::kPrefTownTakenAfter,
+                   onlyInPrefecture, describe);
+
+    // The towns of each city or ward, typed after its written name: the first
+    // 501 of its towns, as the control loads them.
+    const lookupdata::AddressDirRecord pref = file.readPrefectureSlot(prefNo);
+    for (size_t c = 1; c <= municipalities.size(); ++c) {
+      const lookupdata::AddressDirRecord city = file.readCitySlot(pref, qint64(c));
+      if (!city.read) continue;
+      const auto all = file.townRows(city.townCount, city.firstTownPosition);
+      const std::span<const lookupdata::TownRow> rows =
+          std::span<const lookupdata::TownRow>(*all).first(std::min<size_t>(all->size(), 501));
+      const auto onlyInCity = [&](const QString& typed) {
+        const address::TownNameMatcher matcher(finder.SearchTownKanjiBySplits(table, typed));
+        OnlyTown o;
+        for (const lookupdata::TownRow& row : rows) {
+          if (!matcher.matches(row.name)) continue;
+          if (o.one) return OnlyTown();
+          o = {true, row.position, row.reading, {}};
+        }
+        if (o.one) o.townsReadAs = [&all, typed] { return address::TownsReadAs(typed, *all); };
+        return o;
+      };
+      for (const lookupdata::TownRow& row : rows)
+        if (!row.reading.isEmpty())
+          typeTown(result.cityTowns, row.reading, row.position, address::kCityTownTakenAfter, onlyInCity,
+                   describe);
+    }
+  }
+  return result;
 }
 
 }  // namespace addressdata

@@ -143,6 +143,13 @@ int main(int argc, char** argv) {
       !writeFile(out.filePath("TownHeadKana2.sdb"), townKanji, error))
     return fail(error);
 
+  // The control's take rule over every town, typed as a user types it, on the
+  // files just written.
+  const TakesByTyping takes =
+      takesByTyping(model, lookupdata::AddressDataFile(out.filePath("JpnAdrDB4.sdb")),
+                    std::make_shared<const lookupdata::KanaKanjiTable>(
+                        lookupdata::KanaKanjiTable::read(lookupdata::DataImage(townKanji))));
+
   QTextStream o(stdout);
   const auto& k = writer.report();
   o << "make_address_data: data: " << dataLine << "\n"
@@ -171,7 +178,22 @@ int main(int argc, char** argv) {
     << "101/1201/5001 rows): " << foundBefore.byWholeReading << " ("
     << percent(foundBefore.byWholeReading, foundBefore.towns) << ") and " << foundBefore.atSomePrefix << " ("
     << percent(foundBefore.atSomePrefix, foundBefore.towns) << ")\n"
-    << "  towns whose names begin with kana: " << found.kanaFirst << ", never found "
+    << "  town readings kept after their records: " << files.readingsKept << " whole, " << files.readingsCut
+    << " by their first 8 or more kana; records with no room for theirs: " << files.readingsNotKept
+    << " (never taken without a pick)\n";
+  const auto takeLine = [&o](const char* how, const Takes& t) {
+    o << "  towns taken without a pick as their readings are typed kana by kana, " << how << ", of "
+      << t.towns << " towns: " << t.taken << " taken, " << t.wrong
+      << " of them another town (with the rule of earlier builds, "
+      << "which took the only town left whatever its reading: " << t.takenBefore << " taken, "
+      << t.wrongBefore << " of them another town)\n";
+    for (const QString& e : t.wrongExamples) o << "    wrong: " << e << "\n";
+    for (const QString& e : t.wrongBeforeExamples)
+      o << "    wrong by the rule of earlier builds: " << e << "\n";
+  };
+  takeLine("method 4 (the towns of the prefecture, more than 4 kana)", takes.prefTowns);
+  takeLine("after the written name of their city or ward (more than 3 kana)", takes.cityTowns);
+  o << "  towns whose names begin with kana: " << found.kanaFirst << ", never found "
     << found.kanaFirstNeverFound << " (with the table of earlier builds " << foundBefore.kanaFirstNeverFound
     << ")\n"
     << "  area codes: " << report.townsWithZoneCode << " towns take a zone's code, "

@@ -295,6 +295,29 @@ TEST_F(AddressControl, TownsOfThePrefectureByReading) {
   EXPECT_FALSE(grid->isVisible());
 }
 
+// A town is taken without a pick only when it is the town the typed kana read: a
+// pair that reads 愛 as アカ makes 愛宕山 (アタゴヤマ) the only town that fits
+// アカゴヤマ, and it is offered, not taken, by method 4 and after a written city.
+TEST_F(AddressControl, OnlyTheTownTheTypedKanaReadIsTakenWithoutAPick) {
+  writeTownKanjiFile(dir.filePath("TownHeadKana2.sdb"), {{u"アカ", u"愛"}});
+  a->setProperty("TownKajiDB", dir.filePath("TownHeadKana2.sdb"));
+  method(4);
+  type(u"アカゴヤマ"_qs);
+  EXPECT_EQ(events, QStringList{"Push(5)"});
+  EXPECT_EQ(shown(true), QStringList{u"港区 愛宕山"_qs});
+  method(1);
+  type(u"東京都港区アカゴヤマ"_qs);
+  EXPECT_EQ(events, QStringList{"Push(5)"});
+  EXPECT_EQ(shown(), QStringList{u"愛宕山"_qs});
+  click(0);  // a pick takes it
+  EXPECT_EQ(events, QStringList{u"OutAllAdrDataSets(東京都,港区,愛宕山,105-0002,03-)"_qs});
+  type(u"東京都港区アタゴヤマ"_qs);  // typed as it reads: taken at once
+  EXPECT_EQ(events, QStringList{u"OutAllAdrDataSets(東京都,港区,愛宕山,105-0002,03-)"_qs});
+  method(4);
+  type(u"アタゴヤマ"_qs);
+  EXPECT_EQ(events, QStringList{u"OutAllAdrDataSets(東京都,港区,愛宕山,105-0002,03-)"_qs});
+}
+
 // ---- Own box, properties, instances ------------------------------------------------------
 
 TEST_F(AddressControl, WithTheOwnBoxResultsAreWrittenIntoIt) {

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <atomic>
 
+#include "common/SerializedValue.h"
 #include "controls/lookupdata/DataImage.h"
 
 using namespace lookupdata;
@@ -109,4 +110,19 @@ TEST(AheadValues, AreTakenOnceAndALaterStartReplacesTheOneOnItsWay) {
   EXPECT_EQ(value.take(), 2);
   EXPECT_FALSE(value.started());
   DataImage::waitForPreloads();
+}
+
+// A slot's second value: the text right after the slot's first text, only while
+// both stay inside the slot.
+TEST(DataImageSlots, ASecondTextIsReadOnlyInsideItsSlot) {
+  auto value = [](const QString& text) { return SerializedFile::serialize(Variant(text)); };
+  const QByteArray first = value(u"001 赤坂"_qs);  // 4 + 8 bytes
+  QByteArray bytes = first + value(u"アカサカ"_qs) + QByteArray(20, '\0');
+  const DataImage image(bytes);
+  EXPECT_EQ(image.textAfter(1, 40), u"アカサカ"_qs);
+  EXPECT_EQ(image.textAfter(1, 20), std::nullopt);  // the second text runs past the slot
+  EXPECT_EQ(image.textAfter(1, 12), std::nullopt);  // no room after the first
+  const DataImage alone(first + QByteArray(20, '\0'));
+  EXPECT_EQ(alone.textAfter(1, 32), std::nullopt);                     // nothing after it
+  EXPECT_EQ(DataImage(first.left(6)).textAfter(1, 32), std::nullopt);  // a file cut short
 }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "SourceCheck.h"
 #include "controls/address/KanjiCandidates.h"
@@ -15,6 +16,7 @@
 #include "controls/lookupdata/DataImage.h"
 #include "controls/lookupdata/PostNumIndex.h"
 #include "controls/lookupdata/TownKanjiIndex.h"
+#include "tools/address/AddressFiles.h"
 #include "tools/address/AddressModel.h"
 #include "tools/address/TownKanji.h"
 #include "tools/kanjitable/KanaKanjiWriter.h"
@@ -46,6 +48,24 @@ std::vector<PostAddress> townsOf(const QString& number) {
   index.FilterPostNumbers(number.mid(4));
   for (const PostNumber& n : index.NarrowedList()) out.push_back(index.ReadAddressRecord(n.townPosition));
   return out;
+}
+
+// A model of one city, 港区 of 東京都, with towns of these names and readings.
+addressdata::AddressModel oneCity(std::initializer_list<std::pair<QString, QString>> towns) {
+  addressdata::Municipality m;
+  m.prefNo = 13;
+  m.jis = u"13103"_qs;
+  m.name = u"港区"_qs;
+  for (const auto& [name, reading] : towns) {
+    addressdata::Town t;
+    t.name = t.plainName = name;
+    t.reading = reading;
+    t.postNum = QStringLiteral("105-%1").arg(m.towns.size() + 1, 4, 10, QChar(u'0'));
+    m.towns.push_back(t);
+  }
+  addressdata::AddressModel model;
+  model.prefectures[13].push_back(m);
+  return model;
 }
 
 }  // namespace
@@ -108,6 +128,17 @@ TEST(AddressNationalData, TownsAreFoundByTheirWholeReading) {
   ASSERT_TRUE(share.hasMatch()) << report.toStdString();
   EXPECT_GE(share.captured(1).toDouble(), 80.0);
   EXPECT_GE(share.captured(2).toDouble(), 98.0);
+  // Every town typed kana by kana: no take of another town, by method 4 or after
+  // the town's city.
+  const QRegularExpression takes(
+      QStringLiteral(R"(typed kana by kana, [^\n]*?: (\d+) taken, (\d+) of them another town)"));
+  int lines = 0;
+  for (auto it = takes.globalMatch(report); it.hasNext(); ++lines) {
+    const auto m = it.next();
+    EXPECT_GT(m.captured(1).toInt(), 0);
+    EXPECT_EQ(m.captured(2).toInt(), 0) << m.captured(0).toStdString();
+  }
+  EXPECT_EQ(lines, 2) << report.toStdString();
 }
 
 // Japan Post's own address file, as it publishes it each month: its code page
@@ -274,21 +305,12 @@ TEST(AddressBuilder, TownsAreFoundByTheirWholeReading) {
       {u'町', {u"マチ"_qs, u"チョウ"_qs}},
       {u'南', {u"ミナミ"_qs}},
   };
-  addressdata::AddressModel model;
-  addressdata::Municipality m;
-  m.prefNo = 13;
-  for (const auto& [name, reading] : {std::pair{u"千駄ケ谷"_qs, u"センダガヤ"_qs},
-                                      {u"三ノ輪"_qs, u"ミノワ"_qs},
-                                      {u"大通西"_qs, u"オオドオリニシ"_qs},
-                                      {u"つくし野"_qs, u"ツクシノ"_qs},
-                                      {u"南"_qs, u"ミナミ"_qs},
-                                      {u"三輪町"_qs, u"ミワチョウ"_qs}}) {
-    addressdata::Town t;
-    t.name = t.plainName = name;
-    t.reading = reading;
-    m.towns.push_back(t);
-  }
-  model.prefectures[13].push_back(m);
+  const addressdata::AddressModel model = oneCity({{u"千駄ケ谷"_qs, u"センダガヤ"_qs},
+                                                   {u"三ノ輪"_qs, u"ミノワ"_qs},
+                                                   {u"大通西"_qs, u"オオドオリニシ"_qs},
+                                                   {u"つくし野"_qs, u"ツクシノ"_qs},
+                                                   {u"南"_qs, u"ミナミ"_qs},
+                                                   {u"三輪町"_qs, u"ミワチョウ"_qs}});
   auto tableOf = [&](addressdata::TownKanjiLearning learning) {
     addressdata::TownKanjiReport report;
     kanjitable::KanaKanjiWriter writer;
@@ -322,4 +344,53 @@ TEST(AddressBuilder, NamesInCodePageFormsAndCutToTheirRecord) {
   EXPECT_EQ(name, u"川上町(3649、3661、3667、36…)"_qs);
   EXPECT_EQ(addressdata::fitToBytes(u"本町"_qs, 30, &cut), u"本町"_qs);
   EXPECT_FALSE(cut);
+}
+
+// The control's take rule over towns typed kana by kana, on a file the builder
+// writes: a pair that reads 愛 as アカ makes 愛宕山 (アタゴヤマ) the only town that
+// fits 赤郷山's reading アカゴヤマ, and ミドリダイ reads 緑台 whole and みどり台北 in
+// part. Only 愛宕山 typed as it reads is taken; the rule of earlier builds took
+// the only town left whatever its reading, two of them wrongly.
+TEST(AddressBuilder, OnlyTheTownTheTypedKanaReadIsTaken) {
+  const addressdata::AddressModel model = oneCity({{u"愛宕山"_qs, u"アタゴヤマ"_qs},
+                                                   {u"赤郷山"_qs, u"アカゴヤマ"_qs},
+                                                   {u"緑台"_qs, u"ミドリダイ"_qs},
+                                                   {u"みどり台北"_qs, u"ミドリダイキタ"_qs}});
+  addressdata::FilesReport files;
+  QTemporaryDir dir;
+  QString error;
+  const QString path = dir.filePath("JpnAdrDB4.sdb");
+  ASSERT_TRUE(addressdata::writeFile(path, addressdata::addressFileBytes(model, files), error));
+  EXPECT_EQ(files.readingsKept, 4);
+  {
+    // Each record keeps its reading after it.
+    const AddressDataFile file(path);
+    QStringList readings;
+    for (const TownGroup& g : *file.townGroups(13))
+      for (const GroupTown& t : *file.groupTowns(g)) readings << t.record.name + u' ' + t.record.reading;
+    readings.sort();
+    EXPECT_EQ(readings, (QStringList{u"みどり台北 ミドリダイキタ"_qs, u"愛宕山 アタゴヤマ"_qs,
+                                     u"緑台 ミドリダイ"_qs, u"赤郷山 アカゴヤマ"_qs}));
+  }
+
+  kanjitable::KanaKanjiWriter writer;
+  for (const auto& [reading, kanji] : {std::pair{u"アタ"_qs, u"愛"_qs},
+                                       {u"ゴ"_qs, u"宕"_qs},
+                                       {u"ヤマ"_qs, u"山"_qs},
+                                       {u"アカ"_qs, u"愛"_qs},
+                                       {u"ミドリ"_qs, u"緑"_qs},
+                                       {u"ダイ"_qs, u"台"_qs}})
+    writer.add(reading, kanji);
+  const auto takes = addressdata::takesByTyping(
+      model, AddressDataFile(path),
+      std::make_shared<const KanaKanjiTable>(KanaKanjiTable::read(DataImage(writer.bytes()))));
+  for (const addressdata::Takes& t : {takes.prefTowns, takes.cityTowns}) {
+    EXPECT_EQ(t.towns, 4);
+    EXPECT_EQ(t.taken, 1);
+    EXPECT_EQ(t.wrong, 0);
+    EXPECT_EQ(t.takenBefore, 4);
+    EXPECT_EQ(t.wrongBefore, 2);
+    EXPECT_TRUE(t.wrongBeforeExamples.contains(u"港区 赤郷山 typed アカゴヤマ takes 港区 愛宕山"_qs));
+    EXPECT_TRUE(t.wrongBeforeExamples.contains(u"港区 みどり台北 typed ミドリダイ takes 港区 緑台"_qs));
+  }
 }
