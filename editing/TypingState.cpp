@@ -22,6 +22,25 @@ QString KanjiRun::runIn(const QString& typed, QString& headOut) const {
   return run;
 }
 
+KanjiKey KanjiRun::key(const TextCaret& now, const QString& key, bool appended) const {
+  KanjiKey k;
+  const int c = std::clamp(now.caret, 0, int(now.text.size()));
+  k.appended = appended;
+  k.typed = appended ? now.text + key : now.text.left(c) + key;
+  k.rest = appended ? QString() : now.text.mid(c);
+  k.space = key == QString(QChar(0x3000));
+  if (!k.space) k.run = runIn(k.typed, k.head);
+  return k;
+}
+
+void KanjiRun::offer(int box, const KanjiKey& key) {
+  if (!key.appended) {
+    head = key.head;
+    rest = key.rest;
+  }
+  offered(box, key.text());
+}
+
 void KanjiRun::offered(int box, const QString& text) {
   offerBox_ = box;
   offerText_ = text;

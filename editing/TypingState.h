@@ -24,6 +24,17 @@ namespace editing {
 
 // ---- single-kanji insertion -------------------------------------------------------
 
+// One key typed in kanji-insert mode.
+struct KanjiKey {
+  QString typed;  // the text up to the caret with the key (the whole text with it, appended)
+  QString rest;   // the text behind the caret (none when the key is appended)
+  bool appended = false;
+  bool space = false;  // the ideographic space: it ends the run, nothing is offered
+  QString head;        // in front of the run
+  QString run;         // the katakana run the single kanji are offered for
+  QString text() const { return typed + rest; }
+};
+
 class KanjiRun {
  public:
   // Where the run of katakana typed since the insertion began starts, and the
@@ -43,6 +54,11 @@ class KanjiRun {
   // The run in `typed` (the text up to the caret with the key) and the text in
   // front of it; the run never reaches in front of runStart.
   QString runIn(const QString& typed, QString& headOut) const;
+  // The key typed into `now`: at the caret, or `appended` at the end (the reading).
+  KanjiKey key(const TextCaret& now, const QString& key, bool appended) const;
+  // The picker was filled for the key in `box`: a pick puts the kanji in place
+  // of the run (a key at the caret) and applies while the box holds key.text().
+  void offer(int box, const KanjiKey& key);
 
   // The picker was filled for `box` holding `text`; a pick applies only to that
   // box while it still holds that text (no edit since).

@@ -32,59 +32,35 @@ void EntryFields::InsertChrAtCaret(const QString& KeyChr) {
   if (kanjiRun.follow(n == LastKanaField, c)) hidePicker();
   LastKanaField = int16_t(n);
   auto* picker = w_.InsertKanjiCtl1;
-  const bool space = KeyChr == QString(kIdeographicSpace);
-
-  if (n == FieldReading) {
-    const QString next = old + KeyChr;
-    if (space) {
-      if (writeField(n, next, int(next.size()))) {
-        RecordBeforeData(n, old, next, int(old.size()));
+  const bool reading = n == FieldReading;
+  const editing::KanjiKey k = kanjiRun.key({old, c}, KeyChr, reading);
+  const int caret = int(k.typed.size());
+  if (k.space) {
+    if (writeField(n, k.text(), caret)) {
+      RecordBeforeData(n, old, k.text(), int(old.size()));
+      if (reading) {
         const QString name = w_.KanjiNameTxt->text() + kIdeographicSpace;
         writeField(FieldName, name, int(name.size()));
-        kanjiRun.runStart = kanjiRun.lastCaret = int(next.size());
+        kanjiRun.runStart = kanjiRun.lastCaret = caret;
       }
-      hidePicker();
-      return;
     }
-    QString head;
-    const QString run = kanjiRun.runIn(next, head);
-    if (run.isEmpty() || !fieldAccepts(n, next)) {
-      hidePicker();
-      return;
-    }
-    picker->call(QStringLiteral("SetInsertKanji"), automation::Args{Variant(run)});
-    float left = 0, top = 0;
-    SetInsertKanjiGridPos(next, left, top);
-    // From the reading the kanji go to the name: the grid opens under the name box.
-    top = float(w_.KanjiNameTxt->top() + w_.KanjiNameTxt->height());
-    picker->move(left, top);
-    putText(n, next, int(next.size()));
-    RecordBeforeData(n, old, next, int(old.size()));
-  } else {
-    const QString typed = old.left(c) + KeyChr, rest = old.mid(c);
-    const QString next = typed + rest;
-    if (space) {
-      if (writeField(n, next, int(typed.size()))) RecordBeforeData(n, old, next, int(old.size()));
-      hidePicker();
-      return;
-    }
-    QString head;
-    const QString run = kanjiRun.runIn(typed, head);
-    if (run.isEmpty() || !fieldAccepts(n, next)) {
-      hidePicker();
-      return;
-    }
-    picker->call(QStringLiteral("SetInsertKanji"), automation::Args{Variant(run)});
-    float left = 0, top = 0;
-    SetInsertKanjiGridPos(typed, left, top);
-    kanjiRun.head = head;
-    kanjiRun.rest = rest;
-    picker->move(left, top);
-    if (n == FieldAddress1) picker->setProperty(QStringLiteral("GridVisible"), true);
-    putText(n, next, int(head.size() + run.size()));
-    RecordBeforeData(n, old, next, int(old.size()));
+    hidePicker();
+    return;
   }
-  kanjiRun.offered(n, box(n)->text());
+  if (k.run.isEmpty() || !fieldAccepts(n, k.text())) {
+    hidePicker();
+    return;
+  }
+  picker->call(QStringLiteral("SetInsertKanji"), automation::Args{Variant(k.run)});
+  float left = 0, top = 0;
+  SetInsertKanjiGridPos(k.typed, left, top);
+  // From the reading the kanji go to the name: the grid opens under the name box.
+  if (reading) top = float(w_.KanjiNameTxt->top() + w_.KanjiNameTxt->height());
+  picker->move(left, top);
+  if (n == FieldAddress1) picker->setProperty(QStringLiteral("GridVisible"), true);
+  putText(n, k.text(), caret);
+  RecordBeforeData(n, old, k.text(), int(old.size()));
+  kanjiRun.offer(n, k);
 }
 
 float EntryFields::SetInsertKanjiGridPos(const QString& Text, float& Left, float& Top) const {

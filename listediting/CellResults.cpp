@@ -65,39 +65,29 @@ void CellEditors::InputKanaToCell(const QString& KeyChr) {
   auto& picker = *w.sites().InsertKanjiCtl1;
   auto hidePicker = [&picker] { picker.setProperty(QStringLiteral("GridVisible"), false); };
   if (servesKana(col) && isShown(col) && !KeyChr.isEmpty()) {
-    const QString T = editor(col)->text();
     const int S = editor(col)->selStart();
-    const QString New = col == 1 ? T + KeyChr : T.left(S) + KeyChr;
-    const QString Rest = col == 1 ? QString() : T.mid(S);
     // A run goes on while each key comes with the caret one place on from the last.
     if (kanjiRun.follow(KanjiInsertRow == CurrentRow && KanjiInsertCol == col, S)) hidePicker();
-    if (KeyChr == kIdeographicSpace) {
+    const editing::KanjiKey k = kanjiRun.key({editor(col)->text(), S}, KeyChr, col == 1);
+    const int caret = int(k.typed.size());
+    if (k.space) {
       hidePicker();
-      if (fits(col, New + Rest)) {
-        setEditor(col, New + Rest, int(New.size()));
+      if (fits(col, k.text())) {
+        setEditor(col, k.text(), caret);
         if (col == 1) {
           putResult(2, w.grid()->textMatrix(CurrentRow, 2) + kIdeographicSpace);
-          kanjiRun.runStart = kanjiRun.lastCaret = int(New.size());
+          kanjiRun.runStart = kanjiRun.lastCaret = caret;
         }
       }
-    } else {
-      QString Head;
-      const QString Tail = kanjiRun.runIn(New, Head);
+    } else if (k.run.isEmpty() || !fits(col, k.text())) {
       // No kana run, or a text longer than the column takes: the key is not entered.
-      if (Tail.isEmpty() || !fits(col, New + Rest)) {
-        hidePicker();
-      } else {
-        automation::Args a{Variant(Tail)};
-        picker.call(QStringLiteral("SetInsertKanji"), a);
-        const double x = CalcInsertKanjiGridPos(New);
-        if (col != 1) {
-          kanjiRun.head = Head;
-          kanjiRun.rest = Rest;
-        }
-        picker.setLeft(float(x));
-        setEditor(col, New + Rest, int(New.size()));
-        kanjiRun.offered(cellKey(CurrentRow, col), New + Rest);
-      }
+      hidePicker();
+    } else {
+      automation::Args a{Variant(k.run)};
+      picker.call(QStringLiteral("SetInsertKanji"), a);
+      picker.setLeft(float(CalcInsertKanjiGridPos(k.typed)));
+      setEditor(col, k.text(), caret);
+      kanjiRun.offer(cellKey(CurrentRow, col), k);
     }
   }
   KanjiInsertRow = CurrentRow;

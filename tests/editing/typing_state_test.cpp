@@ -71,6 +71,41 @@ TEST(KanjiRunTest, APickIsValidOnlyWhileTheTextReadsAsItDid) {
   EXPECT_FALSE(run.takePick(4, U(u"x")));
 }
 
+// A key at the caret or appended, its run from the run's start, and the pick
+// that replaces the run.
+TEST(KanjiRunTest, AKeyAtTheCaretOrAppended) {
+  struct Case {
+    const char16_t* text;
+    int caret;
+    const char16_t* key;
+    bool appended;
+    int runStart;
+    const char16_t* typed;
+    const char16_t* rest;
+    const char16_t* run;
+    const char16_t* afterPick;  // with 港 picked
+  };
+  const Case cases[] = {
+      {u"東京都1丁目", 3, u"ミ", false, 3, u"東京都ミ", u"1丁目", u"ミ", u"東京都港1丁目"},
+      {u"東京都ミナ1丁目", 5, u"ト", false, 3, u"東京都ミナト", u"1丁目", u"ミナト", u"東京都港1丁目"},
+      {u"ヤマ", 0, u"ダ", true, 0, u"ヤマダ", u"", u"ヤマダ", nullptr},  // the reading: at the end
+      {u"港区", 2, u"　", false, 2, u"港区　", u"", u"", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(U(c.typed).toStdString());
+    editing::KanjiRun run;
+    run.runStart = c.runStart;
+    const editing::KanjiKey k = run.key({U(c.text), c.caret}, U(c.key), c.appended);
+    EXPECT_EQ(k.typed, U(c.typed));
+    EXPECT_EQ(k.rest, U(c.rest));
+    EXPECT_EQ(k.run, U(c.run));
+    EXPECT_EQ(k.space, U(c.key) == QString(QChar(0x3000)));
+    run.offer(4, k);
+    EXPECT_TRUE(run.takePick(4, k.text()));
+    if (c.afterPick) EXPECT_EQ(run.picked(U(u"港")).text, U(c.afterPick));
+  }
+}
+
 TEST(KanjiRunTest, ThePickerStandsBehindTheTextBeforeTheCaret) {
   EXPECT_EQ(editing::pickerLeft(100, U(u"港区1-2"), 240, 180), 100 + 2 * 240 + 3 * 180);
   EXPECT_EQ(editing::pickerLeft(0, U(u"ｱｲ"), 210, 120), 2 * 120);  // half-width kana are narrow
