@@ -1,11 +1,13 @@
 // The first keystroke of each look-up in a fresh process: the program's entry
 // window is made, shown and activated in a working folder of the built data
 // (start-up to a usable entry window, the one-second loading wait included),
-// the look-up's search method is chosen, and after a human's reaction time
-// (300 ms, the program running) the look-up's keys are typed once (each key's
-// first call) and again (a later call of the same key). The first keystroke should cost what the later
-// ones cost: the data files are read while the program starts, not by the first
-// key.
+// the look-up's search method is chosen, the entry box the user types into is
+// made the active field (a touch on it: the window's 0.1-second wait of a field
+// becoming active belongs to the touch, not to the first key), and after a
+// human's reaction time (300 ms, the program running) the look-up's keys are
+// typed once (each key's first call) and again (a later call of the same key).
+// The first keystroke should cost what the later ones cost: the data files are
+// read while the program starts, not by the first key.
 //
 // Every benchmark runs its look-up in child processes (this program with
 // --child), one per iteration; its time is the first keystroke's. The counters:
@@ -29,6 +31,7 @@
 #include "platform/automation/Control.h"
 #include "platform/automation/TypeInfo.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
 using namespace automation;
@@ -50,6 +53,7 @@ struct LookUp {
   const char* name;
   std::vector<std::pair<const char*, Variant>> properties;
   std::vector<Step> steps;
+  forms::TextBox* TavimoMainFrm::*field;  // the entry box the keys are typed into
 };
 
 std::vector<LookUp> lookUps() {
@@ -62,18 +66,22 @@ std::vector<LookUp> lookUps() {
         {"SetPostNum41", "SetPostNum", s(u"100")},
         {"SetPostNum41", "SetPostNum", s(u"100-0001")},
         {"SetPostNum41", "SetPostNum", s(u"939")},
-        {"SetPostNum41", "SetPostNum", s(u"939-8282")}}},
+        {"SetPostNum41", "SetPostNum", s(u"939-8282")}},
+       &TavimoMainFrm::PostNum1Txt},
       {"SetAddress6",
        {{"SearchAdrType", Variant(int16_t(4))}, {"CurrentPrefecture", Variant(int16_t(13))}},
-       {{"SetAddress61", "SearchAddress", s(u"ア")}, {"SetAddress61", "SearchAddress", s(u"シンジュク")}}},
+       {{"SetAddress61", "SearchAddress", s(u"ア")}, {"SetAddress61", "SearchAddress", s(u"シンジュク")}},
+       &TavimoMainFrm::Address1Txt},
       {"SetKanjiName",
        {},
        {{"SetKanjiName1", "SearchFirstName", s(u"ヤ")},
         {"SetKanjiName1", "SearchFirstName", s(u"ヤマダ")},
-        {"SetKanjiName1", "SearchSecondName", s(u"ハルト")}}},
+        {"SetKanjiName1", "SearchSecondName", s(u"ハルト")}},
+       &TavimoMainFrm::FuriganaNameTxt},
       {"SetInsertKanji",
        {},
-       {{"InsertKanjiCtl1", "SetInsertKanji", s(u"カ")}, {"InsertKanjiCtl1", "SetInsertKanji", s(u"コウ")}}},
+       {{"InsertKanjiCtl1", "SetInsertKanji", s(u"カ")}, {"InsertKanjiCtl1", "SetInsertKanji", s(u"コウ")}},
+       &TavimoMainFrm::Address1Txt},
   };
 }
 
@@ -112,8 +120,10 @@ int child(const QString& lookUpName, const QString& workFolder) {
       Args a{value};
       callMember(window, l.steps.front().site, property, MemberKind::PropertyLet, a);
     }
-    // The user's first key follows the window's coming up (and a choice of
-    // method) by a reaction time at the least; the program runs meanwhile.
+    // The user touches the box to type into, then the first key follows the
+    // window's coming up (and a choice of method) by a reaction time at the
+    // least; the program runs meanwhile.
+    (window.*l.field)->setFocus();
     QElapsedTimer reaction;
     reaction.start();
     while (reaction.elapsed() < kReactionMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

@@ -110,7 +110,12 @@ std::optional<size_t> firstRowWithRecordNumber(const DataImage& image, const Hea
 }  // namespace
 
 void PostNumIndex::Preload(const QString& path) {
-  DataImage::preload(path, [](const DataImage& image) { image.derived<PostIndexTables>(); });
+  // The heads and every head's numbers: the first digits typed pick from them.
+  DataImage::preload(path, [](const DataImage& image) {
+    const PostIndexTables& tables = image.derived<PostIndexTables>();
+    for (const PostHead& h : tables.heads)
+      if (!h.head.isEmpty()) tables.numbers(image, h.size, h.position);
+  });
 }
 
 void PostNumIndex::LoadPostHeads(QStringView firstDigit) {

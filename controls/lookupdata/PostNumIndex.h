@@ -20,7 +20,8 @@
 // positions a list shows are read back from the file they came from. The head
 // table and the numbers of each head are decoded once per image and kept with it
 // (DataImage::derived): a keystroke only picks rows out of them. Preload reads
-// the file and decodes its head table on a worker thread before the first search.
+// the file and decodes its head table and every head's numbers on a worker
+// thread before the first search.
 #pragma once
 
 #include <QString>
@@ -61,7 +62,8 @@ class PostNumIndex {
   const QString& path() const { return file_.path(); }
   void setPath(QString path) { file_.setPath(std::move(path)); }
 
-  // Reads the file at `path` ahead, with its head table, on a worker thread.
+  // Reads the file at `path` ahead, with its head table and every head's numbers,
+  // on a worker thread.
   static void Preload(const QString& path);
 
   // The heads whose first character equals `firstDigit`: the first unbroken run of
