@@ -8,7 +8,10 @@
 #include "core/TextRoutines.h"
 #include "editing/EditHistory.h"
 #include "editing/Tables.h"
-#include "entryform/TavimoMainFrm.h"
+#include "entryform/EntryHost.h"
+#include "lookupkit/LookUpKit.h"
+#include "platform/automation/ControlSite.h"
+#include "platform/forms/Controls.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Events.h"
 
@@ -22,16 +25,16 @@ using edithistory::fieldHistory;
 
 }  // namespace
 
-EntryFields::EntryFields(TavimoMainFrm& window) : w_(window), gridFront_(&window) {}
+EntryFields::EntryFields(EntryHost& window) : w_(window), gridFront_(window.hostWidget()) {}
 
 forms::TextBox* EntryFields::box(int field) const {
   return field >= 1 && field <= 16 ? w_.entryBoxes()[size_t(field - 1)] : nullptr;
 }
 
 void EntryFields::bindLookUps() {
-  w_.lookUps->bind(*this);
+  w_.kit()->bind(*this);
   for (automation::ControlSite* site :
-       {w_.SetKanjiName1, w_.SetPostNum41, w_.SetAddress61, w_.InsertKanjiCtl1}) {
+       {w_.sites().SetKanjiName1, w_.sites().SetPostNum41, w_.sites().SetAddress61, w_.sites().InsertKanjiCtl1}) {
     QWidget* control = site->control();
     if (!control) continue;
     for (auto* grid : control->findChildren<flexgrid::FlexGrid*>()) grid->installEventFilter(&gridFront_);
@@ -139,7 +142,7 @@ void EntryFields::SetActiveText() {
     const int field = pendingCalendar_;
     pendingCalendar_ = 0;
     if (TavimoBas.ActiveTextNo == field)
-      showCalendar(field == FieldRegYear ? w_.lookUps->joinCalendar() : w_.lookUps->birthCalendar());
+      showCalendar(field == FieldRegYear ? w_.kit()->joinCalendar() : w_.kit()->birthCalendar());
   }
 }
 
@@ -149,23 +152,23 @@ void EntryFields::focusBox(int field) {
   if (forms::TextBox* b = box(field)) b->setFocus();
 }
 
-void EntryFields::HideSearchGrids() { w_.lookUps->hideAll(); }
+void EntryFields::HideSearchGrids() { w_.kit()->hideAll(); }
 
-void EntryFields::DummyCmd_GotFocus() { w_.FuriganaNameTxt->setFocus(); }
+void EntryFields::DummyCmd_GotFocus() { box(FieldReading)->setFocus(); }
 
 void EntryFields::MailAddressTxt_Click() {
-  if (w_.KeyBottonOCX1->getProperty(QStringLiteral("DisplayKeyType")).toInt16() == 2) return;
+  if (w_.keyboard()->getProperty(QStringLiteral("DisplayKeyType")).toInt16() == 2) return;
   w_.ABCKeyLbl_Click();
 }
 
-void EntryFields::hidePicker() { w_.InsertKanjiCtl1->setProperty(QStringLiteral("GridVisible"), false); }
+void EntryFields::hidePicker() { w_.sites().InsertKanjiCtl1->setProperty(QStringLiteral("GridVisible"), false); }
 
 void EntryFields::hideNameGrids() {
   hidePicker();
-  w_.SetKanjiName1->setProperty(QStringLiteral("GridVisible"), false);
+  w_.sites().SetKanjiName1->setProperty(QStringLiteral("GridVisible"), false);
 }
 
-void EntryFields::namePull() { w_.SetKanjiName1->setProperty(QStringLiteral("GridVisible"), false); }
+void EntryFields::namePull() { w_.sites().SetKanjiName1->setProperty(QStringLiteral("GridVisible"), false); }
 
 // ---- the field history -----------------------------------------------------------
 
@@ -202,7 +205,7 @@ void EntryFields::SetFieldText(int FieldNo, const QString& Text, int Caret) { pu
 // while an undo can be taken back.
 void EntryFields::undoKeysFollowHistory() {
   const Variant undo(fieldHistory().canUndo()), redo(fieldHistory().canRedo());
-  for (automation::ControlSite* k : {w_.KeyBottonOCX1.get(), w_.QuorinOCX1.get()}) {
+  for (automation::ControlSite* k : {w_.keyboard(), w_.keypad()}) {
     k->setProperty(QStringLiteral("EnableReturnCmd"), undo);
     k->setProperty(QStringLiteral("EnableFowordCmd"), redo);
   }
@@ -211,16 +214,16 @@ void EntryFields::undoKeysFollowHistory() {
 // ---- the keyboards -----------------------------------------------------------------
 
 bool EntryFields::insertMode() const {
-  return w_.KeyBottonOCX1->getProperty(QStringLiteral("InsertMode")).toBool();
+  return w_.keyboard()->getProperty(QStringLiteral("InsertMode")).toBool();
 }
 
 bool EntryFields::kataKanaInput() const {
-  return w_.KeyBottonOCX1->getProperty(QStringLiteral("KataKanaInput")).toBool();
+  return w_.keyboard()->getProperty(QStringLiteral("KataKanaInput")).toBool();
 }
 
 editing::InputMode EntryFields::keyboardMode() const {
   return editing::letterPadMode(insertMode(),
-                                w_.KeyBottonOCX1->getProperty(QStringLiteral("DisplayKeyType")).toInt16(),
+                                w_.keyboard()->getProperty(QStringLiteral("DisplayKeyType")).toInt16(),
                                 kataKanaInput());
 }
 
@@ -302,20 +305,20 @@ void EntryFields::ClearActiveText() {
     const QString old = b->text();
     putText(n, QString(), 0);
     b->setFocus();
-    if (n == FieldAddress2) w_.SetAddress61->setProperty(QStringLiteral("GridVisible"), false);
+    if (n == FieldAddress2) w_.sites().SetAddress61->setProperty(QStringLiteral("GridVisible"), false);
     RecordBeforeData(n, old, QString(), 0);
     if (n == FieldReading || n == FieldName) {
-      w_.SetKanjiName1->setProperty(QStringLiteral("GridVisible"), false);
+      w_.sites().SetKanjiName1->setProperty(QStringLiteral("GridVisible"), false);
     } else if (n == FieldPostNum) {
-      w_.SetPostNum41->setProperty(QStringLiteral("GridVisible"), false);
+      w_.sites().SetPostNum41->setProperty(QStringLiteral("GridVisible"), false);
     } else if (n == FieldAddress1) {
-      w_.SetAddress61->setProperty(QStringLiteral("GridVisible"), false);
+      w_.sites().SetAddress61->setProperty(QStringLiteral("GridVisible"), false);
       TavimoBas.FixedLen = 0;
       resetAddressTyping();
     }
   }
-  w_.Calender41OCX1->setVisible(false);
-  w_.Calender41OCX2->setVisible(false);
+  w_.sites().Calender41OCX1->setVisible(false);
+  w_.sites().Calender41OCX2->setVisible(false);
   hidePicker();
 }
 
@@ -336,13 +339,13 @@ void EntryFields::BackSpaceText() {
       // The postal look-up follows the number, the address look-up lines 1 and 2.
       const Variant key(editing::addressKeyAfterBackSpace(*after));
       if (n == FieldPostNum)
-        w_.SetPostNum41->call(QStringLiteral("SetPostNum"), automation::Args{Variant(after->text)});
-      if (n == FieldAddress1) w_.SetAddress61->call(QStringLiteral("CheckAddress"), automation::Args{key});
-      if (n == FieldAddress2) w_.SetAddress61->call(QStringLiteral("SearchAddress"), automation::Args{key});
+        w_.sites().SetPostNum41->call(QStringLiteral("SetPostNum"), automation::Args{Variant(after->text)});
+      if (n == FieldAddress1) w_.sites().SetAddress61->call(QStringLiteral("CheckAddress"), automation::Args{key});
+      if (n == FieldAddress2) w_.sites().SetAddress61->call(QStringLiteral("SearchAddress"), automation::Args{key});
     } else if (t.isEmpty() && n == FieldPostNum) {
-      w_.SetPostNum41->setProperty(QStringLiteral("GridVisible"), false);
+      w_.sites().SetPostNum41->setProperty(QStringLiteral("GridVisible"), false);
     } else if (t.isEmpty() && (n == FieldAddress1 || n == FieldAddress2)) {
-      w_.SetAddress61->setProperty(QStringLiteral("GridVisible"), false);
+      w_.sites().SetAddress61->setProperty(QStringLiteral("GridVisible"), false);
     }
   }
   hidePicker();
@@ -351,14 +354,14 @@ void EntryFields::BackSpaceText() {
 // The reading keeps its family and given halves, and the name's, in step.
 void EntryFields::backSpaceReading() {
   auto& B = TavimoBas;
-  forms::TextBox* r = w_.FuriganaNameTxt;
+  forms::TextBox* r = box(FieldReading);
   const QString R = r->text();
   const int nR = int(R.size());
   const int s = SplitToFields(R, QString(kIdeographicSpace));
   const QString F0 = B.FieldItems[0].toString(), F1 = B.FieldItems[1].toString();
   const int L0 = int(F0.size()), L1 = int(F1.size());
   const int c = r->selStart();
-  const QString K = w_.KanjiNameTxt->text();
+  const QString K = box(FieldName)->text();
   const int nK = int(K.size());
   SplitToFields(K, QString(kIdeographicSpace));
   const QString K0 = B.FieldItems[0].toString(), K1 = B.FieldItems[1].toString();
@@ -368,7 +371,7 @@ void EntryFields::backSpaceReading() {
   };
 
   if (c == 0) {
-    w_.SetKanjiName1->setProperty(QStringLiteral("GridVisible"), false);
+    w_.sites().SetKanjiName1->setProperty(QStringLiteral("GridVisible"), false);
   } else if (s == 0 || (s == 1 && F1.isEmpty())) {
     const QString next = c == nR ? R.left(c - 1) : R.left(c - 1) + R.mid(c);
     if (next.isEmpty()) {

@@ -21,7 +21,7 @@
 #include "editing/TypingState.h"
 #include "lookupkit/LookUpKit.h"
 
-class TavimoMainFrm;
+class EntryHost;
 
 namespace automation {
 class ControlSite;
@@ -32,7 +32,7 @@ class TextBox;
 
 class EntryFields : public lookupkit::Sink, public editing::KeyTarget {
  public:
-  explicit EntryFields(TavimoMainFrm& window);
+  explicit EntryFields(EntryHost& window);
 
   // The box of field 1-16, or null.
   forms::TextBox* box(int field) const;
@@ -219,7 +219,7 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget {
     QWidget* window_;
   };
 
-  TavimoMainFrm& w_;
+  EntryHost& w_;
   GridFront gridFront_;
   // What each box held after its last accepted change.
   std::array<QString, 17> accepted_{};

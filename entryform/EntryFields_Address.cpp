@@ -6,7 +6,10 @@
 #include "core/TavimoBas.h"
 #include "editing/Tables.h"
 #include "entryform/EntryFields.h"
-#include "entryform/TavimoMainFrm.h"
+#include "entryform/EntryHost.h"
+#include "lookupkit/LookUpKit.h"
+#include "platform/automation/ControlSite.h"
+#include "platform/forms/Controls.h"
 #include "platform/text/CharClass.h"
 
 namespace {
@@ -32,25 +35,25 @@ void EntryFields::applyWrite(const lookupkit::Write& write) {
 // ---- the postal number ---------------------------------------------------------
 
 void EntryFields::AddPostNumChr(const QString& KeyChr) {
-  forms::TextBox* b = w_.PostNum1Txt;
+  forms::TextBox* b = box(FieldPostNum);
   const QString old = b->text();
   // Only what can still become a postal number ("123-4567") is taken.
   const auto step = editing::postalKey(old, KeyChr);
   if (!step || !writeField(FieldPostNum, step->text.text, step->text.caret)) return;
   RecordBeforeData(FieldPostNum, old, step->text.text, int(old.size()));
   if (step->search)
-    w_.SetPostNum41->call(QStringLiteral("SetPostNum"), automation::Args{Variant(step->text.text)});
+    w_.sites().SetPostNum41->call(QStringLiteral("SetPostNum"), automation::Args{Variant(step->text.text)});
 }
 
 void EntryFields::PostNum1Txt_KeyDown(int KeyCode) {
   if (KeyCode == 13)
-    w_.SetPostNum41->call(QStringLiteral("SetPostNum"), automation::Args{Variant(w_.PostNum1Txt->text())});
+    w_.sites().SetPostNum41->call(QStringLiteral("SetPostNum"), automation::Args{Variant(box(FieldPostNum)->text())});
 }
 
 void EntryFields::PostNum1Txt_KeyUp(int KeyCode) {
-  forms::TextBox* b = w_.PostNum1Txt;
+  forms::TextBox* b = box(FieldPostNum);
   const QString typed = b->text();
-  auto* postal = w_.SetPostNum41;
+  auto* postal = w_.sites().SetPostNum41;
   if (KeyCode == 8) {
     if (typed.isEmpty())
       HideSearchGrids();
@@ -76,18 +79,18 @@ void EntryFields::PostNum1Txt_KeyUp(int KeyCode) {
 }
 
 void EntryFields::SetPostNum41_OutPostNum(const QString& PostNum) {
-  const QString old = w_.PostNum1Txt->text();
+  const QString old = box(FieldPostNum)->text();
   if (!writeField(FieldPostNum, PostNum, 8)) return;
-  w_.PostNum1Txt->setFocus();
+  box(FieldPostNum)->setFocus();
   RecordBeforeData(FieldPostNum, old, PostNum, int(old.size()));
 }
 
 void EntryFields::SetPostNum41_OutAdrData(const std::vector<lookupkit::Write>& writes) {
   for (const auto& write : writes) applyWrite(write);
-  w_.PostNum1Txt->setFocus();
+  box(FieldPostNum)->setFocus();
 }
 
-void EntryFields::postalGridFocus() { w_.PostNum1Txt->setFocus(); }
+void EntryFields::postalGridFocus() { box(FieldPostNum)->setFocus(); }
 
 // ---- the address lines -----------------------------------------------------------
 
@@ -102,7 +105,7 @@ void EntryFields::InputAddressKanaChr(const QString& KeyChr) {
   if (!writeField(n, next, int(next.size()))) return;
   RecordBeforeData(n, old, next, int(old.size()));
   if (n == FieldAddress1)
-    w_.SetAddress61->call(QStringLiteral("SearchAddress"), automation::Args{Variant(next)});
+    w_.sites().SetAddress61->call(QStringLiteral("SearchAddress"), automation::Args{Variant(next)});
 }
 
 // Single kanji for the katakana run in front of the caret (Enter in insert mode).
@@ -113,12 +116,12 @@ void EntryFields::offerKanjiBeforeCaret(int field) {
   QString head, run;
   int32_t headLen = 0, runLen = 0;
   SplitTrailingKatakana(Variant(text.left(c)), head, headLen, run, runLen);
-  w_.InsertKanjiCtl1->call(QStringLiteral("SetInsertKanji"), automation::Args{Variant(run)});
+  w_.sites().InsertKanjiCtl1->call(QStringLiteral("SetInsertKanji"), automation::Args{Variant(run)});
   float left = 0, top = 0;
   SetInsertKanjiGridPos(text.left(c), left, top);
   kanjiRun.head = head;
   kanjiRun.rest = text.mid(c);
-  w_.InsertKanjiCtl1->move(left, top);
+  w_.sites().InsertKanjiCtl1->move(left, top);
   kanjiRun.offered(field, text);
 }
 
@@ -127,18 +130,18 @@ void EntryFields::Address1Txt_KeyDown(int KeyCode) {
   if (insertMode())
     offerKanjiBeforeCaret(FieldAddress1);
   else if (!kataKanaInput())
-    w_.SetAddress61->call(QStringLiteral("SearchAddress"), automation::Args{Variant(w_.Address1Txt->text())});
+    w_.sites().SetAddress61->call(QStringLiteral("SearchAddress"), automation::Args{Variant(box(FieldAddress1)->text())});
 }
 
 void EntryFields::Address1Txt_KeyUp(int KeyCode) {
-  auto* address = w_.SetAddress61;
+  auto* address = w_.sites().SetAddress61;
   const bool escape = KeyCode == 27 || KeyCode == 37 || KeyCode == 39;
   if (insertMode() || kataKanaInput()) {
     if (KeyCode == 8) hidePicker();
     if (escape) address->setProperty(QStringLiteral("GridVisible"), false);
     return;
   }
-  forms::TextBox* line = w_.Address1Txt;
+  forms::TextBox* line = box(FieldAddress1);
   const QString text = line->text();
   if (KeyCode == 13) return;
   if (KeyCode == 8) {
@@ -180,7 +183,7 @@ void EntryFields::Address2Txt_KeyDown(int KeyCode) {
   const bool insert = insertMode();
   if (!insert && kataKanaInput()) return;
   if (KeyCode == 40)
-    w_.InsertKanjiCtl1->call(QStringLiteral("InGridFocus"));
+    w_.sites().InsertKanjiCtl1->call(QStringLiteral("InGridFocus"));
   else if (insert && KeyCode == 13)
     offerKanjiBeforeCaret(FieldAddress2);
 }
@@ -199,21 +202,21 @@ void EntryFields::addressPush(int outStep) { addressTyping.step = outStep - 1; }
 
 void EntryFields::addressPrefecture(const QString& prefecture, const QString& kanaPrefecture) {
   applyWrite({FieldAddress1 - 1, prefecture});
-  w_.Address1Txt->setFocus();
+  box(FieldAddress1)->setFocus();
   addressTyping.confirm(prefecture, kanaPrefecture, 1);
 }
 
 void EntryFields::addressPrefectureCity(const QString& prefecture, const QString& city,
                                         const QString& kanaCity) {
   applyWrite({FieldAddress1 - 1, prefecture + city});
-  w_.Address1Txt->setFocus();
+  box(FieldAddress1)->setFocus();
   addressTyping.confirm(prefecture + city, kanaCity, 2);
 }
 
 void EntryFields::addressTaken(int step, const std::vector<lookupkit::Write>& writes) {
   for (const auto& write : writes) applyWrite(write);
-  w_.Address1Txt->setFocus();
+  box(FieldAddress1)->setFocus();
   addressTyping.step = step;
 }
 
-void EntryFields::addressGridFocus() { w_.Address1Txt->setFocus(); }
+void EntryFields::addressGridFocus() { box(FieldAddress1)->setFocus(); }

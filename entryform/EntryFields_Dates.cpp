@@ -9,7 +9,10 @@
 #include "core/TavimoBas.h"
 #include "core/TextRoutines.h"
 #include "entryform/EntryFields.h"
-#include "entryform/TavimoMainFrm.h"
+#include "entryform/EntryHost.h"
+#include "lookupkit/LookUpKit.h"
+#include "platform/automation/ControlSite.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Clock.h"
 #include "platform/forms/MsgBox.h"
 
@@ -43,8 +46,8 @@ void splitToday(const QString& text, double& y, double& m, double& d) {
 
 void EntryFields::showCalendar(automation::ControlSite& calendar) {
   // Whole inside the window, in front of the fields and the button bar.
-  const double right = std::max(0.0, w_.scaleWidth() - calendar.width());
-  const double bottom = std::max(0.0, w_.scaleHeight() - calendar.height());
+  const double right = std::max(0.0, w_.innerWidth() - calendar.width());
+  const double bottom = std::max(0.0, w_.innerHeight() - calendar.height());
   calendar.move(float(std::clamp<double>(calendar.left(), 0, right)),
                 float(std::clamp<double>(calendar.top(), 0, bottom)));
   calendar.setVisible(true);
@@ -55,14 +58,14 @@ void EntryFields::RegYearTxt_DblClick() {
   if (activating_ > 0)
     pendingCalendar_ = FieldRegYear;
   else
-    showCalendar(w_.lookUps->joinCalendar());
+    showCalendar(w_.kit()->joinCalendar());
 }
 
 void EntryFields::BarthYearTxt_DblClick() {
   if (activating_ > 0)
     pendingCalendar_ = FieldBirthYear;
   else
-    showCalendar(w_.lookUps->birthCalendar());
+    showCalendar(w_.kit()->birthCalendar());
 }
 
 void EntryFields::birthdayMessage() {
@@ -71,7 +74,7 @@ void EntryFields::birthdayMessage() {
 
 void EntryFields::BarthDateTxt_KeyDown(int KeyCode) {
   if (KeyCode != 13) return;
-  const QString y = w_.BarthYearTxt->text(), m = w_.BarthMonthTxt->text(), d = w_.BarthDayTxt->text();
+  const QString y = box(FieldBirthYear)->text(), m = box(FieldBirthMonth)->text(), d = box(FieldBirthDay)->text();
   const double Y = value::numberAtStart(y), M = value::numberAtStart(m), D = value::numberAtStart(d);
   const QDate today = forms::clock::today();
   // A birthday that exists, from 1911 up to today.
@@ -105,7 +108,7 @@ bool EntryFields::SetBirthdayAndGeneration(const QString& TodayText, const QStri
     return false;
   }
   // The combo's last decade is 100: an age of 110 or more has none.
-  w_.GenerationCmb->setListIndex(decade <= 10 ? int(decade) : 0);
+  w_.showAgeDecade(decade <= 10 ? int(decade) : 0);
   if (half == 1)
     w_.FastRbn_Click();
   else
@@ -130,10 +133,10 @@ void EntryFields::Calender41OCX2_Click(const QString& pDate1) {
     if (writeField(field, parts[i], int(parts[i].size())))
       RecordBeforeData(field, old, parts[i], int(old.size()));
   }
-  w_.lookUps->joinCalendar().setVisible(false);
+  w_.kit()->joinCalendar().setVisible(false);
 }
 
 void EntryFields::Calender41OCX1_Click(const QString& pDate1) {
   // A day after today leaves the calendar open for another pick.
-  if (SetBirthdayAndGeneration(todayText(), pDate1)) w_.lookUps->birthCalendar().setVisible(false);
+  if (SetBirthdayAndGeneration(todayText(), pDate1)) w_.kit()->birthCalendar().setVisible(false);
 }

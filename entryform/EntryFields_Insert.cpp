@@ -6,7 +6,10 @@
 #include "core/TavimoBas.h"
 #include "editing/Tables.h"
 #include "entryform/EntryFields.h"
-#include "entryform/TavimoMainFrm.h"
+#include "entryform/EntryHost.h"
+#include "lookupkit/LookUpKit.h"
+#include "platform/automation/ControlSite.h"
+#include "platform/forms/Controls.h"
 #include "platform/text/CharClass.h"
 
 namespace {
@@ -31,7 +34,7 @@ void EntryFields::InsertChrAtCaret(const QString& KeyChr) {
   // A run goes on while each key comes with the caret one place on from the last.
   if (kanjiRun.follow(n == LastKanaField, c)) hidePicker();
   LastKanaField = int16_t(n);
-  auto* picker = w_.InsertKanjiCtl1;
+  auto* picker = w_.sites().InsertKanjiCtl1;
   const bool reading = n == FieldReading;
   const editing::KanjiKey k = kanjiRun.key({old, c}, KeyChr, reading);
   const int caret = int(k.typed.size());
@@ -39,7 +42,7 @@ void EntryFields::InsertChrAtCaret(const QString& KeyChr) {
     if (writeField(n, k.text(), caret)) {
       RecordBeforeData(n, old, k.text(), int(old.size()));
       if (reading) {
-        const QString name = w_.KanjiNameTxt->text() + kIdeographicSpace;
+        const QString name = box(FieldName)->text() + kIdeographicSpace;
         writeField(FieldName, name, int(name.size()));
         kanjiRun.runStart = kanjiRun.lastCaret = caret;
       }
@@ -55,7 +58,7 @@ void EntryFields::InsertChrAtCaret(const QString& KeyChr) {
   float left = 0, top = 0;
   SetInsertKanjiGridPos(k.typed, left, top);
   // From the reading the kanji go to the name: the grid opens under the name box.
-  if (reading) top = float(w_.KanjiNameTxt->top() + w_.KanjiNameTxt->height());
+  if (reading) top = float(box(FieldName)->top() + box(FieldName)->height());
   picker->move(left, top);
   if (n == FieldAddress1) picker->setProperty(QStringLiteral("GridVisible"), true);
   putText(n, k.text(), caret);
@@ -83,7 +86,7 @@ void EntryFields::InsertKanjiCtl1_OutOneKanji(const QString& Kanji) {
     return;
   }
   if (n == FieldReading) {
-    const QString old = w_.KanjiNameTxt->text();
+    const QString old = box(FieldName)->text();
     const QString name = old + Kanji;
     if (writeField(FieldName, name, int(name.size())))
       RecordBeforeData(FieldName, old, name, int(old.size()));

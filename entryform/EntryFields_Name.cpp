@@ -7,7 +7,10 @@
 #include "core/TavimoBas.h"
 #include "core/TextRoutines.h"
 #include "entryform/EntryFields.h"
-#include "entryform/TavimoMainFrm.h"
+#include "entryform/EntryHost.h"
+#include "lookupkit/LookUpKit.h"
+#include "platform/automation/ControlSite.h"
+#include "platform/forms/Controls.h"
 
 namespace {
 
@@ -29,7 +32,7 @@ QString toKatakana(QString text) {
 
 void EntryFields::InputFuriganaChr(const QString& KeyChr) {
   auto& B = TavimoBas;
-  forms::TextBox* r = w_.FuriganaNameTxt;
+  forms::TextBox* r = box(FieldReading);
   const int c = r->selStart();
   const QString old = r->text();
   const int n = SplitToFields(old, kSeparator);
@@ -58,31 +61,31 @@ void EntryFields::InputFuriganaChr(const QString& KeyChr) {
   // The kana is written and recorded first, so that an undo takes back exactly it.
   if (!writeField(FieldReading, next, caret)) return;
   RecordBeforeData(FieldReading, old, next, int(old.size()));
-  w_.SetKanjiName1->call(family ? QStringLiteral("SearchFirstName") : QStringLiteral("SearchSecondName"),
+  w_.sites().SetKanjiName1->call(family ? QStringLiteral("SearchFirstName") : QStringLiteral("SearchSecondName"),
                          automation::Args{Variant(half)});
 }
 
 void EntryFields::SearchKanjiName() {
   auto& B = TavimoBas;
-  forms::TextBox* r = w_.FuriganaNameTxt;
+  forms::TextBox* r = box(FieldReading);
   const int n = SplitToFields(r->text(), kSeparator);
   const QString f = B.FieldItems[0].toString(), g = B.FieldItems[1].toString();
   if (n == 0 || (n == 1 && r->selStart() == f.size()))
-    w_.SetKanjiName1->call(QStringLiteral("SearchFirstName"), automation::Args{Variant(f)});
+    w_.sites().SetKanjiName1->call(QStringLiteral("SearchFirstName"), automation::Args{Variant(f)});
   else if (n == 1)
-    w_.SetKanjiName1->call(QStringLiteral("SearchSecondName"), automation::Args{Variant(g)});
+    w_.sites().SetKanjiName1->call(QStringLiteral("SearchSecondName"), automation::Args{Variant(g)});
 }
 
 void EntryFields::FuriganaNameTxt_KeyDown(int KeyCode) {
   if (KeyCode == 13) {
     InputFuriganaChr(QString());
   } else if (KeyCode == 32 || KeyCode == 40) {
-    (insertMode() ? w_.InsertKanjiCtl1 : w_.SetKanjiName1)->call(QStringLiteral("InGridFocus"));
+    (insertMode() ? w_.sites().InsertKanjiCtl1 : w_.sites().SetKanjiName1)->call(QStringLiteral("InGridFocus"));
   }
 }
 
 void EntryFields::FuriganaNameTxt_KeyUp(int KeyCode) {
-  forms::TextBox* r = w_.FuriganaNameTxt;
+  forms::TextBox* r = box(FieldReading);
   if (KeyCode == 8) {
     InputFuriganaChr(QString());
   } else if (KeyCode == 27 || KeyCode == 37 || KeyCode == 39) {
@@ -110,14 +113,14 @@ void EntryFields::FuriganaNameTxt_InputMethodCommit(QString& text) {
 void EntryFields::KanjiNameTxt_KeyDown(int KeyCode) {
   if (KeyCode != 13) return;
   auto& B = TavimoBas;
-  const int n = SplitToFields(w_.KanjiNameTxt->text(), QStringLiteral(" "));
+  const int n = SplitToFields(box(FieldName)->text(), QStringLiteral(" "));
   const QString family = B.FieldItems[0].toString(), given = B.FieldItems[1].toString();
   if (n == 0) {
-    w_.SetKanjiName1->call(QStringLiteral("SearchHeadKanji"),
+    w_.sites().SetKanjiName1->call(QStringLiteral("SearchHeadKanji"),
                            automation::Args{Variant(int16_t(1)), Variant(family)});
     writeField(FieldName, family, int(family.size()));
   } else if (n == 1) {
-    w_.SetKanjiName1->call(QStringLiteral("SearchHeadKanji"),
+    w_.sites().SetKanjiName1->call(QStringLiteral("SearchHeadKanji"),
                            automation::Args{Variant(int16_t(2)), Variant(given)});
     const QString name = family + kSeparator + given;
     writeField(FieldName, name, int(name.size()));
@@ -125,12 +128,12 @@ void EntryFields::KanjiNameTxt_KeyDown(int KeyCode) {
 }
 
 void EntryFields::KanjiNameTxt_KeyUp(int KeyCode) {
-  if (KeyCode == 8 && w_.KanjiNameTxt->text().isEmpty()) {
+  if (KeyCode == 8 && box(FieldName)->text().isEmpty()) {
     HideSearchGrids();
   } else if (KeyCode == 32) {
     hideNameGrids();
   } else if (KeyCode == 40) {
-    (insertMode() ? w_.InsertKanjiCtl1 : w_.SetKanjiName1)->call(QStringLiteral("InGridFocus"));
+    (insertMode() ? w_.sites().InsertKanjiCtl1 : w_.sites().SetKanjiName1)->call(QStringLiteral("InGridFocus"));
   }
 }
 
@@ -140,7 +143,7 @@ void EntryFields::SetKanjiName1_OutKanaKanjiName(int FirstOrSecond, const QStrin
                                                  const QString& Kanji) {
   if (FirstOrSecond != 1 && FirstOrSecond != 2) return;
   auto& B = TavimoBas;
-  const QString reading = w_.FuriganaNameTxt->text(), name = w_.KanjiNameTxt->text();
+  const QString reading = box(FieldReading)->text(), name = box(FieldName)->text();
   SplitToFields(reading, kSeparator);
   const QString r0 = B.FieldItems[0].toString(), r1 = B.FieldItems[1].toString();
   SplitToFields(name, kSeparator);

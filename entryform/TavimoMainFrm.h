@@ -14,6 +14,7 @@
 #include "core/EntryLayout.h"
 #include "core/TavimoBas.h"
 #include "entryform/EntryFields.h"
+#include "entryform/EntryHost.h"
 #include "lookupkit/LookUpKit.h"
 #include "platform/automation/ControlSite.h"
 #include "platform/forms/CommonDialog.h"
@@ -21,7 +22,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/ThreeD.h"
 
-class TavimoMainFrm : public forms::Form, public lookupkit::Sites {
+class TavimoMainFrm : public forms::Form, public lookupkit::Sites, public EntryHost {
   Q_OBJECT
  public:
   TavimoMainFrm();
@@ -161,12 +162,12 @@ class TavimoMainFrm : public forms::Form, public lookupkit::Sites {
   // ---- the toggle labels ------------------------------------------------
   // The keyboard's kana keys (DisplayKeyType 1) or alphabet keys (2).
   void KanaKeyLbl_Click();
-  void ABCKeyLbl_Click();
+  void ABCKeyLbl_Click() override;
   // Direct mail not wanted, on and off.
   void NoDMRbn_Click();
   // The first or second half of the age decade.
-  void FastRbn_Click();
-  void LateRbn_Click();
+  void FastRbn_Click() override;
+  void LateRbn_Click() override;
 
   // ---- window events ----------------------------------------------------
   void Form_Load() override;
@@ -188,7 +189,16 @@ class TavimoMainFrm : public forms::Form, public lookupkit::Sites {
   void SetDefaultLeftPos();
 
   // The sixteen entry boxes in field order (index 0 is field 1).
-  const std::array<forms::TextBox*, 16>& entryBoxes() const { return entryBoxes_; }
+  const std::array<forms::TextBox*, 16>& entryBoxes() const override { return entryBoxes_; }
+  // ---- EntryHost: what the field editing uses of the window ------------------
+  const lookupkit::Sites& sites() const override { return *this; }
+  lookupkit::LookUpKit* kit() const override { return lookUps.get(); }
+  automation::ControlSite* keyboard() const override { return KeyBottonOCX1.get(); }
+  automation::ControlSite* keypad() const override { return QuorinOCX1.get(); }
+  QWidget* hostWidget() override { return this; }
+  double innerWidth() const override { return scaleWidth(); }
+  double innerHeight() const override { return scaleHeight(); }
+  void showAgeDecade(int listIndex) override { GenerationCmb->setListIndex(listIndex); }
 
   // Whether the member list differs from what was last loaded or saved.
   bool MemberListChanged() const;
