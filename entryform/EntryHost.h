@@ -8,17 +8,12 @@
 
 #include <array>
 
+#include "lookupkit/LookUpKit.h"
+
 class QWidget;
 namespace forms {
 class TextBox;
 }
-namespace automation {
-class ControlSite;
-}
-namespace lookupkit {
-struct Sites;
-class LookUpKit;
-}  // namespace lookupkit
 
 class EntryHost {
  public:

@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "lookupkit/LookUpKit.h"
 #include "platform/forms/Control.h"
 
 class Variant;
@@ -18,13 +19,6 @@ namespace forms {
 class TextBox;
 class Timer;
 }  // namespace forms
-namespace automation {
-class ControlSite;
-}
-namespace lookupkit {
-struct Sites;
-class LookUpKit;
-}  // namespace lookupkit
 
 class CellHost {
  public:
