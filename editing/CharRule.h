@@ -41,6 +41,14 @@ struct ValueRange {
   bool holds(const QString& text) const;
 };
 
+// A look-up a Backspace in the box asks again with the shorter text.
+enum class LookUp {
+  none,
+  postal,         // the postal-number look-up lists the numbers beginning so
+  addressCheck,   // the address look-up checks the text before the caret
+  addressSearch,  // the address look-up searches the text before the caret
+};
+
 struct CharRule {
   // Keys whose first character's code lies in this range; every key when `anyKey`.
   cp932::CodeRange accepted{0, 0};
@@ -59,6 +67,8 @@ struct CharRule {
   // Keys in kanji-insert mode ("漢字挿入") go to the single-kanji insertion;
   // in a box without it they are dropped.
   bool kanjiInsert = false;
+  // The look-up a Backspace asks again; its pick grid hides at an empty box.
+  LookUp afterBackSpace = LookUp::none;
 };
 
 // Whether a box of the rule may hold the character: never a control character

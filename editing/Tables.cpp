@@ -33,8 +33,17 @@ constexpr CharRule withKanjiInsert(CharRule rule) {
   rule.kanjiInsert = true;
   return rule;
 }
-// The postal number's own routine places the key; its rule bounds it and keeps its shape.
-constexpr CharRule kPostalNumber{cp932::kDigits, false, 8, Placement::append, CaretAfter::end, false, true};
+// The postal number's own routine places the key; its rule bounds it and keeps
+// its shape, and a Backspace asks its look-up again.
+constexpr CharRule kPostalNumber = [] {
+  CharRule rule{cp932::kDigits, false, 8, Placement::append, CaretAfter::end, false, true};
+  rule.afterBackSpace = LookUp::postal;
+  return rule;
+}();
+constexpr CharRule askingAfterBackSpace(CharRule rule, LookUp lookUp) {
+  rule.afterBackSpace = lookUp;
+  return rule;
+}
 
 // Fields and columns 1-6, the same in both windows: reading, name, postal
 // number, address lines 1-3.
@@ -42,7 +51,7 @@ constexpr std::array<CharRule, 6> kNameAndAddressRows = {
     withKanjiInsert(anyKeyAppended(16)),  // 1 reading
     withKanjiInsert(anyKeyAtCaret(16)),   // 2 name
     kPostalNumber,                        // 3 postal number
-    withKanjiInsert(anyKeyAtCaret(24)),   // 4 address line 1
+    askingAfterBackSpace(withKanjiInsert(anyKeyAtCaret(24)), LookUp::addressCheck),  // 4 address line 1
     withKanjiInsert(anyKeyAtCaret(24)),   // 5 address line 2
     withKanjiInsert(anyKeyAtCaret(24)),   // 6 address line 3
 };
@@ -56,8 +65,10 @@ constexpr std::array<CharRule, 6 + N> afterNameAndAddress(const std::array<CharR
   return rows;
 }
 
-// Fields 1-16 of the entry window.
-constexpr auto kFieldRules = afterNameAndAddress<10>({
+// Fields 1-16 of the entry window; a Backspace in address line 2 searches the
+// address look-up again too.
+constexpr auto kFieldRules = [] {
+  auto rows = afterNameAndAddress<10>({
     CharRule{kMailCharacters, false, 50, Placement::atCaret, CaretAfter::end},  // 7 mail
     digitsAppended(4),                                                          // 8 join year
     digitsInRange(2, 1, 12),                                                    // 9 join month
@@ -68,7 +79,10 @@ constexpr auto kFieldRules = afterNameAndAddress<10>({
     digitsAppended(4),                                                          // 14 birth year
     digitsInRange(2, 1, 12),                                                    // 15 birth month
     digitsInRange(2, 1, 31),                                                    // 16 birth day
-});
+  });
+  rows[4] = askingAfterBackSpace(rows[4], LookUp::addressSearch);
+  return rows;
+}();
 
 // Columns 1-19 of the member grid: no column checks a value's range.
 constexpr auto kColumnRules = afterNameAndAddress<13>({

@@ -142,6 +142,26 @@ QString addressKeyAfterBackSpace(const TextCaret& after) {
   return after.caret > 0 ? after.text.left(after.caret) : QStringLiteral("All");
 }
 
+BackSpaceStep backSpaceIn(const TextCaret& now, const CharRule& rule) {
+  BackSpaceStep step;
+  step.after = backSpace(now, rule.postalShape);
+  step.hideGrid = now.text.isEmpty() && rule.afterBackSpace != LookUp::none;
+  if (!step.after || rule.afterBackSpace == LookUp::none) return step;
+  step.ask = rule.afterBackSpace;
+  step.key = rule.afterBackSpace == LookUp::postal ? step.after->text : addressKeyAfterBackSpace(*step.after);
+  return step;
+}
+
+QString lookUpMethod(LookUp ask) {
+  switch (ask) {
+    case LookUp::postal: return QStringLiteral("SetPostNum");
+    case LookUp::addressCheck: return QStringLiteral("CheckAddress");
+    case LookUp::addressSearch: return QStringLiteral("SearchAddress");
+    case LookUp::none: break;
+  }
+  return {};
+}
+
 // ---- a result beside what the user typed ------------------------------------------
 
 bool ResultMemory::mayWrite(int target, const QString& now, bool keepsTyping) const {

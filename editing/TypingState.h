@@ -127,6 +127,19 @@ std::optional<TextCaret> deleteAt(const TextCaret& now);
 // in front of the caret, or "All" when the caret reached the start.
 QString addressKeyAfterBackSpace(const TextCaret& after);
 
+// A Backspace in a box of the rule: the text after it, the look-up the rule
+// asks again and with what, and whether that look-up's grid hides (an empty box).
+struct BackSpaceStep {
+  std::optional<TextCaret> after;
+  LookUp ask = LookUp::none;
+  QString key;
+  bool hideGrid = false;
+};
+BackSpaceStep backSpaceIn(const TextCaret& now, const CharRule& rule);
+// The look-up control's method that a step asks ("SetPostNum", "CheckAddress",
+// "SearchAddress"); empty for none.
+QString lookUpMethod(LookUp ask);
+
 // ---- a result beside what the user typed ------------------------------------------
 
 class ResultMemory {

@@ -330,23 +330,20 @@ void EntryFields::BackSpaceText() {
   if (n == FieldReading) {
     backSpaceReading();
   } else if (b) {
-    // The postal number loses its last character, wherever the caret stands.
+    // The postal number loses its last character, wherever the caret stands;
+    // the look-up of the field's rule row follows the shorter text.
     const QString t = b->text();
-    const auto after = editing::backSpace({t, b->selStart()}, n == FieldPostNum);
-    if (after) {
-      putText(n, after->text, after->caret);
-      RecordBeforeData(n, t, after->text, int(t.size()));
-      // The postal look-up follows the number, the address look-up lines 1 and 2.
-      const Variant key(editing::addressKeyAfterBackSpace(*after));
-      if (n == FieldPostNum)
-        w_.sites().SetPostNum41->call(QStringLiteral("SetPostNum"), automation::Args{Variant(after->text)});
-      if (n == FieldAddress1) w_.sites().SetAddress61->call(QStringLiteral("CheckAddress"), automation::Args{key});
-      if (n == FieldAddress2) w_.sites().SetAddress61->call(QStringLiteral("SearchAddress"), automation::Args{key});
-    } else if (t.isEmpty() && n == FieldPostNum) {
-      w_.sites().SetPostNum41->setProperty(QStringLiteral("GridVisible"), false);
-    } else if (t.isEmpty() && (n == FieldAddress1 || n == FieldAddress2)) {
-      w_.sites().SetAddress61->setProperty(QStringLiteral("GridVisible"), false);
+    const editing::BackSpaceStep step = editing::backSpaceIn({t, b->selStart()}, editing::fieldRule(n));
+    if (step.after) {
+      putText(n, step.after->text, step.after->caret);
+      RecordBeforeData(n, t, step.after->text, int(t.size()));
     }
+    using editing::LookUp;
+    automation::ControlSite* lookUp = editing::fieldRule(n).afterBackSpace == LookUp::postal
+                                          ? w_.sites().SetPostNum41
+                                          : w_.sites().SetAddress61;
+    if (step.ask != LookUp::none) lookUp->call(editing::lookUpMethod(step.ask), automation::Args{Variant(step.key)});
+    if (step.hideGrid) lookUp->setProperty(QStringLiteral("GridVisible"), false);
   }
   hidePicker();
 }

@@ -68,22 +68,24 @@ void CellEditors::KanaABCQuorinOCX1_mnOutputChr(const QString& KeyChr) {
 void CellEditors::BackSpaceCellText() {
   if (!isShown(CurrentCol)) return;
   forms::TextBox* e = editor(CurrentCol);
-  // The postal number loses its last character, wherever the caret stands.
-  const auto after = editing::backSpace({e->text(), e->selStart()}, CurrentCol == 3);
-  if (!after) {
-    if (e->text().isEmpty() && CurrentCol == 3) w.sites().SetPostNum41->setProperty(QStringLiteral("GridVisible"), false);
-    if (e->text().isEmpty() && CurrentCol == 4) w.sites().SetAddress61->setProperty(QStringLiteral("GridVisible"), false);
-    return;
-  }
-  if (CurrentCol == 3) {
-    automation::Args a{Variant(after->text)};
-    w.sites().SetPostNum41->call(QStringLiteral("SetPostNum"), a);
+  // The postal number loses its last character, wherever the caret stands;
+  // the look-up of the column's rule row follows the shorter text, under the cell.
+  const editing::BackSpaceStep step = editing::backSpaceIn({e->text(), e->selStart()}, editing::columnRule(CurrentCol));
+  using editing::LookUp;
+  const bool postal = editing::columnRule(CurrentCol).afterBackSpace == LookUp::postal;
+  automation::ControlSite* lookUp = postal ? w.sites().SetPostNum41 : w.sites().SetAddress61;
+  if (step.hideGrid) lookUp->setProperty(QStringLiteral("GridVisible"), false);
+  if (!step.after) return;
+  // The postal look-up is asked before the editor takes the shorter number, the
+  // address look-up after the line took it.
+  automation::Args a{Variant(step.key)};
+  if (postal && step.ask != LookUp::none) {
+    lookUp->call(editing::lookUpMethod(step.ask), a);
     PlacePostNumGrid();
   }
-  setEditor(CurrentCol, after->text, after->caret);
-  if (CurrentCol == 4) {
-    automation::Args a{Variant(editing::addressKeyAfterBackSpace(*after))};
-    w.sites().SetAddress61->call(QStringLiteral("CheckAddress"), a);
+  setEditor(CurrentCol, step.after->text, step.after->caret);
+  if (!postal && step.ask != LookUp::none) {
+    lookUp->call(editing::lookUpMethod(step.ask), a);
     PlaceAddressGrid();
   }
 }

@@ -199,6 +199,42 @@ TEST(BackSpaceDeleteTest, AtTheCaretOrTheLastCharacter) {
   EXPECT_EQ(editing::addressKeyAfterBackSpace({U(u"京"), 0}), "All");
 }
 
+// A Backspace asks again the look-up of the box's rule row, with the shorter
+// text; an empty box hides that look-up's grid.
+TEST(BackSpaceDeleteTest, TheLookUpOfTheRowFollows) {
+  using editing::LookUp;
+  struct Case {
+    const char* what;
+    const editing::CharRule& rule;
+    TextCaret now;
+    const char16_t* after;  // nullptr: nothing goes
+    LookUp ask;
+    const char16_t* key;
+    bool hides;
+  };
+  const Case cases[] = {
+      {"postal", editing::fieldRule(3), {"107-0052", 3}, u"107-005", LookUp::postal, u"107-005", false},
+      {"postal cell, empty", editing::columnRule(3), {"", 0}, nullptr, LookUp::none, u"", true},
+      {"line 1", editing::fieldRule(4), {U(u"東京都港"), 4}, u"東京都", LookUp::addressCheck, u"東京都", false},
+      {"line 1 to its start", editing::columnRule(4), {U(u"東"), 1}, u"", LookUp::addressCheck, u"All", false},
+      {"line 2", editing::fieldRule(5), {U(u"赤坂1"), 2}, u"赤1", LookUp::addressSearch, u"赤", false},
+      {"line 2 cell", editing::columnRule(5), {U(u"赤坂1"), 2}, u"赤1", LookUp::none, u"", false},
+      {"line 2, empty", editing::fieldRule(5), {"", 0}, nullptr, LookUp::none, u"", true},
+      {"telephone", editing::fieldRule(11), {"03-1", 4}, u"03-", LookUp::none, u"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const editing::BackSpaceStep step = editing::backSpaceIn(c.now, c.rule);
+    ASSERT_EQ(step.after.has_value(), c.after != nullptr);
+    if (step.after) EXPECT_EQ(step.after->text, U(c.after));
+    EXPECT_EQ(step.ask, c.ask);
+    EXPECT_EQ(step.key, U(c.key));
+    EXPECT_EQ(step.hideGrid, c.hides);
+  }
+  EXPECT_EQ(editing::lookUpMethod(LookUp::addressSearch), "SearchAddress");
+  EXPECT_TRUE(editing::lookUpMethod(LookUp::none).isEmpty());
+}
+
 // A result that keeps typing goes only into an empty place or over the
 // previous result; other results go anywhere.
 TEST(ResultMemoryTest, AResultKeepsWhatTheUserTyped) {
