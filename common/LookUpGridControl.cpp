@@ -1,12 +1,17 @@
 #include "common/LookUpGridControl.h"
 
+#include <QFontMetricsF>
+#include <cmath>
+
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/Units.h"
 #include "platform/text/Cp932.h"
 
 namespace {
 
 constexpr int kEnter = 13, kEsc = 27, kSpace = 32, kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
+constexpr int kHiddenColumn = 10;
 
 }  // namespace
 
@@ -111,8 +116,16 @@ void LookUpGridControl::SetGridSelectionMode(GridSelection mode) {
 void LookUpGridControl::showGrid(bool shown) {
   HideHeld = false;
   if (!Grid) return;
+  if (shown) coverGridWidth();
   Grid->setVisible(shown);
   Grid->releaseScrollBars();
+}
+
+void LookUpGridControl::coverGridWidth() {
+  if (!Grid) return;
+  if (DesignWidth < 0) DesignWidth = widthTwips();
+  const float width = std::max(DesignWidth, float(Grid->left() + Grid->width()));
+  if (width != widthTwips()) setSizeTwips(width, heightTwips());
 }
 
 void LookUpGridControl::settleGrid() {
@@ -160,6 +173,30 @@ void LookUpGridControl::sizeGridForRows(int rows, int margin) {
   const double gridHeight = double(rows) * GridRowHeight + margin;
   Grid->setHeight(gridHeight);
   setHeightTwips(float(GridTopOffset + gridHeight));
+  coverGridWidth();
+}
+
+int LookUpGridControl::WholeTextsWidth(const QStringList& texts) const {
+  if (!Grid) return 0;
+  // A cell draws its text inside a padding of 2 pixels and its grid line; one
+  // pixel more keeps the last glyph clear of the line.
+  constexpr int kCellPixels = 4;
+  const QFontMetricsF metrics(Grid->font());
+  qreal widest = 0;
+  for (const QString& t : texts) widest = std::max(widest, metrics.horizontalAdvance(t));
+  return int(forms::pixelsToTwips(std::ceil(widest) + kCellPixels));
+}
+
+void LookUpGridControl::widenColumnFor(int col, const QStringList& texts) {
+  if (!Grid) return;
+  const int now = Grid->colWidth(col);
+  // A column 10 twips wide is a hidden one: it keeps its texts out of sight.
+  if (now <= kHiddenColumn) return;
+  const int need = WholeTextsWidth(texts);
+  if (need <= now) return;
+  Grid->setColWidth(col, need);
+  Grid->setWidth(Grid->width() + need - now);
+  coverGridWidth();
 }
 
 int LookUpGridControl::FitGridColumnWidth(QStringView text, float fontSize) {

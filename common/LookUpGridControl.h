@@ -56,6 +56,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <initializer_list>
 
@@ -101,6 +102,10 @@ class LookUpGridControl : public automation::Control {
   // characters count 240 (12 pt) or 210 (11 pt) twips, others half of that, plus
   // a margin, with a floor; any other size gives 600.
   static int FitGridColumnWidth(QStringView text, float fontSize);
+  // Width in twips of a grid column that shows each of `texts` whole in the
+  // grid's face: the widest as the face draws it, with the cell's padding and
+  // grid line.
+  int WholeTextsWidth(const QStringList& texts) const;
 
   // True while the own box is hidden: results go out only as events.
   bool HostMode() const;
@@ -158,6 +163,10 @@ class LookUpGridControl : public automation::Control {
   // Grid Height = rows x GridRowHeight + margin; the control's own height covers
   // the pop-up (GridTopOffset + grid Height).
   void sizeGridForRows(int rows, int margin = 20);
+  // Widens column `col` so that each of `texts` shows whole (WholeTextsWidth),
+  // and the grid by as much; a column that is wide enough, or hidden (10 twips),
+  // stays as it is. The control's own width then covers the grid.
+  void widenColumnFor(int col, const QStringList& texts);
 
   // Focus back from the grid: to the own box while it shows, else OutGridFocus.
   virtual void handFocusBack();
@@ -187,8 +196,13 @@ class LookUpGridControl : public automation::Control {
   void leaveGridUpwards();
   void stepRowUp();
   void stepRowDown();
+  // The control's own width reaches the grid's right edge, so that a grid a list
+  // widened for its texts is not cut at the control's design width; a narrower
+  // grid gives the design width back.
+  void coverGridWidth();
 
   QList<forms::TextBox*> OwnBoxes;
+  float DesignWidth = -1;  // the control's width before a grid widened it
   bool HideHeld = false;
   int NameColumn = 1;
   KeyRules Keys;

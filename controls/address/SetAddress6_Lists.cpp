@@ -124,12 +124,17 @@ void SetAddress6::PickPrefecture(int PickedRow) {
 // reading, column 1 the name, a designated city in blue.
 void SetAddress6::ShowCityRows(bool labelColumn) {
   const int n = int(std::min<size_t>(FilteredCityRows.size(), kFillRows));
+  QStringList labels, names;
   for (int i = 0; i < n; ++i) {
     const lookupdata::CityRow& row = FilteredCityRows[size_t(i)];
     const int64_t colour = row.Number != 0 ? kBlue : kBlack;
-    SetCell(i, 0, labelColumn ? row.PrefLabel : row.Reading, colour);
+    labels << (labelColumn ? row.PrefLabel : row.Reading);
+    names << row.Name;
+    SetCell(i, 0, labels.back(), colour);
     SetCell(i, 1, row.Name, colour);
   }
+  widenColumnFor(0, labels);
+  widenColumnFor(1, names);
 }
 
 int SetAddress6::ListCitiesOfPrefecture(int PrefNo, const QString& Prefix, const QString& PrefName,
@@ -300,16 +305,20 @@ void SetAddress6::FillTownRows(std::span<const lookupdata::TownRow> rows) {
   const int n = int(std::min<size_t>(rows.size(), kFillRows));
   CityNameGrid->setRows(n);
   QString longest;
+  QStringList names;
   for (int k = 0; k < n; ++k) {
     const lookupdata::TownRow& row = rows[size_t(k)];
     SetCell(k, 1, row.name, row.floorCount > 0 ? kBlue : kBlack);
     SetCell(k, 2, QString::number(row.position), -1);
     SetCell(k, 3, QString::number(row.floorCount), -1);
     if (row.name.size() > longest.size()) longest = row.name;
+    names << row.name;
   }
   const int w = FitGridColumnWidth(longest, GridFontSize);
   CityNameGrid->setColWidth(1, w);
   CityNameGrid->setWidth(w + 330);
+  // A name the face draws wider than the width rule allows still shows whole.
+  widenColumnFor(1, names);
 }
 
 void SetAddress6::ListTownsOfRun(int Count, qint64 Pos) {
@@ -442,15 +451,18 @@ void SetAddress6::ListBuildingFloors(int Floors, qint64 Pos, QString& Prefecture
   CityNameGrid->clear();
   CityNameGrid->setRows(kFloorRows);
   int row = 0;
+  QStringList floors;
   for (int i = 0; i < Floors && row < kFloorRows; ++i) {
     const lookupdata::TownRecord floor =
         lookupdata::AddressDataFile::readTownRecord(img.get(), Pos + lookupdata::addressfile::kTownSlot * i);
     if (!floor.read) continue;  // an unreadable record gives no floor
+    floors << QStringLiteral("(") + address::floorText(floor.name) + QStringLiteral(")");
     SetCell(row, 0, floor.postNum, -1);
-    SetCell(row, 1, QStringLiteral("(") + address::floorText(floor.name) + QStringLiteral(")"), -1);
+    SetCell(row, 1, floors.back(), -1);
     ++row;
   }
   CityNameGrid->setRows(row);
+  widenColumnFor(1, floors);
   showGrid(true);
   raisePush(6);
 }
@@ -492,6 +504,7 @@ void SetAddress6::ShowPrefTownRows(const std::vector<address::MatchedTown>& town
   CityNameGrid->clear();
   CityNameGrid->setRows(int(std::min<size_t>(towns.size(), kFillRows)));
   QString longest;
+  QStringList cities, names;
   int r = 0;
   for (const address::MatchedTown& t : towns) {
     if (r >= kFillRows) break;
@@ -507,11 +520,16 @@ void SetAddress6::ShowPrefTownRows(const std::vector<address::MatchedTown>& town
     SetCell(r, 2, QString::number(t.MatchedTownPos), -1);
     SetCell(r, 3, QString::number(t.MatchedTownFloors), -1);
     if (shown.size() > longest.size()) longest = shown;
+    cities << *it;
+    names << shown;
     ++r;
   }
   const int w = FitGridColumnWidth(longest, GridFontSize);
   CityNameGrid->setColWidth(1, w);
   CityNameGrid->setWidth(w + 1930);
+  // Names the face draws wider than the width rule allows still show whole.
+  widenColumnFor(0, cities);
+  widenColumnFor(1, names);
   ShownTownCount = r;
   ShowList(r, shownRowsFor(r), 5);
 }

@@ -209,6 +209,8 @@ void SetKanjiName::fillGrid(const QList<Row>& rows, const QStringList& col0, con
     NameGrid->setTextMatrix(r, 0, col0.value(r));
     if (!col1.isEmpty()) NameGrid->setTextMatrix(r, 1, col1.value(r));
   }
+  // A list of one column shows each reading or spelling whole (ヤマダハヤシ).
+  if (col1.isEmpty()) widenColumnFor(0, col0);
 }
 
 void SetKanjiName::showList(int mode) {
@@ -346,6 +348,8 @@ void SetKanjiName::SearchHeadKanji(int FirstSecond, const QString& KChr) {
   NameGrid->setColWidth(0, 900);
   NameGrid->setColWidth(1, 1200);
   NameGrid->setWidth(2450);
+  widenColumnFor(0, spellings);
+  widenColumnFor(1, readings);
   NameGrid->setLeft(isFamily(part) ? 0 : GridLeftOffset);
   showList(isFamily(part) ? 5 : 15);
 }

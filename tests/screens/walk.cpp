@@ -1,10 +1,12 @@
 // Walks every window and dialog of the program on a real screen and saves a
 // picture of each, for a person to look at: the entry window at its designed
-// size, enlarged and maximised, with its keyboards (a drag-out grid open) and a
-// calendar; the list window with the supplied member file, with its keyboard
-// (a drag-out grid open), maximised, and with 10,000 members; the prefecture chooser, the manual viewer, the
-// print set-up, the sort and find windows; the file dialogs and the messages of saving and ending. Run it in
-// a prepared working folder under an X server with a window manager (scripts/screenshots does all of that):
+// size, enlarged and maximised, with its keyboards (a drag-out grid open), the
+// name look-up's list of a six-kana reading and a calendar; the list window with
+// the supplied member file, with its keyboard (a drag-out grid open), maximised,
+// and with 10,000 members; the prefecture chooser, the manual viewer, the print
+// set-up, the sort and find windows; the file dialogs and the messages of saving
+// and ending. Run it in a prepared working folder under an X server with a
+// window manager (scripts/screenshots does all of that):
 //
 //   tavimo_screens <folder for the pictures>
 //
@@ -210,6 +212,13 @@ void walk() {
           [&] { shoot(&entry, QStringLiteral("02a-entry-keyboard-drag-out-ki")); });
   dragOut(entry.KeyBottonOCX1.get(), kKeyKa,
           [&] { shoot(&entry, QStringLiteral("02b-entry-keyboard-drag-out-ka")); });
+  // The name look-up's list for a reading typed so far: a reading of six kana
+  // (ヤマダハヤシ) shows whole.
+  entry.SetKanjiName1->call(QStringLiteral("SearchFirstName"),
+                            automation::Args{Variant(QString::fromUtf16(u"ヤマダハ"))});
+  if (entry.SetKanjiName1->control()) entry.SetKanjiName1->control()->raise();
+  shoot(&entry, QStringLiteral("02c-entry-name-look-up-six-kana"));
+  entry.SetKanjiName1->setProperty(QStringLiteral("GridVisible"), false);
 
   const double w0 = entry.width(), h0 = entry.height();
   entry.setWidth(w0 * 1.25);
