@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/Romaji.h"
+#include "core/TavimoBas.h"
+#include "core/TextRoutines.h"
 #include "platform/text/Cp932.h"
 
 namespace editing {
@@ -99,6 +101,25 @@ AddressTyping::Typed AddressTyping::typed(const QString& text) {
   if (at >= 0 && at < fixedKana.size() && fixedKana.mid(at, 1) == tail) return Typed::swallow;
   if (step == 1) cityKana = tail;
   return Typed::search;
+}
+
+// ---- the reading ------------------------------------------------------------------
+
+std::optional<ReadingKey> readingKey(const TextCaret& now, const QString& key) {
+  const QString sep(QChar(0x3000));
+  const int n = SplitToFields(Variant(now.text), Variant(sep));
+  if (n != 0 && n != 1) return std::nullopt;
+  const QString f = TavimoBas.FieldItems[0].toString().trimmed(), g = TavimoBas.FieldItems[1].toString().trimmed();
+  ReadingKey k;
+  k.family = n == 0 || now.caret == f.size();
+  k.half = (k.family ? f : g) + key;
+  if (n == 0)
+    k.text = {k.half, key.isEmpty() ? now.caret : int(k.half.size())};
+  else if (k.family)
+    k.text = {k.half + sep + g, int(k.half.size())};
+  else
+    k.text = {f + sep + k.half, int(f.size() + 1 + k.half.size())};
+  return k;
 }
 
 // ---- the postal number -------------------------------------------------------------

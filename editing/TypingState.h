@@ -104,6 +104,22 @@ class AddressTyping {
   Typed typed(const QString& text);
 };
 
+// ---- the reading ------------------------------------------------------------------
+
+// A kana, or a drag-out candidate of several, typed into the reading
+// "family U+3000 given": it goes at the end of the half that holds the caret
+// (the family half while the caret stands at its end or there is no given
+// half yet, else the given half), the halves trimmed and one U+3000 between
+// them, and the caret goes behind it. A key that adds nothing (Enter,
+// Backspace's search) rewrites the reading and leaves a caret in the family
+// half alone. Nothing for a reading of three parts or more.
+struct ReadingKey {
+  TextCaret text;
+  QString half;  // the half with the key: what the name look-up searches
+  bool family = true;
+};
+std::optional<ReadingKey> readingKey(const TextCaret& now, const QString& key);
+
 // ---- the postal number -------------------------------------------------------------
 
 struct PostalStep {

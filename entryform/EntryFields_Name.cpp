@@ -31,38 +31,15 @@ QString toKatakana(QString text) {
 }  // namespace
 
 void EntryFields::InputFuriganaChr(const QString& KeyChr) {
-  auto& B = TavimoBas;
   forms::TextBox* r = box(FieldReading);
-  const int c = r->selStart();
   const QString old = r->text();
-  const int n = SplitToFields(old, kSeparator);
-  const QString f = B.FieldItems[0].toString(), g = B.FieldItems[1].toString();
-  QString next, half;
-  int caret = 0;
-  bool family = true;
-  if (n == 0) {
-    half = next = f + KeyChr;
-    // The key goes to the half's end: the caret goes behind the whole key (a
-    // drag-out candidate of several kana too), wherever it stood; a key that
-    // adds nothing (Enter, Backspace) leaves it where it is.
-    caret = KeyChr.isEmpty() ? c : int(half.size());
-  } else if (n == 1 && c == f.size()) {
-    half = f + KeyChr;
-    next = half + kSeparator + g;
-    caret = int(half.size());
-  } else if (n == 1) {
-    half = g + KeyChr;
-    next = f + kSeparator + half;
-    caret = int(next.size());
-    family = false;
-  } else {
-    return;
-  }
+  const auto k = editing::readingKey({old, r->selStart()}, KeyChr);
+  if (!k) return;
   // The kana is written and recorded first, so that an undo takes back exactly it.
-  if (!writeField(FieldReading, next, caret)) return;
-  RecordBeforeData(FieldReading, old, next, int(old.size()));
-  w_.sites().SetKanjiName1->call(family ? QStringLiteral("SearchFirstName") : QStringLiteral("SearchSecondName"),
-                         automation::Args{Variant(half)});
+  if (!writeField(FieldReading, k->text.text, k->text.caret)) return;
+  RecordBeforeData(FieldReading, old, k->text.text, int(old.size()));
+  w_.sites().SetKanjiName1->call(k->family ? QStringLiteral("SearchFirstName") : QStringLiteral("SearchSecondName"),
+                                 automation::Args{Variant(k->half)});
 }
 
 void EntryFields::SearchKanjiName() {

@@ -174,17 +174,12 @@ void CellEditors::ResetAddressTypingState() { addressTyping.reset(TavimoBas.AdrS
 // it (or the reading has no given part yet), else the end of the given part.
 void CellEditors::SearchKanjiNameForCell(const QString& KeyChr) {
   forms::TextBox* e = editor(1);
-  const int c = e->selStart();
-  const int n = SplitToFields(e->text(), QString(kIdeographicSpace));
-  const QString f0 = field(0).trimmed(), f1 = field(1).trimmed();
-  const bool family = n == 0 || (n == 1 && f0.size() == c);
-  if (n != 0 && n != 1) return;  // three parts or more: the key is dropped
-  const QString t = (family ? f0 : f1) + KeyChr;
-  const QString text = n == 0 ? t : family ? t + kIdeographicSpace + f1 : f0 + kIdeographicSpace + t;
-  if (!fits(1, text)) return;
-  search(*w.sites().SetKanjiName1, family ? "SearchFirstName" : "SearchSecondName", t);
-  PlaceKanjiNameGrid(family ? 0 : 1, t);
-  setEditor(1, text, family && n == 1 ? int(t.size()) : int(text.size()));
+  // Three parts or more: the key is dropped.
+  const auto k = editing::readingKey({e->text(), e->selStart()}, KeyChr);
+  if (!k || !fits(1, k->text.text)) return;
+  search(*w.sites().SetKanjiName1, k->family ? "SearchFirstName" : "SearchSecondName", k->half);
+  PlaceKanjiNameGrid(k->family ? 0 : 1, k->half);
+  setEditor(1, k->text.text, k->text.caret);
 }
 
 void CellEditors::AddKanaToAddressCell(const QString& KeyChr) {

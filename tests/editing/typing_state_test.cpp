@@ -151,6 +151,41 @@ TEST(AddressTypingTest, ResetConfirmAndTyping) {
   EXPECT_EQ(a.typed(U(u"東京都港区ア")), T::none);
 }
 
+// The half that holds the caret takes the key at its end, and the caret goes
+// behind it wherever it stood (the same for the entry's reading and the cell's).
+TEST(ReadingKeyTest, TheKeyJoinsTheHalfThatHoldsTheCaret) {
+  struct Case {
+    const char16_t* text;
+    int caret;
+    const char16_t* key;
+    const char16_t* after;  // nullptr: the key is dropped
+    int caretAfter;
+    const char16_t* half;
+    bool family;
+  };
+  const Case cases[] = {
+      {u"ヤマ", 0, u"ダ", u"ヤマダ", 3, u"ヤマダ", true},  // the caret at the start still goes behind it
+      {u"ヤマ", 1, u"キョ", u"ヤマキョ", 4, u"ヤマキョ", true},
+      {u"ヤマ", 2, u"タロウ", u"ヤマタロウ", 5, u"ヤマタロウ", true},
+      {u"ヤマ　ハナ", 2, u"ダ", u"ヤマダ　ハナ", 3, u"ヤマダ", true},
+      {u"ヤマ　ハナ", 1, u"コ", u"ヤマ　ハナコ", 6, u"ハナコ", false},  // inside the family half: the given half
+      {u"ヤマ　ハナ", 4, u"コ", u"ヤマ　ハナコ", 6, u"ハナコ", false},
+      {u"ヤマダ", 3, u"　", u"ヤマダ　", 4, u"ヤマダ　", true},  // the separator is typed like a kana
+      {u"ヤマダ ハ", 5, u"ナ", u"ヤマダ　ハナ", 6, u"ハナ", false},  // an ASCII space becomes U+3000
+      {u"ヤマ", 1, u"", u"ヤマ", 1, u"ヤマ", true},                   // nothing added: the caret stays
+      {u"ア　イ　ウ", 5, u"エ", nullptr, 0, u"", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(U(c.text).toStdString() + " + " + U(c.key).toStdString());
+    const auto k = editing::readingKey({U(c.text), c.caret}, U(c.key));
+    ASSERT_EQ(k.has_value(), c.after != nullptr);
+    if (!k) continue;
+    EXPECT_EQ(k->text, (TextCaret{U(c.after), c.caretAfter}));
+    EXPECT_EQ(k->half, U(c.half));
+    EXPECT_EQ(k->family, c.family);
+  }
+}
+
 TEST(PostalKeyTest, DigitsAndTheHyphen) {
   struct Case {
     const char* text;
