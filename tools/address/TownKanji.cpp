@@ -192,9 +192,12 @@ void typeTown(Takes& takes, const QString& reading, qint64 position, int takenAf
 
 }  // namespace
 
-TakesByTyping takesByTyping(const AddressModel& model, const lookupdata::AddressDataFile& file,
+TakesByTyping takesByTyping(const AddressModel& model, const lookupdata::AddressDataFile& addresses,
                             const std::shared_ptr<const lookupdata::KanaKanjiTable>& table) {
   TakesByTyping result;
+  // One version of the file for every read, as a search takes it.
+  lookupdata::AddressDataFile file = addresses;
+  file.refresh();
   address::KanjiFinder finder;
   const auto describe = [&file](qint64 position) {
     const lookupdata::TownRecord r = file.readTownRecord(position);
