@@ -68,6 +68,18 @@ std::optional<TextCaret> asPostalNumber(const TextCaret& now) {
   return shaped;
 }
 
+TextCaret keptOfChange(const QString& before, const QString& now, const CharRule& rule, bool cutAtLimit) {
+  auto [head, put, tail] = changeBetween(before, now);
+  put = heldChars(put, rule);
+  const qsizetype room = head.size() + put.size() + tail.size();
+  if (cutAtLimit && rule.limit > 0 && room > rule.limit && room > before.size())
+    put.truncate(std::max<qsizetype>(0, rule.limit - head.size() - tail.size()));
+  TextCaret kept{head + put + tail, int(head.size() + put.size())};
+  if (rule.postalShape && isPostalNumberSoFar(before))
+    if (const auto shaped = asPostalNumber(kept)) kept = *shaped;
+  return kept;
+}
+
 std::optional<TextCaret> applyKey(const TextCaret& now, const CharRule& rule, const QString& key) {
   if (key.isEmpty() || key.contains(u',')) return std::nullopt;
   if (!rule.anyKey && !cp932::startsIn(key, rule.accepted)) return std::nullopt;

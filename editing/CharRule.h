@@ -87,6 +87,13 @@ struct TextChange {
 };
 TextChange changeBetween(const QString& before, const QString& now);
 
+// What a box of the rule keeps of a change from `before` to `now`: of what the
+// change put in, the characters the rule holds (a "," among them stays, for
+// the caller to refuse), cut at the rule's limit when `cutAtLimit` (never what
+// stood there), the caret behind it; a postal number that had its shape keeps
+// it, digits put in taking their "-".
+TextCaret keptOfChange(const QString& before, const QString& now, const CharRule& rule, bool cutAtLimit);
+
 // What can still become a postal number ("", "1", "123", "123-", "123-4567").
 bool isPostalNumberSoFar(const QString& text);
 // A text of at most seven digits and any "-" written as a postal number so far

@@ -74,21 +74,13 @@ void EntryFields::FieldChange(int field) {
   // What the change put in: the characters the field's rule holds, no more
   // than its length takes; a "," refuses the change whole.
   const editing::CharRule& rule = editing::fieldRule(field);
-  auto [head, put, tail] = editing::changeBetween(before, now);
-  bool taken = !put.contains(u',');
-  put = editing::heldChars(put, rule);
-  const qsizetype room = head.size() + put.size() + tail.size();
-  if (rule.limit > 0 && room > rule.limit && room > before.size())
-    put.truncate(std::max<qsizetype>(0, rule.limit - head.size() - tail.size()));
-  editing::TextCaret next{head + put + tail, int(head.size() + put.size())};
-  if (taken) taken = rule.range.holds(next.text);
-  // A postal number keeps its shape: digits put in take their "-" after the third.
-  if (taken && rule.postalShape && editing::isPostalNumberSoFar(before)) {
-    const auto shaped = editing::asPostalNumber(next);
-    taken = shaped.has_value();
-    if (shaped) next = *shaped;
-  }
-  if (!taken) next = {before, int(head.size())};
+  const editing::TextChange change = editing::changeBetween(before, now);
+  editing::TextCaret next = editing::keptOfChange(before, now, rule, true);
+  // A postal number keeps its shape; a month or a day its range.
+  const bool taken = !change.put.contains(u',') && rule.range.holds(next.text) &&
+                     (!rule.postalShape || !editing::isPostalNumberSoFar(before) ||
+                      editing::isPostalNumberSoFar(next.text));
+  if (!taken) next = {before, int(change.head.size())};
   if (next.text == now) {
     accepted_[size_t(field)] = now;
     return;

@@ -398,13 +398,7 @@ void CellEditors::InpuTxt_Change(int Index) {
   const QString now = e->text();
   // Of what the edit put in, the characters the column's rule holds go in (no
   // letter into a number column, no line break anywhere); a postal number keeps its shape.
-  const editing::CharRule& rule = editing::columnRule(Index);
-  const auto [head, put, tail] = editing::changeBetween(lastText_, now);
-  const QString held = editing::heldChars(put, rule);
-  editing::TextCaret next{now, e->selStart()};
-  if (held != put) next = {head + held + tail, int(head.size() + held.size())};
-  if (rule.postalShape && editing::isPostalNumberSoFar(lastText_))
-    if (const auto shaped = editing::asPostalNumber(next)) next = *shaped;
+  const editing::TextCaret next = editing::keptOfChange(lastText_, now, editing::columnRule(Index), false);
   if (storable(Index, lastText_, next.text)) {
     if (next.text != now) {
       setEditor(Index, next.text, next.caret);
