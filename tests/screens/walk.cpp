@@ -1,12 +1,13 @@
 // Walks every window and dialog of the program on a real screen and saves a
 // picture of each, for a person to look at: the entry window at its designed
 // size, enlarged and maximised, with its keyboards (a drag-out grid open), the
-// name look-up's list of a six-kana reading and a calendar; the list window with
-// the supplied member file, with its keyboard (a drag-out grid open), maximised,
-// and with 10,000 members; the prefecture chooser, the manual viewer, the print
-// set-up, the sort and find windows; the file dialogs and the messages of saving
-// and ending. Run it in a prepared working folder under an X server with a
-// window manager (scripts/screenshots does all of that):
+// name look-up's list of a six-kana reading, the address look-up's list of long
+// building names and a calendar; the list window with the supplied member file,
+// with its keyboard (a drag-out grid open), maximised, and with 10,000 members;
+// the prefecture chooser, the manual viewer, the print set-up, the sort and find
+// windows; the file dialogs and the messages of saving and ending. Run it in a
+// prepared working folder under an X server with a window manager
+// (scripts/screenshots does all of that):
 //
 //   tavimo_screens <folder for the pictures>
 //
@@ -219,6 +220,18 @@ void walk() {
   if (entry.SetKanjiName1->control()) entry.SetKanjiName1->control()->raise();
   shoot(&entry, QStringLiteral("02c-entry-name-look-up-six-kana"));
   entry.SetKanjiName1->setProperty(QStringLiteral("GridVisible"), false);
+  // The address look-up's towns of 東京都 for アカサカ (method 4): long building
+  // names show whole.
+  entry.SetAddress61->setProperty(QStringLiteral("SearchAdrType"), Variant(int16_t(4)));
+  entry.SetAddress61->setProperty(QStringLiteral("CurrentPrefecture"), Variant(int16_t(13)));
+  entry.SetAddress61->call(QStringLiteral("SearchAddress"),
+                           automation::Args{Variant(QString::fromUtf16(u"アカサカ"))});
+  if (entry.SetAddress61->control()) entry.SetAddress61->control()->raise();
+  shoot(&entry, QStringLiteral("02d-entry-address-look-up-long-names"));
+  entry.SetAddress61->setProperty(QStringLiteral("GridVisible"), false);
+  entry.SetAddress61->setProperty(QStringLiteral("SearchAdrType"), Variant(TavimoBas.AdrSearchMethod));
+  entry.SetAddress61->setProperty(QStringLiteral("CurrentPrefecture"),
+                                  Variant(TavimoBas.DefaultPrefNo.toInt16()));
 
   const double w0 = entry.width(), h0 = entry.height();
   entry.setWidth(w0 * 1.25);
