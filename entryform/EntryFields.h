@@ -43,9 +43,11 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget {
   void bindLookUps();
   // ---- the boxes and the active field ------------------------------------
   // FuriganaNameTxt_Change ... BarthDayTxt_Change: the box's rule on a change
-  // that the user made (typing, pasting, an input method). A ",", a date box's
-  // non-digit or a month or day out of range is refused; text beyond the
-  // field's length is cut from what was put in, never from what stood there.
+  // that the user made (typing, pasting, an input method). Of what was put in,
+  // only the characters of the field's class go in (no control character in
+  // any field); a "," or a month or day out of range refuses the change; text
+  // beyond the field's length is cut from what was put in, never from what
+  // stood there; the postal number keeps its shape.
   void FieldChange(int field);
   // FuriganaNameTxt_GotFocus ... BarthDayTxt_GotFocus: the field becomes active.
   void FieldGotFocus(int field);

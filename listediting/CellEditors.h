@@ -12,7 +12,8 @@
 // Every change of a grid cell that this editing makes puts the cell's previous
 // text on the list's cell undo history and counts as an edit of the list; keys
 // change only the editor, whose text reaches the cell when it is committed.
-// No text longer than its column takes, and no ",", ever enters a cell.
+// No text longer than its column takes, no ",", and no character outside its
+// column's class ever enters a cell.
 //
 // The list window owns one CellEditors and forwards its controls' events here;
 // the look-up kit reports the look-ups' and calendars' events through Sink. The
@@ -96,7 +97,8 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget {
   void InpuTxt_KeyUp(int Index, int KeyCode, int Shift);
   void InpuTxt_LostFocus(int Index);
   void InpuTxt_GotFocus(int Index);
-  // A change of the editor's text by the user (typing, pasting, an input method).
+  // A change of the editor's text by the user (typing, pasting, an input method):
+  // of what it put in, the characters of the column's class go in.
   void InpuTxt_Change(int Index);
   void MoveCellEditorNext(int Col);
   void MoveCellEditorPrev(int Col);
