@@ -117,4 +117,22 @@ TEST_F(CellHostTest, ACommitStoresTheEditRecordsItAndKeepsTheColumnsCharacters) 
   EXPECT_EQ(host.edits, 1);
 }
 
+// The number pad's keys and command words on the open editor, by the
+// column's rule row (a join month: digits appended, two at most).
+TEST_F(CellHostTest, NumberPadKeysEditTheOpenEditorByTheColumnsRow) {
+  host.grid()->setTextMatrix(2, 9, "");
+  forms::TextBox& month = open(2, 9);
+  struct Step {
+    const char* key;
+    const char* text;
+  };
+  const Step steps[] = {{"1", "1"}, {"a", "1"}, {"2", "12"}, {"3", "12"}, {"BS", "1"},
+                        {"Del", "1"}, {"0", "10"}, {"Clear", ""}};
+  for (const Step& s : steps) {
+    cells.KanaABCQuorinOCX1_mnOutputChr(QString::fromLatin1(s.key));
+    EXPECT_EQ(month.text(), s.text) << s.key;
+  }
+  EXPECT_EQ(host.grid()->textMatrix(2, 9), "");  // keys change only the editor
+}
+
 }  // namespace
