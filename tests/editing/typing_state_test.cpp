@@ -5,12 +5,11 @@
 
 #include "editing/Tables.h"
 #include "editing/TypingState.h"
+#include "support/TestFiles.h"
 
 namespace {
 
 using editing::TextCaret;
-
-QString U(const char16_t* s) { return QString::fromUtf16(s); }
 
 // Keys into one box and another: the run starts anew at a caret that did not
 // move one place on, and in another box (which hides the other's picker).
