@@ -128,6 +128,7 @@ std::optional<PostalStep> postalKey(const QString& text, const QString& key) {
   PostalStep step;
   if (cp932::startsIn(key, cp932::kDigits)) {
     step.text.text = text + key;
+    if (step.text.text.size() >= 4 && step.text.text.at(3) != u'-') step.text.text.insert(3, u'-');
     if (step.text.text.size() == 3) step.text.text += u'-';
     step.search = true;
   } else if (key.startsWith(u'-')) {

@@ -127,8 +127,9 @@ struct PostalStep {
   bool search = false;  // a digit: the look-up lists the numbers beginning so
 };
 // A key into the postal number: a digit goes at the end with the "-" after the
-// third, a "-" stands after the third digit only; a key that would spoil the
-// shape, or any other key, is refused.
+// third (put back when a Backspace took it: "123" and 4 give "123-4"), a "-"
+// stands after the third digit only; a key that would spoil the shape, or any
+// other key, is refused.
 std::optional<PostalStep> postalKey(const QString& text, const QString& key);
 
 // ---- Backspace and Delete ----------------------------------------------------------

@@ -114,13 +114,10 @@ void CellEditors::KanjiNameEnterLookup() {
 // numbers beginning so; a digit that would spoil the number's shape is refused.
 void CellEditors::PostNumDigitLookup(QChar typed) {
   AdrEditReady = 0;
-  if (!typed.isDigit() || typed.unicode() >= 128) return;
-  QString next = editor(3)->text() + typed;
-  if (next.size() >= 4 && next.at(3) != u'-') next.insert(3, u'-');
-  if (next.size() == 3) next += u'-';
-  if (!editing::isPostalNumberSoFar(next)) return;
-  prepareText(next);
-  search(*w.sites().SetPostNum41, "SetPostNum", next);
+  const auto step = editing::postalKey(editor(3)->text(), QString(typed));
+  if (!step || !step->search) return;  // a digit only: the "-" types itself
+  prepareText(step->text.text);
+  search(*w.sites().SetPostNum41, "SetPostNum", step->text.text);
   PlacePostNumGrid();
 }
 

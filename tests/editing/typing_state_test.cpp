@@ -198,6 +198,7 @@ TEST(PostalKeyTest, DigitsAndTheHyphen) {
       {"107", u"-", "107-", false},    {"10", u"-", nullptr, false},
       {"107-", u"-", nullptr, false},  {"1", u"a", nullptr, false},
       {"1", u"丁目", nullptr, false},  {"1", u"１", nullptr, false},
+      {"123", u"4", "123-4", true},    // the "-" a Backspace took comes back
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " + " + U(c.key).toStdString());

@@ -116,6 +116,18 @@ TEST_F(EntryBackspace, BackspaceAndDeleteInTheOtherFields) {
   }
 }
 
+// Fault: a Backspace that took the postal number's "-" left a digit typed
+// next refused; the "-" comes back before it.
+TEST_F(EntryBackspace, TheNextDigitAfterTheHyphenWasTakenBringsItBack) {
+  clickBox(w->fields->box(FieldPostNum));
+  keypadDigits("107");
+  ASSERT_EQ(w->fields->box(FieldPostNum)->text(), "107-");
+  keyboardButton("mkDeleteLeftCmd");
+  EXPECT_EQ(w->fields->box(FieldPostNum)->text(), "107");
+  keypadDigits("0052");
+  EXPECT_EQ(w->fields->box(FieldPostNum)->text(), "107-0052");
+}
+
 TEST_F(EntryBackspace, BothKeysHideTheSingleKanjiGrid) {
   auto* kanji = grid(w->InsertKanjiCtl1, "InsertNameGrid");
   keyboardLabel("InsertChrLbl");
