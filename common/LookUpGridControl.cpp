@@ -123,9 +123,11 @@ void LookUpGridControl::showGrid(bool shown) {
 
 void LookUpGridControl::coverGridWidth() {
   if (!Grid) return;
-  if (DesignWidth < 0) DesignWidth = widthTwips();
-  const float width = std::max(DesignWidth, float(Grid->left() + Grid->width()));
-  if (width != widthTwips()) setSizeTwips(width, heightTwips());
+  // A width this did not set (the design's, or one the host gave) is the one to
+  // come back to.
+  if (DesignWidth < 0 || widthTwips() != CoveredWidth) DesignWidth = widthTwips();
+  CoveredWidth = std::max(DesignWidth, float(Grid->left() + Grid->width()));
+  if (CoveredWidth != widthTwips()) setSizeTwips(CoveredWidth, heightTwips());
 }
 
 void LookUpGridControl::settleGrid() {

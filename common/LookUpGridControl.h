@@ -203,6 +203,7 @@ class LookUpGridControl : public automation::Control {
 
   QList<forms::TextBox*> OwnBoxes;
   float DesignWidth = -1;  // the control's width before a grid widened it
+  float CoveredWidth = -1;  // the width the grid last asked for
   bool HideHeld = false;
   int NameColumn = 1;
   KeyRules Keys;
