@@ -178,15 +178,23 @@ void LookUpGridControl::sizeGridForRows(int rows, int margin) {
   coverGridWidth();
 }
 
-int LookUpGridControl::WholeTextsWidth(const QStringList& texts) const {
-  if (!Grid) return 0;
+int LookUpGridControl::WholeTextsWidth(const QStringList& texts, int least) const {
+  if (!Grid) return least;
   // A cell draws its text inside a padding of 2 pixels and its grid line; one
   // pixel more keeps the last glyph clear of the line.
   constexpr int kCellPixels = 4;
-  const QFontMetricsF metrics(Grid->font());
+  const QFont font = Grid->font();
+  const QFontMetricsF metrics(font);
+  // No character of code page 932 (all a data file holds) is wider than the
+  // em: a text whose characters fit at an em each fits without being laid out.
+  // Laying out every name of a list of hundreds would cost more than the list.
+  const qreal em = std::max<qreal>(metrics.maxWidth(), font.pixelSize());
+  const qreal room = forms::twipsToPixels(least) - kCellPixels;
   qreal widest = 0;
-  for (const QString& t : texts) widest = std::max(widest, metrics.horizontalAdvance(t));
-  return int(forms::pixelsToTwips(std::ceil(widest) + kCellPixels));
+  for (const QString& t : texts)
+    if (t.size() * em > room) widest = std::max(widest, metrics.horizontalAdvance(t));
+  if (widest == 0) return least;
+  return std::max(least, int(forms::pixelsToTwips(std::ceil(widest) + kCellPixels)));
 }
 
 void LookUpGridControl::widenColumnFor(int col, const QStringList& texts) {
@@ -194,7 +202,7 @@ void LookUpGridControl::widenColumnFor(int col, const QStringList& texts) {
   const int now = Grid->colWidth(col);
   // A column 10 twips wide is a hidden one: it keeps its texts out of sight.
   if (now <= kHiddenColumn) return;
-  const int need = WholeTextsWidth(texts);
+  const int need = WholeTextsWidth(texts, now);
   if (need <= now) return;
   Grid->setColWidth(col, need);
   Grid->setWidth(Grid->width() + need - now);

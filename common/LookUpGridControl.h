@@ -104,8 +104,8 @@ class LookUpGridControl : public automation::Control {
   static int FitGridColumnWidth(QStringView text, float fontSize);
   // Width in twips of a grid column that shows each of `texts` whole in the
   // grid's face: the widest as the face draws it, with the cell's padding and
-  // grid line.
-  int WholeTextsWidth(const QStringList& texts) const;
+  // grid line, and at least `least`.
+  int WholeTextsWidth(const QStringList& texts, int least = 0) const;
 
   // True while the own box is hidden: results go out only as events.
   bool HostMode() const;
