@@ -53,6 +53,9 @@ void LookUpGridControl::LetGridFont(float size) {
     GridFontSize = size;
     // Rows follow the font: the height rule must use the rows as they now are.
     readGridRowHeight();
+    // The face is made ready here, as the host sets the font at load, not by
+    // the first list that measures a text in it.
+    QFontMetricsF(Grid->font()).horizontalAdvance(QStringLiteral(u"アあ亜Ａ1"));
   }
   propertyChanged(QStringLiteral("GridFont"));
 }
