@@ -14,12 +14,12 @@
 #include "platform/forms/Controls.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Events.h"
+#include "platform/text/CharClass.h"
 
 namespace {
 
 constexpr int64_t kBoxWhite = 0xFFFFFF;
 constexpr int64_t kBoxActive = 0x97FFFF;
-constexpr char16_t kIdeographicSpace = u'\u3000';
 
 using edithistory::fieldHistory;
 
@@ -346,15 +346,15 @@ void EntryFields::backSpaceReading() {
   forms::TextBox* r = box(FieldReading);
   const QString R = r->text();
   const int nR = int(R.size());
-  const int s = SplitToFields(R, QString(kIdeographicSpace));
+  const int s = SplitToFields(R, QString(cp932::kIdeographicSpace));
   const QString F0 = B.FieldItems[0].toString(), F1 = B.FieldItems[1].toString();
   const int L0 = int(F0.size()), L1 = int(F1.size());
   const int c = r->selStart();
   const QString K = box(FieldName)->text();
   const int nK = int(K.size());
-  SplitToFields(K, QString(kIdeographicSpace));
+  SplitToFields(K, QString(cp932::kIdeographicSpace));
   const QString K0 = B.FieldItems[0].toString(), K1 = B.FieldItems[1].toString();
-  const QString sep(kIdeographicSpace);
+  const QString sep(cp932::kIdeographicSpace);
   auto nameSearch = [this] {
     if (!insertMode() && !kataKanaInput()) SearchKanjiName();
   };

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr char16_t kIdeographicSpace = u'\u3000';
 // The picker's place behind a wide and a narrow character of a box (twips).
 constexpr double kWideWidth = 240, kNarrowWidth = 180;
 
@@ -42,7 +41,7 @@ void EntryFields::InsertChrAtCaret(const QString& KeyChr) {
     if (writeField(n, k.text(), caret)) {
       RecordBeforeData(n, old, k.text(), int(old.size()));
       if (reading) {
-        const QString name = box(FieldName)->text() + kIdeographicSpace;
+        const QString name = box(FieldName)->text() + cp932::kIdeographicSpace;
         writeField(FieldName, name, int(name.size()));
         kanjiRun.runStart = kanjiRun.lastCaret = caret;
       }

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "core/TavimoBas.h"
+#include "platform/forms/Fonts.h"
 
 namespace {
 
-const QString kFont = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr int64_t kGrey = 0xE0E0E0;
 
 // The picture area's interior scale, and the text surface's (whatever its size).
@@ -28,17 +28,17 @@ Manual3Frm::Manual3Frm() {
   setBorderStyle(forms::vbFixedSingle);
   setClientSize(13110, 9705);
   setBackColor(kGrey);
-  setFont(kFont, 9);
+  setFont(forms::kDefaultFaceName, 9);
 
   Label1 = new forms::Label(this);
-  Label1->setFont(kFont, 18);
+  Label1->setFont(forms::kDefaultFaceName, 18);
   Label1->setCaption(QStringLiteral("Tavimo操作マニュアル"));
   Label1->setBounds(0, 0, 3855, 375);
   Label1->setBackColor(kGrey);
   Label1->setForeColor(0xC000C0);
 
   ItemNameLbl = new forms::Label(this);
-  ItemNameLbl->setFont(kFont, 14.25, true);
+  ItemNameLbl->setFont(forms::kDefaultFaceName, 14.25, true);
   ItemNameLbl->setBounds(5460, 60, 4155, 315);
   ItemNameLbl->setBackColor(kGrey);
   ItemNameLbl->setForeColor(0xC00000);
@@ -48,7 +48,7 @@ Manual3Frm::Manual3Frm() {
   IndexGrid->setTop(540);
   IndexGrid->setWidth(3975);
   IndexGrid->setHeight(8835);
-  IndexGrid->setFontName(kFont);
+  IndexGrid->setFontName(forms::kDefaultFaceName);
   IndexGrid->setFontSize(11.25);
   IndexGrid->setFontBold(true);
   IndexGrid->setFixedRows(0);
@@ -66,7 +66,7 @@ Manual3Frm::Manual3Frm() {
   DocPic->setBorderStyle(0);
   DocPic->setBackColor(0xFFFFFF);
   DocPic->setBounds(0, 0, backUnitsX(8595), backUnitsY(8895));
-  DocPic->setFont(kFont, 11);
+  DocPic->setFont(forms::kDefaultFaceName, 11);
   DocPic->setForeColor(0x000000);
 
   DocImg = new forms::Image(DocPic);
@@ -80,7 +80,7 @@ Manual3Frm::Manual3Frm() {
   VScroll1->setLargeChange(4);
 
   CloseCmd = new forms::Command3D(this);
-  CloseCmd->setFont(kFont, 9.75, true);
+  CloseCmd->setFont(forms::kDefaultFaceName, 9.75, true);
   CloseCmd->setCaption(QStringLiteral("閉じる(&C)"));
   CloseCmd->setBounds(11400, 120, 1335, 375);
 

@@ -6,10 +6,10 @@
 
 #include "core/TavimoBas.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/Fonts.h"
 
 namespace {
 
-const QString kFont = QStringLiteral("ＭＳ Ｐゴシック");
 
 struct PrintItem {
   const char16_t* name;
@@ -55,7 +55,7 @@ bool wholeNumber(const QString& text, int16_t& out) {
 
 forms::Label* makeLabel(QWidget* parent, const QString& caption, double size, bool bold) {
   auto* l = new forms::Label(parent);
-  l->setFont(kFont, size, bold);
+  l->setFont(forms::kDefaultFaceName, size, bold);
   l->setCaption(caption);
   l->setForeColor(0xC00000);
   l->setBackStyle(0);
@@ -69,7 +69,7 @@ PrintFrm::PrintFrm() {
   setBorderStyle(forms::vbFixedSingle);
   setClientSize(8925, 3960);
   setBackColor(0xFFC0C0);
-  setFont(kFont, 9);
+  setFont(forms::kDefaultFaceName, 9);
 
   Label1 = makeLabel(this, QStringLiteral("印刷項目の選択"), 14.25, true);
   Label1->setBounds(1080, 60, 2295, 315);
@@ -83,7 +83,7 @@ PrintFrm::PrintFrm() {
   DataGrid->setTop(480);
   DataGrid->setWidth(8775);
   DataGrid->setHeight(2595);
-  DataGrid->setFontName(kFont);
+  DataGrid->setFontName(forms::kDefaultFaceName);
   DataGrid->setFontSize(9);
   DataGrid->setRows(11);
   DataGrid->setCols(22);
@@ -95,24 +95,24 @@ PrintFrm::PrintFrm() {
   Label2 = makeLabel(StartEndFlm, QStringLiteral("印刷開始番号"), 9.75, true);
   Label2->setBounds(180, 240, 1335, 255);
   StartNumTxt = new forms::TextBox(StartEndFlm);
-  StartNumTxt->setFont(kFont, 9.75);
+  StartNumTxt->setFont(forms::kDefaultFaceName, 9.75);
   StartNumTxt->setAlignment(2);
   StartNumTxt->setBounds(1620, 240, 975, 270);
   StartNumTxt->setText(QStringLiteral("1"));
   Label3 = makeLabel(StartEndFlm, QStringLiteral("印刷終了番号"), 9.75, true);
   Label3->setBounds(2820, 240, 1335, 255);
   EndNumTxt = new forms::TextBox(StartEndFlm);
-  EndNumTxt->setFont(kFont, 9.75);
+  EndNumTxt->setFont(forms::kDefaultFaceName, 9.75);
   EndNumTxt->setAlignment(2);
   EndNumTxt->setBounds(4260, 240, 1035, 270);
   EndNumTxt->setText(QStringLiteral("1"));
 
   PrintCmd = new forms::CommandButton(this);
-  PrintCmd->setFont(kFont, 9.75, true);
+  PrintCmd->setFont(forms::kDefaultFaceName, 9.75, true);
   PrintCmd->setCaption(QStringLiteral("印刷"));
   PrintCmd->setBounds(5820, 3360, 1035, 375);
   CloseCmd = new forms::CommandButton(this);
-  CloseCmd->setFont(kFont, 9.75, true);
+  CloseCmd->setFont(forms::kDefaultFaceName, 9.75, true);
   CloseCmd->setCaption(QStringLiteral("閉じる"));
   CloseCmd->setBounds(7440, 3360, 1095, 375);
 

@@ -1,10 +1,10 @@
 #include "entryform/SelectPrerecFrm.h"
 
 #include "core/TavimoBas.h"
+#include "platform/forms/Fonts.h"
 
 namespace {
 
-const QString kFont = QStringLiteral("ＭＳ Ｐゴシック");
 
 // Where each prefecture's label stands on the map (left, top in twips).
 struct LabelPlace {
@@ -28,21 +28,21 @@ SelectPrerecFrm::SelectPrerecFrm() {
   setCaption(QStringLiteral("地域選択"));
   setBorderStyle(forms::vbFixedSingle);
   setClientSize(9795, 7890);
-  setFont(kFont, 9);
+  setFont(forms::kDefaultFaceName, 9);
 
   JapanImg = new forms::Image(this);
   JapanImg->setBounds(-420, 0, 10395, 7875);
   JapanImg->setStretch(true);
 
   Label1 = new forms::Label(this);
-  Label1->setFont(kFont, 18);
+  Label1->setFont(forms::kDefaultFaceName, 18);
   Label1->setCaption(QStringLiteral("住所入力の都道府県を設定してください。"));
   Label1->setBounds(360, 540, 6495, 495);
   Label1->setBackColor(0xFFC0C0);
   Label1->setForeColor(0xC00000);
 
   KanaHdLbl = new forms::Label(this);
-  KanaHdLbl->setFont(kFont, 14.25, true);
+  KanaHdLbl->setFont(forms::kDefaultFaceName, 14.25, true);
   KanaHdLbl->setCaption(QStringLiteral("選択地域"));
   KanaHdLbl->setBounds(2400, 1680, 1575, 315);
   KanaHdLbl->setBackColor(0xFFE8A8);
@@ -50,13 +50,13 @@ SelectPrerecFrm::SelectPrerecFrm() {
   KanaHdLbl->setAlignment(2);
 
   AreaNameTxt = new forms::TextBox(this);
-  AreaNameTxt->setFont(kFont, 14.25, true);
+  AreaNameTxt->setFont(forms::kDefaultFaceName, 14.25, true);
   AreaNameTxt->setBounds(2220, 2040, 2115, 435);
   AreaNameTxt->setForeColor(0xC00000);
 
   for (int i = 0; i < 47; ++i) {
     auto* l = PrefecLbl.add(i, new forms::Label(this));
-    l->setFont(kFont, 9.75);
+    l->setFont(forms::kDefaultFaceName, 9.75);
     l->setCaption(TavimoBas.PrefNames[i]);
     l->setBorderStyle(1);
     l->setAlignment(2);
@@ -68,11 +68,11 @@ SelectPrerecFrm::SelectPrerecFrm() {
   PrefecLbl.connect(&forms::Label::Click, this, [this](int i) { PrefecLbl_Click(i); });
 
   OKCmd = new forms::Command3D(this);
-  OKCmd->setFont(kFont, 11.25, true);
+  OKCmd->setFont(forms::kDefaultFaceName, 11.25, true);
   OKCmd->setCaption(QStringLiteral("OK(&Y)"));
   OKCmd->setBounds(7440, 5880, 1635, 435);
   CancelCmd = new forms::Command3D(this);
-  CancelCmd->setFont(kFont, 11.25, true);
+  CancelCmd->setFont(forms::kDefaultFaceName, 11.25, true);
   CancelCmd->setCaption(QStringLiteral("ｷｬﾝｾﾙ(&C)"));
   CancelCmd->setBounds(7440, 6540, 1635, 435);
   connect(OKCmd, &forms::Command3D::Click, this, &SelectPrerecFrm::OKCmd_Click);

@@ -21,13 +21,13 @@
 #include "platform/forms/Events.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/text/Cp932.h"
+#include "platform/forms/Fonts.h"
 
 using namespace entrycolours;
 
 namespace {
 
 const QString kTitle = QStringLiteral("Tavimo");
-const QString kFont = QStringLiteral("ＭＳ Ｐゴシック");
 const QString kFileLabel = QStringLiteral("現在のﾌｧｲﾙ：");
 
 QString asText(const Variant& v) { return v.toString(); }
@@ -59,7 +59,7 @@ TavimoMainFrm::TavimoMainFrm() : CommonDialog1(this) {
   setCaption(kTitle);
   setBorderStyle(forms::vbSizable);
   setBackColor(0xFFF4EC);
-  setFont(kFont, 9);
+  setFont(forms::kDefaultFaceName, 9);
   setClientSize(15240, 11115);
   createSites();
   buildControls();
@@ -80,7 +80,7 @@ void TavimoMainFrm::createSites() {
 void TavimoMainFrm::buildControls() {
   auto label = [this](QWidget* parent, const QString& caption, double size, bool bold) {
     auto* l = new forms::Label(parent);
-    l->setFont(kFont, size, bold);
+    l->setFont(forms::kDefaultFaceName, size, bold);
     l->setCaption(caption);
     l->setBackStyle(0);
     l->setForeColor(kHeaderFore);
@@ -94,18 +94,18 @@ void TavimoMainFrm::buildControls() {
   auto unit = [&](const QString& caption) { return label(this, caption, 12, true); };
   auto box = [this](double size = 12) {
     auto* t = new forms::TextBox(this);
-    t->setFont(kFont, size);
+    t->setFont(forms::kDefaultFaceName, size);
     return t;
   };
   auto command = [this](QWidget* parent, const QString& caption) {
     auto* c = new forms::Command3D(parent);
-    c->setFont(kFont, 11.25, true);
+    c->setFont(forms::kDefaultFaceName, 11.25, true);
     c->setCaption(caption);
     return c;
   };
   auto frame = [this]() {
     auto* f = new forms::Frame3D(this);
-    f->setFont(kFont, 9);
+    f->setFont(forms::kDefaultFaceName, 9);
     return f;
   };
   auto toggle = [&](QWidget* parent, const QString& caption, double l, double t, double w, double h) {
@@ -117,7 +117,7 @@ void TavimoMainFrm::buildControls() {
   };
 
   MainHeaderPnl = new forms::Panel3D(this);
-  MainHeaderPnl->setFont(kFont, 18, true);
+  MainHeaderPnl->setFont(forms::kDefaultFaceName, 18, true);
   MainHeaderPnl->setCaption(kTitle);
   MainHeaderPnl->setForeColor(0xC00000);
   InputNumHdLbl = header(QStringLiteral("番号"));
@@ -168,7 +168,7 @@ void TavimoMainFrm::buildControls() {
   BarthDayTxt = box();
   Hi2Lbl = unit(QStringLiteral("日"));
   GenerationCmb = new forms::ComboBox(this, 2);
-  GenerationCmb->setFont(kFont, 12);
+  GenerationCmb->setFont(forms::kDefaultFaceName, 12);
   FastLateFlm = frame();
   SelectAdrFlm = frame();
   AlphaKanaFlm = frame();

@@ -9,26 +9,24 @@
 #include "editing/CharRule.h"
 #include "editing/Tables.h"
 #include "listediting/CellEditors.h"
+#include "listediting/CellFields.h"
 #include "listediting/CellHost.h"
 #include "lookupkit/LookUpKit.h"
 #include "platform/automation/ControlSite.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Timer.h"
+#include "platform/text/CharClass.h"
 
 namespace {
 
-const QChar kIdeographicSpace(0x3000);
+using cellfields::field;
+using cellfields::fits;
 
 void search(automation::ControlSite& site, const char* method, const QString& text) {
   automation::Args a{Variant(text)};
   site.call(QString::fromLatin1(method), a);
 }
-
-QString field(int i) { return TavimoBas.FieldItems[i].toString(); }
-
-// Whether a prepared text may stand in column col.
-bool fits(int col, const QString& text) { return editing::fitsRule(text, editing::columnRule(col)); }
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "editing/CharRule.h"
 #include "editing/Tables.h"
 #include "listediting/CellEditors.h"
+#include "listediting/CellFields.h"
 #include "listediting/CellHost.h"
 #include "lookupkit/LookUpKit.h"
 #include "platform/automation/ControlSite.h"
@@ -19,23 +20,21 @@
 #include "platform/forms/Timer.h"
 #include "platform/forms/Clock.h"
 #include "platform/text/Cp932.h"
+#include "platform/text/CharClass.h"
 
 namespace {
 
-const QChar kIdeographicSpace(0x3000);
 constexpr double kPickerBelowLimit = 6720;  // an editor lower than this gets the picker above it
-constexpr double kWideWidth = 210, kNarrowWidth = 120;
+constexpr double kCellWideWidth = 210, kCellNarrowWidth = 120;
 constexpr int kCalendarOffset = 300;
 
-QString field(int i) { return TavimoBas.FieldItems[i].toString(); }
+using cellfields::field;
+using cellfields::fits;
 
 bool servesKana(int col) { return editing::columnRule(col).kanjiInsert; }
 
 // The cell the picker was filled for, as one number.
 int cellKey(int row, int col) { return row * 32 + col; }
-
-// Whether a whole text may stand in column col.
-bool fits(int col, const QString& text) { return editing::fitsRule(text, editing::columnRule(col)); }
 
 }  // namespace
 
@@ -75,7 +74,7 @@ void CellEditors::InputKanaToCell(const QString& KeyChr) {
       if (fits(col, k.text())) {
         setEditor(col, k.text(), caret);
         if (col == 1) {
-          putResult(2, w.grid()->textMatrix(CurrentRow, 2) + kIdeographicSpace);
+          putResult(2, w.grid()->textMatrix(CurrentRow, 2) + cp932::kIdeographicSpace);
           kanjiRun.runStart = kanjiRun.lastCaret = caret;
         }
       }
@@ -96,7 +95,7 @@ void CellEditors::InputKanaToCell(const QString& KeyChr) {
 
 double CellEditors::CalcInsertKanjiGridPos(const QString& Text) {
   forms::TextBox* e = servesKana(CurrentCol) ? editor(CurrentCol) : nullptr;
-  return e ? editing::pickerLeft(e->left(), Text, kWideWidth, kNarrowWidth) : 0;
+  return e ? editing::pickerLeft(e->left(), Text, kCellWideWidth, kCellNarrowWidth) : 0;
 }
 
 void CellEditors::PlaceInsertKanjiGrid() {
@@ -143,12 +142,12 @@ void CellEditors::nameResult(int firstOrSecond, const QString& kana, const QStri
   if ((col != 1 && col != 2) || !open_ || (firstOrSecond != 1 && firstOrSecond != 2)) return;
   const int other = col == 1 ? 2 : 1;
   const QString mine = col == 1 ? kana : kanji, theirs = col == 1 ? kanji : kana;
-  QString editorText = mine + kIdeographicSpace, cellText = theirs + kIdeographicSpace;
+  QString editorText = mine + cp932::kIdeographicSpace, cellText = theirs + cp932::kIdeographicSpace;
   if (firstOrSecond == 2) {
     SplitToFields(editor(col)->text(), QStringLiteral(" "));
-    editorText = field(0) + kIdeographicSpace + mine;
+    editorText = field(0) + cp932::kIdeographicSpace + mine;
     SplitToFields(w.grid()->textMatrix(CurrentRow, other), QStringLiteral(" "));
-    cellText = field(0) + kIdeographicSpace + theirs;
+    cellText = field(0) + cp932::kIdeographicSpace + theirs;
   }
   putResult(col, editorText);
   putResult(other, cellText);

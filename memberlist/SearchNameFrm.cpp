@@ -2,10 +2,10 @@
 
 #include "core/TavimoBas.h"
 #include "memberlist/ShowListFrm.h"
+#include "platform/forms/Fonts.h"
 
 namespace {
 
-const QString kFont = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr int64_t kBackColor = 0xFFD9D9;
 constexpr int64_t kTextColor = 0xC00000;
 constexpr int kEnterKey = 13;
@@ -30,13 +30,13 @@ SearchNameFrm::SearchNameFrm() {
   Label1 = new forms::Label(this);
   Label1->setCaption(QStringLiteral("検索名"));
   Label1->setBounds(180, 120, 915, 315);
-  Label1->setFont(kFont, 12, true);
+  Label1->setFont(forms::kDefaultFaceName, 12, true);
   Label1->setBackColor(kBackColor);
   Label1->setForeColor(kTextColor);
 
   NameTxt = new forms::TextBox(this);
   NameTxt->setBounds(1200, 60, 2535, 435);
-  NameTxt->setFont(kFont, 12, true);
+  NameTxt->setFont(forms::kDefaultFaceName, 12, true);
   NameTxt->setForeColor(kTextColor);
   NameTxt->setIMEMode(forms::vbIMEKatakanaDbl);
 
@@ -49,7 +49,7 @@ SearchNameFrm::SearchNameFrm() {
     d.button = new forms::Command3D(this);
     d.button->setCaption(QString::fromUtf8(d.caption));
     d.button->setBounds(d.left, 720, 1215, 375);
-    d.button->setFont(kFont, 9.75, true);
+    d.button->setFont(forms::kDefaultFaceName, 9.75, true);
   }
   setTabOrder(NameTxt, ResetCmd);
   setTabOrder(ResetCmd, SearchCmd);

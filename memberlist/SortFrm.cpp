@@ -2,9 +2,9 @@
 
 #include "core/TavimoBas.h"
 #include "memberlist/ShowListFrm.h"
+#include "platform/forms/Fonts.h"
 
 namespace {
-const QString kFont = QStringLiteral("ＭＳ Ｐゴシック");
 }
 
 SortFrm::SortFrm() {
@@ -23,7 +23,7 @@ SortFrm::SortFrm() {
     d.button = new forms::Command3D(this);
     d.button->setCaption(QString::fromUtf8(d.caption));
     d.button->setBounds(d.left, 180, 1215, 375);
-    d.button->setFont(kFont, 11.25, true);
+    d.button->setFont(forms::kDefaultFaceName, 11.25, true);
   }
   connect(Sort1Cmd, &forms::Command3D::Click, this, &SortFrm::Sort1Cmd_Click);
   connect(Sort2Cmd, &forms::Command3D::Click, this, &SortFrm::Sort2Cmd_Click);

@@ -8,7 +8,7 @@ namespace forms {
 
 namespace {
 
-FileDialogResponder& responderSlot() {
+FileDialogResponder& fileDialogSlot() {
   static FileDialogResponder responder;
   return responder;
 }
@@ -33,8 +33,8 @@ FileDialogAnswer showQtDialog(const FileDialogRequest& request) {
 }  // namespace
 
 FileDialogResponder setFileDialogResponder(FileDialogResponder responder) {
-  FileDialogResponder previous = std::move(responderSlot());
-  responderSlot() = std::move(responder);
+  FileDialogResponder previous = std::move(fileDialogSlot());
+  fileDialogSlot() = std::move(responder);
   return previous;
 }
 
@@ -83,7 +83,7 @@ bool CommonDialog::run(bool save) {
   request.initDir = initDir_;
   request.fileName = fileName_;
   request.flags = flags_;
-  const FileDialogAnswer answer = responderSlot() ? responderSlot()(request) : showQtDialog(request);
+  const FileDialogAnswer answer = fileDialogSlot() ? fileDialogSlot()(request) : showQtDialog(request);
   if (!answer.accepted || answer.fileName.isEmpty()) {
     cancelled_ = true;
     error_ = cancelError_ ? cdlCancel : 0;

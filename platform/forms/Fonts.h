@@ -21,6 +21,7 @@ namespace forms {
 
 // The default face of windows and controls.
 inline constexpr const char* kDefaultFace = "ＭＳ Ｐゴシック";
+inline const QString kDefaultFaceName = QString::fromUtf8(kDefaultFace);
 
 // The families that may stand for `face`, closest first: the composed
 // proportional gothic (Monapo, then IPAPGothic) for the "Ｐ" faces and any face

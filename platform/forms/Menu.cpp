@@ -9,7 +9,7 @@ namespace forms {
 
 namespace {
 
-PopupResponder& responderSlot() {
+PopupResponder& popupSlot() {
   static PopupResponder responder;
   return responder;
 }
@@ -71,15 +71,15 @@ Menu* Menu::itemOf(QAction* action) const {
 }
 
 PopupResponder setPopupResponder(PopupResponder responder) {
-  PopupResponder previous = std::move(responderSlot());
-  responderSlot() = std::move(responder);
+  PopupResponder previous = std::move(popupSlot());
+  popupSlot() = std::move(responder);
   return previous;
 }
 
 void popupMenu(Menu& menu) {
   Menu* chosen = nullptr;
-  if (responderSlot()) {
-    chosen = responderSlot()(menu);
+  if (popupSlot()) {
+    chosen = popupSlot()(menu);
   } else {
     QMenu* shown = menu.qmenu();
     chosen = menu.itemOf(shown->exec(QCursor::pos()));

@@ -8,7 +8,7 @@ namespace forms {
 
 namespace {
 
-MsgBoxResponder& responderSlot() {
+MsgBoxResponder& msgBoxSlot() {
   static MsgBoxResponder responder;
   return responder;
 }
@@ -85,13 +85,13 @@ int msgBoxDefaultButton(int style) {
 
 int MsgBox(const QString& prompt, int buttons, const QString& title) {
   MsgBoxRequest request{prompt, buttons, title.isEmpty() ? QCoreApplication::applicationName() : title};
-  if (responderSlot()) return responderSlot()(request);
+  if (msgBoxSlot()) return msgBoxSlot()(request);
   return showQtBox(request);
 }
 
 MsgBoxResponder setMsgBoxResponder(MsgBoxResponder responder) {
-  MsgBoxResponder previous = std::move(responderSlot());
-  responderSlot() = std::move(responder);
+  MsgBoxResponder previous = std::move(msgBoxSlot());
+  msgBoxSlot() = std::move(responder);
   return previous;
 }
 

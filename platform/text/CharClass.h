@@ -20,6 +20,8 @@ struct CodeRange {
 
 // Full-width katakana ァ to ヶ (0x8340-0x8396); "ー" and the ideographic space are not among them.
 inline constexpr CodeRange kFullKatakana{int16_t(0x8340 - 0x10000), int16_t(0x8396 - 0x10000)};
+// The ideographic (full-width) space, which parts a name's family and given halves.
+inline constexpr char16_t kIdeographicSpace = u'\u3000';
 // ASCII digits.
 inline constexpr CodeRange kDigits{48, 57};
 

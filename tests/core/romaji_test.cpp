@@ -2,10 +2,10 @@
 
 #include "core/Romaji.h"
 #include "core/TavimoBas.h"
+#include "support/TestFiles.h"
 
 namespace {
 
-QString u16(const char16_t* s) { return QString::fromUtf16(s); }
 
 class RomajiTest : public ::testing::Test {
  protected:
@@ -47,12 +47,12 @@ TEST_F(RomajiTest, Conversions) {
       {u"nk", 0, nullptr},       {u"kk", 0, nullptr},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(u16(c.text).toStdString());
+    SCOPED_TRACE(U(c.text).toStdString());
     int32_t len = -7;
     QString text = "unchanged";
-    EXPECT_EQ(RomajiToKana(u16(c.text), len, text), c.result);
+    EXPECT_EQ(RomajiToKana(U(c.text), len, text), c.result);
     if (c.result == 1) {
-      EXPECT_EQ(text, u16(c.newText));
+      EXPECT_EQ(text, U(c.newText));
       EXPECT_EQ(len, text.size());
     } else {
       EXPECT_EQ(text, "unchanged");
@@ -101,20 +101,20 @@ TEST_F(RomajiTest, TrailingKatakana) {
       {u"", 0, u"", u""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(u16(c.text).toStdString() + " " + std::to_string(c.fixedLen));
+    SCOPED_TRACE(U(c.text).toStdString() + " " + std::to_string(c.fixedLen));
     TavimoBas.FixedLen = static_cast<int16_t>(c.fixedLen);
     QString head = "x", tail = "x";
     int32_t headLen = -1, tailLen = -1;
-    EXPECT_EQ(SplitTrailingKatakana(u16(c.text), head, headLen, tail, tailLen), u16(c.tail));
-    EXPECT_EQ(head, u16(c.head));
-    EXPECT_EQ(tail, u16(c.tail));
+    EXPECT_EQ(SplitTrailingKatakana(U(c.text), head, headLen, tail, tailLen), U(c.tail));
+    EXPECT_EQ(head, U(c.head));
+    EXPECT_EQ(tail, U(c.tail));
     EXPECT_EQ(headLen, head.size());
     EXPECT_EQ(tailLen, tail.size());
 
     TavimoBas.FixedLen = 0;
     QString head2, tail2;
-    EXPECT_EQ(SplitTrailingKatakanaFrom(u16(c.text), c.fixedLen, head2, tail2), u16(c.tail));
-    EXPECT_EQ(head2, u16(c.head));
+    EXPECT_EQ(SplitTrailingKatakanaFrom(U(c.text), c.fixedLen, head2, tail2), U(c.tail));
+    EXPECT_EQ(head2, U(c.head));
   }
 }
 

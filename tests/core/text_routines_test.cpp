@@ -8,10 +8,10 @@
 #include "core/TextRoutines.h"
 #include "platform/text/Cp932.h"
 #include "support/TestFiles.h"
+#include "support/TestFiles.h"
 
 namespace {
 
-QString u16(const char16_t* s) { return QString::fromUtf16(s); }
 
 // The table row of a full-width katakana.
 int rowOf(char16_t letter) { return cp932::codeOf(letter) - 0x8340 + 15; }
@@ -45,10 +45,10 @@ TEST_F(TextRoutinesTest, SplitToFieldsCases) {
       {u"a,b", u"", -1, {}},
   };
   for (const SplitCase& c : cases) {
-    SCOPED_TRACE(u16(c.text).toStdString() + " / " + u16(c.sep).toStdString());
-    EXPECT_EQ(SplitToFields(u16(c.text), u16(c.sep)), c.last);
+    SCOPED_TRACE(U(c.text).toStdString() + " / " + U(c.sep).toStdString());
+    EXPECT_EQ(SplitToFields(U(c.text), U(c.sep)), c.last);
     for (int i = 0; i < TavimoBas.FieldItems.size(); ++i) {
-      QString want = i < static_cast<int>(c.fields.size()) ? u16(c.fields[i]) : QString();
+      QString want = i < static_cast<int>(c.fields.size()) ? U(c.fields[i]) : QString();
       EXPECT_EQ(TavimoBas.FieldItems[i].toString(), want) << "slot " << i;
       EXPECT_TRUE(TavimoBas.FieldItems[i].isText()) << "slot " << i;
     }
@@ -72,7 +72,7 @@ TEST_F(TextRoutinesTest, SplitToFieldsEmptiesEarlierFieldsAndKeepsTheFirst51) {
 
 TEST_F(TextRoutinesTest, SplitQuotedFields) {
   for (int i = 0; i < 51; ++i) TavimoBas.StrItems[i] = "old";
-  EXPECT_EQ(SplitQuotedFields(u16(u"\"A\",\"B C\""), ","), 1);
+  EXPECT_EQ(SplitQuotedFields(U(u"\"A\",\"B C\""), ","), 1);
   EXPECT_EQ(TavimoBas.StrItems[0], "A");
   EXPECT_EQ(TavimoBas.StrItems[1], "B C");
   EXPECT_EQ(TavimoBas.StrItems[2], "");      // slots 0-10 are emptied
@@ -104,21 +104,21 @@ TEST_F(TextRoutinesTest, ToWideKanaCases) {
       {u"ｺﾝﾆﾁﾊ・ABC", u"コンニチハ・ABC"},
       {u"", u""},
   };
-  for (const auto& [in, out] : cases) EXPECT_EQ(ToWideKana(u16(in)), u16(out)) << u16(in).toStdString();
+  for (const auto& [in, out] : cases) EXPECT_EQ(ToWideKana(U(in)), U(out)) << U(in).toStdString();
 }
 
 TEST_F(TextRoutinesTest, ToWideKanaHasNoLengthLimit) {
   SetHalfKanaTable();
   QString half, full;
   for (int i = 0; i < 150; ++i) {
-    half += u16(u"ｶﾞ");
-    full += u16(u"ガ");
+    half += U(u"ｶﾞ");
+    full += U(u"ガ");
   }
   EXPECT_EQ(ToWideKana(half), full);
 }
 
 TEST_F(TextRoutinesTest, ToWideKanaBeforeTheTableIsFilledKeepsTheLetters) {
-  EXPECT_EQ(ToWideKana(u16(u"ｱｲ ｳ")), u16(u"ｱｲ　ｳ"));
+  EXPECT_EQ(ToWideKana(U(u"ｱｲ ｳ")), U(u"ｱｲ　ｳ"));
 }
 
 class NarrowTableTest : public TextRoutinesTest {
@@ -154,13 +154,13 @@ TEST_F(NarrowTableTest, SuppliedTableNarrowsEveryLetterToItsStandardForm) {
       {u"ヵヶ", u"ヵヶ"},
       {u"パーティー", u"ﾊﾟｰﾃｨｰ"},
   };
-  for (const auto& [in, out] : cases) EXPECT_EQ(ToNarrowKana(u16(in)), u16(out)) << u16(in).toStdString();
+  for (const auto& [in, out] : cases) EXPECT_EQ(ToNarrowKana(U(in)), U(out)) << U(in).toStdString();
 
   // Every letter goes there and back.
   SetHalfKanaTable();
   for (int code = 0x8340; code <= 0x8394; ++code) {
     QString letter = cp932::chr(code);
-    if (letter.isEmpty() || letter == u16(u"ヮ") || letter == u16(u"ヰ") || letter == u16(u"ヱ")) continue;
+    if (letter.isEmpty() || letter == U(u"ヮ") || letter == U(u"ヰ") || letter == U(u"ヱ")) continue;
     EXPECT_EQ(ToWideKana(ToNarrowKana(letter)), letter) << letter.toStdString();
   }
 }
@@ -176,26 +176,26 @@ TEST_F(NarrowTableTest, SymbolsAndDigits) {
       {u"山田　太郎 abc ｱ", u"山田 太郎 abc ｱ"},
       {u"", u""},
   };
-  for (const auto& [in, out] : cases) EXPECT_EQ(ToNarrowKana(u16(in)), u16(out)) << u16(in).toStdString();
+  for (const auto& [in, out] : cases) EXPECT_EQ(ToNarrowKana(U(in)), U(out)) << U(in).toStdString();
 }
 
 TEST_F(NarrowTableTest, MissingOrCodelessRowsNeverGiveNul) {
   // No table file at all: the standard forms stand in.
   EXPECT_FALSE(LoadWideToNarrowTable());
-  EXPECT_EQ(ToNarrowKana(u16(u"ヤマダ　ガ")), u16(u"ﾔﾏﾀﾞ ｶﾞ"));
+  EXPECT_EQ(ToNarrowKana(U(u"ヤマダ　ガ")), U(u"ﾔﾏﾀﾞ ｶﾞ"));
 
   // Rows without a code, with a code that names no character, or with text in place
   // of the number: the same.
   QStringList rows(100, ",0,,,0");
-  rows[rowOf(u'ア')] = u16(u"ア,,ｱ,8341,0");       // empty code
-  rows[rowOf(u'ヤ')] = u16(u"ヤ,abc,ﾔ,8384,0");    // no number
-  rows[rowOf(u'マ')] = u16(u"マ,99999,ﾏ,837D,0");  // no such character
-  rows[rowOf(u'ダ')] = u16(u"ダ,0,ﾀﾞ,835F,1");
+  rows[rowOf(u'ア')] = U(u"ア,,ｱ,8341,0");       // empty code
+  rows[rowOf(u'ヤ')] = U(u"ヤ,abc,ﾔ,8384,0");    // no number
+  rows[rowOf(u'マ')] = U(u"マ,99999,ﾏ,837D,0");  // no such character
+  rows[rowOf(u'ダ')] = U(u"ダ,0,ﾀﾞ,835F,1");
   writeTable(rows.join("\r\n"));
   ASSERT_TRUE(LoadWideToNarrowTable());
-  QString narrow = ToNarrowKana(u16(u"アヤマダ"));
+  QString narrow = ToNarrowKana(U(u"アヤマダ"));
   EXPECT_FALSE(narrow.contains(QChar(0)));
-  EXPECT_EQ(narrow, u16(u"ｱﾔﾏﾀﾞ"));
+  EXPECT_EQ(narrow, U(u"ｱﾔﾏﾀﾞ"));
 }
 
 TEST_F(NarrowTableTest, TableRowsComeFromFieldsTwoAndFive) {
@@ -216,10 +216,10 @@ TEST_F(NarrowTableTest, TableRowsComeFromFieldsTwoAndFive) {
 
 TEST_F(NarrowTableTest, TableRowFlagIsHonoured) {
   QStringList rows(100, ",0,,,0");
-  rows[rowOf(u'ガ')] = u16(u"ガ,182,ｶﾞ,834B,2");  // a table may say what it likes
+  rows[rowOf(u'ガ')] = U(u"ガ,182,ｶﾞ,834B,2");  // a table may say what it likes
   writeTable(rows.join("\r\n"));
   LoadWideToNarrowTable();
-  EXPECT_EQ(ToNarrowKana(u16(u"ガ")), u16(u"ｶﾟ"));
+  EXPECT_EQ(ToNarrowKana(U(u"ガ")), U(u"ｶﾟ"));
 }
 
 }  // namespace

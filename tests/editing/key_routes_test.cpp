@@ -9,7 +9,7 @@ using editing::InputMode;
 using editing::readKey;
 using editing::Route;
 
-struct Case {
+struct RouteCase {
   const char* what;
   const editing::KeyMap& map;
   InputMode mode;
@@ -20,12 +20,12 @@ struct Case {
   editing::Switches switches = {};
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.what; }
 
-class KeyRouteTest : public ::testing::TestWithParam<Case> {};
+class KeyRouteTest : public ::testing::TestWithParam<RouteCase> {};
 
 TEST_P(KeyRouteTest, RoutesTheKey) {
-  const Case& c = GetParam();
+  const RouteCase& c = GetParam();
   const auto step = readKey(c.map, c.mode, c.target, QString::fromUtf16(c.key), c.switches);
   EXPECT_EQ(step.command, Command::none);
   EXPECT_EQ(step.route, c.route);
@@ -41,19 +41,19 @@ using M = InputMode;
 INSTANTIATE_TEST_SUITE_P(
     Rows, KeyRouteTest,
     ::testing::Values(
-        Case{"kana into the reading", entryKeyboardMap(), M::kana, 1, u"キ", Route::reading, u"キ"},
-        Case{"kana space", entryKeyboardMap(), M::kana, 1, u"ｽﾍﾟｰｽ", Route::reading, u"\u3000"},
-        Case{"alphabet space", entryKeyboardMap(), M::alphabet, 7, u"ｽﾍﾟｰｽ", Route::rule, u" "},
-        Case{"kana into the name", entryKeyboardMap(), M::kana, 2, u"キ", Route::drop, u"キ"},
-        Case{"alphabet into the reading", entryKeyboardMap(), M::alphabet, 1, u"a", Route::drop, u"a"},
-        Case{"katakana into the reading", entryKeyboardMap(), M::katakana, 1, u"キ", Route::rule, u"キ"},
-        Case{"insert mode, address line 2", entryKeyboardMap(), M::insert, 5, u"a", Route::insertKanji, u"a"},
-        Case{"insert mode, a field without it", entryKeyboardMap(), M::insert, 9, u"a", Route::drop, u"a"},
-        Case{"kana into address line 3", entryKeyboardMap(), M::kana, 6, u"ア", Route::addressKana, u"ア"},
-        Case{"keypad into the postal number", entryKeypadMap(), M::numberPad, 3, u"1", Route::postNum, u"1"},
-        Case{"keypad space", entryKeypadMap(), M::numberPad, 4, u"ｽﾍﾟｰｽ", Route::rule, u" "},
-        Case{"keypad into the name", entryKeypadMap(), M::numberPad, 2, u"1", Route::drop, u"1"},
-        Case{"letter pad, reading, name switch off",
+        RouteCase{"kana into the reading", entryKeyboardMap(), M::kana, 1, u"キ", Route::reading, u"キ"},
+        RouteCase{"kana space", entryKeyboardMap(), M::kana, 1, u"ｽﾍﾟｰｽ", Route::reading, u"\u3000"},
+        RouteCase{"alphabet space", entryKeyboardMap(), M::alphabet, 7, u"ｽﾍﾟｰｽ", Route::rule, u" "},
+        RouteCase{"kana into the name", entryKeyboardMap(), M::kana, 2, u"キ", Route::drop, u"キ"},
+        RouteCase{"alphabet into the reading", entryKeyboardMap(), M::alphabet, 1, u"a", Route::drop, u"a"},
+        RouteCase{"katakana into the reading", entryKeyboardMap(), M::katakana, 1, u"キ", Route::rule, u"キ"},
+        RouteCase{"insert mode, address line 2", entryKeyboardMap(), M::insert, 5, u"a", Route::insertKanji, u"a"},
+        RouteCase{"insert mode, a field without it", entryKeyboardMap(), M::insert, 9, u"a", Route::drop, u"a"},
+        RouteCase{"kana into address line 3", entryKeyboardMap(), M::kana, 6, u"ア", Route::addressKana, u"ア"},
+        RouteCase{"keypad into the postal number", entryKeypadMap(), M::numberPad, 3, u"1", Route::postNum, u"1"},
+        RouteCase{"keypad space", entryKeypadMap(), M::numberPad, 4, u"ｽﾍﾟｰｽ", Route::rule, u" "},
+        RouteCase{"keypad into the name", entryKeypadMap(), M::numberPad, 2, u"1", Route::drop, u"1"},
+        RouteCase{"letter pad, reading, name switch off",
              listLetterPadMap(),
              M::kana,
              1,
@@ -61,9 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
              Route::drop,
              u"ア",
              {false, true}},
-        Case{"letter pad, reading, name switch on", listLetterPadMap(), M::kana, 1, u"ア", Route::reading,
+        RouteCase{"letter pad, reading, name switch on", listLetterPadMap(), M::kana, 1, u"ア", Route::reading,
              u"ア"},
-        Case{"letter pad, address line 2 whatever the switch",
+        RouteCase{"letter pad, address line 2 whatever the switch",
              listLetterPadMap(),
              M::kana,
              5,
@@ -71,11 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
              Route::addressKana,
              u"ア",
              {true, false}},
-        Case{"letter pad, alphabet space", listLetterPadMap(), M::alphabet, 2, u"ｽﾍﾟｰｽ", Route::rule,
+        RouteCase{"letter pad, alphabet space", listLetterPadMap(), M::alphabet, 2, u"ｽﾍﾟｰｽ", Route::rule,
              u"\u3000"},
-        Case{"letter pad, postal number", listLetterPadMap(), M::alphabet, 3, u"a", Route::drop, u"a"},
-        Case{"number pad, reading", listNumberPadMap(), M::numberPad, 1, u"1", Route::drop, u"1"},
-        Case{"number pad, birth day", listNumberPadMap(), M::numberPad, 19, u"1", Route::rule, u"1"}));
+        RouteCase{"letter pad, postal number", listLetterPadMap(), M::alphabet, 3, u"a", Route::drop, u"a"},
+        RouteCase{"number pad, reading", listNumberPadMap(), M::numberPad, 1, u"1", Route::drop, u"1"},
+        RouteCase{"number pad, birth day", listNumberPadMap(), M::numberPad, 19, u"1", Route::rule, u"1"}));
 
 // The key maps say what the rule rows say: insert mode reaches exactly the
 // fields and columns whose row takes kanji insertion.
@@ -106,12 +106,12 @@ TEST(RuleTables, SharedRowsAndTheDateRanges) {
     EXPECT_EQ(f.kanjiInsert, c.kanjiInsert) << i;
     EXPECT_EQ(f.postalShape, c.postalShape) << i;
   }
-  struct Case {
+  struct RouteCase {
     const editing::CharRule& rule;
     const char* text;
     bool fits;
   };
-  const Case cases[] = {
+  const RouteCase cases[] = {
       {editing::fieldRule(9), "12", true},   {editing::fieldRule(9), "13", false},
       {editing::fieldRule(9), "1", true},    {editing::fieldRule(9), "00", false},
       {editing::fieldRule(16), "31", true},  {editing::fieldRule(16), "32", false},
@@ -119,7 +119,7 @@ TEST(RuleTables, SharedRowsAndTheDateRanges) {
       {editing::fieldRule(3), "107-0052", true}, {editing::fieldRule(3), "1070052", false},
       {editing::fieldRule(11), "03-1234", true}, {editing::fieldRule(11), "03(1234)", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(editing::fitsRule(c.text, c.rule), c.fits) << c.text;
+  for (const RouteCase& c : cases) EXPECT_EQ(editing::fitsRule(c.text, c.rule), c.fits) << c.text;
 }
 
 TEST(KeyRoutes, CommandWordsAndWhatIsHiddenFirst) {

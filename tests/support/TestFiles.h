@@ -6,10 +6,13 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <ostream>
 
 #include "platform/text/Cp932.h"
 
 inline QString U(const char16_t* s) { return QString::fromUtf16(s); }
+// A text in a test's failure message, as the user reads it.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // Writes `bytes` as the whole file; false when it could not be opened.
 inline bool writeFile(const QString& path, const QByteArray& bytes) {

@@ -10,15 +10,12 @@
 #include "support/GridMouse.h"
 #include "support/HostedControl.h"
 #include "tools/names/NameDictionaryWriter.h"
+#include "support/TestFiles.h"
 
 using namespace automation;
 using namedict::NameEntry;
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
-
-QString U(const char16_t* s) { return QString::fromUtf16(s); }
 
 // Family names under ヤ with one, two and more kana, two spellings of ヤマダ and
 // twelve readings under タカ; given names; 320 given names that begin with 陽.

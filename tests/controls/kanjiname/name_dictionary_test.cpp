@@ -19,14 +19,11 @@
 #include "platform/text/Cp932.h"
 #include "tools/names/NameDictionaryWriter.h"
 #include "tools/names/NameSources.h"
+#include "support/TestFiles.h"
 
 using namespace namedict;
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
-
-QString U(const char16_t* s) { return QString::fromUtf16(s); }
 
 // A family and a given-name part: readings of one, two and more kana, two
 // spellings of a reading, and 淮 and 漾, whose family head-kanji slots coincide.

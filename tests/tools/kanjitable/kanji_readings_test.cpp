@@ -3,33 +3,33 @@
 #include <gtest/gtest.h>
 
 #include "tools/kanjitable/KanjiReadings.h"
+#include "support/TestFiles.h"
 
 using kanjitable::alignWithReading;
 
 namespace {
 
-QString S(const char16_t* s) { return QString::fromUtf16(s); }
 
 const QHash<QChar, QStringList> kReadings = {
-    {u'山', {S(u"サン"), S(u"ヤマ")}},
-    {u'田', {S(u"デン"), S(u"タ")}},
-    {u'富', {S(u"フ"), S(u"トミ")}},
-    {u'士', {S(u"シ"), S(u"ジ")}},
-    {u'宮', {S(u"キュウ"), S(u"ミヤ")}},
-    {u'霞', {S(u"カスミ")}},
-    {u'関', {S(u"カン"), S(u"セキ")}},
-    {u'佐', {S(u"サ")}},
-    {u'木', {S(u"キ"), S(u"モク")}},
-    {u'子', {S(u"シ"), S(u"コ")}},
-    {u'六', {S(u"ロク")}},
-    {u'本', {S(u"ホン")}},
-    {u'陽', {S(u"ヨウ"), S(u"ヒ")}},
-    {u'向', {S(u"コウ"), S(u"ムカ")}},
-    {u'服', {S(u"フク")}},
-    {u'部', {S(u"ブ"), S(u"ベ")}},
-    {u'四', {S(u"シ"), S(u"ヨ")}},
-    {u'屋', {S(u"オク"), S(u"ヤ")}},
-    {u'町', {S(u"チョウ"), S(u"マチ")}},
+    {u'山', {U(u"サン"), U(u"ヤマ")}},
+    {u'田', {U(u"デン"), U(u"タ")}},
+    {u'富', {U(u"フ"), U(u"トミ")}},
+    {u'士', {U(u"シ"), U(u"ジ")}},
+    {u'宮', {U(u"キュウ"), U(u"ミヤ")}},
+    {u'霞', {U(u"カスミ")}},
+    {u'関', {U(u"カン"), U(u"セキ")}},
+    {u'佐', {U(u"サ")}},
+    {u'木', {U(u"キ"), U(u"モク")}},
+    {u'子', {U(u"シ"), U(u"コ")}},
+    {u'六', {U(u"ロク")}},
+    {u'本', {U(u"ホン")}},
+    {u'陽', {U(u"ヨウ"), U(u"ヒ")}},
+    {u'向', {U(u"コウ"), U(u"ムカ")}},
+    {u'服', {U(u"フク")}},
+    {u'部', {U(u"ブ"), U(u"ベ")}},
+    {u'四', {U(u"シ"), U(u"ヨ")}},
+    {u'屋', {U(u"オク"), U(u"ヤ")}},
+    {u'町', {U(u"チョウ"), U(u"マチ")}},
 };
 
 TEST(KanjiReadings, WrittenNamesAlignWithTheirReadings) {
@@ -50,15 +50,15 @@ TEST(KanjiReadings, WrittenNamesAlignWithTheirReadings) {
       {u"", u"ヤマ", nullptr},
   };
   for (const auto& c : cases) {
-    const auto got = alignWithReading(S(c.written), S(c.reading), kReadings);
+    const auto got = alignWithReading(U(c.written), U(c.reading), kReadings);
     if (!c.pieces) {
-      EXPECT_FALSE(got) << S(c.written).toStdString();
+      EXPECT_FALSE(got) << U(c.written).toStdString();
       continue;
     }
-    ASSERT_TRUE(got) << S(c.written).toStdString();
+    ASSERT_TRUE(got) << U(c.written).toStdString();
     QStringList pieces;
     for (const auto& [ch, part] : *got) pieces << part;
-    EXPECT_EQ(pieces.join(u'/'), S(c.pieces)) << S(c.written).toStdString();
+    EXPECT_EQ(pieces.join(u'/'), U(c.pieces)) << U(c.written).toStdString();
   }
 }
 
