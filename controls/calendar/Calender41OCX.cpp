@@ -1,9 +1,11 @@
 #include "Calender41OCX.h"
 
 #include <QDate>
+#include <algorithm>
 
 #include "CalendarDates.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/forms/Clock.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Fonts.h"
 
@@ -46,6 +48,8 @@ forms::Label* unitLabel(QWidget* parent, const char* name, const QString& captio
 void select(forms::ComboBox* box, int index) {
   if (index != box->listIndex()) box->setListIndex(index);
 }
+
+int thisYear() { return forms::clock::today().year(); }
 
 }  // namespace
 
@@ -92,12 +96,13 @@ Calender41OCX::Calender41OCX(QWidget* parent) : Control(parent) {
 }
 
 void Calender41OCX::UserControl_Initialize() {
-  // Today comes from the clock, never from a date text of the locale.
-  const QDate now = QDate::currentDate();
+  // Today comes from the clock, never from a date text of the locale. The
+  // calendar opens on today's era.
+  const QDate now = forms::clock::today();
   const QString date = calendar::dateText(now.year(), now.month(), now.day());
   ComboBusy = true;
   pDate1 = date;
-  pCalenderMode = calendar::Heisei;
+  pCalenderMode = int16_t(calendar::modeForDate(calendar::Reiwa, now.year(), now.month(), now.day(), false));
   SetUpCalender(date);
   DrawMonthGrid(date);
 }
@@ -105,8 +110,9 @@ void Calender41OCX::UserControl_Initialize() {
 void Calender41OCX::SetUpCalender(const QString& Date1) {
   const bool busy = ComboBusy;
   ComboBusy = true;  // the choosers' own handlers stay out while we fill them
-  for (const char* era : {"西暦", "大正", "昭和", "平成"}) GenerationCmb->addItem(QString::fromUtf8(era));
-  select(GenerationCmb, 3);
+  for (const QString& mode : calendar::modeNames()) GenerationCmb->addItem(mode);
+  if (pCalenderMode >= calendar::Western && pCalenderMode <= calendar::kLastMode)
+    select(GenerationCmb, pCalenderMode - 1);
   const int year = int(value::numberAtStart(Date1.left(4)));
   CalenderGrid->setColWidth(-1, 430);
   for (const QString& y : calendar::yearList(pCalenderMode, year)) YearCmb->addItem(y);
@@ -128,31 +134,36 @@ void Calender41OCX::GenerationCmb_Click() {
   if (ComboBusy || GenerationCmb->listIndex() < 0) return;
   ComboBusy = true;
   pCalenderMode = int16_t(GenerationCmb->listIndex() + 1);
-  FillYearList(QDate::currentDate().year());
+  FillYearList(thisYear());
   // The grid follows to the era's last year, so that the choosers and the grid
-  // keep naming the same month.
+  // keep naming the same month: in an era that has ended, at most its last month.
   if (YearCmb->listCount() > 0) select(YearCmb, YearCmb->listCount() - 1);
   const int year = calendar::westernYear(YearCmb->text(), pCalenderMode);
-  if (YearCmb->listCount() > 0 && year != ShownYear) {
+  const int month = calendar::monthInEra(pCalenderMode, year, ShownMonth);
+  if (YearCmb->listCount() > 0 && (year != ShownYear || month != ShownMonth)) {
     ResetChosenCell();
-    DrawMonth(year, ShownMonth, int(value::numberAtStart(ChosenDay)));
+    DrawMonth(year, month, int(value::numberAtStart(ChosenDay)), EraBy::Month);
   } else {
-    KeepChoosersInStep();
+    KeepChoosersInStep(ShownDay, EraBy::Month);
   }
   ComboBusy = false;
 }
 
-void Calender41OCX::YearCmb_Click() {
+void Calender41OCX::YearCmb_Click() { ShowChosenMonth(true); }
+
+void Calender41OCX::MonthCmb_Click() { ShowChosenMonth(false); }
+
+void Calender41OCX::ShowChosenMonth(bool yearChosen) {
   if (ComboBusy) return;
   const int year = calendar::westernYear(YearCmb->text(), pCalenderMode);
-  const int month = int(value::numberAtStart(MonthCmb->text()));
+  int month = int(value::numberAtStart(MonthCmb->text()));
+  // A year chosen in an era shows a month of that era (昭和 1 is December
+  // 1926); a month chosen beyond the era shows in the era that holds it.
+  if (yearChosen) month = calendar::monthInEra(pCalenderMode, year, month);
   // The new month keeps the day chosen last.
   ResetChosenCell();
-  DrawMonth(year, month, int(value::numberAtStart(ChosenDay)));
+  DrawMonth(year, month, int(value::numberAtStart(ChosenDay)), EraBy::Month);
 }
-
-void Calender41OCX::MonthCmb_Click() { YearCmb_Click(); }
-
 void Calender41OCX::paintCell(int row, int col, int64_t fore, int64_t back) {
   if (row < 1 || row > 6 || col < 0 || col > 6) return;
   CalenderGrid->setRow(row);
@@ -165,10 +176,10 @@ void Calender41OCX::ResetChosenCell() { paintCell(ChosenRow, ChosenCol, MonthDay
 
 void Calender41OCX::DrawMonthGrid(const QString& T) {
   const calendar::DateParts d = calendar::readDateText(T);
-  DrawMonth(d.year, d.month, d.day);
+  DrawMonth(d.year, d.month, d.day, EraBy::Day);
 }
 
-void Calender41OCX::DrawMonth(int year, int month, int day) {
+void Calender41OCX::DrawMonth(int year, int month, int day, EraBy era) {
   if (year < 1 || year > 9999 || month < 1 || month > 12) {
     ComboBusy = false;
     return;
@@ -197,7 +208,8 @@ void Calender41OCX::DrawMonth(int year, int month, int day) {
   paintCell(ChosenRow, ChosenCol, kWhite, kChosenBack);
   ShownYear = year;
   ShownMonth = month;
-  KeepChoosersInStep();
+  ShownDay = day;
+  KeepChoosersInStep(day, era);
   ComboBusy = false;
   CalenderGrid->setVisible(true);
 }
@@ -227,11 +239,18 @@ int Calender41OCX::YearEntryOf(int year, bool extend) {
   return -1;
 }
 
-void Calender41OCX::KeepChoosersInStep() {
+void Calender41OCX::KeepChoosersInStep(int day, EraBy era) {
   if (ShownYear == 0) return;
   const bool busy = ComboBusy;
   ComboBusy = true;
-  if (pCalenderMode >= calendar::Western && pCalenderMode <= calendar::Heisei &&
+  // The era chooser names the era of the month shown, and the year list is
+  // that era's.
+  const int mode = calendar::modeForDate(pCalenderMode, ShownYear, ShownMonth, day, era == EraBy::Month);
+  if (mode != pCalenderMode) {
+    pCalenderMode = int16_t(mode);
+    FillYearList(thisYear());
+  }
+  if (pCalenderMode >= calendar::Western && pCalenderMode <= calendar::kLastMode &&
       GenerationCmb->listCount() >= pCalenderMode)
     select(GenerationCmb, pCalenderMode - 1);
   const int entry = YearEntryOf(ShownYear, true);
@@ -279,7 +298,7 @@ void Calender41OCX::CalenderGrid_Click() {
   ResetChosenCell();
   ChosenRow = R;
   ChosenCol = C;
-  DrawMonth(year, month, day);
+  DrawMonth(year, month, day, EraBy::Day);
   pDate1 = text;
   raiseEvent("Click");
 }
@@ -299,10 +318,11 @@ void Calender41OCX::LetCalenderMode(int16_t CMode) {
   pCalenderMode = CMode;
   propertyChanged("CalenderMode");
   // The year list follows the mode, so that a year read from it is converted
-  // the way it was listed; the grid stays as it is.
+  // the way it was listed; the grid stays as it is. An era that holds no day of
+  // the month shown gives way to the era that does.
   ComboBusy = true;
-  FillYearList(QDate::currentDate().year());
-  KeepChoosersInStep();
+  FillYearList(thisYear());
+  KeepChoosersInStep(ShownDay, EraBy::Month);
   ComboBusy = false;
 }
 

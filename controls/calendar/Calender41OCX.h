@@ -1,7 +1,8 @@
 // The calendar control: a month grid under era, year and month choosers. A click
 // on a day stores the date in pDate1 and raises Click; the choosers only change
-// the month shown. Years are listed western or in the eras 大正, 昭和 and 平成,
-// and every reported date is western.
+// the month shown. Years are listed western or in the eras 大正, 昭和, 平成 and
+// 令和, each era's list ending with the era; the choosers name the era of the
+// month shown, and every reported date is western.
 //
 // The month shown (one year and month) is the control's truth: every pick is
 // computed from it, and the choosers are kept in step with it, the year list
@@ -40,14 +41,19 @@ class Calender41OCX : public automation::Control {
   void GenerationCmb_Click();
   void YearCmb_Click();
   void MonthCmb_Click();
+  void ShowChosenMonth(bool yearChosen);
   void CalenderGrid_Click();
   void CalenderGrid_MouseMove();
   void CalnderFlm_MouseMove();
 
+  // How the era of a month shown is found: by its day (a date picked or
+  // written), or keeping the era in force while it holds some day of the month
+  // (a month the user chose).
+  enum class EraBy { Day, Month };
   void DrawMonthGrid(const QString& T);
-  void DrawMonth(int year, int month, int day);
+  void DrawMonth(int year, int month, int day, EraBy era);
   void FillYearList(int currentYear);
-  void KeepChoosersInStep();
+  void KeepChoosersInStep(int day, EraBy era);
   int YearEntryOf(int year, bool extend);
   void paintCell(int row, int col, int64_t fore, int64_t back);
   void ResetChosenCell();
@@ -68,5 +74,5 @@ class Calender41OCX : public automation::Control {
   int NextFirstRow = 0, NextFirstCol = 0;
   const int64_t MonthDayColor = 0xC00000;
   // The month the grid shows.
-  int ShownYear = 0, ShownMonth = 0;
+  int ShownYear = 0, ShownMonth = 0, ShownDay = 0;
 };

@@ -8,8 +8,10 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "controls/calendar/CalendarDates.h"
 #include "platform/automation/ControlSite.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/forms/Clock.h"
 #include "support/GridMouse.h"
 
 using namespace automation;
@@ -80,17 +82,17 @@ class CalendarTest : public ::testing::Test {
   QStringList changed;
 };
 
-TEST_F(CalendarTest, StartsOnTodayInTheHeiseiList) {
+TEST_F(CalendarTest, StartsOnTodayInTodaysEra) {
   const QDate today = QDate::currentDate();
   const QString todayText =
       QStringLiteral("%1/%2/%3").arg(today.year()).arg(twoDigits(today.month()), twoDigits(today.day()));
   EXPECT_EQ(site->getProperty("pDate1").toString(), todayText);
   EXPECT_EQ(site->getProperty(0x68030002).toString(), todayText);  // Value by dispatch id
-  EXPECT_EQ(site->getProperty("pCalenderMode"), Variant(int16_t(4)));
-  EXPECT_EQ(site->getProperty("CalenderMode"), Variant(int16_t(4)));
-  EXPECT_EQ(era->currentText(), "平成");
-  EXPECT_EQ(era->count(), 4);
-  EXPECT_EQ(year->count(), today.year() - 1988);
+  EXPECT_EQ(site->getProperty("pCalenderMode"), Variant(int16_t(5)));
+  EXPECT_EQ(site->getProperty("CalenderMode"), Variant(int16_t(5)));
+  EXPECT_EQ(era->currentText(), "令和");
+  EXPECT_EQ(era->count(), 5);
+  EXPECT_EQ(year->count(), today.year() - 2018);
   EXPECT_EQ(year->itemText(0), "1");
   EXPECT_EQ(year->currentIndex(), year->count() - 1);
   EXPECT_EQ(month->count(), 12);
@@ -173,7 +175,8 @@ TEST_F(CalendarTest, GreyDaysMoveToTheirMonthAndKeepTheChoosersInStep) {
   clickCell(1, 1);  // grey 30 of November
   EXPECT_EQ(clicks.takeLast(), "2026/11/30");
   EXPECT_EQ(month->currentText(), "11");
-  EXPECT_EQ(year->currentText(), QString::number(2026 - 1988));
+  EXPECT_EQ(era->currentText(), "令和");
+  EXPECT_EQ(year->currentText(), QString::number(2026 - 2018));
   EXPECT_EQ(grid->textMatrix(1, 0), "1");  // November 2026 begins on a Sunday
   ASSERT_EQ(highlighted().size(), 1);
   EXPECT_EQ(grid->textMatrix(highlighted()[0].y(), highlighted()[0].x()), "30");
@@ -184,34 +187,143 @@ TEST_F(CalendarTest, GreyDaysMoveToTheirMonthAndKeepTheChoosersInStep) {
   const QString day = grid->textMatrix(6, 6).rightJustified(2, '0');
   clickCell(6, 6);
   EXPECT_EQ(clicks.takeLast(), QStringLiteral("%1/1/%2").arg(thisYear + 1).arg(day));
-  EXPECT_EQ(year->currentText(), QString::number(thisYear + 1 - 1988));
+  EXPECT_EQ(year->currentText(), QString::number(thisYear + 1 - 2018));
   EXPECT_EQ(year->currentIndex(), year->count() - 1);
   EXPECT_EQ(month->currentText(), "1");
 }
 
-TEST_F(CalendarTest, APickNeverLeavesTheMonthTheGridShows) {
-  // 昭和 1, January: the grey December days are 1925, and so is the next pick.
+TEST_F(CalendarTest, APickAcrossAnErasEdgeTakesTheChoosersIntoTheOtherEra) {
+  // 昭和 1 is the last week of 1926: choosing it shows its December, and a
+  // grey November day lies in 大正 15.
   choose(era, "昭和");
-  choose(year, "1");
   choose(month, "1");
-  ASSERT_EQ(row(1), QStringList({"27", "28", "29", "30", "31", "1", "2"}));
-  clickCell(1, 0);
-  EXPECT_EQ(clicks.takeLast(), "1925/12/27");
-  EXPECT_EQ(year->currentText(), "0");  // the list grew to hold 1925
+  choose(year, "1");
   EXPECT_EQ(month->currentText(), "12");
-  clickCell(3, 3);  // December 1925 begins on a Tuesday
-  EXPECT_EQ(clicks.takeLast(), "1925/12/16");
+  EXPECT_EQ(era->currentText(), "昭和");
+  EXPECT_EQ(year->currentText(), "1");
+  ASSERT_EQ(row(1), QStringList({"28", "29", "30", "1", "2", "3", "4"}));
+  clickCell(1, 0);
+  EXPECT_EQ(clicks.takeLast(), "1926/11/28");
+  EXPECT_EQ(era->currentText(), "大正");
+  EXPECT_EQ(year->currentText(), "15");
+  EXPECT_EQ(year->count(), 15);
+  EXPECT_EQ(month->currentText(), "11");
 
-  // 大正 15, December: January 1927 lies after the list's end.
-  choose(era, "大正");
-  choose(year, "15");
+  // 大正 15, December: January 1927 lies in 昭和 2.
   choose(month, "12");
+  EXPECT_EQ(era->currentText(), "大正");
   clickCell(6, 0);
   EXPECT_EQ(clicks.takeLast(), "1927/1/02");
-  EXPECT_EQ(year->currentText(), "16");
-  EXPECT_EQ(year->count(), 16);
+  EXPECT_EQ(era->currentText(), "昭和");
+  EXPECT_EQ(year->currentText(), "2");
+  EXPECT_EQ(year->count(), 64);
   clickCell(1, 6);  // January 1927 begins on a Saturday
   EXPECT_EQ(clicks.takeLast(), "1927/01/01");
+
+  // 平成 31, April: the grey 1st of May is 令和 1.
+  choose(era, "平成");
+  EXPECT_EQ(year->currentText(), "31");
+  choose(month, "4");
+  EXPECT_EQ(era->currentText(), "平成");
+  clickCell(5, 3);  // April 2019 begins on a Monday: row 5 holds 28 to 30, then May
+  EXPECT_EQ(clicks.takeLast(), "2019/5/01");
+  EXPECT_EQ(era->currentText(), "令和");
+  EXPECT_EQ(year->currentText(), "1");
+  EXPECT_EQ(site->getProperty("CalenderMode").toInt16(), 5);
+}
+
+// Around the two era changes a reader meets most: the date written or picked
+// is shown in its own era, and a month the user chose in an era stays in it as
+// long as the era holds a day of it.
+TEST_F(CalendarTest, EachDateShowsInItsEra) {
+  struct Case {
+    const char* date;
+    const char* era;
+    const char* year;
+    int mode;
+  } cases[] = {
+      {"1926/12/24", "大正", "15", 2}, {"1926/12/25", "昭和", "1", 3},  {"1989/01/07", "昭和", "64", 3},
+      {"1989/01/08", "平成", "1", 4},  {"2019/04/30", "平成", "31", 4}, {"2019/05/01", "令和", "1", 5},
+      {"2026/12/15", "令和", "8", 5},  {"1912/07/29", "大正", "1", 2},  {"1905/03/01", "西暦", "1905", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.date);
+    choose(era, "令和");  // any era: the date decides
+    site->setProperty("Value", Variant(c.date));
+    EXPECT_EQ(era->currentText(), QString::fromUtf8(c.era));
+    EXPECT_EQ(year->currentText(), c.year);
+    EXPECT_EQ(site->getProperty("CalenderMode").toInt16(), c.mode);
+    // A pick of the day reports the western date.
+    const calendar::DateParts d = calendar::readDateText(c.date);
+    const calendar::MonthLayout layout = calendar::layoutMonth(d.year, d.month);
+    for (int r = 1; r <= 6; ++r)
+      for (int col = 0; col < 7; ++col)
+        if (layout.at(r, col).phase == calendar::MonthLayout::Current && layout.at(r, col).day == d.day)
+          clickCell(r, col);
+    ASSERT_FALSE(clicks.isEmpty());
+    EXPECT_EQ(clicks.takeLast(), c.date);
+    EXPECT_EQ(era->currentText(), QString::fromUtf8(c.era));
+  }
+  // Western years stay western.
+  choose(era, "西暦");
+  site->setProperty("Value", "1989/01/07");
+  EXPECT_EQ(era->currentText(), "西暦");
+  EXPECT_EQ(year->currentText(), "1989");
+
+  // The era of a date on its own.
+  struct Day {
+    QDate date;
+    int era;
+  } days[] = {{QDate(1912, 7, 29), 0},  {QDate(1912, 7, 30), 2}, {QDate(1926, 12, 24), 2},
+              {QDate(1926, 12, 25), 3}, {QDate(1989, 1, 7), 3},  {QDate(1989, 1, 8), 4},
+              {QDate(2019, 4, 30), 4},  {QDate(2019, 5, 1), 5},  {QDate(2100, 1, 1), 5}};
+  for (const Day& d : days) EXPECT_EQ(calendar::eraOf(d.date), d.era) << d.date.toString().toStdString();
+}
+
+TEST_F(CalendarTest, AMonthChosenInAnEraStaysInItWhileTheEraHoldsADayOfIt) {
+  choose(era, "昭和");
+  EXPECT_EQ(year->currentText(), "64");
+  EXPECT_EQ(month->currentText(), "1");  // 昭和 64 is the first week of 1989
+  site->setProperty("Value", "1989/01/20");
+  EXPECT_EQ(era->currentText(), "平成");  // the 20th is 平成 1
+  choose(era, "昭和");
+  EXPECT_EQ(year->currentText(), "64");
+  EXPECT_EQ(month->currentText(), "1");
+  // A month of the year the era does not reach goes to the era that holds it.
+  choose(month, "2");
+  EXPECT_EQ(era->currentText(), "平成");
+  EXPECT_EQ(year->currentText(), "1");
+  EXPECT_EQ(month->currentText(), "2");
+  choose(year, "31");
+  choose(month, "8");
+  EXPECT_EQ(era->currentText(), "令和");
+  EXPECT_EQ(year->currentText(), "1");
+  EXPECT_EQ(site->getProperty("pDate1").toString().size(), 10);  // choosing shows, it picks nothing
+  EXPECT_TRUE(clicks.isEmpty());
+}
+
+TEST_F(CalendarTest, OpensOnTheEraOfTheClocksDay) {
+  struct Case {
+    QDate today;
+    const char* era;
+    int years;
+  } cases[] = {{QDate(2026, 12, 15), "令和", 8},
+               {QDate(2019, 4, 30), "平成", 31},
+               {QDate(2019, 5, 1), "令和", 1},
+               {QDate(2010, 6, 1), "平成", 22}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.today.toString().toStdString());
+    forms::clock::setToday(c.today);
+    ControlSite other(&host, "Dravel.Calender41OCX", "Calender41OCX2");
+    forms::clock::setToday(QDate());
+    auto* otherEra = other.control()->findChild<QComboBox*>("GenerationCmb");
+    auto* otherYear = other.control()->findChild<QComboBox*>("YearCmb");
+    ASSERT_TRUE(otherEra && otherYear);
+    EXPECT_EQ(otherEra->currentText(), QString::fromUtf8(c.era));
+    EXPECT_EQ(otherYear->count(), c.years);
+    EXPECT_EQ(otherYear->currentIndex(), c.years - 1);
+    EXPECT_EQ(other.getProperty("pDate1").toString(), c.today.toString("yyyy/MM/dd"));
+  }
 }
 
 TEST_F(CalendarTest, ErasListTheirYearsAndConvertThem) {
@@ -225,7 +337,8 @@ TEST_F(CalendarTest, ErasListTheirYearsAndConvertThem) {
       {"昭和", 3, "1", "64"},
       {"大正", 2, "1", "15"},
       {"西暦", 1, "1901", QString::number(thisYear)},
-      {"平成", 4, "1", QString::number(thisYear - 1988)},
+      {"平成", 4, "1", "31"},
+      {"令和", 5, "1", QString::number(thisYear - 2018)},
   };
   for (const Case& c : lists) {
     SCOPED_TRACE(c.era);
@@ -237,6 +350,7 @@ TEST_F(CalendarTest, ErasListTheirYearsAndConvertThem) {
   }
   EXPECT_EQ(site->getProperty("pDate1").toString(), before);
   EXPECT_TRUE(clicks.isEmpty());
+  EXPECT_EQ(era->count(), 5);
 
   // An era year picked in the choosers gives the western year of the day clicked.
   struct Pick {
@@ -246,6 +360,7 @@ TEST_F(CalendarTest, ErasListTheirYearsAndConvertThem) {
   } picks[] = {
       {"大正", "1", "1912/05/"}, {"大正", "15", "1926/05/"}, {"昭和", "1", "1926/05/"},
       {"平成", "1", "1989/05/"}, {"平成", "16", "2004/05/"}, {"西暦", "1950", "1950/05/"},
+      {"令和", "1", "2019/05/"}, {"令和", "7", "2025/05/"},
   };
   for (const Pick& p : picks) {
     SCOPED_TRACE(p.date);
@@ -329,6 +444,19 @@ TEST_F(CalendarTest, CalenderModeWriteListsTheYearsInThatMode) {
   choose(month, "9");
   clickCell(3, 3);
   EXPECT_TRUE(clicks.takeLast().startsWith("2004/09/"));
+
+  // An era: 令和 holds no day of 2004, so the era of the month shown is in force.
+  EXPECT_EQ(site->setProperty("CalenderMode", Variant(int16_t(5))), Status::Ok);
+  EXPECT_EQ(era->currentText(), "平成");
+  EXPECT_EQ(year->currentText(), "16");
+  EXPECT_EQ(site->getProperty("CalenderMode").toInt16(), 4);
+  site->setProperty("Value", "2020/02/10");
+  EXPECT_EQ(site->setProperty("CalenderMode", Variant(int16_t(5))), Status::Ok);
+  EXPECT_EQ(era->currentText(), "令和");
+  EXPECT_EQ(year->currentText(), "2");
+  choose(month, "3");
+  clickCell(3, 3);
+  EXPECT_TRUE(clicks.takeLast().startsWith("2020/03/"));
 }
 
 TEST_F(CalendarTest, PointerMovesRaiseMouseMove) {
@@ -382,7 +510,7 @@ TEST_F(CalendarTest, MembersAreReachedByDispatchIdentifier) {
   // SetUpCalender appends its lists again, as it always did.
   site->call(0x60030004, Args{Variant("2004/02/10")});
   EXPECT_EQ(month->count(), 24);
-  EXPECT_EQ(era->count(), 8);
+  EXPECT_EQ(era->count(), 10);
 }
 
 }  // namespace
