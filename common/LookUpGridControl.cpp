@@ -124,6 +124,14 @@ void LookUpGridControl::showGrid(bool shown) {
   Grid->releaseScrollBars();
 }
 
+void LookUpGridControl::openAtFirstRow() {
+  if (!Grid) return;
+  Grid->setTopRow(0);
+  Grid->setLeftCol(0);
+  Grid->setRow(0);
+  Grid->setCol(0);
+}
+
 void LookUpGridControl::coverGridWidth() {
   if (!Grid) return;
   // A width this did not set (the design's, or one the host gave) is the one to

@@ -154,6 +154,10 @@ class LookUpGridControl : public automation::Control {
   void layoutGrid(double left, double width, std::initializer_list<int> colWidths);
   // Shows or hides the pick grid (a hide held back is then void).
   void showGrid(bool shown);
+  // A list shown anew opens at its first row: the grid scrolled to its top and
+  // left, the current cell the first row's (a list scrolled or clicked before
+  // leaves no trace on the next).
+  void openAtFirstRow();
   // Events leave with the grid as the host is to see it.
   void raiseEvent(const QString& name, automation::Args& args);
   void raiseEvent(const QString& name, const automation::Args& args = {});
@@ -202,7 +206,7 @@ class LookUpGridControl : public automation::Control {
   void coverGridWidth();
 
   QList<forms::TextBox*> OwnBoxes;
-  float DesignWidth = -1;  // the control's width before a grid widened it
+  float DesignWidth = -1;   // the control's width before a grid widened it
   float CoveredWidth = -1;  // the width the grid last asked for
   bool HideHeld = false;
   int NameColumn = 1;

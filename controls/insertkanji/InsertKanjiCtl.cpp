@@ -167,9 +167,7 @@ void InsertKanjiCtl::SetInsertKanji(const QString& KeyChr) {
 
   sizeGridForRows(std::min<int>(int(kanji.size()), kMaxShownRows));
   InsertNameGrid->setVisible(true);
-  InsertNameGrid->setTopRow(0);
-  InsertNameGrid->setRow(0);
-  InsertNameGrid->setCol(0);
+  openAtFirstRow();
   raisePush();
 }
 

@@ -216,6 +216,7 @@ void SetKanjiName::fillGrid(const QList<Row>& rows, const QStringList& col0, con
 void SetKanjiName::showList(int mode) {
   sizeGridForRows(shownRowsFor(int(Rows.size()), RowSteps::FiveTenFifteen));
   SetGridSelectionMode(GridSelection::Idle);
+  openAtFirstRow();
   NameGrid->setVisible(true);
   GridMode = mode;
   raisePush();
@@ -313,7 +314,8 @@ void SetKanjiName::expandReading(Part part, const NameReading& reading, bool row
   std::vector<std::pair<std::u32string, QString>> keyed;
   keyed.reserve(size_t(spellings.size()));
   for (const QString& s : spellings) keyed.emplace_back(cp932::orderKey(s, true), s);
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   for (qsizetype i = 0; i < spellings.size(); ++i) spellings[i] = keyed[size_t(i)].second;
   const QString shown = WithoutPlaceholders(reading.Reading);
   QList<Row> rows{{shown, reading}};

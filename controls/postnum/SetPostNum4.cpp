@@ -278,9 +278,7 @@ void SetPostNum4::FillNumbers(std::span<const lookupdata::PostNumber> numbers) {
 
 void SetPostNum4::ShowList() {
   SetGridSelectionMode(GridSelection::Idle);
-  PostNumGrid->setCol(0);
-  PostNumGrid->setRow(0);
-  PostNumGrid->setTopRow(0);
+  openAtFirstRow();
   PostNumGrid->setVisible(true);
   raisePush();
 }

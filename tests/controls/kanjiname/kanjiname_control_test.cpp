@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QScrollBar>
 
 #include "controls/kanjiname/SetKanjiName.h"
 #include "platform/forms/Controls.h"
 #include "support/GridMouse.h"
 #include "support/HostedControl.h"
-#include "tools/names/NameDictionaryWriter.h"
 #include "support/TestFiles.h"
+#include "tools/names/NameDictionaryWriter.h"
 
 using namespace automation;
 using namedict::NameEntry;
@@ -255,6 +256,20 @@ TEST_F(KanjiNameTest, HostModePicksDrillDownAndReportTheName) {
                                  U(u"OutKanaKanjiName(2,ハルト,)"), "Push()", "OutGridFocus()",
                                  U(u"OutKanaKanjiName(2,ハルト,春人)")}));
   EXPECT_EQ(mode(), 10);
+}
+
+// A list scrolled and tapped far down leaves no trace on the next list the
+// control shows: it opens at its first row, the reading's own row in view.
+TEST_F(KanjiNameTest, EveryNewListOpensAtItsFirstRow) {
+  hostMode();
+  call("SearchSecondName", {Variant(U(u"ヨウ"))});
+  ASSERT_GT(grid->rows(), 30);
+  grid->verticalScrollBar()->setValue(20);  // the user scrolls the list
+  ASSERT_EQ(grid->topRow(), 20);
+  grid->setRow(24);
+  call("SearchSecondName", {Variant(U(u"ヨウ"))});  // the next member's list
+  EXPECT_EQ(grid->topRow(), 0);
+  EXPECT_EQ(grid->row(), 0);
 }
 
 TEST_F(KanjiNameTest, OwnBoxesTakeThePicks) {
