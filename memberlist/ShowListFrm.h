@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -37,8 +38,8 @@ class ShowListFrm : public forms::Form, public lookupkit::Sites, public CellHost
 
   // ---- Colours of the grid's cells (0xBBGGRR; InputColumnColor and WhiteColor
   // are CellHost's) ---------------------------------------------------------------
-  static constexpr int64_t ClickedRowColor = 14928072;   // the row chosen in the number column
-  static constexpr int64_t SearchHitColor = 15323601;    // the row of the last search hit
+  static constexpr int64_t ClickedRowColor = 14928072;  // the row chosen in the number column
+  static constexpr int64_t SearchHitColor = 15323601;   // the row of the last search hit
   static constexpr int64_t WindowColor = 0xFDAEE1;  // the window, its frame and switches, the method labels
 
   // ---- Operations the entry window calls -------------------------------------
@@ -273,5 +274,11 @@ class ShowListFrm : public forms::Form, public lookupkit::Sites, public CellHost
   void searchStep(int col, const QString& key);
   void unpaintSearchRow(int Row);
   void showKeyboardPads(bool shown);
+  // The part of the window the keyboard's pads cover (window pixels); empty
+  // while they are hidden.
+  QRegion keyboardArea() const;
+  // Scrolls the grid back until row `row` no longer lies under the keyboard's
+  // pads (as far as the grid scrolls).
+  void keepRowInSight(int row);
   void PrintMemberList();
 };

@@ -6,6 +6,7 @@
 #include "memberlist/SearchNameFrm.h"
 #include "memberlist/ShowListFrm.h"
 #include "memberlist/SortFrm.h"
+#include "platform/forms/Units.h"
 
 namespace {
 const QString kToBottom = QStringLiteral("最下位データ");
@@ -31,6 +32,28 @@ void ShowListFrm::DispTopOrBottomCmd_Click() {
 void ShowListFrm::showKeyboardPads(bool shown) {
   KanaABCQuorinOCX1->setProperty(QStringLiteral("mnVisibleKey"), Variant(shown));
   KanaABCQuorinOCX1->setProperty(QStringLiteral("mkVisibleKey"), Variant(shown));
+  // The keyboard stands taller and wider than its pads: what it does not draw
+  // takes no tap, which goes to the cells under it.
+  if (QWidget* keys = KanaABCQuorinOCX1->control()) keys->setMask(keys->childrenRegion());
+}
+
+QRegion ShowListFrm::keyboardArea() const {
+  QWidget* keys = KanaABCQuorinOCX1 ? KanaABCQuorinOCX1->control() : nullptr;
+  if (!keys || keys->isHidden()) return {};
+  return keys->childrenRegion().translated(keys->mapTo(this, QPoint(0, 0)));
+}
+
+void ShowListFrm::keepRowInSight(int row) {
+  const QRegion keys = keyboardArea();
+  if (keys.isEmpty() || row < 1 || row >= MemberGrid->rows()) return;
+  auto covered = [&] {
+    const QRect inGrid(0, forms::twipsToPixels(MemberGrid->rowPos(row)), MemberGrid->QWidget::width(),
+                       forms::twipsToPixels(MemberGrid->rowHeight(row)));
+    return keys.intersects(inGrid.translated(MemberGrid->mapTo(this, QPoint(0, 0))));
+  };
+  // The grid scrolls back row by row until the row stands clear of the pads,
+  // or as far as it scrolls.
+  for (int top = MemberGrid->topRow(); covered() && top > 1;) MemberGrid->setTopRow(--top);
 }
 
 void ShowListFrm::DispKeyCmd_Click() {

@@ -85,6 +85,8 @@ void ShowListFrm::searchStep(int col, const QString& key) {
   if (hit > 0) {
     if (TavimoBas.SearchHitRow > 0) unpaintSearchRow(TavimoBas.SearchHitRow);
     MemberGrid->setTopRow(hit);
+    // The hit stands at the top, or below the keyboard where that covers it.
+    keepRowInSight(hit);
     for (int c = 1; c <= 20; ++c) {
       MemberGrid->setRow(hit);
       MemberGrid->setCol(c);

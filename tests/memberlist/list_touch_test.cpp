@@ -1,0 +1,110 @@
+// The list window as a touch user meets it: the on-screen keyboard over the
+// grid's top rows, found members shown where the user can see them.
+#include "support/ListOpsFixture.h"
+
+#include "platform/forms/Clock.h"
+#include "support/GridMouse.h"
+
+namespace {
+
+class ListTouchTest : public ListOpsTest {
+ protected:
+  // Forty members, so that the grid scrolls.
+  void openMany() {
+    QList<Member> members(std::begin(kFiveMembers), std::end(kFiveMembers));
+    for (int i = 0; i < 35; ++i) members.append(Member{u"ｻﾄｳ ｲﾁﾛｳ", u"佐藤一郎"});
+    members.append(Member{u"ﾀｶﾊｼ ﾕｷ", u"高橋由紀"});
+    open(members);
+  }
+
+  // The middle of cell (r, c) in the window.
+  QPoint inWindow(int r, int c) const {
+    const flexgrid::FlexGrid& g = *list->MemberGrid;
+    return g.mapTo(list, gridCellMiddle(g, r, c).toPoint());
+  }
+  // The widget the window finds under a point, as the window system does.
+  QWidget* under(QPoint at) const { return list->childAt(at); }
+
+  // A tap at a point of the window, delivered to the widget under it; then the
+  // editor's delayed show.
+  void tap(QPoint at) {
+    QWidget* target = under(at);
+    ASSERT_NE(target, nullptr);
+    const QPointF local = target->mapFrom(list, at);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(type, local, target->mapToGlobal(local), Qt::LeftButton,
+                    type == QEvent::MouseButtonPress ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton,
+                    Qt::NoModifier);
+      QApplication::sendEvent(target, &e);
+    }
+    forms::DoEvents();
+    forms::clock::advance(20);
+    forms::DoEvents();
+  }
+
+  QWidget* keys() const { return list->KanaABCQuorinOCX1->control(); }
+  // The keyboard's pads, in the window.
+  QRect pads() const { return keys()->childrenRect().translated(keys()->mapTo(list, QPoint(0, 0))); }
+  QRect keyboardRect() const { return QRect(keys()->mapTo(list, QPoint(0, 0)), keys()->size()); }
+};
+
+// The keyboard stands over the grid's top rows, taller than its pads: the band
+// below the pads (rows 8 and 9 at the design size) takes no tap, and the cell
+// under it opens its editor; the pads themselves keep their taps.
+TEST_F(ListTouchTest, TheKeyboardTakesTapsOnlyWhereItDraws) {
+  openMany();
+  list->DispKeyCmd->click();
+  ASSERT_FALSE(list->KanaABCQuorinOCX1->isEmpty());
+  ASSERT_LT(pads().bottom(), keyboardRect().bottom());  // the band the pads leave
+  QWidget* viewport = list->MemberGrid->viewport();
+  QList<int> inBand;
+  for (int r = 1; r <= 15; ++r) {
+    const QPoint at = inWindow(r, 2);
+    if (at.y() > pads().bottom() && keyboardRect().contains(at)) inBand << r;
+  }
+  ASSERT_FALSE(inBand.isEmpty());
+  for (int r : inBand) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(under(inWindow(r, 2)), viewport);
+    tap(inWindow(r, 2));
+    EXPECT_TRUE(list->InpuTxt(2).visible());
+    EXPECT_EQ(list->InpuTxt(2).text(), cell(r, 2));
+    list->CommitCellEdit();
+    list->HideCellEditors();
+  }
+  // Right of the number pad, too.
+  const QPoint right(pads().right() + 3, inWindow(3, 2).y());
+  ASSERT_TRUE(keyboardRect().contains(right));
+  EXPECT_EQ(under(right), viewport);
+  // A row under the pads is the keyboard's.
+  const QWidget* onPad = under(inWindow(2, 2));
+  EXPECT_TRUE(onPad == keys() || keys()->isAncestorOf(onPad));
+  // Hidden, the keyboard takes no tap at all.
+  list->DispKeyCmd->click();
+  EXPECT_EQ(under(inWindow(2, 2)), viewport);
+}
+
+// A search hit is scrolled to the top row, or, with the keyboard over the top
+// rows, down to the first row the pads leave in sight.
+TEST_F(ListTouchTest, ASearchHitIsShownBelowTheKeyboard) {
+  openMany();
+  list->SearchMenbar(QStringLiteral("タカハシ"));
+  EXPECT_EQ(TavimoBas.SearchHitRow, 41);
+  EXPECT_EQ(list->MemberGrid->topRow(), 41);
+  list->ResetSearchSTS();
+
+  list->DispKeyCmd->click();
+  list->SearchMenbar(QStringLiteral("タカハシ"));
+  ASSERT_EQ(TavimoBas.SearchHitRow, 41);
+  const flexgrid::FlexGrid& g = *list->MemberGrid;
+  const QRect hitRow(g.mapTo(list, QPoint(0, forms::twipsToPixels(g.rowPos(41)))),
+                     QSize(g.QWidget::width(), forms::twipsToPixels(g.rowHeight(41))));
+  EXPECT_FALSE(hitRow.intersects(pads()));
+  EXPECT_LT(g.topRow(), 41);
+  // The row above it is under the pads: the hit stands as high as it can.
+  const QRect above(g.mapTo(list, QPoint(0, forms::twipsToPixels(g.rowPos(40)))),
+                    QSize(g.QWidget::width(), forms::twipsToPixels(g.rowHeight(40))));
+  EXPECT_TRUE(above.intersects(pads()));
+}
+
+}  // namespace
