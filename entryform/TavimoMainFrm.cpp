@@ -392,6 +392,12 @@ void TavimoMainFrm::EndProgramCmd_Click() { unload(); }
 
 void TavimoMainFrm::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
   auto& B = TavimoBas;
+  // The close box during a wait of another command (loading a member file,
+  // the exit's own save): the program stays until that command is done.
+  if (forms::inWait()) {
+    cancel = 1;
+    return;
+  }
   commitListEdit();
   if (B.ChangeDataFlag == kTrue || MemberListChanged()) {
     const int answer = forms::MsgBox(QStringLiteral("変更を保存しますか？"), forms::vbYesNoCancel, kTitle);
@@ -506,6 +512,7 @@ void TavimoMainFrm::keyboardsUndoOff() {
 
 void TavimoMainFrm::NewMemberCmd_Click() {
   auto& B = TavimoBas;
+  if (forms::inWait()) return;
   SetTextboxToData();
   if (B.MemberData[0].isEmpty() || B.MemberData[1].isEmpty()) {
     forms::MsgBox(QStringLiteral("名前データが不十分です！"), forms::vbOKOnly, kTitle);
@@ -534,7 +541,7 @@ void TavimoMainFrm::NewMemberCmd_Click() {
 
 void TavimoMainFrm::ResetDataItemCmd_Click() {
   auto& B = TavimoBas;
-  if (B.ModifyDataMode != kTrue) return;
+  if (B.ModifyDataMode != kTrue || forms::inWait()) return;
   SetTextboxToData();
   listlink::SetDataToGrid();
   B.ModifyDataMode = kFalse;
@@ -567,6 +574,7 @@ void TavimoMainFrm::CancelCmd_Click() {
 
 void TavimoMainFrm::SettingCmd_Click() {
   auto& B = TavimoBas;
+  if (forms::inWait()) return;
   commitListEdit();
   const bool changed =
       B.InputNum.toInt16() != B.LoadedInputNum || B.ChangeDataFlag == kTrue || MemberListChanged();
@@ -592,13 +600,17 @@ void TavimoMainFrm::SettingCmd_Click() {
   if (!CommonDialog1.showOpen()) return;
   if (CommonDialog1.fileName().isEmpty()) return;
 
-  B.CurrentFileName = CommonDialog1.fileName();
-  BlanchShopCordLbl->setCaption(kFileLabel + B.CurrentFileName);
+  // The list on show keeps its file's name until the chosen file is read in
+  // its place: no save, during the wait or after it, writes one list under
+  // the other's name.
+  const QString chosen = CommonDialog1.fileName();
   setMousePointer(forms::vbHourglass);
   DataLoadStatutsLbl->setVisible(true);
   ProgressBar1->setValue(0);
   ProgressBar1->setVisible(true);
   forms::WaitSeconds(1);
+  B.CurrentFileName = chosen;
+  BlanchShopCordLbl->setCaption(kFileLabel + B.CurrentFileName);
   listlink::LoadMemberFile();
   forgetListEdits();
   B.ChangeDataFlag = kFalse;
@@ -612,6 +624,7 @@ void TavimoMainFrm::SettingCmd_Click() {
 }
 
 void TavimoMainFrm::SaveDataCmd_Click() {
+  if (forms::inWait()) return;
   listlink::SaveCommand();
   if (TavimoBas.ChangeDataFlag == kFalse) MarkMemberListSaved();
 }

@@ -266,6 +266,9 @@ class ShowListFrm : public forms::Form, public lookupkit::Sites, public CellHost
   void setUndoEnabled(bool enabled) override;
   void setRedoEnabled(bool enabled) override;
   void markListChanged();
+  // Before rows move: false during another command's wait; otherwise the open
+  // cell editor is committed and closed.
+  bool readyToMoveRows();
   // Members changed rows: the list is changed and the cell history emptied.
   void rowsMoved();
   void sortMembers(int keyCol, int setting);

@@ -272,6 +272,7 @@ bool ShowListFrm::SaveMemberData(const QString& file_1) {
 }
 
 void ShowListFrm::SaveDataCmd_Click() {
+  if (forms::inWait()) return;
   const QString current = TavimoBas.CurrentFileName;
   QFileInfo info(current);
   const bool hasFolder = current.contains(u'/') || current.contains(u'\\');

@@ -6,6 +6,7 @@
 #include "memberlist/SearchNameFrm.h"
 #include "memberlist/ShowListFrm.h"
 #include "memberlist/SortFrm.h"
+#include "platform/forms/Events.h"
 #include "platform/forms/MsgBox.h"
 
 namespace {
@@ -29,8 +30,10 @@ void ShowListFrm::SortMinusGrid() {
 void ShowListFrm::ResetSortGrid() { sortMembers(listsort::kInputOrderCol, flexgrid::SortGenericAscending); }
 
 // The grid's sort moves the rows' colours with them, while the marked row and
-// the search hit are kept as row numbers: both marks are taken off first.
+// the search hit are kept as row numbers: both marks are taken off first, and
+// an open cell editor stores its text in its own member's cell and closes.
 void ShowListFrm::sortMembers(int keyCol, int setting) {
+  if (!readyToMoveRows()) return;
   setMousePointer(forms::vbHourglass);
   if (listscan::lastReadingRow(*MemberGrid) > 1) {
     ResetSearchSTS2();

@@ -4,10 +4,11 @@
 #include "core/TavimoBas.h"
 #include "memberlist/EntryLink.h"
 #include "memberlist/ShowListFrm.h"
+#include "platform/forms/Events.h"
 
 void ShowListFrm::ModefyDataMenu_Click() {
   const int row = TavimoBas.ModifyRowNum;
-  if (row < 1 || row >= TavimoBas.InputNum.toInt32()) return;
+  if (row < 1 || row >= TavimoBas.InputNum.toInt32() || forms::inWait()) return;
   CommitCellEdit();
   HideCellEditors();
   for (int k = 1; k <= 20; ++k) TavimoBas.MemberData[k - 1] = MemberGrid->textMatrix(row, k);

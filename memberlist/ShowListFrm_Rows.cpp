@@ -4,6 +4,7 @@
 #include "core/TavimoBas.h"
 #include "listmodel/RowMoves.h"
 #include "memberlist/ShowListFrm.h"
+#include "platform/forms/Events.h"
 #include "platform/forms/MsgBox.h"
 
 namespace {
@@ -31,8 +32,19 @@ void ShowListFrm::MemberGrid_MouseUp(int Button, int, float, float) {
 
 void ShowListFrm::MemberGrid_MouseMove(int, int, float, float) {}
 
+// Every command that moves rows first stores an open cell editor's text in
+// its own member's cell and closes it: left open, it would store its text into
+// whichever member comes to stand in its row. None runs during a wait of
+// another command.
+bool ShowListFrm::readyToMoveRows() {
+  if (forms::inWait()) return false;
+  CommitCellEdit();
+  HideCellEditors();
+  return true;
+}
+
 void ShowListFrm::ReturnMenu_Click() {
-  if (ClickedCol != kNumberCol || DeletedRowCount == 0) return;
+  if (ClickedCol != kNumberCol || DeletedRowCount == 0 || !readyToMoveRows()) return;
   const int slot = DeletedRowCount - 1;
   const int row = TavimoBas.DeletedRowNo[slot];
   openBlankRow(row);
@@ -65,7 +77,7 @@ void ShowListFrm::restoreDeletedRow(int RestoreRow, int StoreSlot) {
 
 void ShowListFrm::InsertOneLineMenu_Click() {
   const int row = ClickedRow;
-  if (row < 1 || row >= TavimoBas.InputNum.toInt32()) return;
+  if (row < 1 || row >= TavimoBas.InputNum.toInt32() || !readyToMoveRows()) return;
   openBlankRow(row);
   rowsMoved();
 }
@@ -73,7 +85,7 @@ void ShowListFrm::InsertOneLineMenu_Click() {
 void ShowListFrm::DeleteOneLineMenu_Click() {
   const int row = ClickedRow;
   const int inputNum = TavimoBas.InputNum.toInt32();
-  if (row <= 0 || row >= inputNum) return;
+  if (row <= 0 || row >= inputNum || !readyToMoveRows()) return;
   if (forms::MsgBox(QStringLiteral("削除しますか？"), forms::vbOKCancel, QStringLiteral("一覧データ")) !=
       forms::vbOK)
     return;

@@ -1,27 +1,70 @@
 #include "platform/forms/Events.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include "platform/forms/Clock.h"
 
 namespace forms {
 
+namespace {
+
+int waitDepth = 0;
+
+// The events of the queue but the user's input, which stays queued.
+constexpr auto kNoUserInput = QEventLoop::AllEvents | QEventLoop::ExcludeUserInputEvents;
+
+void runQueueWithoutInput() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents(kNoUserInput);
+}
+
+// Marks a wait as under way; a wait of half a second or more shows the busy
+// pointer over every window, so that the user sees why a click waits.
+class WaitScope {
+ public:
+  explicit WaitScope(double seconds) : busyPointer_(seconds >= 0.5 && qobject_cast<QGuiApplication*>(qApp)) {
+    ++waitDepth;
+    if (busyPointer_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  }
+  ~WaitScope() {
+    if (busyPointer_) QGuiApplication::restoreOverrideCursor();
+    --waitDepth;
+  }
+  WaitScope(const WaitScope&) = delete;
+  WaitScope& operator=(const WaitScope&) = delete;
+
+ private:
+  bool busyPointer_;
+};
+
+}  // namespace
+
 void DoEvents() {
+  // Inside a wait the user's input stays held back, whoever runs the queue.
+  if (waitDepth > 0) {
+    runQueueWithoutInput();
+    return;
+  }
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+bool inWait() { return waitDepth > 0; }
+
 void WaitSeconds(double seconds) {
+  WaitScope scope(seconds);
   if (seconds <= 0) {
-    DoEvents();
+    runQueueWithoutInput();
     return;
   }
   if (clock::isTestClock()) {
     // The tests' clock: the time passes at once, with every timer due in it.
-    DoEvents();
+    runQueueWithoutInput();
     clock::advance(qint64(seconds * 1000.0 + 0.5));
     return;
   }
@@ -36,9 +79,9 @@ void WaitSeconds(double seconds) {
     QEventLoop loop;
     QTimer::singleShot(int(left), Qt::PreciseTimer, &loop, &QEventLoop::quit);
     // A loop that ends at once: the program is ending.
-    if (loop.exec() != 0) return;
+    if (loop.exec(kNoUserInput) != 0) return;
   }
-  DoEvents();
+  runQueueWithoutInput();
 }
 
 }  // namespace forms

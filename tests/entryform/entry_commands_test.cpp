@@ -5,6 +5,10 @@
 #include "core/Settings.h"
 #include "support/FileSizeLimit.h"
 
+#include <functional>
+
+#include "platform/forms/Timer.h"
+
 namespace {
 
 class EntryCommands : public EntryFixture {
@@ -334,6 +338,84 @@ TEST_F(EntryCommands, SavedThroughTheListNothingIsAskedAtTheEnd) {
   w.EndProgramCmd->click();
   EXPECT_EQ(msg().asked().size(), asked);
   EXPECT_EQ(ended, 1);
+}
+
+// ---- commands that arrive while another command waits ------------------------
+
+// A timer that runs `command` once, `ms` into the next wait: the way the close
+// box, a timer or a click held back reaches a window while a command waits.
+class DuringTheWait {
+ public:
+  DuringTheWait(int ms, std::function<void()> command) : command_(std::move(command)) {
+    QObject::connect(&timer_, &forms::Timer::Tick, [this] {
+      timer_.setEnabled(false);
+      ++runs;
+      command_();
+    });
+    timer_.setInterval(ms);
+  }
+  int runs = 0;
+
+ private:
+  forms::Timer timer_;
+  std::function<void()> command_;
+};
+
+const QString kTwoMembers =
+    QString::fromUtf16(u"1,ｻﾄｳ,佐藤,,,,,,,,,,,,,,,,,,1\r\n2,ｽｽﾞｷ,鈴木,,,,,,,,,,,,,,,,,,1\r\n");
+
+// File command: while "データ設定中！" shows, the exit (with its "Yes" to saving)
+// and the save button are refused; the chosen file keeps its members, is read
+// in and is the current file only together with them.
+TEST_F(EntryCommands, TheFileCommandsWaitRefusesExitAndSave) {
+  TavimoMainFrm& w = openWithMembers(kTanaka);
+  writeText("BackUpDB/other.csv", kTwoMembers);
+  typeMember(w, QString::fromUtf16(u"ヤマダ"), QString::fromUtf16(u"山田"));
+  w.NewMemberCmd->click();
+  msg().answer(forms::vbNo);  // the file command's question: the old list is not saved
+  files().choose(path("BackUpDB/other.csv"));
+  // what a refused command would have been answered
+  msg().answer(forms::vbYes);
+  files().choose(path("BackUpDB/other.csv"));
+  DuringTheWait exitAndSave(500, [&] {
+    // the old list is on show, its file name with it
+    EXPECT_EQ(TavimoBas.CurrentFileName, path("BackUpDB/list.csv"));
+    w.EndProgramCmd->click();
+    w.SaveDataCmd->click();
+    w.NewMemberCmd->click();
+  });
+
+  w.SettingCmd->click();
+
+  EXPECT_EQ(exitAndSave.runs, 1);
+  EXPECT_EQ(ended, 0);
+  EXPECT_EQ(msg().asked().size(), 1u);
+  EXPECT_EQ(files().asked().size(), 1u);
+  EXPECT_EQ(readFile("BackUpDB/other.csv"), cp932::encode(kTwoMembers));
+  EXPECT_EQ(readFile("BackUpDB/list.csv"), cp932::encode(kTanaka));
+  EXPECT_EQ(TavimoBas.CurrentFileName, path("BackUpDB/other.csv"));
+  EXPECT_EQ(cell(2, 2), QString::fromUtf16(u"鈴木"));
+  EXPECT_TRUE(forms::isWindowLoaded<TavimoMainFrm>());
+  EXPECT_TRUE(forms::isWindowLoaded<ShowListFrm>());
+}
+
+// A second exit during the exit's own wait after saving is refused: the
+// program ends once, having saved once.
+TEST_F(EntryCommands, ASecondExitDuringTheExitsWaitIsRefused) {
+  TavimoMainFrm& w = openWithMembers(kTanaka);
+  typeMember(w, QString::fromUtf16(u"ヤマダ"), QString::fromUtf16(u"山田"));
+  w.NewMemberCmd->click();
+  msg().answer(forms::vbYes);
+  msg().answer(forms::vbYes);
+  DuringTheWait secondExit(200, [&] {
+    w.EndProgramCmd->click();
+    w.close();  // the window's close box
+  });
+  w.EndProgramCmd->click();
+  EXPECT_EQ(secondExit.runs, 1);
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(msg().asked().size(), 1u);
+  EXPECT_TRUE(cp932::decode(readFile("BackUpDB/list.csv")).contains(QString::fromUtf16(u"山田")));
 }
 
 TEST_F(EntryCommands, ListButtonShowsTheListAndLeavesModifyMode) {

@@ -6,6 +6,8 @@
 
 #include "editing/EditHistory.h"
 
+#include <functional>
+
 namespace {
 
 using CellEditor = CellEditingTest;
@@ -150,6 +152,62 @@ TEST_F(CellEditor, AStaleEditorIsNeverShownAgain) {
   list->MemberGrid->setTopRow(2);
   list->MemberGrid->setTopRow(1);
   EXPECT_EQ(shownEditor(), 0);
+}
+
+// An editor open while rows move (the sort window stays open beside the list;
+// the row menu acts on the row marked before) stores its text in its own
+// member's cell and closes first: the member who comes to stand in its row
+// keeps what was there.
+TEST_F(CellEditor, EveryCommandThatMovesRowsFirstStoresTheOpenEditor) {
+  struct Case {
+    const char* command;
+    std::function<void(ShowListFrm&)> run;
+    int editedRow;  // where 上田's or 遠藤's edited row stands afterwards
+    int otherRow;   // a row that holds another member afterwards
+    const char16_t* otherText;
+  };
+  auto marked = [](ShowListFrm& l, int row) {
+    l.ClickedRow = int16_t(row);
+    l.ClickedCol = 0;
+  };
+  const Case cases[] = {
+      {"sort up", [](ShowListFrm&) { forms::window<SortFrm>().Sort1Cmd->click(); }, 2, 1, u"4-5"},
+      {"sort down", [](ShowListFrm&) { forms::window<SortFrm>().Sort2Cmd->click(); }, 2, 3, u"4-5"},
+      {"delete row 1",
+       [&](ShowListFrm& l) {
+         marked(l, 1);
+         l.DeleteOneLineMenu_Click();
+       },
+       0, 1, u"4-5"},
+      {"insert at row 1",
+       [&](ShowListFrm& l) {
+         marked(l, 1);
+         l.InsertOneLineMenu_Click();
+       },
+       2, 1, u""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    open();
+    list->SortCmd_Click();
+    forms::TextBox& e = openCell(1, 5);
+    type(5, "x");
+    msg().answer(forms::vbOK);  // the delete's question
+    c.run(*list);
+    EXPECT_FALSE(e.visible());
+    if (c.editedRow > 0) {
+      EXPECT_EQ(cell(c.editedRow, 2), U(u"上田　次郎"));
+      EXPECT_EQ(cell(c.editedRow, 5), "1-2-3x");
+    }
+    EXPECT_EQ(cell(c.otherRow, 5), QString::fromUtf16(c.otherText));
+    settle(100);
+    EXPECT_EQ(shownEditor(), 0);
+    EXPECT_EQ(cell(c.otherRow, 5), QString::fromUtf16(c.otherText));
+    TavimoBas.QuittingFlag = kTrue;
+    forms::unloadWindow<SortFrm>();
+    forms::unloadWindow<ShowListFrm>();
+    forms::DoEvents();
+  }
 }
 
 TEST_F(CellEditor, AnEditorScrolledAwayIsStillCommittedByTheCommands) {
