@@ -1,8 +1,14 @@
 #include "memberlist/SearchNameFrm.h"
 
+#include <algorithm>
+
+#include "core/Romaji.h"
 #include "core/TavimoBas.h"
+#include "core/TextRoutines.h"
+#include "listmodel/ListScan.h"
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/Fonts.h"
+#include "platform/forms/MsgBox.h"
 
 namespace {
 
@@ -17,6 +23,14 @@ QString trimmedKey(const QString& text) {
   while (first <= last && text[first] == u' ') ++first;
   while (last >= first && text[last] == u' ') --last;
   return text.mid(first, last - first + 1);
+}
+
+// Readings are full-width katakana: a key of hiragana or half-width katakana
+// searches them as such.
+QString asReadingKana(QString key) {
+  for (QChar& c : key)
+    if (c.unicode() >= 0x3041 && c.unicode() <= 0x3096) c = QChar(char16_t(c.unicode() + 0x60));
+  return ToWideKana(key);
 }
 
 }  // namespace
@@ -56,6 +70,8 @@ SearchNameFrm::SearchNameFrm() {
   setTabOrder(SearchCmd, CancelCmd);
 
   connect(NameTxt, &forms::TextBox::KeyDown, this, &SearchNameFrm::NameTxt_KeyDown);
+  connect(NameTxt, &forms::TextBox::KeyUp, this, &SearchNameFrm::NameTxt_KeyUp);
+  connect(NameTxt, &forms::TextBox::GotFocus, this, &SearchNameFrm::NameTxt_GotFocus);
   connect(SearchCmd, &forms::Command3D::Click, this, &SearchNameFrm::SearchCmd_Click);
   connect(ResetCmd, &forms::Command3D::Click, this, &SearchNameFrm::ResetCmd_Click);
   connect(CancelCmd, &forms::Command3D::Click, this, &SearchNameFrm::CancelCmd_Click);
@@ -66,7 +82,61 @@ void SearchNameFrm::Form_Load() { TavimoBas.SearchHitRow = 0; }
 void SearchNameFrm::Form_MouseMove(int, int, float, float) { TavimoBas.ShiftKeySts = Variant(int16_t(0)); }
 
 void SearchNameFrm::NameTxt_KeyDown(int& keyCode, int) {
-  if (keyCode == kEnterKey) forms::window<ShowListFrm>().SearchMenbar(trimmedKey(NameTxt->text()));
+  if (keyCode != kEnterKey) return;
+  const QString key = asReadingKana(trimmedKey(NameTxt->text()));
+  if (key.isEmpty()) return;
+  // A key of neither kana nor kanji would search nothing: the user is told.
+  if (listscan::searchKind(key) == 0) {
+    forms::MsgBox(QStringLiteral("検索名はカナか漢字で入力して下さい。"), forms::vbOKOnly,
+                  QStringLiteral("一覧検索"));
+    return;
+  }
+  if (key != trimmedKey(NameTxt->text())) {
+    NameTxt->setText(key);
+    NameTxt->setSelStart(int(key.size()));
+  }
+  forms::window<ShowListFrm>().SearchMenbar(key);
+}
+
+void SearchNameFrm::NameTxt_KeyUp(int&, int) {
+  if (NameTxt->keyText().isEmpty()) return;
+  int32_t newLen = 0;
+  QString newText;
+  if (RomajiToKana(Variant(NameTxt->text()), newLen, newText) != 1) return;
+  NameTxt->setText(newText);
+  NameTxt->setSelStart(int(newText.size()));
+}
+
+void SearchNameFrm::NameTxt_GotFocus() {
+  if (forms::isWindowLoaded<ShowListFrm>()) forms::window<ShowListFrm>().KeysToFindBox = true;
+}
+
+void SearchNameFrm::TypeKey(const QString& KeyChr) {
+  QString text = NameTxt->text();
+  int caret = std::clamp(NameTxt->selStart(), 0, int(text.size()));
+  if (KeyChr == u"BS") {
+    if (caret > 0) text.remove(--caret, 1);
+  } else if (KeyChr == u"Del") {
+    text.remove(caret, 1);
+  } else if (KeyChr == u"Clear") {
+    text.clear();
+    caret = 0;
+  } else if (KeyChr != u"Return" && KeyChr != u"Fwd") {
+    const QString typed = KeyChr == u"ｽﾍﾟｰｽ" ? QStringLiteral("\u3000") : KeyChr;
+    text.insert(caret, typed);
+    caret += int(typed.size());
+    // Letters of the alphabet keys are romaji, as from the physical keyboard.
+    int32_t newLen = 0;
+    QString kana;
+    if (caret == text.size() && RomajiToKana(Variant(text), newLen, kana) == 1) {
+      text = kana;
+      caret = int(kana.size());
+    }
+  }
+  NameTxt->setText(text);
+  NameTxt->setSelStart(caret);
+  activateWindow();
+  NameTxt->setFocus();
 }
 
 void SearchNameFrm::SearchCmd_Click() {
@@ -86,5 +156,8 @@ void SearchNameFrm::CancelCmd_Click() {
 }
 
 void SearchNameFrm::Form_QueryUnload(int&, int) {
-  if (forms::isWindowLoaded<ShowListFrm>()) forms::window<ShowListFrm>().SortCmd->setEnabled(true);
+  if (!forms::isWindowLoaded<ShowListFrm>()) return;
+  ShowListFrm& list = forms::window<ShowListFrm>();
+  list.SortCmd->setEnabled(true);
+  list.KeysToFindBox = false;
 }

@@ -1,6 +1,8 @@
 // The find window: a key box and three buttons over the list window. Each search
-// step highlights the next member whose reading (a katakana key) or name (a kanji
-// key) starts with the key.
+// step highlights the next member whose reading (a kana key) or name (a kanji
+// key) starts with the key. The box takes the physical keyboard (romaji become
+// katakana) and, while it is the place the user typed into last, the list
+// window's on-screen keyboard.
 #pragma once
 
 #include "platform/forms/Controls.h"
@@ -19,6 +21,13 @@ class SearchNameFrm : public forms::Form {
   forms::Command3D* CancelCmd;
 
   void NameTxt_KeyDown(int& keyCode, int shift);
+  // Romaji typed on the physical keyboard become katakana as they spell a syllable.
+  void NameTxt_KeyUp(int& keyCode, int shift);
+  void NameTxt_GotFocus();
+  // A key of the list window's on-screen keyboard (its output protocol: a text
+  // to type, or "BS", "Del", "Clear"), typed at the box's caret; the focus goes
+  // back to the box.
+  void TypeKey(const QString& KeyChr);
   void SearchCmd_Click();
   void ResetCmd_Click();
   void CancelCmd_Click();

@@ -169,6 +169,10 @@ class ShowListFrm : public forms::Form, public lookupkit::Sites, public CellHost
   void DispKeyCmd_Click();
   void HideFormCmd_Click();
 
+  // The on-screen keyboard types into the find window's box: the box was the
+  // place the user typed into last (no cell editor has had the focus since).
+  bool KeysToFindBox = false;
+
   // Layout units per print-width unit of the last printed page.
   float PrintScale = 0;
 
@@ -277,6 +281,7 @@ class ShowListFrm : public forms::Form, public lookupkit::Sites, public CellHost
   void searchStep(int col, const QString& key);
   void unpaintSearchRow(int Row);
   void showKeyboardPads(bool shown);
+  bool keysToFindBox(const QString& KeyChr);
   // The part of the window the keyboard's pads cover (window pixels); empty
   // while they are hidden.
   QRegion keyboardArea() const;

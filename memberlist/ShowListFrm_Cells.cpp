@@ -3,6 +3,7 @@
 // (listediting/CellEditors), which does the work.
 #include "core/TavimoBas.h"
 #include "listediting/CellEditors.h"
+#include "memberlist/SearchNameFrm.h"
 #include "memberlist/ShowListFrm.h"
 
 using automation::Args;
@@ -63,15 +64,25 @@ void ShowListFrm::InpuTxt_KeyPress(int Index, int& KeyAscii) { cells->InpuTxt_Ke
 void ShowListFrm::InpuTxt_KeyUp(int Index, int& KeyCode, int Shift) {
   cells->InpuTxt_KeyUp(Index, KeyCode, Shift);
 }
-void ShowListFrm::InpuTxt_GotFocus(int Index) { cells->InpuTxt_GotFocus(Index); }
+void ShowListFrm::InpuTxt_GotFocus(int Index) {
+  KeysToFindBox = false;
+  cells->InpuTxt_GotFocus(Index);
+}
 void ShowListFrm::InpuTxt_LostFocus(int Index) { cells->InpuTxt_LostFocus(Index); }
 void ShowListFrm::InpuTxt_Change(int Index) { cells->InpuTxt_Change(Index); }
 
+// The keys go to the find window's box while the user types there, else to
+// the cell editing.
+bool ShowListFrm::keysToFindBox(const QString& KeyChr) {
+  if (!KeysToFindBox || !forms::isWindowLoaded<SearchNameFrm>()) return false;
+  forms::window<SearchNameFrm>().TypeKey(KeyChr);
+  return true;
+}
 void ShowListFrm::KanaABCQuorinOCX1_mnOutputChr(const QString& KeyChr) {
-  cells->KanaABCQuorinOCX1_mnOutputChr(KeyChr);
+  if (!keysToFindBox(KeyChr)) cells->KanaABCQuorinOCX1_mnOutputChr(KeyChr);
 }
 void ShowListFrm::KanaABCQuorinOCX1_mkOutputChr(const QString& KeyChr) {
-  cells->KanaABCQuorinOCX1_mkOutputChr(KeyChr);
+  if (!keysToFindBox(KeyChr)) cells->KanaABCQuorinOCX1_mkOutputChr(KeyChr);
 }
 void ShowListFrm::KanaABCQuorinOCX1_mkSwitch() {}
 void ShowListFrm::KanaABCQuorinOCX1_mkMouseMove() { cells->KanaABCQuorinOCX1_MouseMove(); }

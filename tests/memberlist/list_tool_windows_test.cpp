@@ -1,5 +1,7 @@
 #include "support/ListOpsFixture.h"
 
+#include "core/Romaji.h"
+
 #include <QKeyEvent>
 
 namespace {
@@ -151,19 +153,80 @@ TEST_F(FindWindowMembers, EachStepHighlightsTheNextReadingAndScrollsItToTheTop) 
   EXPECT_EQ(TavimoBas.SearchHitRow, 1);
 }
 
-TEST_F(FindWindowMembers, AKanjiKeySearchesTheNamesAndOtherKeysDoNothing) {
+TEST_F(FindWindowMembers, AKanjiKeySearchesTheNamesAndAKanaKeyTheReadings) {
   search("山本");
   EXPECT_EQ(TavimoBas.SearchHitRow, 4);
   search("山田");
   EXPECT_EQ(TavimoBas.SearchHitRow, 5);
-  for (const char* key : {"やまだ", "ﾔﾏﾀﾞ", "123", ""}) {
-    search(QString::fromUtf8(key));
-    EXPECT_EQ(TavimoBas.SearchHitRow, 5) << key;
-  }
-  EXPECT_TRUE(msgBox.asked().empty());
   search("鈴木");  // matches nobody: the end-of-list message too
   EXPECT_EQ(msgBox.asked().size(), 1u);
   EXPECT_EQ(TavimoBas.SearchHitRow, 0);
+  // Hiragana and half-width katakana search the readings as katakana.
+  SearchNameFrm& find = forms::window<SearchNameFrm>();
+  search("やまだ");
+  EXPECT_EQ(TavimoBas.SearchHitRow, 1);
+  EXPECT_EQ(find.NameTxt->text(), "ヤマダ");
+  search("ﾔﾏﾓﾄ");
+  EXPECT_EQ(TavimoBas.SearchHitRow, 4);
+  EXPECT_EQ(msgBox.asked().size(), 1u);
+}
+
+// A key without kana or kanji searches nothing, and the user is told so; an
+// empty key does nothing.
+TEST_F(FindWindowMembers, AKeyOfNeitherKanaNorKanjiIsAnswered) {
+  for (const char* key : {"123", "xyz", "-"}) {
+    search(QString::fromUtf8(key));
+    EXPECT_EQ(TavimoBas.SearchHitRow, 0) << key;
+  }
+  ASSERT_EQ(msgBox.asked().size(), 3u);
+  EXPECT_EQ(msgBox.asked()[0].prompt, "検索名はカナか漢字で入力して下さい。");
+  EXPECT_EQ(msgBox.asked()[0].title, "一覧検索");
+  search("");
+  search("   ");
+  EXPECT_EQ(msgBox.asked().size(), 3u);
+}
+
+// Romaji typed on the physical keyboard become katakana as in the fields.
+TEST_F(FindWindowMembers, RomajiTypedIntoTheBoxBecomeKatakana) {
+  SetRomajiTable();
+  SearchNameFrm& find = forms::window<SearchNameFrm>();
+  for (QChar c : QStringLiteral("yamamoto")) {
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_A + (c.unicode() - 'a'), Qt::NoModifier, QString(c));
+    QApplication::sendEvent(find.NameTxt, &down);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_A + (c.unicode() - 'a'), Qt::NoModifier, QString(c));
+    QApplication::sendEvent(find.NameTxt, &up);
+  }
+  EXPECT_EQ(find.NameTxt->text(), "ヤマモト");
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(find.NameTxt, &enter);
+  EXPECT_EQ(TavimoBas.SearchHitRow, 4);
+}
+
+// The list window's keyboard types into the box while the box is where the
+// user typed last; a cell editor taking the focus takes the keys back.
+TEST_F(FindWindowMembers, TheListKeyboardTypesIntoTheBox) {
+  SetRomajiTable();
+  SearchNameFrm& find = forms::window<SearchNameFrm>();
+  find.NameTxt_GotFocus();  // the user taps the box
+  for (const char* key : {"ヤ", "マ", "ダ", "", "ｽﾍﾟｰｽ", "ハ", "BS", "BS", "Return"})
+    list->KanaABCQuorinOCX1_mkOutputChr(QString::fromUtf8(key));
+  EXPECT_EQ(find.NameTxt->text(), "ヤマダ");
+  find.SearchCmd->click();
+  EXPECT_EQ(TavimoBas.SearchHitRow, 1);
+  list->KanaABCQuorinOCX1_mnOutputChr("Clear");
+  for (const char* key : {"t", "a", "k", "a"}) list->KanaABCQuorinOCX1_mkOutputChr(key);  // the ABC keys
+  EXPECT_EQ(find.NameTxt->text(), "タカ");
+  find.NameTxt->setSelStart(1);
+  list->KanaABCQuorinOCX1_mnOutputChr("Del");
+  EXPECT_EQ(find.NameTxt->text(), "タ");
+
+  list->InpuTxt_GotFocus(2);  // a cell editor takes the focus
+  list->KanaABCQuorinOCX1_mkOutputChr("ヤ");
+  EXPECT_EQ(find.NameTxt->text(), "タ");
+  find.NameTxt_GotFocus();
+  find.CancelCmd->click();
+  QApplication::processEvents();
+  EXPECT_FALSE(list->KeysToFindBox);
 }
 
 TEST_F(FindWindowMembers, ResetScrollsBackOnlyWithAHitAndCloseEnablesSort) {
