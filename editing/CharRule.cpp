@@ -2,9 +2,49 @@
 
 #include <algorithm>
 
+#include "core/TextRoutines.h"
 #include "platform/automation/Variant.h"
 
 namespace editing {
+
+namespace {
+
+// What a character weighs against the rule's limit.
+int weight(char32_t c, const CharRule& rule) {
+  if (rule.count == Count::characters) return 1;
+  return int(ToNarrowKana(Variant(QString::fromUcs4(&c, 1))).size());
+}
+
+// A full-width digit or "－" (or its JIS form, the minus sign) as the half-width
+// character a postal number reads it as; any other character as it is.
+char32_t narrowedDigit(char32_t c) {
+  const int code = cp932::codeOfPoint(c);
+  if (code >= 0x824F && code <= 0x8258) return U'0' + char32_t(code - 0x824F);
+  if (code == 0x817C) return U'-';
+  return c;
+}
+
+// The characters of `text` (code points) in their order, each handed to `f`
+// with the units it spans.
+template <typename F>
+void eachChar(const QString& text, F f) {
+  for (qsizetype i = 0; i < text.size();) {
+    const cp932::CodePoint c = cp932::codePointAt(text, i);
+    f(c.value, QStringView(text).sliced(i, c.units));
+    i += c.units;
+  }
+}
+
+bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+int digitCount(const QString& text) { return int(std::count_if(text.begin(), text.end(), [](QChar c) { return isDigit(c.unicode()); })); }
+
+}  // namespace
+
+int ruleLength(const QString& text, const CharRule& rule) {
+  if (rule.count == Count::narrowedKana) return int(ToNarrowKana(Variant(text)).size());
+  return int(cp932::codePointCount(text));
+}
 
 bool ValueRange::holds(const QString& text) const {
   if (low > high || text.size() < 2) return true;
@@ -13,23 +53,31 @@ bool ValueRange::holds(const QString& text) const {
 }
 
 bool fitsRule(const QString& text, const CharRule& rule) {
-  if (text.contains(u',') || (rule.limit > 0 && text.size() > rule.limit)) return false;
-  for (QChar c : text)
-    if (!holdsChar(rule, c)) return false;
-  return rule.range.holds(text) && (!rule.postalShape || isPostalNumberSoFar(text));
+  if (text.contains(u',') || (rule.limit > 0 && ruleLength(text, rule) > rule.limit)) return false;
+  bool held = true;
+  eachChar(text, [&](char32_t c, QStringView) { held = held && holdsChar(rule, c); });
+  return held && rule.range.holds(text) && (!rule.postalShape || isPostalNumberSoFar(text));
 }
 
-bool holdsChar(const CharRule& rule, QChar c) {
-  if (c.unicode() < 32 || c.unicode() == 127) return false;
+bool holdsChar(const CharRule& rule, char32_t c) {
+  if (c < 32 || c == 127) return false;
+  const int code = cp932::codeOfPoint(c);
+  if (code < 0) return false;
   if (rule.anyKey) return true;
-  return rule.accepted.holds(cp932::asc(c)) || (rule.postalShape && c == u'-');
+  return rule.accepted.holds(int16_t(uint16_t(code))) || (rule.postalShape && c == U'-');
 }
 
 QString heldChars(const QString& text, const CharRule& rule) {
   QString held;
   held.reserve(text.size());
-  for (QChar c : text)
-    if (holdsChar(rule, c)) held += c;
+  eachChar(text, [&](char32_t c, QStringView units) {
+    if (rule.narrowsDigits) c = narrowedDigit(c);
+    if (!holdsChar(rule, c)) return;
+    if (c <= 0xFFFF)
+      held += QChar(char16_t(c));
+    else
+      held += units;
+  });
   return held;
 }
 
@@ -37,8 +85,11 @@ TextChange changeBetween(const QString& before, const QString& now) {
   const qsizetype shortest = std::min(now.size(), before.size());
   qsizetype p = 0;
   while (p < shortest && now[p] == before[p]) ++p;
+  // A pair whose first half the two share and whose second half differs is put in whole.
+  if (p > 0 && now[p - 1].isHighSurrogate()) --p;
   qsizetype s = 0;
   while (s < shortest - p && now[now.size() - 1 - s] == before[before.size() - 1 - s]) ++s;
+  if (s > 0 && now[now.size() - s].isLowSurrogate()) --s;
   return {now.left(p), now.mid(p, now.size() - p - s), now.right(s)};
 }
 
@@ -68,14 +119,38 @@ std::optional<TextCaret> asPostalNumber(const TextCaret& now) {
   return shaped;
 }
 
-TextCaret keptOfChange(const QString& before, const QString& now, const CharRule& rule, bool cutAtLimit) {
+TextCaret keptOfChange(const QString& before, const QString& now, const CharRule& rule) {
   auto [head, put, tail] = changeBetween(before, now);
+  const bool putSome = !put.isEmpty();
   put = heldChars(put, rule);
-  const qsizetype room = head.size() + put.size() + tail.size();
-  if (cutAtLimit && rule.limit > 0 && room > rule.limit && room > before.size())
-    put.truncate(std::max<qsizetype>(0, rule.limit - head.size() - tail.size()));
+  const bool postal = rule.postalShape && isPostalNumberSoFar(before);
+  if (postal) {
+    // A postal number holds seven digits: those put in beyond them are not taken.
+    int room = 7 - digitCount(head) - digitCount(tail);
+    qsizetype keep = 0;
+    for (; keep < put.size(); ++keep) {
+      if (put[keep] == u'-') continue;
+      if (room == 0) break;
+      --room;
+    }
+    put.truncate(keep);
+  } else if (rule.limit > 0) {
+    // A text already past the limit may be edited; a change never takes it further past.
+    const int room = std::max(rule.limit, ruleLength(before, rule));
+    int used = ruleLength(head, rule) + ruleLength(tail, rule);
+    qsizetype keep = 0;
+    while (keep < put.size()) {
+      const cp932::CodePoint c = cp932::codePointAt(put, keep);
+      used += weight(c.value, rule);
+      if (used > room) break;
+      keep += c.units;
+    }
+    put.truncate(keep);
+  }
+  // Nothing of what was put in is kept: the box keeps its text.
+  if (putSome && put.isEmpty()) return {before, int(head.size())};
   TextCaret kept{head + put + tail, int(head.size() + put.size())};
-  if (rule.postalShape && isPostalNumberSoFar(before))
+  if (postal)
     if (const auto shaped = asPostalNumber(kept)) kept = *shaped;
   return kept;
 }
@@ -83,14 +158,16 @@ TextCaret keptOfChange(const QString& before, const QString& now, const CharRule
 std::optional<TextCaret> applyKey(const TextCaret& now, const CharRule& rule, const QString& key) {
   if (key.isEmpty() || key.contains(u',')) return std::nullopt;
   if (!rule.anyKey && !cp932::startsIn(key, rule.accepted)) return std::nullopt;
-  for (QChar c : key)
-    if (!holdsChar(rule, c)) return std::nullopt;
+  bool held = true;
+  eachChar(key, [&](char32_t c, QStringView) { held = held && holdsChar(rule, c); });
+  if (!held) return std::nullopt;
   const qsizetype n = now.text.size();
   if (rule.limit > 0) {
     // A replacing key is taken while the text is shorter than the limit, and
     // must fit it itself; any other key must fit beside the text.
-    const bool fits = rule.placement == Placement::replace ? n < rule.limit && key.size() <= rule.limit
-                                                           : n + key.size() <= rule.limit;
+    const int length = ruleLength(now.text, rule), keyLength = ruleLength(key, rule);
+    const bool fits = rule.placement == Placement::replace ? length < rule.limit && keyLength <= rule.limit
+                                                           : length + keyLength <= rule.limit;
     if (!fits) return std::nullopt;
   }
 

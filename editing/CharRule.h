@@ -49,11 +49,21 @@ enum class LookUp {
   addressSearch,  // the address look-up searches the text before the caret
 };
 
+// How a rule's limit counts a text.
+enum class Count {
+  // Characters: a character is one code point (a surrogate pair counts once).
+  characters,
+  // The characters the member file keeps of it once narrowed to half-width
+  // kana (the reading): a voiced kana such as "ダ" takes two ("ﾀﾞ"), a symbol
+  // the narrowing drops takes none.
+  narrowedKana,
+};
+
 struct CharRule {
   // Keys whose first character's code lies in this range; every key when `anyKey`.
   cp932::CodeRange accepted{0, 0};
   bool anyKey = false;
-  // The most characters the text may hold; 0 for no limit.
+  // The most characters the text may hold, counted by `count`; 0 for no limit.
   int limit = 0;
   Placement placement = Placement::append;
   CaretAfter caret = CaretAfter::end;
@@ -69,19 +79,29 @@ struct CharRule {
   bool kanjiInsert = false;
   // The look-up a Backspace asks again; its pick grid hides at an empty box.
   LookUp afterBackSpace = LookUp::none;
+  // How the limit counts the text.
+  Count count = Count::characters;
+  // Full-width digits and "－" put in read as their half-width forms ("１０７－"
+  // as "107-"): a postal number pasted or committed by an input method.
+  bool narrowsDigits = false;
 };
 
-// Whether a box of the rule may hold the character: never a control character
-// (a line break, a tab: the member file keeps one member a line); for a rule
-// of a class, only the characters of the class ("-" too in a postal number).
-// The "," is each caller's own check: a text holding one is refused whole.
-bool holdsChar(const CharRule& rule, QChar c);
+// The length of a text as the rule's limit counts it.
+int ruleLength(const QString& text, const CharRule& rule);
+
+// Whether a box of the rule may hold the character (one code point): never a
+// control character (a line break, a tab: the member file keeps one member a
+// line), never one that code page 932 has no form for (an emoji, "𠮷", a
+// surrogate half: the member file could not keep it); for a rule of a class,
+// only the characters of the class ("-" too in a postal number). The "," is
+// each caller's own check: a text holding one is refused whole.
+bool holdsChar(const CharRule& rule, char32_t c);
 // The characters of `text` a box of the rule may hold, in their order.
 QString heldChars(const QString& text, const CharRule& rule);
 
 // What a change of a box's text from `before` to `now` put in (typing, a paste,
 // an input method's commit): the text between the parts the two share at their
-// start (`head`) and at their end (`tail`).
+// start (`head`) and at their end (`tail`). No part splits a surrogate pair.
 struct TextChange {
   QString head, put, tail;
 };
@@ -89,10 +109,14 @@ TextChange changeBetween(const QString& before, const QString& now);
 
 // What a box of the rule keeps of a change from `before` to `now`: of what the
 // change put in, the characters the rule holds (a "," among them stays, for
-// the caller to refuse), cut at the rule's limit when `cutAtLimit` (never what
-// stood there), the caret behind it; a postal number that had its shape keeps
-// it, digits put in taking their "-".
-TextCaret keptOfChange(const QString& before, const QString& now, const CharRule& rule, bool cutAtLimit);
+// the caller to refuse), no more of them than the rule's limit leaves room for
+// (what stood there is never cut), the caret behind them; a postal number that
+// had its shape keeps it, digits put in taking their "-" and no more than its
+// seven digits taken. A change that put in characters of which the box keeps
+// none changes nothing: the text stays as it was (a selection typed over is
+// not lost), the caret where the change began. A change that only took
+// characters away stays a deletion.
+TextCaret keptOfChange(const QString& before, const QString& now, const CharRule& rule);
 
 // What can still become a postal number ("", "1", "123", "123-", "123-4567").
 bool isPostalNumberSoFar(const QString& text);
@@ -104,14 +128,14 @@ std::optional<TextCaret> asPostalNumber(const TextCaret& now);
 // The key's text put into `now` by `rule`, or nothing when the rule refuses the
 // key. A refused key changes nothing. Every rule refuses the empty key, a key
 // holding a "," (the member file separates its fields with it and quotes none),
-// a key with a character outside the accepted class, or a control character
-// (holdsChar), and a key that would take the text past the
-// limit: a text is never cut, so a key of several characters ("丁目", a drag-out
-// candidate, ".co.jp") goes in whole or not at all.
+// a key with a character the rule does not hold (holdsChar), and a key that
+// would take the text past the limit (as the rule counts it): a text is never
+// cut, so a key of several characters ("丁目", a drag-out candidate, ".co.jp")
+// goes in whole or not at all.
 std::optional<TextCaret> applyKey(const TextCaret& now, const CharRule& rule, const QString& key);
 
-// Whether a text may stand in a box of the rule: no ",", within the limit,
-// every character of the class (holdsChar), the value in its range and the
+// Whether a text may stand in a box of the rule: no ",", within the limit (as
+// the rule counts it), every character held (holdsChar), the value in its range and the
 // postal number's shape: the check every write of a whole text passes (a
 // look-up result, a calendar pick, a kanji inserted).
 bool fitsRule(const QString& text, const CharRule& rule);

@@ -34,12 +34,20 @@ constexpr CharRule withKanjiInsert(CharRule rule) {
   return rule;
 }
 // The postal number's own routine places the key; its rule bounds it and keeps
-// its shape, and a Backspace asks its look-up again.
+// its shape (full-width digits pasted read as digits), and a Backspace asks its
+// look-up again.
 constexpr CharRule kPostalNumber = [] {
   CharRule rule{cp932::kDigits, false, 8, Placement::append, CaretAfter::end, false, true};
   rule.afterBackSpace = LookUp::postal;
+  rule.narrowsDigits = true;
   return rule;
 }();
+// The reading: its limit is what the member file keeps of it, 16 half-width
+// characters once narrowed ("ダ" takes two).
+constexpr CharRule countedNarrowed(CharRule rule) {
+  rule.count = Count::narrowedKana;
+  return rule;
+}
 constexpr CharRule askingAfterBackSpace(CharRule rule, LookUp lookUp) {
   rule.afterBackSpace = lookUp;
   return rule;
@@ -48,7 +56,7 @@ constexpr CharRule askingAfterBackSpace(CharRule rule, LookUp lookUp) {
 // Fields and columns 1-6, the same in both windows: reading, name, postal
 // number, address lines 1-3.
 constexpr std::array<CharRule, 6> kNameAndAddressRows = {
-    withKanjiInsert(anyKeyAppended(16)),  // 1 reading
+    countedNarrowed(withKanjiInsert(anyKeyAppended(16))),  // 1 reading
     withKanjiInsert(anyKeyAtCaret(16)),   // 2 name
     kPostalNumber,                        // 3 postal number
     askingAfterBackSpace(withKanjiInsert(anyKeyAtCaret(24)), LookUp::addressCheck),  // 4 address line 1

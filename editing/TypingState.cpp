@@ -143,21 +143,32 @@ std::optional<PostalStep> postalKey(const QString& text, const QString& key) {
 
 // ---- Backspace and Delete ----------------------------------------------------------
 
+namespace {
+
+// The units of the character that ends at unit `end` (a surrogate pair is one
+// character: neither half is ever left alone).
+int unitsBefore(const QString& text, int end) {
+  return end >= 2 && text[end - 1].isLowSurrogate() && text[end - 2].isHighSurrogate() ? 2 : 1;
+}
+
+}  // namespace
+
 std::optional<TextCaret> backSpace(const TextCaret& now, bool lastOnly) {
   if (now.text.isEmpty()) return std::nullopt;
   if (lastOnly) {
-    const QString shorter = now.text.left(now.text.size() - 1);
+    const QString shorter = now.text.left(now.text.size() - unitsBefore(now.text, int(now.text.size())));
     return TextCaret{shorter, int(shorter.size())};
   }
   const int c = std::min(now.caret, int(now.text.size()));
   if (c <= 0) return std::nullopt;
-  return TextCaret{now.text.left(c - 1) + now.text.mid(c), c - 1};
+  const int k = unitsBefore(now.text, c);
+  return TextCaret{now.text.left(c - k) + now.text.mid(c), c - k};
 }
 
 std::optional<TextCaret> deleteAt(const TextCaret& now) {
   const int c = std::max(0, now.caret);
   if (c >= now.text.size()) return std::nullopt;
-  return TextCaret{now.text.left(c) + now.text.mid(c + 1), c};
+  return TextCaret{now.text.left(c) + now.text.mid(c + cp932::codePointAt(now.text, c).units), c};
 }
 
 QString addressKeyAfterBackSpace(const TextCaret& after) {

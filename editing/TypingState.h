@@ -136,9 +136,10 @@ std::optional<PostalStep> postalKey(const QString& text, const QString& key);
 
 // The character before the caret goes (the caret one back); with `lastOnly`
 // (the postal number) the last character, the caret at the end. Nothing at the
-// text's start or in an empty text.
+// text's start or in an empty text. A character is one code point: a surrogate
+// pair goes whole.
 std::optional<TextCaret> backSpace(const TextCaret& now, bool lastOnly);
-// The character behind the caret goes; the caret stays.
+// The character behind the caret goes (a surrogate pair whole); the caret stays.
 std::optional<TextCaret> deleteAt(const TextCaret& now);
 // What the address look-up is asked after a Backspace in line 1 or 2: the text
 // in front of the caret, or "All" when the caret reached the start.

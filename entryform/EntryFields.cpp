@@ -75,17 +75,16 @@ void EntryFields::FieldChange(int field) {
   // than its length takes; a "," refuses the change whole.
   const editing::CharRule& rule = editing::fieldRule(field);
   const editing::TextChange change = editing::changeBetween(before, now);
-  editing::TextCaret next = editing::keptOfChange(before, now, rule, true);
+  editing::TextCaret next = editing::keptOfChange(before, now, rule);
   // A postal number keeps its shape; a month or a day its range.
   const bool taken = !change.put.contains(u',') && rule.range.holds(next.text) &&
                      (!rule.postalShape || !editing::isPostalNumberSoFar(before) ||
                       editing::isPostalNumberSoFar(next.text));
   if (!taken) next = {before, int(change.head.size())};
-  if (next.text == now) {
+  if (next.text == now)
     accepted_[size_t(field)] = now;
-    return;
-  }
-  putText(field, next.text, next.caret);
+  else
+    putText(field, next.text, next.caret);
 }
 
 void EntryFields::putText(int field, const QString& text, int caret) {

@@ -44,10 +44,12 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget {
   // ---- the boxes and the active field ------------------------------------
   // FuriganaNameTxt_Change ... BarthDayTxt_Change: the box's rule on a change
   // that the user made (typing, pasting, an input method). Of what was put in,
-  // only the characters of the field's class go in (no control character in
-  // any field); a "," or a month or day out of range refuses the change; text
-  // beyond the field's length is cut from what was put in, never from what
-  // stood there; the postal number keeps its shape.
+  // only the characters the field's rule holds go in (no control character in
+  // any field, none the member file cannot keep); a "," or a month or day out
+  // of range refuses the change; text beyond the field's length is cut from
+  // what was put in, never from what stood there; the postal number keeps its
+  // shape. A change that put in nothing the field holds leaves the box as it
+  // was.
   void FieldChange(int field);
   // FuriganaNameTxt_GotFocus ... BarthDayTxt_GotFocus: the field becomes active.
   void FieldGotFocus(int field);

@@ -79,12 +79,20 @@ void EntryFields::FuriganaNameTxt_KeyUp(int KeyCode) {
 }
 
 // Kana an input method commits into the reading are typed kana: the reading
-// keeps them as katakana and the name look-up searches.
+// keeps them as katakana, as many of them as it has room for, and the name
+// look-up searches.
 void EntryFields::FuriganaNameTxt_InputMethodCommit(QString& text) {
   if (text.isEmpty() || !std::all_of(text.begin(), text.end(), isKana)) return;
-  const QString kana = toKatakana(text);
+  QString kana = toKatakana(text);
   text.clear();
-  InputFuriganaChr(kana);
+  forms::TextBox* r = box(FieldReading);
+  const editing::TextCaret now{r->text(), r->selStart()};
+  auto fits = [&] {
+    const auto k = editing::readingKey(now, kana);
+    return k && fieldAccepts(FieldReading, k->text.text);
+  };
+  while (!kana.isEmpty() && !fits()) kana.chop(1);
+  if (!kana.isEmpty()) InputFuriganaChr(kana);
 }
 
 void EntryFields::KanjiNameTxt_KeyDown(int KeyCode) {

@@ -283,10 +283,10 @@ void CellEditors::storeEditor(int col) {
 
 bool CellEditors::storable(int col, const QString& before, const QString& now) {
   if (now.contains(u',') && !before.contains(u',')) return false;
-  const int limit = editing::columnRule(col).limit;
-  if (limit > 0 && now.size() > limit && now.size() > before.size()) return false;
-  if (editing::columnRule(col).postalShape && !editing::isPostalNumberSoFar(now) &&
-      editing::isPostalNumberSoFar(before))
+  const editing::CharRule& rule = editing::columnRule(col);
+  const int length = editing::ruleLength(now, rule);
+  if (rule.limit > 0 && length > rule.limit && length > editing::ruleLength(before, rule)) return false;
+  if (rule.postalShape && !editing::isPostalNumberSoFar(now) && editing::isPostalNumberSoFar(before))
     return false;
   return true;
 }
@@ -396,9 +396,11 @@ void CellEditors::InpuTxt_Change(int Index) {
   if (writing_ || !open_ || Index != CurrentCol) return;
   forms::TextBox* e = editor(Index);
   const QString now = e->text();
-  // Of what the edit put in, the characters the column's rule holds go in (no
-  // letter into a number column, no line break anywhere); a postal number keeps its shape.
-  const editing::TextCaret next = editing::keptOfChange(lastText_, now, editing::columnRule(Index), false);
+  // Of what the edit put in, the characters the column's rule holds go in, as
+  // many as the column has room for (no letter into a number column, no line
+  // break or character the member file cannot keep anywhere); an edit that put
+  // in nothing the column holds leaves the box as it was; a postal number keeps its shape.
+  const editing::TextCaret next = editing::keptOfChange(lastText_, now, editing::columnRule(Index));
   if (storable(Index, lastText_, next.text)) {
     if (next.text != now) {
       setEditor(Index, next.text, next.caret);
@@ -408,8 +410,8 @@ void CellEditors::InpuTxt_Change(int Index) {
     }
     return;
   }
-  // The user's edit would put a "," or too long a text into the cell, or spoil
-  // a postal number: the box keeps its text.
+  // The user's edit would put a "," into the cell, or spoil a postal number:
+  // the box keeps its text.
   const int caret = std::max(0, e->selStart() - int(now.size() - lastText_.size()));
   setEditor(Index, lastText_, caret);
 }

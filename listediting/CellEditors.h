@@ -98,7 +98,8 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget {
   void InpuTxt_LostFocus(int Index);
   void InpuTxt_GotFocus(int Index);
   // A change of the editor's text by the user (typing, pasting, an input method):
-  // of what it put in, the characters of the column's class go in.
+  // of what it put in, the characters the column's rule holds go in, up to its
+  // limit; a change of which the column holds nothing leaves the text as it was.
   void InpuTxt_Change(int Index);
   void MoveCellEditorNext(int Col);
   void MoveCellEditorPrev(int Col);

@@ -201,6 +201,21 @@ qsizetype firstUnencodable(QStringView text) {
 
 int codeOf(char16_t ch) { return tables().fromUnicode[ch]; }
 
+CodePoint codePointAt(QStringView text, qsizetype i) {
+  const QChar c = text[i];
+  if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+    return {QChar::surrogateToUcs4(c, text[i + 1]), 2};
+  return {c.unicode(), 1};
+}
+
+qsizetype codePointCount(QStringView text) {
+  qsizetype n = 0;
+  for (qsizetype i = 0; i < text.size(); i += codePointAt(text, i).units) ++n;
+  return n;
+}
+
+int codeOfPoint(char32_t c) { return c > 0xFFFF ? -1 : codeOf(char16_t(c)); }
+
 int16_t asc(QChar ch) {
   int code = codeOf(ch.unicode());
   if (code < 0) return 63;

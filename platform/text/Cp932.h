@@ -38,6 +38,21 @@ qsizetype firstUnencodable(QStringView text);
 // two; -1 when the character has no form in the code page.
 int codeOf(char16_t ch);
 
+// A character as the program's rules count it: one code point. A surrogate pair
+// is one character of two units; a surrogate half without its partner is a
+// character of one unit.
+struct CodePoint {
+  char32_t value = 0;
+  qsizetype units = 0;
+};
+// The character that begins at unit `i` (0 <= i < the text's length).
+CodePoint codePointAt(QStringView text, qsizetype i);
+// The number of characters of the text (a surrogate pair counts once).
+qsizetype codePointCount(QStringView text);
+// The code page 932 code of a character, as codeOf; -1 for every character
+// outside the Basic Multilingual Plane and for a surrogate half.
+int codeOfPoint(char32_t c);
+
 // The character's code as the program's character tests use it: the code page 932
 // code taken as a signed 16-bit value (ア 0x8341 is -31935; ｱ 0xB1 is 177; "A" 65).
 // A character with no form in the code page gives 63, the code of '?'.

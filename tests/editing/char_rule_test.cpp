@@ -78,7 +78,19 @@ INSTANTIATE_TEST_SUITE_P(
         // every character of a key keeps the class, and no key brings a control character
         Case{"mail, a later character outside", fieldRule(7), u"a", 1, u"bア", nullptr, 0},
         Case{"address, a line break", fieldRule(5), u"1", 1, u"2\n", nullptr, 0},
-        Case{"no rule outside the columns", columnRule(20), u"", 0, u"1", nullptr, 0}));
+        Case{"no rule outside the columns", columnRule(20), u"", 0, u"1", nullptr, 0},
+        // Fault: the reading counted wide characters, the member file keeps 16
+        // narrow ones and a voiced kana takes two ("ダ" is "ﾀﾞ").
+        Case{"reading of 15 narrow, a voiced kana", fieldRule(1), u"ヤマダタロウアイウエオカキク", 14, u"ガ",
+             nullptr, 0},
+        Case{"reading of 15 narrow, a plain kana", columnRule(1), u"ヤマダタロウアイウエオカキク", 14, u"カ",
+             u"ヤマダタロウアイウエオカキクカ", 15},
+        Case{"reading of 8 voiced kana is full", fieldRule(1), u"ダダダダダダダダ", 8, u"ア", nullptr, 0},
+        // Fault: a character outside the Basic Multilingual Plane was two
+        // characters, each classed alone ("?" to the mail's class).
+        Case{"mail, an emoji", fieldRule(7), u"a", 1, u"\U0001F600", nullptr, 0},
+        Case{"address, 𠮷", fieldRule(4), u"", 0, u"\U00020BB7", nullptr, 0},
+        Case{"name, a character the code page has no form for", columnRule(2), u"", 0, u"\u00e9", nullptr, 0}));
 
 TEST(PostalNumberText, IsDigitsWithTheHyphenAfterTheThird) {
   for (const char* ok : {"", "1", "123", "123-", "123-4567"})
@@ -128,7 +140,7 @@ TEST(HeldCharacters, EachRuleKeepsItsClassAndNoControlCharacter) {
     const char16_t* held;
   };
   const Case cases[] = {
-      {"postal", fieldRule(3), u"1a-2\n３", u"1-2"},
+      {"postal", fieldRule(3), u"1a-2\n３", u"1-23"},  // a full-width digit read as its digit
       {"year", columnRule(8), u"2O0７1", u"201"},
       {"telephone", fieldRule(11), u"(03) 12-3/4.5", u"0312-3/4.5"},
       {"mail", fieldRule(7), u"a b~ア\t@", u"a b@"},
@@ -140,6 +152,84 @@ TEST(HeldCharacters, EachRuleKeepsItsClassAndNoControlCharacter) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(editing::heldChars(QString::fromUtf16(c.text), c.rule), QString::fromUtf16(c.held));
   }
+}
+
+// What a box keeps of a change the user made (typing over a selection, a
+// paste, an input method's commit): `put` replaces `length` characters from
+// `at` of `before`.
+TEST(KeptOfChange, TheHeldCharactersUpToTheLimitOrNothing) {
+  struct Case {
+    const char* what;
+    const editing::CharRule& rule;
+    QString before;
+    int at, length;
+    QString put, kept;
+    int caret;
+  };
+  auto u = [](const char16_t* text) { return QString::fromUtf16(text); };
+  const Case cases[] = {
+      // Fault: a refused character typed over a selection deleted the selection.
+      {"year, all selected, a letter", fieldRule(8), u(u"2001"), 0, 4, u(u"a"), u(u"2001"), 0},
+      {"telephone, a part selected, a letter", columnRule(11), u(u"03-1111-2222"), 3, 4, u(u"a"), u(u"03-1111-2222"), 3},
+      {"mail, a kana over a selection", fieldRule(7), u(u"ab"), 1, 1, u(u"ア"), u(u"ab"), 1},
+      {"postal, a letter over a selection", fieldRule(3), u(u"107-0052"), 4, 4, u(u"x"), u(u"107-0052"), 4},
+      {"full reading, a kana over nothing", fieldRule(1), u(u"アイウエオカキクケコサシスセソタ"), 16, 0, u(u"ア"),
+       u(u"アイウエオカキクケコサシスセソタ"), 16},
+      // A deletion stays a deletion; held characters over a selection replace it.
+      {"telephone, a cut", columnRule(11), u(u"03-1111-2222"), 3, 4, u(u""), u(u"03--2222"), 3},
+      {"telephone, digits and a letter", fieldRule(11), u(u"03-1111-2222"), 3, 4, u(u"9a9"), u(u"03-99-2222"), 5},
+      // Fault: a paste longer than the room took nothing in the list's columns.
+      {"address line, a long paste", columnRule(4), u(u""), 0, 0, QString(2000, u'ア'),
+       u(u"アアアアアアアアアアアアアアアアアアアアアアアア"), 24},
+      {"mail, a long paste at the caret", columnRule(7), u(u"@x.jp"), 0, 0, QString(60, u'a'),
+       QString(45, u'a') + u(u"@x.jp"), 45},
+      {"home telephone", columnRule(11), u(u""), 0, 0, u(u"090-1234-5678-9"), u(u"090-1234-5678"), 13},
+      {"direct-mail flag", columnRule(14), u(u"1"), 1, 0, u(u"234"), u(u"12"), 2},
+      // Fault: the postal number took nothing of a number pasted whole.
+      {"postal, eight digits", fieldRule(3), u(u""), 0, 0, u(u"12345678"), u(u"123-4567"), 8},
+      {"postal, full-width digits and －", columnRule(3), u(u""), 0, 0, u(u"１０７－００５２"), u(u"107-0052"), 8},
+      {"postal, full-width after the hyphen", fieldRule(3), u(u"107-"), 4, 0, u(u"００５２９"), u(u"107-0052"), 8},
+      {"postal, a full-width hyphen", fieldRule(3), u(u"107"), 3, 0, u(u"－"), u(u"107-"), 4},
+      {"year, full-width digits stay out", fieldRule(8), u(u""), 0, 0, u(u"２００１"), u(u""), 0},
+      // A text already past its limit (a member file's) may be edited, never lengthened.
+      {"over the limit, a selection retyped", columnRule(13), u(u"0123456789012345"), 0, 2, u(u"abc98"), u(u"9823456789012345"), 2},
+      // Fault: the reading counted wide characters (see applyKey); a voiced kana is two.
+      {"reading, voiced kana pasted", columnRule(1), u(u""), 0, 0, u(u"ダダダダダダダダダ"), u(u"ダダダダダダダダ"), 8},
+      {"reading, one narrow place left", fieldRule(1), u(u"ヤマダタロウアイウエオカキク"), 14, 0, u(u"ガカ"),
+       u(u"ヤマダタロウアイウエオカキク"), 14},
+      // Fault: each half of a surrogate pair was classed alone.
+      {"address, 𠮷 and a kanji", fieldRule(4), u(u""), 0, 0, u(u"\U00020BB7野家"), u(u"野家"), 2},
+      {"name, an emoji alone", columnRule(2), u(u"山田"), 0, 2, u(u"\U0001F600"), u(u"山田"), 0},
+      {"mail, an emoji among letters", fieldRule(7), u(u""), 0, 0, u(u"a\U0001F600b"), u(u"ab"), 2},
+      {"reading, a lone surrogate half", fieldRule(1), u(u"ア"), 1, 0, u(u"\xD83Dイ"), u(u"アイ"), 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString now = c.before.left(c.at) + c.put + c.before.mid(c.at + c.length);
+    EXPECT_EQ(editing::keptOfChange(c.before, now, c.rule), (TextCaret{c.kept, c.caret}));
+  }
+}
+
+// A change inside a surrogate pair is a change of the whole character.
+TEST(KeptOfChange, NoPartSplitsASurrogatePair) {
+  const QString before = QString::fromUtf16(u"x\U0001F600y"), now = QString::fromUtf16(u"x\U0001F601y");
+  const auto change = editing::changeBetween(before, now);
+  EXPECT_EQ(change.head, "x");
+  EXPECT_EQ(change.put, QString::fromUtf16(u"\U0001F601"));
+  EXPECT_EQ(change.tail, "y");
+  EXPECT_EQ(editing::keptOfChange(before, now, fieldRule(4)), (TextCaret{before, 1}));
+}
+
+// Every write of a whole text (a look-up result, a name pick) passes the same
+// rule: the reading by what the member file keeps of it.
+TEST(FitsRule, TheReadingByItsNarrowLengthAndNoCharacterTheFileCannotKeep) {
+  EXPECT_TRUE(editing::fitsRule(QString::fromUtf16(u"ダダダダダダダダ"), fieldRule(1)));
+  EXPECT_FALSE(editing::fitsRule(QString::fromUtf16(u"ダダダダダダダダア"), columnRule(1)));
+  EXPECT_TRUE(editing::fitsRule(QString::fromUtf16(u"アイウエオカキクケコサシスセソタ"), fieldRule(1)));
+  EXPECT_EQ(editing::ruleLength(QString::fromUtf16(u"ヤマダ　タロウ"), fieldRule(1)), 8);
+  EXPECT_EQ(editing::ruleLength(QString::fromUtf16(u"a\U0001F600"), fieldRule(4)), 2);
+  EXPECT_FALSE(editing::fitsRule(QString::fromUtf16(u"山\U00020BB7"), fieldRule(2)));
+  EXPECT_FALSE(editing::fitsRule(QString::fromUtf16(u"x\U0001F600"), columnRule(7)));
 }
 
 }  // namespace

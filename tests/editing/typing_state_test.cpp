@@ -224,6 +224,11 @@ TEST(BackSpaceDeleteTest, AtTheCaretOrTheLastCharacter) {
       {"empty", {"", 0}, false, std::nullopt, std::nullopt},
       {"postal, caret inside", {"107-0052", 2}, true, TextCaret{"107-005", 7}, TextCaret{"10-0052", 2}},
       {"caret past the end", {"ab", 9}, false, TextCaret{"a", 1}, std::nullopt},
+      // A surrogate pair (a character of a member file read from UTF-8) goes
+      // whole: no half of it is ever left alone.
+      {"pair before and behind", {U(u"a\U0001F600\U0001F600b"), 3}, false, TextCaret{U(u"a\U0001F600b"), 1},
+       TextCaret{U(u"a\U0001F600b"), 3}},
+      {"pair last", {U(u"1\U00020BB7"), 3}, true, TextCaret{"1", 1}, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

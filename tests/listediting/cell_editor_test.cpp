@@ -4,6 +4,8 @@
 // grid scrolls.
 #include "support/CellEditingFixture.h"
 
+#include <QInputMethodEvent>
+
 #include "editing/EditHistory.h"
 
 #include <functional>
@@ -398,6 +400,99 @@ TEST_F(CellEditor, EachColumnKeepsItsCharactersOnEveryPath) {
     while (!e.text().isEmpty()) key(c.col, Qt::Key_Backspace);
     type(c.col, c.typed);
     e.insert(QString::fromUtf16(c.put));
+    EXPECT_EQ(e.text(), QString::fromUtf16(c.text));
+    openCell(1, 1);
+    EXPECT_EQ(cell(2, c.col), QString::fromUtf16(c.text));
+  }
+}
+
+// Fault: a paste or an input method's commit longer than the column took
+// nothing in every column (2,000 characters gave ""). Each column takes the
+// characters it holds up to its limit; the postal number its seven digits.
+TEST_F(CellEditor, ALongPasteTakesWhatTheColumnHolds) {
+  struct Case {
+    int col;
+    QChar put;  // pasted 2,000 times
+    int length;
+  };
+  const Case cases[] = {{1, u'ア', 16}, {2, u'山', 16}, {4, u'ア', 24}, {5, u'1', 24}, {6, u'ア', 24},
+                        {7, u'a', 50},  {8, u'1', 4},   {9, u'1', 2},  {10, u'1', 2}, {11, u'0', 13},
+                        {12, u'0', 12}, {13, u'0', 12}, {14, u'1', 2}, {15, u'1', 2}, {16, u'1', 2},
+                        {17, u'1', 4},  {18, u'1', 2},  {19, u'1', 2}};
+  TavimoBas.NameAutoInput = Variant(int16_t(0));
+  TavimoBas.AddressAutoInput = 0;
+  open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.col);
+    forms::TextBox& e = openCell(2, c.col);
+    e.selectAll();
+    e.insert(QString(2000, c.put));
+    EXPECT_EQ(e.text(), QString(c.length, c.put));
+    openCell(1, 1);
+    EXPECT_EQ(cell(2, c.col), QString(c.length, c.put));
+  }
+  forms::TextBox& post = openCell(2, 3);
+  post.selectAll();
+  QInputMethodEvent commit;
+  commit.setCommitString(U(u"１０７－００５２９９"));
+  QApplication::sendEvent(&post, &commit);
+  EXPECT_EQ(post.text(), "107-0052");
+  post.selectAll();
+  post.insert("1234567890");
+  EXPECT_EQ(post.text(), "123-4567");
+  // The reading as the member file keeps it: 16 narrow characters, "ダ" two.
+  forms::TextBox& reading = openCell(2, 1);
+  reading.selectAll();
+  reading.insert(U(u"ダダダダダダダダダ"));
+  EXPECT_EQ(reading.text(), U(u"ダダダダダダダダ"));
+  reading.setSelStart(int(reading.text().size()));
+  cells().AddFuriganaCellChr(U(u"ア"));
+  EXPECT_EQ(reading.text(), U(u"ダダダダダダダダ"));
+  openCell(1, 1);
+  EXPECT_EQ(ToNarrowKana(cell(2, 1)), U(u"ﾀﾞﾀﾞﾀﾞﾀﾞﾀﾞﾀﾞﾀﾞﾀﾞ"));
+}
+
+// Fault: a refused character typed, pasted or committed over a selection
+// deleted the selection, and the commit stored the loss in the cell. The
+// editor keeps its text; a character outside the Basic Multilingual Plane is
+// one character the member file cannot keep, in every column.
+TEST_F(CellEditor, WhatAColumnHoldsNothingOfLeavesTheEditorAsItWas) {
+  enum Path { typed, pasted, committed };
+  struct Case {
+    int col;
+    int at, length;
+    Path path;
+    const char16_t* put;
+    const char16_t* text;
+  };
+  const Case cases[] = {
+      {11, 3, 4, typed, u"a", u"03-3333-4444"},
+      {11, 3, 4, pasted, u"ab", u"03-3333-4444"},
+      {8, 0, 4, committed, u"ａ", u"2010"},
+      {7, 0, 3, pasted, u"\U0001F600", u"abe@example.jp"},
+      {2, 0, 2, committed, u"\U00020BB7", u"阿部　花子"},
+      {4, 0, 3, pasted, u"\U0001F3E0", u"東京都新宿区西新宿"},
+      {1, 0, 3, committed, u"\U0001F600", u"アベ　ハナコ"},
+      {11, 3, 4, typed, u"5", u"03-5-4444"},
+  };
+  TavimoBas.NameAutoInput = Variant(int16_t(0));
+  TavimoBas.AddressAutoInput = 0;
+  open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.col << " " << c.path);
+    forms::TextBox& e = openCell(2, c.col);
+    e.setSelection(c.at, c.length);
+    const QString put = QString::fromUtf16(c.put);
+    switch (c.path) {
+      case typed: key(c.col, Qt::Key_unknown, put); break;
+      case pasted: e.insert(put); break;
+      case committed: {
+        QInputMethodEvent commit;
+        commit.setCommitString(put);
+        QApplication::sendEvent(&e, &commit);
+        break;
+      }
+    }
     EXPECT_EQ(e.text(), QString::fromUtf16(c.text));
     openCell(1, 1);
     EXPECT_EQ(cell(2, c.col), QString::fromUtf16(c.text));

@@ -67,9 +67,13 @@ TEST_F(MemberFileCharacters, JisFormsAreSavedAsTheirCodePageTwins) {
   }
 }
 
+// The boxes take no such character; a member file written elsewhere (in
+// UTF-8) can bring one into the list.
 TEST_F(MemberFileCharacters, ACharacterTheFileCannotHoldIsNamedBeforeSaving) {
-  registerWithAddress(U(u"𠮷野町1"));  // 𠮷: outside the code page
-  registerWithAddress(U(u"本町😀"));
+  registerWithAddress(U(u"野町1"));
+  registerWithAddress(U(u"本町"));
+  list->MemberGrid->setTextMatrix(2, 5, U(u"𠮷野町1"));  // 𠮷: outside the code page
+  list->MemberGrid->setTextMatrix(3, 5, U(u"本町😀"));
   const QByteArray old = cp932::encode(U(u"9,ｷｭｳ,旧\r\n"));  // a member file of one member
   writeFile("out.csv", old);
   msg().clear();

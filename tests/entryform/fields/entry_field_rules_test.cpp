@@ -1,6 +1,8 @@
 // The sixteen boxes: each field's rule on what is typed or pasted, the
 // character routines that the keyboards' keys reach, the active field with its
 // colour and focus, and the toggle labels.
+#include <QInputMethodEvent>
+
 #include "editing/EditHistory.h"
 #include "support/EntryUser.h"
 
@@ -71,6 +73,19 @@ TEST_F(EntryRules, EachFieldsRuleOnWhatIsTypedOrPasted) {
       // No field takes a control character: a line break would split the member's line.
       {5, u"1", 1, u"-2\r\n3", u"1-23", 4},
       {2, u"山田", 2, u"\n太郎", u"山田太郎", 4},
+      // Fault: the postal number took nothing of a number too long or in
+      // full-width digits; it takes its seven digits, full-width ones as digits.
+      {3, u"", 0, u"12345678", u"123-4567", 8},
+      {3, u"", 0, u"１０７－００５２", u"107-0052", 8},
+      // Fault: a character outside the Basic Multilingual Plane passed as two
+      // characters; no field takes one the member file cannot keep.
+      {1, u"ヤマダ", 3, u"\U0001F600", u"ヤマダ", 3},
+      {2, u"", 0, u"\U00020BB7野", u"野", 1},
+      {4, u"港区", 2, u"\U0001F3E01丁目", u"港区1丁目", 5},
+      {7, u"a", 1, u"\U0001F600@b", u"a@b", 3},
+      // Fault: the reading counted wide characters; the member file keeps 16
+      // narrow ones, and a voiced kana takes two.
+      {1, u"", 0, u"ダダダダダダダダダ", u"ダダダダダダダダ", 8},
   };
   for (const Typed& r : rows) {
     SCOPED_TRACE(testing::Message() << "field " << r.field << " + "
@@ -81,6 +96,54 @@ TEST_F(EntryRules, EachFieldsRuleOnWhatIsTypedOrPasted) {
     box->insert(QString::fromUtf16(r.put));
     EXPECT_EQ(box->text(), QString::fromUtf16(r.after));
     EXPECT_EQ(box->selStart(), r.caretAfter);
+  }
+}
+
+// Fault: a refused character typed, pasted or committed over a selection
+// deleted the selection ("03-1111-2222" with "1111" selected and "a" gave
+// "03--2222"). A change of which the field holds nothing leaves it as it was;
+// a cut is still a cut.
+TEST_F(EntryRules, WhatAFieldHoldsNothingOfLeavesASelectionAsItWas) {
+  open();
+  enum Path { typed, pasted, committed, cut };
+  struct Row {
+    int field;
+    const char16_t* before;
+    int at, length;
+    Path path;
+    const char16_t* put;
+    const char16_t* after;
+  };
+  const Row rows[] = {
+      {11, u"03-1111-2222", 3, 4, typed, u"a", u"03-1111-2222"},
+      {11, u"03-1111-2222", 3, 4, pasted, u"ab", u"03-1111-2222"},
+      {11, u"03-1111-2222", 3, 4, committed, u"ａ", u"03-1111-2222"},
+      {8, u"2001", 0, 4, typed, u"a", u"2001"},
+      {8, u"2001", 0, 4, committed, u"２", u"2001"},
+      {7, u"a@b", 1, 1, pasted, u"アイ", u"a@b"},
+      {2, u"山田", 0, 2, typed, u"\U0001F600", u"山田"},
+      {11, u"03-1111-2222", 3, 4, typed, u"9", u"03-9-2222"},
+      {11, u"03-1111-2222", 3, 4, cut, u"", u"03--2222"},
+  };
+  for (const Row& r : rows) {
+    const QString put = QString::fromUtf16(r.put);
+    SCOPED_TRACE(testing::Message() << "field " << r.field << " path " << r.path << " " << put.toStdString());
+    forms::TextBox* box = w->fields->box(r.field);
+    clickBox(box);
+    box->setText(QString::fromUtf16(r.before));
+    box->setSelection(r.at, r.length);
+    switch (r.path) {
+      case typed: QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, put, Qt::NoModifier); break;
+      case pasted: box->insert(put); break;
+      case committed: {
+        QInputMethodEvent e;
+        e.setCommitString(put);
+        QApplication::sendEvent(box, &e);
+        break;
+      }
+      case cut: box->cut(); break;
+    }
+    EXPECT_EQ(box->text(), QString::fromUtf16(r.after));
   }
 }
 

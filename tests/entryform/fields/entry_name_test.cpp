@@ -220,6 +220,27 @@ TEST_F(EntryName, KanaAnInputMethodCommitsAreTypedKana) {
   EXPECT_EQ(reading(), U(u"山"));
 }
 
+// Fault: the reading counted 16 wide characters and the save cut what the
+// member file could not keep (16 narrow ones; "ダ" is "ﾀﾞ"). Keys, an input
+// method's kana and a paste take no more than the file keeps.
+TEST_F(EntryName, TheReadingTakesWhatTheMemberFileKeeps) {
+  const QString fifteen = U(u"ヤマダタロウアイウエオカキク");  // 15 narrow characters
+  clickBox(w->FuriganaNameTxt);
+  w->FuriganaNameTxt->setText(fifteen);
+  w->FuriganaNameTxt->setSelStart(int(fifteen.size()));
+  keyboardSends(U(u"ガ"));
+  EXPECT_EQ(reading(), fifteen);
+  keyboardSends(U(u"カ"));
+  EXPECT_EQ(reading(), fifteen + U(u"カ"));
+  // An input method's commit: as many of its kana as there is room for.
+  w->FuriganaNameTxt->setText(QString());
+  commit(w->FuriganaNameTxt, U(u"だだだだだだだだだ"));
+  EXPECT_EQ(reading(), U(u"ダダダダダダダダ"));
+  w->FuriganaNameTxt->setText(QString());
+  w->FuriganaNameTxt->insert(U(u"ガギグゲゴザジズゼゾ"));
+  EXPECT_EQ(reading(), U(u"ガギグゲゴザジズ"));
+}
+
 TEST_F(EntryName, EnterAndBackspaceSearchAgainAndEscapeHides) {
   w->FuriganaNameTxt->setText(U(u"ヤマダ"));
   clickBox(w->FuriganaNameTxt);

@@ -30,6 +30,33 @@ TEST(Cp932, AscGivesSignedCodeOfFirstCharacter) {
   }
 }
 
+// A character is one code point: a surrogate pair is one character, which
+// the code page has no form for, and so is a half without its partner.
+TEST(Cp932, ACharacterIsOneCodePoint) {
+  struct Case {
+    const char16_t* text;
+    char32_t first;
+    qsizetype units, count;
+    int code;
+  };
+  const Case cases[] = {
+      {u"ア", U'ア', 1, 1, 0x8341},
+      {u"\U00020BB7野", 0x20BB7, 2, 2, -1},  // 𠮷
+      {u"\U0001F600\U0001F600", 0x1F600, 2, 2, -1},
+      {u"\xDE00" u"a", 0xDE00, 1, 2, -1},  // a low half alone
+      {u"\xD83D", 0xD83D, 1, 1, -1},   // a high half at the end
+  };
+  for (const Case& c : cases) {
+    const QString text = QString::fromUtf16(c.text);
+    SCOPED_TRACE(text.toStdString());
+    const cp932::CodePoint first = cp932::codePointAt(text, 0);
+    EXPECT_EQ(first.value, c.first);
+    EXPECT_EQ(first.units, c.units);
+    EXPECT_EQ(cp932::codePointCount(text), c.count);
+    EXPECT_EQ(cp932::codeOfPoint(first.value), c.code);
+  }
+}
+
 TEST(Cp932, ChrIsTheInverseOfAsc) {
   for (const char16_t* s : {u"ア", u"ｱ", u"A", u"～", u"漢", u"ー", u"\u3000"}) {
     QString text = QString::fromUtf16(s);
