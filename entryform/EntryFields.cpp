@@ -3,6 +3,7 @@
 #include "entryform/EntryFields.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/TavimoBas.h"
 #include "core/TextRoutines.h"
@@ -62,9 +63,12 @@ bool EntryFields::fieldAccepts(int field, const QString& text) const {
   return box(field) && editing::fitsRule(text, editing::fieldRule(field));
 }
 
+void EntryFields::FieldEdited(int field) { edited_ = field; }
+
 void EntryFields::FieldChange(int field) {
   forms::TextBox* b = box(field);
   if (!b) return;
+  const bool edited = std::exchange(edited_, 0) == field;
   const QString now = b->text();
   const QString before = accepted_[size_t(field)];
   if (writing_ > 0 || now == before) {
@@ -85,6 +89,10 @@ void EntryFields::FieldChange(int field) {
     accepted_[size_t(field)] = now;
   else
     putText(field, next.text, next.caret);
+  // The user's edit, on whatever path it came, is a step of the field history
+  // as a key's is: 戻す gives the text before it back, and nothing undone
+  // before it can come back over it. An edit the rule refused is none.
+  if (edited && next.text != before) RecordBeforeData(field, before, next.text, int(before.size()));
 }
 
 void EntryFields::putText(int field, const QString& text, int caret) {

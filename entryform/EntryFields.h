@@ -49,8 +49,12 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget {
   // of range refuses the change; text beyond the field's length is cut from
   // what was put in, never from what stood there; the postal number keeps its
   // shape. A change that put in nothing the field holds leaves the box as it
-  // was.
+  // was. A change the user made is recorded in the field history.
   void FieldChange(int field);
+  // The box of the field was edited by the user (typing, a paste, an input
+  // method's commit, not a text the program set): its change that follows is
+  // the user's.
+  void FieldEdited(int field);
   // FuriganaNameTxt_GotFocus ... BarthDayTxt_GotFocus: the field becomes active.
   void FieldGotFocus(int field);
   void SetActiveText();
@@ -230,6 +234,8 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget {
   // What the look-ups' results wrote into each field.
   editing::ResultMemory results_;
   int writing_ = 0;
+  // The field whose box the user just edited, until its change handling takes it.
+  int edited_ = 0;
   int activating_ = 0;
   // A year box whose calendar a double click asked for while the box was being made active.
   int pendingCalendar_ = 0;

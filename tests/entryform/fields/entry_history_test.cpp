@@ -1,5 +1,7 @@
 // The one undo and redo history of the sixteen fields, walked with both
 // keyboards' 戻す and 前へ, and clearing the active field with 消去.
+#include <QInputMethodEvent>
+
 #include "editing/EditHistory.h"
 #include "support/EntryUser.h"
 
@@ -18,6 +20,18 @@ class EntryHistory : public EntryUser {
   static constexpr Keys kUndo{true, false, true, false};
   static constexpr Keys kRedo{false, true, false, true};
   static constexpr Keys kBoth{true, true, true, true};
+
+  // An emptied history, 1 2 3 keyed into address line 3, and two undos: "1", both keys on.
+  void keysThenTwoUndos() {
+    w->Address3Txt->setText("");
+    ClearInputHistory();
+    clickBox(w->Address3Txt);
+    keypadKeys({"1", "2", "3"});
+    keyboardButton("ReturnDataCmd");
+    keyboardButton("ReturnDataCmd");
+    ASSERT_EQ(w->Address3Txt->text(), "1");
+    EXPECT_EQ(undoKeys(), kBoth);
+  }
 };
 
 TEST_F(EntryHistory, UndoAndRedoWalkTheFieldsAndTheKeysFollow) {
@@ -58,13 +72,7 @@ TEST_F(EntryHistory, UndoAndRedoWalkTheFieldsAndTheKeysFollow) {
 TEST_F(EntryHistory, ANewEditEndsRedo) {
   for (bool forwardBetween : {false, true}) {
     SCOPED_TRACE(forwardBetween ? "with 前へ" : "without 前へ");
-    w->Address3Txt->setText("");
-    ClearInputHistory();
-    clickBox(w->Address3Txt);
-    keypadKeys({"1", "2", "3"});
-    keyboardButton("ReturnDataCmd");
-    keyboardButton("ReturnDataCmd");
-    EXPECT_EQ(undoKeys(), kBoth);
+    keysThenTwoUndos();
     keypadKeys({"9"});
     EXPECT_EQ(w->Address3Txt->text(), "19");
     EXPECT_EQ(undoKeys(), kUndo);
@@ -79,6 +87,45 @@ TEST_F(EntryHistory, ANewEditEndsRedo) {
       EXPECT_EQ(w->Address3Txt->text(), text);
       EXPECT_EQ(undoKeys(), keys);
     }
+  }
+}
+
+// Fault: an edit on the physical keyboard, by a paste or by an input method
+// was no step of the history, so that after 1 2 3, 戻す, 戻す a typed "9" gave
+// "19" with 前へ still lit, and 前へ wrote "12" over it. Every edit of a box
+// is a step, on any path: 前へ goes off, and 戻す takes the edit back.
+TEST_F(EntryHistory, AnEditOnAnyPathIsAStepAndEndsRedo) {
+  enum Path { typed, pasted, committed };
+  for (Path path : {typed, pasted, committed}) {
+    SCOPED_TRACE(path);
+    keysThenTwoUndos();
+    w->Address3Txt->setSelStart(1);
+    type(w->Address3Txt, ",");  // refused: no step, 前へ stays
+    EXPECT_EQ(w->Address3Txt->text(), "1");
+    EXPECT_EQ(undoKeys(), kBoth);
+    switch (path) {
+      case typed: type(w->Address3Txt, "9"); break;
+      case pasted: w->Address3Txt->insert("9"); break;
+      case committed: {
+        QInputMethodEvent e;
+        e.setCommitString("9");
+        QApplication::sendEvent(w->Address3Txt, &e);
+        break;
+      }
+    }
+    EXPECT_EQ(w->Address3Txt->text(), "19");
+    EXPECT_EQ(undoKeys(), kUndo);
+    keyboardButton("mkFowordCmd");
+    EXPECT_EQ(w->Address3Txt->text(), "19");
+    keyboardButton("ReturnDataCmd");
+    EXPECT_EQ(w->Address3Txt->text(), "1");
+    EXPECT_EQ(w->Address3Txt->selStart(), 1);
+    EXPECT_EQ(undoKeys(), kBoth);
+    keyboardButton("mkFowordCmd");
+    EXPECT_EQ(w->Address3Txt->text(), "19");
+    keyboardButton("ReturnDataCmd");
+    keyboardButton("ReturnDataCmd");
+    EXPECT_EQ(w->Address3Txt->text(), "");
   }
 }
 
