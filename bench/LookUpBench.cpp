@@ -1,6 +1,9 @@
 #include "bench/LookUpBench.h"
 
+#include "core/EntryLayout.h"
+#include "platform/automation/ControlSite.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/text/Cp932.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -8,7 +11,9 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -16,7 +21,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QWidget>
+#include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -57,6 +64,64 @@ QStringList gridColumn(const QWidget* control, const QString& gridName, int colu
   if (!grid || !grid->visible()) return rows;
   for (int r = 0; r < grid->rows(); ++r) rows << grid->textMatrix(r, column);
   return rows;
+}
+
+QStringList inGridOrder(QStringList texts) {
+  std::vector<std::pair<std::u32string, QString>> keyed;
+  keyed.reserve(size_t(texts.size()));
+  for (QString& t : texts) keyed.emplace_back(cp932::orderKey(t, true), std::move(t));
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  QStringList sorted;
+  sorted.reserve(texts.size());
+  for (auto& k : keyed) sorted << std::move(k.second);
+  return sorted;
+}
+
+QString gridSortKey(const QString& text) {
+  QString hex;
+  for (char32_t c : cp932::orderKey(text, true))
+    hex += QStringLiteral("%1").arg(uint(c), 8, 16, QLatin1Char('0'));
+  return hex;
+}
+
+// ---- The host window ----------------------------------------------------------------
+
+namespace {
+// The entry window's client size in twips, and the twips of a pixel.
+constexpr int kEntryClientWidth = 15240, kEntryClientHeight = 11115, kTwipsPerPixel = 15;
+}  // namespace
+
+HostWindow::HostWindow() : window_(new QWidget) {
+  window_->resize(kEntryClientWidth / kTwipsPerPixel, kEntryClientHeight / kTwipsPerPixel);
+}
+
+HostWindow::~HostWindow() { delete window_; }
+
+void HostWindow::show() {
+  window_->show();
+  window_->activateWindow();
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 2000 &&
+         !(window_->isVisible() && window_->windowHandle() && window_->windowHandle()->isExposed() &&
+           QApplication::activeWindow() == window_))
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  settle();
+}
+
+void HostWindow::placeAsEntryWindow(automation::ControlSite& site, const char* name) {
+  const int row = layoutRowIndex(name);
+  if (row >= 0) site.move(defaultLeft(kEntryLayout[size_t(row)]), defaultTop(kEntryLayout[size_t(row)]));
+}
+
+void settle() {
+  // Posted events first (layout, the update requests of the widgets that
+  // changed), then whatever those left behind, until the queue is empty.
+  for (int i = 0; i < 4; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
 }
 
 // ---- SQLite ------------------------------------------------------------------------
@@ -216,6 +281,16 @@ Check sameRows() {
   };
 }
 
+Check sameRowsInOrder() {
+  return [](const QStringList& control, const QStringList& sqlite) {
+    if (QString why = sameRows()(control, sqlite); !why.isEmpty()) return why;
+    for (qsizetype i = 0; i < control.size(); ++i)
+      if (control[i] != sqlite[i])
+        return QStringLiteral("row %1 is %2 where SQLite's answer has %3").arg(i).arg(control[i], sqlite[i]);
+    return QString();
+  };
+}
+
 Check coversSqlite() {
   return [](const QStringList& control, const QStringList& sqlite) {
     return missing(sqlite, control, "rows of SQLite's answer not listed");
@@ -240,9 +315,13 @@ Check allOf(std::vector<Check> checks) {
 
 namespace {
 
+// The ways a key is timed, in the table's order.
+enum Kind { kControl, kPainted, kLookUp, kSqlite, kGrep, kKinds };
+const char* const kKindNames[kKinds] = {"control", "painted", "lookup", "sqlite", "grep"};
+
 struct Figures {
-  double us[3] = {-1, -1, -1};  // control, SQLite, grep
-  int rows[3] = {-1, -1, -1};
+  double us[kKinds] = {-1, -1, -1, -1, -1};
+  int rows[kKinds] = {-1, -1, -1, -1, -1};
   QString error;
 };
 
@@ -260,8 +339,6 @@ bool& failed() {
   return f;
 }
 
-const char* const kKinds[3] = {"control", "sqlite", "grep"};
-
 double microseconds(const benchmark::BenchmarkReporter::Run& run) {
   const double t = run.GetAdjustedRealTime();
   switch (run.time_unit) {
@@ -278,21 +355,23 @@ class TableReporter : public benchmark::ConsoleReporter {
   using ConsoleReporter::ConsoleReporter;
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration) continue;
+      // A run's figures; with repetitions, their median in the end.
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.run_type != Run::RT_Iteration && !median) continue;
       if (run.error_occurred) failed() = true;
       // <group>/<key>/<kind>, and what the library adds after it ("/real_time").
-      const QStringList parts = QString::fromStdString(run.benchmark_name()).split(u'/');
+      const QStringList parts = QString::fromStdString(run.run_name.str()).split(u'/');
       int at = -1;
       for (int i = int(parts.size()) - 1; i > 0 && at < 0; --i)
-        for (const char* kind : kKinds)
+        for (const char* kind : kKindNames)
           if (parts[i] == QLatin1String(kind)) at = i;
       if (at < 0) continue;
       const QString id = parts.mid(0, at).join(u'/');
       if (!figures().count(id)) continue;
       Figures& f = figures()[id];
       const QString kind = parts[at];
-      for (int k = 0; k < 3; ++k) {
-        if (kind != QLatin1String(kKinds[k])) continue;
+      for (int k = 0; k < kKinds; ++k) {
+        if (kind != QLatin1String(kKindNames[k])) continue;
         if (run.error_occurred) {
           f.error = QString::fromStdString(run.error_message);
           continue;
@@ -310,22 +389,32 @@ QString figure(double us) {
   return us >= 100 ? QString::number(us, 'f', 0) : QString::number(us, 'f', 1);
 }
 
+// The table: the keystroke (the control's call, its grid filled), the same with
+// the grid painted, and the look-up alone (the control's readers, no grid); the
+// keystroke and the look-up each over SQLite.
 void printTable() {
   std::printf(
-      "\n| look-up | key | rows (control / SQLite / grep) | control µs | SQLite µs | grep µs | control ÷ "
-      "SQLite |\n");
-  std::printf("|---|---|---|---:|---:|---:|---:|\n");
+      "\n| look-up | key | rows (control / SQLite / grep) | keystroke µs | painted µs | look-up µs | SQLite "
+      "µs | "
+      "grep µs | keystroke ÷ SQLite | look-up ÷ SQLite |\n");
+  std::printf("|---|---|---|---:|---:|---:|---:|---:|---:|---:|\n");
   for (const QString& id : keyOrder()) {
     const Figures& f = figures()[id];
-    if (f.us[0] < 0 && f.us[1] < 0 && f.us[2] < 0 && f.error.isEmpty()) continue;  // not run
+    if (std::all_of(std::begin(f.us), std::end(f.us), [](double us) { return us < 0; }) && f.error.isEmpty())
+      continue;  // not run
     auto rows = [&](int k) { return f.rows[k] < 0 ? QStringLiteral("-") : QString::number(f.rows[k]); };
-    const QString ratio =
-        f.us[0] > 0 && f.us[1] > 0 ? QString::number(f.us[0] / f.us[1], 'f', 2) : QStringLiteral("-");
-    std::printf("| %s | %s | %s / %s / %s | %s | %s | %s | %s |\n", qPrintable(id.section(u'/', 0, 0)),
-                qPrintable(id.section(u'/', 1)), qPrintable(rows(0)), qPrintable(rows(1)),
-                qPrintable(rows(2)), qPrintable(figure(f.us[0])), qPrintable(figure(f.us[1])),
-                qPrintable(figure(f.us[2])),
-                qPrintable(f.error.isEmpty() ? ratio : QStringLiteral("FAILED: ") + f.error));
+    auto ratio = [&](int k) {
+      return f.us[k] > 0 && f.us[kSqlite] > 0 ? QString::number(f.us[k] / f.us[kSqlite], 'f', 2)
+                                              : QStringLiteral("-");
+    };
+    const QString ratios = f.error.isEmpty() ? ratio(kControl) + QStringLiteral(" | ") + ratio(kLookUp)
+                                             : QStringLiteral("FAILED: ") + f.error + QStringLiteral(" | -");
+    std::printf("| %s | %s | %s / %s / %s | %s | %s | %s | %s | %s | %s |\n",
+                qPrintable(id.section(u'/', 0, 0)), qPrintable(id.section(u'/', 1)),
+                qPrintable(rows(kControl)), qPrintable(rows(kSqlite)), qPrintable(rows(kGrep)),
+                qPrintable(figure(f.us[kControl])), qPrintable(figure(f.us[kPainted])),
+                qPrintable(figure(f.us[kLookUp])), qPrintable(figure(f.us[kSqlite])),
+                qPrintable(figure(f.us[kGrep])), qPrintable(ratios));
   }
 }
 
@@ -338,27 +427,48 @@ struct Shared {
   }
 };
 
-void controlBench(benchmark::State& state, std::shared_ptr<Shared> s) {
-  const Key& k = s->key;
+// SQLite's answer to the key, and `answer` checked against it; false, with the
+// benchmark failed, when SQLite cannot answer or the answer does not stand.
+bool checked(benchmark::State& state, Shared& s, const QStringList& answer) {
   QStringList sqliteRows;
   try {
-    sqliteRows = s->answer();
+    sqliteRows = s.answer();
   } catch (const std::exception& e) {
     state.SkipWithError(e.what());
-    return;
+    return false;
   }
+  QString why = s.key.check(answer, sqliteRows);
+  if (why.isEmpty() && answer.isEmpty() && !sqliteRows.isEmpty()) why = QStringLiteral("nothing listed");
+  if (why.isEmpty()) return true;
+  const std::string text = ("wrong answer: " + why).toStdString();
+  state.SkipWithError(text.c_str());
+  return false;
+}
+
+// The keystroke: the host's call, and with `painted` the event loop's turn that
+// lays out and paints what it changed.
+void controlBench(benchmark::State& state, std::shared_ptr<Shared> s, bool painted) {
+  const Key& k = s->key;
   if (k.prepare) k.prepare();
   k.control();  // the first call: what it shows is checked before any is timed
+  settle();
   const QStringList shown = k.controlAnswer();
-  QString why = k.check(shown, sqliteRows);
-  if (why.isEmpty() && shown.isEmpty() && !sqliteRows.isEmpty()) why = QStringLiteral("nothing listed");
-  if (!why.isEmpty()) {
-    const std::string text = ("wrong answer: " + why).toStdString();
-    state.SkipWithError(text.c_str());
-    return;
+  if (!checked(state, *s, shown)) return;
+  for (auto _ : state) {
+    k.control();
+    if (painted) settle();
   }
-  for (auto _ : state) k.control();
+  settle();
   state.counters["rows"] = double(shown.size());
+}
+
+void lookUpBench(benchmark::State& state, std::shared_ptr<Shared> s) {
+  const Key& k = s->key;
+  if (k.prepare) k.prepare();
+  const QStringList rows = k.lookUp();
+  if (!checked(state, *s, rows)) return;
+  for (auto _ : state) benchmark::DoNotOptimize(k.lookUp());
+  state.counters["rows"] = double(rows.size());
 }
 
 void sqliteBench(benchmark::State& state, std::shared_ptr<Shared> s) {
@@ -389,7 +499,13 @@ void add(Key key) {
   keyOrder() << id;
   figures()[id];
   const std::string base = id.toStdString() + "/";
-  benchmark::RegisterBenchmark((base + "control").c_str(), controlBench, s)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark((base + "control").c_str(), controlBench, s, false)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark((base + "painted").c_str(), controlBench, s, true)
+      ->Unit(benchmark::kMicrosecond)
+      ->UseRealTime();
+  if (s->key.lookUp)
+    benchmark::RegisterBenchmark((base + "lookup").c_str(), lookUpBench, s)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark((base + "sqlite").c_str(), sqliteBench, s)->Unit(benchmark::kMicrosecond);
   if (s->key.grep && !s->key.grepPattern.isEmpty())
     benchmark::RegisterBenchmark((base + "grep").c_str(), grepBench, s)

@@ -1,20 +1,29 @@
-// The frame every look-up benchmark shares: each key is timed three ways in the
-// same run, and the control's answer is checked before it is timed.
+// The frame every look-up benchmark shares: each key is timed up to five ways in
+// the same run, and every answer is checked before it is timed.
 //
-//   control  the look-up control, hosted as the program hosts it, one call of the
-//            host for the key (the text as it stands after that keystroke);
-//   SQLite   an in-memory SQLite table built in the bench's set-up from the same
-//            source text, with the indexes a developer would make, asked the same
-//            key through the C API; the answer's rows are read into texts, as a
-//            look-up hands them on;
-//   grep     grep -c over the source text written out as plain lines, one process
+//   control  the keystroke: the look-up control, hosted as the program hosts it
+//            in a window on show, one call of the host for the key (the text as
+//            it stands after that keystroke), the list filled into its pick grid;
+//   painted  the same call and the event loop's turn after it, which lays the
+//            grid out and paints it (into the window's backing store, and onto
+//            the display under a real one), as the program's event loop does
+//            before it takes the next key;
+//   look-up  the same key through the control's own readers, without a grid:
+//            the rows the keystroke lists, as texts;
+//   SQLite   an in-memory SQLite database built in the bench's set-up with the
+//            same lists, in tables shaped like the control's file and with the
+//            indexes a developer would make, asked the same key through prepared
+//            statements; the answer's rows are read into texts, as a look-up
+//            hands them on;
+//   grep     grep -c over the source rows written out as plain lines, one process
 //            per look-up that reads the whole text.
 //
-// A control whose answer does not stand in the key's relation to SQLite's (the
-// same rows, or all of SQLite's rows, or only rows the source has) is not timed:
-// its benchmark fails with the reason, and the program exits with 1. After the
-// runs one table gives, for every key, the rows of each answer, the three times
-// and the control's time over SQLite's.
+// An answer that does not stand in the key's relation to SQLite's (the same rows
+// in the same order, the same rows, or all of SQLite's rows) is not timed: its
+// benchmark fails with the reason, and the program exits with 1. After the runs
+// one table gives, for every key, the rows of each answer, the times, and the
+// keystroke's (with the grid fill) and the look-up's (without it) time over
+// SQLite's. Run with --benchmark_repetitions=N, the table takes each median.
 #pragma once
 
 #include <QString>
@@ -24,6 +33,10 @@
 #include <vector>
 
 class QWidget;
+
+namespace automation {
+class ControlSite;
+}
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -46,6 +59,37 @@ QString afterPrefix(const QString& prefix);
 // The texts of one column of a control's pick grid (found by its name among the
 // control's children), row by row; none while the grid is hidden.
 QStringList gridColumn(const QWidget* control, const QString& gridName, int column);
+
+// ---- The host window ----------------------------------------------------------------
+
+// A top-level window of the entry window's client size, on show and active, as
+// the program shows the window that hosts its look-ups.
+class HostWindow {
+ public:
+  HostWindow();
+  ~HostWindow();
+  QWidget* widget() const { return window_; }
+  // Shows the window and waits until it is exposed, painted and active.
+  void show();
+  // Puts a site where the entry window puts the control of that name (its
+  // designed place).
+  static void placeAsEntryWindow(automation::ControlSite& site, const char* name);
+
+ private:
+  QWidget* window_;
+};
+
+// Runs the event loop until nothing is left to do: what a call changed on the
+// window is laid out and painted, as the program's event loop does after a
+// keystroke before it takes the next one.
+void settle();
+
+// The texts in the order a pick grid sorts them (code page 932, case ignored;
+// equal texts keep their order).
+QStringList inGridOrder(QStringList texts);
+// A text that sorts, byte for byte, as `text` does in a pick grid: each
+// character of its order key as eight hex digits (a key column for SQLite).
+QString gridSortKey(const QString& text);
 
 // ---- SQLite ------------------------------------------------------------------------
 
@@ -110,6 +154,8 @@ class GrepText {
 using Check = std::function<QString(const QStringList& control, const QStringList& sqlite)>;
 // The same rows.
 Check sameRows();
+// The same rows in the same order.
+Check sameRowsInOrder();
 // Every row of SQLite's answer (as often as it has it) is among the control's.
 Check coversSqlite();
 // Every row of the control's is among `universe` (the rows the source has for
@@ -129,6 +175,9 @@ struct Key {
   std::function<void()> control;
   // What the control shows or reported after the call.
   std::function<QStringList()> controlAnswer;
+  // The same key through the control's readers, without a grid, giving the
+  // rows it would list; none for no look-up figure.
+  std::function<QStringList()> lookUp;
   // The same look-up through SQLite, giving its answer.
   std::function<QStringList()> sqlite;
   Check check;
@@ -138,7 +187,8 @@ struct Key {
   const GrepText* grep = nullptr;
 };
 
-// Registers the three benchmarks of a key: <group>/<key>/control, /sqlite, /grep.
+// Registers the benchmarks of a key: <group>/<key>/control, /lookup (with a
+// look-up), /sqlite, /grep (with a grep question).
 void add(Key key);
 
 // Runs the benchmarks named on the command line, prints the table, and returns 1

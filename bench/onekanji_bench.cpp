@@ -1,15 +1,20 @@
 // The single-kanji picker on the built dictionary (data/ProgDB/OneKanjiFrigana.sdb),
 // driven through its control site as the windows drive it: one search per
-// reading length and the readings with the most kanji, each beside SQLite over
-// the readings of the dictionary's sources (KANJIDIC2: on, kun whole and before
-// its okurigana, name readings, of the kanji of code page 932; enamdict's given
-// names of one kanji) with the index on the reading, and grep over their text (see LookUpBench.h). And the
-// load: a property set on a changed file until the first search answers.
+// reading length and the readings with the most kanji, each beside the
+// control's readers without a grid, SQLite over the dictionary's lists and grep
+// over them (see LookUpBench.h). And the load: a property set on a changed file
+// until the first search answers.
 //
-// The control offers for one kana the kanji read by it alone, for two the kanji
-// whose reading begins with them, for more the kanji read exactly so; SQLite's
-// answer is the same question. Every kanji the control offers must be one the
-// source reads so (the dictionary may hold fewer: its tables have bounds).
+// SQLite holds the reading-to-kanji tables of the dictionary file, read out of
+// it whole, in one table shaped like them:
+//   one_kanji(head, second, ord, reading, kanji, sort_key)
+//       the readings of each second-kana entry ("-" for the readings of the head
+//       kana alone) in file order, each with its kanji and the key of the grid's
+//       text order; the first entry of a kana only, as the picker finds it
+// with the index on the reading. The picker offers for one kana the kanji of
+// its "-" entry, for two the kanji of the pair's entry, for more the kanji read
+// exactly so, sorted in the grid's order without repeats; SQLite's answer is
+// the same question. The rows must be the same, in the same order.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,29 +25,31 @@
 #include <cstdio>
 
 #include "bench/LookUpBench.h"
+#include "controls/insertkanji/InsertKanjiBas.h"
 #include "platform/automation/ControlSite.h"
-#include "platform/text/Cp932.h"
-#include "tools/kanjitable/KanjiReadings.h"
-#include "tools/names/NameSources.h"
 
 using namespace automation;
-using lookupbench::afterPrefix;
 using lookupbench::Key;
 
 namespace {
 
-const QString kSource = QStringLiteral("/usr/share/edict/kanjidic2.xml.gz");
-const QString kEnamdict = QStringLiteral("/usr/share/edict/enamdict");
-
 QString dictionaryPath() { return lookupbench::inABuild(QStringLiteral("/data/ProgDB/OneKanjiFrigana.sdb")); }
+
+// The picker's place on the entry window (it moves under the caret as the
+// window types).
+constexpr float kPickerLeft = 4320, kPickerTop = 6540;
 
 // One host window with the picker in host mode on the real dictionary.
 struct Picker {
-  QWidget window;
-  ControlSite site{&window, QStringLiteral("Fennowy.InsertKanjiCtl"), QStringLiteral("InsertKanjiCtl1")};
+  lookupbench::HostWindow window;
+  ControlSite site{window.widget(), QStringLiteral("Fennowy.InsertKanjiCtl"),
+                   QStringLiteral("InsertKanjiCtl1")};
   Picker() {
+    site.move(kPickerLeft, kPickerTop);
+    site.setProperty(QStringLiteral("GridFont"), Variant("12"));
     site.setProperty(QStringLiteral("VisibleText"), false);
     site.setProperty(QStringLiteral("OneKanjiKanaDB"), dictionaryPath());
+    window.show();
   }
   void search(const QString& reading) {
     Args a{Variant(reading)};
@@ -53,71 +60,83 @@ struct Picker {
 
 Picker* thePicker = nullptr;
 
+// The kanji the picker offers for a reading, through its readers and without
+// its grid: the kanji found, in the grid's order, each once.
+QStringList readersLookUp(const QString& reading) {
+  const auto table = InsertKanjiBas::LoadOneKanjiDB(dictionaryPath());
+  QStringList rows;
+  for (const QString& k : lookupbench::inGridOrder(InsertKanjiBas::FindOneKanji(*table, reading)))
+    if (!k.isEmpty() && (rows.isEmpty() || rows.back() != k)) rows << k;
+  return rows;
+}
+
 struct Reference {
   lookupbench::Sql sql;
   lookupbench::GrepText grep{QStringLiteral("kanji")};
-  std::unique_ptr<lookupbench::Sql::Statement> exact, prefix;
-  QSet<QString> known;  // the kanji the source reads
+  std::unique_ptr<lookupbench::Sql::Statement> pair, exact;
 
   bool build(QString* error) {
-    QHash<QChar, QStringList> readings;
-    if (!kanjitable::loadKanjiReadings(kSource, readings, *error)) return false;
-    sql.exec(QStringLiteral("CREATE TABLE kanji(reading TEXT, kanji TEXT); BEGIN"));
-    auto insert = sql.prepare(QStringLiteral("INSERT INTO kanji VALUES(?, ?)"));
-    for (auto it = readings.cbegin(); it != readings.cend(); ++it) {
-      if (cp932::codeOf(it.key().unicode()) < 0) continue;  // the dictionary holds code page 932 kanji only
-      known.insert(QString(it.key()));
-      for (const QString& r : it.value()) {
-        insert->run({r, QString(it.key())});
-        grep.add(r + u'\t' + it.key());
+    const lookupdata::KanaKanjiTable table = lookupdata::KanaKanjiTable::read(dictionaryPath());
+    if (table.readings().empty()) {
+      *error = QStringLiteral("no readings read from %1").arg(dictionaryPath());
+      return false;
+    }
+    sql.exec(
+        QStringLiteral("CREATE TABLE one_kanji(head TEXT, second TEXT, ord INTEGER, reading TEXT, kanji "
+                       "TEXT, sort_key TEXT, "
+                       "PRIMARY KEY(head, second, ord)) WITHOUT ROWID; BEGIN"));
+    auto insert = sql.prepare(QStringLiteral("INSERT INTO one_kanji VALUES(?, ?, ?, ?, ?, ?)"));
+    QSet<QString> heads;
+    for (const lookupdata::KanaKanjiHead& head : table.heads()) {
+      if (heads.contains(head.kana)) continue;  // the picker finds a kana's first entry
+      heads.insert(head.kana);
+      QSet<QString> seconds;
+      for (const lookupdata::KanaKanjiSecond& second : table.secondsOf(head)) {
+        if (seconds.contains(second.kana)) continue;
+        seconds.insert(second.kana);
+        int ord = 0;
+        for (const lookupdata::KanaKanjiReading& r : table.readingsOf(second)) {
+          insert->run({head.kana, second.kana, QString::number(ord++), r.reading, r.kanji,
+                       lookupbench::gridSortKey(r.kanji)});
+          grep.add(r.reading + u'\t' + r.kanji);
+        }
       }
     }
-    // enamdict's given names written with one kanji read as names of their kanji (博 ヒロシ).
-    QString why;
-    for (const namedict::EnamdictName& n : namedict::ReadEnamdict(kEnamdict, nullptr, &why)) {
-      if (!(n.kinds & namedict::EnamdictName::Given) || n.spelling.size() != 1 ||
-          cp932::codeOf(n.spelling[0].unicode()) < 0)
-        continue;
-      known.insert(n.spelling);
-      insert->run({n.reading, n.spelling});
-      grep.add(n.reading + u'\t' + n.spelling);
-    }
-    sql.exec(QStringLiteral("COMMIT; CREATE INDEX kanji_reading ON kanji(reading); ANALYZE"));
+    sql.exec(QStringLiteral("COMMIT; CREATE INDEX one_kanji_reading ON one_kanji(reading); ANALYZE"));
     grep.finish();
-    exact = sql.prepare(QStringLiteral("SELECT DISTINCT kanji FROM kanji WHERE reading = ?1"));
-    prefix =
-        sql.prepare(QStringLiteral("SELECT DISTINCT kanji FROM kanji WHERE reading >= ?1 AND reading < ?2"));
+    const QString sorted =
+        QStringLiteral("SELECT kanji FROM (%1) WHERE kanji <> '' GROUP BY sort_key ORDER BY sort_key");
+    pair = sql.prepare(sorted.arg(
+        QStringLiteral(
+            "SELECT kanji, sort_key FROM one_kanji WHERE head = ?1 AND second = ?2 ORDER BY ord LIMIT %1")
+            .arg(InsertKanjiBas::kPairCandidates)));
+    exact = sql.prepare(sorted.arg(
+        QStringLiteral(
+            "SELECT kanji, sort_key FROM one_kanji WHERE head = ?1 AND second = ?2 AND reading = ?3 "
+            "ORDER BY ord LIMIT %1")
+            .arg(InsertKanjiBas::kExactCandidates)));
     return true;
   }
 
   QStringList lookUp(const QString& reading) {
-    return reading.size() == 2 ? prefix->rows({reading, afterPrefix(reading)}) : exact->rows({reading});
+    const QString head = reading.left(1);
+    if (reading.size() == 1) return pair->rows({head, QStringLiteral("-")});
+    if (reading.size() == 2) return pair->rows({head, reading.mid(1, 1)});
+    return exact->rows({head, reading.mid(1, 1), reading});
   }
 
   // The reading of `length` kana (for two: the kana pair) with the most kanji.
   QString busiest(int length) {
-    const QString key = length == 2 ? QStringLiteral("substr(reading, 1, 2)") : QStringLiteral("reading");
-    return sql
-        .prepare(QStringLiteral("SELECT %1 k FROM kanji WHERE length(reading) %2 %3 GROUP BY k "
-                                "ORDER BY count(DISTINCT kanji) DESC LIMIT 1")
-                     .arg(key, length == 2 ? QStringLiteral(">=") : QStringLiteral("="))
-                     .arg(length))
-        ->rows()
-        .value(0);
+    const char* query[] = {
+        "SELECT head FROM one_kanji WHERE second = '-' GROUP BY head ORDER BY count(DISTINCT kanji) DESC "
+        "LIMIT 1",
+        "SELECT head || second FROM one_kanji WHERE second <> '-' GROUP BY head, second "
+        "ORDER BY count(DISTINCT kanji) DESC LIMIT 1",
+        "SELECT reading FROM one_kanji WHERE length(reading) = 3 GROUP BY reading "
+        "ORDER BY count(DISTINCT kanji) DESC LIMIT 1"};
+    return sql.prepare(QString::fromLatin1(query[length - 1]))->rows().value(0);
   }
 };
-
-// Every kanji offered that the source knows is one the source reads so (the
-// dictionary reads a few code page 932 kanji that KANJIDIC2 lacks, 髙 or 昻, by
-// the kanji they are variants of).
-lookupbench::Check onlySourceKanji(const Reference& ref) {
-  return [&ref](const QStringList& control, const QStringList& sqlite) {
-    QStringList known;
-    for (const QString& k : control)
-      if (ref.known.contains(k)) known << k;
-    return lookupbench::within(std::make_shared<const QStringList>(sqlite))(known, sqlite);
-  };
-}
 
 void addKey(Picker& picker, Reference& ref, const QString& reading) {
   Key k;
@@ -125,8 +144,9 @@ void addKey(Picker& picker, Reference& ref, const QString& reading) {
   k.key = reading;
   k.control = [&picker, reading] { picker.search(reading); };
   k.controlAnswer = [&picker] { return picker.shown(); };
+  k.lookUp = [reading] { return readersLookUp(reading); };
   k.sqlite = [&ref, reading] { return ref.lookUp(reading); };
-  k.check = onlySourceKanji(ref);
+  k.check = lookupbench::sameRowsInOrder();
   k.grepPattern = reading.size() == 2 ? u'^' + reading : QStringLiteral("^%1\t").arg(reading);
   k.grep = &ref.grep;
   lookupbench::add(k);
@@ -167,6 +187,7 @@ int main(int argc, char** argv) {
     Picker picker;
     if (picker.site.isEmpty()) return 1;
     thePicker = &picker;
+    std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
     benchmark::RegisterBenchmark("SetInsertKanji/load", BM_LoadOneKanjiDB)->Unit(benchmark::kMillisecond);
     QStringList keys{QStringLiteral("カ"), QStringLiteral("カイ"), QStringLiteral("タカ"),
                      QStringLiteral("コウ"), QStringLiteral("ショウ")};
