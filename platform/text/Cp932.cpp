@@ -255,8 +255,10 @@ std::u32string orderKey(QStringView text, bool ignoreCase) {
   key.reserve(size_t(text.size()));
   for (qsizetype i = 0; i < text.size(); ++i) {
     char32_t cp = text[i].unicode();
-    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-      cp = QChar::surrogateToUcs4(text[i], text[++i]);
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      cp = QChar::surrogateToUcs4(text[i], text[i + 1]);
+      ++i;
+    }
     int code = cp <= 0xFFFF ? t.fromUnicode[cp] : -1;
     if (ignoreCase) {
       const char32_t folded = QChar::toCaseFolded(cp);

@@ -96,4 +96,17 @@ TEST(Cp932, BrokenBytesDecodeWithoutLoss) {
   EXPECT_EQ(cp932::byteCount(QString::fromUtf16(u"a\U0001F600b")), 3);
 }
 
+// Characters beyond the code page sort after all it holds, by code point: a
+// pair of surrogates is one character, read high half first.
+TEST(Cp932, OrderKeyReadsACharacterBeyondTheBmpWhole) {
+  const QString yoshi = QString::fromUtf16(u"\U00020BB7"), other = QString::fromUtf16(u"\U00020FB7");
+  const std::u32string a = cp932::orderKey(yoshi, false), b = cp932::orderKey(other, false);
+  EXPECT_EQ(a, std::u32string(1, char32_t(0x10000 + 0x20BB7)));
+  EXPECT_EQ(b, std::u32string(1, char32_t(0x10000 + 0x20FB7)));
+  EXPECT_LT(a, b);
+  EXPECT_LT(cp932::orderKey(QString::fromUtf16(u"吉"), true), cp932::orderKey(yoshi, true));
+  // A half without its partner stays a character of its own.
+  EXPECT_EQ(cp932::orderKey(yoshi.left(1) + u'a', false).size(), 2u);
+}
+
 }  // namespace
