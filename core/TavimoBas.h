@@ -72,7 +72,7 @@ struct TavimoBasModule {
   int16_t QuittingFlag = 0;
   int16_t CellEditActive = 0;
   Variant ShiftKeySts;
-  int16_t SearchHitRow = 0;
+  int32_t SearchHitRow = 0;  // a grid row: past 32,767 in a long list
 
   // Entry-field history: 41 slots, slot 0 the newest.
   FixedArray<Variant, 41> UndoText;

@@ -95,7 +95,7 @@ void ShowListFrm::searchStep(int col, const QString& key) {
       MemberGrid->setCol(c);
       MemberGrid->setCellBackColor(SearchHitColor);
     }
-    TavimoBas.SearchHitRow = static_cast<int16_t>(hit);
+    TavimoBas.SearchHitRow = hit;
     MemberGrid->setVisible(shown);
     return;
   }

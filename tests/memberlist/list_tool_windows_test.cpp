@@ -258,4 +258,20 @@ TEST_F(FindWindowMembers, ResetScrollsBackOnlyWithAHitAndCloseEnablesSort) {
   EXPECT_TRUE(forms::window<SearchNameFrm>().NameTxt->text().isEmpty());
 }
 
+// The list holds 100,000 members: a hit past row 32,767 is the hit row, the
+// next step goes on after it, and its highlight goes when the next hit comes.
+TEST_F(FindWindowMembers, AHitPastRow32767IsKept) {
+  list->MemberGrid->setRows(40001);
+  for (int r : {33000, 39000}) list->MemberGrid->setTextMatrix(r, 1, U(u"ヤマモト　ジロウ"));
+  search("ヤマモト");
+  EXPECT_EQ(TavimoBas.SearchHitRow, 4);
+  search("ヤマモト");
+  EXPECT_EQ(TavimoBas.SearchHitRow, 33000);
+  EXPECT_EQ(colour(33000, 1), ShowListFrm::SearchHitColor);
+  search("ヤマモト");
+  EXPECT_EQ(TavimoBas.SearchHitRow, 39000);
+  EXPECT_EQ(colour(33000, 1), ShowListFrm::WhiteColor);
+  EXPECT_TRUE(msgBox.asked().empty());
+}
+
 }  // namespace
