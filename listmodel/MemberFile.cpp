@@ -1,9 +1,13 @@
 #include "listmodel/MemberFile.h"
 
-#include <QDir>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 #include "common/FieldSplitter.h"
@@ -15,8 +19,36 @@ namespace memberfile {
 
 namespace {
 
-// Appends the number at the start of a field, rounded to a whole number,
-// written with at least `digits` digits.
+// A postal field with its full-width digits as digits, without the half-width
+// spaces around it (as the splitter trims a field that a comma ends).
+QString narrowDigits(const QString& field) {
+  QStringView v(field);
+  while (!v.isEmpty() && v.front() == u' ') v = v.sliced(1);
+  while (!v.isEmpty() && v.back() == u' ') v.chop(1);
+  QString out = v.toString();
+  for (QChar& c : out)
+    if (c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19) c = QChar(char16_t(u'0' + (c.unicode() - 0xFF10)));
+  return out;
+}
+
+// Whether a postal field is a number: digits, with a fraction after "." (which
+// is rounded), blanks around them allowed.
+bool isPostalNumber(const QString& field) {
+  const QString t = field.trimmed();
+  qsizetype i = 0, digits = 0;
+  while (i < t.size() && t[i] >= u'0' && t[i] <= u'9') ++i, ++digits;
+  if (digits == 0) return false;
+  if (i < t.size() && t[i] == u'.') {
+    ++i;
+    const qsizetype start = i;
+    while (i < t.size() && t[i] >= u'0' && t[i] <= u'9') ++i;
+    if (i == start) return false;
+  }
+  return i == t.size();
+}
+
+// Appends a postal field that is a number, rounded to a whole number, written
+// with at least `digits` digits.
 void appendPaddedNumber(QString& out, const QString& field, int digits) {
   // Plain digits, as nearly every file holds them, need no conversion.
   bool plain = true;
@@ -87,17 +119,43 @@ bool isUtf8(QByteArrayView bytes, bool& nonAscii) {
   return true;
 }
 
-// Whether the bytes are no text: a zero byte, or control characters (other than
-// tab, line and page breaks, the end-of-file mark and escape) in more than 1% of them.
+// A control character that no text holds: the zero byte and the controls other
+// than tab, line and page breaks, the end-of-file mark and escape.
+bool isDamage(char16_t c) {
+  return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\f' && c != u'\r' && c != 0x1A && c != 0x1B) ||
+         c == 0x7F;
+}
+
+// Whether the bytes are no text: control characters (zero bytes among them) in
+// more than 1% of the bytes, and in more than half of the lines. A text with a
+// few damaged bytes, or with a damaged part at its end (a tail of zero bytes
+// left by a crash), is text: its sound lines are read.
 bool isNotText(QByteArrayView bytes) {
-  if (bytes.contains('\0')) return true;
-  qsizetype controls = 0;
+  qsizetype controls = 0, lines = 0, damagedLines = 0;
+  bool lineDamaged = false, lineOpen = false;
   for (char ch : bytes) {
     const auto c = static_cast<unsigned char>(ch);
-    if ((c < 0x20 && c != '\t' && c != '\n' && c != '\f' && c != '\r' && c != 0x1A && c != 0x1B) || c == 0x7F)
+    if (c == '\n' || c == '\r') {
+      // CR LF ends one line: the LF after a CR opens none.
+      if (lineOpen) {
+        ++lines;
+        if (lineDamaged) ++damagedLines;
+      }
+      lineOpen = false;
+      lineDamaged = false;
+      continue;
+    }
+    lineOpen = true;
+    if (isDamage(c)) {
       ++controls;
+      lineDamaged = true;
+    }
   }
-  return controls * 100 > bytes.size();
+  if (lineOpen) {
+    ++lines;
+    if (lineDamaged) ++damagedLines;
+  }
+  return controls * 100 > bytes.size() && damagedLines * 2 > lines;
 }
 
 // Where each field of a line goes in the grid: field i to column kFieldColumn[i].
@@ -202,9 +260,24 @@ struct SharedCells {
 
 namespace {
 
-// Fills a row from the fields of a line (see RowFromLine); each cell's text is
-// made by `shared` when given, else a text of its own.
-bool rowFromFields(const LineFields& f, RowCells& cells, SharedCells* shared) {
+// The fields of a member line: the 21 that a save writes.
+constexpr qsizetype kLineFields = 21;
+
+// Fills a row from a line (see RowFromLine); each cell's text is made by
+// `shared` when given, else a text of its own.
+unsigned rowFromLine(QStringView line, bool lastUnended, RowCells& cells, SharedCells* shared) {
+  unsigned unread = kLineFits;
+  if (std::any_of(line.begin(), line.end(), [](QChar c) { return isDamage(c.unicode()); }))
+    unread |= kLineDamaged;
+  else if (lastUnended && line.count(u',') < kLineFields - 1)
+    unread |= kLineCutShort;
+  if (unread != kLineFits) {
+    for (int c : kFieldColumn)
+      if (c >= 0) cells[size_t(c)] = QString();
+    cells[3] = QString();
+    return unread;
+  }
+  const LineFields f = cutFields(line);
   auto text = [shared](QStringView v) {
     if (shared) return shared->text(v);
     return v.isEmpty() ? QString() : v.toString();
@@ -213,33 +286,53 @@ bool rowFromFields(const LineFields& f, RowCells& cells, SharedCells* shared) {
     if (kFieldColumn[i] >= 0) cells[size_t(kFieldColumn[i])] = text(f.field[i]);
   const QString reading = cells[1];
   cells[1] = ToWideKana(reading);
-  cells[3] = PostalFromFields(text(f.field[6]), text(f.field[7]));
+  bool postalNotNumber = false;
+  cells[3] = PostalFromFields(text(f.field[6]), text(f.field[7]), &postalNotNumber);
+  unsigned issues = postalNotNumber ? kLinePostalNotNumber : kLineFits;
 
   // Field 21 goes to column 20, which a save never writes; fields after it have no column.
-  if (f.filledBeyond) return false;
-  if (reading.isEmpty()) return !f.anyFilled;
-  return readingKeptWhole(reading, cells[1]);
+  bool fits = true;
+  if (f.filledBeyond)
+    fits = false;
+  else if (reading.isEmpty())
+    fits = !f.anyFilled;
+  else
+    fits = readingKeptWhole(reading, cells[1]);
+  if (!fits) issues |= kLineMisfit;
+  return issues;
 }
 
 }  // namespace
 
-QString PostalFromFields(const QString& first, const QString& second) {
-  if (first.isEmpty() || second.isEmpty()) return QString();
+QString PostalFromFields(const QString& first, const QString& second, bool* notNumber) {
+  if (notNumber) *notNumber = false;
+  const QString a = narrowDigits(first), b = narrowDigits(second);
+  if (b.isEmpty()) return a;
+  if (!isPostalNumber(a) || !isPostalNumber(b)) {
+    if (notNumber) *notNumber = true;
+    return a + u'-' + b;
+  }
   QString postal;
-  postal.reserve(first.size() + second.size() + 8);
-  appendPaddedNumber(postal, first, 3);
+  postal.reserve(a.size() + b.size() + 8);
+  appendPaddedNumber(postal, a, 3);
   postal += u'-';
-  appendPaddedNumber(postal, second, 4);
+  appendPaddedNumber(postal, b, 4);
   return postal;
 }
 
-QString HomeTelForFile(const QString& tel) {
-  if (tel.size() <= 12) return tel;
-  qsizetype dash = tel.lastIndexOf(u'-');
-  if (dash < 0) return tel.left(12);
-  QString out = tel;
-  out.remove(dash, 1);
-  return out;
+void PostalToFields(const QString& postal, QString& first, QString& second) {
+  auto digits = [&](qsizetype from, qsizetype to) {
+    for (qsizetype i = from; i < to; ++i)
+      if (postal[i] < u'0' || postal[i] > u'9') return false;
+    return true;
+  };
+  if (postal.size() == 8 && postal[3] == u'-' && digits(0, 3) && digits(4, 8)) {
+    first = postal.left(3);
+    second = postal.right(4);
+    return;
+  }
+  first = postal;
+  second.clear();
 }
 
 QString CutReading(const QString& narrowed) {
@@ -266,26 +359,31 @@ QString FieldForFile(QString text) {
   return text;
 }
 
-bool RowFromLine(const QString& line, RowCells& cells) {
-  return rowFromFields(cutFields(line), cells, nullptr);
+unsigned RowFromLine(const QString& line, RowCells& cells, bool lastUnended) {
+  return rowFromLine(line, lastUnended, cells, nullptr);
 }
 
 bool LineFromRow(const RowCells& cells, QString& line) {
   RowCells items;
   for (int c = 1; c <= 22; ++c) items[c] = FieldForFile(cells[c]);
-  items[11] = HomeTelForFile(items[11]);
+  // The home telephone is written whole, as the entry box and the cell take it.
   items[1] = CutReading(ToNarrowKana(items[1]));
   if (items[17].isEmpty() && !items[18].isEmpty()) items[17] = QStringLiteral("0");
   if (items[1].isEmpty()) return false;
-  const QString& postal = items[3];
+  QString postal1, postal2;
+  PostalToFields(items[3], postal1, postal2);
   const QChar sep = u',';
   line.clear();
   line.reserve(160);
   line += items[22] + sep + items[1] + sep + items[2] + sep + items[4] + sep + items[5] + sep + items[6] +
-          sep + postal.left(3) + sep + postal.right(4) + sep + items[8] + sep + items[9] + sep + items[10] +
-          sep + items[11] + sep + items[12] + sep + items[13] + sep + items[7] + sep + items[15] + sep +
-          items[16] + sep + items[17] + sep + items[18] + sep + items[19] + sep + items[14];
+          sep + postal1 + sep + postal2 + sep + items[8] + sep + items[9] + sep + items[10] + sep +
+          items[11] + sep + items[12] + sep + items[13] + sep + items[7] + sep + items[15] + sep + items[16] +
+          sep + items[17] + sep + items[18] + sep + items[19] + sep + items[14];
   return true;
+}
+
+bool LastLineUnended(QStringView text) {
+  return !text.isEmpty() && text.back() != u'\r' && text.back() != u'\n';
 }
 
 QStringList SplitLines(const QString& text) {
@@ -321,7 +419,7 @@ qsizetype MemberReader::lineCount() const {
   return n;
 }
 
-bool MemberReader::next(RowCells& cells, bool& fits) {
+bool MemberReader::next(RowCells& cells, unsigned& issues) {
   if (at_ >= text_.size()) return false;
   const LineCut cut = cutLine(text_, at_);
   QString decoded;
@@ -338,35 +436,99 @@ bool MemberReader::next(RowCells& cells, bool& fits) {
     line = QStringView(decoded).first(std::max<qsizetype>(0, decoded.size() - ending));
   }
   at_ = cut.next;
-  fits = rowFromFields(cutFields(line), cells, shared_.get());
+  issues = rowFromLine(line, !cut.ended, cells, shared_.get());
   return true;
 }
 
-OpenResult ProbeFile(const QString& path) {
-  if (path.isEmpty()) return OpenResult::PathNotFound;
-  QFileInfo info(path);
-  if (!info.exists())
-    return QFileInfo(info.absolutePath()).isDir() ? OpenResult::NotFound : OpenResult::PathNotFound;
-  QFile file(path);
-  if (info.isDir() || !file.open(QIODevice::ReadOnly)) return OpenResult::Unreadable;
-  return OpenResult::Opened;
+namespace {
+
+// Opens the file for reading; -1 with `error` set when it cannot be read.
+int openForReading(const QString& path, OpenResult& result, int& error) {
+  error = 0;
+  result = OpenResult::Unreadable;
+  if (path.isEmpty()) {
+    result = OpenResult::PathNotFound;
+    error = ENOENT;
+    return -1;
+  }
+  const QByteArray native = QFile::encodeName(path);
+  struct stat st {};
+  if (::stat(native.constData(), &st) != 0) {
+    if (errno != ENOENT && errno != ENOTDIR) {
+      error = errno;
+      return -1;
+    }
+    const QFileInfo info(path);
+    result = QFileInfo(info.absolutePath()).isDir() ? OpenResult::NotFound : OpenResult::PathNotFound;
+    error = ENOENT;
+    return -1;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    error = EISDIR;
+    return -1;
+  }
+  // The mode bits decide for every user: root, whom open() never refuses, does
+  // not read a file that no one may read either.
+  if (S_ISREG(st.st_mode) && (st.st_mode & 0444) == 0) {
+    error = EACCES;
+    return -1;
+  }
+  const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = errno;
+    return -1;
+  }
+  result = OpenResult::Opened;
+  return fd;
+}
+
+}  // namespace
+
+OpenResult ProbeFile(const QString& path, int* error) {
+  OpenResult result = OpenResult::Unreadable;
+  int err = 0;
+  const int fd = openForReading(path, result, err);
+  if (fd >= 0) ::close(fd);
+  if (error) *error = err;
+  return result;
 }
 
 FileBytes ReadWholeFile(const QString& path) {
   FileBytes out;
-  out.result = ProbeFile(path);
-  if (out.result != OpenResult::Opened) return out;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
+  const int fd = openForReading(path, out.result, out.error);
+  if (fd < 0) return out;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+    out.bytes.reserve(qsizetype(st.st_size));
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+      out.bytes.append(buffer, qsizetype(n));
+      continue;
+    }
+    if (n == 0) break;
+    if (errno == EINTR) continue;
+    out.error = errno;
     out.result = OpenResult::Unreadable;
-    return out;
-  }
-  out.bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
     out.bytes.clear();
-    out.result = OpenResult::Unreadable;
+    break;
   }
+  ::close(fd);
   return out;
+}
+
+QString ReadFailureText(int errnoValue) {
+  switch (errnoValue) {
+    case EACCES:
+    case EPERM: return QString::fromUtf16(u"ファイルの読み取りが許可されていません。");
+    case EISDIR: return QString::fromUtf16(u"ファイルではなくフォルダです。");
+    case ENOENT:
+    case ENOTDIR: return QString::fromUtf16(u"ファイルがありません。");
+    case EIO: return QString::fromUtf16(u"ディスクの読み書きでエラーが起きました。");
+    case ENAMETOOLONG: return QString::fromUtf16(u"ファイル名が長すぎます。");
+    default: return QString::fromUtf16(u"読み込みに失敗しました（エラー番号 %1）。").arg(errnoValue);
+  }
 }
 
 }  // namespace memberfile

@@ -18,14 +18,24 @@ namespace memberfile {
 // Texts of grid columns 0 to 22 of one member row.
 using RowCells = std::array<QString, 23>;
 
-// Postal number of grid column 3 from fields 6 and 7 of a line: both filled give
-// "NNN-NNNN" (the number at the start of each field, leading zeros added, a
-// fraction rounded, a field without a number counting as 0); otherwise empty.
-QString PostalFromFields(const QString& first, const QString& second);
+// Postal number of grid column 3 from fields 6 and 7 of a line (full-width
+// digits read as digits):
+// - both numbers: "NNN-NNNN", each number written with at least 3 and 4 digits
+//   (leading zeros added, a fraction rounded), as files edited elsewhere drop
+//   leading zeros;
+// - field 6 alone: its text as it stands (what a save writes for a postal
+//   number other than NNN-NNNN, such as a partial one);
+// - both empty: empty;
+// - anything else (a field that is not a number, field 7 without field 6): the
+//   fields as they stand joined by "-", and `notNumber` set, so that the line is
+//   named and nothing is turned into another number.
+QString PostalFromFields(const QString& first, const QString& second, bool* notNumber = nullptr);
 
-// The home telephone as written: longer than 12 characters loses its last "-",
-// or without a "-" keeps its first 12 characters.
-QString HomeTelForFile(const QString& tel);
+// Fields 6 and 7 for the postal number of grid column 3: a full "NNN-NNNN" is
+// split into its two numbers; any other text goes whole into field 6 with field
+// 7 empty, so that it reads back as it stands (it is never split into another
+// number).
+void PostalToFields(const QString& postal, QString& first, QString& second);
 
 // A narrowed reading cut to its first 16 characters; a voiced or semi-voiced
 // mark is never cut off from its letter (the letter goes too).
@@ -35,14 +45,28 @@ QString CutReading(const QString& narrowed);
 // (CR LF, CR or LF) a space, so that no field can shift the fields after it.
 QString FieldForFile(QString text);
 
+// What a line holds that keeps a save from writing it back as the file has it.
+enum LineIssue : unsigned {
+  kLineFits = 0,
+  // Of another shape: a field beyond the 21 that a save writes (field 21 or a
+  // later one not empty), fields but no reading (a save leaves the line out),
+  // a reading longer than the 16 half-width characters a save keeps. Read.
+  kLineMisfit = 1,
+  // Bytes that are no text (a zero byte, a control character): not read.
+  kLineDamaged = 2,
+  // The file's last line without a line ending and with fewer than the 21
+  // fields of a member line: the file was cut inside it. Not read.
+  kLineCutShort = 4,
+  // A postal field that is not a number: read, its text kept as it stands.
+  kLinePostalNotNumber = 8,
+};
+
 // Fills columns 1-20 and 22 of a row from one line (column 0, the row number,
-// and column 21 are left as they are). Fields the line lacks read empty.
-// Returns whether the line has the member file's shape, so that a save writes
-// back all it holds: false for a line with a field beyond the 21 that a save
-// writes (field 21 or later not empty), a line with fields but no reading (a
-// save leaves it out), and a reading longer than the 16 half-width characters
-// a save keeps. A blank line fits.
-bool RowFromLine(const QString& line, RowCells& cells);
+// and column 21 are left as they are); fields the line lacks read empty. A line
+// that is not read (damaged, cut short) leaves those columns empty. Returns the
+// line's issues (LineIssue bits; kLineFits for none). `lastUnended` tells that
+// the line is the file's last and has no line ending. A blank line fits.
+unsigned RowFromLine(const QString& line, RowCells& cells, bool lastUnended = false);
 
 // The line (without CR LF) for a row of columns 1-22 (column 0 unused); false,
 // and nothing to write, when the row's reading is empty after narrowing.
@@ -51,12 +75,14 @@ bool LineFromRow(const RowCells& cells, QString& line);
 // The lines of a member file's text: ended by CR LF, LF or CR; a final line
 // without an ending counts, an ending at the very end adds no empty line.
 QStringList SplitLines(const QString& text);
+// Whether a text's last line has no line ending (false for an empty text).
+bool LastLineUnended(QStringView text);
 
 // What a member file's bytes hold.
 enum class TextKind {
   Cp932,    // text in code page 932 (also plain ASCII), the member file's own
   Utf8,     // valid UTF-8 with characters beyond ASCII, or with its byte-order mark
-  NotText,  // no text at all: a zero byte, or control characters in more than 1% of the bytes
+  NotText,  // no text at all: control characters (zero bytes among them) in more than 1% of the bytes
 };
 
 struct MemberText {
@@ -91,9 +117,9 @@ class MemberReader {
   // The number of lines, as SplitLines counts them.
   qsizetype lineCount() const;
   // The next line into `cells` (columns 1-20 and 22; the others are left as
-  // they are) and whether it fits the file's shape (RowFromLine); false, and
-  // nothing read, after the last line.
-  bool next(RowCells& cells, bool& fits);
+  // they are) and its issues (RowFromLine); false, and nothing read, after the
+  // last line.
+  bool next(RowCells& cells, unsigned& issues);
 
  private:
   QByteArrayView text_;  // the bytes after what is no text (a byte-order mark)
@@ -107,16 +133,22 @@ enum class OpenResult {
   Opened,        // the text is in `bytes`
   NotFound,      // the folder exists, the file does not
   PathNotFound,  // the path is empty or its folder does not exist
-  Unreadable,    // it exists but cannot be read (a folder, no permission)
+  Unreadable,    // it exists but cannot be read (a folder, no permission, an I/O error)
 };
 
 struct FileBytes {
   OpenResult result = OpenResult::NotFound;
   QByteArray bytes;
+  int error = 0;  // the errno value that made the file unreadable
 };
 
-// How opening the file would go (it is opened and closed again).
-OpenResult ProbeFile(const QString& path);
+// How opening the file would go (it is opened and closed again); `error` takes
+// the errno value of an unreadable file. A file whose permission bits give no
+// one the right to read it counts as unreadable for every user, root included,
+// as a file without any write bit counts as read-only when it is saved.
+OpenResult ProbeFile(const QString& path, int* error = nullptr);
 FileBytes ReadWholeFile(const QString& path);
+// Why a file could not be read, in the words the user reads.
+QString ReadFailureText(int errnoValue);
 
 }  // namespace memberfile

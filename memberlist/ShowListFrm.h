@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "listediting/CellHost.h"
 #include "lookupkit/LookUpKit.h"
@@ -253,14 +254,24 @@ class ShowListFrm : public forms::Form, public lookupkit::Sites, public CellHost
   // Widens the number column when the row numbers need more than four digits.
   void fitNumberColumn();
   void paintCell(int row, int col, int64_t colour);
-  void reportUnreadable(const QString& path);
+  // A file that exists but could not be read (errno `error`): the user reads
+  // why, and which file opens `instead` (when one does); a save over it asks first.
+  void reportUnreadable(const QString& path, int error, const QString& instead);
   // A loaded file that is not of the member file's own shape (UTF-8 text, lines
-  // a save would not write back whole, no text at all): the user is told what
-  // was found when it is opened, and a save over it asks first.
+  // a save would not write back whole, damaged or cut lines, postal fields that
+  // are not numbers, no text at all): the user is told what was found when it
+  // is opened, and a save over it asks first.
   void warnAboutLoadedFile(const QString& path, const QStringList& reasons, bool loaded);
   bool confirmOverwriteOfWarnedFile(const QString& path);
-  QString warnedFile_;
-  QStringList warnedReasons_;
+  // The files the user was told about since the last load, and why.
+  struct WarnedFile {
+    QString path;
+    QStringList reasons;
+    bool unread = false;  // it could not be read: what it holds is not known
+  };
+  std::vector<WarnedFile> warnedFiles_;
+  void rememberWarnedFile(const QString& path, const QStringList& reasons, bool unread);
+  void forgetWarnedFile(const QString& path);
   // Row menu, undo, sort, search, buttons and printing.
   void wireListOperations();
   void wireCellEditing();

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 #include "core/SafeFile.h"
@@ -32,33 +33,96 @@ bool sameFile(const QString& a, const QString& b) {
   return fa.absoluteFilePath() == fb.absoluteFilePath();
 }
 
-// What keeps a file of this kind with this many lines of another shape from
-// being a member file that a save writes back whole, in the words the user
-// reads; empty for a member file.
-QStringList shapeReasons(memberfile::TextKind kind, int misfits) {
+// Lines of a file named by their numbers: the first few, and how many there are.
+class LineList {
+ public:
+  void add(int line) {
+    if (first_.size() < kNamed) first_.append(line);
+    ++count_;
+  }
+  bool isEmpty() const { return count_ == 0; }
+  // "3, 17, 25 行目", then "ほか N 行" for the lines not named.
+  QString text() const {
+    QStringList numbers;
+    for (int line : first_) numbers.append(QString::number(line));
+    QString out = numbers.join(QStringLiteral(", ")) + QString::fromUtf16(u" 行目");
+    if (count_ > first_.size()) out += QString::fromUtf16(u"ほか %1 行").arg(count_ - first_.size());
+    return out;
+  }
+
+ private:
+  static constexpr int kNamed = 10;
+  QList<int> first_;
+  int count_ = 0;
+};
+
+// What was found in a member file's bytes, line by line.
+struct Findings {
+  memberfile::TextKind kind = memberfile::TextKind::Cp932;
+  LineList damaged, cutShort, postal, misfit;
+  void add(int line, unsigned issues) {
+    if (issues & memberfile::kLineDamaged) damaged.add(line);
+    if (issues & memberfile::kLineCutShort) cutShort.add(line);
+    if (issues & memberfile::kLinePostalNotNumber) postal.add(line);
+    if (issues & memberfile::kLineMisfit) misfit.add(line);
+  }
+};
+
+// What keeps a file from being a member file that a save writes back whole, in
+// the words the user reads; empty for a member file.
+QStringList shapeReasons(const Findings& f) {
   QStringList found;
-  if (kind == memberfile::TextKind::NotText) found << QString::fromUtf16(u"文字のファイルではありません。");
-  if (kind == memberfile::TextKind::Utf8) found << QString::fromUtf16(u"UTF-8 の文字で書かれています。");
-  if (misfits > 0)
+  if (f.kind == memberfile::TextKind::NotText) found << QString::fromUtf16(u"文字のファイルではありません。");
+  if (f.kind == memberfile::TextKind::Utf8) found << QString::fromUtf16(u"UTF-8 の文字で書かれています。");
+  if (!f.damaged.isEmpty())
     found << QString::fromUtf16(
-                 u"会員ファイルの形に合わない行が %1 行あります"
-                 u"（21 項目を超える行、フリガナのない行、フリガナが 16 文字を超える行）。")
-                 .arg(misfits);
+                 u"文字でないバイト（NUL などの制御文字）を含む行があります。読み込んでいません：") +
+                 f.damaged.text();
+  if (!f.cutShort.isEmpty())
+    found << QString::fromUtf16(
+                 u"最後の行が途中で切れています（21 項目に足りません）。読み込んでいません：") +
+                 f.cutShort.text();
+  if (!f.postal.isEmpty())
+    found << QString::fromUtf16(u"郵便番号が数字でない行があります。そのまま読み込みました：") +
+                 f.postal.text();
+  if (!f.misfit.isEmpty())
+    found << QString::fromUtf16(
+                 u"会員ファイルの形に合わない行があります"
+                 u"（21 項目を超える行、フリガナのない行、フリガナが 16 文字を超える行）：") +
+                 f.misfit.text();
   return found;
 }
 
-// The same for the file at `path` as it is on the disk now; empty when there
-// is no file to read there.
-QStringList fileShapeReasons(const QString& path) {
+// The same for the file at `path` as it is on the disk now: empty when there is
+// no file there, or a folder; the reason it cannot be read, and `unread` set,
+// for a file that cannot be read now.
+QStringList fileShapeReasons(const QString& path, bool& unread) {
+  unread = false;
   const memberfile::FileBytes file = memberfile::ReadWholeFile(path);
+  if (file.result == memberfile::OpenResult::Unreadable && file.error != EISDIR) {
+    unread = true;
+    return {memberfile::ReadFailureText(file.error)};
+  }
   if (file.result != memberfile::OpenResult::Opened || file.bytes.isEmpty()) return {};
   memberfile::MemberReader reader(file.bytes);
   memberfile::RowCells cells;
-  int misfits = 0;
-  bool fits = true;
-  while (reader.next(cells, fits))
-    if (!fits) ++misfits;
-  return shapeReasons(reader.kind(), misfits);
+  Findings findings;
+  findings.kind = reader.kind();
+  unsigned issues = 0;
+  for (int line = 1; reader.next(cells, issues); ++line) findings.add(line, issues);
+  return shapeReasons(findings);
+}
+
+// What the user reads on opening a file that a save would not write back as it
+// is: whether it was read, the file, what was found, and, when `asksFirst`,
+// that a save over it will ask first.
+QString openingText(bool loaded, const QString& path, const QStringList& reasons, bool asksFirst) {
+  QString text = loaded ? QString::fromUtf16(u"次のファイルを会員の一覧として読み込みました。\n")
+                        : QString::fromUtf16(u"次のファイルは会員の一覧として読み込めません。\n");
+  text +=
+      path + QStringLiteral("\n\n") + QString::fromUtf16(u"・") + reasons.join(QString::fromUtf16(u"\n・"));
+  if (asksFirst) text += QString::fromUtf16(u"\n\nこのファイルに上書き保存するときは、先に確認します。");
+  return text;
 }
 
 }  // namespace
@@ -71,18 +135,25 @@ void ShowListFrm::LoadMemberData() {
   // Dropping the rows also drops every colour mark of the list before. The
   // reader and the creator give the grid its rows.
   MemberGrid->setRows(MemberGrid->fixedRows());
-  warnedFile_.clear();
-  warnedReasons_.clear();
+  warnedFiles_.clear();
   const QString path = TavimoBas.CurrentFileName;
-  switch (memberfile::ProbeFile(path)) {
+  int error = 0;
+  switch (memberfile::ProbeFile(path, &error)) {
     case memberfile::OpenResult::NotFound:
       createMemberCsv(path);
       entrylink::ShowCurrentFile();
       break;
     case memberfile::OpenResult::Unreadable:
-      // Reading on from the fallback file keeps a later save from writing an
-      // empty list over the file that could not be read.
-      reportUnreadable(path);
+      if (sameFile(path, FallbackFile())) {
+        // The fallback itself: the list stays empty and the file is kept
+        // from a save without a question.
+        ReadMemberCsv(path);
+        entrylink::ShowCurrentFile();
+        break;
+      }
+      // Reading on from the fallback file keeps a later save from writing the
+      // list over the file that could not be read.
+      reportUnreadable(path, error, FallbackFile());
       [[fallthrough]];
     case memberfile::OpenResult::PathNotFound:
       TavimoBas.CurrentFileName = FallbackFile();
@@ -100,7 +171,7 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
   memberfile::FileBytes file = memberfile::ReadWholeFile(path);
   if (file.result != memberfile::OpenResult::Opened) {
     // The list stays as after a file without lines.
-    reportUnreadable(path);
+    reportUnreadable(path, file.error, QString());
     file.bytes.clear();
   }
   TavimoBas.ProgressStep = ToInt16(file.bytes.size() / kBytesPerStep);
@@ -113,10 +184,12 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
 
   memberfile::RowCells cells;
   int row = 1;
-  int misfits = 0;
-  bool fits = true;
-  for (cells.fill(QString()); reader.next(cells, fits); cells.fill(QString())) {
-    if (!fits) ++misfits;
+  Findings findings;
+  findings.kind = reader.kind();
+  unsigned issues = 0;
+  // Line k goes to row k; a line that is not read leaves its row empty.
+  for (cells.fill(QString()); reader.next(cells, issues); cells.fill(QString())) {
+    findings.add(row, issues);
     MemberGrid->setTextMatrix(row, 0, QString::number(row));
     for (int c = 1; c <= 22; ++c)
       if (c != 21) MemberGrid->setTextMatrix(row, c, cells[c]);
@@ -131,7 +204,7 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
   MemberGrid->setRows(lastGridRow);
   colourLoadedRows(lastGridRow - 1);
 
-  const QStringList found = shapeReasons(reader.kind(), misfits);
+  const QStringList found = shapeReasons(findings);
   if (!found.isEmpty()) warnAboutLoadedFile(path, found, reader.kind() != memberfile::TextKind::NotText);
 }
 
@@ -229,30 +302,58 @@ bool ShowListFrm::confirmUnsavableCharacters() {
 // The user reads what was found in the file just opened, and that a save over
 // it will ask first.
 void ShowListFrm::warnAboutLoadedFile(const QString& path, const QStringList& reasons, bool loaded) {
-  warnedFile_ = path;
-  warnedReasons_ = reasons;
-  QString text = loaded ? QString::fromUtf16(u"次のファイルを会員の一覧として読み込みました。\n")
-                        : QString::fromUtf16(u"次のファイルは会員の一覧として読み込めません。\n");
-  text +=
-      path + QStringLiteral("\n\n") + QString::fromUtf16(u"・") + reasons.join(QString::fromUtf16(u"\n・"));
-  text += QString::fromUtf16(u"\n\nこのファイルに上書き保存するときは、先に確認します。");
+  rememberWarnedFile(path, reasons, false);
+  forms::MsgBox(openingText(loaded, path, reasons, true), forms::vbOKOnly | forms::vbExclamation,
+                QStringLiteral("Tavimo"));
+}
+
+// A file that could not be read is never written over without a question: what
+// it holds is not in the list. A folder or a missing file has nothing to lose.
+void ShowListFrm::reportUnreadable(const QString& path, int error, const QString& instead) {
+  const QStringList reasons{memberfile::ReadFailureText(error)};
+  const bool kept = error != EISDIR && error != ENOENT;
+  if (kept) rememberWarnedFile(path, reasons, true);
+  QString text = openingText(false, path, reasons, kept);
+  if (!instead.isEmpty()) text += QString::fromUtf16(u"\n\n代わりに次のファイルを開きます。\n") + instead;
   forms::MsgBox(text, forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Tavimo"));
 }
 
-// A file that is not of the member file's shape is saved over only with the
-// user's yes: the file found so when it was opened, and any file that is so on
-// the disk when the save comes, whatever path the save took and whichever list
-// the grid holds (a file chosen while the list of another was still shown).
+void ShowListFrm::rememberWarnedFile(const QString& path, const QStringList& reasons, bool unread) {
+  forgetWarnedFile(path);
+  warnedFiles_.push_back({path, reasons, unread});
+}
+
+void ShowListFrm::forgetWarnedFile(const QString& path) {
+  std::erase_if(warnedFiles_, [&](const WarnedFile& w) { return sameFile(path, w.path); });
+}
+
+// A file that is not of the member file's shape, or could not be read, is saved
+// over only with the user's yes: the file found so when it was opened, and any
+// file that is so on the disk when the save comes, whatever path the save took
+// and whichever list the grid holds (a file chosen while the list of another was
+// still shown).
 bool ShowListFrm::confirmOverwriteOfWarnedFile(const QString& path) {
-  QStringList reasons = sameFile(path, warnedFile_) ? warnedReasons_ : QStringList();
-  if (reasons.isEmpty()) reasons = fileShapeReasons(path);
+  QStringList reasons;
+  bool unread = false;
+  const auto warned = std::find_if(warnedFiles_.begin(), warnedFiles_.end(),
+                                   [&](const WarnedFile& w) { return sameFile(path, w.path); });
+  if (warned != warnedFiles_.end()) {
+    reasons = warned->reasons;
+    unread = warned->unread;
+  } else {
+    reasons = fileShapeReasons(path, unread);
+  }
   if (reasons.isEmpty()) return true;
-  QString text = QString::fromUtf16(u"次のファイルは会員ファイルの形ではありません。\n") + path +
-                 QStringLiteral("\n\n") + QString::fromUtf16(u"・") +
-                 reasons.join(QString::fromUtf16(u"\n・"));
-  text += QString::fromUtf16(
-      u"\n\n上書きすると、会員ファイルの形（シフトJIS の文字、1 行 21 項目）に書き直され、"
-      u"この形に入らない部分は失われます。上書きしますか？");
+  const QString listed =
+      path + QStringLiteral("\n\n") + QString::fromUtf16(u"・") + reasons.join(QString::fromUtf16(u"\n・"));
+  const QString text =
+      unread
+          ? QString::fromUtf16(u"次のファイルは読み込めなかったため、中身を確かめていません。\n") + listed +
+                QString::fromUtf16(u"\n\n上書きすると、このファイルの中身は失われます。上書きしますか？")
+          : QString::fromUtf16(u"次のファイルは会員ファイルの形ではありません。\n") + listed +
+                QString::fromUtf16(
+                    u"\n\n上書きすると、会員ファイルの形（シフトJIS の文字、1 行 21 項目）に書き直され、"
+                    u"この形に入らない部分は失われます。上書きしますか？");
   return forms::MsgBox(text, forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2,
                        QStringLiteral("Tavimo")) == forms::vbYes;
 }
@@ -263,7 +364,7 @@ bool ShowListFrm::SaveMemberData(const QString& file_1) {
   QString error;
   if (safefile::write(file_1, memberFileBytes(), &error)) {
     // Written by the program, the file now has the member file's shape.
-    if (sameFile(file_1, warnedFile_)) warnedFile_.clear();
+    forgetWarnedFile(file_1);
     return true;
   }
   forms::MsgBox(QString::fromUtf16(u"会員ファイルを保存できませんでした。\n") + file_1 + u'\n' + error,
@@ -305,8 +406,3 @@ void ShowListFrm::SaveData() {
 }
 
 void ShowListFrm::SaveDataCmd_MouseMove() { TavimoBas.CellEditActive = 0; }
-
-void ShowListFrm::reportUnreadable(const QString& path) {
-  forms::MsgBox(QString::fromUtf16(u"会員ファイルを読み込めません。\n") + path,
-                forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Tavimo"));
-}

@@ -1,6 +1,7 @@
 // Member files: any bytes told apart (code page 932, UTF-8, no text), split into
 // lines and fields, and every row read from a line is written back as a line;
-// the line-by-line reader reads every row as the whole text does.
+// the line-by-line reader reads every row as the whole text does, and a postal
+// number read from a line reads back the same after it is written.
 #include <cstdlib>
 
 #include "FuzzInput.h"
@@ -10,19 +11,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString path = fuzzinput::writeInput(QStringLiteral("members.csv"), data, size);
   const memberfile::FileBytes file = memberfile::ReadWholeFile(path);
   if (file.result != memberfile::OpenResult::Opened) return 0;
-  const QStringList lines = memberfile::SplitLines(memberfile::decodeMemberFile(file.bytes).text);
+  const QString text = memberfile::decodeMemberFile(file.bytes).text;
+  const QStringList lines = memberfile::SplitLines(text);
   memberfile::MemberReader reader(file.bytes);
   if (reader.lineCount() != lines.size()) std::abort();
   memberfile::RowCells cells, read;
-  QString line;
-  bool fits = false;
-  for (const QString& text : lines) {
+  QString line, first, second;
+  unsigned issues = 0;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
     cells.fill(QString());
     read.fill(QString());
-    const bool expectedFits = memberfile::RowFromLine(text, cells);
-    if (!reader.next(read, fits) || fits != expectedFits || read != cells) std::abort();
+    const bool lastUnended = i == lines.size() - 1 && memberfile::LastLineUnended(text);
+    const unsigned expected = memberfile::RowFromLine(lines[i], cells, lastUnended);
+    if (!reader.next(read, issues) || issues != expected || read != cells) std::abort();
     memberfile::LineFromRow(cells, line);
+    memberfile::PostalToFields(cells[3], first, second);
+    bool notNumber = true;
+    if (memberfile::PostalFromFields(first, second, &notNumber) != cells[3] || notNumber) std::abort();
   }
-  if (reader.next(read, fits)) std::abort();
+  if (reader.next(read, issues)) std::abort();
   return 0;
 }

@@ -15,42 +15,75 @@ using namespace memberfile;
 
 namespace {
 
+// Fields that are numbers are padded (files edited elsewhere drop leading
+// zeros); field 6 alone is what a save writes for another postal text; anything
+// else keeps its text and is named.
 TEST(MemberFileRules, PostalNumberFromTwoFields) {
   struct Case {
-    const char* first;
-    const char* second;
-    const char* postal;
+    QString first;
+    QString second;
+    QString postal;
+    bool named;
   };
   const Case cases[] = {
-      {"123", "4567", "123-4567"},
-      {"1", "2", "001-0002"},
-      {"060", "0001", "060-0001"},
-      {"", "4567", ""},
-      {"123", "", ""},
-      {"", "", ""},
-      {"abc", "12", "000-0012"},
-      {"12.6", "3.4", "013-0003"},
-      {"1234", "56789", "1234-56789"},
-      {"00123", "0", "123-0000"},
-      {" 45", "6x", "045-0006"},
+      {"123", "4567", "123-4567", false},
+      {"1", "2", "001-0002", false},
+      {"060", "0001", "060-0001", false},
+      {"12.6", "3.4", "013-0003", false},
+      {"1234", "56789", "1234-56789", false},
+      {"00123", "0", "123-0000", false},
+      {"", "", "", false},
+      // Full-width digits are digits.
+      {U(u"１００"), U(u"０００１"), "100-0001", false},
+      {U(u"１"), U(u"２"), "001-0002", false},
+      // Field 6 alone: as it stands (a partial number, another form).
+      {"11", "", "11", false},
+      {"100-", "", "100-", false},
+      {"916-9", "", "916-9", false},
+      {U(u"１０７－００５２"), "", U(u"107－0052"), false},
+      // Not numbers: kept as they stand and named, never read as 0.
+      {"1O0", "0001", "1O0-0001", true},
+      {"abc", "12", "abc-12", true},
+      {" 45", "6x", "45-6x", true},
+      {"", "4567", "-4567", true},
+      {"-1", "2", "-1-2", true},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(PostalFromFields(c.first, c.second), QString(c.postal)) << c.first << "/" << c.second;
+  for (const Case& c : cases) {
+    bool named = !c.named;
+    const std::string fields = (c.first + "/" + c.second).toStdString();
+    EXPECT_EQ(PostalFromFields(c.first, c.second, &named), c.postal) << fields;
+    EXPECT_EQ(named, c.named) << fields;
+  }
 }
 
-TEST(MemberFileRules, HomeTelephoneShortenedOnlyBeyondTwelve) {
+// The full form NNN-NNNN goes into fields 6 and 7; any other text whole into
+// field 6, never split into another number, and it reads back as it stands.
+TEST(MemberFileRules, PostalNumberToFieldsReadsBackAsTyped) {
   struct Case {
-    const char* in;
-    const char* out;
+    const char* postal;
+    const char* first;
+    const char* second;
   };
   const Case cases[] = {
-      {"03-1234-5678", "03-1234-5678"},         // 12: unchanged
-      {"045-123-45678", "045-12345678"},        // 13 with hyphens: the last "-" goes
-      {"0451234567890", "045123456789"},        // 13 digits: first 12 kept
-      {"0120-333-444-555", "0120-333-444555"},  // still longer than 12: one "-" only
-      {"", ""},
+      {"123-4567", "123", "4567"},
+      {"", "", ""},
+      {"11", "11", ""},
+      {"100", "100", ""},
+      {"100-", "100-", ""},
+      {"916-9", "916-9", ""},
+      {"1234567", "1234567", ""},
+      {"123-45678", "123-45678", ""},
+      {"12a-4567", "12a-4567", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(HomeTelForFile(c.in), QString(c.out)) << c.in;
+  for (const Case& c : cases) {
+    QString first, second;
+    PostalToFields(c.postal, first, second);
+    EXPECT_EQ(first, QString(c.first)) << c.postal;
+    EXPECT_EQ(second, QString(c.second)) << c.postal;
+    bool named = true;
+    EXPECT_EQ(PostalFromFields(first, second, &named), QString(c.postal));
+    EXPECT_FALSE(named) << c.postal;
+  }
 }
 
 TEST(MemberFileRules, ReadingCutNeverSplitsSoundMark) {
@@ -108,6 +141,12 @@ TEST(MemberFileText, TheBytesTellTheirKind) {
       {"a stray control in a text", cp932::encode(japanese.repeated(4)) + '\x07', TextKind::Cp932,
        japanese.repeated(4) + u'\x07'},
       {"zero byte", QByteArray("1,abc\0", 6), TextKind::NotText, ""},
+      // A few damaged bytes in a text, or a damaged tail, leave it text.
+      {"zero bytes in one line of many",
+       cp932::encode((japanese + "\r\n").repeated(3)) + QByteArray("1,\0\0\r\n", 6), TextKind::Cp932,
+       (japanese + "\r\n").repeated(3) + QString::fromLatin1(QByteArray("1,\0\0\r\n", 6))},
+      {"a tail of zero bytes", cp932::encode((japanese + "\r\n").repeated(3)) + QByteArray(400, '\0'),
+       TextKind::Cp932, (japanese + "\r\n").repeated(3) + QString(400, QChar(0))},
       {"random bytes", random, TextKind::NotText, ""},
       {"controls", QByteArray("\x01\x02,abc"), TextKind::NotText, ""},
   };
@@ -134,7 +173,24 @@ TEST(MemberFileFiles, OpenOutcomes) {
   EXPECT_EQ(ReadWholeFile(folder + "/none.csv").result, OpenResult::NotFound);
   EXPECT_EQ(ReadWholeFile(folder + "/nofolder/none.csv").result, OpenResult::PathNotFound);
   EXPECT_EQ(ReadWholeFile("").result, OpenResult::PathNotFound);
-  EXPECT_EQ(ReadWholeFile(folder + "/sub.csv").result, OpenResult::Unreadable);
+  const FileBytes folderRead = ReadWholeFile(folder + "/sub.csv");
+  EXPECT_EQ(folderRead.result, OpenResult::Unreadable);
+  EXPECT_EQ(ReadFailureText(folderRead.error), U(u"ファイルではなくフォルダです。"));
+
+  // No one may read it: unreadable for every user, root too, and said why.
+  ASSERT_TRUE(QFile::setPermissions(folder + "/list.csv", QFile::WriteOwner));
+  const FileBytes locked = ReadWholeFile(folder + "/list.csv");
+  EXPECT_EQ(locked.result, OpenResult::Unreadable);
+  EXPECT_TRUE(locked.bytes.isEmpty());
+  EXPECT_EQ(ReadFailureText(locked.error), U(u"ファイルの読み取りが許可されていません。"));
+  int error = 0;
+  EXPECT_EQ(ProbeFile(folder + "/list.csv", &error), OpenResult::Unreadable);
+  EXPECT_EQ(error, EACCES);
+
+  // An I/O error while reading (this process's memory at address 0 cannot be read).
+  const FileBytes failed = ReadWholeFile("/proc/self/mem");
+  EXPECT_EQ(failed.result, OpenResult::Unreadable);
+  EXPECT_EQ(ReadFailureText(failed.error), U(u"ディスクの読み書きでエラーが起きました。"));
 }
 
 }  // namespace
@@ -210,8 +266,50 @@ TEST_F(MemberLineTest, WhetherALineFitsTheMemberFile) {
   };
   for (const Case& c : cases) {
     RowCells cells;
-    EXPECT_EQ(RowFromLine(c.line, cells), c.fits) << c.line.toStdString();
+    EXPECT_EQ(RowFromLine(c.line, cells) == kLineFits, c.fits) << c.line.toStdString();
   }
+}
+
+// A line holding bytes that are no text, and a last line cut short, are not
+// read; a postal field that is not a number is read and named.
+TEST_F(MemberLineTest, DamagedCutAndPostalLinesAreTold) {
+  const QString member = U(u"7,ﾔﾏﾀﾞ ﾀﾛｳ,山田　太郎,東京都,,,100,0001,2019,4,1,03,04,05,m@x,4,2,1978,5,12,1");
+  struct Case {
+    const char* what;
+    QString line;
+    bool last;
+    unsigned issues;
+  };
+  const Case cases[] = {
+      {"sound", member, false, kLineFits},
+      {"sound, last without its ending", member, true, kLineFits},
+      {"a zero byte", member.left(20) + QChar(0) + member.mid(20), false, kLineDamaged},
+      {"a control character", member + u'\x01', false, kLineDamaged},
+      {"tab, escape and the end-of-file mark are text", member.left(12) + "\t\x1B\x1A" + member.mid(12),
+       false, kLineFits},
+      {"cut in its last field", member.left(member.size() - 3), true, kLineCutShort},
+      {"cut after the reading", member.left(9), true, kLineCutShort},
+      {"a short line that is not the last", member.left(9), false, kLineFits},
+      {"postal O for 0", U(u"8,ｱ,,,,,1O0,0001"), false, kLinePostalNotNumber},
+      {"postal and too many fields", U(u"8,ｱ,,,,,x,1,,,,,,,,,,,,,,,y"), false,
+       kLinePostalNotNumber | kLineMisfit},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RowCells cells;
+    cells[2] = "before";
+    EXPECT_EQ(RowFromLine(c.line, cells, c.last), c.issues);
+    if (c.issues & (kLineDamaged | kLineCutShort)) {
+      for (int col = 1; col <= 22; ++col) {
+        if (col != 21) EXPECT_TRUE(cells[col].isEmpty()) << col;
+      }
+    } else {
+      EXPECT_NE(cells[1], "");
+    }
+  }
+  RowCells cells;
+  RowFromLine(U(u"8,ｱ,,,,,1O0,0001"), cells);
+  EXPECT_EQ(cells[3], "1O0-0001");
 }
 
 TEST_F(MemberLineTest, ShortLineLeavesNothingFromTheLineBefore) {
@@ -229,7 +327,7 @@ TEST_F(MemberLineTest, WritingRules) {
   cells[1] = U(u"パーティー　ジュゲムゴジュウ");
   cells[2] = U(u"寿限無, 二世");
   cells[3] = "1234567";
-  cells[11] = "045-123-45678";
+  cells[11] = "090-1234-5678";
   cells[12] = "045-123-45678";
   cells[18] = "5";  // birth month without a year
   cells[22] = "9";
@@ -240,10 +338,12 @@ TEST_F(MemberLineTest, WritingRules) {
   // Narrowed to half-width and cut at 16 without parting ｼﾞ.
   EXPECT_EQ(f[1], U(u"ﾊﾟｰﾃｨｰ ｼﾞｭｹﾞﾑｺﾞ"));
   EXPECT_EQ(f[2], U(u"寿限無， 二世"));
-  EXPECT_EQ(f[6], "123");
-  EXPECT_EQ(f[7], "4567");
-  EXPECT_EQ(f[11], "045-12345678");
-  EXPECT_EQ(f[12], "045-123-45678");  // the work telephone is never shortened
+  // A postal text other than NNN-NNNN goes whole into field 6.
+  EXPECT_EQ(f[6], "1234567");
+  EXPECT_EQ(f[7], "");
+  // The home telephone is kept whole, as the box takes it (13 characters).
+  EXPECT_EQ(f[11], "090-1234-5678");
+  EXPECT_EQ(f[12], "045-123-45678");
   EXPECT_EQ(f[17], "0");
   EXPECT_EQ(f[18], "5");
 
@@ -282,6 +382,8 @@ TEST_F(MemberLineTest, TheReaderReadsEveryLineAsTheWholeTextDoes) {
       {"UTF-8 with its mark", "\xEF\xBB\xBF" + member.toUtf8() + "\r\n" + member.toUtf8()},
       {"UTF-8 without an ending", member.toUtf8()},
       {"no text", QByteArray("1,ｱ\0\r\n", 7)},
+      {"a damaged line among sound ones, and one cut short",
+       cp + "\r\n" + QByteArray("2,\x82\0,x\r\n", 9) + cp + "\r\n" + cp.left(20)},
       {"empty", ""},
   };
   for (const Case& c : cases) {
@@ -292,17 +394,19 @@ TEST_F(MemberLineTest, TheReaderReadsEveryLineAsTheWholeTextDoes) {
     EXPECT_EQ(reader.kind(), whole.kind);
     EXPECT_EQ(reader.lineCount(), lines.size());
     RowCells expected, got;
-    bool fits = false;
-    for (const QString& line : lines) {
+    unsigned issues = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      const QString& line = lines[i];
       expected.fill(QString());
       got.fill(QString());
-      const bool expectedFits = RowFromLine(line, expected);
-      ASSERT_TRUE(reader.next(got, fits)) << line.toStdString();
-      EXPECT_EQ(fits, expectedFits) << line.toStdString();
+      const unsigned expectedIssues =
+          RowFromLine(line, expected, i == lines.size() - 1 && LastLineUnended(whole.text));
+      ASSERT_TRUE(reader.next(got, issues)) << line.toStdString();
+      EXPECT_EQ(issues, expectedIssues) << line.toStdString();
       for (int col = 0; col < 23; ++col)
         EXPECT_EQ(got[col], expected[col]) << line.toStdString() << " " << col;
     }
-    EXPECT_FALSE(reader.next(got, fits));
+    EXPECT_FALSE(reader.next(got, issues));
   }
 }
 
@@ -311,9 +415,9 @@ TEST_F(MemberLineTest, EqualShortCellsShareOneTextAndStayApartOnAChange) {
   const QByteArray file = line + line;
   MemberReader reader(file);
   RowCells first, second;
-  bool fits = false;
-  ASSERT_TRUE(reader.next(first, fits));
-  ASSERT_TRUE(reader.next(second, fits));
+  unsigned issues = 0;
+  ASSERT_TRUE(reader.next(first, issues));
+  ASSERT_TRUE(reader.next(second, issues));
   EXPECT_TRUE(first[4].isSharedWith(second[4]));
   EXPECT_TRUE(first[8].isSharedWith(second[8]));
   second[4][0] = u'京';

@@ -15,7 +15,15 @@ const QString kFull =
       u"03-3211-0001,03-3211-0101,03-3211-0102,taro@example.jp,4,2,1978,5,12,1");
 const QString kSecond = U(u"3,ｽｽﾞｷ ﾊﾅｺ,鈴木　花子,神奈川県,横浜市,,231,0023,2020,6,15,,,,,3,1,,,,2");
 
-using ListFile = ListWindowTest;
+class ListFile : public ListWindowTest {
+ protected:
+  // The postal numbers of rows 1-4.
+  QStringList column3() const {
+    QStringList out;
+    for (int r = 1; r <= 4; ++r) out << cell(r, 3);
+    return out;
+  }
+};
 
 // What the user reads on opening a file that is not of the member file's own
 // shape: whether it was read, the file, and what was found in it.
@@ -147,7 +155,10 @@ TEST_F(ListFile, UnreadableFileIsReportedAndNotSavedOver) {
   QDir(base.path()).mkdir("folder.csv");
   ShowListFrm& w = open(path("folder.csv"));
   ASSERT_EQ(msgBox.asked().size(), 1u);
-  EXPECT_TRUE(msgBox.asked()[0].prompt.contains(path("folder.csv")));
+  EXPECT_EQ(msgBox.asked()[0].prompt,
+            U(u"次のファイルは会員の一覧として読み込めません。\n") + path("folder.csv") +
+                U(u"\n\n・ファイルではなくフォルダです。\n\n代わりに次のファイルを開きます。\n") +
+                TavimoBas.progFile("\\BackUpDB\\Sample1.csv"));
   // The list goes on from the fallback file, so no save lands on the unread one.
   EXPECT_EQ(TavimoBas.CurrentFileName, TavimoBas.progFile("\\BackUpDB\\Sample1.csv"));
   EXPECT_EQ(cell(1, 2), U(u"見本"));
@@ -158,7 +169,10 @@ TEST_F(ListFile, UnreadableFileIsReportedAndNotSavedOver) {
 TEST_F(ListFile, MissingFallbackIsReportedAndListEmpty) {
   QFile::remove(path("BackUpDB/Sample1.csv"));
   ShowListFrm& w = open(path("nofolder/list.csv"));
-  EXPECT_EQ(msgBox.asked().size(), 1u);
+  ASSERT_EQ(msgBox.asked().size(), 1u);
+  EXPECT_EQ(msgBox.asked()[0].prompt, U(u"次のファイルは会員の一覧として読み込めません。\n") +
+                                          TavimoBas.progFile("\\BackUpDB\\Sample1.csv") +
+                                          U(u"\n\n・ファイルがありません。"));
   EXPECT_EQ(TavimoBas.InputNum.toInt32(), 1);
   EXPECT_EQ(w.MemberGrid->rows(), 51);
 }
@@ -265,8 +279,9 @@ TEST_F(ListFile, AFileOfAnotherShapeIsNamedAndKeptUntilTheUserSaysYes) {
   EXPECT_EQ(msgBox.asked()[0].title, "Tavimo");
   EXPECT_EQ(msgBox.asked()[0].prompt,
             openingMessage(true, path("wide.csv"),
-                           U(u"会員ファイルの形に合わない行が 50 行あります"
-                             u"（21 項目を超える行、フリガナのない行、フリガナが 16 文字を超える行）。")));
+                           U(u"会員ファイルの形に合わない行があります"
+                             u"（21 項目を超える行、フリガナのない行、フリガナが 16 文字を超える行）："
+                             u"1, 2, 3, 4, 5, 6, 7, 8, 9, 10 行目ほか 40 行")));
   EXPECT_EQ(cell(50, 2), U(u"山田　太郎"));
 
   // No: nothing is written. Another file is written without a question.
@@ -277,7 +292,7 @@ TEST_F(ListFile, AFileOfAnotherShapeIsNamedAndKeptUntilTheUserSaysYes) {
   const forms::MsgBoxRequest& asked = msgBox.asked()[0];
   EXPECT_TRUE(
       asked.prompt.startsWith(U(u"次のファイルは会員ファイルの形ではありません。\n") + path("wide.csv")));
-  EXPECT_TRUE(asked.prompt.contains(U(u"合わない行が 50 行")));
+  EXPECT_TRUE(asked.prompt.contains(U(u"1, 2, 3, 4, 5, 6, 7, 8, 9, 10 行目ほか 40 行")));
   EXPECT_TRUE(asked.prompt.endsWith(U(u"上書きしますか？")));
   EXPECT_EQ(asked.buttons, forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2);
   EXPECT_EQ(::readFile(path("wide.csv")), before);
@@ -367,6 +382,98 @@ TEST_F(ListFile, AReadOnlyFileIsKept) {
   const QFileDevice::Permissions modeBits(0x7077);  // owner, group and other: not the user's rights
   EXPECT_EQ(QFileInfo(path("list.csv")).permissions() & modeBits,
             QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+// A chosen file that no one may read: the user reads why, the list goes on
+// from the fallback file, and the unread file is saved over only with a yes.
+TEST_F(ListFile, AnUnreadableFileSaysWhyAndIsSavedOverOnlyWithAYes) {
+  writeFile(path("list.csv"), {kFull, kSecond});
+  const QByteArray before = ::readFile(path("list.csv"));
+  ASSERT_TRUE(QFile::setPermissions(path("list.csv"), QFile::WriteOwner));
+  ShowListFrm& w = open(path("list.csv"));
+  ASSERT_EQ(msgBox.asked().size(), 1u);
+  EXPECT_EQ(msgBox.asked()[0].prompt,
+            openingMessage(false, path("list.csv"), U(u"ファイルの読み取りが許可されていません。")) +
+                U(u"\n\n代わりに次のファイルを開きます。\n") + TavimoBas.progFile("\\BackUpDB\\Sample1.csv"));
+  EXPECT_EQ(cell(1, 2), U(u"見本"));
+
+  msgBox.clear();
+  msgBox.answer(forms::vbNo);
+  EXPECT_FALSE(w.SaveMemberData(path("list.csv")));
+  ASSERT_EQ(msgBox.asked().size(), 1u);
+  EXPECT_TRUE(msgBox.asked()[0].prompt.startsWith(
+      U(u"次のファイルは読み込めなかったため、中身を確かめていません。\n") + path("list.csv")));
+  EXPECT_EQ(::readFile(path("list.csv")), before);
+  msgBox.answer(forms::vbYes);
+  EXPECT_TRUE(w.SaveMemberData(path("list.csv")));
+  EXPECT_EQ(readFile(path("list.csv")), QStringList({U(u"1,ｻﾝﾌﾟﾙ,見本,,,,,,,,,,,,,,,,,,")}));
+}
+
+// A few damaged bytes spoil only their lines: the sound lines load, the
+// damaged ones and a last line cut short are named and left out, and a save
+// over the file asks first.
+TEST_F(ListFile, DamagedLinesAreNamedAndTheSoundOnesLoad) {
+  QByteArray bytes;
+  const QList<int> damaged = {17, 60, 61, 62, 150};
+  for (int i = 1; i <= 200; ++i) {
+    QByteArray line = cp932::encode(QString("%1,ｱ%1,名前%1,,,,100,0001,,,,,,,,,,,,,1").arg(i));
+    if (damaged.contains(i)) line.insert(4, '\0');
+    bytes += line + (i < 200 ? "\r\n" : "");
+  }
+  bytes.chop(10);  // the last line is cut inside its fields
+  ASSERT_TRUE(::writeFile(path("damaged.csv"), bytes));
+  ShowListFrm& w = open(path("damaged.csv"));
+  ASSERT_EQ(msgBox.asked().size(), 1u);
+  EXPECT_EQ(
+      msgBox.asked()[0].prompt,
+      openingMessage(true, path("damaged.csv"),
+                     U(u"文字でないバイト（NUL などの制御文字）を含む行があります。読み込んでいません："
+                       u"17, 60, 61, 62, 150 行目\n・最後の行が途中で切れています（21 項目に足りません）。"
+                       u"読み込んでいません：200 行目")));
+  EXPECT_EQ(cell(16, 2), U(u"名前16"));
+  EXPECT_EQ(cell(17, 2), "");
+  EXPECT_EQ(cell(17, 0), "17");
+  EXPECT_EQ(cell(199, 2), U(u"名前199"));
+  EXPECT_EQ(cell(200, 1), "");
+  int members = 0;
+  for (int r = 1; r < w.MemberGrid->rows(); ++r) members += cell(r, 1).isEmpty() ? 0 : 1;
+  EXPECT_EQ(members, 194);
+
+  msgBox.clear();
+  msgBox.answer(forms::vbNo);
+  EXPECT_FALSE(w.SaveMemberData(path("damaged.csv")));
+  EXPECT_EQ(::readFile(path("damaged.csv")), bytes);
+}
+
+// Postal numbers read as the file means them and written so that they read
+// back as typed: a partial number is never turned into another number.
+TEST_F(ListFile, PostalNumbersReadBackAsTyped) {
+  writeFile(path("postal.csv"), {U(u"1,ｱ,,,,,1,2,,,,,,,,,,,,,1"), U(u"2,ｲ,,,,,１００,０００１,,,,,,,,,,,,,1"),
+                                 U(u"3,ｳ,,,,,1O0,0001,,,,,,,,,,,,,1"), U(u"4,ｴ,,,,,11,,,,,,,,,,,,,,1")});
+  ShowListFrm& w = open(path("postal.csv"));
+  ASSERT_EQ(msgBox.asked().size(), 1u);
+  EXPECT_EQ(msgBox.asked()[0].prompt,
+            openingMessage(true, path("postal.csv"),
+                           U(u"郵便番号が数字でない行があります。そのまま読み込みました：3 行目")));
+  EXPECT_EQ(column3(), QStringList({"001-0002", "100-0001", "1O0-0001", "11"}));
+
+  // Typed in the cells: partial numbers and other forms.
+  const QStringList typed = {"11", "100", "100-", "916-9"};
+  for (int r = 1; r <= 4; ++r) w.MemberGrid->setTextMatrix(r, 3, typed[r - 1]);
+  ASSERT_TRUE(w.SaveMemberData(path("copy.csv")));
+  const QStringList lines = readFile(path("copy.csv"));
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_TRUE(lines[3].startsWith(U(u"4,ｴ,,,,,916-9,,"))) << lines[3].toStdString();
+  w.MemberGrid->setTextMatrix(1, 3, "107-0052");
+  ASSERT_TRUE(w.SaveMemberData(path("full.csv")));
+  EXPECT_TRUE(readFile(path("full.csv"))[0].startsWith(U(u"1,ｱ,,,,,107,0052,")));
+
+  msgBox.clear();
+  list->unload();
+  list.reset();
+  open(path("copy.csv"));
+  EXPECT_TRUE(msgBox.asked().empty());
+  EXPECT_EQ(column3(), typed);
 }
 
 }  // namespace

@@ -59,4 +59,31 @@ TEST_F(Registration, FromTheEntryWindowIntoTheGridAndTheFile) {
   EXPECT_TRUE(list.MemberGrid->textMatrix(3, 1).isEmpty());
 }
 
+// What the entry boxes take is what the file keeps: a mobile number of 13
+// characters whole, and a partial postal number as typed, not as another number.
+TEST_F(Registration, TheFileKeepsWhatTheBoxesTook) {
+  writeText("BackUpDB/Sample1.csv", QString());
+  TavimoMainFrm& entry = forms::window<TavimoMainFrm>();
+  entry.show();
+  forms::DoEvents();
+  ShowListFrm& list = forms::window<ShowListFrm>();
+  const QString postals[] = {"11", "100", "916-9"};
+  for (const QString& postal : postals) {
+    entry.FuriganaNameTxt->setText(U(u"イトウ　ミホ") + postal);
+    entry.KanjiNameTxt->setText(U(u"伊藤　美穂"));
+    entry.PostNum1Txt->setText(postal);
+    entry.HomeTelNumTxt->setText("090-1234-5678");
+    msg().answer(forms::vbOK);  // the same name again: register all the same
+    entry.NewMemberCmd_Click();
+  }
+  ASSERT_EQ(TavimoBas.InputNum.toInt32(), 4);
+  ASSERT_TRUE(list.SaveMemberData(TavimoBas.CurrentFileName));
+
+  list.LoadMemberData();
+  for (int r = 1; r <= 3; ++r) {
+    EXPECT_EQ(list.MemberGrid->textMatrix(r, 3), postals[r - 1]);
+    EXPECT_EQ(list.MemberGrid->textMatrix(r, 11), "090-1234-5678");
+  }
+}
+
 }  // namespace
