@@ -10,6 +10,7 @@
 #include "memberlist/EntryLink.h"
 #include "memberlist/SearchNameFrm.h"
 #include "memberlist/SortFrm.h"
+#include "platform/forms/HeldPress.h"
 
 namespace {
 
@@ -92,6 +93,8 @@ ShowListFrm::ShowListFrm() {
   MemberGrid->setTop(420);
   MemberGrid->setWidth(kGridWidth);
   MemberGrid->setHeight(9015);
+  // The row menu and the list's menu by touch: a press held on a cell.
+  forms::giveHeldPress(MemberGrid->viewport());
 
   SortCmd = MakeButton(this, u"並び替え", 2040, 1455);
   SearchCmd = MakeButton(this, u"検索", 3540, 1455);

@@ -86,8 +86,13 @@ void ShowListFrm::DeleteOneLineMenu_Click() {
   const int row = ClickedRow;
   const int inputNum = TavimoBas.InputNum.toInt32();
   if (row <= 0 || row >= inputNum || !readyToMoveRows()) return;
-  if (forms::MsgBox(QStringLiteral("削除しますか？"), forms::vbOKCancel, QStringLiteral("一覧データ")) !=
-      forms::vbOK)
+  // The question names the member it deletes: a row chosen by a touch the
+  // finger covers is seen again here.
+  const QString name = MemberGrid->textMatrix(row, 2), reading = MemberGrid->textMatrix(row, 1);
+  QString member = name.isEmpty() ? reading : reading.isEmpty() ? name : name + u'（' + reading + u'）';
+  if (!member.isEmpty()) member = QString::number(row) + QStringLiteral("  ") + member + u'\n';
+  if (forms::MsgBox(member + QStringLiteral("削除しますか？"), forms::vbOKCancel,
+                    QStringLiteral("一覧データ")) != forms::vbOK)
     return;
   const bool shown = MemberGrid->visible();
   MemberGrid->setVisible(false);

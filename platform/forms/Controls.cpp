@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QProxyStyle>
 
+#include "platform/forms/HeldPress.h"
+
 namespace forms {
 
 namespace {
@@ -41,6 +43,8 @@ Qt::Alignment horizontal(int alignment) {
 
 TextBox::TextBox(QWidget* parent) : ControlWidget(parent) {
   initColors(kWindowColor, kWindowTextColor);
+  // The box's menu of the right button (cut, copy, paste) by touch as well.
+  giveHeldPress(this);
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (settingText_ == 0) emit Change();
   });

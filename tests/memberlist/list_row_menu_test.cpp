@@ -36,7 +36,7 @@ TEST_F(RowMenuTest, DeleteAsksThenClosesTheRowAndPutBackReopensIt) {
   msgBox.answer(forms::vbCancel);
   menu(3, 0, kDelete);
   ASSERT_EQ(msgBox.asked().size(), 1u);
-  EXPECT_EQ(msgBox.asked()[0].prompt, "削除しますか？");
+  EXPECT_EQ(msgBox.asked()[0].prompt, U(u"3  遠藤健（エンドウ\u3000ケン）\n削除しますか？"));
   EXPECT_EQ(msgBox.asked()[0].title, "一覧データ");
   EXPECT_EQ(msgBox.asked()[0].buttons, forms::vbOKCancel);
   EXPECT_EQ(inputNum(), 6);

@@ -3,6 +3,7 @@
 #include "support/ListOpsFixture.h"
 
 #include "platform/forms/Clock.h"
+#include "platform/forms/HeldPress.h"
 #include "support/GridMouse.h"
 
 namespace {
@@ -39,6 +40,20 @@ class ListTouchTest : public ListOpsTest {
     }
     forms::DoEvents();
     forms::clock::advance(20);
+    forms::DoEvents();
+  }
+
+  // A finger held on cell (r, c) of the grid, then lifted.
+  void hold(int r, int c) {
+    flexgrid::FlexGrid& g = *list->MemberGrid;
+    const QPointF at = g.viewport()->mapFrom(&g, gridCellMiddle(g, r, c));
+    QMouseEvent press(QEvent::MouseButtonPress, at, g.viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g.viewport(), &press);
+    forms::clock::advance(forms::kHeldPressMs);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, g.viewport()->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(g.viewport(), &release);
     forms::DoEvents();
   }
 
@@ -105,6 +120,27 @@ TEST_F(ListTouchTest, ASearchHitIsShownBelowTheKeyboard) {
   const QRect above(g.mapTo(list, QPoint(0, forms::twipsToPixels(g.rowPos(40)))),
                     QSize(g.QWidget::width(), forms::twipsToPixels(g.rowHeight(40))));
   EXPECT_TRUE(above.intersects(pads()));
+}
+
+// A finger held on a row's number opens the row menu, as the right button
+// does; the deletion it offers names the member it deletes.
+TEST_F(ListTouchTest, APressHeldOnARowOpensTheRowMenu) {
+  openFive();
+  popup.pick(QStringLiteral("１行削除(&D)"));
+  hold(4, 0);
+  ASSERT_EQ(popup.shown().size(), 1u);
+  EXPECT_EQ(enabledItems(), QStringList({"１行修正(&C)", "１行挿入(&I)", "１行削除(&D)"}));
+  EXPECT_EQ(TavimoBas.ModifyRowNum, 4);  // the row is marked, as by the right button
+  ASSERT_EQ(msgBox.asked().size(), 1u);
+  EXPECT_EQ(msgBox.asked()[0].prompt, U(u"4  石井真紀（イシイ　マキ）\n削除しますか？"));
+  EXPECT_EQ(msgBox.asked()[0].title, "一覧データ");
+  EXPECT_EQ(names(1, 5), QStringList({U(u"上田次郎"), U(u"阿部花子"), U(u"遠藤健"), U(u"太田優"), ""}));
+  EXPECT_FALSE(list->InpuTxt(1).visible());  // the lifted finger is no tap on the cell
+
+  // On a data cell, the list's menu; a short tap opens the cell editor as before.
+  hold(2, 3);
+  ASSERT_EQ(popup.shown().size(), 2u);
+  EXPECT_EQ(enabledItems(), QStringList({"戻す(&R)", "前へ(&F)", "キー表示(&K)", "印刷(&P)", "保存(&S)"}));
 }
 
 }  // namespace

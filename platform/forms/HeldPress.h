@@ -1,0 +1,23 @@
+// A press held still is the touch user's right button. A touch panel has no
+// right button, so every right-button path of a control (a pop-up menu, the
+// row marking of the list) gets a touch path: a left press (or a touch, which
+// the windowing system hands on as one) held within a few pixels of where it
+// began for kHeldPressMs makes the control receive, at that point, what a right
+// click gives it: a right-button press and release, then the context-menu
+// event. The held press then ends without a left click: its release and the
+// moves before it are the control's no more.
+#pragma once
+
+class QWidget;
+
+namespace forms {
+
+constexpr int kHeldPressMs = 600;
+// How far the press may wander and still be held still.
+constexpr int kHeldPressSlopPixels = 8;
+
+// Gives `control` the held press for as long as it lives (once: a second call
+// does nothing).
+void giveHeldPress(QWidget* control);
+
+}  // namespace forms
