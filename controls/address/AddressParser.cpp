@@ -27,7 +27,7 @@ bool runHasTown(const AddressDataFile& addresses, const lookupdata::AddressDirRe
 
 int ParseAddressText(QStringView Text, const lookupdata::CityReadingFile& cities,
                      const AddressDataFile& addresses, int& PrefNo, int& ListCount, qint64& ListPos,
-                     int& IsDesignated) {
+                     int& IsDesignated, ParseRules rules) {
   IsDesignated = 0;
   if (Text.isEmpty()) return 0;
   int pref = 0;
@@ -39,14 +39,24 @@ int ParseAddressText(QStringView Text, const lookupdata::CityReadingFile& cities
 
   const auto rows = cities.prefectureCityRows(pref);
   const lookupdata::CityRow* city = nullptr;
+  qsizetype written = 0;  // characters the municipality takes: its county too, when written
   for (const lookupdata::CityRow& row : *rows) {
-    if (!row.Name.isEmpty() && rest.startsWith(row.Name)) {
-      city = &row;
-      break;
+    if (row.Name.isEmpty()) continue;
+    // A town or village of a county is written with its own county in front, as
+    // the address file's directory and every postal address name it, or without.
+    if (rules.countyBeforeTown && !row.County.isEmpty() && rest.startsWith(row.County) &&
+        rest.mid(row.County.size()).startsWith(row.Name)) {
+      written = row.County.size() + row.Name.size();
+    } else if (rest.startsWith(row.Name)) {
+      written = row.Name.size();
+    } else {
+      continue;
     }
+    city = &row;
+    break;
   }
   if (!city) return rest.isEmpty() ? 2 : 3;
-  const QStringView rest2 = rest.mid(city->Name.size());
+  const QStringView rest2 = rest.mid(written);
 
   if (city->Number == 0) {
     const lookupdata::AddressDirRecord dir = addresses.readDirRecord(city->Position);

@@ -24,14 +24,22 @@ namespace address {
 //     designated city and one of its wards with nothing after it
 //   7 a designated city's ward followed by text that is none of its towns
 //   8 a designated city's ward and exactly one of its town names
+// A town or village of a county matches written with its own county in front
+// (北海道上川郡東神楽町) as well as without it (北海道東神楽町), at every level.
+//
 // PrefNo is set from level 2 on. ListCount and ListPos are set from level 4 on:
 // the town records of the municipality (or of the ward, levels 6-8 of a
 // designated city), or for a designated city at levels 4 and 5 its ward count and
 // the position of its first ward in the city-reading file. IsDesignated is 1 for
 // a designated city. Outputs a level does not set keep their values.
+struct ParseRules {
+  // False: a county town matches only without its county (the parser of
+  // earlier builds, which the address builder measures against).
+  bool countyBeforeTown = true;
+};
 int ParseAddressText(QStringView Text, const lookupdata::CityReadingFile& cities,
                      const lookupdata::AddressDataFile& addresses, int& PrefNo, int& ListCount,
-                     qint64& ListPos, int& IsDesignated);
+                     qint64& ListPos, int& IsDesignated, ParseRules rules = {});
 
 // The prefecture name of the directory record at `Pos`; empty when it cannot be
 // read or names no prefecture.

@@ -155,11 +155,11 @@ class SetAddress6 : public LookUpGridControl {
   lookupdata::CityReadingFile Cities;
   bool AddressesTaken = false, CitiesTaken = false;
   std::vector<lookupdata::CityRow> FilteredCityRows;  // level 1: grid row r is row r
-  // The towns of the city a reading is matched in: the first 501 of its rows.
-  std::shared_ptr<const std::vector<lookupdata::TownRow>> TownListRows;
-  std::span<const lookupdata::TownRow> TownList;
+  // The towns of the city or ward a reading is matched in, every one of them.
+  std::shared_ptr<const std::vector<lookupdata::TownRow>> TownList;
   address::KanjiCandidates Candidates;
   std::vector<address::MatchedTown> MatchedTowns;
-  std::shared_ptr<const std::vector<lookupdata::TownGroup>> TownGroups;
+  // The towns of the prefecture a method-4 reading is matched in.
+  std::shared_ptr<const lookupdata::PrefectureTowns> PrefTowns;
   int ShownTownCount = 0;
 };

@@ -23,9 +23,8 @@ using lookupdata::prefectureReading;
 namespace {
 
 constexpr int64_t kBlack = 0, kBlue = 0xFF0000;
-constexpr int kFillRows = 1000;      // rows a list may fill
-constexpr int kTownListBound = 501;  // towns of one city loaded for matching
-constexpr int kFloorRows = 200;      // floors of one building
+constexpr int kFillRows = 1000;  // rows a list may fill
+constexpr int kFloorRows = 200;  // floors of one building
 
 double cellNumber(flexgrid::FlexGrid* g, int r, int c) { return value::numberAtStart(g->textMatrix(r, c)); }
 
@@ -329,23 +328,18 @@ void SetAddress6::ListTownsOfRun(int Count, qint64 Pos) {
   ShowList(CityNameGrid->rows(), shownRowsFor(Count), 5);
 }
 
-void SetAddress6::LoadTownsOfRun(int Count, qint64 Pos) {
-  TownListRows = addresses().townRows(Count, Pos);
-  TownList = std::span<const lookupdata::TownRow>(*TownListRows)
-                 .first(std::min<size_t>(TownListRows->size(), kTownListBound));
-}
+// Every town of the city or ward: a reading finds each of them, however many
+// towns come before it.
+void SetAddress6::LoadTownsOfRun(int Count, qint64 Pos) { TownList = addresses().townRows(Count, Pos); }
 
-// The towns of the loaded city whose names fit the kanji candidates of the
-// reading, in name order. A single town of a reading of four or more kana is
-// taken at once when it is the one town of the city that reads so.
+// The towns of the loaded city that the reading lists (those it begins the
+// reading of; a town whose reading the file does not keep, when its name fits
+// the kanji candidates), in name order. A single town of a reading of four or
+// more kana is taken at once when it is the one town of the city that reads so.
 void SetAddress6::ListMatchingTowns(const QString& TownReading) {
-  const address::TownNameMatcher matcher(Candidates);
-  std::vector<lookupdata::TownRow> matched;
-  for (const lookupdata::TownRow& row : TownList)
-    if (matcher.matches(row.name)) matched.push_back(row);
-  address::sortTownsOnce(
-      matched, [](const lookupdata::TownRow& t) { return t.name; },
-      [](const lookupdata::TownRow& t) { return t.position; });
+  const std::vector<lookupdata::TownRow> matched =
+      TownList ? address::TownsOfCityForReading(TownReading, Candidates, *TownList)
+               : std::vector<lookupdata::TownRow>();
   if (matched.empty()) {
     ResetCityTown2Grid();
     return;
@@ -356,7 +350,7 @@ void SetAddress6::ListMatchingTowns(const QString& TownReading) {
   const int N = CityNameGrid->rows();
   if (N == 1 && address::TakenWithoutPick(
                     TownReading, address::kCityTownTakenAfter, matched.front().reading,
-                    [&] { return TownListRows ? address::TownsReadAs(TownReading, *TownListRows) : 0; })) {
+                    [&] { return address::TownsReadAs(TownReading, matched.front().name, *TownList); })) {
     const lookupdata::TownRow town = matched.front();
     if (town.floorCount == 0) {
       QString Prefecture, City, PostNum, TelNum;
@@ -397,11 +391,10 @@ int SetAddress6::SplitBuildingTown(QString& Town, QString& Building) {
 
 void SetAddress6::ResetTownState() {
   FilteredCityRows.clear();
-  TownList = {};
-  TownListRows.reset();
+  TownList.reset();
   Candidates = address::KanjiCandidates{};
   MatchedTowns.clear();
-  TownGroups.reset();
+  PrefTowns.reset();
   ShownTownCount = 0;
 }
 

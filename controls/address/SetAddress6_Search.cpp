@@ -193,18 +193,20 @@ void SetAddress6::KanaSearchFromPrefCities(const QString& KeyChr) {
 void SetAddress6::KanaSearchFromPrefTowns(const QString& KeyChr) {
   if (ContinueFromWrittenHead(KeyChr)) return;
   const QString& Tail = KeyChr;
-  TownGroups = addresses().townGroups(Module->CurrentPrefecture);
   if (Tail.isEmpty()) {
     GridLevel = 0;
     FocusOwnBoxAtEnd();
     return;
   }
+  // The towns of the prefecture's town groups, by reading.
+  PrefTowns = addresses().prefectureTowns(Module->CurrentPrefecture);
   Candidates = Module->Finder.SearchTownKanjiBySplits(Module->TownKanjiIndex.shared(), Tail);
-  MatchedTowns = address::MatchKanjiToTownGroups(Candidates, *TownGroups, addresses());
+  MatchedTowns = address::TownsOfPrefectureForReading(Tail, Candidates, *PrefTowns);
   ShownTownCount = int(MatchedTowns.size());
   if (ShownTownCount == 1 &&
-      address::TakenWithoutPick(Tail, address::kPrefTownTakenAfter, MatchedTowns.front().MatchedTownReading,
-                                [&] { return address::TownsReadAs(Tail, *TownGroups, addresses()); })) {
+      address::TakenWithoutPick(
+          Tail, address::kPrefTownTakenAfter, MatchedTowns.front().MatchedTownReading,
+          [&] { return address::TownsReadAs(Tail, MatchedTowns.front().MatchedTownName, *PrefTowns); })) {
     TakeMatchedTown(MatchedTowns.front());
   } else {
     ListTownsByReading();

@@ -16,22 +16,52 @@ bool TakenWithoutPick(QStringView typed, int takenAfter, QStringView townReading
   return typed.size() > takenAfter && townReading.startsWith(typed) && townsReadAs() == 1;
 }
 
-int TownsReadAs(QStringView typed, const std::vector<lookupdata::TownGroup>& groups,
-                const lookupdata::AddressDataFile& addresses) {
+int TownsReadAs(QStringView typed, QStringView name, const lookupdata::PrefectureTowns& towns) {
+  const auto [first, last] = towns.readAs(typed);
+  int n = int(std::min<size_t>(last - first, 2));
+  const QString own = lookupdata::buildingName(name);
+  for (const lookupdata::GroupTown& town : towns.unread)
+    if (n < 2 && !own.isEmpty() && town.record.name.startsWith(own)) ++n;
+  return n;
+}
+
+int TownsReadAs(QStringView typed, QStringView name, std::span<const lookupdata::TownRow> rows) {
+  const QString own = lookupdata::buildingName(name);
   int n = 0;
-  for (const lookupdata::TownGroup& group : groups) {
-    const auto towns = addresses.groupTowns(group);  // held while it is read
-    for (const lookupdata::GroupTown& town : *towns)
-      if (town.record.reading.startsWith(typed) && ++n > 1) return n;
+  for (const lookupdata::TownRow& row : rows) {
+    const bool readAs =
+        row.reading.isEmpty() ? !own.isEmpty() && row.name.startsWith(own) : row.reading.startsWith(typed);
+    if (readAs && ++n > 1) return n;
   }
   return n;
 }
 
-int TownsReadAs(QStringView typed, std::span<const lookupdata::TownRow> rows) {
-  int n = 0;
+std::vector<MatchedTown> TownsOfPrefectureForReading(QStringView typed, const KanjiCandidates& candidates,
+                                                     const lookupdata::PrefectureTowns& towns) {
+  std::vector<MatchedTown> listed;
+  const auto [first, last] = towns.readAs(typed);
+  for (size_t i = first; i < last; ++i) listed.push_back(matchedTown(towns.byReading[i]));
+  if (!candidates.isEmpty()) {
+    const TownNameMatcher matcher(candidates);
+    for (const lookupdata::GroupTown& town : towns.unread)
+      if (matcher.matches(town.record.name)) listed.push_back(matchedTown(town));
+  }
+  sortTownsOnce(
+      listed, [](const MatchedTown& t) { return t.MatchedTownName; },
+      [](const MatchedTown& t) { return t.MatchedTownPos; });
+  return listed;
+}
+
+std::vector<lookupdata::TownRow> TownsOfCityForReading(QStringView typed, const KanjiCandidates& candidates,
+                                                       std::span<const lookupdata::TownRow> rows) {
+  const TownNameMatcher matcher(candidates);
+  std::vector<lookupdata::TownRow> listed;
   for (const lookupdata::TownRow& row : rows)
-    if (row.reading.startsWith(typed) && ++n > 1) return n;
-  return n;
+    if (ListedForReading(typed, row.reading, row.name, matcher)) listed.push_back(row);
+  sortTownsOnce(
+      listed, [](const lookupdata::TownRow& t) { return t.name; },
+      [](const lookupdata::TownRow& t) { return t.position; });
+  return listed;
 }
 
 std::vector<MatchedTown> MatchKanjiToTownGroups(const KanjiCandidates& candidates,

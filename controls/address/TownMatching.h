@@ -1,6 +1,11 @@
-// The towns of a prefecture whose names fit the kanji candidates of a reading,
-// found through the prefecture's town groups (the towns grouped by the first
-// character of their names), and the order every matched-town list is shown in.
+// Which towns a typed town reading lists: those of the prefecture (method 4), and
+// those of a written city or ward; when the only town listed is taken without a
+// pick; and the order every matched-town list is shown in.
+//
+// A town whose reading the address file keeps is listed exactly while that
+// reading begins with the typed kana, at every prefix of it and only then. A town
+// whose record has no room for its reading is listed when its name fits the
+// kanji candidates of the typed reading (its leading characters can be read so).
 #pragma once
 
 #include <QString>
@@ -20,8 +25,8 @@ struct MatchedTown {
   QString MatchedTownName;  // the town record's whole name
   int PrefNo = 0;           // the town's prefecture and city numbers
   int CityNo = 0;
-  qint64 MatchedTownPos = 0;  // position of the town record
-  int MatchedTownFloors = 0;  // 0 for a town, the run length for a building
+  qint64 MatchedTownPos = 0;   // position of the town record
+  int MatchedTownFloors = 0;   // 0 for a town, the run length for a building
   QString MatchedTownReading;  // the town record's reading; empty when the file has none
 };
 
@@ -41,11 +46,19 @@ inline constexpr int kCityTownTakenAfter = 3;
 bool TakenWithoutPick(QStringView typed, int takenAfter, QStringView townReading,
                       const std::function<int()>& townsReadAs);
 
-// The towns whose reading begins with `typed`, counted up to 2: those of a
-// prefecture's town groups, and those of a city's or ward's town rows.
-int TownsReadAs(QStringView typed, const std::vector<lookupdata::TownGroup>& groups,
-                const lookupdata::AddressDataFile& addresses);
-int TownsReadAs(QStringView typed, std::span<const lookupdata::TownRow> rows);
+// The towns that may read as `typed`, counted up to 2, among those of a
+// prefecture's town groups or of a city's or ward's town rows: the towns whose
+// reading begins with it, and the towns whose reading the file does not keep
+// whose names begin with `name`'s own (before its notes): a town named as the
+// town's name continues (桜丘町渋谷… after 桜丘町) may read as its reading does.
+int TownsReadAs(QStringView typed, QStringView name, const lookupdata::PrefectureTowns& towns);
+int TownsReadAs(QStringView typed, QStringView name, std::span<const lookupdata::TownRow> rows);
+
+// Whether a town is listed for a typed reading (see the top of this file).
+inline bool ListedForReading(QStringView typed, QStringView townReading, QStringView townName,
+                             const TownNameMatcher& matcher) {
+  return townReading.isEmpty() ? matcher.matches(townName) : townReading.startsWith(typed);
+}
 
 // Matched towns are listed once each (a town is one town record position: the
 // first of its repeats stays), in name order, towns of the same name by position.
@@ -62,8 +75,18 @@ void sortTownsOnce(std::vector<Town>& towns, Name name, Pos pos) {
   towns = std::move(once);
 }
 
+// Method 4: the towns of a prefecture that a typed reading lists (`candidates`
+// are its kanji candidates), once each and in name order.
+std::vector<MatchedTown> TownsOfPrefectureForReading(QStringView typed, const KanjiCandidates& candidates,
+                                                     const lookupdata::PrefectureTowns& towns);
+// The town rows of a city or ward that a typed reading lists, in name order.
+std::vector<lookupdata::TownRow> TownsOfCityForReading(QStringView typed, const KanjiCandidates& candidates,
+                                                       std::span<const lookupdata::TownRow> rows);
+
 // The towns of the groups whose key can begin a matching name, that fit the
-// candidates (a building once, by its first record), once each and in name order.
+// candidates (a building once, by its first record), once each and in name
+// order, whatever their readings: the listing of earlier builds, which the
+// address builder measures against.
 std::vector<MatchedTown> MatchKanjiToTownGroups(const KanjiCandidates& candidates,
                                                 const std::vector<lookupdata::TownGroup>& groups,
                                                 const lookupdata::AddressDataFile& addresses);

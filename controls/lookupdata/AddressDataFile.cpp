@@ -1,5 +1,8 @@
 #include "controls/lookupdata/AddressDataFile.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <unordered_map>
@@ -31,6 +34,7 @@ struct AddressCache {
   KeptTables<Span, std::vector<TownRow>> walks;
   KeptTables<qint64, std::vector<TownGroup>> groups;
   KeptTables<Span, std::vector<GroupTown>> groupTowns;
+  KeptTables<qint64, PrefectureTowns> prefectureTowns;
 };
 
 AddressDirRecord decodeDirRecord(const DataImage& image, qint64 position) {
@@ -78,7 +82,7 @@ TownRecord AddressDataFile::readTownRecord(const DataImage* image, qint64 positi
   r.postNum = columns(t, 16, 23).toString();
   r.areaCode = columns(t, 25, 30).toString();
   r.name = columns(t, 32).toString();
-  r.reading = image->textAfter(position, kTownSlot).value_or(QString());
+  r.reading = fullWidthReading(image->textAfter(position, kTownSlot).value_or(QString()));
   return r;
 }
 
@@ -131,6 +135,62 @@ TownPlace AddressDataFile::placeOfTown(const TownRecord& town) const {
 TownPlace AddressDataFile::placeOfTown(qint64 position) const {
   auto img = image();
   return placeOfTown(img.get(), readTownRecord(img.get(), position));
+}
+
+namespace {
+
+bool isHalfWidthKana(QChar c) { return c >= u'\xFF61' && c <= u'\xFF9F'; }
+
+// Each full-width form that has a half-width form, with that form: a letter,
+// or a letter and its voiced or semi-voiced mark.
+const QHash<QChar, QString>& halfWidthForms() {
+  static const QHash<QChar, QString> forms = [] {
+    QHash<QChar, QString> f;
+    for (char16_t h = 0xFF66; h <= 0xFF9D; ++h) {
+      const QString letter(QChar{h});
+      for (const QString& form : {letter, letter + QChar(0xFF9E), letter + QChar(0xFF9F)}) {
+        const QString full = form.normalized(QString::NormalizationForm_KC);
+        if (full.size() == 1 && !f.contains(full.front())) f.insert(full.front(), form);
+      }
+    }
+    return f;
+  }();
+  return forms;
+}
+
+}  // namespace
+
+QString halfWidthReading(QStringView reading) {
+  const QHash<QChar, QString>& forms = halfWidthForms();
+  QString out;
+  out.reserve(reading.size());
+  for (QChar c : reading) {
+    auto it = forms.constFind(c);
+    if (it != forms.cend())
+      out += *it;
+    else
+      out += c;
+  }
+  return out;
+}
+
+QString fullWidthReading(QStringView stored) {
+  qsizetype i = 0;
+  while (i < stored.size() && !isHalfWidthKana(stored[i])) ++i;
+  if (i == stored.size()) return stored.toString();
+  QString out = stored.left(i).toString();
+  while (i < stored.size()) {
+    qsizetype j = i;
+    if (isHalfWidthKana(stored[i])) {
+      while (j < stored.size() && isHalfWidthKana(stored[j])) ++j;
+      out += stored.mid(i, j - i).toString().normalized(QString::NormalizationForm_KC);
+    } else {
+      while (j < stored.size() && !isHalfWidthKana(stored[j])) ++j;
+      out += stored.mid(i, j - i);
+    }
+    i = j;
+  }
+  return out;
 }
 
 QString buildingName(QStringView recordName) {
@@ -251,6 +311,31 @@ std::shared_ptr<const std::vector<GroupTown>> AddressDataFile::groupTowns(const 
       }
       towns.push_back({pos, std::move(town)});
     }
+    return towns;
+  });
+}
+
+std::pair<size_t, size_t> PrefectureTowns::readAs(QStringView typed) const {
+  const auto reading = [](const GroupTown& t) { return QStringView(t.record.reading); };
+  const auto first = std::lower_bound(byReading.begin(), byReading.end(), typed,
+                                      [&](const GroupTown& t, QStringView r) { return reading(t) < r; });
+  auto last = first;
+  while (last != byReading.end() && reading(*last).startsWith(typed)) ++last;
+  return {size_t(first - byReading.begin()), size_t(last - byReading.begin())};
+}
+
+std::shared_ptr<const PrefectureTowns> AddressDataFile::prefectureTowns(qint64 prefNo) const {
+  auto img = image();
+  if (!img) return std::make_shared<const PrefectureTowns>();
+  const AddressCache& cache = img->derived<AddressCache>();
+  return cache.prefectureTowns.get(prefNo, [&] {
+    PrefectureTowns towns;
+    for (const TownGroup& group : *townGroups(prefNo))
+      for (const GroupTown& town : *groupTowns(group))
+        (town.record.reading.isEmpty() ? towns.unread : towns.byReading).push_back(town);
+    std::stable_sort(
+        towns.byReading.begin(), towns.byReading.end(),
+        [](const GroupTown& a, const GroupTown& b) { return a.record.reading < b.record.reading; });
     return towns;
   });
 }

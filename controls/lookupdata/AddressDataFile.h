@@ -29,9 +29,11 @@
 //                and in the bytes of the slot the record leaves free, a second
 //                text value: the town's reading (full-width katakana, without
 //                the notes of its name), on the town's and a building's own
-//                record; where the room does not hold it whole, its first kana
-//                as far as they fit when they are 8 or more (a reading search
-//                compares no more), else none
+//                record. Where the room does not hold it in full-width kana, it
+//                is written in half-width kana (ｶﾞ for ガ), which need fewer
+//                bytes, and read back in full-width kana; where that does not fit
+//                either, the record keeps no reading. (Files of earlier builds
+//                may keep the first 8 or more kana of a reading that did not fit.)
 //
 // A building and its floors are a run of F consecutive town records: the first is
 // the building's own record, the F-1 after it are its floors; every name of the
@@ -91,7 +93,7 @@ struct TownRecord {
   QString postNum;     // columns 16-23 as they stand
   QString areaCode;    // columns 25-30 as they stand
   QString name;        // from column 32
-  QString reading;     // the reading after the record; empty when the file has none
+  QString reading;     // the reading after the record (full-width); empty when the file has none
 };
 
 // A town as the town lists show it: an ordinary town with its whole name, a
@@ -113,6 +115,18 @@ struct TownGroup {
 struct GroupTown {
   qint64 position = 0;
   TownRecord record;
+};
+
+// The towns of a prefecture's town groups, each once (a building by its own
+// record): those whose reading the file keeps in the order of their readings,
+// so that the towns a typed reading begins are one run of them, and the others
+// in the order of their groups.
+struct PrefectureTowns {
+  std::vector<GroupTown> byReading;
+  std::vector<GroupTown> unread;
+  // The run of byReading whose readings begin with `typed` (all of them for an
+  // empty text).
+  std::pair<size_t, size_t> readAs(QStringView typed) const;
 };
 
 // Where a town record lies: its prefecture and city (or ward) names and its
@@ -173,6 +187,8 @@ class AddressDataFile {
   // is passed over (a pointer list may or may not name the floors), and an
   // unreadable record names no town.
   std::shared_ptr<const std::vector<GroupTown>> groupTowns(const TownGroup& group) const;
+  // Every town of prefecture `prefNo`'s groups, by reading (see PrefectureTowns).
+  std::shared_ptr<const PrefectureTowns> prefectureTowns(qint64 prefNo) const;
 
   // Static forms for callers that already hold an image.
   static AddressDirRecord readDirRecord(const DataImage* image, qint64 position);
@@ -192,5 +208,11 @@ class AddressDataFile {
 
 // The part of a building record's name before its first "(", trimmed of blanks.
 QString buildingName(QStringView recordName);
+
+// A reading as the address file keeps it where the room is short: each
+// full-width katakana that has a half-width form in it (ガ as ｶﾞ, ー as ｰ), the
+// rest as it stands. fullWidthReading() gives the full-width reading back.
+QString halfWidthReading(QStringView reading);
+QString fullWidthReading(QStringView stored);
 
 }  // namespace lookupdata

@@ -1,5 +1,10 @@
 #include "SetPostNum4.h"
 
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
 #include "common/FieldSplitter.h"
 #include "common/FixedArray.h"
 #include "controls/lookupdata/AddressTables.h"
@@ -21,8 +26,11 @@ automation::LibraryState<PostNumModule> PostNumBas;
 
 constexpr int kEnter = 13, kDown = 40;
 constexpr int kHeadWidth = 600, kNumberWidth = 1200;
+constexpr int kGridWidth = 1575;
+// Beside each row of a number that several towns share, the town it leads to.
+constexpr int kTownCol = 1;
 // The hidden column that keeps each number row's town-record position.
-constexpr int kPositionCol = 1;
+constexpr int kPositionCol = 2;
 constexpr int kGridMargin = 50;
 
 // A postal number cut at "-": the count of fields a "-" ended, the head and the
@@ -50,11 +58,12 @@ SetPostNum4::SetPostNum4(QWidget* parent) : LookUpGridControl(parent) {
   addOwnBox(PostNum1Txt);
 
   PostNumGrid = makePickGrid("PostNumGrid");
-  PostNumGrid->setCols(2);
+  PostNumGrid->setCols(3);
   PostNumGrid->setFontName(forms::kDefaultFace);
   PostNumGrid->setFontSize(12);
-  PostNumGrid->setBounds(0, 300, 1575, 5 * 300 + kGridMargin);
+  PostNumGrid->setBounds(0, 300, kGridWidth, 5 * 300 + kGridMargin);
   PostNumGrid->setColWidth(0, kHeadWidth);
+  PostNumGrid->setColWidth(kTownCol, 0);
   PostNumGrid->setColWidth(kPositionCol, 0);
   setNameColumn(0);
 
@@ -260,18 +269,51 @@ bool SetPostNum4::SplitBuildingTown(QString& Town, QString& Building, bool build
 
 // ---- The grid ----------------------------------------------------------------------
 
-void SetPostNum4::FillList(const QStringList& texts, int width) {
+void SetPostNum4::FillList(const QStringList& texts, int width, const QStringList& towns) {
   PostNumGrid->clear();
   PostNumGrid->setColWidth(0, width);
   PostNumGrid->setRows(int(texts.size()));
   for (int i = 0; i < texts.size(); ++i) PostNumGrid->setTextMatrix(i, 0, texts[i]);
+  // The town column shows only in a list that has towns to tell apart; the grid
+  // grows by its width.
+  int townWidth = 0;
+  if (!towns.isEmpty()) {
+    QString longest;
+    for (int i = 0; i < towns.size() && i < texts.size(); ++i) {
+      PostNumGrid->setTextMatrix(i, kTownCol, towns[i]);
+      if (towns[i].size() > longest.size()) longest = towns[i];
+    }
+    townWidth = WholeTextsWidth(towns, FitGridColumnWidth(longest, GridFontSize));
+  }
+  PostNumGrid->setColWidth(kTownCol, townWidth);
+  PostNumGrid->setWidth(kGridWidth + townWidth);
   sizeGridForRows(shownRowsFor(int(texts.size()), RowSteps::FiveTenFifteen), kGridMargin);
 }
 
 void SetPostNum4::FillNumbers(std::span<const lookupdata::PostNumber> numbers) {
   QStringList texts;
-  for (const lookupdata::PostNumber& n : numbers) texts << n.number;
-  FillList(texts, kNumberWidth);
+  QHash<QString, int> rowsOf;
+  for (const lookupdata::PostNumber& n : numbers) {
+    texts << n.number;
+    ++rowsOf[n.number];
+  }
+  // A number that several towns share: each of its rows names the town (and
+  // building) it leads to, with the city where the towns lie in more than one.
+  QStringList towns;
+  if (std::any_of(rowsOf.cbegin(), rowsOf.cend(), [](int rows) { return rows > 1; })) {
+    std::vector<lookupdata::PostAddress> places;
+    QHash<QString, QSet<QString>> citiesOf;
+    for (const lookupdata::PostNumber& n : numbers) {
+      places.push_back(rowsOf.value(n.number) > 1 ? PostNumBas->index.ReadAddressRecord(n.townPosition)
+                                                  : lookupdata::PostAddress());
+      citiesOf[n.number].insert(places.back().city);
+    }
+    for (size_t i = 0; i < numbers.size(); ++i) {
+      const lookupdata::PostAddress& place = places[i];
+      towns << (citiesOf.value(numbers[i].number).size() > 1 ? place.city + place.town : place.town);
+    }
+  }
+  FillList(texts, kNumberWidth, towns);
   for (int i = 0; i < int(numbers.size()); ++i)
     PostNumGrid->setTextMatrix(i, kPositionCol, QString::number(numbers[size_t(i)].townPosition));
 }

@@ -8,9 +8,10 @@
 // reports the address (OutAdrData). A pick in the grid, by click or Enter,
 // carries on from the picked row's text and reports that text (OutPostNum).
 //
-// A number that several towns share has one row per town, and each row keeps the
-// position of its own town record in a hidden column, so a pick of a row reports
-// that row's town.
+// A number that several towns share has one row per town; each of its rows names
+// the town (and building) it leads to beside the number, and keeps the position
+// of its own town record in a hidden column, so a pick of a row reports that
+// row's town.
 //
 // The grid sits at the control's left edge; ControlOffset is its top while the
 // own box shows. Lists size the grid to 5, 10 or 15 rows.
@@ -75,9 +76,10 @@ class SetPostNum4 : public LookUpGridControl {
   // Reads one town record and raises OutAdrData; false when it cannot be read.
   bool ReportAddress(qint64 position);
 
-  // Fills the grid with `texts`, column 0 at `width`, and sizes grid and control
-  // for the list. Number rows keep their town-record positions beside them.
-  void FillList(const QStringList& texts, int width);
+  // Fills the grid with `texts`, column 0 at `width`, and `towns` (when there
+  // are) in the column beside it, and sizes grid and control for the list.
+  // Number rows keep their town-record positions in a hidden column.
+  void FillList(const QStringList& texts, int width, const QStringList& towns = {});
   void FillNumbers(std::span<const lookupdata::PostNumber> numbers);
   void ShowList();
   void HideGrid();

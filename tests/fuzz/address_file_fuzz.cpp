@@ -1,7 +1,8 @@
 // The national address file and its postal-number index: any bytes give fewer
 // rows, never a read outside the file. The walk goes as the address and postal
 // controls go: prefecture slots, their cities, the towns of each city, the town
-// groups, and the postal heads and numbers of every first digit.
+// groups, the towns of each prefecture by reading, and the postal heads and
+// numbers of every first digit.
 #include "FuzzInput.h"
 #include "controls/lookupdata/AddressDataFile.h"
 #include "controls/lookupdata/PostNumIndex.h"
@@ -26,6 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const TownGroup& group : *file.townGroups(p)) {
       if (++groups > 8) break;
       for (qint64 town : file.townsOfGroup(group)) file.placeOfTown(town);
+    }
+    // The prefecture's towns by reading (half-width readings read back in
+    // full-width), as a method-4 search reads them.
+    const auto towns = file.prefectureTowns(p);
+    for (size_t i = 0; i < towns->byReading.size() && i < 8; ++i) {
+      const QString& reading = towns->byReading[i].record.reading;
+      towns->readAs(QStringView(reading).left(1));
+      towns->readAs(reading);
     }
   }
   PostNumIndex index(path);

@@ -8,11 +8,15 @@
 //   神奈川県 (14) 横浜市  a designated city with two wards: 中区 (山下町, 本町),
 //                         西区 (高島, みなとみらい)
 //                鎌倉市   雪ノ下, a building 大船ビル of 3 records, the last unreadable
+//                足柄下郡箱根町  a county town, its directory slot named with its
+//                         county: 仙石原, and 宮ノ下, whose record keeps no reading
 //
-// Each town record (a building's own record, not its floors) carries its reading.
+// Each town record (a building's own record, not its floors) carries its reading,
+// but 宮ノ下's.
 //
 // The town-kanji file reads: ア 阿, アカ 赤, アカイ 赤, アタ 愛, サカ 坂, ゴ 宕, ヤマ 山,
-// ニシ 西, シン 新, ジュク 宿, オオ 大, フナ 船, ツボ 坪, タ 田 (and the pairs a test adds).
+// ニシ 西, シン 新, ジュク 宿, オオ 大, フナ 船, ツボ 坪, タ 田, ミヤ 宮 (and the pairs a
+// test adds).
 #pragma once
 
 #include <QDir>
@@ -30,7 +34,7 @@ using fixture::num;
 
 // Directory slots.
 constexpr qint64 kTokyoRun = 10001, kMinato = 10001, kShinjuku = 10121, kMiyake = 10241;
-constexpr qint64 kKanagawaRun = 10401, kNaka = 10401, kNishi = 10521, kKamakura = 10641;
+constexpr qint64 kKanagawaRun = 10401, kNaka = 10401, kNishi = 10521, kKamakura = 10641, kHakone = 10761;
 // Town records.
 constexpr qint64 kTown0 = 20001;
 constexpr qint64 town(int i) { return kTown0 + 140 * i; }
@@ -56,6 +60,8 @@ enum Towns {
   Ofuna,
   Ofuna1,
   OfunaEmpty,
+  Sengokuhara,
+  Miyanoshita,
 };
 
 inline QString dirSlot(int pref, int city, int towns, const QString& area, qint64 first,
@@ -111,6 +117,8 @@ inline void writeAddressFile(const QString& path) {
       {14, 3, 3, u"247-6090", u"467", u"大船ビル(地階・階層不明)", u"オオフナビル"},
       {14, 3, 0, u"247-6001", u"467", u"大船ビル(01階)", nullptr},
       {0, 0, 0, nullptr, nullptr, nullptr, nullptr},
+      {14, 4, 0, u"250-0631", u"460", u"仙石原", u"センゴクハラ"},
+      {14, 4, 0, u"250-0404", u"460", u"宮ノ下", nullptr},
   };
   for (int i = 0; i < int(std::size(towns)); ++i) {
     const T& t = towns[i];
@@ -123,13 +131,14 @@ inline void writeAddressFile(const QString& path) {
       f.text(town(i), record);
   }
   f.text(201 + 120 * 12, prefSlot(13, kTokyoRun, 5, 30001, u"東京都"_qs));
-  f.text(201 + 120 * 13, prefSlot(14, kKanagawaRun, 6, 30301, u"神奈川県"_qs));
+  f.text(201 + 120 * 13, prefSlot(14, kKanagawaRun, 8, 30301, u"神奈川県"_qs));
   f.text(kMinato, dirSlot(13, 1, 6, u"3"_qs, town(Akasaka), u"港区"_qs));
   f.text(kShinjuku, dirSlot(13, 2, 5, u"3"_qs, town(NishiShinjuku), u"新宿区"_qs));
   f.text(kMiyake, dirSlot(13, 3, 2, u"4994"_qs, town(Tsubota), u"三宅村"_qs));
   f.text(kNaka, dirSlot(14, 1, 2, u"45"_qs, town(Yamashita), u"横浜市中区"_qs));
   f.text(kNishi, dirSlot(14, 2, 2, u"45"_qs, town(Takashima), u"横浜市西区"_qs));
   f.text(kKamakura, dirSlot(14, 3, 4, u"467"_qs, town(Yukinoshita), u"鎌倉市"_qs));
+  f.text(kHakone, dirSlot(14, 4, 2, u"460"_qs, town(Sengokuhara), u"足柄下郡箱根町"_qs));
 
   // Town groups and their pointer lists: 西 names its building's floors after
   // the building, 赤 names the building alone, before a town.
@@ -161,7 +170,9 @@ inline void writeAddressFile(const QString& path) {
           {u"高", {Takashima}},
           {u"み", {Minatomirai}},
           {u"雪", {Yukinoshita}},
-          {u"大", {Ofuna, Ofuna1, OfunaEmpty}}});
+          {u"大", {Ofuna, Ofuna1, OfunaEmpty}},
+          {u"仙", {Sengokuhara}},
+          {u"宮", {Miyanoshita}}});
 }
 
 inline QString headEntry(const QString& key, int count, qint64 first) {
@@ -176,7 +187,7 @@ inline void writeCityFile(const QString& path) {
   f.number(41, 7001);
   f.number(1001, 47);
   f.text(1011 + 20 * 12, columns({{1, num(2001, 7)}, {8, num(3, 3)}}));
-  f.text(1011 + 20 * 13, columns({{1, num(2241, 7)}, {8, num(2, 3)}}));
+  f.text(1011 + 20 * 13, columns({{1, num(2241, 7)}, {8, num(3, 3)}}));
   auto run = [&](qint64 at, std::initializer_list<QString> records) {
     for (const QString& r : records) {
       f.text(at, r);
@@ -185,22 +196,24 @@ inline void writeCityFile(const QString& path) {
   };
   const QString minato = u"ミナトク,港区/10001/13"_qs, shinjuku = u"シンジュクク,新宿区/10121/13"_qs,
                 miyake = u"ミヤケムラ,三宅村/10241/13/三宅支庁"_qs, yokohama = u"ヨコハマシ,横浜市/14,1,2"_qs,
-                kamakura = u"カマクラシ,鎌倉市/10641/14"_qs;
+                kamakura = u"カマクラシ,鎌倉市/10641/14"_qs,
+                hakone = u"ハコネマチ,箱根町/10761/14/足柄下郡"_qs;
   run(2001, {minato, shinjuku, miyake});
-  run(2241, {yokohama, kamakura});
+  run(2241, {yokohama, kamakura, hakone});
   // Leading-kanji index: name-first records.
-  f.number(3001, 5);
+  f.number(3001, 6);
   const std::pair<QString, QString> byName[] = {{u"港"_qs, u"港区/10001/13,ミナトク"_qs},
                                                 {u"新"_qs, u"新宿区/10121/13,シンジュクク"_qs},
                                                 {u"三"_qs, u"三宅村/10241/13/三宅支庁,ミヤケムラ"_qs},
                                                 {u"横"_qs, u"横浜市/14,ヨコハマシ,1,2"_qs},
-                                                {u"鎌"_qs, u"鎌倉市/10641/14,カマクラシ"_qs}};
-  for (int k = 0; k < 5; ++k) {
+                                                {u"鎌"_qs, u"鎌倉市/10641/14,カマクラシ"_qs},
+                                                {u"箱"_qs, u"箱根町/10761/14/足柄下郡,ハコネマチ"_qs}};
+  for (int k = 0; k < 6; ++k) {
     f.text(3011 + 30 * k, headEntry(byName[k].first, 1, 3501 + 80 * k));
     f.text(3501 + 80 * k, byName[k].second);
   }
   // Leading-kana index.
-  f.number(5001, 4);
+  f.number(5001, 5);
   f.text(5011, headEntry(u"ミ"_qs, 2, 5501));
   run(5501, {minato, miyake});
   f.text(5041, headEntry(u"シ"_qs, 1, 5701));
@@ -209,6 +222,8 @@ inline void writeCityFile(const QString& path) {
   run(5801, {yokohama});
   f.text(5101, headEntry(u"カ"_qs, 1, 5901));
   run(5901, {kamakura});
+  f.text(5131, headEntry(u"ハ"_qs, 1, 6001));
+  run(6001, {hakone});
   // Wards.
   f.text(7001, u"中区/10401,ナカク"_qs);
   f.text(7061, u"西区/10521,ニシク"_qs);
@@ -221,7 +236,7 @@ inline void writeTownKanjiFile(const QString& path, KanjiPairs added = {}) {
   std::vector<std::pair<const char16_t*, const char16_t*>> pairs = {
       {u"ア", u"阿"},   {u"アカ", u"赤"}, {u"アカイ", u"赤"}, {u"アタ", u"愛"}, {u"サカ", u"坂"},
       {u"ゴ", u"宕"},   {u"ヤマ", u"山"}, {u"ニシ", u"西"},   {u"シン", u"新"}, {u"ジュク", u"宿"},
-      {u"オオ", u"大"}, {u"フナ", u"船"}, {u"ツボ", u"坪"},   {u"タ", u"田"},
+      {u"オオ", u"大"}, {u"フナ", u"船"}, {u"ツボ", u"坪"},   {u"タ", u"田"},   {u"ミヤ", u"宮"},
   };
   pairs.insert(pairs.end(), added.begin(), added.end());
   // head -> (second -> readings), keeping first-seen order.

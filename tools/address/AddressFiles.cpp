@@ -173,16 +173,21 @@ QByteArray addressFileBytes(const AddressModel& model, FilesReport& report) {
       if (floor) --floorsLeft;
       if (t.town->floorCount > 0) floorsLeft = t.town->floorCount - 1;
       if (floor || t.town->reading.isEmpty()) continue;
-      // A reading the room does not hold whole is kept by as many of its first
-      // kana as it holds, when they are 8 or more: a reading search never
-      // compares more (readings of more than 8 kana have no kanji candidates).
-      QString reading = t.town->reading;
-      const auto fits = [&] {
-        return SerializedFile::serialize(Variant(reading)).size() <= kTownSlot - taken;
+      // A reading the room does not hold in full-width kana is kept in half-width
+      // kana, which need fewer bytes (the reader gives them back in full-width);
+      // a reading neither holds is not kept (its town is then found by the kanji
+      // of its name).
+      const int room = kTownSlot - taken;
+      const auto fits = [&](const QString& r) {
+        return SerializedFile::serialize(Variant(r)).size() <= room;
       };
-      while (reading.size() > 8 && !fits()) reading.chop(1);
-      if (fits() && img.put(t.pos + taken, Variant(reading), kTownSlot - taken))
-        ++(reading == t.town->reading ? report.readingsKept : report.readingsCut);
+      const QString& reading = t.town->reading;
+      const QString half = lookupdata::halfWidthReading(reading);
+      if (fits(reading) && img.put(t.pos + taken, Variant(reading), room))
+        ++report.readingsKept;
+      else if (fits(half) && lookupdata::fullWidthReading(half) == reading &&
+               img.put(t.pos + taken, Variant(half), room))
+        ++report.readingsHalfWidth;
       else
         ++report.readingsNotKept;
     }

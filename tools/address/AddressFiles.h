@@ -31,9 +31,9 @@ struct FilesReport {
   int townRecords = 0, postalNumbers = 0, postEntries = 0, postHeads = 0, townGroups = 0;
   int cityRecords = 0, kanaKeys = 0, kanjiKeys = 0;
   int valuesRefused = 0;  // values that did not fit their slots (none expected)
-  // Town readings kept after their records: whole, by their first 8 or more kana,
-  // and none (the record left too little room).
-  int readingsKept = 0, readingsCut = 0, readingsNotKept = 0;
+  // Town readings kept after their records: in full-width kana, in half-width
+  // kana (the room was short), and none (the record left too little room).
+  int readingsKept = 0, readingsHalfWidth = 0, readingsNotKept = 0;
 };
 
 QByteArray addressFileBytes(const AddressModel& model, FilesReport& report);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "controls/lookupdata/AddressDataFile.h"
 #include "controls/lookupdata/AddressTables.h"
 #include "platform/text/Cp932.h"
 
@@ -189,6 +190,23 @@ QString fitToBytes(const QString& text, int bytes, bool* cut) {
   return head + closing(head);
 }
 
+bool roomForReading(Town& t) {
+  if (t.reading.isEmpty()) return false;
+  // The record's text (31 columns and the name) and the reading each take 4
+  // bytes of the slot besides their own.
+  const int readingBytes = 4 + int(cp932::byteCount(lookupdata::halfWidthReading(t.reading)));
+  const qsizetype notes = t.name.indexOf(u'(');
+  if (notes < 0 || cp932::byteCount(t.name) + readingBytes <= kNameBytes ||
+      cp932::byteCount(t.name) + 4 + cp932::byteCount(t.reading) <= kNameBytes)
+    return false;
+  bool cut = false;
+  const QString name = fitToBytes(t.name, kNameBytes - readingBytes, &cut);
+  // The town's own name, before its notes, stays whole.
+  if (!name.startsWith(QStringView(t.name).left(notes + 1))) return false;
+  t.name = name;
+  return true;
+}
+
 AddressModel buildModel(const std::vector<JpostalRow>& jpostal, const std::vector<JapanPostRow>& japanPost,
                         const std::vector<AreaCodeRow>& areaCodes, BuildReport& report) {
   report.jpostalRows = int(jpostal.size());
@@ -323,13 +341,19 @@ AddressModel buildModel(const std::vector<JpostalRow>& jpostal, const std::vecto
         ++report.buildings;
         report.floors += int(item.records.size()) - 1;
       }
-      for (Town& t : item.records) {
+      for (size_t i = 0; i < item.records.size(); ++i) {
+        Town& t = item.records[i];
         int s = 0;
         t.name = codePageText(t.name, &s);
+        t.reading = codePageText(t.reading, &s);
         report.substitutedCharacters += s;
         bool cut = false;
-        t.name = fitToBytes(t.name, 136 - 31, &cut);
+        t.name = fitToBytes(t.name, kNameBytes, &cut);
         if (cut) ++report.namesCut;
+        // A town's record (and a building's own, not its floors') keeps the
+        // reading after it: where the name leaves too little room, its notes give
+        // way.
+        if ((!item.building || i == 0) && roomForReading(t)) ++report.namesCutForReadings;
         m.towns.push_back(t);
       }
     }

@@ -46,6 +46,7 @@ struct BuildReport {
   int buildings = 0, floors = 0;
   int substitutedCharacters = 0;  // characters without a code page 932 form
   int namesCut = 0;               // town names cut to fit their record
+  int namesCutForReadings = 0;    // of which notes cut further to leave room for the reading
   int townsWithZoneCode = 0;      // towns whose area code a zone names
   int municipalitiesWithoutCode = 0;
   QStringList unplaced;  // source rows that could not be placed
@@ -66,5 +67,14 @@ QString codePageText(const QString& text, int* substituted);
 // The longest head of `text` whose code page 932 bytes fit in `bytes`; when it is
 // cut, it ends in "…" (and ")" when a parenthesised note was open).
 QString fitToBytes(const QString& text, int bytes, bool* cut);
+
+// The bytes a town record's name may take (its slot less the record's fixed
+// columns and the value's header).
+inline constexpr int kNameBytes = 140 - 4 - 31;
+
+// Cuts the notes of a town's name (its parenthesised part) so that its reading
+// fits after the record, in half-width kana at least, when it would not fit
+// otherwise and the town's own name stays whole; true when it cut them.
+bool roomForReading(Town& t);
 
 }  // namespace addressdata

@@ -62,24 +62,4 @@ struct TownsFound {
 };
 TownsFound townsFoundByReading(const AddressModel& model, const lookupdata::KanaKanjiTable& table);
 
-// The towns the address control takes without a pick as a user types a town's
-// reading kana by kana (up to the first take), over every town of the address
-// file whose reading it keeps: "taken" with the control's rule (the only town
-// left, its reading beginning with what was typed), "before" with the rule of
-// earlier builds (the only town left, whatever its reading). A take is wrong
-// when the town taken is not the town being typed.
-struct Takes {
-  int towns = 0;  // towns typed
-  int taken = 0, wrong = 0;
-  int takenBefore = 0, wrongBefore = 0;
-  QStringList wrongExamples;        // a few wrong takes of the control's rule
-  QStringList wrongBeforeExamples;  // and of the rule of earlier builds
-};
-struct TakesByTyping {
-  Takes prefTowns;  // method 4: the towns of the prefecture
-  Takes cityTowns;  // the reading typed after the written name of its city or ward
-};
-TakesByTyping takesByTyping(const AddressModel& model, const lookupdata::AddressDataFile& file,
-                            const std::shared_ptr<const lookupdata::KanaKanjiTable>& table);
-
 }  // namespace addressdata

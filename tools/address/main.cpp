@@ -21,6 +21,7 @@
 #include "tools/address/AddressFiles.h"
 #include "tools/address/AddressSources.h"
 #include "tools/address/TownKanji.h"
+#include "tools/address/TownTyping.h"
 #include "tools/kanjitable/KanaKanjiWriter.h"
 #include "tools/kanjitable/KanjiReadings.h"
 
@@ -143,10 +144,11 @@ int main(int argc, char** argv) {
       !writeFile(out.filePath("TownHeadKana2.sdb"), townKanji, error))
     return fail(error);
 
-  // The control's take rule over every town, typed as a user types it, on the
+  // The control's town lists over every town, typed as a user types it, on the
   // files just written.
-  const TakesByTyping takes =
-      takesByTyping(model, lookupdata::AddressDataFile(out.filePath("JpnAdrDB4.sdb")),
+  const TypingReport typing =
+      typeEveryTown(model, lookupdata::AddressDataFile(out.filePath("JpnAdrDB4.sdb")),
+                    lookupdata::CityReadingFile(out.filePath("VAdrNameDB4.sdb")),
                     std::make_shared<const lookupdata::KanaKanjiTable>(
                         lookupdata::KanaKanjiTable::read(lookupdata::DataImage(townKanji))));
 
@@ -178,21 +180,52 @@ int main(int argc, char** argv) {
     << "101/1201/5001 rows): " << foundBefore.byWholeReading << " ("
     << percent(foundBefore.byWholeReading, foundBefore.towns) << ") and " << foundBefore.atSomePrefix << " ("
     << percent(foundBefore.atSomePrefix, foundBefore.towns) << ")\n"
-    << "  town readings kept after their records: " << files.readingsKept << " whole, " << files.readingsCut
-    << " by their first 8 or more kana; records with no room for theirs: " << files.readingsNotKept
-    << " (never taken without a pick)\n";
-  const auto takeLine = [&o](const char* how, const Takes& t) {
-    o << "  towns taken without a pick as their readings are typed kana by kana, " << how << ", of "
-      << t.towns << " towns: " << t.taken << " taken, " << t.wrong
-      << " of them another town (with the rule of earlier builds, "
-      << "which took the only town left whatever its reading: " << t.takenBefore << " taken, "
-      << t.wrongBefore << " of them another town)\n";
-    for (const QString& e : t.wrongExamples) o << "    wrong: " << e << "\n";
-    for (const QString& e : t.wrongBeforeExamples)
-      o << "    wrong by the rule of earlier builds: " << e << "\n";
+    << "  town readings kept after their records: " << files.readingsKept << " in full-width kana, "
+    << files.readingsHalfWidth
+    << " in half-width kana (the room was short); records with no room for theirs: " << files.readingsNotKept
+    << " (found by the kanji of their names, never taken without a pick)\n";
+  // One search's figures: this build's rules, and those of earlier builds.
+  const auto tallyLines = [&o](const char* how, const TypingTally& t, const TypingTally& b) {
+    o << "  towns typed kana by kana, " << how << ", of " << t.towns << " towns (" << t.townsKept
+      << " whose reading the file keeps); each text typed that ends in a katakana is searched (a text that "
+         "ends otherwise is read as written names):\n"
+      << "    offered (listed, or taken without a pick) at the whole reading: " << t.atWhole << " ("
+      << percent(t.atWhole, t.towns) << "; of the towns whose reading the file keeps " << t.atWholeKept
+      << ", " << percent(t.atWholeKept, t.townsKept) << "); with the rules of earlier builds " << b.atWhole
+      << " (" << percent(b.atWhole, b.towns) << ")\n"
+      << "    offered at every text typed on the way: " << t.atEvery << " (" << percent(t.atEvery, t.towns)
+      << "; of the towns whose reading the file keeps " << t.atEveryKept << ", "
+      << percent(t.atEveryKept, t.townsKept) << "); with the rules of earlier builds " << b.atEvery << " ("
+      << percent(b.atEvery, b.towns) << ")\n";
+    if (t.headNotFound || b.headNotFound)
+      o << "    towns whose written city or ward the address parser does not reach: " << t.headNotFound
+        << "; with the parser of earlier builds " << b.headNotFound << "\n";
+    o << "    lists of the " << t.lists << " distinct texts typed that show a town whose reading the text "
+      << "contradicts: " << t.listsContradicting << " (" << t.rowsContradicting
+      << " such rows); with the rules of "
+      << "earlier builds " << b.listsContradicting << " of " << b.lists << " (" << b.rowsContradicting
+      << " rows)\n"
+      << "    towns taken without a pick on the way: " << t.taken << ", " << t.wrong
+      << " of them another town; with the rules of earlier builds " << b.taken << ", " << b.wrong << "\n";
+    for (const QString& e : t.lostExamples) o << "      not offered: " << e << "\n";
+    for (const QString& e : t.contradictingExamples) o << "      contradicting: " << e << "\n";
+    for (const QString& e : t.wrongExamples) o << "      wrong take: " << e << "\n";
+    for (const QString& e : b.lostExamples)
+      o << "      not offered by the rules of earlier builds: " << e << "\n";
+    for (const QString& e : b.contradictingExamples)
+      o << "      contradicting by the rules of earlier builds: " << e << "\n";
+    for (const QString& e : b.wrongExamples)
+      o << "      wrong take by the rules of earlier builds: " << e << "\n";
   };
-  takeLine("method 4 (the towns of the prefecture, more than 4 kana)", takes.prefTowns);
-  takeLine("after the written name of their city or ward (more than 3 kana)", takes.cityTowns);
+  tallyLines("method 4 (the towns of the prefecture)", typing.prefTowns, typing.prefTownsBefore);
+  tallyLines(
+      "after the name of their city or ward as the directory writes it (a county town with its county)",
+      typing.cityTowns, typing.cityTownsBefore);
+  o << "  towns of county towns and villages typed after their written county and town: "
+    << typing.countyTowns << ", offered at every text typed " << typing.countyTownsAtEvery << " ("
+    << percent(typing.countyTownsAtEvery, typing.countyTowns)
+    << "); with the parser and rules of earlier builds " << typing.countyTownsAtEveryBefore << " ("
+    << percent(typing.countyTownsAtEveryBefore, typing.countyTowns) << ")\n";
   o << "  towns whose names begin with kana: " << found.kanaFirst << ", never found "
     << found.kanaFirstNeverFound << " (with the table of earlier builds " << foundBefore.kanaFirstNeverFound
     << ")\n"
@@ -200,6 +233,7 @@ int main(int argc, char** argv) {
     << report.municipalitiesWithoutCode << " municipalities have none (empty prefix)\n"
     << "  characters without a code page 932 form, written as 〓: " << report.substitutedCharacters
     << "; town names cut to fit their record: " << report.namesCut
+    << ", notes of town names cut to leave room for the town's reading: " << report.namesCutForReadings
     << "; values refused by their slots: " << files.valuesRefused << "\n"
     << "  source rows not placed: " << report.unplaced.size() << "\n";
   for (const QString& row : report.unplaced) o << "    " << row << "\n";

@@ -295,27 +295,69 @@ TEST_F(AddressControl, TownsOfThePrefectureByReading) {
   EXPECT_FALSE(grid->isVisible());
 }
 
-// A town is taken without a pick only when it is the town the typed kana read: a
-// pair that reads 愛 as アカ makes 愛宕山 (アタゴヤマ) the only town that fits
-// アカゴヤマ, and it is offered, not taken, by method 4 and after a written city.
-TEST_F(AddressControl, OnlyTheTownTheTypedKanaReadIsTakenWithoutAPick) {
+// A town is listed exactly while its reading begins with the typed kana, at every
+// kana of it: アカサ, which no kanji split of the reading reads, lists 赤坂 and
+// its building, by method 4 and after 東京都港区. A pair that reads 愛 as アカ
+// makes 愛宕山 fit アカゴヤマ by its kanji; its reading アタゴヤマ keeps it out of
+// the list, and only typed as it reads is it taken.
+TEST_F(AddressControl, ATownIsListedWhileItsReadingBeginsWithTheTypedKana) {
+  method(4);
+  type(u"ア"_qs);
+  EXPECT_EQ(shown(true).size(), 4);  // and 愛宕, 愛宕山
+  for (const QString& typed : {u"アカ"_qs, u"アカサ"_qs, u"アカサカ"_qs}) {
+    type(typed);
+    EXPECT_EQ(shown(true), (QStringList{u"港区 赤坂"_qs, u"港区 赤坂アークヒルズ"_qs}))
+        << typed.toStdString();
+  }
+  method(1);
+  type(u"東京都港区アカサ"_qs);
+  EXPECT_EQ(events, QStringList{"Push(5)"});
+  EXPECT_EQ(shown(), (QStringList{u"赤坂"_qs, u"赤坂アークヒルズ"_qs}));
+
   writeTownKanjiFile(dir.filePath("TownHeadKana2.sdb"), {{u"アカ", u"愛"}});
   a->setProperty("TownKajiDB", dir.filePath("TownHeadKana2.sdb"));
-  method(4);
-  type(u"アカゴヤマ"_qs);
-  EXPECT_EQ(events, QStringList{"Push(5)"});
-  EXPECT_EQ(shown(true), QStringList{u"港区 愛宕山"_qs});
+  for (int m : {4, 1}) {
+    method(m);
+    type(m == 4 ? u"アカゴヤマ"_qs : u"東京都港区アカゴヤマ"_qs);
+    EXPECT_TRUE(events.isEmpty()) << m;
+    EXPECT_FALSE(grid->isVisible()) << m;
+    type(m == 4 ? u"アタゴヤマ"_qs : u"東京都港区アタゴヤマ"_qs);  // typed as it reads: taken at once
+    EXPECT_EQ(events, QStringList{u"OutAllAdrDataSets(東京都,港区,愛宕山,105-0002,03-)"_qs}) << m;
+  }
+}
+
+// A town whose record keeps no reading (宮ノ下) is listed by the kanji of its
+// name, and never taken without a pick.
+TEST_F(AddressControl, ATownWithoutAReadingIsListedByTheKanjiOfItsName) {
+  method(4, 14);
+  type(u"ミヤ"_qs);
+  EXPECT_EQ(shown(true), QStringList{u"足柄下郡箱根町 宮ノ下"_qs});
   method(1);
-  type(u"東京都港区アカゴヤマ"_qs);
+  type(u"神奈川県箱根町ミヤ"_qs);
+  EXPECT_EQ(shown(), QStringList{u"宮ノ下"_qs});
+  click(0);
+  EXPECT_EQ(events, QStringList{u"OutAllAdrDataSets(神奈川県,足柄下郡箱根町,宮ノ下,250-0404,0460-)"_qs});
+}
+
+// A county town is written as the directory names it, with its county; the kana
+// typed after it narrow its towns as they do after any city.
+TEST_F(AddressControl, TheTownsOfACountyTownWrittenWithItsCounty) {
+  type(u"神奈川県ハ"_qs);  // one city of the reading: its towns, the city with its county
+  EXPECT_EQ(events, (QStringList{u"OutPrefectCity(神奈川県,箱根町,ハコネマチ)"_qs,
+                                 u"OutPrefectCity(神奈川県,足柄下郡箱根町,ハコネマチ)"_qs, "OutGridFocus()",
+                                 "Push(4)"}));
+  type(u"神奈川県足柄下郡箱根町セ"_qs);
   EXPECT_EQ(events, QStringList{"Push(5)"});
-  EXPECT_EQ(shown(), QStringList{u"愛宕山"_qs});
-  click(0);  // a pick takes it
-  EXPECT_EQ(events, QStringList{u"OutAllAdrDataSets(東京都,港区,愛宕山,105-0002,03-)"_qs});
-  type(u"東京都港区アタゴヤマ"_qs);  // typed as it reads: taken at once
-  EXPECT_EQ(events, QStringList{u"OutAllAdrDataSets(東京都,港区,愛宕山,105-0002,03-)"_qs});
-  method(4);
-  type(u"アタゴヤマ"_qs);
-  EXPECT_EQ(events, QStringList{u"OutAllAdrDataSets(東京都,港区,愛宕山,105-0002,03-)"_qs});
+  EXPECT_EQ(shown(), QStringList{u"仙石原"_qs});
+  type(u"神奈川県足柄下郡箱根町センゴク"_qs);  // four kana and one town that reads so
+  EXPECT_EQ(events, QStringList{u"OutAllAdrDataSets(神奈川県,足柄下郡箱根町,仙石原,250-0631,0460-)"_qs});
+  for (int m : {2, 3, 4}) {
+    method(m, 14);
+    type(u"神奈川県足柄下郡箱根町ミヤ"_qs);
+    EXPECT_EQ(shown(), QStringList{u"宮ノ下"_qs}) << m;
+  }
+  type(u"神奈川県三宅支庁箱根町ミヤ"_qs);  // a county not its own
+  EXPECT_TRUE(events.isEmpty());
 }
 
 // ---- Own box, properties, instances ------------------------------------------------------

@@ -90,7 +90,14 @@ TEST_F(AddressFiles, ParseLevels) {
       {u"東京都港区赤坂", 6, 13, 6, town(Akasaka), 0},
       {u"東京都港区赤坂9丁目", 6, 13, 6, town(Akasaka), 0},  // a town followed by more
       {u"東京都三宅村坪田", 6, 13, 2, town(Tsubota), 0},     // a county village without its county
-      {u"神奈川県横浜市", 4, 14, 2, 7001, 1},                // wards in the city-reading file
+      // A county town with its own county in front, as the directory names it,
+      // at every level; with another county in front, none.
+      {u"神奈川県足柄下郡箱根町", 4, 14, 2, town(Sengokuhara), 0},
+      {u"神奈川県足柄下郡箱根町仙石原", 6, 14, 2, town(Sengokuhara), 0},
+      {u"神奈川県足柄下郡箱根町強羅", 5, 14, 2, town(Sengokuhara), 0},
+      {u"神奈川県箱根町仙石原", 6, 14, 2, town(Sengokuhara), 0},
+      {u"神奈川県愛甲郡箱根町", 3, 14, -1, -1, 0},
+      {u"神奈川県横浜市", 4, 14, 2, 7001, 1},  // wards in the city-reading file
       {u"神奈川県横浜市南区", 5, 14, 2, 7001, 1},
       {u"神奈川県横浜市西区", 6, 14, 2, town(Takashima), 1},
       {u"神奈川県横浜市西区高", 7, 14, 2, town(Takashima), 1},
@@ -168,6 +175,61 @@ TEST_F(AddressFiles, TownsOfThePrefectureThatFitAReading) {
   // The building's unreadable last record gives no town.
   EXPECT_EQ(names(u"オオ", 14),
             QStringList{QStringLiteral("大船ビル(地階・階層不明)@%1/3").arg(town(Ofuna))});
+}
+
+// A typed reading lists each town whose reading begins with it, whatever kanji
+// its candidates name, and no town whose reading does not; a town whose record
+// keeps no reading is listed by the kanji of its name.
+TEST_F(AddressFiles, TownsATypedReadingLists) {
+  const auto prefTowns = [&](int pref) { return addresses.prefectureTowns(pref); };
+  auto names = [&](const char16_t* reading, int pref, const KanjiCandidates& c) {
+    QStringList out;
+    for (const MatchedTown& t : TownsOfPrefectureForReading(QString::fromUtf16(reading), c, *prefTowns(pref)))
+      out << QStringLiteral("%1@%2/%3").arg(t.MatchedTownName).arg(t.MatchedTownPos).arg(t.MatchedTownFloors);
+    return out;
+  };
+  auto fixtureCandidates = [&](const char16_t* reading) {
+    return SearchTownKanjiBySplits(kanji, QString::fromUtf16(reading));
+  };
+  const QString akasaka = QStringLiteral("赤坂@%1/0").arg(town(Akasaka));
+  const QString ark = QStringLiteral("赤坂アークヒルズ(地階・階層不明)@%1/3").arg(town(ArkHills));
+  // Every prefix of アカサカ, also those no kanji split reads (アカサ).
+  EXPECT_EQ(names(u"ア", 13, fixtureCandidates(u"ア")).size(), 4u);  // and 愛宕, 愛宕山
+  for (const char16_t* typed : {u"アカ", u"アカサ", u"アカサカ"})
+    EXPECT_EQ(names(typed, 13, fixtureCandidates(typed)), (QStringList{akasaka, ark}))
+        << QString::fromUtf16(typed).toStdString();
+  // A reading of more than 8 kana, which no kanji split reads.
+  EXPECT_EQ(names(u"アカサカアークヒルズ", 13, {}), QStringList{ark});
+  // 愛 read as アカ names 愛宕山 too: its reading アタゴヤマ keeps it out.
+  KanjiCandidates ai;
+  ai.OnePartKanji = QStringList{u"愛"_qs};
+  EXPECT_EQ(names(u"アカ", 13, ai), (QStringList{akasaka, ark}));
+  EXPECT_TRUE(names(u"ヌ", 13, fixtureCandidates(u"ヌ")).isEmpty());
+  // 宮ノ下 keeps no reading: the kanji of its name list it.
+  const QString miyanoshita = QStringLiteral("宮ノ下@%1/0").arg(town(Miyanoshita));
+  EXPECT_EQ(names(u"ミヤ", 14, fixtureCandidates(u"ミヤ")), QStringList{miyanoshita});
+  EXPECT_EQ(names(u"ミ", 14, fixtureCandidates(u"ミ")),  // no kanji of ミ alone
+            QStringList{QStringLiteral("みなとみらい@%1/0").arg(town(Minatomirai))});
+  EXPECT_EQ(prefTowns(14)->unread.size(), 1u);
+
+  // The same rule over a city's towns.
+  const lookupdata::AddressDirRecord hakone = addresses.readDirRecord(kHakone);
+  const auto rows = addresses.townRows(hakone.townCount, hakone.firstTownPosition);
+  auto cityNames = [&](const char16_t* reading) {
+    QStringList out;
+    for (const lookupdata::TownRow& r :
+         TownsOfCityForReading(QString::fromUtf16(reading), fixtureCandidates(reading), *rows))
+      out << r.name;
+    return out;
+  };
+  EXPECT_EQ(cityNames(u"センゴクハ"), QStringList{u"仙石原"_qs});
+  EXPECT_EQ(cityNames(u"ミヤ"), QStringList{u"宮ノ下"_qs});
+  EXPECT_TRUE(cityNames(u"センゴクハラア").isEmpty());
+  // Who else may read as a town about to be taken: the towns whose reading
+  // begins with the text, and a town that keeps none whose name goes on from its.
+  EXPECT_EQ(TownsReadAs(u"センゴ", u"仙石原", *rows), 1);
+  EXPECT_EQ(TownsReadAs(u"セン", u"宮", *rows), 2);
+  EXPECT_EQ(TownsReadAs(u"アカサカ", u"赤坂", *prefTowns(13)), 2);
 }
 
 }  // namespace

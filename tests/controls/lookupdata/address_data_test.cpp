@@ -52,10 +52,11 @@ void writeAddressFile(const QString& path) {
   f.text(9000, dirSlot(1, 1, 4, u"11"_qs, kKita, u"札幌市中央区"_qs));
   f.text(9120, dirSlot(1, 2, 1, u""_qs, kHakodate, u"函館市"_qs));
   f.text(9600, dirSlot(3, 1, 2, u"19"_qs, kNagayamaBuilding, u"岩手郡雫石町"_qs));
-  f.text(kKita, town(1, 1, u""_qs, u"060-0001"_qs, u"11"_qs, u"北一条西"_qs));
+  f.text(kKita, town(1, 1, u""_qs, u"060-0001"_qs, u"11"_qs, u"北一条西"_qs), u"キタ１ジョウニシ"_qs);
   f.text(kBuilding, town(1, 1, u" 2"_qs, u"060-6190"_qs, u"11"_qs, u"中央ビル(地階・階層不明)"_qs));
   f.text(kFloor, town(1, 1, u" 5"_qs, u"060-6101"_qs, u"11"_qs, u"中央ビル(01階)"_qs));
-  f.text(kOdori, town(1, 1, u" 0"_qs, u"060-0001"_qs, u"11"_qs, u"大通西(1～19丁目)"_qs));
+  // A reading the room was short for: in half-width kana.
+  f.text(kOdori, town(1, 1, u" 0"_qs, u"060-0001"_qs, u"11"_qs, u"大通西(1～19丁目)"_qs), u"ｵｵﾄﾞｵﾘﾆｼ"_qs);
   f.text(kHakodate, town(1, 2, u""_qs, u"040-0000"_qs, u""_qs, u""_qs));
   f.text(kNagayamaBuilding, town(3, 1, u" 1"_qs, u"020-0501"_qs, u"19"_qs, u"長山ビル(01階)"_qs));
   // A town of another numbering zone than its municipality's.
@@ -177,6 +178,39 @@ TEST_F(AddressData, TownGroupsPointToTheirTowns) {
   EXPECT_EQ(file.townsOfGroup(groups[1]), (std::vector<qint64>{kOdori, kBuilding}));
   EXPECT_TRUE(file.townGroups(3)->empty());  // no groups
   EXPECT_TRUE(file.townGroups(48)->empty());
+}
+
+// A reading kept in half-width kana reads back in full-width kana; a
+// prefecture's towns stand in the order of their readings, those that keep none
+// apart.
+TEST_F(AddressData, TownReadingsAndThePrefecturesTownsByReading) {
+  EXPECT_EQ(file.readTownRecord(kKita).reading, u"キタ１ジョウニシ"_qs);
+  EXPECT_EQ(file.readTownRecord(kOdori).reading, u"オオドオリニシ"_qs);
+  EXPECT_EQ(file.readTownRecord(kBuilding).reading, u""_qs);
+  const auto towns = file.prefectureTowns(1);
+  QStringList readings;
+  for (const GroupTown& t : towns->byReading) readings << t.record.reading;
+  EXPECT_EQ(readings, (QStringList{u"オオドオリニシ"_qs, u"キタ１ジョウニシ"_qs}));
+  ASSERT_EQ(towns->unread.size(), 1u);
+  EXPECT_EQ(towns->unread[0].position, kBuilding);
+  EXPECT_EQ(towns->readAs(u"オオ"), (std::pair<size_t, size_t>{0, 1}));
+  EXPECT_EQ(towns->readAs(u""), (std::pair<size_t, size_t>{0, 2}));
+  EXPECT_EQ(towns->readAs(u"キタ２"), (std::pair<size_t, size_t>{2, 2}));
+  EXPECT_TRUE(file.prefectureTowns(3)->byReading.empty());
+  EXPECT_TRUE(AddressDataFile(dir.filePath("none.sdb")).prefectureTowns(1)->unread.empty());
+
+  struct Case {
+    const char16_t *full, *half;
+  } cases[] = {
+      {u"ガッコウ", u"ｶﾞｯｺｳ"},        {u"パーク", u"ﾊﾟｰｸ"},
+      {u"ヴィラ", u"ｳﾞｨﾗ"},           {u"ヵヶヮ", u"ヵヶヮ"},  // no half-width forms: kept
+      {u"キタ１ジョウ", u"ｷﾀ１ｼﾞｮｳ"},                          // a digit as it stands
+  };
+  for (const Case& c : cases) {
+    const QString full = QString::fromUtf16(c.full), half = QString::fromUtf16(c.half);
+    EXPECT_EQ(halfWidthReading(full), half) << full.toStdString();
+    EXPECT_EQ(fullWidthReading(half), full) << full.toStdString();
+  }
 }
 
 TEST_F(AddressData, PostalHeadsNumbersAndNarrowing) {

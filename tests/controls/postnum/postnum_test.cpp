@@ -153,11 +153,28 @@ TEST_F(PostNumTest, ReportsBuildingsSplitAndOrdinaryTownsWhole) {
   }
 }
 
+// Each row of a number that several towns share names the town it leads to, in
+// a column beside the number that widens the grid and the control; a list of
+// numbers no two towns share has no such column.
 TEST_F(PostNumTest, ASharedNumberListsItsTownsAndAPickReportsTheRowsOwnTown) {
   type("104-0061");
   EXPECT_EQ(rows(), QStringList({"104-0061", "104-0061"}));
+  // Towns of two cities: each with its city.
+  EXPECT_EQ(column(grid, 1), QStringList({u"千代田区有楽町"_qs, u"中央区銀座"_qs}));
+  EXPECT_GT(grid->colWidth(1), 400);
+  EXPECT_NEAR(grid->width(), 1575 + grid->colWidth(1), 15);  // whole pixels on screen
+  EXPECT_GE(site->width(), grid->width());
   EXPECT_TRUE(grid->visible());
   EXPECT_EQ(take(), QStringList({"Push()"}));
+  type("104-");  // only the rows of the shared number name their towns
+  const QStringList numbers = rows(), towns = column(grid, 1);
+  for (int r = 0; r < numbers.size(); ++r)
+    EXPECT_EQ(towns[r].isEmpty(), numbers[r] != u"104-0061"_qs) << numbers[r].toStdString();
+  type("100");
+  EXPECT_EQ(grid->colWidth(1), 0);
+  EXPECT_NEAR(grid->width(), 1575, 15);
+  type("104-006");
+  take();
 
   clickRow(1);
   EXPECT_EQ(take(), QStringList({"OutAdrData(104-0061,東京都,中央区,銀座,,03-)", "OutPostNum(104-0061)"}));

@@ -210,7 +210,7 @@ TEST_F(EntryAddressFields, BackspaceInLineOneChecksWhatIsLeft) {
 TEST_F(EntryAddressFields, AFloorPickedAgainReplacesTheFloorBefore) {
   method(4);
   clickBox(w->Address1Txt);
-  tapKana(U(u"アカサカア"));
+  tapKana(U(u"アカサカ"));  // four kana: a list (the fifth takes the building at once)
   ASSERT_TRUE(pick(towns(), U(u"赤坂アークヒルズ"), 1));
   EXPECT_EQ(w->Address1Txt->text(), U(u"東京都港区赤坂"));
   EXPECT_EQ(w->Address2Txt->text(), U(u"アークヒルズ"));

@@ -19,6 +19,7 @@
 #include "tools/address/AddressFiles.h"
 #include "tools/address/AddressModel.h"
 #include "tools/address/TownKanji.h"
+#include "tools/address/TownTyping.h"
 #include "tools/kanjitable/KanaKanjiWriter.h"
 
 using namespace lookupdata;
@@ -128,17 +129,31 @@ TEST(AddressNationalData, TownsAreFoundByTheirWholeReading) {
   ASSERT_TRUE(share.hasMatch()) << report.toStdString();
   EXPECT_GE(share.captured(1).toDouble(), 80.0);
   EXPECT_GE(share.captured(2).toDouble(), 98.0);
-  // Every town typed kana by kana: no take of another town, by method 4 or after
-  // the town's city.
-  const QRegularExpression takes(
-      QStringLiteral(R"(typed kana by kana, [^\n]*?: (\d+) taken, (\d+) of them another town)"));
-  int lines = 0;
-  for (auto it = takes.globalMatch(report); it.hasNext(); ++lines) {
-    const auto m = it.next();
-    EXPECT_GT(m.captured(1).toInt(), 0);
-    EXPECT_EQ(m.captured(2).toInt(), 0) << m.captured(0).toStdString();
+  // Every town typed kana by kana, by method 4 and after the town's city or ward
+  // as the directory writes it: each town whose reading the file keeps offered at
+  // every text typed, a list that contradicts the typed kana only where a town's
+  // record has no room for its reading, and no take of another town.
+  const int notKept = QRegularExpression(QStringLiteral(R"(records with no room for theirs: (\d+))"))
+                          .match(report)
+                          .captured(1)
+                          .toInt();
+  const QStringList sections = report.split(u"\n  towns typed kana by kana, "_qs).mid(1);
+  ASSERT_EQ(sections.size(), 2) << report.toStdString();
+  for (const QString& section : sections) {
+    const auto figure = [&](const char* pattern) {
+      const auto m = QRegularExpression(QString::fromUtf8(pattern)).match(section);
+      EXPECT_TRUE(m.hasMatch()) << pattern << "\n" << section.toStdString();
+      return m.captured(1).toInt();
+    };
+    EXPECT_EQ(
+        figure(
+            R"(offered at every text typed on the way: \d+ \([\d.]+%; of the towns whose reading the file )"
+            R"(keeps (\d+))"),
+        figure(R"(towns \((\d+) whose reading the file keeps\))"));
+    if (notKept == 0) EXPECT_EQ(figure(R"(contradicts: (\d+))"), 0);
+    EXPECT_GT(figure(R"(taken without a pick on the way: (\d+))"), 0);
+    EXPECT_EQ(figure(R"(taken without a pick on the way: \d+, (\d+) of them another town)"), 0);
   }
-  EXPECT_EQ(lines, 2) << report.toStdString();
 }
 
 // Japan Post's own address file, as it publishes it each month: its code page
@@ -346,12 +361,13 @@ TEST(AddressBuilder, NamesInCodePageFormsAndCutToTheirRecord) {
   EXPECT_FALSE(cut);
 }
 
-// The control's take rule over towns typed kana by kana, on a file the builder
-// writes: a pair that reads 愛 as アカ makes 愛宕山 (アタゴヤマ) the only town that
-// fits 赤郷山's reading アカゴヤマ, and ミドリダイ reads 緑台 whole and みどり台北 in
-// part. Only 愛宕山 typed as it reads is taken; the rule of earlier builds took
-// the only town left whatever its reading, two of them wrongly.
-TEST(AddressBuilder, OnlyTheTownTheTypedKanaReadIsTaken) {
+// The control's town lists over towns typed kana by kana, on files the builder
+// writes: a pair that reads 愛 as アカ makes 愛宕山 (アタゴヤマ) the only town whose
+// name fits 赤郷山's reading アカゴヤマ, and ミドリダイ reads 緑台 whole and みどり台北
+// in part. Each town is offered at every kana of its reading and taken once it
+// is the only town that reads so; the lists of earlier builds (the kanji of the
+// names) showed 愛宕山 for アカ… and never 赤郷山.
+TEST(AddressBuilder, EveryTownIsOfferedAsItsReadingIsTyped) {
   const addressdata::AddressModel model = oneCity({{u"愛宕山"_qs, u"アタゴヤマ"_qs},
                                                    {u"赤郷山"_qs, u"アカゴヤマ"_qs},
                                                    {u"緑台"_qs, u"ミドリダイ"_qs},
@@ -359,8 +375,9 @@ TEST(AddressBuilder, OnlyTheTownTheTypedKanaReadIsTaken) {
   addressdata::FilesReport files;
   QTemporaryDir dir;
   QString error;
-  const QString path = dir.filePath("JpnAdrDB4.sdb");
+  const QString path = dir.filePath("JpnAdrDB4.sdb"), cityPath = dir.filePath("VAdrNameDB4.sdb");
   ASSERT_TRUE(addressdata::writeFile(path, addressdata::addressFileBytes(model, files), error));
+  ASSERT_TRUE(addressdata::writeFile(cityPath, addressdata::cityReadingFileBytes(model, files), error));
   EXPECT_EQ(files.readingsKept, 4);
   {
     // Each record keeps its reading after it.
@@ -381,16 +398,23 @@ TEST(AddressBuilder, OnlyTheTownTheTypedKanaReadIsTaken) {
                                        {u"ミドリ"_qs, u"緑"_qs},
                                        {u"ダイ"_qs, u"台"_qs}})
     writer.add(reading, kanji);
-  const auto takes = addressdata::takesByTyping(
-      model, AddressDataFile(path),
+  const addressdata::TypingReport typing = addressdata::typeEveryTown(
+      model, AddressDataFile(path), CityReadingFile(cityPath),
       std::make_shared<const KanaKanjiTable>(KanaKanjiTable::read(DataImage(writer.bytes()))));
-  for (const addressdata::Takes& t : {takes.prefTowns, takes.cityTowns}) {
-    EXPECT_EQ(t.towns, 4);
-    EXPECT_EQ(t.taken, 1);
-    EXPECT_EQ(t.wrong, 0);
-    EXPECT_EQ(t.takenBefore, 4);
-    EXPECT_EQ(t.wrongBefore, 2);
-    EXPECT_TRUE(t.wrongBeforeExamples.contains(u"港区 赤郷山 typed アカゴヤマ takes 港区 愛宕山"_qs));
-    EXPECT_TRUE(t.wrongBeforeExamples.contains(u"港区 みどり台北 typed ミドリダイ takes 港区 緑台"_qs));
+  for (const auto* t : {&typing.prefTowns, &typing.cityTowns}) {
+    EXPECT_EQ(t->towns, 4);
+    EXPECT_EQ(t->atWhole, 4);
+    EXPECT_EQ(t->atEvery, 4);
+    EXPECT_EQ(t->listsContradicting, 0);
+    EXPECT_EQ(t->taken, 3);  // not 緑台: ミドリダイ reads みどり台北 too
+    EXPECT_EQ(t->wrong, 0);
+  }
+  for (const auto* b : {&typing.prefTownsBefore, &typing.cityTownsBefore}) {
+    EXPECT_EQ(b->atEvery, 0);
+    EXPECT_EQ(b->atWhole, 2);            // not 赤郷山, nor みどり台北 (no kanji for み)
+    EXPECT_GT(b->rowsContradicting, 0);  // 愛宕山 at アカ…
+    EXPECT_EQ(b->taken, 1);              // 愛宕山 alone
+    EXPECT_EQ(b->wrong, 0);
+    EXPECT_TRUE(b->contradictingExamples.contains(u"アカゴヤマ lists 港区 愛宕山 (アタゴヤマ)"_qs));
   }
 }

@@ -1,0 +1,56 @@
+// What the address control's town lists offer a user who types a town's reading
+// kana by kana, over every town of the address file: by method 4 (the towns of
+// the prefecture) and after the town's city or ward written as the file's
+// directory names it (a county town with its county: 北海道上川郡東神楽町), with
+// the control's rules and with the rules of earlier builds.
+//
+// A town is offered at a typed text when the list shown holds it, or when the
+// control takes it without a pick. Only texts that end in a katakana are
+// searched as readings (the control reads any other text as written names), so
+// the texts typed are the prefixes of a reading that end in one; the whole
+// reading is the longest of them.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "controls/lookupdata/AddressDataFile.h"
+#include "controls/lookupdata/CityReadingFile.h"
+#include "controls/lookupdata/KanaKanjiTable.h"
+#include "tools/address/AddressModel.h"
+
+namespace addressdata {
+
+struct TypingTally {
+  int towns = 0;      // towns typed: every town with a name and a reading, a building once
+  int townsKept = 0;  // of them, the towns whose reading the file keeps
+  // Offered at the whole reading, and at every text typed on the way to it.
+  int atWhole = 0, atEvery = 0;
+  int atWholeKept = 0, atEveryKept = 0;
+  int headNotFound = 0;  // towns whose written city the parser does not reach
+  // The lists of the distinct texts typed, and those of them that show a town
+  // whose reading does not begin with the text, with how many such rows.
+  int lists = 0, listsContradicting = 0, rowsContradicting = 0;
+  // Towns taken without a pick on the way (the first take), and of them the
+  // takes of another town.
+  int taken = 0, wrong = 0;
+  QStringList lostExamples;           // towns not offered at some text
+  QStringList contradictingExamples;  // a list row whose reading contradicts the text
+  QStringList wrongExamples;          // a take of another town
+};
+
+struct TypingReport {
+  TypingTally prefTowns, prefTownsBefore;  // method 4
+  TypingTally cityTowns, cityTownsBefore;  // after the written city or ward
+  int countyTowns = 0;                     // towns of county towns and villages typed
+  int countyTownsAtEvery = 0, countyTownsAtEveryBefore = 0;
+};
+
+// Types every town of `model` into the files just written (the address file and
+// the city-reading file) with the reading-to-kanji table `table`.
+TypingReport typeEveryTown(const AddressModel& model, const lookupdata::AddressDataFile& addresses,
+                           const lookupdata::CityReadingFile& cities,
+                           const std::shared_ptr<const lookupdata::KanaKanjiTable>& table);
+
+}  // namespace addressdata
