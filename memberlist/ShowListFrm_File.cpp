@@ -75,19 +75,16 @@ QStringList shapeReasons(const Findings& f) {
   if (f.kind == memberfile::TextKind::NotText) found << QString::fromUtf16(u"文字のファイルではありません。");
   if (f.kind == memberfile::TextKind::Utf8) found << QString::fromUtf16(u"UTF-8 の文字で書かれています。");
   if (!f.damaged.isEmpty())
-    found << QString::fromUtf16(
-                 u"文字でないバイト（NUL などの制御文字）を含む行があります。読み込んでいません：") +
+    found << QString::fromUtf16(u"文字でないバイト（NUL などの制御文字）を含む行（読み込んでいません）：") +
                  f.damaged.text();
   if (!f.cutShort.isEmpty())
-    found << QString::fromUtf16(
-                 u"最後の行が途中で切れています（21 項目に足りません）。読み込んでいません：") +
+    found << QString::fromUtf16(u"途中で切れた最後の行（21 項目に足りません。読み込んでいません）：") +
                  f.cutShort.text();
   if (!f.postal.isEmpty())
-    found << QString::fromUtf16(u"郵便番号が数字でない行があります。そのまま読み込みました：") +
-                 f.postal.text();
+    found << QString::fromUtf16(u"郵便番号が数字でない行（そのまま読み込みました）：") + f.postal.text();
   if (!f.misfit.isEmpty())
     found << QString::fromUtf16(
-                 u"会員ファイルの形に合わない行があります"
+                 u"会員ファイルの形に合わない行"
                  u"（21 項目を超える行、フリガナのない行、フリガナが 16 文字を超える行）：") +
                  f.misfit.text();
   return found;

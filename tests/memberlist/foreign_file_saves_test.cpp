@@ -37,14 +37,14 @@ TEST_F(ForeignFileSaves, EverySavePathAsksFirstAndNoLeavesTheFileUntouched) {
       {"binary.dat", binaryBytes(), u"文字のファイルではありません。"},
       {"utf8.csv", (kMember + "\r\n").toUtf8(), u"UTF-8 の文字で書かれています。"},
       {"wide.csv", cp932::encode(kMember + QString(",x").repeated(20) + "\r\n"),
-       u"会員ファイルの形に合わない行があります（21 項目を超える行、フリガナのない行、フリガナが 16 "
+       u"会員ファイルの形に合わない行（21 項目を超える行、フリガナのない行、フリガナが 16 "
        u"文字を超える行）：1 行目"},
       {"damaged.csv", member + QByteArray("2,\0\0\r\n", 6) + member,
-       u"文字でないバイト（NUL などの制御文字）を含む行があります。読み込んでいません：2 行目"},
+       u"文字でないバイト（NUL などの制御文字）を含む行（読み込んでいません）：2 行目"},
       {"cut.csv", member + member.left(20),
-       u"最後の行が途中で切れています（21 項目に足りません）。読み込んでいません：2 行目"},
+       u"途中で切れた最後の行（21 項目に足りません。読み込んでいません）：2 行目"},
       {"postal.csv", cp932::encode(U(u"1,ｱｵｷ ｹﾝ,青木　健,東京都,港区,,1O5,0001,,,,,,,,,,,,,1\r\n")),
-       u"郵便番号が数字でない行があります。そのまま読み込みました：1 行目"},
+       u"郵便番号が数字でない行（そのまま読み込みました）：1 行目"},
       {"unreadable.csv", member, u"ファイルの読み取りが許可されていません。", true},
   };
   struct SavePath {

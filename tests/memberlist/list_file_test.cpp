@@ -279,7 +279,7 @@ TEST_F(ListFile, AFileOfAnotherShapeIsNamedAndKeptUntilTheUserSaysYes) {
   EXPECT_EQ(msgBox.asked()[0].title, "Tavimo");
   EXPECT_EQ(msgBox.asked()[0].prompt,
             openingMessage(true, path("wide.csv"),
-                           U(u"会員ファイルの形に合わない行があります"
+                           U(u"会員ファイルの形に合わない行"
                              u"（21 項目を超える行、フリガナのない行、フリガナが 16 文字を超える行）："
                              u"1, 2, 3, 4, 5, 6, 7, 8, 9, 10 行目ほか 40 行")));
   EXPECT_EQ(cell(50, 2), U(u"山田　太郎"));
@@ -424,12 +424,11 @@ TEST_F(ListFile, DamagedLinesAreNamedAndTheSoundOnesLoad) {
   ASSERT_TRUE(::writeFile(path("damaged.csv"), bytes));
   ShowListFrm& w = open(path("damaged.csv"));
   ASSERT_EQ(msgBox.asked().size(), 1u);
-  EXPECT_EQ(
-      msgBox.asked()[0].prompt,
-      openingMessage(true, path("damaged.csv"),
-                     U(u"文字でないバイト（NUL などの制御文字）を含む行があります。読み込んでいません："
-                       u"17, 60, 61, 62, 150 行目\n・最後の行が途中で切れています（21 項目に足りません）。"
-                       u"読み込んでいません：200 行目")));
+  EXPECT_EQ(msgBox.asked()[0].prompt,
+            openingMessage(true, path("damaged.csv"),
+                           U(u"文字でないバイト（NUL などの制御文字）を含む行（読み込んでいません）："
+                             u"17, 60, 61, 62, 150 行目\n・途中で切れた最後の行（21 項目に足りません。"
+                             u"読み込んでいません）：200 行目")));
   EXPECT_EQ(cell(16, 2), U(u"名前16"));
   EXPECT_EQ(cell(17, 2), "");
   EXPECT_EQ(cell(17, 0), "17");
@@ -454,7 +453,7 @@ TEST_F(ListFile, PostalNumbersReadBackAsTyped) {
   ASSERT_EQ(msgBox.asked().size(), 1u);
   EXPECT_EQ(msgBox.asked()[0].prompt,
             openingMessage(true, path("postal.csv"),
-                           U(u"郵便番号が数字でない行があります。そのまま読み込みました：3 行目")));
+                           U(u"郵便番号が数字でない行（そのまま読み込みました）：3 行目")));
   EXPECT_EQ(column3(), QStringList({"001-0002", "100-0001", "1O0-0001", "11"}));
 
   // Typed in the cells: partial numbers and other forms.
