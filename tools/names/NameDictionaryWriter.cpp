@@ -217,9 +217,11 @@ void admit(QList<Reading> (&merged)[2], PartPlan* parts[2], PartReport* reports[
     report.readingsOut = int(plan.readings.size());
     for (const auto& [text, r] : plan.readings) {
       report.spellingsOut += int(r.spellings.size());
+      QStringList& spellings = report.spellings[text];
       for (const NameEntry& e : r.spellings) {
         report.variantSpellingsOut += e.variant ? 1 : 0;
-        ++report.spellingsBySource[e.source];
+        ++report.spellingsByEvidence[e.evidence];
+        spellings << e.spelling;
       }
     }
   }

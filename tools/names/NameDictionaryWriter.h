@@ -5,9 +5,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include "controls/kanjiname/NameDictionaryFormat.h"
 
@@ -19,7 +21,8 @@ struct NameEntry {
   QString spelling;
   int cost = 0;
   bool variant = false;  // a spelling made by folding in a variant character
-  int source = 0;        // which of the builder's sources it comes from
+  int source = 0;        // which of the builder's sources it comes from (NameSource)
+  int evidence = 0;      // what places it under its reading (Evidence), once ranked
 };
 
 // A name the writer left out, and why.
@@ -34,7 +37,8 @@ struct PartReport {
   int readingsOut = 0;
   int spellingsOut = 0;
   int variantSpellingsOut = 0;
-  QMap<int, int> spellingsBySource;  // spellings in the file, by the source of the most common row
+  QMap<int, int> spellingsByEvidence;     // spellings in the file, by the evidence of the most common row
+  QHash<QString, QStringList> spellings;  // reading -> its spellings in the file, most common first
   int headKana = 0;
   int headKanjiSlots = 0;        // slots that list at least one name
   int withoutHeadKanjiSlot = 0;  // spellings whose first character has no slot
