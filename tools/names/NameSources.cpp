@@ -618,11 +618,20 @@ RankedNames RankByEvidence(const QList<NameEntry>& family, const QList<NameEntry
     }
   }
 
-  // The reading itself in katakana is not listed again below the reading's row,
-  // unless the reading has no other spelling.
+  // The reading itself in katakana is not listed again below the reading's row
+  // where another spelling has at least its evidence (a reading that only a weaker
+  // spelling would keep could lose both where the file is full).
   for (int p = 0; p < 2; ++p)
-    for (auto r = parts[p].begin(); r != parts[p].end(); ++r)
-      if (r->size() > 1 && r->remove(r.key())) ++out.readingItself[p];
+    for (auto r = parts[p].begin(); r != parts[p].end(); ++r) {
+      const auto self = r->constFind(r.key());
+      if (self == r->cend()) continue;
+      const int evidence = EvidenceBand(self->cost);
+      if (std::any_of(r->cbegin(), r->cend(),
+                      [&](const Witness& w) { return &w != &*self && EvidenceBand(w.cost) <= evidence; })) {
+        r->remove(r.key());
+        ++out.readingItself[p];
+      }
+    }
 
   // enamdict's names: a reading many names of the part share first (the names of
   // a reading with few are the ones the file cuts first), each reading's from the

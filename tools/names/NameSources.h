@@ -167,7 +167,8 @@ struct RankedNames {
   QList<NameEntry> lookAlikeSpellings;
   QList<LookAlike> lookAlikes;
   // Left out: spellings that are their reading in katakana where the reading has
-  // other spellings (the grid's first row already shows the reading).
+  // another spelling with at least their evidence (the grid's first row already
+  // shows the reading).
   int readingItself[2] = {};
   // Rows checked against their kanji's readings and left out, by source and kind
   // (family, given, unclassified).
