@@ -136,6 +136,16 @@ class ShowListFrm : public forms::Form, public lookupkit::Sites, public CellHost
   void PaintNameInputColumns();
   void PaintAdrInputColumn();
 
+  // Member numbers (the input order, column 22, field 0 of the member file): a
+  // new member's is one above the highest in the list (the members, the rows
+  // opened among them, the deleted rows held for putting back), never one in
+  // use; `exceptRow` is left out of the count.
+  int nextMemberNumber(int exceptRow = 0) const;
+  // Whether row `row`'s number is one another row of the list has (or none).
+  bool memberNumberInUse(int row) const;
+  // Gives row `row` the next member number.
+  void numberNewMember(int row);
+
   // Rows 1 and on with a reading counted up to the last one: the first row
   // after the last member, 1 for a list without members.
   int GetNextMemberNum() const;
@@ -291,6 +301,8 @@ class ShowListFrm : public forms::Form, public lookupkit::Sites, public CellHost
   void SearchByKanjiName(int KeyLength, const QString& Name1);
   void searchStep(int col, const QString& key);
   void unpaintSearchRow(int Row);
+  template <class Visit>
+  void forEachMemberNumber(int exceptRow, Visit visit) const;
   void showKeyboardPads(bool shown);
   bool keysToFindBox(const QString& KeyChr);
   // The part of the window the keyboard's pads cover (window pixels); empty

@@ -62,6 +62,7 @@ bool ShowListFrm::AddNewMember(const Variant& Index1) {
     PaintGridColor(rows, row);
   }
   for (int k = 1; k <= 20; ++k) MemberGrid->setTextMatrix(row, k, TavimoBas.MemberData[k - 1]);
+  numberNewMember(row);
   const int n = MemberGrid->rows();
   MemberGrid->setRows(n + 1);
   fitNumberColumn();
@@ -77,4 +78,40 @@ void ShowListFrm::SetDataToGrid() {
   const int row = TavimoBas.ModifyRowNum;
   if (row < 1) return;  // never the title row
   for (int k = 1; k <= 20; ++k) MemberGrid->setTextMatrix(row, k, TavimoBas.MemberData[k - 1]);
+}
+
+// ---- Member numbers (the input order, field 0 of the member file) ---------------
+
+namespace {
+constexpr int kMemberNumberCol = 22;
+int numberOf(const QString& text) { return int(value::numberAtStart(text)); }
+}  // namespace
+
+// Numbers in use: those of the members, of the rows opened among them (a
+// member may be typed into one), and of the deleted rows held for putting back.
+// The spare rows' numbers only keep their place.
+template <class Visit>
+void ShowListFrm::forEachMemberNumber(int exceptRow, Visit visit) const {
+  const int inputNum = TavimoBas.InputNum.toInt32();
+  for (int r = 1; r < MemberGrid->rows(); ++r)
+    if (r != exceptRow && (r < inputNum || !MemberGrid->textMatrix(r, 1).isEmpty()))
+      visit(numberOf(MemberGrid->textMatrix(r, kMemberNumberCol)));
+  for (int s = 0; s < DeletedRowCount; ++s) visit(numberOf(TavimoBas.DeletedRowText[s][kMemberNumberCol]));
+}
+
+int ShowListFrm::nextMemberNumber(int exceptRow) const {
+  int highest = 0;
+  forEachMemberNumber(exceptRow, [&](int n) { highest = std::max(highest, n); });
+  return highest + 1;
+}
+
+bool ShowListFrm::memberNumberInUse(int row) const {
+  const int own = numberOf(MemberGrid->textMatrix(row, kMemberNumberCol));
+  bool taken = own < 1;
+  forEachMemberNumber(row, [&](int n) { taken = taken || n == own; });
+  return taken;
+}
+
+void ShowListFrm::numberNewMember(int row) {
+  MemberGrid->setTextMatrix(row, kMemberNumberCol, QString::number(nextMemberNumber(row)));
 }

@@ -50,6 +50,9 @@ void ShowListFrm::ReturnMenu_Click() {
   openBlankRow(row);
   restoreDeletedRow(row, slot);
   DeletedRowCount = static_cast<int16_t>(slot);
+  // The member comes back with its number, unless another member has it now
+  // (a row put back into another member file).
+  if (memberNumberInUse(row)) numberNewMember(row);
   rowsMoved();
 }
 
@@ -79,6 +82,8 @@ void ShowListFrm::InsertOneLineMenu_Click() {
   const int row = ClickedRow;
   if (row < 1 || row >= TavimoBas.InputNum.toInt32() || !readyToMoveRows()) return;
   openBlankRow(row);
+  // A member typed into the opened row has a number no member has.
+  numberNewMember(row);
   rowsMoved();
 }
 

@@ -86,4 +86,71 @@ TEST_F(Registration, TheFileKeepsWhatTheBoxesTook) {
   }
 }
 
+// A member's number (field 0 of the member file) is one above the highest in
+// the list, never one in use: after a deletion, an insertion and registrations,
+// and for a deleted row put back into a list that has its number.
+TEST_F(Registration, MemberNumbersNeverRepeat) {
+  QString file;
+  for (int i = 1; i <= 13; ++i)
+    file += QStringLiteral("%1,ｶｲｲﾝ %2,会員　%2,,,,,,,,,,,,,,,,,,\r\n").arg(i).arg(QChar(u'ｱ' + i));
+  writeText("BackUpDB/Sample1.csv", file);
+  TavimoMainFrm& entry = forms::window<TavimoMainFrm>();
+  entry.show();
+  forms::DoEvents();
+  ShowListFrm& list = forms::window<ShowListFrm>();
+  auto numbers = [&] {
+    QStringList out;
+    for (int r = 1; r < list.MemberGrid->rows(); ++r)
+      if (!list.MemberGrid->textMatrix(r, 1).isEmpty()) out << list.MemberGrid->textMatrix(r, 22);
+    return out;
+  };
+  auto registerMember = [&](const char16_t* reading) {
+    entry.FuriganaNameTxt->setText(QString::fromUtf16(reading));
+    entry.KanjiNameTxt->setText(U(u"新会員"));
+    msg().answer(forms::vbOK);
+    entry.NewMemberCmd_Click();
+  };
+
+  list.show();
+  list.ClickedCol = 0;
+  list.ClickedRow = 5;
+  msg().answer(forms::vbOK);
+  list.DeleteOneLineMenu_Click();  // number 5 goes into the store
+  list.HideFormCmd_Click();
+  registerMember(u"アラタ");
+  registerMember(u"イマイ");
+  EXPECT_EQ(numbers().mid(11), QStringList({"13", "14", "15"}));
+
+  list.ClickedRow = 2;
+  list.InsertOneLineMenu_Click();
+  EXPECT_EQ(list.MemberGrid->textMatrix(2, 22), "16");
+  list.MemberGrid->setTextMatrix(2, 1, U(u"ウエノ"));  // a member typed into the opened row
+  list.RecordBeforeData2(2, 1, QString());
+  EXPECT_EQ(list.MemberGrid->textMatrix(2, 22), "16");
+  list.HideFormCmd_Click();
+  registerMember(u"エンドウ");
+  EXPECT_EQ(numbers().size(), 16);
+  EXPECT_EQ(numbers().last(), "17");
+  EXPECT_EQ(numbers().removeDuplicates(), 0);
+
+  ASSERT_TRUE(list.SaveMemberData(path("out.csv")));
+  QStringList saved;
+  for (const QString& line : cp932::decode(readFile("out.csv")).split("\r\n", Qt::SkipEmptyParts))
+    saved << line.section(u',', 0, 0);
+  EXPECT_EQ(saved.size(), 16);
+  EXPECT_EQ(saved.removeDuplicates(), 0);
+
+  // The deleted member comes back with its number 5; into a list that has a
+  // member 5, with a number of its own.
+  list.ClickedCol = 0;
+  writeText("other.csv", U(u"5,ﾎｶ,他会員,,,,,,,,,,,,,,,,,,\r\n"));
+  TavimoBas.CurrentFileName = path("other.csv");
+  list.LoadMemberData();
+  list.SetGridHeader();
+  list.ReturnMenu_Click();
+  EXPECT_EQ(list.MemberGrid->textMatrix(5, 2), U(u"会員　ｶ"));
+  EXPECT_EQ(list.MemberGrid->textMatrix(5, 22), "6");
+  EXPECT_EQ(numbers(), QStringList({"5", "6"}));
+}
+
 }  // namespace
