@@ -37,7 +37,9 @@ void eachChar(const QString& text, F f) {
 
 bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
-int digitCount(const QString& text) { return int(std::count_if(text.begin(), text.end(), [](QChar c) { return isDigit(c.unicode()); })); }
+int digitCount(const QString& text) {
+  return int(std::count_if(text.begin(), text.end(), [](QChar c) { return isDigit(c.unicode()); }));
+}
 
 }  // namespace
 
@@ -102,6 +104,12 @@ bool isPostalNumberSoFar(const QString& text) {
   return true;
 }
 
+QString withPostalHyphen(QString text, bool afterThird) {
+  if (text.size() >= 4 && text.at(3) != u'-') text.insert(3, u'-');
+  if (afterThird && text.size() == 3) text += u'-';
+  return text;
+}
+
 std::optional<TextCaret> asPostalNumber(const TextCaret& now) {
   if (isPostalNumberSoFar(now.text)) return now;
   QString digits;
@@ -114,7 +122,7 @@ std::optional<TextCaret> asPostalNumber(const TextCaret& now) {
     if (i < now.caret) ++before;
   }
   if (digits.size() > 7) return std::nullopt;
-  TextCaret shaped{digits.size() > 3 ? digits.left(3) + u'-' + digits.mid(3) : digits, before};
+  TextCaret shaped{withPostalHyphen(digits, false), before};
   if (before >= 3 && digits.size() > 3) ++shaped.caret;
   return shaped;
 }

@@ -120,6 +120,11 @@ TextCaret keptOfChange(const QString& before, const QString& now, const CharRule
 
 // What can still become a postal number ("", "1", "123", "123-", "123-4567").
 bool isPostalNumberSoFar(const QString& text);
+// The postal number's "-", the one place it is written: it stands after the
+// third character, put in front of a fourth that is not it ("1234" gives
+// "123-4"); with `afterThird`, behind a text of exactly three ("123" gives
+// "123-": a third digit typed or keyed, the "-" follows at once).
+QString withPostalHyphen(QString text, bool afterThird);
 // A text of at most seven digits and any "-" written as a postal number so far
 // ("1070052" and "10-70052" give "107-0052"), its caret behind as many digits
 // as stood before it; nothing for a text that cannot become one.

@@ -9,61 +9,6 @@
 
 namespace editing {
 
-// ---- single-kanji insertion -------------------------------------------------------
-
-bool KanjiRun::follow(bool sameBox, int caret) {
-  const bool anew = !sameBox || caret - lastCaret != 1;
-  if (anew) runStart = caret;
-  lastCaret = caret;
-  return !sameBox;
-}
-
-QString KanjiRun::runIn(const QString& typed, QString& headOut) const {
-  QString run;
-  SplitTrailingKatakanaFrom(Variant(typed), Variant(runStart), headOut, run);
-  return run;
-}
-
-KanjiKey KanjiRun::key(const TextCaret& now, const QString& key, bool appended) const {
-  KanjiKey k;
-  const int c = std::clamp(now.caret, 0, int(now.text.size()));
-  k.appended = appended;
-  k.typed = appended ? now.text + key : now.text.left(c) + key;
-  k.rest = appended ? QString() : now.text.mid(c);
-  k.space = key == QString(QChar(0x3000));
-  if (!k.space) k.run = runIn(k.typed, k.head);
-  return k;
-}
-
-void KanjiRun::offer(int box, const KanjiKey& key) {
-  if (!key.appended) {
-    head = key.head;
-    rest = key.rest;
-  }
-  offered(box, key.text());
-}
-
-void KanjiRun::offered(int box, const QString& text) {
-  offerBox_ = box;
-  offerText_ = text;
-}
-
-bool KanjiRun::takePick(int box, const QString& text) {
-  const bool current = offerBox_ >= 0 && box == offerBox_ && text == offerText_;
-  offerBox_ = -1;
-  return current;
-}
-
-TextCaret KanjiRun::picked(const QString& kanji) const {
-  return {head + kanji + rest, int(head.size() + kanji.size())};
-}
-
-double pickerLeft(double boxLeft, const QString& textBefore, double wideWidth, double narrowWidth) {
-  int wide = 0, narrow = 0;
-  for (QChar ch : textBefore) (cp932::isDoubleByte(ch) ? wide : narrow)++;
-  return boxLeft + wideWidth * wide + narrowWidth * narrow;
-}
-
 // ---- address typing ----------------------------------------------------------------
 
 void AddressTyping::reset(int method) {
@@ -109,7 +54,8 @@ std::optional<ReadingKey> readingKey(const TextCaret& now, const QString& key) {
   const QString sep(QChar(0x3000));
   const int n = SplitToFields(Variant(now.text), Variant(sep));
   if (n != 0 && n != 1) return std::nullopt;
-  const QString f = TavimoBas.FieldItems[0].toString().trimmed(), g = TavimoBas.FieldItems[1].toString().trimmed();
+  const QString f = TavimoBas.FieldItems[0].toString().trimmed(),
+                g = TavimoBas.FieldItems[1].toString().trimmed();
   ReadingKey k;
   k.family = n == 0 || now.caret == f.size();
   k.half = (k.family ? f : g) + key;
@@ -127,9 +73,7 @@ std::optional<ReadingKey> readingKey(const TextCaret& now, const QString& key) {
 std::optional<PostalStep> postalKey(const QString& text, const QString& key) {
   PostalStep step;
   if (cp932::startsIn(key, cp932::kDigits)) {
-    step.text.text = text + key;
-    if (step.text.text.size() >= 4 && step.text.text.at(3) != u'-') step.text.text.insert(3, u'-');
-    if (step.text.text.size() == 3) step.text.text += u'-';
+    step.text.text = withPostalHyphen(text + key, true);
     step.search = true;
   } else if (key.startsWith(u'-')) {
     step.text.text = text + u'-';
@@ -193,6 +137,36 @@ QString lookUpMethod(LookUp ask) {
     case LookUp::none: break;
   }
   return {};
+}
+
+TypedBackSpace typedBackSpace(const TypedBackSpaceRow& row, LookUp lookUp, BackSpaced what,
+                              const QString& left) {
+  TypedBackSpace step;
+  const bool address = lookUp == LookUp::addressCheck;
+  switch (what) {
+    case BackSpaced::left:
+      step.ask = lookUp;
+      step.key = left;
+      break;
+    case BackSpaced::emptied:
+      if (address) {
+        step.resetAddress = true;
+        if (row.addressListsAllEmptied) {
+          step.ask = lookUp;
+          step.key = QStringLiteral("All");
+        }
+      } else if (row.postalAsksEmptied) {
+        step.ask = lookUp;
+      } else {
+        step.hideGrid = true;
+      }
+      break;
+    case BackSpaced::wasEmpty:
+      step.hideGrid = true;
+      step.resetAddress = address;
+      break;
+  }
+  return step;
 }
 
 // ---- a result beside what the user typed ------------------------------------------

@@ -1,10 +1,8 @@
 // The stateful editing of a box, written once for the entry window's fields
 // and the list window's cell editors: each window keeps one of each piece and
-// applies what it answers to its own boxes, cells and look-ups.
+// applies what it answers to its own boxes, cells and look-ups (single-kanji
+// insertion: KanjiRun.h).
 //
-// - KanjiRun: single-kanji insertion ("漢字挿入"): where the run of katakana
-//   starts, the single kanji offered for it, the picker's place under the
-//   caret, and a pick that applies only while the text reads as it did.
 // - AddressTyping: kana typed into address line 1 step by step through the
 //   address look-up: the part a pick confirmed, its reading, the step.
 // - postalKey: a key into the postal number: digits with the "-" after the third.
@@ -22,71 +20,16 @@
 
 namespace editing {
 
-// ---- single-kanji insertion -------------------------------------------------------
-
-// One key typed in kanji-insert mode.
-struct KanjiKey {
-  QString typed;  // the text up to the caret with the key (the whole text with it, appended)
-  QString rest;   // the text behind the caret (none when the key is appended)
-  bool appended = false;
-  bool space = false;  // the ideographic space: it ends the run, nothing is offered
-  QString head;        // in front of the run
-  QString run;         // the katakana run the single kanji are offered for
-  QString text() const { return typed + rest; }
-};
-
-class KanjiRun {
- public:
-  // Where the run of katakana typed since the insertion began starts, and the
-  // caret of the last key (KanaRunStart, LastKanaCaret).
-  int runStart = 0;
-  int lastCaret = 0;
-  // The text in front of the run and behind the caret, for a pick
-  // (KanjiInsertHead, KanjiInsertRest).
-  QString head;
-  QString rest;
-
-  // A key typed with the caret at `caret`: the run goes on while each key comes
-  // into the same box with the caret one place on from the last; otherwise it
-  // starts at the caret. True when it started anew in another box (the picker
-  // of the other box then hides).
-  bool follow(bool sameBox, int caret);
-  // The run in `typed` (the text up to the caret with the key) and the text in
-  // front of it; the run never reaches in front of runStart.
-  QString runIn(const QString& typed, QString& headOut) const;
-  // The key typed into `now`: at the caret, or `appended` at the end (the reading).
-  KanjiKey key(const TextCaret& now, const QString& key, bool appended) const;
-  // The picker was filled for the key in `box`: a pick puts the kanji in place
-  // of the run (a key at the caret) and applies while the box holds key.text().
-  void offer(int box, const KanjiKey& key);
-
-  // The picker was filled for `box` holding `text`; a pick applies only to that
-  // box while it still holds that text (no edit since).
-  void offered(int box, const QString& text);
-  bool takePick(int box, const QString& text);
-  void withdraw() { offerBox_ = -1; }
-  // The text a picked kanji makes: head + kanji + rest, the caret behind the kanji.
-  TextCaret picked(const QString& kanji) const;
-
- private:
-  int offerBox_ = -1;
-  QString offerText_;
-};
-
-// Where the picker opens under a box: the box's left edge and the width of the
-// text before it, wide (double-byte) and narrow characters each by their width.
-double pickerLeft(double boxLeft, const QString& textBefore, double wideWidth, double narrowWidth);
-
 // ---- address typing ----------------------------------------------------------------
 
 class AddressTyping {
  public:
-  int step = 0;        // the look-up's step (0 prefecture, 1 city, 2 town, ...)
-  QString kanaSoFar;   // the kana typed since the start (AdrKanaSoFar, AdrKeyKana)
-  QString fixedKana;   // the reading of the confirmed part (AdrFixedKana)
-  QString fixedText;   // the confirmed part (AdrFixedText)
-  int fixedLen = 0;    // its length (AdrFixedLen)
-  QString cityKana;    // the kana typed after a prefecture (AdrCityKana, AdrTailKana)
+  int step = 0;       // the look-up's step (0 prefecture, 1 city, 2 town, ...)
+  QString kanaSoFar;  // the kana typed since the start (AdrKanaSoFar, AdrKeyKana)
+  QString fixedKana;  // the reading of the confirmed part (AdrFixedKana)
+  QString fixedText;  // the confirmed part (AdrFixedText)
+  int fixedLen = 0;   // its length (AdrFixedLen)
+  QString cityKana;   // the kana typed after a prefecture (AdrCityKana, AdrTailKana)
 
   // The start of the search method: step 0 for method 1, 1 for methods 2 and 3,
   // 2 for method 4 (another method keeps the step); nothing typed or confirmed.
@@ -157,6 +100,38 @@ BackSpaceStep backSpaceIn(const TextCaret& now, const CharRule& rule);
 // The look-up control's method that a step asks ("SetPostNum", "CheckAddress",
 // "SearchAddress"); empty for none.
 QString lookUpMethod(LookUp ask);
+
+// A Backspace typed on the physical keyboard into a box whose look-up follows
+// typing (the postal number, address line 1): the box's text after it, and
+// what became of the box.
+enum class BackSpaced {
+  left,      // a text is left: the look-up is asked again with it
+  emptied,   // the key took the box's last character
+  wasEmpty,  // there was nothing to take
+};
+// How a window's look-ups follow such a Backspace where the two windows differ.
+struct TypedBackSpaceRow {
+  // The postal look-up is asked with the emptied number too (it hides its grid
+  // itself); otherwise an emptied number hides the grids.
+  bool postalAsksEmptied = false;
+  // Address line 1 emptied lists every prefecture ("All").
+  bool addressListsAllEmptied = false;
+  // The grids that hide are all of them, not the look-up's own.
+  bool hidesAllGrids = false;
+};
+// The entry window reads the box at the key's release; its line 1 counts as
+// emptied right after a Backspace that left a text (AdrCheckPending).
+constexpr TypedBackSpaceRow kEntryTypedBackSpace{false, true, true};
+// The list window reads the cell editor at the key's press, before the key.
+constexpr TypedBackSpaceRow kCellTypedBackSpace{true, false, false};
+struct TypedBackSpace {
+  LookUp ask = LookUp::none;  // the look-up asked again, with `key`
+  QString key;
+  bool hideGrid = false;      // the grids hide (the row says which)
+  bool resetAddress = false;  // address typing back to the start of the search method
+};
+TypedBackSpace typedBackSpace(const TypedBackSpaceRow& row, LookUp lookUp, BackSpaced what,
+                              const QString& left);
 
 // ---- a result beside what the user typed ------------------------------------------
 

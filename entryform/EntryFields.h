@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "editing/KanjiRun.h"
 #include "editing/KeyRoutes.h"
 #include "editing/TypingState.h"
 #include "lookupkit/LookUpKit.h"
@@ -196,6 +197,7 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget {
   void route(editing::Route route, const QString& text) override;
 
  private:
+  class InsertField;
   // The keyboard's switches, read afresh.
   bool insertMode() const;
   bool kataKanaInput() const;
@@ -216,6 +218,7 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget {
   void focusBox(int field);
   void birthdayMessage();
   void backSpaceReading();
+  void followTypedBackSpace(editing::LookUp lookUp, editing::BackSpaced what, const QString& left);
 
   // Brings a look-up in front while its pick grid shows (an event filter on the grids).
   class GridFront : public QObject {

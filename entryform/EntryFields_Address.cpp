@@ -32,6 +32,21 @@ void EntryFields::applyWrite(const lookupkit::Write& write) {
   RecordBeforeData(field, now, write.text, int(now.size()));
 }
 
+// A Backspace typed on the physical keyboard into the postal number or line 1:
+// their look-up follows the text the key left.
+void EntryFields::followTypedBackSpace(editing::LookUp lookUp, editing::BackSpaced what,
+                                       const QString& left) {
+  const editing::TypedBackSpaceRow& row = editing::kEntryTypedBackSpace;
+  const editing::TypedBackSpace step = editing::typedBackSpace(row, lookUp, what, left);
+  automation::ControlSite* site =
+      lookUp == editing::LookUp::postal ? w_.sites().SetPostNum41 : w_.sites().SetAddress61;
+  if (step.ask != editing::LookUp::none)
+    site->call(editing::lookUpMethod(step.ask), automation::Args{Variant(step.key)});
+  if (step.hideGrid && row.hidesAllGrids) HideSearchGrids();
+  if (step.hideGrid && !row.hidesAllGrids) site->setProperty(QStringLiteral("GridVisible"), false);
+  if (step.resetAddress) resetAddressTyping();
+}
+
 // ---- the postal number ---------------------------------------------------------
 
 void EntryFields::AddPostNumChr(const QString& KeyChr) {
@@ -47,7 +62,8 @@ void EntryFields::AddPostNumChr(const QString& KeyChr) {
 
 void EntryFields::PostNum1Txt_KeyDown(int KeyCode) {
   if (KeyCode == 13)
-    w_.sites().SetPostNum41->call(QStringLiteral("SetPostNum"), automation::Args{Variant(box(FieldPostNum)->text())});
+    w_.sites().SetPostNum41->call(QStringLiteral("SetPostNum"),
+                                  automation::Args{Variant(box(FieldPostNum)->text())});
 }
 
 void EntryFields::PostNum1Txt_KeyUp(int KeyCode) {
@@ -55,20 +71,16 @@ void EntryFields::PostNum1Txt_KeyUp(int KeyCode) {
   const QString typed = b->text();
   auto* postal = w_.sites().SetPostNum41;
   if (KeyCode == 8) {
-    if (typed.isEmpty())
-      HideSearchGrids();
-    else
-      postal->call(QStringLiteral("SetPostNum"), automation::Args{Variant(typed)});
+    followTypedBackSpace(editing::LookUp::postal,
+                         typed.isEmpty() ? editing::BackSpaced::wasEmpty : editing::BackSpaced::left, typed);
   } else if ((KeyCode >= 45 && KeyCode <= 57) || isDigitText(b->keyText())) {
-    // A digit, from the main block or the number pad: the hyphen follows the third character.
-    QString next = typed;
-    int caret = int(typed.size());
-    if (typed.size() == 3 && writeField(FieldPostNum, typed + u'-', 4)) {
-      next = typed + u'-';
-      caret = 4;
-    } else {
-      b->setSelStart(caret);
+    // A digit, from the main block or the number pad: the hyphen follows the third digit.
+    QString next = editing::isPostalNumberSoFar(typed) ? editing::withPostalHyphen(typed, true) : typed;
+    if (next == typed || !writeField(FieldPostNum, next, int(next.size()))) {
+      next = typed;
+      b->setSelStart(int(typed.size()));
     }
+    const int caret = int(next.size());
     RecordBeforeData(FieldPostNum, typed, next, caret);
     postal->call(QStringLiteral("SetPostNum"), automation::Args{Variant(typed)});
   } else if (KeyCode == 27 || KeyCode == 37 || KeyCode == 39) {
@@ -108,29 +120,13 @@ void EntryFields::InputAddressKanaChr(const QString& KeyChr) {
     w_.sites().SetAddress61->call(QStringLiteral("SearchAddress"), automation::Args{Variant(next)});
 }
 
-// Single kanji for the katakana run in front of the caret (Enter in insert mode).
-void EntryFields::offerKanjiBeforeCaret(int field) {
-  forms::TextBox* b = box(field);
-  const QString text = b->text();
-  const int c = b->selStart();
-  QString head, run;
-  int32_t headLen = 0, runLen = 0;
-  SplitTrailingKatakana(Variant(text.left(c)), head, headLen, run, runLen);
-  w_.sites().InsertKanjiCtl1->call(QStringLiteral("SetInsertKanji"), automation::Args{Variant(run)});
-  float left = 0, top = 0;
-  SetInsertKanjiGridPos(text.left(c), left, top);
-  kanjiRun.head = head;
-  kanjiRun.rest = text.mid(c);
-  w_.sites().InsertKanjiCtl1->move(left, top);
-  kanjiRun.offered(field, text);
-}
-
 void EntryFields::Address1Txt_KeyDown(int KeyCode) {
   if (KeyCode != 13) return;
   if (insertMode())
     offerKanjiBeforeCaret(FieldAddress1);
   else if (!kataKanaInput())
-    w_.sites().SetAddress61->call(QStringLiteral("SearchAddress"), automation::Args{Variant(box(FieldAddress1)->text())});
+    w_.sites().SetAddress61->call(QStringLiteral("SearchAddress"),
+                                  automation::Args{Variant(box(FieldAddress1)->text())});
 }
 
 void EntryFields::Address1Txt_KeyUp(int KeyCode) {
@@ -145,18 +141,15 @@ void EntryFields::Address1Txt_KeyUp(int KeyCode) {
   const QString text = line->text();
   if (KeyCode == 13) return;
   if (KeyCode == 8) {
-    if (!text.isEmpty()) {
-      address->call(QStringLiteral("CheckAddress"), automation::Args{Variant(text)});
-      AdrCheckPending = -1;
-    } else if (AdrCheckPending == -1) {
-      // Every prefecture under method 1: "All" read as a reading.
-      address->call(QStringLiteral("CheckAddress"), automation::Args{Variant(QStringLiteral("All"))});
-      AdrCheckPending = 0;
-      resetAddressTyping();
-    } else {
-      HideSearchGrids();
-      resetAddressTyping();
-    }
+    // Line 1 read at the key's release: emptied when the Backspace before left a
+    // text, and then every prefecture is listed.
+    using editing::BackSpaced;
+    const BackSpaced what = !text.isEmpty()         ? BackSpaced::left
+                            : AdrCheckPending == -1 ? BackSpaced::emptied
+                                                    : BackSpaced::wasEmpty;
+    followTypedBackSpace(editing::LookUp::addressCheck, what, text);
+    if (what == BackSpaced::left) AdrCheckPending = -1;
+    if (what == BackSpaced::emptied) AdrCheckPending = 0;
   } else if (escape) {
     hidePicker();
     address->setProperty(QStringLiteral("GridVisible"), false);

@@ -1,8 +1,8 @@
 // Insert mode ("漢字挿入"): katakana typed into the reading, the name or an
 // address line, the single kanji of the run just typed offered under the caret,
 // and a picked kanji put in place of the run (or, from the reading, added to the
-// name).
-#include "core/Romaji.h"
+// name). The run itself is editing::KanjiRun; here stand the boxes it types
+// into and the picker's place under them.
 #include "core/TavimoBas.h"
 #include "editing/Tables.h"
 #include "entryform/EntryFields.h"
@@ -21,48 +21,65 @@ bool servesInsertMode(int field) { return editing::fieldRule(field).kanjiInsert;
 
 }  // namespace
 
+// An entry field as the kanji insertion types into it: each write a step of
+// the field history.
+class EntryFields::InsertField : public editing::InsertBox {
+ public:
+  // `keys`: the box takes keys (the grid of line 1 shows with each offer);
+  // otherwise Enter asks for the run before the caret.
+  InsertField(EntryFields& f, int field, bool keys) : f_(f), field_(field), keys_(keys) {}
+  editing::TextCaret text() const override {
+    forms::TextBox* b = f_.box(field_);
+    return {b->text(), b->selStart()};
+  }
+  bool fits(const QString& text) const override { return f_.fieldAccepts(field_, text); }
+  void put(const editing::TextCaret& next) override {
+    const QString old = f_.box(field_)->text();
+    f_.putText(field_, next.text, next.caret);
+    f_.RecordBeforeData(field_, old, next.text, int(old.size()));
+  }
+  void separateName() override {
+    const QString name = f_.box(FieldName)->text() + cp932::kIdeographicSpace;
+    f_.writeField(FieldName, name, int(name.size()));
+  }
+  void addToName(const QString& kanji) override {
+    const QString old = f_.box(FieldName)->text();
+    const QString name = old + kanji;
+    if (f_.writeField(FieldName, name, int(name.size())))
+      f_.RecordBeforeData(FieldName, old, name, int(old.size()));
+  }
+  void offerKanji(const QString& run, const QString& typed) override {
+    auto* picker = f_.w_.sites().InsertKanjiCtl1;
+    picker->call(QStringLiteral("SetInsertKanji"), automation::Args{Variant(run)});
+    float left = 0, top = 0;
+    f_.SetInsertKanjiGridPos(typed, left, top);
+    // From the reading the kanji go to the name: the grid opens under the name box.
+    if (field_ == FieldReading) top = float(f_.box(FieldName)->top() + f_.box(FieldName)->height());
+    picker->move(left, top);
+    if (keys_ && field_ == FieldAddress1) picker->setProperty(QStringLiteral("GridVisible"), true);
+  }
+  void hidePicker() override { f_.hidePicker(); }
+
+ private:
+  EntryFields& f_;
+  int field_;
+  bool keys_;
+};
+
 void EntryFields::InsertChrAtCaret(const QString& KeyChr) {
   const int n = TavimoBas.ActiveTextNo;
-  if (!servesInsertMode(n)) {
-    LastKanaField = int16_t(n);
-    return;
-  }
-  forms::TextBox* b = box(n);
-  const QString old = b->text();
-  const int c = b->selStart();
-  // A run goes on while each key comes with the caret one place on from the last.
-  if (kanjiRun.follow(n == LastKanaField, c)) hidePicker();
+  const bool sameField = n == LastKanaField;
   LastKanaField = int16_t(n);
-  auto* picker = w_.sites().InsertKanjiCtl1;
-  const bool reading = n == FieldReading;
-  const editing::KanjiKey k = kanjiRun.key({old, c}, KeyChr, reading);
-  const int caret = int(k.typed.size());
-  if (k.space) {
-    if (writeField(n, k.text(), caret)) {
-      RecordBeforeData(n, old, k.text(), int(old.size()));
-      if (reading) {
-        const QString name = box(FieldName)->text() + cp932::kIdeographicSpace;
-        writeField(FieldName, name, int(name.size()));
-        kanjiRun.runStart = kanjiRun.lastCaret = caret;
-      }
-    }
-    hidePicker();
-    return;
-  }
-  if (k.run.isEmpty() || !fieldAccepts(n, k.text())) {
-    hidePicker();
-    return;
-  }
-  picker->call(QStringLiteral("SetInsertKanji"), automation::Args{Variant(k.run)});
-  float left = 0, top = 0;
-  SetInsertKanjiGridPos(k.typed, left, top);
-  // From the reading the kanji go to the name: the grid opens under the name box.
-  if (reading) top = float(box(FieldName)->top() + box(FieldName)->height());
-  picker->move(left, top);
-  if (n == FieldAddress1) picker->setProperty(QStringLiteral("GridVisible"), true);
-  putText(n, k.text(), caret);
-  RecordBeforeData(n, old, k.text(), int(old.size()));
-  kanjiRun.offer(n, k);
+  if (!servesInsertMode(n)) return;
+  InsertField field(*this, n, true);
+  kanjiRun.type(field, n, sameField, n == FieldReading, KeyChr);
+}
+
+// Single kanji for the katakana run before the caret (Enter in insert mode):
+// the text before FixedLen is confirmed and stays.
+void EntryFields::offerKanjiBeforeCaret(int field) {
+  InsertField box(*this, field, false);
+  kanjiRun.offerBeforeCaret(box, field, TavimoBas.FixedLen);
 }
 
 float EntryFields::SetInsertKanjiGridPos(const QString& Text, float& Left, float& Top) const {
@@ -77,27 +94,22 @@ float EntryFields::SetInsertKanjiGridPos(const QString& Text, float& Left, float
 void EntryFields::InsertKanjiCtl1_OutOneKanji(const QString& Kanji) {
   const int n = TavimoBas.ActiveTextNo;
   forms::TextBox* b = box(n);
+  using Pick = editing::KanjiRun::Pick;
+  const Pick pick = b ? [&] {
+    InsertField field(*this, n, false);
+    return kanjiRun.pick(field, n, n == FieldReading, Kanji);
+  }()
+                      : Pick::stale;
   // A pick belongs to the text the picker was filled from: after any edit
   // since, the offer is gone and the edit stays.
-  const bool current = b && kanjiRun.takePick(n, b->text());
-  if (!current) {
-    hidePicker();
-    return;
-  }
-  if (n == FieldReading) {
-    const QString old = box(FieldName)->text();
-    const QString name = old + Kanji;
-    if (writeField(FieldName, name, int(name.size())))
-      RecordBeforeData(FieldName, old, name, int(old.size()));
-    b->setFocus();
-    kanjiRun.runStart = b->selStart();
-  } else if (servesInsertMode(n)) {
-    const QString old = b->text();
-    const editing::TextCaret next = kanjiRun.picked(Kanji);
-    if (!writeField(n, next.text, next.caret)) return;
-    b->setFocus();
-    RecordBeforeData(n, old, next.text, int(old.size()));
-    TavimoBas.FixedLen = int16_t(next.caret);
+  switch (pick) {
+    case Pick::stale: hidePicker(); break;
+    case Pick::refused: break;
+    case Pick::name: b->setFocus(); break;
+    case Pick::box:
+      b->setFocus();
+      TavimoBas.FixedLen = int16_t(b->selStart());
+      break;
   }
 }
 

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "editing/KanjiRun.h"
 #include "editing/KeyRoutes.h"
 #include "editing/TypingState.h"
 #include "lookupkit/LookUpKit.h"
@@ -205,6 +206,7 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget {
   void route(editing::Route route, const QString& text) override;
 
  private:
+  class InsertCell;
   enum class Placing { press, next, prev };
   forms::TextBox* editor(int col) const;
   // The editor of `col` open on its cell and shown.
@@ -239,6 +241,7 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget {
   bool prepareRomaji(int col, QChar typed);
   void prepareText(const QString& text);
   bool emptyOnBackSpace(automation::ControlSite& lookUp, const QString& text);
+  void typedBackSpace(int col, editing::LookUp lookUp);
   void confirmAddress(const QString& text, const QString& kana, int step);
   void applyPreparedText(int col);
   void placeUnderCell(automation::ControlSite& site, double x);

@@ -119,13 +119,7 @@ void CellEditors::PostNumDigitLookup(QChar typed) {
   PlacePostNumGrid();
 }
 
-void CellEditors::PostNumBackSpaceLookup() {
-  const QString t = editor(3)->text();
-  if (emptyOnBackSpace(*w.sites().SetPostNum41, t)) return;
-  prepareText(t.left(t.size() - 1));
-  search(*w.sites().SetPostNum41, "SetPostNum", AdrEditText);
-  PlacePostNumGrid();
-}
+void CellEditors::PostNumBackSpaceLookup() { typedBackSpace(3, editing::LookUp::postal); }
 
 // ---- Address line 1 ---------------------------------------------------------------------------
 
@@ -148,17 +142,36 @@ void CellEditors::AddressKeyLookup(QChar typed) {
   PlaceAddressGrid();
 }
 
-void CellEditors::AddressBackSpaceLookup() {
-  const QString t = editor(4)->text();
-  if (t.isEmpty()) ResetAddressTypingState();
-  if (emptyOnBackSpace(*w.sites().SetAddress61, t)) return;
-  prepareText(t.left(t.size() - 1));
-  if (AdrEditLen > 0) {
-    search(*w.sites().SetAddress61, "CheckAddress", AdrEditText);
-    PlaceAddressGrid();
-  } else {
-    ResetAddressTypingState();
+void CellEditors::AddressBackSpaceLookup() { typedBackSpace(4, editing::LookUp::addressCheck); }
+
+// A Backspace typed in the postal or the address editor, read at the key's
+// press: the text it will leave is prepared for the key's release and the
+// look-up follows it; in an empty editor the look-up's grid closes.
+void CellEditors::typedBackSpace(int col, editing::LookUp lookUp) {
+  const bool postal = lookUp == editing::LookUp::postal;
+  automation::ControlSite& site = postal ? *w.sites().SetPostNum41 : *w.sites().SetAddress61;
+  const QString t = editor(col)->text();
+  const QString left = t.left(t.size() - 1);
+  using editing::BackSpaced;
+  const BackSpaced what = t.isEmpty()      ? BackSpaced::wasEmpty
+                          : left.isEmpty() ? BackSpaced::emptied
+                                           : BackSpaced::left;
+  const editing::TypedBackSpaceRow& row = editing::kCellTypedBackSpace;
+  const editing::TypedBackSpace step = editing::typedBackSpace(row, lookUp, what, left);
+  if (step.resetAddress) ResetAddressTypingState();
+  if (step.hideGrid) {
+    if (row.hidesAllGrids) HideSearchGrids();
+    emptyOnBackSpace(site, t);
+    return;
   }
+  prepareText(left);
+  if (step.ask == editing::LookUp::none) return;
+  automation::Args a{Variant(step.key)};
+  site.call(editing::lookUpMethod(step.ask), a);
+  if (postal)
+    PlacePostNumGrid();
+  else
+    PlaceAddressGrid();
 }
 
 void CellEditors::ResetAddressTypingState() { addressTyping.reset(TavimoBas.AdrSearchMethod); }

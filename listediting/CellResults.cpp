@@ -16,11 +16,11 @@
 #include "lookupkit/LookUpKit.h"
 #include "platform/automation/ControlSite.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/forms/Clock.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Timer.h"
-#include "platform/forms/Clock.h"
-#include "platform/text/Cp932.h"
 #include "platform/text/CharClass.h"
+#include "platform/text/Cp932.h"
 
 namespace {
 
@@ -59,35 +59,42 @@ bool CellEditors::putResult(int col, const QString& text, bool keepsTyping) {
 
 // ---- Kana entry with single-kanji insertion ------------------------------------------------------
 
+// The open cell editor as the kanji insertion types into it; from the reading
+// the name's cell of the row takes the separator and the kanji.
+class CellEditors::InsertCell : public editing::InsertBox {
+ public:
+  InsertCell(CellEditors& c, int col) : c_(c), col_(col) {}
+  editing::TextCaret text() const override {
+    forms::TextBox* e = c_.editor(col_);
+    return {e->text(), e->selStart()};
+  }
+  bool fits(const QString& text) const override { return cellfields::fits(col_, text); }
+  void put(const editing::TextCaret& next) override { c_.setEditor(col_, next.text, next.caret); }
+  void separateName() override { addToName(QString(cp932::kIdeographicSpace)); }
+  void addToName(const QString& text) override {
+    c_.putResult(2, c_.w.grid()->textMatrix(c_.CurrentRow, 2) + text);
+  }
+  void offerKanji(const QString& run, const QString& typed) override {
+    auto& picker = *c_.w.sites().InsertKanjiCtl1;
+    automation::Args a{Variant(run)};
+    picker.call(QStringLiteral("SetInsertKanji"), a);
+    picker.setLeft(float(c_.CalcInsertKanjiGridPos(typed)));
+  }
+  void hidePicker() override {
+    c_.w.sites().InsertKanjiCtl1->setProperty(QStringLiteral("GridVisible"), false);
+  }
+
+ private:
+  CellEditors& c_;
+  int col_;
+};
+
 void CellEditors::InputKanaToCell(const QString& KeyChr) {
   const int col = CurrentCol;
-  auto& picker = *w.sites().InsertKanjiCtl1;
-  auto hidePicker = [&picker] { picker.setProperty(QStringLiteral("GridVisible"), false); };
   if (servesKana(col) && isShown(col) && !KeyChr.isEmpty()) {
-    const int S = editor(col)->selStart();
-    // A run goes on while each key comes with the caret one place on from the last.
-    if (kanjiRun.follow(KanjiInsertRow == CurrentRow && KanjiInsertCol == col, S)) hidePicker();
-    const editing::KanjiKey k = kanjiRun.key({editor(col)->text(), S}, KeyChr, col == 1);
-    const int caret = int(k.typed.size());
-    if (k.space) {
-      hidePicker();
-      if (fits(col, k.text())) {
-        setEditor(col, k.text(), caret);
-        if (col == 1) {
-          putResult(2, w.grid()->textMatrix(CurrentRow, 2) + cp932::kIdeographicSpace);
-          kanjiRun.runStart = kanjiRun.lastCaret = caret;
-        }
-      }
-    } else if (k.run.isEmpty() || !fits(col, k.text())) {
-      // No kana run, or a text longer than the column takes: the key is not entered.
-      hidePicker();
-    } else {
-      automation::Args a{Variant(k.run)};
-      picker.call(QStringLiteral("SetInsertKanji"), a);
-      picker.setLeft(float(CalcInsertKanjiGridPos(k.typed)));
-      setEditor(col, k.text(), caret);
-      kanjiRun.offer(cellKey(CurrentRow, col), k);
-    }
+    InsertCell cell(*this, col);
+    kanjiRun.type(cell, cellKey(CurrentRow, col), KanjiInsertRow == CurrentRow && KanjiInsertCol == col,
+                  col == 1, KeyChr);
   }
   KanjiInsertRow = CurrentRow;
   KanjiInsertCol = int16_t(CurrentCol);
@@ -118,14 +125,13 @@ void CellEditors::kanjiGridFocus() { SetFocusActiveCell(); }
 // reads what it read then: a moved editor or a text changed since takes nothing.
 void CellEditors::kanjiPicked(const QString& kanji) {
   const int col = CurrentCol;
-  const bool valid = kanjiRun.takePick(cellKey(CurrentRow, col), editor(col)->text()) && servesKana(col) && open_;
-  if (!valid) return;
-  if (col == 1) {
-    putResult(2, w.grid()->textMatrix(CurrentRow, 2) + kanji);
-  } else {
-    const editing::TextCaret v = kanjiRun.picked(kanji);
-    if (fits(col, v.text)) setEditor(col, v.text, v.caret);
+  if (!open_ || !servesKana(col)) {
+    kanjiRun.withdraw();
+    return;
   }
+  InsertCell cell(*this, col);
+  if (kanjiRun.pick(cell, cellKey(CurrentRow, col), col == 1, kanji) == editing::KanjiRun::Pick::stale)
+    return;
   SetFocusActiveCell();
   KanjiInsertRow = 0;
   KanjiInsertCol = 0;

@@ -90,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         // characters, each classed alone ("?" to the mail's class).
         Case{"mail, an emoji", fieldRule(7), u"a", 1, u"\U0001F600", nullptr, 0},
         Case{"address, 𠮷", fieldRule(4), u"", 0, u"\U00020BB7", nullptr, 0},
-        Case{"name, a character the code page has no form for", columnRule(2), u"", 0, u"\u00e9", nullptr, 0}));
+        Case{"name, a character the code page has no form for", columnRule(2), u"", 0, u"\u00e9", nullptr,
+             0}));
 
 TEST(PostalNumberText, IsDigitsWithTheHyphenAfterTheThird) {
   for (const char* ok : {"", "1", "123", "123-", "123-4567"})
@@ -99,6 +100,25 @@ TEST(PostalNumberText, IsDigitsWithTheHyphenAfterTheThird) {
     EXPECT_FALSE(editing::isPostalNumberSoFar(bad)) << bad;
   EXPECT_TRUE(editing::isPostalNumber("100-0001"));
   EXPECT_FALSE(editing::isPostalNumber("100-000"));
+}
+
+// The one writer of the "-": in front of a fourth character, and behind a
+// third when a digit was just keyed.
+TEST(PostalNumberText, TheHyphenStandsAfterTheThird) {
+  struct Case {
+    const char* text;
+    bool afterThird;
+    const char* hyphened;
+  };
+  const Case cases[] = {{"12", true, "12"},
+                        {"123", true, "123-"},
+                        {"123", false, "123"},
+                        {"1234", false, "123-4"},
+                        {"123-4", true, "123-4"},
+                        {"1234567", false, "123-4567"},
+                        {"", true, ""}};
+  for (const Case& c : cases)
+    EXPECT_EQ(editing::withPostalHyphen(c.text, c.afterThird), c.hyphened) << c.text << " " << c.afterThird;
 }
 
 // Digits and "-" put as a whole take the shape, the caret behind as many
@@ -170,14 +190,16 @@ TEST(KeptOfChange, TheHeldCharactersUpToTheLimitOrNothing) {
   const Case cases[] = {
       // Fault: a refused character typed over a selection deleted the selection.
       {"year, all selected, a letter", fieldRule(8), u(u"2001"), 0, 4, u(u"a"), u(u"2001"), 0},
-      {"telephone, a part selected, a letter", columnRule(11), u(u"03-1111-2222"), 3, 4, u(u"a"), u(u"03-1111-2222"), 3},
+      {"telephone, a part selected, a letter", columnRule(11), u(u"03-1111-2222"), 3, 4, u(u"a"),
+       u(u"03-1111-2222"), 3},
       {"mail, a kana over a selection", fieldRule(7), u(u"ab"), 1, 1, u(u"ア"), u(u"ab"), 1},
       {"postal, a letter over a selection", fieldRule(3), u(u"107-0052"), 4, 4, u(u"x"), u(u"107-0052"), 4},
-      {"full reading, a kana over nothing", fieldRule(1), u(u"アイウエオカキクケコサシスセソタ"), 16, 0, u(u"ア"),
-       u(u"アイウエオカキクケコサシスセソタ"), 16},
+      {"full reading, a kana over nothing", fieldRule(1), u(u"アイウエオカキクケコサシスセソタ"), 16, 0,
+       u(u"ア"), u(u"アイウエオカキクケコサシスセソタ"), 16},
       // A deletion stays a deletion; held characters over a selection replace it.
       {"telephone, a cut", columnRule(11), u(u"03-1111-2222"), 3, 4, u(u""), u(u"03--2222"), 3},
-      {"telephone, digits and a letter", fieldRule(11), u(u"03-1111-2222"), 3, 4, u(u"9a9"), u(u"03-99-2222"), 5},
+      {"telephone, digits and a letter", fieldRule(11), u(u"03-1111-2222"), 3, 4, u(u"9a9"), u(u"03-99-2222"),
+       5},
       // Fault: a paste longer than the room took nothing in the list's columns.
       {"address line, a long paste", columnRule(4), u(u""), 0, 0, QString(2000, u'ア'),
        u(u"アアアアアアアアアアアアアアアアアアアアアアアア"), 24},
@@ -187,14 +209,18 @@ TEST(KeptOfChange, TheHeldCharactersUpToTheLimitOrNothing) {
       {"direct-mail flag", columnRule(14), u(u"1"), 1, 0, u(u"234"), u(u"12"), 2},
       // Fault: the postal number took nothing of a number pasted whole.
       {"postal, eight digits", fieldRule(3), u(u""), 0, 0, u(u"12345678"), u(u"123-4567"), 8},
-      {"postal, full-width digits and －", columnRule(3), u(u""), 0, 0, u(u"１０７－００５２"), u(u"107-0052"), 8},
-      {"postal, full-width after the hyphen", fieldRule(3), u(u"107-"), 4, 0, u(u"００５２９"), u(u"107-0052"), 8},
+      {"postal, full-width digits and －", columnRule(3), u(u""), 0, 0, u(u"１０７－００５２"),
+       u(u"107-0052"), 8},
+      {"postal, full-width after the hyphen", fieldRule(3), u(u"107-"), 4, 0, u(u"００５２９"),
+       u(u"107-0052"), 8},
       {"postal, a full-width hyphen", fieldRule(3), u(u"107"), 3, 0, u(u"－"), u(u"107-"), 4},
       {"year, full-width digits stay out", fieldRule(8), u(u""), 0, 0, u(u"２００１"), u(u""), 0},
       // A text already past its limit (a member file's) may be edited, never lengthened.
-      {"over the limit, a selection retyped", columnRule(13), u(u"0123456789012345"), 0, 2, u(u"abc98"), u(u"9823456789012345"), 2},
+      {"over the limit, a selection retyped", columnRule(13), u(u"0123456789012345"), 0, 2, u(u"abc98"),
+       u(u"9823456789012345"), 2},
       // Fault: the reading counted wide characters (see applyKey); a voiced kana is two.
-      {"reading, voiced kana pasted", columnRule(1), u(u""), 0, 0, u(u"ダダダダダダダダダ"), u(u"ダダダダダダダダ"), 8},
+      {"reading, voiced kana pasted", columnRule(1), u(u""), 0, 0, u(u"ダダダダダダダダダ"),
+       u(u"ダダダダダダダダ"), 8},
       {"reading, one narrow place left", fieldRule(1), u(u"ヤマダタロウアイウエオカキク"), 14, 0, u(u"ガカ"),
        u(u"ヤマダタロウアイウエオカキク"), 14},
       // Fault: each half of a surrogate pair was classed alone.

@@ -11,106 +11,6 @@ namespace {
 
 using editing::TextCaret;
 
-// Keys into one box and another: the run starts anew at a caret that did not
-// move one place on, and in another box (which hides the other's picker).
-TEST(KanjiRunTest, TheRunFollowsTheCaretAndTheBox) {
-  struct Key {
-    bool sameBox;
-    int caret;
-    int runStart;
-    bool hides;
-  };
-  const Key keys[] = {{false, 3, 3, true},  {true, 4, 3, false}, {true, 5, 3, false},
-                      {true, 2, 2, false},  {true, 3, 2, false}, {false, 4, 4, true},
-                      {true, 4, 4, false}};  // the same caret again: a new run
-  editing::KanjiRun run;
-  for (const Key& k : keys) {
-    SCOPED_TRACE(k.caret);
-    EXPECT_EQ(run.follow(k.sameBox, k.caret), k.hides);
-    EXPECT_EQ(run.runStart, k.runStart);
-    EXPECT_EQ(run.lastCaret, k.caret);
-  }
-}
-
-TEST(KanjiRunTest, TheRunIsTheTrailingKatakanaFromItsStart) {
-  struct Case {
-    const char16_t* typed;
-    int runStart;
-    const char16_t* head;
-    const char16_t* run;
-  };
-  const Case cases[] = {{u"東京都ミナト", 3, u"東京都", u"ミナト"},
-                        {u"ミナトアカ", 3, u"ミナト", u"アカ"},  // never in front of its start
-                        {u"港区1", 0, u"港区1", u""}};
-  for (const Case& c : cases) {
-    editing::KanjiRun run;
-    run.runStart = c.runStart;
-    QString head;
-    EXPECT_EQ(run.runIn(U(c.typed), head), U(c.run)) << U(c.typed).toStdString();
-    EXPECT_EQ(head, U(c.head));
-  }
-}
-
-// A pick applies only to the box and text it was offered for, once.
-TEST(KanjiRunTest, APickIsValidOnlyWhileTheTextReadsAsItDid) {
-  editing::KanjiRun run;
-  run.head = U(u"東京都");
-  run.rest = U(u"1丁目");
-  EXPECT_FALSE(run.takePick(4, U(u"東京都ミナト1丁目")));  // nothing offered
-  run.offered(4, U(u"東京都ミナト1丁目"));
-  EXPECT_FALSE(run.takePick(5, U(u"東京都ミナト1丁目")));  // another box: gone
-  run.offered(4, U(u"東京都ミナト1丁目"));
-  EXPECT_FALSE(run.takePick(4, U(u"東京都ミナ1丁目")));  // edited since
-  run.offered(4, U(u"東京都ミナト1丁目"));
-  EXPECT_TRUE(run.takePick(4, U(u"東京都ミナト1丁目")));
-  EXPECT_FALSE(run.takePick(4, U(u"東京都ミナト1丁目")));  // taken once
-  EXPECT_EQ(run.picked(U(u"港")), (TextCaret{U(u"東京都港1丁目"), 4}));
-  run.offered(4, U(u"x"));
-  run.withdraw();
-  EXPECT_FALSE(run.takePick(4, U(u"x")));
-}
-
-// A key at the caret or appended, its run from the run's start, and the pick
-// that replaces the run.
-TEST(KanjiRunTest, AKeyAtTheCaretOrAppended) {
-  struct Case {
-    const char16_t* text;
-    int caret;
-    const char16_t* key;
-    bool appended;
-    int runStart;
-    const char16_t* typed;
-    const char16_t* rest;
-    const char16_t* run;
-    const char16_t* afterPick;  // with 港 picked
-  };
-  const Case cases[] = {
-      {u"東京都1丁目", 3, u"ミ", false, 3, u"東京都ミ", u"1丁目", u"ミ", u"東京都港1丁目"},
-      {u"東京都ミナ1丁目", 5, u"ト", false, 3, u"東京都ミナト", u"1丁目", u"ミナト", u"東京都港1丁目"},
-      {u"ヤマ", 0, u"ダ", true, 0, u"ヤマダ", u"", u"ヤマダ", nullptr},  // the reading: at the end
-      {u"港区", 2, u"　", false, 2, u"港区　", u"", u"", nullptr},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(U(c.typed).toStdString());
-    editing::KanjiRun run;
-    run.runStart = c.runStart;
-    const editing::KanjiKey k = run.key({U(c.text), c.caret}, U(c.key), c.appended);
-    EXPECT_EQ(k.typed, U(c.typed));
-    EXPECT_EQ(k.rest, U(c.rest));
-    EXPECT_EQ(k.run, U(c.run));
-    EXPECT_EQ(k.space, U(c.key) == QString(QChar(0x3000)));
-    run.offer(4, k);
-    EXPECT_TRUE(run.takePick(4, k.text()));
-    if (c.afterPick) EXPECT_EQ(run.picked(U(u"港")).text, U(c.afterPick));
-  }
-}
-
-TEST(KanjiRunTest, ThePickerStandsBehindTheTextBeforeTheCaret) {
-  EXPECT_EQ(editing::pickerLeft(100, U(u"港区1-2"), 240, 180), 100 + 2 * 240 + 3 * 180);
-  EXPECT_EQ(editing::pickerLeft(0, U(u"ｱｲ"), 210, 120), 2 * 120);  // half-width kana are narrow
-  EXPECT_EQ(editing::pickerLeft(50, QString(), 210, 120), 50);
-}
-
 // The start of each search method, a pick and the kana typed after it.
 TEST(AddressTypingTest, ResetConfirmAndTyping) {
   editing::AddressTyping a;
@@ -134,8 +34,8 @@ TEST(AddressTypingTest, ResetConfirmAndTyping) {
     const char16_t* soFar;
   };
   const Key keys[] = {
-      {u"東京都キ", T::swallow, u"トウキ"},    // the prefecture's reading goes on: swallowed
-      {u"東京都ミ", T::search, u"トウキミ"},   // a kana of its own: searched
+      {u"東京都キ", T::swallow, u"トウキ"},   // the prefecture's reading goes on: swallowed
+      {u"東京都ミ", T::search, u"トウキミ"},  // a kana of its own: searched
       {u"東京都ミナ", T::search, u"トウキミミナ"},
   };
   for (const Key& k : keys) {
@@ -167,11 +67,12 @@ TEST(ReadingKeyTest, TheKeyJoinsTheHalfThatHoldsTheCaret) {
       {u"ヤマ", 1, u"キョ", u"ヤマキョ", 4, u"ヤマキョ", true},
       {u"ヤマ", 2, u"タロウ", u"ヤマタロウ", 5, u"ヤマタロウ", true},
       {u"ヤマ　ハナ", 2, u"ダ", u"ヤマダ　ハナ", 3, u"ヤマダ", true},
-      {u"ヤマ　ハナ", 1, u"コ", u"ヤマ　ハナコ", 6, u"ハナコ", false},  // inside the family half: the given half
+      {u"ヤマ　ハナ", 1, u"コ", u"ヤマ　ハナコ", 6, u"ハナコ",
+       false},  // inside the family half: the given half
       {u"ヤマ　ハナ", 4, u"コ", u"ヤマ　ハナコ", 6, u"ハナコ", false},
-      {u"ヤマダ", 3, u"　", u"ヤマダ　", 4, u"ヤマダ　", true},  // the separator is typed like a kana
+      {u"ヤマダ", 3, u"　", u"ヤマダ　", 4, u"ヤマダ　", true},      // the separator is typed like a kana
       {u"ヤマダ ハ", 5, u"ナ", u"ヤマダ　ハナ", 6, u"ハナ", false},  // an ASCII space becomes U+3000
-      {u"ヤマ", 1, u"", u"ヤマ", 1, u"ヤマ", true},                   // nothing added: the caret stays
+      {u"ヤマ", 1, u"", u"ヤマ", 1, u"ヤマ", true},                  // nothing added: the caret stays
       {u"ア　イ　ウ", 5, u"エ", nullptr, 0, u"", true},
   };
   for (const Case& c : cases) {
@@ -193,12 +94,12 @@ TEST(PostalKeyTest, DigitsAndTheHyphen) {
     bool search;
   };
   const Case cases[] = {
-      {"", u"1", "1", true},           {"10", u"7", "107-", true},  // the "-" after the third
-      {"107-", u"0", "107-0", true},   {"107-0052", u"1", nullptr, false},
-      {"107", u"-", "107-", false},    {"10", u"-", nullptr, false},
-      {"107-", u"-", nullptr, false},  {"1", u"a", nullptr, false},
-      {"1", u"丁目", nullptr, false},  {"1", u"１", nullptr, false},
-      {"123", u"4", "123-4", true},    // the "-" a Backspace took comes back
+      {"", u"1", "1", true},          {"10", u"7", "107-", true},  // the "-" after the third
+      {"107-", u"0", "107-0", true},  {"107-0052", u"1", nullptr, false},
+      {"107", u"-", "107-", false},   {"10", u"-", nullptr, false},
+      {"107-", u"-", nullptr, false}, {"1", u"a", nullptr, false},
+      {"1", u"丁目", nullptr, false}, {"1", u"１", nullptr, false},
+      {"123", u"4", "123-4", true},  // the "-" a Backspace took comes back
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " + " + U(c.key).toStdString());
@@ -226,7 +127,10 @@ TEST(BackSpaceDeleteTest, AtTheCaretOrTheLastCharacter) {
       {"caret past the end", {"ab", 9}, false, TextCaret{"a", 1}, std::nullopt},
       // A surrogate pair (a character of a member file read from UTF-8) goes
       // whole: no half of it is ever left alone.
-      {"pair before and behind", {U(u"a\U0001F600\U0001F600b"), 3}, false, TextCaret{U(u"a\U0001F600b"), 1},
+      {"pair before and behind",
+       {U(u"a\U0001F600\U0001F600b"), 3},
+       false,
+       TextCaret{U(u"a\U0001F600b"), 1},
        TextCaret{U(u"a\U0001F600b"), 3}},
       {"pair last", {U(u"1\U00020BB7"), 3}, true, TextCaret{"1", 1}, std::nullopt},
   };
@@ -255,8 +159,20 @@ TEST(BackSpaceDeleteTest, TheLookUpOfTheRowFollows) {
   const Case cases[] = {
       {"postal", editing::fieldRule(3), {"107-0052", 3}, u"107-005", LookUp::postal, u"107-005", false},
       {"postal cell, empty", editing::columnRule(3), {"", 0}, nullptr, LookUp::none, u"", true},
-      {"line 1", editing::fieldRule(4), {U(u"東京都港"), 4}, u"東京都", LookUp::addressCheck, u"東京都", false},
-      {"line 1 to its start", editing::columnRule(4), {U(u"東"), 1}, u"", LookUp::addressCheck, u"All", false},
+      {"line 1",
+       editing::fieldRule(4),
+       {U(u"東京都港"), 4},
+       u"東京都",
+       LookUp::addressCheck,
+       u"東京都",
+       false},
+      {"line 1 to its start",
+       editing::columnRule(4),
+       {U(u"東"), 1},
+       u"",
+       LookUp::addressCheck,
+       u"All",
+       false},
       {"line 2", editing::fieldRule(5), {U(u"赤坂1"), 2}, u"赤1", LookUp::addressSearch, u"赤", false},
       {"line 2 cell", editing::columnRule(5), {U(u"赤坂1"), 2}, u"赤1", LookUp::none, u"", false},
       {"line 2, empty", editing::fieldRule(5), {"", 0}, nullptr, LookUp::none, u"", true},
@@ -275,6 +191,62 @@ TEST(BackSpaceDeleteTest, TheLookUpOfTheRowFollows) {
   EXPECT_TRUE(editing::lookUpMethod(LookUp::none).isEmpty());
 }
 
+// A Backspace typed on the physical keyboard: the look-up follows the text
+// left; where the box is emptied or was empty the two windows differ by row
+// (the entry lists every prefecture and hides every grid, the list asks the
+// postal look-up with the emptied number).
+TEST(BackSpaceDeleteTest, TypedBackSpaceByTheWindowsRows) {
+  using editing::BackSpaced;
+  using editing::LookUp;
+  struct Case {
+    const char* what;
+    const editing::TypedBackSpaceRow& row;
+    LookUp lookUp;
+    BackSpaced done;
+    const char16_t* left;
+    LookUp ask;
+    const char16_t* key;
+    bool hides, resets;
+  };
+  const auto& entry = editing::kEntryTypedBackSpace;
+  const auto& cell = editing::kCellTypedBackSpace;
+  const Case cases[] = {
+      {"entry postal, left", entry, LookUp::postal, BackSpaced::left, u"107-0", LookUp::postal, u"107-0",
+       false, false},
+      {"entry postal, empty", entry, LookUp::postal, BackSpaced::wasEmpty, u"", LookUp::none, u"", true,
+       false},
+      {"entry postal, emptied", entry, LookUp::postal, BackSpaced::emptied, u"", LookUp::none, u"", true,
+       false},
+      {"cell postal, left", cell, LookUp::postal, BackSpaced::left, u"10", LookUp::postal, u"10", false,
+       false},
+      {"cell postal, emptied", cell, LookUp::postal, BackSpaced::emptied, u"", LookUp::postal, u"", false,
+       false},
+      {"cell postal, empty", cell, LookUp::postal, BackSpaced::wasEmpty, u"", LookUp::none, u"", true, false},
+      {"entry line 1, left", entry, LookUp::addressCheck, BackSpaced::left, u"東京", LookUp::addressCheck,
+       u"東京", false, false},
+      {"entry line 1, emptied", entry, LookUp::addressCheck, BackSpaced::emptied, u"", LookUp::addressCheck,
+       u"All", false, true},
+      {"entry line 1, empty", entry, LookUp::addressCheck, BackSpaced::wasEmpty, u"", LookUp::none, u"", true,
+       true},
+      {"cell line 1, left", cell, LookUp::addressCheck, BackSpaced::left, u"東", LookUp::addressCheck, u"東",
+       false, false},
+      {"cell line 1, emptied", cell, LookUp::addressCheck, BackSpaced::emptied, u"", LookUp::none, u"", false,
+       true},
+      {"cell line 1, empty", cell, LookUp::addressCheck, BackSpaced::wasEmpty, u"", LookUp::none, u"", true,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const editing::TypedBackSpace step = editing::typedBackSpace(c.row, c.lookUp, c.done, U(c.left));
+    EXPECT_EQ(step.ask, c.ask);
+    EXPECT_EQ(step.key, U(c.key));
+    EXPECT_EQ(step.hideGrid, c.hides);
+    EXPECT_EQ(step.resetAddress, c.resets);
+  }
+  EXPECT_TRUE(editing::kEntryTypedBackSpace.hidesAllGrids);
+  EXPECT_FALSE(editing::kCellTypedBackSpace.hidesAllGrids);
+}
+
 // A result that keeps typing goes only into an empty place or over the
 // previous result; other results go anywhere.
 TEST(ResultMemoryTest, AResultKeepsWhatTheUserTyped) {
@@ -286,8 +258,10 @@ TEST(ResultMemoryTest, AResultKeepsWhatTheUserTyped) {
     const char* text;
   };
   const Step steps[] = {
-      {"", true, true, "港区"},        {"港区", true, true, "新宿区"},   // over its own result
-      {"typed", true, false, "北区"},  {"typed", false, true, "北区"},  // a plain result goes anywhere
+      {"", true, true, "港区"},
+      {"港区", true, true, "新宿区"},  // over its own result
+      {"typed", true, false, "北区"},
+      {"typed", false, true, "北区"},  // a plain result goes anywhere
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.now);
@@ -312,7 +286,9 @@ TEST(DispatchKeyTest, CommandsAndRoutes) {
     void clear() override { calls << "clear"; }
     void redo() override { calls << "redo"; }
     void undo() override { calls << "undo"; }
-    void route(editing::Route r, const QString& text) override { calls << QString::number(int(r)) + ":" + text; }
+    void route(editing::Route r, const QString& text) override {
+      calls << QString::number(int(r)) + ":" + text;
+    }
   };
   using editing::InputMode;
   struct Case {
@@ -324,12 +300,20 @@ TEST(DispatchKeyTest, CommandsAndRoutes) {
   };
   const Case cases[] = {
       {editing::entryKeypadMap(), InputMode::numberPad, 4, u"BS", {"hide", "bs"}},
-      {editing::entryKeypadMap(), InputMode::numberPad, 4, u"Clear", {"clear"}},  // the keypad's Clear hides nothing
+      {editing::entryKeypadMap(),
+       InputMode::numberPad,
+       4,
+       u"Clear",
+       {"clear"}},  // the keypad's Clear hides nothing
       {editing::entryKeyboardMap(), InputMode::kana, 4, u"Clear", {"hide", "clear"}},
       {editing::listNumberPadMap(), InputMode::numberPad, 9, u"Del", {"hide", "del"}},
       {editing::listNumberPadMap(), InputMode::numberPad, 9, u"Return", {"undo"}},
       {editing::listNumberPadMap(), InputMode::numberPad, 9, u"Fwd", {"redo"}},
-      {editing::listNumberPadMap(), InputMode::numberPad, 3, u"1", {QString::number(int(editing::Route::postNum)) + ":1"}},
+      {editing::listNumberPadMap(),
+       InputMode::numberPad,
+       3,
+       u"1",
+       {QString::number(int(editing::Route::postNum)) + ":1"}},
       {editing::listNumberPadMap(), InputMode::numberPad, 3, u"", {}},
   };
   for (const Case& c : cases) {
