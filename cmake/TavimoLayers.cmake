@@ -56,6 +56,23 @@ set(TAVIMO_FOLDER_LAYERS
   cmake:none
   scripts:none)
 
+# The walls inside the windows layer. Its folders build into one library (the
+# windows call each other by name in both directions), so the build checks
+# their includes instead (cmake/CheckWindowWalls.cmake, a build step per folder
+# that runs again when a file of the folder changes): a folder may include the
+# window folders TAVIMO_WINDOW_REACH names for it ("from:to"), and the other
+# window only through its one link file (TAVIMO_WINDOW_LINKS, "file:to"). The
+# cell editing and the field editing reach no window; the look-up kit, shared
+# by both windows, reaches none.
+set(TAVIMO_WINDOW_REACH
+  entryform:lookupkit
+  memberlist:listediting
+  memberlist:lookupkit
+  listediting:lookupkit)
+set(TAVIMO_WINDOW_LINKS
+  entryform/ListLink.cpp:memberlist    # what the entry window does on the list window
+  memberlist/EntryLink.cpp:entryform)  # what the list window does on the entry window
+
 # The layer declared for the top-level folder of `folder` (a path relative to
 # the source tree), or an empty string.
 function(tavimo_layer_of folder out)
@@ -92,6 +109,36 @@ function(tavimo_sources_of layer out)
   endforeach()
   file(GLOB sources CONFIGURE_DEPENDS ${patterns})
   set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# The command that checks the includes of window folder `folder` below `tree`
+# against the walls; `stamp` (optional) is touched when they hold.
+function(tavimo_window_walls_command out tree folder stamp)
+  tavimo_folders_of(windows windows)
+  list(JOIN windows "|" windows)
+  list(JOIN TAVIMO_WINDOW_REACH "|" reach)
+  list(JOIN TAVIMO_WINDOW_LINKS "|" links)
+  set(${out} ${CMAKE_COMMAND} -DSOURCE_DIR=${tree} -DFOLDER=${folder} -DWINDOWS=${windows} -DREACH=${reach}
+      -DLINKS=${links} -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/CheckWindowWalls.cmake PARENT_SCOPE)
+endfunction()
+
+# Makes `target` (the windows' library) wait for the check of every window
+# folder's includes: a source that includes another window's header stops the
+# build before anything of the windows compiles.
+function(tavimo_check_window_walls target)
+  tavimo_folders_of(windows folders)
+  set(stamps "")
+  foreach(folder ${folders})
+    file(GLOB files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*.h)
+    set(stamp ${CMAKE_BINARY_DIR}/window-walls/${folder}.checked)
+    tavimo_window_walls_command(command ${PROJECT_SOURCE_DIR} ${folder} ${stamp})
+    add_custom_command(OUTPUT ${stamp} COMMAND ${command}
+                       DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/CheckWindowWalls.cmake
+                       COMMENT "Checking the includes of ${folder}/ against the windows' walls" VERBATIM)
+    list(APPEND stamps ${stamp})
+  endforeach()
+  add_custom_target(tavimo_window_walls DEPENDS ${stamps})
+  add_dependencies(${target} tavimo_window_walls)
 endfunction()
 
 # Fails the configuration on a top-level folder that declares no layer, and on

@@ -13,7 +13,7 @@
 #include "core/TavimoBas.h"
 #include "core/TextRoutines.h"
 #include "editing/EditHistory.h"
-#include "entryform/AdrMethodLabels.h"
+#include "lookupkit/AdrMethodLabels.h"
 #include "entryform/EntryColours.h"
 #include "entryform/ListLink.h"
 #include "entryform/Manual3Frm.h"

@@ -1,7 +1,6 @@
-#include "entryform/AdrMethodLabels.h"
+#include "lookupkit/AdrMethodLabels.h"
 
 #include "core/TavimoBas.h"
-#include "entryform/SelectPrerecFrm.h"
 #include "platform/forms/MsgBox.h"
 
 namespace adrmethod {
@@ -47,7 +46,8 @@ void apply(Labels& labels, int64_t plainBack, automation::ControlSite& address, 
   setPrefectureCaptions(labels);
 }
 
-bool choose(Labels& labels, int64_t plainBack, automation::ControlSite& address, int index) {
+bool choose(Labels& labels, int64_t plainBack, automation::ControlSite& address, int index,
+            void (*choosePrefecture)()) {
   paint(labels, index, plainBack);
   if (index < 0 || index > 3) return false;
   // Methods 3 and 4 search inside the set prefecture: with none set there is
@@ -56,7 +56,7 @@ bool choose(Labels& labels, int64_t plainBack, automation::ControlSite& address,
   if (index >= 2 &&
       (!prefectureSet() || forms::MsgBox(QString::fromUtf16(u"設定都道府県を変更しますか？"), forms::vbYesNo,
                                          QStringLiteral("Tavimo")) == forms::vbYes)) {
-    forms::window<SelectPrerecFrm>().show(forms::vbModal);
+    choosePrefecture();
     if (!prefectureSet()) {
       paint(labels, TavimoBas.AdrSearchMethod - 1, plainBack);
       return false;

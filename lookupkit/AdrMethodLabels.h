@@ -31,8 +31,10 @@ void apply(Labels& labels, int64_t plainBack, automation::ControlSite& address, 
 // The user's choice of label `index`: for 3 and 4, first asks "設定都道府県を
 // 変更しますか？" and on Yes shows the prefecture chooser; with no prefecture
 // set it shows the chooser without asking, and when that ends without one the
-// method stays as it was. True when a method was made current, which the
-// caller then passes on to the other window.
-bool choose(Labels& labels, int64_t plainBack, automation::ControlSite& address, int index);
+// method stays as it was. `choosePrefecture` shows the prefecture chooser
+// (SelectPrerecFrm, modal), each window by its own way to it. True when a
+// method was made current, which the caller then passes on to the other window.
+bool choose(Labels& labels, int64_t plainBack, automation::ControlSite& address, int index,
+            void (*choosePrefecture)());
 
 }  // namespace adrmethod

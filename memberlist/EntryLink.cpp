@@ -1,6 +1,8 @@
 #include "memberlist/EntryLink.h"
 
 #include "core/TavimoBas.h"
+#include "entryform/PrintFrm.h"
+#include "entryform/SelectPrerecFrm.h"
 #include "entryform/TavimoMainFrm.h"
 #include "platform/forms/Form.h"
 
@@ -53,5 +55,9 @@ void KeyboardsUndoOff() {
 void ApplyAdrSearchMethod(int index) {
   if (TavimoMainFrm* entry = Entry()) entry->SettingAdrSearchMethod2(int16_t(index));
 }
+
+void ChoosePrefecture() { forms::window<SelectPrerecFrm>().show(forms::vbModal); }
+
+void ShowPrintSetup() { forms::window<PrintFrm>().show(forms::vbModal); }
 
 }  // namespace entrylink

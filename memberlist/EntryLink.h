@@ -1,8 +1,10 @@
 // What the list window does on the entry window: its progress bar, file label,
 // member counter, fields and register/modify buttons, the keyboards' undo and
-// redo buttons and its address-method choice. The list window reaches the entry
-// window through these only. The entry window is always loaded while the list
-// window exists; when it is not (a list window on its own), these do nothing.
+// redo buttons and its address-method choice; and the small windows of entryform/
+// it opens, the prefecture chooser and the print set-up. The list window reaches
+// entryform/ through these only. The entry window is always loaded while the
+// list window exists; when it is not (a list window on its own), the operations
+// on it do nothing.
 #pragma once
 
 namespace entrylink {
@@ -24,5 +26,9 @@ void EnableModifyMode(int row);
 void KeyboardsUndoOff();
 // The entry window's SettingAdrSearchMethod2(index).
 void ApplyAdrSearchMethod(int index);
+// The prefecture chooser (SelectPrerecFrm), modal: DefaultPrefNo is the choice.
+void ChoosePrefecture();
+// The print set-up (PrintFrm), modal: the shared print variables are the choices.
+void ShowPrintSetup();
 
 }  // namespace entrylink

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/TavimoBas.h"
-#include "entryform/AdrMethodLabels.h"
+#include "lookupkit/AdrMethodLabels.h"
 #include "listediting/CellEditors.h"
 #include "memberlist/EntryLink.h"
 #include "memberlist/SearchNameFrm.h"

@@ -1,6 +1,6 @@
 // The address search method of the list window: four labels, mirrored into the
 // entry window.
-#include "entryform/AdrMethodLabels.h"
+#include "lookupkit/AdrMethodLabels.h"
 #include "memberlist/EntryLink.h"
 #include "memberlist/ShowListFrm.h"
 
@@ -12,7 +12,7 @@ void ShowListFrm::AdrSearchMethodLbl_Click(int Index) {
 
 void ShowListFrm::SettingAdrSearchMethod1(const Variant& Index) {
   const int index = Index.toInt16();
-  if (adrmethod::choose(AdrSearchMethodLbl, WindowColor, *SetAddress61, index))
+  if (adrmethod::choose(AdrSearchMethodLbl, WindowColor, *SetAddress61, index, entrylink::ChoosePrefecture))
     entrylink::ApplyAdrSearchMethod(index);
 }
 

@@ -7,8 +7,8 @@
 
 #include "common/Paths.h"
 #include "core/TavimoBas.h"
-#include "entryform/PrintFrm.h"
 #include "listmodel/ListPrintLayout.h"
+#include "memberlist/EntryLink.h"
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/Printer.h"
@@ -48,7 +48,7 @@ void ShowListFrm::PrintMenu_Click() {
   // The print-out holds what the user typed into a cell still open.
   CommitCellEdit();
   HideCellEditors();
-  forms::window<PrintFrm>().show(forms::vbModal);
+  entrylink::ShowPrintSetup();
   if (TavimoBas.PrintRequested != kTrue) return;
   forms::Printer& printer = forms::printer();
   printer.setOutputFile(QString());
