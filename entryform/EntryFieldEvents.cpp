@@ -1,6 +1,8 @@
 // The entry window's fields, keyboards and toggle labels connected to their
 // handlers; the field editing (EntryFields) does the work. The toggle labels
 // keep their choices here.
+#include <QGraphicsOpacityEffect>
+
 #include "entryform/EntryColours.h"
 #include "entryform/TavimoMainFrm.h"
 
@@ -18,6 +20,12 @@ void TavimoMainFrm::connectFieldEvents() {
       connect(box, &TextBox::GotFocus, this, [this, field] { fields->FieldGotFocus(field); });
   }
   DummyCmd->setTabIndex(16);
+  // The focus sink draws nothing and takes no tap: a button without a caption
+  // under the age decade looked like one that did something.
+  auto* unseen = new QGraphicsOpacityEffect(DummyCmd);
+  unseen->setOpacity(0);
+  DummyCmd->setGraphicsEffect(unseen);
+  DummyCmd->setAttribute(Qt::WA_TransparentForMouseEvents);
   connect(DummyCmd, &forms::Command3D::GotFocus, this, &TavimoMainFrm::DummyCmd_GotFocus);
   connect(FuriganaNameTxt, &TextBox::GotFocus, this, &TavimoMainFrm::FuriganaNameTxt_GotFocus);
   connect(FuriganaNameTxt, &TextBox::InputMethodCommit, this,

@@ -527,7 +527,7 @@ void TavimoMainFrm::NewMemberCmd_Click() {
   if (chk4 == 1) same << QStringLiteral("電話番号");
   if (!same.isEmpty()) {
     const QString question =
-        QStringLiteral("同じ") + same.join(u',') + QStringLiteral("があります。登録しますか？");
+        QStringLiteral("同じ") + same.join(u'、') + QStringLiteral("があります。登録しますか？");
     if (forms::MsgBox(question, forms::vbOKCancel, QStringLiteral("一覧データ")) == forms::vbCancel) return;
   }
   if (!listlink::AddNewMember(B.InputNum)) return;  // the list window has said why

@@ -42,6 +42,15 @@ QString choosePdfFile() {
   return path;
 }
 
+// The layout units from x to the right edge of the column x stands in, less a
+// margin as wide as a cell's own indent.
+double roomRightOf(double x, const QList<listprint::Column>& columns) {
+  constexpr double kMargin = 5;
+  for (const listprint::Column& c : columns)
+    if (x >= c.left && x < c.right) return std::max(0.0, c.right - x - kMargin);
+  return listprint::kFrameRight - x;
+}
+
 }  // namespace
 
 void ShowListFrm::PrintMenu_Click() {
@@ -76,6 +85,7 @@ void ShowListFrm::PrintMemberList() {
   const double above = std::max(0.0, (unitsDown - kLayoutHeight) / 2);
   printer.setScale(0, -above, kPageUnitsAcross, unitsDown - above);
   const double pixelsPerUnit = printer.toDeviceSize(QSizeF(1, 1)).width();
+  const QList<listprint::Column> columns = listprint::columns(PrintScale);
 
   setMousePointer(forms::vbHourglass);
   for (int p = 0; p < pages.size(); ++p) {
@@ -90,7 +100,8 @@ void ShowListFrm::PrintMemberList() {
     for (const listprint::Text& text : pages[p].texts) {
       printer.setCurrentX(text.x);
       printer.setCurrentY(text.y);
-      printer.print(text.text);
+      // A text wider than its column is fitted to it, never printed over the next.
+      printer.printFitted(text.text, roomRightOf(text.x, columns));
     }
   }
   printer.endDoc();

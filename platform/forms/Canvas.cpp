@@ -142,6 +142,12 @@ void Canvas::print(const QString& text, bool newLine) {
     painter->save();
     painter->setFont(font);
     painter->setPen(toQColor(foreColor_));
+    if (clipRight_) {
+      const double right = toDevice(QPointF(*clipRight_, 0)).x();
+      painter->setClipRect(QRectF(QPointF(at.x() - metrics.height(), at.y() - metrics.height()),
+                                  QPointF(right, at.y() + metrics.height() * (lines.size() + 1))),
+                           Qt::IntersectClip);
+    }
     QPointF line = at;
     for (const QString& part : lines) {
       painter->drawText(QPointF(line.x(), line.y() + metrics.ascent()), part);
@@ -161,6 +167,19 @@ void Canvas::print(const QString& text, bool newLine) {
     currentX_ = next.x();
     currentY_ = next.y();
   }
+}
+
+void Canvas::printFitted(const QString& text, double width, double smallest) {
+  if (width <= 0) return;
+  const double size = fontSize_;
+  const double wide = textWidth(text);
+  if (wide > width) setFontSize(std::max(size * smallest, size * width / wide));
+  // Step down until it fits: the face's widths do not scale exactly with its size.
+  while (textWidth(text) > width && fontSize_ * 0.95 >= size * smallest) setFontSize(fontSize_ * 0.95);
+  if (textWidth(text) > width) clipRight_ = currentX_ + width;
+  print(text, false);
+  clipRight_.reset();
+  setFontSize(size);
 }
 
 double Canvas::textWidth(const QString& text) const {

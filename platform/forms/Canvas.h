@@ -13,6 +13,7 @@
 #include <QSizeF>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class QPainter;
 class QPaintDevice;
@@ -85,6 +86,12 @@ class Canvas {
   // background. With newLine the position goes to the start of the next line
   // (CurrentX := ScaleLeft), otherwise to the end of the text.
   void print(const QString& text, bool newLine = true);
+  // Text at the current position that never reaches further right than
+  // `width` scale units: a text wider than that in the current font is printed
+  // smaller, down to `smallest` of the font's size, and what still does not fit
+  // is cut at the edge. The font size is the same afterwards; the position
+  // moves as with print(text, false).
+  void printFitted(const QString& text, double width, double smallest = 0.7);
   // Size of `text` in the current font, in scale units.
   double textWidth(const QString& text) const;
   double textHeight(const QString& text = QStringLiteral("A")) const;
@@ -116,6 +123,7 @@ class Canvas {
   double fontSize_ = 9;
   bool fontBold_ = false;
   double currentX_ = 0, currentY_ = 0;
+  std::optional<double> clipRight_;  // print() cuts its text at this x (scale units)
 };
 
 }  // namespace forms

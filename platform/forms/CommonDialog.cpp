@@ -3,6 +3,11 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QTreeView>
 
 namespace forms {
 
@@ -13,8 +18,27 @@ FileDialogResponder& fileDialogSlot() {
   return responder;
 }
 
+// The list of a file dialog with its sizes and dates in Japanese.
+class JapaneseFileColumns : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& index, int role) const override {
+    constexpr int kSizeColumn = 1, kDateColumn = 3;
+    auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+    if (!files || role != Qt::DisplayRole || (index.column() != kSizeColumn && index.column() != kDateColumn))
+      return QIdentityProxyModel::data(index, role);
+    const QModelIndex source = mapToSource(index);
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    if (index.column() == kDateColumn)
+      return japanese.toString(files->lastModified(source), QStringLiteral("yyyy/MM/dd HH:mm"));
+    if (files->isDir(source)) return QString();
+    return japanese.formattedDataSize(files->size(source), 1, QLocale::DataSizeTraditionalFormat);
+  }
+};
+
 FileDialogAnswer showQtDialog(const FileDialogRequest& request) {
   QFileDialog dialog(QApplication::activeWindow(), request.title);
+  prepareFileDialog(dialog);
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!(request.flags & cdlOFNOverwritePrompt)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -31,6 +55,19 @@ FileDialogAnswer showQtDialog(const FileDialogRequest& request) {
 }
 
 }  // namespace
+
+void prepareFileDialog(QFileDialog& dialog) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setViewMode(QFileDialog::Detail);
+  dialog.setProxyModel(new JapaneseFileColumns(&dialog));
+  if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView* header = list->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+  }
+  dialog.resize(dialog.size().expandedTo(QSize(760, 440)));
+}
 
 FileDialogResponder setFileDialogResponder(FileDialogResponder responder) {
   FileDialogResponder previous = std::move(fileDialogSlot());

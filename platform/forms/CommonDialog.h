@@ -15,6 +15,8 @@
 #include <functional>
 #include <vector>
 
+class QFileDialog;
+
 namespace forms {
 
 // Flags.
@@ -50,6 +52,11 @@ struct FileDialogAnswer {
 // The dialog's name filters, "description (patterns)": each pattern once, also
 // where the description names its patterns already ("テキスト ファイル (*.csv)").
 QStringList nameFilters(const QStringList& names, const QStringList& patterns);
+
+// The file dialog as the program shows it: its list's sizes and dates in
+// Japanese, whatever the system's locale (2026/12/15 03:04, not 15 Dec), and
+// its columns as wide as what they show.
+void prepareFileDialog(QFileDialog& dialog);
 
 using FileDialogResponder = std::function<FileDialogAnswer(const FileDialogRequest&)>;
 

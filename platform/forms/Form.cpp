@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QWindow>
 #include <unordered_map>
 
 #include "platform/forms/Control.h"
@@ -112,6 +113,8 @@ void Form::show(int mode, Form* owner) {
   }
   const bool modal = mode == vbModal;
   if (modal && !isVisible()) setWindowModality(Qt::ApplicationModal);
+  // Taken by an owner, the window may have a new native window.
+  if (isFixedFrame() && !isVisible()) withoutMinMaxButtons(*this);
   QWidget::show();
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
   activateWindow();
@@ -325,7 +328,34 @@ void Form::applyWindowFlags() {
   if (windowFlags() == flags) return;
   const bool wasVisible = isVisible();
   setWindowFlags(flags);
+  if (isFixedFrame()) withoutMinMaxButtons(*this);
   if (wasVisible) QWidget::show();
+}
+
+bool Form::isFixedFrame() const { return borderStyle_ == vbFixedDialog || borderStyle_ == vbFixedToolWindow; }
+
+namespace {
+// The dynamic property of a window that the X11 platform plugin reads as the
+// window's types (its 0x08 is the tool bar).
+constexpr char kX11WindowTypes[] = "_q_xcb_wm_window_type";
+constexpr int kX11ToolBar = 0x08;
+}  // namespace
+
+void withoutMinMaxButtons(QWidget& window) {
+  window.winId();  // the native window, which carries the types
+  QWindow* handle = window.windowHandle();
+  if (!handle) return;
+  handle->setProperty(kX11WindowTypes, kX11ToolBar);
+  // The platform reads the types when it applies the flags.
+  const Qt::WindowFlags flags = handle->flags();
+  handle->setFlags(flags | Qt::WindowTransparentForInput);
+  handle->setFlags(flags);
+}
+
+bool hasNoMinMaxButtons(const QWidget& window) {
+  const QWindow* handle = window.windowHandle();
+  return handle && handle->property(kX11WindowTypes).toInt() == kX11ToolBar &&
+         !(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 }
 
 int Form::windowState() const {

@@ -56,6 +56,16 @@ enum BorderStyle {
 // Window states.
 enum WindowState { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
 
+// Frames `window` with a title and a close button only, no minimise and
+// maximise buttons (the fixed dialog and tool-window borders, message boxes).
+// Window flags alone do not do it on every X11 window manager (openbox draws
+// both buttons for any titled window), so the window also names itself a tool
+// bar of its owner, with the utility and normal types after it for managers
+// that know no tool bars; other platforms frame it by its flags alone.
+void withoutMinMaxButtons(QWidget& window);
+// Whether withoutMinMaxButtons named the window so.
+bool hasNoMinMaxButtons(const QWidget& window);
+
 class Form : public QWidget {
   Q_OBJECT
  public:
@@ -149,6 +159,8 @@ class Form : public QWidget {
   bool runUnload(int mode);
   void becameActive();
   void applyWindowFlags();
+  // The fixed dialog and tool-window borders, which have no minimise and maximise buttons.
+  bool isFixedFrame() const;
   QMargins frameMargins() const;
   void setFixedIfNeeded();
 

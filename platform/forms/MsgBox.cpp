@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/forms/Form.h"
+
 namespace forms {
 
 namespace {
@@ -53,6 +55,7 @@ int showQtBox(const MsgBoxRequest& request) {
     if (b == defaultButton) box.setDefaultButton(button);
     if (b == vbCancel || (buttons.size() == 1 && b == vbOK)) box.setEscapeButton(button);
   }
+  withoutMinMaxButtons(box);
   box.exec();
   for (auto& [button, result] : made) {
     if (box.clickedButton() == button) return result;

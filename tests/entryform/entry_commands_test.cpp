@@ -91,7 +91,7 @@ TEST_F(EntryCommands, DuplicatesAreNamedInTheQuestion) {
   w.NewMemberCmd->click();
   ASSERT_EQ(msg().asked().size(), 2u);
   EXPECT_EQ(msg().asked()[1].prompt,
-            QString::fromUtf16(u"同じフリガナ名,電話番号があります。登録しますか？"));
+            QString::fromUtf16(u"同じフリガナ名、電話番号があります。登録しますか？"));
   EXPECT_EQ(TavimoBas.InputNum.toInt16(), 3);
   EXPECT_EQ(cell(2, 2), QString::fromUtf16(u"田中華子"));
 }

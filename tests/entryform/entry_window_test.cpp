@@ -172,6 +172,21 @@ TEST_F(EntryStartUp, EnlargedWindowKeepsEveryTextClearOfItsNeighbours) {
   }
 }
 
+// The focus sink behind the sixteen boxes (under the age decade) shows nothing
+// and takes no tap; Tab still passes through it to the reading.
+TEST_F(EntryStartUp, TheFocusSinkShowsNothing) {
+  TavimoMainFrm& w = openEntry();
+  ASSERT_TRUE(w.DummyCmd->isVisible());
+  const QImage shot = w.grab().toImage();
+  const QRect sink = w.DummyCmd->geometry();
+  const QColor back = shot.pixelColor(sink.left() - 2, sink.center().y());
+  for (int y = sink.top(); y <= sink.bottom(); ++y)
+    for (int x = sink.left(); x <= sink.right(); ++x) ASSERT_EQ(shot.pixelColor(x, y), back) << x << "," << y;
+  EXPECT_NE(w.childAt(sink.center()), w.DummyCmd);
+  w.DummyCmd->setFocus();
+  EXPECT_EQ(QApplication::focusWidget(), w.FuriganaNameTxt);
+}
+
 TEST_F(EntryStartUp, ReadingBoxHasTheFocusAfterStartUp) {
   TavimoMainFrm& w = openEntry();
   EXPECT_EQ(QApplication::focusWidget(), w.FuriganaNameTxt);

@@ -53,7 +53,7 @@ TEST_F(Registration, FromTheEntryWindowIntoTheGridAndTheFile) {
   msg().answer(forms::vbCancel);
   entry.NewMemberCmd_Click();
   ASSERT_EQ(msg().asked().size(), 1u);
-  EXPECT_EQ(msg().asked()[0].prompt, U(u"同じフリガナ名,漢字名,電話番号があります。登録しますか？"));
+  EXPECT_EQ(msg().asked()[0].prompt, U(u"同じフリガナ名、漢字名、電話番号があります。登録しますか？"));
   EXPECT_EQ(msg().asked()[0].title, U(u"一覧データ"));
   EXPECT_EQ(TavimoBas.InputNum.toInt32(), 3);
   EXPECT_TRUE(list.MemberGrid->textMatrix(3, 1).isEmpty());

@@ -9,6 +9,17 @@ namespace {
 using SortWindowTest = ListOpsTest;
 using FindWindowTest = ListOpsTest;
 
+// The sort and find windows: fixed tool-window borders, without minimise and
+// maximise buttons.
+TEST_F(SortWindowTest, TheToolWindowsHaveNoMinimiseOrMaximiseButton) {
+  openFive();
+  list->SortCmd->click();
+  EXPECT_TRUE(forms::hasNoMinMaxButtons(forms::window<SortFrm>()));
+  forms::unloadWindow<SortFrm>();
+  list->SearchCmd->click();
+  EXPECT_TRUE(forms::hasNoMinMaxButtons(forms::window<SearchNameFrm>()));
+}
+
 TEST_F(SortWindowTest, OpensAboveTheFindButtonAndKeepsTheFindButtonOffWhileOpen) {
   openFive();
   list->SortCmd->click();

@@ -123,6 +123,36 @@ TEST_F(PictureTest, PrintPutsTheTextsTopLeftCornerAtTheCurrentPosition) {
   EXPECT_NEAR(pad->currentY(), 40 + h, 0.01);
 }
 
+// A text fitted to a width never inks past it: a little too wide, it is
+// printed smaller; far too wide, smaller and cut at the edge. A text that fits
+// is printed as print() prints it.
+TEST_F(PictureTest, AFittedTextStaysWithinItsWidth) {
+  pad->setScale(0, 0, 200, 100);
+  pad->setFontSize(12);
+  pad->setForeColor(0x000000);
+  auto inkRight = [&](int top, int bottom) {
+    int right = -1;
+    for (int y = top; y < bottom; ++y)
+      for (int x = 0; x < 200; ++x)
+        if (at(x, y) != forms::toQColor(kPad)) right = std::max(right, x);
+    return right;
+  };
+  const QString name = QString::fromUtf8("勅使河原　美智子");
+  const double wide = pad->textWidth(name);
+  struct Case {
+    double width;
+    int top;
+  } cases[] = {{wide * 0.85, 0}, {wide * 0.4, 35}, {wide + 10, 70}};
+  for (const Case& c : cases) {
+    pad->setCurrentX(10);
+    pad->setCurrentY(c.top);
+    pad->printFitted(name, c.width);
+    EXPECT_LE(inkRight(c.top, c.top + 30), 10 + c.width) << c.width;
+    EXPECT_GT(inkRight(c.top, c.top + 30), 10 + c.width * 0.6) << c.width;  // not shrunk to nothing
+    EXPECT_EQ(pad->fontSize(), 12);
+  }
+}
+
 TEST_F(PictureTest, ScaleModePixelsAndBackToTwips) {
   pad->setScale(0, -30, 1400, 570);
   pad->setScaleMode(forms::vbPixels);

@@ -1,10 +1,22 @@
 // Message boxes, file dialogs, timers, waiting and menus.
 #include <gtest/gtest.h>
 
+#include <QAbstractProxyModel>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 
 #include "QtPrint.h"
 #include "platform/forms/Clock.h"
@@ -41,6 +53,56 @@ TEST(MsgBoxTest, ButtonSetsOfEachStyle) {
   };
   for (auto& [style, buttons] : cases) EXPECT_EQ(forms::msgBoxButtons(style), buttons) << style;
   EXPECT_EQ(forms::msgBoxDefaultButton(forms::vbYesNo + forms::vbDefaultButton2), forms::vbNo);
+}
+
+// A message box has a title and a close button, no minimise or maximise button.
+TEST(MsgBoxTest, TheBoxHasNoMinimiseOrMaximiseButton) {
+  bool framed = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    framed = forms::hasNoMinMaxButtons(*box);
+    box->reject();
+  });
+  EXPECT_EQ(forms::MsgBox(QString::fromUtf8("削除しますか？"), forms::vbOKOnly, "Tavimo"), forms::vbOK);
+  EXPECT_TRUE(framed);
+  // The fixed borders of the windows likewise; the sizable one keeps its buttons.
+  for (int border : {forms::vbFixedDialog, forms::vbFixedToolWindow, forms::vbSizable}) {
+    forms::Form form;
+    form.setBorderStyle(border);
+    EXPECT_EQ(forms::hasNoMinMaxButtons(form), border != forms::vbSizable) << border;
+  }
+}
+
+// The file dialog's list in Japanese whatever the system's locale: its dates as
+// 2026/12/15 03:04, its columns as wide as what they show.
+TEST(CommonDialogTest, TheDialogsListIsInJapanese) {
+  QTemporaryDir dir;
+  QFile member(dir.filePath("members.csv"));
+  ASSERT_TRUE(member.open(QIODevice::WriteOnly));
+  member.write(QByteArray(1500, 'x'));
+  member.close();
+  const QDateTime modified = QFileInfo(member).lastModified();
+  QFileDialog dialog;
+  forms::prepareFileDialog(dialog);
+  dialog.setDirectory(dir.path());
+  QAbstractItemModel* list = dialog.proxyModel();
+  ASSERT_NE(list, nullptr);
+  auto* files = qobject_cast<QFileSystemModel*>(dialog.proxyModel()->sourceModel());
+  ASSERT_NE(files, nullptr);
+  QModelIndex row;
+  for (int i = 0; i < 200 && !row.isValid(); ++i) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    row = dialog.proxyModel()->mapFromSource(files->index(dir.filePath("members.csv")));
+  }
+  ASSERT_TRUE(row.isValid());
+  EXPECT_EQ(list->index(row.row(), 3, row.parent()).data().toString(),
+            modified.toString(QStringLiteral("yyyy/MM/dd HH:mm")));
+  EXPECT_EQ(list->index(row.row(), 1, row.parent()).data().toString(),
+            QLocale(QLocale::Japanese).formattedDataSize(1500, 1, QLocale::DataSizeTraditionalFormat));
+  auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  ASSERT_NE(view, nullptr);
+  for (int c = 1; c <= 3; ++c) EXPECT_EQ(view->header()->sectionResizeMode(c), QHeaderView::ResizeToContents);
 }
 
 TEST(CommonDialogTest, TheRequestCarriesTheFilterAndTheAnswerSetsTheFileName) {
