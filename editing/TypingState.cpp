@@ -129,16 +129,6 @@ BackSpaceStep backSpaceIn(const TextCaret& now, const CharRule& rule) {
   return step;
 }
 
-QString lookUpMethod(LookUp ask) {
-  switch (ask) {
-    case LookUp::postal: return QStringLiteral("SetPostNum");
-    case LookUp::addressCheck: return QStringLiteral("CheckAddress");
-    case LookUp::addressSearch: return QStringLiteral("SearchAddress");
-    case LookUp::none: break;
-  }
-  return {};
-}
-
 TypedBackSpace typedBackSpace(const TypedBackSpaceRow& row, LookUp lookUp, BackSpaced what,
                               const QString& left) {
   TypedBackSpace step;

@@ -97,9 +97,6 @@ struct BackSpaceStep {
   bool hideGrid = false;
 };
 BackSpaceStep backSpaceIn(const TextCaret& now, const CharRule& rule);
-// The look-up control's method that a step asks ("SetPostNum", "CheckAddress",
-// "SearchAddress"); empty for none.
-QString lookUpMethod(LookUp ask);
 
 // A Backspace typed on the physical keyboard into a box whose look-up follows
 // typing (the postal number, address line 1): the box's text after it, and

@@ -11,9 +11,7 @@
 #include "editing/Tables.h"
 #include "entryform/EntryHost.h"
 #include "lookupkit/LookUpKit.h"
-#include "platform/automation/ControlSite.h"
 #include "platform/forms/Controls.h"
-#include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Events.h"
 #include "platform/text/CharClass.h"
 
@@ -23,38 +21,14 @@ constexpr int64_t kBoxWhite = 0xFFFFFF;
 constexpr int64_t kBoxActive = 0x97FFFF;
 
 using edithistory::fieldHistory;
+using lookupkit::Grid;
 
 }  // namespace
 
-EntryFields::EntryFields(EntryHost& window) : w_(window), gridFront_(window.hostWidget()) {}
+EntryFields::EntryFields(EntryHost& window) : w_(window) {}
 
 forms::TextBox* EntryFields::box(int field) const {
   return field >= 1 && field <= 16 ? w_.entryBoxes()[size_t(field - 1)] : nullptr;
-}
-
-void EntryFields::bindLookUps() {
-  w_.kit()->bind(*this);
-  for (automation::ControlSite* site :
-       {w_.sites().SetKanjiName1, w_.sites().SetPostNum41, w_.sites().SetAddress61, w_.sites().InsertKanjiCtl1}) {
-    QWidget* control = site->control();
-    if (!control) continue;
-    for (auto* grid : control->findChildren<flexgrid::FlexGrid*>()) grid->installEventFilter(&gridFront_);
-  }
-}
-
-bool EntryFields::GridFront::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
-    // The grid's look-up as a child of the window.
-    auto* control = qobject_cast<QWidget*>(watched);
-    while (control && control->parentWidget() != window_) control = control->parentWidget();
-    if (control) {
-      if (event->type() == QEvent::Show)
-        control->raise();
-      else
-        control->lower();
-    }
-  }
-  return false;
 }
 
 // ---- the boxes' rules -------------------------------------------------------
@@ -81,9 +55,9 @@ void EntryFields::FieldChange(int field) {
   const editing::TextChange change = editing::changeBetween(before, now);
   editing::TextCaret next = editing::keptOfChange(before, now, rule);
   // A postal number keeps its shape; a month or a day its range.
-  const bool taken = !change.put.contains(u',') && rule.range.holds(next.text) &&
-                     (!rule.postalShape || !editing::isPostalNumberSoFar(before) ||
-                      editing::isPostalNumberSoFar(next.text));
+  const bool taken =
+      !change.put.contains(u',') && rule.range.holds(next.text) &&
+      (!rule.postalShape || !editing::isPostalNumberSoFar(before) || editing::isPostalNumberSoFar(next.text));
   if (!taken) next = {before, int(change.head.size())};
   if (next.text == now)
     accepted_[size_t(field)] = now;
@@ -141,7 +115,7 @@ void EntryFields::SetActiveText() {
     const int field = pendingCalendar_;
     pendingCalendar_ = 0;
     if (TavimoBas.ActiveTextNo == field)
-      showCalendar(field == FieldRegYear ? w_.kit()->joinCalendar() : w_.kit()->birthCalendar());
+      showCalendar(field == FieldRegYear ? lookupkit::Calendar::join : lookupkit::Calendar::birth);
   }
 }
 
@@ -151,23 +125,23 @@ void EntryFields::focusBox(int field) {
   if (forms::TextBox* b = box(field)) b->setFocus();
 }
 
-void EntryFields::HideSearchGrids() { w_.kit()->hideAll(); }
+void EntryFields::HideSearchGrids() { w_.lookUps().hideAll(); }
 
 void EntryFields::DummyCmd_GotFocus() { box(FieldReading)->setFocus(); }
 
 void EntryFields::MailAddressTxt_Click() {
-  if (w_.keyboard()->getProperty(QStringLiteral("DisplayKeyType")).toInt16() == 2) return;
+  if (w_.displayKeyType() == 2) return;
   w_.ABCKeyLbl_Click();
 }
 
-void EntryFields::hidePicker() { w_.sites().InsertKanjiCtl1->setProperty(QStringLiteral("GridVisible"), false); }
+void EntryFields::hidePicker() { w_.lookUps().showGrid(Grid::picker, false); }
 
 void EntryFields::hideNameGrids() {
   hidePicker();
-  w_.sites().SetKanjiName1->setProperty(QStringLiteral("GridVisible"), false);
+  w_.lookUps().showGrid(Grid::name, false);
 }
 
-void EntryFields::namePull() { w_.sites().SetKanjiName1->setProperty(QStringLiteral("GridVisible"), false); }
+void EntryFields::namePull() { w_.lookUps().showGrid(Grid::name, false); }
 
 // ---- the field history -----------------------------------------------------------
 
@@ -203,27 +177,17 @@ void EntryFields::SetFieldText(int FieldNo, const QString& Text, int Caret) { pu
 // Both keyboards offer undo exactly while there is an entry to take, and redo
 // while an undo can be taken back.
 void EntryFields::undoKeysFollowHistory() {
-  const Variant undo(fieldHistory().canUndo()), redo(fieldHistory().canRedo());
-  for (automation::ControlSite* k : {w_.keyboard(), w_.keypad()}) {
-    k->setProperty(QStringLiteral("EnableReturnCmd"), undo);
-    k->setProperty(QStringLiteral("EnableFowordCmd"), redo);
-  }
+  w_.setUndoKeys(fieldHistory().canUndo(), fieldHistory().canRedo());
 }
 
 // ---- the keyboards -----------------------------------------------------------------
 
-bool EntryFields::insertMode() const {
-  return w_.keyboard()->getProperty(QStringLiteral("InsertMode")).toBool();
-}
+bool EntryFields::insertMode() const { return w_.insertMode(); }
 
-bool EntryFields::kataKanaInput() const {
-  return w_.keyboard()->getProperty(QStringLiteral("KataKanaInput")).toBool();
-}
+bool EntryFields::kataKanaInput() const { return w_.kataKanaInput(); }
 
 editing::InputMode EntryFields::keyboardMode() const {
-  return editing::letterPadMode(insertMode(),
-                                w_.keyboard()->getProperty(QStringLiteral("DisplayKeyType")).toInt16(),
-                                kataKanaInput());
+  return editing::letterPadMode(insertMode(), w_.displayKeyType(), kataKanaInput());
 }
 
 void EntryFields::KeyBottonOCX1_OutputChr(const QString& KeyChr) {
@@ -258,17 +222,17 @@ void EntryFields::InputKanaChr(const QString& KeyChr) {
 }
 
 void EntryFields::InputKatakanaChr(const QString& KeyChr) {
-  route(editing::readKey(editing::entryKeyboardMap(), editing::InputMode::katakana,
-                             TavimoBas.ActiveTextNo, KeyChr)
-                .route,
-            KeyChr);
+  route(editing::readKey(editing::entryKeyboardMap(), editing::InputMode::katakana, TavimoBas.ActiveTextNo,
+                         KeyChr)
+            .route,
+        KeyChr);
 }
 
 void EntryFields::InputABCChr(const QString& KeyChr) {
-  route(editing::readKey(editing::entryKeyboardMap(), editing::InputMode::alphabet,
-                             TavimoBas.ActiveTextNo, KeyChr)
-                .route,
-            KeyChr);
+  route(editing::readKey(editing::entryKeyboardMap(), editing::InputMode::alphabet, TavimoBas.ActiveTextNo,
+                         KeyChr)
+            .route,
+        KeyChr);
 }
 
 void EntryFields::route(editing::Route route, const QString& text) {
@@ -304,20 +268,20 @@ void EntryFields::ClearActiveText() {
     const QString old = b->text();
     putText(n, QString(), 0);
     b->setFocus();
-    if (n == FieldAddress2) w_.sites().SetAddress61->setProperty(QStringLiteral("GridVisible"), false);
+    if (n == FieldAddress2) w_.lookUps().showGrid(Grid::address, false);
     RecordBeforeData(n, old, QString(), 0);
     if (n == FieldReading || n == FieldName) {
-      w_.sites().SetKanjiName1->setProperty(QStringLiteral("GridVisible"), false);
+      w_.lookUps().showGrid(Grid::name, false);
     } else if (n == FieldPostNum) {
-      w_.sites().SetPostNum41->setProperty(QStringLiteral("GridVisible"), false);
+      w_.lookUps().showGrid(Grid::postal, false);
     } else if (n == FieldAddress1) {
-      w_.sites().SetAddress61->setProperty(QStringLiteral("GridVisible"), false);
+      w_.lookUps().showGrid(Grid::address, false);
       TavimoBas.FixedLen = 0;
       resetAddressTyping();
     }
   }
-  w_.sites().Calender41OCX1->setVisible(false);
-  w_.sites().Calender41OCX2->setVisible(false);
+  w_.lookUps().hideCalendar(lookupkit::Calendar::birth);
+  w_.lookUps().hideCalendar(lookupkit::Calendar::join);
   hidePicker();
 }
 
@@ -337,12 +301,8 @@ void EntryFields::BackSpaceText() {
       putText(n, step.after->text, step.after->caret);
       RecordBeforeData(n, t, step.after->text, int(t.size()));
     }
-    using editing::LookUp;
-    automation::ControlSite* lookUp = editing::fieldRule(n).afterBackSpace == LookUp::postal
-                                          ? w_.sites().SetPostNum41
-                                          : w_.sites().SetAddress61;
-    if (step.ask != LookUp::none) lookUp->call(editing::lookUpMethod(step.ask), automation::Args{Variant(step.key)});
-    if (step.hideGrid) lookUp->setProperty(QStringLiteral("GridVisible"), false);
+    w_.lookUps().ask(step.ask, step.key);
+    if (step.hideGrid) w_.lookUps().showGrid(lookupkit::gridOf(editing::fieldRule(n).afterBackSpace), false);
   }
   hidePicker();
 }
@@ -367,7 +327,7 @@ void EntryFields::backSpaceReading() {
   };
 
   if (c == 0) {
-    w_.sites().SetKanjiName1->setProperty(QStringLiteral("GridVisible"), false);
+    w_.lookUps().showGrid(Grid::name, false);
   } else if (s == 0 || (s == 1 && F1.isEmpty())) {
     const QString next = c == nR ? R.left(c - 1) : R.left(c - 1) + R.mid(c);
     if (next.isEmpty()) {

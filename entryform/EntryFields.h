@@ -11,7 +11,6 @@
 // user typed in a place a look-up fills too is kept there.
 #pragma once
 
-#include <QObject>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -24,9 +23,6 @@
 
 class EntryHost;
 
-namespace automation {
-class ControlSite;
-}
 namespace forms {
 class TextBox;
 }
@@ -37,11 +33,6 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget {
 
   // The box of field 1-16, or null.
   forms::TextBox* box(int field) const;
-  // Binds the look-ups' events here (at the window's load). A look-up comes in
-  // front of the boxes (made after it) while its pick grid shows, and goes
-  // behind them again when the grid hides, so that it never takes a click
-  // meant for a box.
-  void bindLookUps();
   // ---- the boxes and the active field ------------------------------------
   // FuriganaNameTxt_Change ... BarthDayTxt_Change: the box's rule on a change
   // that the user made (typing, pasting, an input method). Of what was put in,
@@ -211,7 +202,7 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget {
   // the user typed nothing of their own.
   void applyWrite(const lookupkit::Write& write);
   void undoKeysFollowHistory();
-  void showCalendar(automation::ControlSite& calendar);
+  void showCalendar(lookupkit::Calendar calendar);
   void offerKanjiBeforeCaret(int field);
   void hidePicker();
   void hideNameGrids();
@@ -220,18 +211,7 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget {
   void backSpaceReading();
   void followTypedBackSpace(editing::LookUp lookUp, editing::BackSpaced what, const QString& left);
 
-  // Brings a look-up in front while its pick grid shows (an event filter on the grids).
-  class GridFront : public QObject {
-   public:
-    explicit GridFront(QWidget* window) : window_(window) {}
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-   private:
-    QWidget* window_;
-  };
-
   EntryHost& w_;
-  GridFront gridFront_;
   // What each box held after its last accepted change.
   std::array<QString, 17> accepted_{};
   // What the look-ups' results wrote into each field.

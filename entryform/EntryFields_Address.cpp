@@ -8,11 +8,12 @@
 #include "entryform/EntryFields.h"
 #include "entryform/EntryHost.h"
 #include "lookupkit/LookUpKit.h"
-#include "platform/automation/ControlSite.h"
 #include "platform/forms/Controls.h"
 #include "platform/text/CharClass.h"
 
 namespace {
+
+using lookupkit::Grid;
 
 bool isDigitText(const QString& text) { return text.size() == 1 && text[0] >= u'0' && text[0] <= u'9'; }
 
@@ -38,12 +39,9 @@ void EntryFields::followTypedBackSpace(editing::LookUp lookUp, editing::BackSpac
                                        const QString& left) {
   const editing::TypedBackSpaceRow& row = editing::kEntryTypedBackSpace;
   const editing::TypedBackSpace step = editing::typedBackSpace(row, lookUp, what, left);
-  automation::ControlSite* site =
-      lookUp == editing::LookUp::postal ? w_.sites().SetPostNum41 : w_.sites().SetAddress61;
-  if (step.ask != editing::LookUp::none)
-    site->call(editing::lookUpMethod(step.ask), automation::Args{Variant(step.key)});
+  w_.lookUps().ask(step.ask, step.key);
   if (step.hideGrid && row.hidesAllGrids) HideSearchGrids();
-  if (step.hideGrid && !row.hidesAllGrids) site->setProperty(QStringLiteral("GridVisible"), false);
+  if (step.hideGrid && !row.hidesAllGrids) w_.lookUps().showGrid(lookupkit::gridOf(lookUp), false);
   if (step.resetAddress) resetAddressTyping();
 }
 
@@ -56,20 +54,16 @@ void EntryFields::AddPostNumChr(const QString& KeyChr) {
   const auto step = editing::postalKey(old, KeyChr);
   if (!step || !writeField(FieldPostNum, step->text.text, step->text.caret)) return;
   RecordBeforeData(FieldPostNum, old, step->text.text, int(old.size()));
-  if (step->search)
-    w_.sites().SetPostNum41->call(QStringLiteral("SetPostNum"), automation::Args{Variant(step->text.text)});
+  if (step->search) w_.lookUps().setPostNum(step->text.text);
 }
 
 void EntryFields::PostNum1Txt_KeyDown(int KeyCode) {
-  if (KeyCode == 13)
-    w_.sites().SetPostNum41->call(QStringLiteral("SetPostNum"),
-                                  automation::Args{Variant(box(FieldPostNum)->text())});
+  if (KeyCode == 13) w_.lookUps().setPostNum(box(FieldPostNum)->text());
 }
 
 void EntryFields::PostNum1Txt_KeyUp(int KeyCode) {
   forms::TextBox* b = box(FieldPostNum);
   const QString typed = b->text();
-  auto* postal = w_.sites().SetPostNum41;
   if (KeyCode == 8) {
     followTypedBackSpace(editing::LookUp::postal,
                          typed.isEmpty() ? editing::BackSpaced::wasEmpty : editing::BackSpaced::left, typed);
@@ -82,11 +76,11 @@ void EntryFields::PostNum1Txt_KeyUp(int KeyCode) {
     }
     const int caret = int(next.size());
     RecordBeforeData(FieldPostNum, typed, next, caret);
-    postal->call(QStringLiteral("SetPostNum"), automation::Args{Variant(typed)});
+    w_.lookUps().setPostNum(typed);
   } else if (KeyCode == 27 || KeyCode == 37 || KeyCode == 39) {
-    postal->setProperty(QStringLiteral("GridVisible"), false);
+    w_.lookUps().showGrid(Grid::postal, false);
   } else if (KeyCode == 32 || KeyCode == 40) {
-    postal->call(QStringLiteral("InGridFocus"));
+    w_.lookUps().focusGrid(Grid::postal);
   }
 }
 
@@ -116,8 +110,7 @@ void EntryFields::InputAddressKanaChr(const QString& KeyChr) {
   // Written and recorded before the search, whose results may follow at once.
   if (!writeField(n, next, int(next.size()))) return;
   RecordBeforeData(n, old, next, int(old.size()));
-  if (n == FieldAddress1)
-    w_.sites().SetAddress61->call(QStringLiteral("SearchAddress"), automation::Args{Variant(next)});
+  if (n == FieldAddress1) w_.lookUps().searchAddress(next);
 }
 
 void EntryFields::Address1Txt_KeyDown(int KeyCode) {
@@ -125,16 +118,14 @@ void EntryFields::Address1Txt_KeyDown(int KeyCode) {
   if (insertMode())
     offerKanjiBeforeCaret(FieldAddress1);
   else if (!kataKanaInput())
-    w_.sites().SetAddress61->call(QStringLiteral("SearchAddress"),
-                                  automation::Args{Variant(box(FieldAddress1)->text())});
+    w_.lookUps().searchAddress(box(FieldAddress1)->text());
 }
 
 void EntryFields::Address1Txt_KeyUp(int KeyCode) {
-  auto* address = w_.sites().SetAddress61;
   const bool escape = KeyCode == 27 || KeyCode == 37 || KeyCode == 39;
   if (insertMode() || kataKanaInput()) {
     if (KeyCode == 8) hidePicker();
-    if (escape) address->setProperty(QStringLiteral("GridVisible"), false);
+    if (escape) w_.lookUps().showGrid(Grid::address, false);
     return;
   }
   forms::TextBox* line = box(FieldAddress1);
@@ -152,9 +143,9 @@ void EntryFields::Address1Txt_KeyUp(int KeyCode) {
     if (what == BackSpaced::emptied) AdrCheckPending = 0;
   } else if (escape) {
     hidePicker();
-    address->setProperty(QStringLiteral("GridVisible"), false);
+    w_.lookUps().showGrid(Grid::address, false);
   } else if (KeyCode == 32 || KeyCode == 40) {
-    address->call(QStringLiteral("InCityGridFocus"));
+    w_.lookUps().focusGrid(Grid::address);
   } else if (!line->keyText().isEmpty()) {
     // Romaji, completed against the reading of the part the look-up took.
     int32_t newLen = 0;
@@ -168,7 +159,7 @@ void EntryFields::Address1Txt_KeyUp(int KeyCode) {
       case editing::AddressTyping::Typed::search: break;
     }
     if (!writeField(FieldAddress1, newText, newLen)) return;
-    address->call(QStringLiteral("SearchAddress"), automation::Args{Variant(newText)});
+    w_.lookUps().searchAddress(newText);
   }
 }
 
@@ -176,7 +167,7 @@ void EntryFields::Address2Txt_KeyDown(int KeyCode) {
   const bool insert = insertMode();
   if (!insert && kataKanaInput()) return;
   if (KeyCode == 40)
-    w_.sites().InsertKanjiCtl1->call(QStringLiteral("InGridFocus"));
+    w_.lookUps().focusGrid(Grid::picker);
   else if (insert && KeyCode == 13)
     offerKanjiBeforeCaret(FieldAddress2);
 }

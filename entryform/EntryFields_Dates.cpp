@@ -11,9 +11,8 @@
 #include "entryform/EntryFields.h"
 #include "entryform/EntryHost.h"
 #include "lookupkit/LookUpKit.h"
-#include "platform/automation/ControlSite.h"
-#include "platform/forms/Controls.h"
 #include "platform/forms/Clock.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/MsgBox.h"
 
 namespace {
@@ -44,28 +43,27 @@ void splitToday(const QString& text, double& y, double& m, double& d) {
 
 }  // namespace
 
-void EntryFields::showCalendar(automation::ControlSite& calendar) {
+void EntryFields::showCalendar(lookupkit::Calendar calendar) {
   // Whole inside the window, in front of the fields and the button bar.
-  const double right = std::max(0.0, w_.innerWidth() - calendar.width());
-  const double bottom = std::max(0.0, w_.innerHeight() - calendar.height());
-  calendar.move(float(std::clamp<double>(calendar.left(), 0, right)),
-                float(std::clamp<double>(calendar.top(), 0, bottom)));
-  calendar.setVisible(true);
-  if (calendar.control()) calendar.control()->raise();
+  const QRectF at = w_.lookUps().calendarRect(calendar);
+  const double right = std::max(0.0, w_.innerWidth() - at.width());
+  const double bottom = std::max(0.0, w_.innerHeight() - at.height());
+  w_.lookUps().showCalendar(calendar, std::clamp<double>(at.left(), 0, right),
+                            std::clamp<double>(at.top(), 0, bottom), true);
 }
 
 void EntryFields::RegYearTxt_DblClick() {
   if (activating_ > 0)
     pendingCalendar_ = FieldRegYear;
   else
-    showCalendar(w_.kit()->joinCalendar());
+    showCalendar(lookupkit::Calendar::join);
 }
 
 void EntryFields::BarthYearTxt_DblClick() {
   if (activating_ > 0)
     pendingCalendar_ = FieldBirthYear;
   else
-    showCalendar(w_.kit()->birthCalendar());
+    showCalendar(lookupkit::Calendar::birth);
 }
 
 void EntryFields::birthdayMessage() {
@@ -74,7 +72,8 @@ void EntryFields::birthdayMessage() {
 
 void EntryFields::BarthDateTxt_KeyDown(int KeyCode) {
   if (KeyCode != 13) return;
-  const QString y = box(FieldBirthYear)->text(), m = box(FieldBirthMonth)->text(), d = box(FieldBirthDay)->text();
+  const QString y = box(FieldBirthYear)->text(), m = box(FieldBirthMonth)->text(),
+                d = box(FieldBirthDay)->text();
   const double Y = value::numberAtStart(y), M = value::numberAtStart(m), D = value::numberAtStart(d);
   const QDate today = forms::clock::today();
   // A birthday that exists, from 1911 up to today.
@@ -133,10 +132,10 @@ void EntryFields::Calender41OCX2_Click(const QString& pDate1) {
     if (writeField(field, parts[i], int(parts[i].size())))
       RecordBeforeData(field, old, parts[i], int(old.size()));
   }
-  w_.kit()->joinCalendar().setVisible(false);
+  w_.lookUps().hideCalendar(lookupkit::Calendar::join);
 }
 
 void EntryFields::Calender41OCX1_Click(const QString& pDate1) {
   // A day after today leaves the calendar open for another pick.
-  if (SetBirthdayAndGeneration(todayText(), pDate1)) w_.kit()->birthCalendar().setVisible(false);
+  if (SetBirthdayAndGeneration(todayText(), pDate1)) w_.lookUps().hideCalendar(lookupkit::Calendar::birth);
 }

@@ -8,7 +8,6 @@
 #include "entryform/EntryFields.h"
 #include "entryform/EntryHost.h"
 #include "lookupkit/LookUpKit.h"
-#include "platform/automation/ControlSite.h"
 #include "platform/forms/Controls.h"
 #include "platform/text/CharClass.h"
 
@@ -49,14 +48,14 @@ class EntryFields::InsertField : public editing::InsertBox {
       f_.RecordBeforeData(FieldName, old, name, int(old.size()));
   }
   void offerKanji(const QString& run, const QString& typed) override {
-    auto* picker = f_.w_.sites().InsertKanjiCtl1;
-    picker->call(QStringLiteral("SetInsertKanji"), automation::Args{Variant(run)});
+    lookupkit::LookUps& lookUps = f_.w_.lookUps();
+    lookUps.offerKanji(run);
     float left = 0, top = 0;
     f_.SetInsertKanjiGridPos(typed, left, top);
     // From the reading the kanji go to the name: the grid opens under the name box.
     if (field_ == FieldReading) top = float(f_.box(FieldName)->top() + f_.box(FieldName)->height());
-    picker->move(left, top);
-    if (keys_ && field_ == FieldAddress1) picker->setProperty(QStringLiteral("GridVisible"), true);
+    lookUps.placeGrid(lookupkit::Grid::picker, left, top);
+    if (keys_ && field_ == FieldAddress1) lookUps.showGrid(lookupkit::Grid::picker, true);
   }
   void hidePicker() override { f_.hidePicker(); }
 

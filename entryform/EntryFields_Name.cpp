@@ -9,10 +9,11 @@
 #include "entryform/EntryFields.h"
 #include "entryform/EntryHost.h"
 #include "lookupkit/LookUpKit.h"
-#include "platform/automation/ControlSite.h"
 #include "platform/forms/Controls.h"
 
 namespace {
+
+using lookupkit::Grid;
 
 const QString kSeparator(QChar(u'\u3000'));
 
@@ -38,8 +39,7 @@ void EntryFields::InputFuriganaChr(const QString& KeyChr) {
   // The kana is written and recorded first, so that an undo takes back exactly it.
   if (!writeField(FieldReading, k->text.text, k->text.caret)) return;
   RecordBeforeData(FieldReading, old, k->text.text, int(old.size()));
-  w_.sites().SetKanjiName1->call(k->family ? QStringLiteral("SearchFirstName") : QStringLiteral("SearchSecondName"),
-                                 automation::Args{Variant(k->half)});
+  w_.lookUps().searchName(k->family, k->half);
 }
 
 void EntryFields::SearchKanjiName() {
@@ -48,16 +48,16 @@ void EntryFields::SearchKanjiName() {
   const int n = SplitToFields(r->text(), kSeparator);
   const QString f = B.FieldItems[0].toString(), g = B.FieldItems[1].toString();
   if (n == 0 || (n == 1 && r->selStart() == f.size()))
-    w_.sites().SetKanjiName1->call(QStringLiteral("SearchFirstName"), automation::Args{Variant(f)});
+    w_.lookUps().searchName(true, f);
   else if (n == 1)
-    w_.sites().SetKanjiName1->call(QStringLiteral("SearchSecondName"), automation::Args{Variant(g)});
+    w_.lookUps().searchName(false, g);
 }
 
 void EntryFields::FuriganaNameTxt_KeyDown(int KeyCode) {
   if (KeyCode == 13) {
     InputFuriganaChr(QString());
   } else if (KeyCode == 32 || KeyCode == 40) {
-    (insertMode() ? w_.sites().InsertKanjiCtl1 : w_.sites().SetKanjiName1)->call(QStringLiteral("InGridFocus"));
+    w_.lookUps().focusGrid(insertMode() ? Grid::picker : Grid::name);
   }
 }
 
@@ -101,12 +101,10 @@ void EntryFields::KanjiNameTxt_KeyDown(int KeyCode) {
   const int n = SplitToFields(box(FieldName)->text(), QStringLiteral(" "));
   const QString family = B.FieldItems[0].toString(), given = B.FieldItems[1].toString();
   if (n == 0) {
-    w_.sites().SetKanjiName1->call(QStringLiteral("SearchHeadKanji"),
-                           automation::Args{Variant(int16_t(1)), Variant(family)});
+    w_.lookUps().searchHeadKanji(1, family);
     writeField(FieldName, family, int(family.size()));
   } else if (n == 1) {
-    w_.sites().SetKanjiName1->call(QStringLiteral("SearchHeadKanji"),
-                           automation::Args{Variant(int16_t(2)), Variant(given)});
+    w_.lookUps().searchHeadKanji(2, given);
     const QString name = family + kSeparator + given;
     writeField(FieldName, name, int(name.size()));
   }
@@ -118,7 +116,7 @@ void EntryFields::KanjiNameTxt_KeyUp(int KeyCode) {
   } else if (KeyCode == 32) {
     hideNameGrids();
   } else if (KeyCode == 40) {
-    (insertMode() ? w_.sites().InsertKanjiCtl1 : w_.sites().SetKanjiName1)->call(QStringLiteral("InGridFocus"));
+    w_.lookUps().focusGrid(insertMode() ? Grid::picker : Grid::name);
   }
 }
 

@@ -1,16 +1,16 @@
 // What the field editing uses of the entry window: the sixteen boxes, the
-// look-ups and calendars, both keyboards, the window's inner size the calendars
-// are kept within, and the member's choices it sets from a birthday (the age
-// decade and its half) and from a click into the mail (the alphabet keys). The
-// entry window implements it; the field editing reaches the window through
-// nothing else.
+// look-ups and calendars (by what it asks of them), the large-key keyboard's
+// switches and both keyboards' undo and redo keys, the window's inner size the
+// calendars are kept within, and the member's choices it sets from a birthday
+// (the age decade and its half) and from a click into the mail (the alphabet
+// keys). The entry window implements it; the field editing reaches the window
+// through nothing else, so that its tests may give it a small host of their own.
 #pragma once
 
 #include <array>
 
 #include "lookupkit/LookUpKit.h"
 
-class QWidget;
 namespace forms {
 class TextBox;
 }
@@ -21,12 +21,17 @@ class EntryHost {
 
   // The boxes of fields 1-16, in field order.
   virtual const std::array<forms::TextBox*, 16>& entryBoxes() const = 0;
-  virtual const lookupkit::Sites& sites() const = 0;  // the look-ups and calendars
-  virtual lookupkit::LookUpKit* kit() const = 0;      // the same, with their roles
-  virtual automation::ControlSite* keyboard() const = 0;  // KeyBottonOCX1
-  virtual automation::ControlSite* keypad() const = 0;    // QuorinOCX1
-  // The window the look-ups stand in (their grids come in front of its boxes).
-  virtual QWidget* hostWidget() = 0;
+  // The look-ups and calendars.
+  virtual lookupkit::LookUps& lookUps() = 0;
+
+  // The large-key keyboard's switches, read afresh at every key: insert mode
+  // ("漢字挿入"), katakana input, and its keys (1 kana, 2 alphabet).
+  virtual bool insertMode() const = 0;
+  virtual bool kataKanaInput() const = 0;
+  virtual int displayKeyType() const = 0;
+  // The undo (戻す) and redo (前へ) keys of both keyboards on or off.
+  virtual void setUndoKeys(bool undo, bool redo) = 0;
+
   // The window's inner width and height (twips).
   virtual double innerWidth() const = 0;
   virtual double innerHeight() const = 0;

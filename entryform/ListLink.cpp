@@ -1,7 +1,5 @@
 #include "entryform/ListLink.h"
 
-#include "core/TavimoBas.h"
-#include "editing/EditHistory.h"
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/Form.h"
 
@@ -32,15 +30,7 @@ void LoadMemberFile() {
   list().SetGridHeader();
 }
 
-void ForgetListEdits() {
-  auto& B = TavimoBas;
-  edithistory::cellHistory().clear();
-  B.DeletedRowNo.clear();
-  for (auto& row : B.DeletedRowText) row.clear();
-  list().DeletedRowCount = 0;
-  list().KanaABCQuorinOCX1->setProperty(QStringLiteral("EnableReturnCmd"), false);
-  list().KanaABCQuorinOCX1->setProperty(QStringLiteral("EnableFowordCmd"), false);
-}
+void ForgetListEdits() { list().forgetListEdits(); }
 
 void CheckStoreData(int16_t& chk1, int16_t& chk2, int16_t& chk3, int16_t& chk4) {
   list().CheckStoreData(chk1, chk2, chk3, chk4);

@@ -1,6 +1,7 @@
 #include "entryform/TavimoMainFrm.h"
 
 #include <QDir>
+#include <QEvent>
 #include <algorithm>
 #include <string_view>
 
@@ -13,15 +14,16 @@
 #include "core/TavimoBas.h"
 #include "core/TextRoutines.h"
 #include "editing/EditHistory.h"
-#include "lookupkit/AdrMethodLabels.h"
 #include "entryform/EntryColours.h"
 #include "entryform/ListLink.h"
 #include "entryform/Manual3Frm.h"
 #include "listmodel/MemberFile.h"
+#include "lookupkit/AdrMethodLabels.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Events.h"
+#include "platform/forms/Fonts.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/text/Cp932.h"
-#include "platform/forms/Fonts.h"
 
 using namespace entrycolours;
 
@@ -68,13 +70,11 @@ TavimoMainFrm::TavimoMainFrm() : CommonDialog1(this) {
 TavimoMainFrm::~TavimoMainFrm() = default;
 
 void TavimoMainFrm::createSites() {
-  lookUps =
-      std::make_unique<lookupkit::LookUpKit>(this, lookupkit::Params{12, QStringLiteral("Calender41OCX2")});
-  static_cast<lookupkit::Sites&>(*this) = *lookUps;
+  kit = std::make_unique<lookupkit::LookUpKit>(this, lookupkit::Params{12, QStringLiteral("Calender41OCX2")});
   fields = std::make_unique<EntryFields>(*this);
   KeyBottonOCX1 = std::make_unique<automation::ControlSite>(this, "Olmeda.KeyBottonOCX", "KeyBottonOCX1");
   QuorinOCX1 = std::make_unique<automation::ControlSite>(this, "Quorin.QuorinOCX", "QuorinOCX1");
-  InsertKanjiCtl1->move(4320, 6540);
+  kit->InsertKanjiCtl1->move(4320, 6540);
 }
 
 void TavimoMainFrm::buildControls() {
@@ -246,16 +246,16 @@ void TavimoMainFrm::buildControls() {
       {"FuriganaNameTxt", {FuriganaNameTxt}},
       {"KanjiNameTxt", {KanjiNameTxt}},
       {"SamaLstLbl", {SamaLstLbl}},
-      {"SetKanjiName1", {nullptr, SetKanjiName1}},
-      {"SetPostNum41", {nullptr, SetPostNum41}},
+      {"SetKanjiName1", {nullptr, kit->SetKanjiName1}},
+      {"SetPostNum41", {nullptr, kit->SetPostNum41}},
       {"PostNum1Txt", {PostNum1Txt}},
       {"Address1Txt", {Address1Txt}},
-      {"SetAddress61", {nullptr, SetAddress61}},
+      {"SetAddress61", {nullptr, kit->SetAddress61}},
       {"Address2Txt", {Address2Txt}},
       {"Address3Txt", {Address3Txt}},
       {"MailAddressTxt", {MailAddressTxt}},
       {"RegYearTxt", {RegYearTxt}},
-      {"Calender41OCX2", {nullptr, Calender41OCX2}},
+      {"Calender41OCX2", {nullptr, kit->Calender41OCX2}},
       {"Nen1Lbl", {Nen1Lbl}},
       {"RegMonthTxt", {RegMonthTxt}},
       {"Gatu1Lbl", {Gatu1Lbl}},
@@ -268,7 +268,7 @@ void TavimoMainFrm::buildControls() {
       {"FAXNumTxt", {FAXNumTxt}},
       {"DMYesNoFlm", {DMYesNoFlm}},
       {"BarthYearTxt", {BarthYearTxt}},
-      {"Calender41OCX1", {nullptr, Calender41OCX1}},
+      {"Calender41OCX1", {nullptr, kit->Calender41OCX1}},
       {"Nen2Lbl", {Nen2Lbl}},
       {"BarthMonthTxt", {BarthMonthTxt}},
       {"Gatu2Lbl", {Gatu2Lbl}},
@@ -329,8 +329,8 @@ void TavimoMainFrm::Form_Load() {
 
   paintKeyLabels(true);
 
-  lookUps->setUp();
-  fields->bindLookUps();
+  kit->setUp();
+  bindLookUps();
 
   GenerationCmb->addItem(QStringLiteral(" "));
   for (int k = 1; k <= 10; ++k) GenerationCmb->addItem(QString::number(k * 10));
@@ -423,8 +423,9 @@ void TavimoMainFrm::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
   // (window sizes, choices) were not kept and why.
   QString error;
   if (!SaveSettings(&error))
-    forms::MsgBox(QString::fromUtf16(u"設定ファイルを保存できませんでした。\n") + SettingsFilePath() + u'\n' + error,
-                  forms::vbOKOnly | forms::vbExclamation, kTitle);
+    forms::MsgBox(
+        QString::fromUtf16(u"設定ファイルを保存できませんでした。\n") + SettingsFilePath() + u'\n' + error,
+        forms::vbOKOnly | forms::vbExclamation, kTitle);
   if (endProgramHook) endProgramHook();
 }
 
@@ -501,11 +502,66 @@ void TavimoMainFrm::SetDataToTextbox() {
   for (int i = 0; i < 3; ++i) fields->showStoredText(FieldBirthYear + i, M[16 + i]);
 }
 
-void TavimoMainFrm::keyboardsUndoOff() {
-  KeyBottonOCX1->setProperty(QStringLiteral("EnableReturnCmd"), false);
-  KeyBottonOCX1->setProperty(QStringLiteral("EnableFowordCmd"), false);
-  QuorinOCX1->setProperty(QStringLiteral("EnableReturnCmd"), false);
-  QuorinOCX1->setProperty(QStringLiteral("EnableFowordCmd"), false);
+void TavimoMainFrm::keyboardsUndoOff() { setUndoKeys(false, false); }
+
+void TavimoMainFrm::setUndoKeys(bool undo, bool redo) {
+  for (automation::ControlSite* k : {KeyBottonOCX1.get(), QuorinOCX1.get()}) {
+    k->setProperty(QStringLiteral("EnableReturnCmd"), undo);
+    k->setProperty(QStringLiteral("EnableFowordCmd"), redo);
+  }
+}
+
+bool TavimoMainFrm::insertMode() const {
+  return KeyBottonOCX1->getProperty(QStringLiteral("InsertMode")).toBool();
+}
+
+bool TavimoMainFrm::kataKanaInput() const {
+  return KeyBottonOCX1->getProperty(QStringLiteral("KataKanaInput")).toBool();
+}
+
+int TavimoMainFrm::displayKeyType() const {
+  return KeyBottonOCX1->getProperty(QStringLiteral("DisplayKeyType")).toInt16();
+}
+
+namespace {
+
+// Brings a look-up in front of the boxes (made after it) while its pick grid
+// shows, and behind them again when the grid hides, so that it never takes a
+// click meant for a box (an event filter on the look-ups' grids).
+class GridFront : public QObject {
+ public:
+  explicit GridFront(QWidget* window) : QObject(window), window_(window) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+      // The grid's look-up as a child of the window.
+      auto* control = qobject_cast<QWidget*>(watched);
+      while (control && control->parentWidget() != window_) control = control->parentWidget();
+      if (control) {
+        if (event->type() == QEvent::Show)
+          control->raise();
+        else
+          control->lower();
+      }
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+};
+
+}  // namespace
+
+// The look-ups' events go to the field editing; their grids come in front while they show.
+void TavimoMainFrm::bindLookUps() {
+  kit->bind(*fields);
+  auto* front = new GridFront(this);
+  for (automation::ControlSite* site :
+       {kit->SetKanjiName1, kit->SetPostNum41, kit->SetAddress61, kit->InsertKanjiCtl1}) {
+    QWidget* control = site->control();
+    if (!control) continue;
+    for (auto* grid : control->findChildren<flexgrid::FlexGrid*>()) grid->installEventFilter(front);
+  }
 }
 
 // ---- the command buttons ---------------------------------------------------

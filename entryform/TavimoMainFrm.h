@@ -22,7 +22,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/ThreeD.h"
 
-class TavimoMainFrm : public forms::Form, public lookupkit::Sites, public EntryHost {
+class TavimoMainFrm : public forms::Form, public EntryHost {
   Q_OBJECT
  public:
   TavimoMainFrm();
@@ -102,10 +102,11 @@ class TavimoMainFrm : public forms::Form, public lookupkit::Sites, public EntryH
   forms::CommonDialog CommonDialog1;
 
   // hosted controls: the keyboards, and the look-ups and calendars of the kit
-  // (Calender41OCX2 takes the join date, Calender41OCX1 the birthday)
+  // (kit->SetKanjiName1 ...; Calender41OCX2 takes the join date,
+  // Calender41OCX1 the birthday)
   std::unique_ptr<automation::ControlSite> KeyBottonOCX1;
   std::unique_ptr<automation::ControlSite> QuorinOCX1;
-  std::unique_ptr<lookupkit::LookUpKit> lookUps;
+  std::unique_ptr<lookupkit::LookUpKit> kit;
   // The field editing of the sixteen boxes, and the look-ups' results.
   std::unique_ptr<EntryFields> fields;
 
@@ -191,11 +192,11 @@ class TavimoMainFrm : public forms::Form, public lookupkit::Sites, public EntryH
   // The sixteen entry boxes in field order (index 0 is field 1).
   const std::array<forms::TextBox*, 16>& entryBoxes() const override { return entryBoxes_; }
   // ---- EntryHost: what the field editing uses of the window ------------------
-  const lookupkit::Sites& sites() const override { return *this; }
-  lookupkit::LookUpKit* kit() const override { return lookUps.get(); }
-  automation::ControlSite* keyboard() const override { return KeyBottonOCX1.get(); }
-  automation::ControlSite* keypad() const override { return QuorinOCX1.get(); }
-  QWidget* hostWidget() override { return this; }
+  lookupkit::LookUps& lookUps() override { return *kit; }
+  bool insertMode() const override;
+  bool kataKanaInput() const override;
+  int displayKeyType() const override;
+  void setUndoKeys(bool undo, bool redo) override;
   double innerWidth() const override { return scaleWidth(); }
   double innerHeight() const override { return scaleHeight(); }
   void showAgeDecade(int listIndex) override { GenerationCmb->setListIndex(listIndex); }
@@ -225,6 +226,7 @@ class TavimoMainFrm : public forms::Form, public lookupkit::Sites, public EntryH
   // Copies the screen into MemberData elements 0-18.
   void SetTextboxToData();
   void createSites();
+  void bindLookUps();
   void paintToggle(forms::Label* label, bool highlighted, int64_t plainFore);
   // Saves the list to CurrentFileName; false (reported by the list window) when it failed.
   bool saveMemberList();

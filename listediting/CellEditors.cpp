@@ -11,17 +11,15 @@
 #include <utility>
 
 #include "core/TavimoBas.h"
-#include "editing/EditHistory.h"
 #include "editing/Tables.h"
 #include "listediting/CellHost.h"
 #include "lookupkit/LookUpKit.h"
-#include "platform/automation/ControlSite.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Controls.h"
-#include "platform/forms/Timer.h"
-#include "platform/automation/Control.h"
 
 namespace {
+
+using lookupkit::Grid;
 
 constexpr int kEnter = 13, kShift = 16, kEsc = 27, kSpace = 32, kLeft = 37, kRight = 39, kDown = 40,
               kBackSpace = 8;
@@ -56,51 +54,10 @@ class TabKeys : public QObject {
   bool& tabbed_;
 };
 
-// A hosted control of the list window takes presses only while a part of it
-// shows: the look-ups with their pick grids hidden, the single-kanji picker and
-// the keyboard with its pads hidden still stand over the grid's cells, and the
-// presses meant for those cells go through them to the grid.
-class ShownPartsTakePresses : public QObject {
- public:
-  explicit ShownPartsTakePresses(QWidget* control) : QObject(control), control_(control) {
-    control->installEventFilter(this);
-    for (QObject* child : control->children())
-      if (child->isWidgetType()) child->installEventFilter(this);
-    update();
-  }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::ChildAdded:
-        if (watched == control_) {
-          QObject* child = static_cast<QChildEvent*>(event)->child();
-          if (child->isWidgetType()) child->installEventFilter(this);
-        }
-        break;
-      case QEvent::ShowToParent:
-      case QEvent::HideToParent:
-      case QEvent::ChildRemoved: update(); break;
-      default: break;
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  void update() {
-    bool shown = false;
-    for (QObject* child : control_->children())
-      if (auto* part = qobject_cast<QWidget*>(child); part && !part->isHidden()) shown = true;
-    control_->setAttribute(Qt::WA_TransparentForMouseEvents, !shown);
-  }
-  QWidget* control_;
-};
-
 }  // namespace
 
 CellEditors::CellEditors(CellHost& window) : w(window), tabKeys_(std::make_unique<TabKeys>(tabbed_)) {
   for (auto& [index, e] : w.editors()) e->installEventFilter(tabKeys_.get());
-  for (automation::ControlSite* site :
-       {w.sites().SetKanjiName1, w.sites().SetPostNum41, w.sites().SetAddress61, w.sites().InsertKanjiCtl1, w.keyboard()})
-    if (site && site->control()) new ShownPartsTakePresses(site->control());
 }
 
 CellEditors::~CellEditors() = default;
@@ -131,11 +88,11 @@ void CellEditors::reset() {
 void CellEditors::MemberGrid_MouseDown(int Button, int, float, float) {
   TavimoBas.CellEditActive = 0;
   if (Button != flexgrid::LeftButton) return;
-  const int c = w.grid()->mouseCol();
-  const int r = w.grid()->mouseRow();
+  const int c = w.pressedCol();
+  const int r = w.pressedRow();
   CommitCellEdit();
   // Member rows only: the title row and the room beyond the last row open nothing.
-  if (c > 0 && c <= kLastEditedCol && r > 0 && r < w.grid()->rows()) placeEditor(r, c, Placing::press);
+  if (c > 0 && c <= kLastEditedCol && r > 0 && r < w.gridRows()) placeEditor(r, c, Placing::press);
 }
 
 void CellEditors::MemberGrid_Click() {
@@ -149,13 +106,11 @@ void CellEditors::MemberGrid_Click() {
 void CellEditors::startDelayedShow() {
   if (!open_) return;
   showPending_ = true;
-  w.showTimer()->setInterval(kShowDelayMs);
-  w.showTimer()->setEnabled(true);
+  w.startShowTimer(kShowDelayMs);
 }
 
 void CellEditors::Timer1_Timer() {
-  w.showTimer()->setInterval(0);
-  w.showTimer()->setEnabled(false);
+  w.stopShowTimer();
   if (!showPending_ || !open_) return;
   showPending_ = false;
   forms::TextBox* e = editor(CurrentCol);
@@ -201,19 +156,18 @@ void CellEditors::EditorStyle(int col) {
 void CellEditors::EditorRect(int row, int col) {
   forms::TextBox* e = editor(col);
   if (!e) return;
-  const flexgrid::FlexGrid& g = *w.grid();
-  e->setLeft(g.left() + g.colPos(col));
-  e->setTop(g.top() + g.rowPos(row));
-  e->setHeight(g.rowHeight(row));
-  e->setWidth(g.colWidth(col) + 60);
+  const QRectF g = w.gridRect();
+  e->setLeft(g.left() + w.colPos(col));
+  e->setTop(g.top() + w.rowPos(row));
+  e->setHeight(w.cellHeight(row));
+  e->setWidth(w.colWidth(col) + 60);
 }
 
 void CellEditors::placeEditor(int r, int c, Placing how) {
   HideSearchGrids();
   endKanjiInsertion();
   LastEnteredNameText.clear();
-  if (r != CurrentRow)
-    results_.forget();
+  if (r != CurrentRow) results_.forget();
   // Nothing may show or move the editor until the timer shows it placed.
   CellEditorShown = false;
   TavimoBas.CellEditActive = 0;
@@ -226,7 +180,7 @@ void CellEditors::placeEditor(int r, int c, Placing how) {
   scrollToShow(c, how);
   EditorRect(r, c);
   open_ = true;
-  loadedText_ = w.grid()->textMatrix(r, c);
+  loadedText_ = w.cellText(r, c);
   setEditor(c, loadedText_, 0);
   startDelayedShow();
 }
@@ -236,22 +190,22 @@ void CellEditors::placeEditor(int r, int c, Placing how) {
 // column is the first one shown), to the left until its column stands right of
 // the number column.
 void CellEditors::scrollToShow(int c, Placing how) {
-  flexgrid::FlexGrid& g = *w.grid();
+  const QRectF g = w.gridRect();
   if (how == Placing::next && c == 1) {
-    g.setLeftCol(1);
+    w.setLeftCol(1);
   } else if (how == Placing::next) {
     const double limit = g.left() + g.width() - kRightMargin;
-    double right = g.left() + g.colPos(c) + g.colWidth(c) + 60;
+    double right = g.left() + w.colPos(c) + w.colWidth(c) + 60;
     if (right <= limit) return;
-    int lc = g.leftCol();
+    int lc = w.leftCol();
     while (lc < c) {
-      right -= g.colWidth(lc);
+      right -= w.colWidth(lc);
       ++lc;
       if (right < limit) break;
     }
-    g.setLeftCol(lc);
+    w.setLeftCol(lc);
   } else if (how == Placing::prev) {
-    if (g.colPos(c) < g.colWidth(0)) g.setLeftCol(std::max(1, c));
+    if (w.colPos(c) < w.colWidth(0)) w.setLeftCol(std::max(1, c));
   }
 }
 
@@ -269,16 +223,13 @@ void CellEditors::CommitCellEdit() {
 
 void CellEditors::storeEditor(int col) {
   forms::TextBox* e = editor(col);
-  flexgrid::FlexGrid& g = *w.grid();
-  if (!e || CurrentRow < 1 || CurrentRow >= g.rows()) return;
-  const QString old = g.textMatrix(CurrentRow, col);
+  if (!e || CurrentRow < 1 || CurrentRow >= w.gridRows()) return;
+  const QString old = w.cellText(CurrentRow, col);
   const QString now = e->text();
   // An editor holding no edit of its own stores nothing: the cell may have been
   // written since it was laid over it (a member registered from the entry window).
   if (now == loadedText_ || now == old || !storable(col, old, now)) return;
-  g.setTextMatrix(CurrentRow, col, now);
-  w.RecordBeforeData2(CurrentRow, col, old);
-  w.countEdit();
+  w.storeCell(CurrentRow, col, now);
 }
 
 bool CellEditors::storable(int col, const QString& before, const QString& now) {
@@ -308,9 +259,7 @@ void CellEditors::setEditor(int col, const QString& text, int caret) {
 void CellEditors::offerUndo() {
   if (!open_) return;
   forms::TextBox* e = editor(CurrentCol);
-  const bool pending = e && e->text() != w.grid()->textMatrix(CurrentRow, CurrentCol);
-  w.setUndoEnabled(pending || edithistory::cellHistory().canUndo());
-  w.setRedoEnabled(!pending && edithistory::cellHistory().canRedo());
+  w.showUndoKeys(e && e->text() != w.cellText(CurrentRow, CurrentCol));
 }
 
 void CellEditors::HideCellEditors() {
@@ -324,9 +273,7 @@ void CellEditors::HideCellEditors() {
   showPending_ = false;
 }
 
-void CellEditors::HideSearchGrids() {
-  if (lookupkit::LookUpKit* kit = w.kit()) kit->hideAll();
-}
+void CellEditors::HideSearchGrids() { w.lookUps().hideAll(); }
 
 void CellEditors::endKanjiInsertion() {
   KanjiInsertRow = 0;
@@ -350,12 +297,12 @@ void CellEditors::MemberGrid_Scroll() {
   if (!CellEditorShown || !open_) return;
   forms::TextBox* e = editor(CurrentCol);
   if (!e) return;
-  const flexgrid::FlexGrid& g = *w.grid();
-  const double x = g.left() + g.colPos(CurrentCol);
-  const double y = g.top() + g.rowPos(CurrentRow);
+  const QRectF g = w.gridRect();
+  const double x = g.left() + w.colPos(CurrentCol);
+  const double y = g.top() + w.rowPos(CurrentRow);
   const double right = g.left() + g.width();
   const double bottom = g.top() + g.height() - kBottomMargin;
-  if (CurrentRow >= g.topRow() && CurrentCol >= g.leftCol() && x + e->width() < right &&
+  if (CurrentRow >= w.topRow() && CurrentCol >= w.leftCol() && x + e->width() < right &&
       y + e->height() < bottom) {
     e->setLeft(x);
     e->setTop(y);
@@ -371,10 +318,9 @@ void CellEditors::MemberGrid_Scroll() {
 // ---- Editor events -------------------------------------------------------------------------
 
 void CellEditors::InpuTxt_Click(int Index) {
-  const flexgrid::FlexGrid& g = *w.grid();
   if (isShown(Index) && (Index == 8 || Index == 17)) {
-    const double cp = g.colPos(CurrentCol), rp = g.rowPos(CurrentRow), gt = g.top(),
-                 rh = g.rowHeight(CurrentRow);
+    const double cp = w.colPos(CurrentCol), rp = w.rowPos(CurrentRow), gt = w.gridRect().top(),
+                 rh = w.cellHeight(CurrentRow);
     if (Index == 8)
       PlaceRegCalendar(cp, rp, gt, rh);
     else
@@ -477,19 +423,14 @@ void CellEditors::InpuTxt_KeyUp(int Index, int KeyCode, int) {
     case kEsc:
     case kLeft:
     case kRight:
-      for (auto* s : {w.sites().SetKanjiName1, w.sites().SetPostNum41, w.sites().SetAddress61, w.sites().InsertKanjiCtl1})
-        s->setProperty(QStringLiteral("GridVisible"), false);
+      for (Grid g : {Grid::name, Grid::postal, Grid::address, Grid::picker}) w.lookUps().showGrid(g, false);
       return;
     case kSpace:
     case kDown: {
-      auto shown = [](automation::ControlSite* s) {
-        return s->getProperty(QStringLiteral("GridVisible")).toBool();
-      };
-      if ((Index == 1 || Index == 2) && shown(w.sites().SetKanjiName1))
-        w.sites().SetKanjiName1->call(QStringLiteral("InGridFocus"));
-      if (Index == 3 && shown(w.sites().SetPostNum41)) w.sites().SetPostNum41->call(QStringLiteral("InGridFocus"));
-      if (Index == 4 && B.AddressAutoInput == 1 && shown(w.sites().SetAddress61))
-        w.sites().SetAddress61->call(QStringLiteral("InCityGridFocus"));
+      lookupkit::LookUps& l = w.lookUps();
+      if ((Index == 1 || Index == 2) && l.gridShown(Grid::name)) l.focusGrid(Grid::name);
+      if (Index == 3 && l.gridShown(Grid::postal)) l.focusGrid(Grid::postal);
+      if (Index == 4 && B.AddressAutoInput == 1 && l.gridShown(Grid::address)) l.focusGrid(Grid::address);
       TavimoBas.CellEditActive = 0;
       return;
     }
@@ -518,7 +459,7 @@ void CellEditors::InpuTxt_LostFocus(int Index) {
   const bool byTab = std::exchange(tabbed_, false);
   if (TavimoBas.CellEditActive != 1) return;
   QMetaObject::invokeMethod(
-      w.grid(), [this, Index, byTab] { leaveEditor(Index, byTab); }, Qt::QueuedConnection);
+      tabKeys_.get(), [this, Index, byTab] { leaveEditor(Index, byTab); }, Qt::QueuedConnection);
 }
 
 void CellEditors::leaveEditor(int Index, bool byTab) {
@@ -526,21 +467,10 @@ void CellEditors::leaveEditor(int Index, bool byTab) {
   if (editor(Index)->hasFocus()) return;  // the focus came back: the editor was not left
   // The focus taken by the keyboard, a look-up, the picker or a calendar (a
   // touch on them brings no pointer movement first) is not a move; Tab is.
-  if (!byTab && focusInHostedControl()) return;
+  if (!byTab && w.focusInHostedControl()) return;
   const int direction = TavimoBas.ShiftKeySts.toInt16();
   if (direction == 1) MoveCellEditorNext(Index);
   if (direction == 2) MoveCellEditorPrev(Index);
-}
-
-bool CellEditors::focusInHostedControl() const {
-  const QWidget* focus = QApplication::focusWidget();
-  if (!focus) return false;
-  for (automation::ControlSite* site : {w.sites().SetKanjiName1, w.sites().SetPostNum41, w.sites().SetAddress61, w.sites().InsertKanjiCtl1,
-                                        w.sites().Calender41OCX1, w.sites().Calender41OCX2, w.keyboard()}) {
-    const QWidget* control = site ? site->control() : nullptr;
-    if (control && (control == focus || control->isAncestorOf(focus))) return true;
-  }
-  return false;
 }
 
 // ---- Moving between columns -------------------------------------------------------------------

@@ -35,9 +35,6 @@ class QWidget;
 namespace forms {
 class TextBox;
 }
-namespace automation {
-class ControlSite;
-}
 
 class CellEditors : public lookupkit::Sink, public editing::KeyTarget {
  public:
@@ -240,16 +237,15 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget {
   void nameSearch();
   bool prepareRomaji(int col, QChar typed);
   void prepareText(const QString& text);
-  bool emptyOnBackSpace(automation::ControlSite& lookUp, const QString& text);
+  bool emptyOnBackSpace(lookupkit::Grid grid, const QString& text);
   void typedBackSpace(int col, editing::LookUp lookUp);
   void confirmAddress(const QString& text, const QString& kana, int step);
   void applyPreparedText(int col);
-  void placeUnderCell(automation::ControlSite& site, double x);
-  void placeCalendar(automation::ControlSite& cal, double CellLeft, double CellTop, double GridTop,
+  void placeUnderCell(lookupkit::Grid grid, double x);
+  void placeCalendar(lookupkit::Calendar cal, double CellLeft, double CellTop, double GridTop,
                      double CellHeight);
   void endKanjiInsertion();
   void leaveEditor(int Index, bool byTab);
-  bool focusInHostedControl() const;
 
   CellHost& w;
   bool tabbed_ = false;               // Tab took the focus from the editor

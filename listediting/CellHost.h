@@ -1,10 +1,14 @@
-// What the cell editing uses of the window it edits in: the member grid, the
-// editor boxes InpuTxt(1..22), the editors' delayed-show timer, the keyboard,
-// the look-ups and calendars, the places it lays pick grids and calendars out
-// by, and the window's cell undo history with its buttons. The list window
-// implements it; the cell editing reaches the window through nothing else.
+// What the cell editing uses of the window it edits in, named for what the
+// editing does with it: the member grid's cells, rows and places, the editor
+// boxes InpuTxt(1..22), the editors' delayed show, the keyboard's switches and
+// place, the look-ups and calendars (by what it asks of them), the places it
+// lays pick grids and calendars out by, and the window's cell history with its
+// undo and redo keys. The list window implements it; the cell editing reaches
+// the window through nothing else, so that its tests may give it a small host.
 #pragma once
 
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <cstdint>
 
@@ -12,12 +16,8 @@
 #include "platform/forms/Control.h"
 
 class Variant;
-namespace flexgrid {
-class FlexGrid;
-}
 namespace forms {
 class TextBox;
-class Timer;
 }  // namespace forms
 
 class CellHost {
@@ -32,13 +32,48 @@ class CellHost {
   // n written out ("1"), any other value by number (empty counts as 0).
   static bool switchIs(const Variant& v, int n);
 
-  // ---- The controls ------------------------------------------------------------
-  virtual flexgrid::FlexGrid* grid() const = 0;                 // MemberGrid
-  virtual forms::ControlArray<forms::TextBox>& editors() = 0;   // InpuTxt(1..22)
-  virtual forms::Timer* showTimer() const = 0;                  // Timer1
-  virtual automation::ControlSite* keyboard() const = 0;        // KanaABCQuorinOCX1
-  virtual const lookupkit::Sites& sites() const = 0;            // the look-ups and calendars
-  virtual lookupkit::LookUpKit* kit() const = 0;                // the same, with their roles
+  // ---- The member grid (MemberGrid) -------------------------------------------------
+  // Its rows, the title row 0 among them.
+  virtual int gridRows() const = 0;
+  virtual QString cellText(int row, int col) const = 0;
+  // A cell written by the editing: its previous text goes on the cell history,
+  // and the list counts one more edit (EditCount, held at 32767).
+  virtual void storeCell(int row, int col, const QString& text) = 0;
+  // The cell under the pointer at the grid's last press.
+  virtual int pressedRow() const = 0;
+  virtual int pressedCol() const = 0;
+  // Places (twips): the grid on the window; a column's or a row's place inside
+  // the grid and its size; the first row and column shown, and a sideways scroll.
+  virtual QRectF gridRect() const = 0;
+  virtual double colPos(int col) const = 0;
+  virtual double rowPos(int row) const = 0;
+  virtual double colWidth(int col) const = 0;
+  virtual double cellHeight(int row) const = 0;
+  virtual int topRow() const = 0;
+  virtual int leftCol() const = 0;
+  virtual void setLeftCol(int col) = 0;
+
+  // ---- The editors and their delayed show ---------------------------------------------
+  virtual forms::ControlArray<forms::TextBox>& editors() = 0;  // InpuTxt(1..22)
+  // Timer1: one tick after `ms` milliseconds, until stopped.
+  virtual void startShowTimer(int ms) = 0;
+  virtual void stopShowTimer() = 0;
+
+  // ---- The keyboard (KanaABCQuorinOCX1) --------------------------------------------------
+  // The letter pad's switches, read afresh at every key: insert mode, its keys
+  // (1 kana, 2 alphabet), katakana input.
+  virtual bool padInsertMode() const = 0;
+  virtual int padKeyType() const = 0;
+  virtual bool padKataKana() const = 0;
+  // Dragging the keyboard: its drag mode (1 automatic), its place, a new place.
+  virtual void setKeyboardDragMode(int mode) = 0;
+  virtual QPointF keyboardPos() const = 0;
+  virtual void moveKeyboard(double left, double top) = 0;
+  // Whether the focus is in a look-up, a calendar or the keyboard.
+  virtual bool focusInHostedControl() const = 0;
+
+  // ---- The look-ups and calendars ---------------------------------------------------------
+  virtual lookupkit::LookUps& lookUps() = 0;
 
   // ---- Places (twips) --------------------------------------------------------------
   virtual double gridLeft() const = 0;        // MemberGridLeft
@@ -48,14 +83,11 @@ class CellHost {
   virtual double windowWidth() const = 0;
   virtual double windowHeight() const = 0;
 
-  // ---- The cell history and the list's edits ---------------------------------------
-  // A cell's text before a change, on the cell undo history; the list is changed.
-  virtual void RecordBeforeData2(int Row1, int Col1, const QString& Data) = 0;
-  // One more edit of the list (EditCount, held at 32767).
-  virtual void countEdit() = 0;
+  // ---- The cell history ---------------------------------------------------------------
   virtual void ReturnDataCmd_Click() = 0;
   virtual void AgainDataCmd_Click() = 0;
-  // The undo and redo buttons and the keyboard's keys on or off.
-  virtual void setUndoEnabled(bool enabled) = 0;
-  virtual void setRedoEnabled(bool enabled) = 0;
+  // The undo and redo buttons and the keyboard's keys: with an edit of the open
+  // editor not yet stored, undo is on (it stores and takes it back) and redo
+  // off; otherwise each as the cell history offers a step.
+  virtual void showUndoKeys(bool pendingEdit) = 0;
 };

@@ -7,22 +7,11 @@
 #include "listediting/CellEditors.h"
 #include "listediting/CellHost.h"
 #include "lookupkit/LookUpKit.h"
-#include "platform/automation/ControlSite.h"
-#include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Controls.h"
-#include "platform/forms/Timer.h"
 
 using editing::Command;
 using editing::InputMode;
 using editing::Route;
-
-namespace {
-
-bool keyboardFlag(automation::ControlSite& kb, const char* name) {
-  return kb.getProperty(QString::fromLatin1(name)).toBool();
-}
-
-}  // namespace
 
 editing::Switches CellEditors::switches() const {
   return {CellHost::switchIs(TavimoBas.NameAutoInput, 1), TavimoBas.AddressAutoInput == 1};
@@ -44,10 +33,7 @@ void CellEditors::AddPostNumCellChr(const QString& KeyChr) {
   if (!isShown(3)) return;
   const auto step = editing::postalKey(editor(3)->text(), KeyChr);
   if (!step) return;
-  if (step->search) {
-    automation::Args a{Variant(step->text.text)};
-    w.sites().SetPostNum41->call(QStringLiteral("SetPostNum"), a);
-  }
+  if (step->search) w.lookUps().setPostNum(step->text.text);
   PlacePostNumGrid();
   setEditor(3, step->text.text, step->text.caret);
 }
@@ -70,22 +56,22 @@ void CellEditors::BackSpaceCellText() {
   forms::TextBox* e = editor(CurrentCol);
   // The postal number loses its last character, wherever the caret stands;
   // the look-up of the column's rule row follows the shorter text, under the cell.
-  const editing::BackSpaceStep step = editing::backSpaceIn({e->text(), e->selStart()}, editing::columnRule(CurrentCol));
+  const editing::BackSpaceStep step =
+      editing::backSpaceIn({e->text(), e->selStart()}, editing::columnRule(CurrentCol));
   using editing::LookUp;
   const bool postal = editing::columnRule(CurrentCol).afterBackSpace == LookUp::postal;
-  automation::ControlSite* lookUp = postal ? w.sites().SetPostNum41 : w.sites().SetAddress61;
-  if (step.hideGrid) lookUp->setProperty(QStringLiteral("GridVisible"), false);
+  if (step.hideGrid)
+    w.lookUps().showGrid(lookupkit::gridOf(editing::columnRule(CurrentCol).afterBackSpace), false);
   if (!step.after) return;
   // The postal look-up is asked before the editor takes the shorter number, the
   // address look-up after the line took it.
-  automation::Args a{Variant(step.key)};
   if (postal && step.ask != LookUp::none) {
-    lookUp->call(editing::lookUpMethod(step.ask), a);
+    w.lookUps().ask(step.ask, step.key);
     PlacePostNumGrid();
   }
   setEditor(CurrentCol, step.after->text, step.after->caret);
   if (!postal && step.ask != LookUp::none) {
-    lookUp->call(editing::lookUpMethod(step.ask), a);
+    w.lookUps().ask(step.ask, step.key);
     PlaceAddressGrid();
   }
 }
@@ -93,7 +79,8 @@ void CellEditors::BackSpaceCellText() {
 void CellEditors::DeleteCellText() {
   if (!isShown(CurrentCol)) return;
   forms::TextBox* e = editor(CurrentCol);
-  if (const auto after = editing::deleteAt({e->text(), e->selStart()})) setEditor(CurrentCol, after->text, after->caret);
+  if (const auto after = editing::deleteAt({e->text(), e->selStart()}))
+    setEditor(CurrentCol, after->text, after->caret);
 }
 
 // Only the editor the user sees is emptied: a hidden one would be committed
@@ -117,11 +104,8 @@ void CellEditors::KanaABCQuorinOCX1_mkOutputChr(const QString& KeyChr) {
     return;
   }
   TavimoBas.CellEditActive = 0;
-  automation::ControlSite& kb = *w.keyboard();
   // The keyboard's three switches, read afresh at every key.
-  const InputMode mode = editing::letterPadMode(keyboardFlag(kb, "mkInsertMode"),
-                                                kb.getProperty(QStringLiteral("mkDisplayKeyType")).toInt16(),
-                                                keyboardFlag(kb, "mkKataKanaInput"));
+  const InputMode mode = editing::letterPadMode(w.padInsertMode(), w.padKeyType(), w.padKataKana());
   switch (mode) {
     case InputMode::insert: typeKey(mode, KeyChr); break;
     case InputMode::kana: RouteKanaToLookup(KeyChr); break;
@@ -167,9 +151,9 @@ void CellEditors::route(Route route, const QString& text) {
 
 void CellEditors::KanaABCQuorinOCX1_MouseMove() { TavimoBas.CellEditActive = 0; }
 
-void CellEditors::KanaABCQuorinOCX1_PushIn() { w.keyboard()->setDragMode(1); }
+void CellEditors::KanaABCQuorinOCX1_PushIn() { w.setKeyboardDragMode(1); }
 
-void CellEditors::KanaABCQuorinOCX1_PushOut() { w.keyboard()->setDragMode(0); }
+void CellEditors::KanaABCQuorinOCX1_PushOut() { w.setKeyboardDragMode(0); }
 
 void CellEditors::KanaABCQuorinOCX1_DragOver(float X, float Y) {
   if (!KeyDragReady) return;
@@ -180,14 +164,14 @@ void CellEditors::KanaABCQuorinOCX1_DragOver(float X, float Y) {
 }
 
 void CellEditors::KanaABCQuorinOCX1_DragDrop(float X, float Y) {
-  automation::ControlSite& kb = *w.keyboard();
-  kb.move(kb.left() - (KeyGrabX - X), kb.top() - (KeyGrabY - Y));
+  const QPointF at = w.keyboardPos();
+  w.moveKeyboard(at.x() - (KeyGrabX - X), at.y() - (KeyGrabY - Y));
   KeyDragReady = true;
 }
 
 void CellEditors::MemberGrid_DragDrop(float X, float Y) {
   if (KeyDragKind != 1) return;
-  w.keyboard()->move(float(w.grid()->left() + X - KeyGrabX),
-                            float(w.grid()->top() + Y - KeyGrabY));
+  const QRectF g = w.gridRect();
+  w.moveKeyboard(g.left() + X - KeyGrabX, g.top() + Y - KeyGrabY);
   KeyDragReady = true;
 }

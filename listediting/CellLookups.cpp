@@ -12,10 +12,7 @@
 #include "listediting/CellFields.h"
 #include "listediting/CellHost.h"
 #include "lookupkit/LookUpKit.h"
-#include "platform/automation/ControlSite.h"
-#include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Controls.h"
-#include "platform/forms/Timer.h"
 #include "platform/text/CharClass.h"
 
 namespace {
@@ -23,18 +20,15 @@ namespace {
 using cellfields::field;
 using cellfields::fits;
 
-void search(automation::ControlSite& site, const char* method, const QString& text) {
-  automation::Args a{Variant(text)};
-  site.call(QString::fromLatin1(method), a);
-}
+using lookupkit::Grid;
 
 }  // namespace
 
 // Backspace in an empty editor: the look-up's pick grid closes, nothing is
 // prepared, and the editor is shown again.
-bool CellEditors::emptyOnBackSpace(automation::ControlSite& lookUp, const QString& text) {
+bool CellEditors::emptyOnBackSpace(Grid grid, const QString& text) {
   if (!text.isEmpty()) return false;
-  lookUp.setProperty(QStringLiteral("GridVisible"), false);
+  w.lookUps().showGrid(grid, false);
   AdrEditReady = 0;
   startDelayedShow();
   return true;
@@ -52,10 +46,10 @@ void CellEditors::nameSearch() {
   const int n = SplitToFields(AdrEditText, QStringLiteral(" "));
   TavimoBas.CellEditActive = 0;
   if (n == 0) {
-    search(*w.sites().SetKanjiName1, "SearchFirstName", field(0));
+    w.lookUps().searchName(true, field(0));
     PlaceKanjiNameGrid(0, QString());
   } else if (n == 1) {
-    search(*w.sites().SetKanjiName1, "SearchSecondName", field(1));
+    w.lookUps().searchName(false, field(1));
     PlaceKanjiNameGrid(1, field(0));
   }
 }
@@ -82,7 +76,7 @@ bool CellEditors::prepareRomaji(int col, QChar typed) {
 
 void CellEditors::FuriganaBackSpaceLookup() {
   const QString t = editor(1)->text();
-  if (emptyOnBackSpace(*w.sites().SetKanjiName1, t)) return;
+  if (emptyOnBackSpace(Grid::name, t)) return;
   int32_t len = 0;
   AdrEditText.clear();
   AdrEditReady = RomajiToKana(t.left(t.size() - 1), len, AdrEditText);
@@ -94,13 +88,11 @@ void CellEditors::KanjiNameEnterLookup() {
   const int n = SplitToFields(editor(2)->text(), QStringLiteral(" "));
   TavimoBas.CellEditActive = 0;
   if (n == 0 && !field(0).isEmpty()) {
-    automation::Args a{Variant(int16_t(1)), Variant(field(0))};
-    w.sites().SetKanjiName1->call(QStringLiteral("SearchHeadKanji"), a);
+    w.lookUps().searchHeadKanji(1, field(0));
     PlaceKanjiNameGrid(1, field(0));
   } else if (n == 1 && !field(1).isEmpty()) {
     const QString family = field(0);
-    automation::Args a{Variant(int16_t(2)), Variant(field(1))};
-    w.sites().SetKanjiName1->call(QStringLiteral("SearchHeadKanji"), a);
+    w.lookUps().searchHeadKanji(2, field(1));
     PlaceKanjiNameGrid(1, family);
   }
 }
@@ -115,7 +107,7 @@ void CellEditors::PostNumDigitLookup(QChar typed) {
   const auto step = editing::postalKey(editor(3)->text(), QString(typed));
   if (!step || !step->search) return;  // a digit only: the "-" types itself
   prepareText(step->text.text);
-  search(*w.sites().SetPostNum41, "SetPostNum", step->text.text);
+  w.lookUps().setPostNum(step->text.text);
   PlacePostNumGrid();
 }
 
@@ -138,7 +130,7 @@ void CellEditors::AddressKeyLookup(QChar typed) {
   }
   // After a prefecture the city's kana wait for the key-up's prepared text.
   if (step != 1) setEditor(4, t, AdrEditLen);
-  search(*w.sites().SetAddress61, "SearchAddress", t);
+  w.lookUps().searchAddress(t);
   PlaceAddressGrid();
 }
 
@@ -149,7 +141,6 @@ void CellEditors::AddressBackSpaceLookup() { typedBackSpace(4, editing::LookUp::
 // look-up follows it; in an empty editor the look-up's grid closes.
 void CellEditors::typedBackSpace(int col, editing::LookUp lookUp) {
   const bool postal = lookUp == editing::LookUp::postal;
-  automation::ControlSite& site = postal ? *w.sites().SetPostNum41 : *w.sites().SetAddress61;
   const QString t = editor(col)->text();
   const QString left = t.left(t.size() - 1);
   using editing::BackSpaced;
@@ -161,13 +152,12 @@ void CellEditors::typedBackSpace(int col, editing::LookUp lookUp) {
   if (step.resetAddress) ResetAddressTypingState();
   if (step.hideGrid) {
     if (row.hidesAllGrids) HideSearchGrids();
-    emptyOnBackSpace(site, t);
+    emptyOnBackSpace(lookupkit::gridOf(lookUp), t);
     return;
   }
   prepareText(left);
   if (step.ask == editing::LookUp::none) return;
-  automation::Args a{Variant(step.key)};
-  site.call(editing::lookUpMethod(step.ask), a);
+  w.lookUps().ask(step.ask, step.key);
   if (postal)
     PlacePostNumGrid();
   else
@@ -185,7 +175,7 @@ void CellEditors::SearchKanjiNameForCell(const QString& KeyChr) {
   // Three parts or more: the key is dropped.
   const auto k = editing::readingKey({e->text(), e->selStart()}, KeyChr);
   if (!k || !fits(1, k->text.text)) return;
-  search(*w.sites().SetKanjiName1, k->family ? "SearchFirstName" : "SearchSecondName", k->half);
+  w.lookUps().searchName(k->family, k->half);
   PlaceKanjiNameGrid(k->family ? 0 : 1, k->half);
   setEditor(1, k->text.text, k->text.caret);
 }
@@ -197,31 +187,27 @@ void CellEditors::AddKanaToAddressCell(const QString& KeyChr) {
   if (!fits(c, s)) return;
   setEditor(c, s, int(s.size()));
   if (c == 4) {
-    search(*w.sites().SetAddress61, "SearchAddress", s);
+    w.lookUps().searchAddress(s);
     PlaceAddressGrid();
   }
 }
 
 // ---- The pick grids under the cell --------------------------------------------------------------
 
-void CellEditors::placeUnderCell(automation::ControlSite& site, double x) {
-  const double rowBottom = w.gridTop() + w.grid()->rowPos(CurrentRow) + w.rowHeight();
-  const double h = site.height();
-  site.setTop(float(h < w.listFormHeight() - rowBottom ? rowBottom : rowBottom - h - w.rowHeight()));
-  site.setLeft(float(x));
+void CellEditors::placeUnderCell(Grid grid, double x) {
+  const double rowBottom = w.gridTop() + w.rowPos(CurrentRow) + w.rowHeight();
+  const double h = w.lookUps().gridRect(grid).height();
+  w.lookUps().placeGrid(grid, x,
+                        h < w.listFormHeight() - rowBottom ? rowBottom : rowBottom - h - w.rowHeight());
 }
 
 void CellEditors::PlaceKanjiNameGrid(int Which, const QString& Text) {
   if (Which != 0 && Which != 1) return;
-  double x = w.gridLeft() + w.grid()->colPos(CurrentCol);
+  double x = w.gridLeft() + w.colPos(CurrentCol);
   if (Which == 1) x += 100.0 * Text.size();
-  placeUnderCell(*w.sites().SetKanjiName1, x);
+  placeUnderCell(Grid::name, x);
 }
 
-void CellEditors::PlacePostNumGrid() {
-  placeUnderCell(*w.sites().SetPostNum41, w.gridLeft() + w.grid()->colPos(CurrentCol));
-}
+void CellEditors::PlacePostNumGrid() { placeUnderCell(Grid::postal, w.gridLeft() + w.colPos(CurrentCol)); }
 
-void CellEditors::PlaceAddressGrid() {
-  placeUnderCell(*w.sites().SetAddress61, w.gridLeft() + w.grid()->colPos(CurrentCol));
-}
+void CellEditors::PlaceAddressGrid() { placeUnderCell(Grid::address, w.gridLeft() + w.colPos(CurrentCol)); }

@@ -14,11 +14,8 @@
 #include "listediting/CellFields.h"
 #include "listediting/CellHost.h"
 #include "lookupkit/LookUpKit.h"
-#include "platform/automation/ControlSite.h"
-#include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Clock.h"
 #include "platform/forms/Controls.h"
-#include "platform/forms/Timer.h"
 #include "platform/text/CharClass.h"
 #include "platform/text/Cp932.h"
 
@@ -30,6 +27,7 @@ constexpr int kCalendarOffset = 300;
 
 using cellfields::field;
 using cellfields::fits;
+using lookupkit::Grid;
 
 bool servesKana(int col) { return editing::columnRule(col).kanjiInsert; }
 
@@ -39,10 +37,9 @@ int cellKey(int row, int col) { return row * 32 + col; }
 }  // namespace
 
 bool CellEditors::putResult(int col, const QString& text, bool keepsTyping) {
-  flexgrid::FlexGrid& g = *w.grid();
-  if (CurrentRow < 1 || CurrentRow >= g.rows() || col < 1 || col > 22 || !fits(col, text)) return false;
+  if (CurrentRow < 1 || CurrentRow >= w.gridRows() || col < 1 || col > 22 || !fits(col, text)) return false;
   const bool inEditor = open_ && CurrentCol == col;
-  const QString now = inEditor ? editor(col)->text() : g.textMatrix(CurrentRow, col);
+  const QString now = inEditor ? editor(col)->text() : w.cellText(CurrentRow, col);
   if (!results_.mayWrite(col, now, keepsTyping)) return false;
   results_.wrote(col, text);
   if (inEditor) {
@@ -51,9 +48,7 @@ bool CellEditors::putResult(int col, const QString& text, bool keepsTyping) {
     return true;
   }
   if (now == text) return true;
-  g.setTextMatrix(CurrentRow, col, text);
-  w.RecordBeforeData2(CurrentRow, col, now);
-  w.countEdit();
+  w.storeCell(CurrentRow, col, text);
   return true;
 }
 
@@ -71,18 +66,14 @@ class CellEditors::InsertCell : public editing::InsertBox {
   bool fits(const QString& text) const override { return cellfields::fits(col_, text); }
   void put(const editing::TextCaret& next) override { c_.setEditor(col_, next.text, next.caret); }
   void separateName() override { addToName(QString(cp932::kIdeographicSpace)); }
-  void addToName(const QString& text) override {
-    c_.putResult(2, c_.w.grid()->textMatrix(c_.CurrentRow, 2) + text);
-  }
+  void addToName(const QString& text) override { c_.putResult(2, c_.w.cellText(c_.CurrentRow, 2) + text); }
   void offerKanji(const QString& run, const QString& typed) override {
-    auto& picker = *c_.w.sites().InsertKanjiCtl1;
-    automation::Args a{Variant(run)};
-    picker.call(QStringLiteral("SetInsertKanji"), a);
-    picker.setLeft(float(c_.CalcInsertKanjiGridPos(typed)));
+    lookupkit::LookUps& lookUps = c_.w.lookUps();
+    lookUps.offerKanji(run);
+    // The picker came up under the cell; it stands behind the text typed.
+    lookUps.placeGrid(Grid::picker, c_.CalcInsertKanjiGridPos(typed), lookUps.gridRect(Grid::picker).top());
   }
-  void hidePicker() override {
-    c_.w.sites().InsertKanjiCtl1->setProperty(QStringLiteral("GridVisible"), false);
-  }
+  void hidePicker() override { c_.w.lookUps().showGrid(Grid::picker, false); }
 
  private:
   CellEditors& c_;
@@ -108,10 +99,10 @@ double CellEditors::CalcInsertKanjiGridPos(const QString& Text) {
 void CellEditors::PlaceInsertKanjiGrid() {
   if (!servesKana(CurrentCol)) return;
   forms::TextBox* e = editor(CurrentCol);
-  auto& picker = *w.sites().InsertKanjiCtl1;
   const double top = e->top();
-  picker.setTop(float(top < kPickerBelowLimit ? top + w.rowHeight() : top - picker.height()));
-  picker.setLeft(float(e->left()));
+  const double height = w.lookUps().gridRect(Grid::picker).height();
+  w.lookUps().placeGrid(Grid::picker, e->left(),
+                        top < kPickerBelowLimit ? top + w.rowHeight() : top - height);
 }
 
 void CellEditors::kanjiPush() {
@@ -152,7 +143,7 @@ void CellEditors::nameResult(int firstOrSecond, const QString& kana, const QStri
   if (firstOrSecond == 2) {
     SplitToFields(editor(col)->text(), QStringLiteral(" "));
     editorText = field(0) + cp932::kIdeographicSpace + mine;
-    SplitToFields(w.grid()->textMatrix(CurrentRow, other), QStringLiteral(" "));
+    SplitToFields(w.cellText(CurrentRow, other), QStringLiteral(" "));
     cellText = field(0) + cp932::kIdeographicSpace + theirs;
   }
   putResult(col, editorText);
@@ -228,25 +219,24 @@ void CellEditors::addressMouseMove() { TavimoBas.CellEditActive = 0; }
 
 // ---- Calendars ------------------------------------------------------------------------------------------
 
-void CellEditors::placeCalendar(automation::ControlSite& cal, double CellLeft, double CellTop, double GridTop,
+void CellEditors::placeCalendar(lookupkit::Calendar cal, double CellLeft, double CellTop, double GridTop,
                                 double CellHeight) {
   const double formWidth = w.windowWidth(), formHeight = w.windowHeight();
-  const double calWidth = cal.width(), calHeight = cal.height();
+  const QRectF at = w.lookUps().calendarRect(cal);
+  const double calWidth = at.width(), calHeight = at.height();
   const double left =
       CellLeft > formWidth - calWidth ? formWidth - calWidth - kCalendarOffset : CellLeft - kCalendarOffset;
   const double below = CellTop + CellHeight + GridTop;
   const double top = below + calHeight < formHeight ? below : CellTop + GridTop - calHeight;
-  cal.setTop(float(top));
-  cal.setLeft(float(left));
-  cal.setVisible(true);
+  w.lookUps().showCalendar(cal, left, top, false);
 }
 
 void CellEditors::PlaceRegCalendar(double CellLeft, double CellTop, double GridTop, double CellHeight) {
-  placeCalendar(w.kit()->joinCalendar(), CellLeft, CellTop, GridTop, CellHeight);
+  placeCalendar(lookupkit::Calendar::join, CellLeft, CellTop, GridTop, CellHeight);
 }
 
 void CellEditors::PlaceBarthCalendar(double CellLeft, double CellTop, double GridTop, double CellHeight) {
-  placeCalendar(w.kit()->birthCalendar(), CellLeft, CellTop, GridTop, CellHeight);
+  placeCalendar(lookupkit::Calendar::birth, CellLeft, CellTop, GridTop, CellHeight);
 }
 
 void CellEditors::calendarMouseMove() { TavimoBas.CellEditActive = 0; }
@@ -258,7 +248,7 @@ void CellEditors::joinDatePicked(const QString& date) {
   putResult(8, y);
   putResult(9, m);
   putResult(10, d);
-  w.kit()->joinCalendar().setVisible(false);
+  w.lookUps().hideCalendar(lookupkit::Calendar::join);
   TavimoBas.ShiftKeySts = Variant(int16_t(1));
   startDelayedShow();
 }
@@ -280,6 +270,6 @@ void CellEditors::birthDatePicked(const QString& date) {
   putResult(17, y);
   putResult(18, m);
   putResult(19, d);
-  w.kit()->birthCalendar().setVisible(false);
+  w.lookUps().hideCalendar(lookupkit::Calendar::birth);
   startDelayedShow();
 }

@@ -2,6 +2,8 @@
 
 #include "core/TavimoBas.h"
 
+#include <QWidget>
+
 namespace lookupkit {
 
 namespace {
@@ -75,6 +77,97 @@ void LookUpKit::setUp() {
   Calender41OCX1->setVisible(false);
   Calender41OCX2->setVisible(false);
 }
+
+// ---- LookUps ------------------------------------------------------------------
+
+void LookUps::ask(editing::LookUp lookUp, const QString& key) {
+  switch (lookUp) {
+    case editing::LookUp::postal: setPostNum(key); break;
+    case editing::LookUp::addressCheck: checkAddress(key); break;
+    case editing::LookUp::addressSearch: searchAddress(key); break;
+    case editing::LookUp::none: break;
+  }
+}
+
+namespace {
+
+void callWith(automation::ControlSite& site, const QString& method, automation::Args args) {
+  site.call(method, args);
+}
+
+}  // namespace
+
+void LookUpKit::searchName(bool family, const QString& reading) {
+  callWith(*SetKanjiName1, family ? QStringLiteral("SearchFirstName") : QStringLiteral("SearchSecondName"),
+           {Variant(reading)});
+}
+
+void LookUpKit::searchHeadKanji(int half, const QString& kanji) {
+  callWith(*SetKanjiName1, QStringLiteral("SearchHeadKanji"), {Variant(int16_t(half)), Variant(kanji)});
+}
+
+void LookUpKit::setPostNum(const QString& number) {
+  callWith(*SetPostNum41, QStringLiteral("SetPostNum"), {Variant(number)});
+}
+
+void LookUpKit::searchAddress(const QString& text) {
+  callWith(*SetAddress61, QStringLiteral("SearchAddress"), {Variant(text)});
+}
+
+void LookUpKit::checkAddress(const QString& text) {
+  callWith(*SetAddress61, QStringLiteral("CheckAddress"), {Variant(text)});
+}
+
+void LookUpKit::offerKanji(const QString& run) {
+  callWith(*InsertKanjiCtl1, QStringLiteral("SetInsertKanji"), {Variant(run)});
+}
+
+automation::ControlSite& LookUpKit::site(Grid grid) const {
+  switch (grid) {
+    case Grid::name: return *SetKanjiName1;
+    case Grid::postal: return *SetPostNum41;
+    case Grid::address: return *SetAddress61;
+    case Grid::picker: break;
+  }
+  return *InsertKanjiCtl1;
+}
+
+automation::ControlSite& LookUpKit::site(Calendar calendar) const {
+  return calendar == Calendar::join ? joinCalendar() : birthCalendar();
+}
+
+void LookUpKit::showGrid(Grid grid, bool shown) {
+  site(grid).setProperty(QStringLiteral("GridVisible"), shown);
+}
+
+bool LookUpKit::gridShown(Grid grid) const {
+  return site(grid).getProperty(QStringLiteral("GridVisible")).toBool();
+}
+
+void LookUpKit::focusGrid(Grid grid) {
+  site(grid).call(grid == Grid::address ? QStringLiteral("InCityGridFocus") : QStringLiteral("InGridFocus"));
+}
+
+QRectF LookUpKit::gridRect(Grid grid) const {
+  const automation::ControlSite& s = site(grid);
+  return {s.left(), s.top(), s.width(), s.height()};
+}
+
+void LookUpKit::placeGrid(Grid grid, double left, double top) { site(grid).move(float(left), float(top)); }
+
+QRectF LookUpKit::calendarRect(Calendar calendar) const {
+  const automation::ControlSite& s = site(calendar);
+  return {s.left(), s.top(), s.width(), s.height()};
+}
+
+void LookUpKit::showCalendar(Calendar calendar, double left, double top, bool inFront) {
+  automation::ControlSite& s = site(calendar);
+  s.move(float(left), float(top));
+  s.setVisible(true);
+  if (inFront && s.control()) s.control()->raise();
+}
+
+void LookUpKit::hideCalendar(Calendar calendar) { site(calendar).setVisible(false); }
 
 void LookUpKit::hideAll() {
   for (auto* s : {SetKanjiName1, SetPostNum41, SetAddress61, InsertKanjiCtl1})

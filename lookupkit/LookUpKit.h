@@ -9,10 +9,12 @@
 // the writes it asks for.
 #pragma once
 
+#include <QRectF>
 #include <QString>
 #include <memory>
 #include <vector>
 
+#include "editing/CharRule.h"
 #include "platform/automation/ControlSite.h"
 
 class QWidget;
@@ -65,6 +67,54 @@ class Sink {
   virtual void calendarMouseMove() {}
 };
 
+// The four pick grids and the two calendars.
+enum class Grid { name, postal, address, picker };
+enum class Calendar { join, birth };
+// The grid of the look-up a Backspace's step asks again.
+inline Grid gridOf(editing::LookUp lookUp) {
+  return lookUp == editing::LookUp::postal ? Grid::postal : Grid::address;
+}
+
+// What the field and cell editing ask of the look-ups and calendars, named for
+// what they do; the kit carries each out on its controls (the late-bound calls
+// and properties), and the tests' small hosts record them.
+class LookUps {
+ public:
+  virtual ~LookUps() = default;
+  // The name look-up lists the family (SearchFirstName) or given
+  // (SearchSecondName) names of a reading, or the names whose family (1) or
+  // given (2) half begins with a kanji (SearchHeadKanji).
+  virtual void searchName(bool family, const QString& reading) = 0;
+  virtual void searchHeadKanji(int half, const QString& kanji) = 0;
+  // The postal-number look-up lists the numbers beginning so (SetPostNum).
+  virtual void setPostNum(const QString& number) = 0;
+  // The address look-up searches a text, or checks it again after a Backspace
+  // ("All": every prefecture).
+  virtual void searchAddress(const QString& text) = 0;
+  virtual void checkAddress(const QString& text) = 0;
+  // The single-kanji picker lists the kanji of a katakana run (SetInsertKanji).
+  virtual void offerKanji(const QString& run) = 0;
+  // The look-up a Backspace's step asks again.
+  void ask(editing::LookUp lookUp, const QString& key);
+
+  // A pick grid shown or hidden (GridVisible), whether it shows, and the focus
+  // into it (InGridFocus, the address look-up's InCityGridFocus).
+  virtual void showGrid(Grid grid, bool shown) = 0;
+  virtual bool gridShown(Grid grid) const = 0;
+  virtual void focusGrid(Grid grid) = 0;
+  // The look-up's place and size on the window (twips), and a new place.
+  virtual QRectF gridRect(Grid grid) const = 0;
+  virtual void placeGrid(Grid grid, double left, double top) = 0;
+  // Every pick grid and both calendars hidden (HideSearchGrids).
+  virtual void hideAll() = 0;
+
+  // A calendar's place and size (twips); shown at a place (in front of the
+  // window's other controls with `inFront`); hidden.
+  virtual QRectF calendarRect(Calendar calendar) const = 0;
+  virtual void showCalendar(Calendar calendar, double left, double top, bool inFront) = 0;
+  virtual void hideCalendar(Calendar calendar) = 0;
+};
+
 struct Params {
   // The pick grids' font size: 12 on the entry window, 11 on the list window.
   int gridFont = 12;
@@ -84,10 +134,31 @@ struct Sites {
   automation::ControlSite* Calender41OCX2 = nullptr;
 };
 
-class LookUpKit : public Sites {
+class LookUpKit : public Sites, public LookUps {
  public:
   LookUpKit(QWidget* host, const Params& params);
-  ~LookUpKit();
+  ~LookUpKit() override;
+
+  // ---- LookUps ------------------------------------------------------------------
+  void searchName(bool family, const QString& reading) override;
+  void searchHeadKanji(int half, const QString& kanji) override;
+  void setPostNum(const QString& number) override;
+  void searchAddress(const QString& text) override;
+  void checkAddress(const QString& text) override;
+  void offerKanji(const QString& run) override;
+  void showGrid(Grid grid, bool shown) override;
+  bool gridShown(Grid grid) const override;
+  void focusGrid(Grid grid) override;
+  QRectF gridRect(Grid grid) const override;
+  void placeGrid(Grid grid, double left, double top) override;
+  void hideAll() override;
+  QRectF calendarRect(Calendar calendar) const override;
+  void showCalendar(Calendar calendar, double left, double top, bool inFront) override;
+  void hideCalendar(Calendar calendar) override;
+
+  // The look-up of a pick grid, the control of a calendar.
+  automation::ControlSite& site(Grid grid) const;
+  automation::ControlSite& site(Calendar calendar) const;
 
   automation::ControlSite& joinCalendar() const;
   automation::ControlSite& birthCalendar() const;
@@ -95,8 +166,6 @@ class LookUpKit : public Sites {
   // Gives each look-up its data file below ProgPath, the grid font, and host
   // mode; hides both calendars.
   void setUp();
-  // Hides the four pick grids and both calendars (HideSearchGrids).
-  void hideAll();
   // Binds every event to the sink.
   void bind(Sink& sink);
 

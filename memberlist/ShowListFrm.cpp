@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "core/TavimoBas.h"
-#include "lookupkit/AdrMethodLabels.h"
 #include "listediting/CellEditors.h"
+#include "lookupkit/AdrMethodLabels.h"
 #include "memberlist/EntryLink.h"
 #include "memberlist/SearchNameFrm.h"
 #include "memberlist/SortFrm.h"
@@ -118,12 +118,11 @@ ShowListFrm::ShowListFrm() {
   Timer1->setEnabled(false);
   CommonDialog1 = new forms::CommonDialog(this);
 
-  lookUps =
-      std::make_unique<lookupkit::LookUpKit>(this, lookupkit::Params{11, QStringLiteral("Calender41OCX1")});
-  static_cast<lookupkit::Sites&>(*this) = *lookUps;
+  kit = std::make_unique<lookupkit::LookUpKit>(this, lookupkit::Params{11, QStringLiteral("Calender41OCX1")});
   KanaABCQuorinOCX1 =
       std::make_unique<automation::ControlSite>(this, "Travik.KanaABCQuorinOCX", "KanaABCQuorinOCX1");
   cells = std::make_unique<CellEditors>(*this);
+  letPressesThroughHiddenParts();
 
   MenusMenu = new forms::Menu(QStringLiteral("Menus"), this);
   ModefyDataMenu = MenusMenu->addItem(QString::fromUtf16(u"１行修正(&C)"));
@@ -188,10 +187,10 @@ void ShowListFrm::Form_Load() {
   }
   cells->reset();  // every editor hidden, none open
 
-  lookUps->setUp();
-  lookUps->bind(*cells);
-  SetAddress61->setProperty("SearchAdrType", Variant(TavimoBas.AdrSearchMethod));
-  SetAddress61->setProperty("CurrentPrefecture", Variant(TavimoBas.DefaultPrefNo.toInt16()));
+  kit->setUp();
+  kit->bind(*cells);
+  kit->SetAddress61->setProperty("SearchAdrType", Variant(TavimoBas.AdrSearchMethod));
+  kit->SetAddress61->setProperty("CurrentPrefecture", Variant(TavimoBas.DefaultPrefNo.toInt16()));
   ReturnDataCmd->setEnabled(false);
   AgainDataCmd->setEnabled(false);
   KanaABCQuorinOCX1->setProperty("mkVisibleKey", Variant(false));

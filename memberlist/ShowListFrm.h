@@ -30,7 +30,7 @@
 
 class CellEditors;
 
-class ShowListFrm : public forms::Form, public lookupkit::Sites, public CellHost {
+class ShowListFrm : public forms::Form, public CellHost {
   Q_OBJECT
 
  public:
@@ -117,7 +117,7 @@ class ShowListFrm : public forms::Form, public lookupkit::Sites, public CellHost
   void KanaABCQuorinOCX1_DragOver(const Variant& Source, float X, float Y, int State);
   void KanaABCQuorinOCX1_DragDrop(const Variant& Source, float X, float Y);
   // Puts (Row1, Col1, Data) on the cell undo history and enables the undo keys.
-  void RecordBeforeData2(int Row1, int Col1, const QString& Data) override;
+  void RecordBeforeData2(int Row1, int Col1, const QString& Data);
 
   // ---- Handlers ---------------------------------------------------------------
   void Form_Load() override;
@@ -210,7 +210,7 @@ class ShowListFrm : public forms::Form, public lookupkit::Sites, public CellHost
   // Hosted controls (an empty site does nothing): the keyboard, and the
   // look-ups and calendars of the kit.
   std::unique_ptr<automation::ControlSite> KanaABCQuorinOCX1;
-  std::unique_ptr<lookupkit::LookUpKit> lookUps;
+  std::unique_ptr<lookupkit::LookUpKit> kit;
   // The cell editing of InpuTxt over MemberGrid.
   std::unique_ptr<CellEditors> cells;
 
@@ -237,21 +237,44 @@ class ShowListFrm : public forms::Form, public lookupkit::Sites, public CellHost
   int16_t DeletedRowCount = 0;
 
   // ---- CellHost: what the cell editing uses of the window ----------------------
-  flexgrid::FlexGrid* grid() const override { return MemberGrid; }
+  int gridRows() const override { return MemberGrid->rows(); }
+  QString cellText(int row, int col) const override { return MemberGrid->textMatrix(row, col); }
+  void storeCell(int row, int col, const QString& text) override;
+  int pressedRow() const override { return MemberGrid->mouseRow(); }
+  int pressedCol() const override { return MemberGrid->mouseCol(); }
+  QRectF gridRect() const override;
+  double colPos(int col) const override { return MemberGrid->colPos(col); }
+  double rowPos(int row) const override { return MemberGrid->rowPos(row); }
+  double colWidth(int col) const override { return MemberGrid->colWidth(col); }
+  double cellHeight(int row) const override { return MemberGrid->rowHeight(row); }
+  int topRow() const override { return MemberGrid->topRow(); }
+  int leftCol() const override { return MemberGrid->leftCol(); }
+  void setLeftCol(int col) override { MemberGrid->setLeftCol(col); }
   forms::ControlArray<forms::TextBox>& editors() override { return InpuTxt; }
-  forms::Timer* showTimer() const override { return Timer1; }
-  automation::ControlSite* keyboard() const override { return KanaABCQuorinOCX1.get(); }
-  const lookupkit::Sites& sites() const override { return *this; }
-  lookupkit::LookUpKit* kit() const override { return lookUps.get(); }
+  void startShowTimer(int ms) override;
+  void stopShowTimer() override;
+  bool padInsertMode() const override;
+  int padKeyType() const override;
+  bool padKataKana() const override;
+  void setKeyboardDragMode(int mode) override { KanaABCQuorinOCX1->setDragMode(mode); }
+  QPointF keyboardPos() const override { return {KanaABCQuorinOCX1->left(), KanaABCQuorinOCX1->top()}; }
+  void moveKeyboard(double left, double top) override { KanaABCQuorinOCX1->move(float(left), float(top)); }
+  bool focusInHostedControl() const override;
+  lookupkit::LookUps& lookUps() override { return *kit; }
+  void showUndoKeys(bool pendingEdit) override;
   double gridLeft() const override { return MemberGridLeft; }
   double gridTop() const override { return MemberGridTop; }
   double rowHeight() const override { return MemberRowHeight; }
   double listFormHeight() const override { return ListFormHeight; }
   double windowWidth() const override { return width(); }
   double windowHeight() const override { return height(); }
-  void countEdit() override {
+  // One more edit of the list (EditCount, held at 32767).
+  void countEdit() {
     if (EditCount < 32767) ++EditCount;
   }
+  // The list that was edited is gone (another member file): its cell history,
+  // removed rows and the undo and redo keys are forgotten.
+  void forgetListEdits();
 
  private:
   void ReadMemberCsv(const QString& path);
@@ -285,11 +308,12 @@ class ShowListFrm : public forms::Form, public lookupkit::Sites, public CellHost
   // Row menu, undo, sort, search, buttons and printing.
   void wireListOperations();
   void wireCellEditing();
+  void letPressesThroughHiddenParts();
   void openBlankRow(int OpenRow);
   void restoreDeletedRow(int RestoreRow, int StoreSlot);
   void writeBackCell(int row, int col, const QString& text);
-  void setUndoEnabled(bool enabled) override;
-  void setRedoEnabled(bool enabled) override;
+  void setUndoEnabled(bool enabled);
+  void setRedoEnabled(bool enabled);
   void markListChanged();
   // Before rows move: false during another command's wait; otherwise the open
   // cell editor is committed and closed.

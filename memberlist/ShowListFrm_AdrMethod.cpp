@@ -12,10 +12,11 @@ void ShowListFrm::AdrSearchMethodLbl_Click(int Index) {
 
 void ShowListFrm::SettingAdrSearchMethod1(const Variant& Index) {
   const int index = Index.toInt16();
-  if (adrmethod::choose(AdrSearchMethodLbl, WindowColor, *SetAddress61, index, entrylink::ChoosePrefecture))
+  if (adrmethod::choose(AdrSearchMethodLbl, WindowColor, *kit->SetAddress61, index,
+                        entrylink::ChoosePrefecture))
     entrylink::ApplyAdrSearchMethod(index);
 }
 
 void ShowListFrm::SettingAdrSearchMethod2(const Variant& Index) {
-  adrmethod::apply(AdrSearchMethodLbl, WindowColor, *SetAddress61, Index.toInt16());
+  adrmethod::apply(AdrSearchMethodLbl, WindowColor, *kit->SetAddress61, Index.toInt16());
 }

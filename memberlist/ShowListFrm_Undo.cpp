@@ -53,6 +53,28 @@ void ShowListFrm::writeBackCell(int row, int col, const QString& text) {
   markListChanged();
 }
 
+void ShowListFrm::storeCell(int row, int col, const QString& text) {
+  const QString old = MemberGrid->textMatrix(row, col);
+  MemberGrid->setTextMatrix(row, col, text);
+  RecordBeforeData2(row, col, old);
+  countEdit();
+}
+
+void ShowListFrm::showUndoKeys(bool pendingEdit) {
+  setUndoEnabled(pendingEdit || cellHistory().canUndo());
+  setRedoEnabled(!pendingEdit && cellHistory().canRedo());
+}
+
+void ShowListFrm::forgetListEdits() {
+  auto& B = TavimoBas;
+  cellHistory().clear();
+  B.DeletedRowNo.clear();
+  for (auto& row : B.DeletedRowText) row.clear();
+  DeletedRowCount = 0;
+  KanaABCQuorinOCX1->setProperty(QStringLiteral("EnableReturnCmd"), false);
+  KanaABCQuorinOCX1->setProperty(QStringLiteral("EnableFowordCmd"), false);
+}
+
 void ShowListFrm::setUndoEnabled(bool enabled) {
   ReturnDataCmd->setEnabled(enabled);
   KanaABCQuorinOCX1->setProperty(QStringLiteral("EnableReturnCmd"), Variant(enabled));

@@ -187,8 +187,6 @@ TEST(BackSpaceDeleteTest, TheLookUpOfTheRowFollows) {
     EXPECT_EQ(step.key, U(c.key));
     EXPECT_EQ(step.hideGrid, c.hides);
   }
-  EXPECT_EQ(editing::lookUpMethod(LookUp::addressSearch), "SearchAddress");
-  EXPECT_TRUE(editing::lookUpMethod(LookUp::none).isEmpty());
 }
 
 // A Backspace typed on the physical keyboard: the look-up follows the text

@@ -14,8 +14,8 @@ TEST_F(EntryAddress, BothWindowsHostTheControlOnTheWorkingFoldersFiles) {
   addressfixture::writeAll(path("ProgDB"));
   TavimoMainFrm& w = openEntry();  // its first activation loads the list window too
   ASSERT_TRUE(forms::isWindowLoaded<ShowListFrm>());
-  automation::ControlSite* entry = w.SetAddress61;
-  automation::ControlSite* list = forms::window<ShowListFrm>().SetAddress61;
+  automation::ControlSite* entry = w.kit->SetAddress61;
+  automation::ControlSite* list = forms::window<ShowListFrm>().kit->SetAddress61;
   QStringList entryEvents, listEvents;
   for (auto [site, log] : {std::pair{entry, &entryEvents}, std::pair{list, &listEvents}}) {
     ASSERT_FALSE(site->isEmpty());

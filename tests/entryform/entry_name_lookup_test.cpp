@@ -21,7 +21,7 @@ TEST_F(EntryNameLookup, BothWindowsLoadTheNameDictionary) {
   TavimoMainFrm& w = openEntry();  // its first activation loads the list window too
   ASSERT_TRUE(forms::isWindowLoaded<ShowListFrm>());
   for (automation::ControlSite* site :
-       {w.SetKanjiName1, forms::window<ShowListFrm>().SetKanjiName1}) {
+       {w.kit->SetKanjiName1, forms::window<ShowListFrm>().kit->SetKanjiName1}) {
     ASSERT_FALSE(site->isEmpty());
     EXPECT_FALSE(site->getProperty("VisibleText").toBool());
     QStringList events;

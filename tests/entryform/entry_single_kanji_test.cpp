@@ -20,7 +20,7 @@ TEST_F(EntrySingleKanji, BothWindowsLoadThePickersDictionary) {
   TavimoMainFrm& w = openEntry();  // its first activation loads the list window too
   ASSERT_TRUE(forms::isWindowLoaded<ShowListFrm>());
   for (automation::ControlSite* site :
-       {w.InsertKanjiCtl1, forms::window<ShowListFrm>().InsertKanjiCtl1}) {
+       {w.kit->InsertKanjiCtl1, forms::window<ShowListFrm>().kit->InsertKanjiCtl1}) {
     ASSERT_FALSE(site->isEmpty());
     EXPECT_FALSE(site->getProperty("VisibleText").toBool());
     QStringList events;

@@ -108,7 +108,7 @@ TEST_F(EntryStartUp, ResizeLaysTheControlsOutForTheSize) {
     const EntryLayoutRow& key = kEntryLayout[layoutRowIndex("KeyBottonOCX1")];
     EXPECT_EQ(w.KeyBottonOCX1->left(), layoutLeft(key, s.width));
     EXPECT_EQ(w.KeyBottonOCX1->top(), layoutTop(key, s.height));
-    EXPECT_EQ(w.SetPostNum41->top(), 2580);
+    EXPECT_EQ(w.kit->SetPostNum41->top(), 2580);
     // widths never change; the entry fields are shown, enabled, and the reading
     // field is the active one again
     EXPECT_EQ(w.FuriganaNameTxt->width(), 2835);
@@ -218,7 +218,7 @@ TEST_F(EntryStartUp, FixedLayoutsPlaceTheDesignedPositions) {
   EXPECT_NEAR(w.PostNumHdLbl->top(), 1920, 7.5);
   EXPECT_NEAR(w.ProgressBar1->top(), 9540, 7.5);
   EXPECT_NEAR(w.MainHeaderPnl->left(), 1000, 7.5);
-  EXPECT_EQ(w.SetPostNum41->top(), 2280);
+  EXPECT_EQ(w.kit->SetPostNum41->top(), 2280);
   EXPECT_EQ(w.KeyBottonOCX1->left(), 6120);
 }
 

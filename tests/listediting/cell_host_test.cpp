@@ -16,6 +16,7 @@
 #include "platform/forms/Events.h"
 #include "platform/forms/Timer.h"
 #include "support/GridMouse.h"
+#include "support/RecordedLookUps.h"
 
 namespace {
 
@@ -41,33 +42,59 @@ class SmallHost : public CellHost {
   QStringList recorded;
   int edits = 0;
   bool undoOn = false, redoOn = false;
+  RecordedLookUps lookUps_;
 
-  flexgrid::FlexGrid* grid() const override { return grid_; }
+  flexgrid::FlexGrid* grid() const { return grid_; }
+  forms::Timer* showTimer() const { return timer_; }
+  int gridRows() const override { return grid_->rows(); }
+  QString cellText(int row, int col) const override { return grid_->textMatrix(row, col); }
+  void storeCell(int row, int col, const QString& text) override {
+    recorded << QStringLiteral("%1,%2:%3").arg(row).arg(col).arg(grid_->textMatrix(row, col));
+    grid_->setTextMatrix(row, col, text);
+    ++edits;
+  }
+  int pressedRow() const override { return grid_->mouseRow(); }
+  int pressedCol() const override { return grid_->mouseCol(); }
+  QRectF gridRect() const override { return {grid_->left(), grid_->top(), grid_->width(), grid_->height()}; }
+  double colPos(int col) const override { return grid_->colPos(col); }
+  double rowPos(int row) const override { return grid_->rowPos(row); }
+  double colWidth(int col) const override { return grid_->colWidth(col); }
+  double cellHeight(int row) const override { return grid_->rowHeight(row); }
+  int topRow() const override { return grid_->topRow(); }
+  int leftCol() const override { return grid_->leftCol(); }
+  void setLeftCol(int col) override { grid_->setLeftCol(col); }
   forms::ControlArray<forms::TextBox>& editors() override { return editors_; }
-  forms::Timer* showTimer() const override { return timer_; }
-  automation::ControlSite* keyboard() const override { return nullptr; }
-  const lookupkit::Sites& sites() const override { return sites_; }
-  lookupkit::LookUpKit* kit() const override { return nullptr; }
+  void startShowTimer(int ms) override {
+    timer_->setInterval(ms);
+    timer_->setEnabled(true);
+  }
+  void stopShowTimer() override { timer_->setEnabled(false); }
+  bool padInsertMode() const override { return false; }
+  int padKeyType() const override { return 1; }
+  bool padKataKana() const override { return false; }
+  void setKeyboardDragMode(int) override {}
+  QPointF keyboardPos() const override { return {}; }
+  void moveKeyboard(double, double) override {}
+  bool focusInHostedControl() const override { return false; }
+  lookupkit::LookUps& lookUps() override { return lookUps_; }
   double gridLeft() const override { return 0; }
   double gridTop() const override { return 0; }
   double rowHeight() const override { return 240; }
   double listFormHeight() const override { return 9000; }
   double windowWidth() const override { return 15000; }
   double windowHeight() const override { return 9000; }
-  void RecordBeforeData2(int Row1, int Col1, const QString& Data) override {
-    recorded << QStringLiteral("%1,%2:%3").arg(Row1).arg(Col1).arg(Data);
-  }
-  void countEdit() override { ++edits; }
   void ReturnDataCmd_Click() override {}
   void AgainDataCmd_Click() override {}
-  void setUndoEnabled(bool enabled) override { undoOn = enabled; }
-  void setRedoEnabled(bool enabled) override { redoOn = enabled; }
+  // No history in this host: a pending edit is the one step to undo.
+  void showUndoKeys(bool pendingEdit) override {
+    undoOn = pendingEdit;
+    redoOn = false;
+  }
 
  private:
   flexgrid::FlexGrid* grid_;
   forms::ControlArray<forms::TextBox> editors_;
   forms::Timer* timer_;
-  lookupkit::Sites sites_;
 };
 
 class CellHostTest : public ::testing::Test {
@@ -77,7 +104,8 @@ class CellHostTest : public ::testing::Test {
     forms::clock::setToday(QDate(2026, 6, 15));
     QObject::connect(host.grid(), &flexgrid::FlexGrid::MouseDown, host.grid(),
                      [this](int b, int s, float x, float y) { cells.MemberGrid_MouseDown(b, s, x, y); });
-    QObject::connect(host.grid(), &flexgrid::FlexGrid::Click, host.grid(), [this] { cells.MemberGrid_Click(); });
+    QObject::connect(host.grid(), &flexgrid::FlexGrid::Click, host.grid(),
+                     [this] { cells.MemberGrid_Click(); });
     QObject::connect(host.showTimer(), &forms::Timer::Tick, host.grid(), [this] { cells.Timer1_Timer(); });
     host.editors().connect(&forms::TextBox::Change, host.grid(), [this](int i) { cells.InpuTxt_Change(i); });
   }
@@ -126,8 +154,8 @@ TEST_F(CellHostTest, NumberPadKeysEditTheOpenEditorByTheColumnsRow) {
     const char* key;
     const char* text;
   };
-  const Step steps[] = {{"1", "1"}, {"a", "1"}, {"2", "12"}, {"3", "12"}, {"BS", "1"},
-                        {"Del", "1"}, {"0", "10"}, {"Clear", ""}};
+  const Step steps[] = {{"1", "1"},  {"a", "1"},   {"2", "12"}, {"3", "12"},
+                        {"BS", "1"}, {"Del", "1"}, {"0", "10"}, {"Clear", ""}};
   for (const Step& s : steps) {
     cells.KanaABCQuorinOCX1_mnOutputChr(QString::fromLatin1(s.key));
     EXPECT_EQ(month.text(), s.text) << s.key;

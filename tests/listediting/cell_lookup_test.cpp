@@ -90,12 +90,12 @@ TEST_F(CellLookup, ANameIsPickedIntoTheRow) {
   type(1, "yamada");
   EXPECT_EQ(reading.text(), U(u"ヤマダ"));
   EXPECT_EQ(reading.selStart(), 3);
-  ASSERT_TRUE(gridShown(list->SetKanjiName1));
+  ASSERT_TRUE(gridShown(list->kit->SetKanjiName1));
   // The grid opens under the cell.
   const flexgrid::FlexGrid& g = *list->MemberGrid;
-  EXPECT_NEAR(list->SetKanjiName1->top(), g.top() + g.rowPos(1) + g.rowHeight(1), 15);
-  EXPECT_NEAR(list->SetKanjiName1->left(), g.left() + g.colPos(1), 15);
-  pick(pickGrid(list->SetKanjiName1, "NameGrid"), U(u"山田"));
+  EXPECT_NEAR(list->kit->SetKanjiName1->top(), g.top() + g.rowPos(1) + g.rowHeight(1), 15);
+  EXPECT_NEAR(list->kit->SetKanjiName1->left(), g.left() + g.colPos(1), 15);
+  pick(pickGrid(list->kit->SetKanjiName1, "NameGrid"), U(u"山田"));
   settle();
   EXPECT_EQ(reading.text(), U(u"ヤマダ　"));
   EXPECT_EQ(cell(1, 2), U(u"山田　"));
@@ -106,8 +106,8 @@ TEST_F(CellLookup, ANameIsPickedIntoTheRow) {
   type(1, "hanako");
   EXPECT_EQ(reading.text(), U(u"ヤマダ　ハナコ"));
   // The given-name grid stands 100 twips right per character of the family part.
-  EXPECT_NEAR(list->SetKanjiName1->left(), g.left() + g.colPos(1) + 300, 15);
-  pick(pickGrid(list->SetKanjiName1, "NameGrid"), U(u"花子"));
+  EXPECT_NEAR(list->kit->SetKanjiName1->left(), g.left() + g.colPos(1) + 300, 15);
+  pick(pickGrid(list->kit->SetKanjiName1, "NameGrid"), U(u"花子"));
   EXPECT_EQ(cell(1, 2), U(u"山田　花子"));
   openCell(2, 5);
   EXPECT_EQ(cell(1, 1), U(u"ヤマダ　ハナコ"));
@@ -124,7 +124,7 @@ TEST_F(CellLookup, APostalNumberFillsTheAddressAndKeepsWhatTheUserTyped) {
   functionKey("Clear");
   numberKeys("104");
   EXPECT_EQ(post.text(), "104-");
-  ASSERT_TRUE(gridShown(list->SetPostNum41));
+  ASSERT_TRUE(gridShown(list->kit->SetPostNum41));
   EXPECT_TRUE(post.hasFocus());  // the grid opening leaves the focus in the editor
   numberKeys("0053");
   EXPECT_EQ(post.text(), "104-0053");
@@ -149,8 +149,8 @@ TEST_F(CellLookup, AnAddressIsPickedTownByTownWithMethod4) {
   functionKey("Clear");
   type(4, "akasaka");
   EXPECT_EQ(address.text(), U(u"アカサカ"));
-  ASSERT_TRUE(gridShown(list->SetAddress61));
-  pick(pickGrid(list->SetAddress61, "CityNameGrid"), U(u"赤坂"), 1);
+  ASSERT_TRUE(gridShown(list->kit->SetAddress61));
+  pick(pickGrid(list->kit->SetAddress61, "CityNameGrid"), U(u"赤坂"), 1);
   EXPECT_EQ(address.text(), U(u"東京都港区赤坂"));
   EXPECT_EQ(cell(3, 3), "107-0052");
   EXPECT_EQ(cell(3, 11), "045-555-6666");  // a telephone is never overwritten by an area code
@@ -164,7 +164,7 @@ TEST_F(CellLookup, ABirthdayFromTheCalendarWritesTheDateAndTheAgeDecade) {
   open();
   forms::TextBox& year = openCell(2, 17);
   clickAt(&year, QPoint(5, 5));  // a click into the year editor opens the calendar
-  automation::ControlSite& cal = *list->Calender41OCX2;
+  automation::ControlSite& cal = *list->kit->Calender41OCX2;
   ASSERT_TRUE(cal.visible());
   cal.setProperty("Value", QStringLiteral("1990/07/20"));
   pickDay(cal, 20);
@@ -191,7 +191,7 @@ TEST_F(CellLookup, AJoinDateFromItsCalendar) {
   open();
   forms::TextBox& year = openCell(1, 8);
   clickAt(&year, QPoint(5, 5));
-  automation::ControlSite& cal = *list->Calender41OCX1;
+  automation::ControlSite& cal = *list->kit->Calender41OCX1;
   ASSERT_TRUE(cal.visible());
   cal.setProperty("Value", QStringLiteral("2024/03/09"));
   pickDay(cal, 9);
@@ -213,8 +213,8 @@ TEST_F(CellLookup, AKanjiIsInsertedForItsReading) {
   kanaKey(u'タ');
   EXPECT_EQ(name.text(), U(u"上タ田　次郎"));
   EXPECT_EQ(name.selStart(), 2);
-  ASSERT_TRUE(gridShown(list->InsertKanjiCtl1));
-  pick(pickGrid(list->InsertKanjiCtl1, "InsertNameGrid"), U(u"太"));
+  ASSERT_TRUE(gridShown(list->kit->InsertKanjiCtl1));
+  pick(pickGrid(list->kit->InsertKanjiCtl1, "InsertNameGrid"), U(u"太"));
   EXPECT_EQ(name.text(), U(u"上太田　次郎"));
   EXPECT_EQ(name.selStart(), 2);
   // The reading's kanji goes to the name cell.
@@ -222,7 +222,7 @@ TEST_F(CellLookup, AKanjiIsInsertedForItsReading) {
   functionKey("Clear");
   kanaKey(u'タ');
   EXPECT_EQ(reading.text(), U(u"タ"));
-  pick(pickGrid(list->InsertKanjiCtl1, "InsertNameGrid"), U(u"田"));
+  pick(pickGrid(list->kit->InsertKanjiCtl1, "InsertNameGrid"), U(u"田"));
   EXPECT_EQ(cell(3, 2), U(u"遠藤　健田"));
   EXPECT_EQ(reading.text(), U(u"タ"));
 }
@@ -237,7 +237,7 @@ TEST_F(CellLookup, AKanjiPickAfterTheTextChangedTakesNothing) {
   ASSERT_EQ(line3.text(), U(u"タ"));
   numberKey("1");  // the text changes while the picker shows
   ASSERT_EQ(line3.text(), U(u"タ1"));
-  pick(pickGrid(list->InsertKanjiCtl1, "InsertNameGrid"), U(u"太"));
+  pick(pickGrid(list->kit->InsertKanjiCtl1, "InsertNameGrid"), U(u"太"));
   EXPECT_EQ(line3.text(), U(u"タ1"));
 }
 
@@ -249,24 +249,24 @@ TEST_F(CellLookup, MovingTheEditorClosesThePickGridsAndCalendars) {
   showKeyboard();
   forms::TextBox& year = openCell(2, 17);
   clickAt(&year, QPoint(5, 5));
-  ASSERT_TRUE(list->Calender41OCX2->visible());
+  ASSERT_TRUE(list->kit->Calender41OCX2->visible());
   key(17, Qt::Key_Return);
-  EXPECT_FALSE(list->Calender41OCX2->visible());
+  EXPECT_FALSE(list->kit->Calender41OCX2->visible());
   openCell(2, 3);
   functionKey("Clear");
   numberKey("1");
-  ASSERT_TRUE(gridShown(list->SetPostNum41));
+  ASSERT_TRUE(gridShown(list->kit->SetPostNum41));
   press(1, 5);
-  EXPECT_FALSE(gridShown(list->SetPostNum41));
+  EXPECT_FALSE(gridShown(list->kit->SetPostNum41));
   EXPECT_EQ(cell(2, 3), "1");
   // A running kanji insertion ends too.
   modeLabel("InsertChrLbl");
   settle();
   kanaKey(u'タ');
-  ASSERT_TRUE(gridShown(list->InsertKanjiCtl1));
+  ASSERT_TRUE(gridShown(list->kit->InsertKanjiCtl1));
   key(5, Qt::Key_Return);
   settle();
-  EXPECT_FALSE(gridShown(list->InsertKanjiCtl1));
+  EXPECT_FALSE(gridShown(list->kit->InsertKanjiCtl1));
   EXPECT_EQ(cells().KanjiInsertRow, 0);
 }
 
@@ -294,7 +294,7 @@ TEST_F(CellLookup, PickGridsOpenAboveTheRowNearTheWindowsBottom) {
   while (g.rowPos(row + 1) + g.rowHeight(row + 1) < g.height() - 250) ++row;
   openCell(row, 3);
   numberKey("1");
-  automation::ControlSite& lookUp = *list->SetPostNum41;
+  automation::ControlSite& lookUp = *list->kit->SetPostNum41;
   ASSERT_TRUE(gridShown(&lookUp));
   const double rowTop = g.top() + g.rowPos(row);
   EXPECT_NEAR(lookUp.top() + lookUp.height(), rowTop, 15);
@@ -332,8 +332,8 @@ TEST_F(CellLookup, TheSwitchesColourTheirColumnsAndCommitTheEditor) {
 TEST_F(CellLookup, AFloorPickedAgainReplacesTheEarlierFloor) {
   open();
   forms::TextBox& address = openCell(1, 4);
-  search(*list->SetAddress61, "SearchAddress", U(u"東京都ミナ"));
-  flexgrid::FlexGrid* grid = pickGrid(list->SetAddress61, "CityNameGrid");
+  search(*list->kit->SetAddress61, "SearchAddress", U(u"東京都ミナ"));
+  flexgrid::FlexGrid* grid = pickGrid(list->kit->SetAddress61, "CityNameGrid");
   clickGridCell(grid, 1, 1);  // the building
   EXPECT_EQ(address.text(), U(u"東京都港区赤坂"));
   EXPECT_EQ(cell(1, 5), U(u"アークヒルズ"));
@@ -341,7 +341,7 @@ TEST_F(CellLookup, AFloorPickedAgainReplacesTheEarlierFloor) {
   clickGridCell(grid, 2, 1);  // its second floor
   EXPECT_EQ(cell(1, 5), U(u"アークヒルズ(2階)"));
   EXPECT_EQ(cell(1, 3), "107-6002");
-  list->SetAddress61->setProperty("GridVisible", true);  // the floors shown again
+  list->kit->SetAddress61->setProperty("GridVisible", true);  // the floors shown again
   clickGridCell(grid, 1, 1);
   EXPECT_EQ(cell(1, 5), U(u"アークヒルズ(1階)"));
   EXPECT_EQ(cell(1, 3), "107-6001");
@@ -357,7 +357,7 @@ TEST_F(CellLookup, TypingAfterAPickedPrefectureSwallowsItsReading) {
   functionKey("Clear");
   type(4, "to");
   EXPECT_EQ(address.text(), U(u"ト"));
-  ASSERT_TRUE(gridShown(list->SetAddress61));
+  ASSERT_TRUE(gridShown(list->kit->SetAddress61));
   type(4, "u");  // トウ: 東京都 is the one prefecture left, and is taken
   EXPECT_EQ(address.text(), U(u"東京都"));
   EXPECT_EQ(cells().addressTyping.step, 1);
@@ -379,21 +379,21 @@ TEST_F(CellLookup, BackSpaceSearchesAgainWithTheShorterText) {
   type(1, "yamada");
   key(1, Qt::Key_Backspace);
   EXPECT_EQ(reading.text(), U(u"ヤマ"));
-  EXPECT_TRUE(gridShown(list->SetKanjiName1));
+  EXPECT_TRUE(gridShown(list->kit->SetKanjiName1));
   key(1, Qt::Key_Backspace);
   key(1, Qt::Key_Backspace);
   EXPECT_EQ(reading.text(), "");
   key(1, Qt::Key_Backspace);  // on the empty editor: the grid closes
-  EXPECT_FALSE(gridShown(list->SetKanjiName1));
+  EXPECT_FALSE(gridShown(list->kit->SetKanjiName1));
   // Esc closes the pick grids; Down moves the focus into a pick grid shown.
   type(1, "yama");
-  ASSERT_TRUE(gridShown(list->SetKanjiName1));
+  ASSERT_TRUE(gridShown(list->kit->SetKanjiName1));
   key(1, Qt::Key_Down);
   EXPECT_FALSE(reading.hasFocus());
   EXPECT_EQ(TavimoBas.CellEditActive, 0);
   reading.setFocus();
   key(1, Qt::Key_Escape);
-  EXPECT_FALSE(gridShown(list->SetKanjiName1));
+  EXPECT_FALSE(gridShown(list->kit->SetKanjiName1));
 }
 
 TEST_F(CellLookup, KeyboardKanaInTheReadingSearchTheNames) {
@@ -403,13 +403,13 @@ TEST_F(CellLookup, KeyboardKanaInTheReadingSearchTheNames) {
   functionKey("Clear");
   kanaKeys(U(u"タカ"));
   EXPECT_EQ(reading.text(), U(u"タカ"));
-  EXPECT_TRUE(gridShown(list->SetKanjiName1));
+  EXPECT_TRUE(gridShown(list->kit->SetKanjiName1));
   kanaKey(QChar(0x3000));
   kanaKeys(U(u"ハナ"));
   EXPECT_EQ(reading.text(), U(u"タカ　ハナ"));
   // The given-name grid stands 100 twips right per character of the given part.
   const flexgrid::FlexGrid& g = *list->MemberGrid;
-  EXPECT_NEAR(list->SetKanjiName1->left(), g.left() + g.colPos(1) + 200, 15);
+  EXPECT_NEAR(list->kit->SetKanjiName1->left(), g.left() + g.colPos(1) + 200, 15);
 }
 
 TEST_F(CellLookup, EnterInTheNameListsSpellingsByTheirFirstKanji) {
@@ -421,8 +421,8 @@ TEST_F(CellLookup, EnterInTheNameListsSpellingsByTheirFirstKanji) {
   name.setText(U(u"高"));
   key(2, Qt::Key_Return);
   EXPECT_EQ(shownEditor(), 2);  // the name editor stays
-  ASSERT_TRUE(gridShown(list->SetKanjiName1));
-  pick(pickGrid(list->SetKanjiName1, "NameGrid"), U(u"高橋"));
+  ASSERT_TRUE(gridShown(list->kit->SetKanjiName1));
+  pick(pickGrid(list->kit->SetKanjiName1, "NameGrid"), U(u"高橋"));
   EXPECT_EQ(name.text(), U(u"高橋　"));
   EXPECT_EQ(cell(1, 1), U(u"タカハシ　"));
 }
@@ -485,7 +485,7 @@ TEST_F(CellLookupThroughTheWindow, HiddenLookUpsAndAHiddenKeyboardLetPressesThro
   clickThroughWindow(4, 3);
   ASSERT_EQ(shownEditor(), 3);
   type(3, "104");
-  ASSERT_TRUE(gridShown(list->SetPostNum41));
+  ASSERT_TRUE(gridShown(list->kit->SetPostNum41));
   EXPECT_NE(under(5, 3), viewport);
   key(3, Qt::Key_Escape);
   clickThroughWindow(5, 3);

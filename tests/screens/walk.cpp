@@ -215,23 +215,23 @@ void walk() {
           [&] { shoot(&entry, QStringLiteral("02b-entry-keyboard-drag-out-ka")); });
   // The name look-up's list for a reading typed so far: a reading of six kana
   // (ヤマダハヤシ) shows whole.
-  entry.SetKanjiName1->call(QStringLiteral("SearchFirstName"),
-                            automation::Args{Variant(QString::fromUtf16(u"ヤマダハ"))});
-  if (entry.SetKanjiName1->control()) entry.SetKanjiName1->control()->raise();
+  entry.kit->SetKanjiName1->call(QStringLiteral("SearchFirstName"),
+                                 automation::Args{Variant(QString::fromUtf16(u"ヤマダハ"))});
+  if (entry.kit->SetKanjiName1->control()) entry.kit->SetKanjiName1->control()->raise();
   shoot(&entry, QStringLiteral("02c-entry-name-look-up-six-kana"));
-  entry.SetKanjiName1->setProperty(QStringLiteral("GridVisible"), false);
+  entry.kit->SetKanjiName1->setProperty(QStringLiteral("GridVisible"), false);
   // The address look-up's towns of 東京都 for アカサカ (method 4): long building
   // names show whole.
-  entry.SetAddress61->setProperty(QStringLiteral("SearchAdrType"), Variant(int16_t(4)));
-  entry.SetAddress61->setProperty(QStringLiteral("CurrentPrefecture"), Variant(int16_t(13)));
-  entry.SetAddress61->call(QStringLiteral("SearchAddress"),
-                           automation::Args{Variant(QString::fromUtf16(u"アカサカ"))});
-  if (entry.SetAddress61->control()) entry.SetAddress61->control()->raise();
+  entry.kit->SetAddress61->setProperty(QStringLiteral("SearchAdrType"), Variant(int16_t(4)));
+  entry.kit->SetAddress61->setProperty(QStringLiteral("CurrentPrefecture"), Variant(int16_t(13)));
+  entry.kit->SetAddress61->call(QStringLiteral("SearchAddress"),
+                                automation::Args{Variant(QString::fromUtf16(u"アカサカ"))});
+  if (entry.kit->SetAddress61->control()) entry.kit->SetAddress61->control()->raise();
   shoot(&entry, QStringLiteral("02d-entry-address-look-up-long-names"));
-  entry.SetAddress61->setProperty(QStringLiteral("GridVisible"), false);
-  entry.SetAddress61->setProperty(QStringLiteral("SearchAdrType"), Variant(TavimoBas.AdrSearchMethod));
-  entry.SetAddress61->setProperty(QStringLiteral("CurrentPrefecture"),
-                                  Variant(TavimoBas.DefaultPrefNo.toInt16()));
+  entry.kit->SetAddress61->setProperty(QStringLiteral("GridVisible"), false);
+  entry.kit->SetAddress61->setProperty(QStringLiteral("SearchAdrType"), Variant(TavimoBas.AdrSearchMethod));
+  entry.kit->SetAddress61->setProperty(QStringLiteral("CurrentPrefecture"),
+                                       Variant(TavimoBas.DefaultPrefNo.toInt16()));
 
   const double w0 = entry.width(), h0 = entry.height();
   entry.setWidth(w0 * 1.25);
@@ -247,8 +247,8 @@ void walk() {
 
   // The calendars, one at a time in front of the fields, as a field shows them.
   const std::pair<automation::ControlSite*, QString> calendars[] = {
-      {entry.Calender41OCX2, QStringLiteral("05-entry-join-date-calendar")},
-      {entry.Calender41OCX1, QStringLiteral("06-entry-birthday-calendar")}};
+      {entry.kit->Calender41OCX2, QStringLiteral("05-entry-join-date-calendar")},
+      {entry.kit->Calender41OCX1, QStringLiteral("06-entry-birthday-calendar")}};
   for (const auto& [site, name] : calendars) {
     site->setVisible(true);
     if (site->control()) site->control()->raise();

@@ -11,8 +11,8 @@ namespace {
 // address look-up's.
 class EntryFieldsLookUp : public EntryUser {
  protected:
-  flexgrid::FlexGrid* postal() const { return grid(w->SetPostNum41, "PostNumGrid"); }
-  flexgrid::FlexGrid* towns() const { return grid(w->SetAddress61, "CityNameGrid"); }
+  flexgrid::FlexGrid* postal() const { return grid(w->kit->SetPostNum41, "PostNumGrid"); }
+  flexgrid::FlexGrid* towns() const { return grid(w->kit->SetAddress61, "CityNameGrid"); }
   // Address method 1-4 with 東京都 as the set prefecture.
   void method(int m) {
     TavimoBas.DefaultPrefNo = Variant(int16_t(13));
@@ -221,7 +221,7 @@ TEST_F(EntryAddressFields, AFloorPickedAgainReplacesTheFloorBefore) {
   EXPECT_EQ(w->Address2Txt->text(), U(u"アークヒルズ") + floor1);
   EXPECT_EQ(w->fields->addressTyping.step, 5);
   // Fault: a floor picked again was appended to the one before.
-  w->SetAddress61->setProperty("GridVisible", true);  // the floors shown again
+  w->kit->SetAddress61->setProperty("GridVisible", true);  // the floors shown again
   clickGridCell(towns(), 1, 1);
   EXPECT_EQ(w->Address2Txt->text(), U(u"アークヒルズ") + floor2);
 }

@@ -70,7 +70,7 @@ TEST_F(EntryBackspace, EmptyingTheReadingEmptiesTheNameAndUndoBringsBothBack) {
 }
 
 TEST_F(EntryBackspace, TheNameSearchFollowsBackspaceOutsideInsertAndKatakanaModes) {
-  auto* names = grid(w->SetKanjiName1, "NameGrid");
+  auto* names = grid(w->kit->SetKanjiName1, "NameGrid");
   reading(u"ヤマダサ", u"", 4);
   keyboardButton("mkDeleteLeftCmd");
   EXPECT_TRUE(names->visible());
@@ -129,7 +129,7 @@ TEST_F(EntryBackspace, TheNextDigitAfterTheHyphenWasTakenBringsItBack) {
 }
 
 TEST_F(EntryBackspace, BothKeysHideTheSingleKanjiGrid) {
-  auto* kanji = grid(w->InsertKanjiCtl1, "InsertNameGrid");
+  auto* kanji = grid(w->kit->InsertKanjiCtl1, "InsertNameGrid");
   keyboardLabel("InsertChrLbl");
   tapKana(U(u"タ"));
   ASSERT_TRUE(kanji->visible());

@@ -11,8 +11,8 @@ class EntryDates : public EntryUser {
     EntryUser::SetUp();
     open();
   }
-  automation::ControlSite& birthCalendar() const { return *w->Calender41OCX1; }
-  automation::ControlSite& joinCalendar() const { return *w->Calender41OCX2; }
+  automation::ControlSite& birthCalendar() const { return *w->kit->Calender41OCX1; }
+  automation::ControlSite& joinCalendar() const { return *w->kit->Calender41OCX2; }
   QStringList birthday() const {
     return {w->BarthYearTxt->text(), w->BarthMonthTxt->text(), w->BarthDayTxt->text(),
             w->GenerationCmb->currentText(), QString::number(TavimoBas.FastLateSts)};

@@ -293,7 +293,7 @@ TEST_F(EntryRules, LeavingForAnotherFieldHidesThePopUps) {
   w->SettingAdrSearchMethod2(3);
   clickBox(w->Address1Txt);
   tapKana(U(u"アカサカ"));
-  auto* towns = grid(w->SetAddress61, "CityNameGrid");
+  auto* towns = grid(w->kit->SetAddress61, "CityNameGrid");
   ASSERT_TRUE(towns->visible());
   clickBox(w->Address3Txt);
   EXPECT_FALSE(towns->visible());

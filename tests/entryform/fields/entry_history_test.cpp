@@ -175,7 +175,7 @@ TEST_F(EntryHistory, ClearEmptiesTheFieldAsOneEntryAndClosesItsPopUps) {
   w->SettingAdrSearchMethod2(3);
   clickBox(w->Address1Txt);
   tapKana(U(u"アカサカ"));
-  auto* towns = grid(w->SetAddress61, "CityNameGrid");
+  auto* towns = grid(w->kit->SetAddress61, "CityNameGrid");
   ASSERT_TRUE(towns->visible());
   w->fields->addressTyping.step = 3;
   TavimoBas.FixedLen = 2;
@@ -191,16 +191,16 @@ TEST_F(EntryHistory, ClearEmptiesTheFieldAsOneEntryAndClosesItsPopUps) {
   // An empty field records nothing, and still closes the calendars.
   clickBox(w->BarthDayTxt);
   doubleClickBox(w->BarthYearTxt);
-  ASSERT_TRUE(w->Calender41OCX1->visible());
+  ASSERT_TRUE(w->kit->Calender41OCX1->visible());
   keypadButton("mnOneLineClearCmd");
-  EXPECT_FALSE(w->Calender41OCX1->visible());
+  EXPECT_FALSE(w->kit->Calender41OCX1->visible());
   keyboardButton("ReturnDataCmd");  // the entry of the last kana
   EXPECT_EQ(w->Address1Txt->text(), U(u"アカサ"));
 }
 
 TEST_F(EntryHistory, TheKeypadsClearLeavesOtherGridsOpenTheKeyboardsClosesThem) {
   clickBox(w->Address3Txt);
-  auto* names = grid(w->SetKanjiName1, "NameGrid");
+  auto* names = grid(w->kit->SetKanjiName1, "NameGrid");
   w->Address3Txt->setText("1");
   names->setVisible(true);
   keypadButton("mnOneLineClearCmd");

@@ -14,7 +14,7 @@ class EntryInsert : public EntryUser {
     keyboardLabel("InsertChrLbl");
     ASSERT_TRUE(keyboard().getProperty("InsertMode").toBool());
   }
-  flexgrid::FlexGrid* kanji() const { return grid(w->InsertKanjiCtl1, "InsertNameGrid"); }
+  flexgrid::FlexGrid* kanji() const { return grid(w->kit->InsertKanjiCtl1, "InsertNameGrid"); }
   QString offered() const { return kanji()->visible() ? column(kanji(), 0).join(u'|') : QString(); }
 };
 
@@ -23,8 +23,8 @@ TEST_F(EntryInsert, TheReadingSpellsTheNameKanjiByKanji) {
   EXPECT_EQ(w->FuriganaNameTxt->text(), U(u"ヤマ"));
   EXPECT_EQ(offered(), U(u"山"));
   // Under the name box, beside the reading's two full-width characters.
-  EXPECT_EQ(w->InsertKanjiCtl1->left(), float(w->FuriganaNameTxt->left() + 480));
-  EXPECT_EQ(w->InsertKanjiCtl1->top(), float(w->KanjiNameTxt->top() + w->KanjiNameTxt->height()));
+  EXPECT_EQ(w->kit->InsertKanjiCtl1->left(), float(w->FuriganaNameTxt->left() + 480));
+  EXPECT_EQ(w->kit->InsertKanjiCtl1->top(), float(w->KanjiNameTxt->top() + w->KanjiNameTxt->height()));
   ASSERT_TRUE(pick(kanji(), U(u"山")));
   EXPECT_EQ(w->KanjiNameTxt->text(), U(u"山"));
   EXPECT_EQ(w->FuriganaNameTxt->text(), U(u"ヤマ"));
@@ -57,7 +57,7 @@ TEST_F(EntryInsert, InTheNameAPickTakesThePlaceOfTheRun) {
   tapKana(U(u"ウ"));
   EXPECT_EQ(w->KanjiNameTxt->text(), U(u"田中ヨウ"));
   EXPECT_EQ(offered(), U(u"洋"));
-  EXPECT_EQ(w->InsertKanjiCtl1->left(), float(w->KanjiNameTxt->left() + 4 * 240));
+  EXPECT_EQ(w->kit->InsertKanjiCtl1->left(), float(w->KanjiNameTxt->left() + 4 * 240));
   ASSERT_TRUE(pick(kanji(), U(u"洋")));
   EXPECT_EQ(w->KanjiNameTxt->text(), U(u"田中洋"));
   EXPECT_EQ(w->KanjiNameTxt->selStart(), 3);
@@ -71,7 +71,7 @@ TEST_F(EntryInsert, AnAddressLineTakesKanjiAtTheCaret) {
   clickBox(w->Address3Txt, 3);
   tapKana(U(u"ア"));
   // Beside "1-2ア": three half-width characters and one full-width.
-  EXPECT_EQ(w->InsertKanjiCtl1->left(), float(w->Address3Txt->left() + 3 * 180 + 240));
+  EXPECT_EQ(w->kit->InsertKanjiCtl1->left(), float(w->Address3Txt->left() + 3 * 180 + 240));
   tapKana(U(u"カ"));
   EXPECT_EQ(offered(), U(u"赤"));
   ASSERT_TRUE(pick(kanji(), U(u"赤")));
@@ -81,7 +81,7 @@ TEST_F(EntryInsert, AnAddressLineTakesKanjiAtTheCaret) {
   // Line 1 shows the picker even where it found nothing.
   clickBox(w->Address1Txt);
   tapKana(U(u"ン"));
-  EXPECT_TRUE(w->InsertKanjiCtl1->control()->isVisible() || kanji()->visible());
+  EXPECT_TRUE(w->kit->InsertKanjiCtl1->control()->isVisible() || kanji()->visible());
 }
 
 TEST_F(EntryInsert, WhatIsNoKatakanaIsDroppedAndOtherFieldsTakeNothing) {

@@ -14,8 +14,8 @@ class EntryMemberRoad : public EntryUser {
     writePostalNumbers();
     open();
   }
-  flexgrid::FlexGrid* names() const { return grid(w->SetKanjiName1, "NameGrid"); }
-  flexgrid::FlexGrid* postal() const { return grid(w->SetPostNum41, "PostNumGrid"); }
+  flexgrid::FlexGrid* names() const { return grid(w->kit->SetKanjiName1, "NameGrid"); }
+  flexgrid::FlexGrid* postal() const { return grid(w->kit->SetPostNum41, "PostNumGrid"); }
 };
 
 TEST_F(EntryMemberRoad, AMemberTypedByTouchIsRegisteredAndSavedWhole) {
@@ -54,9 +54,9 @@ TEST_F(EntryMemberRoad, AMemberTypedByTouchIsRegisteredAndSavedWhole) {
 
   // Both dates from their calendars; the birthday sets the decade and its half.
   doubleClickBox(w->RegYearTxt);
-  pickDay(*w->Calender41OCX2, "2007/01/20");
+  pickDay(*w->kit->Calender41OCX2, "2007/01/20");
   doubleClickBox(w->BarthYearTxt);
-  pickDay(*w->Calender41OCX1, "1970/05/10");
+  pickDay(*w->kit->Calender41OCX1, "1970/05/10");
   EXPECT_EQ(w->GenerationCmb->currentText(), "30");
   clickAt(w->NoDMRbn, QPoint(4, 4));
 

@@ -14,7 +14,7 @@ class EntryName : public EntryUser {
     writeNames();
     open();
   }
-  flexgrid::FlexGrid* names() const { return grid(w->SetKanjiName1, "NameGrid"); }
+  flexgrid::FlexGrid* names() const { return grid(w->kit->SetKanjiName1, "NameGrid"); }
   QString reading() const { return w->FuriganaNameTxt->text(); }
   void commit(forms::TextBox* box, const QString& text) {
     QInputMethodEvent e;

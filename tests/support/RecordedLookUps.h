@@ -1,0 +1,79 @@
+// The look-ups and calendars of a small host: what the field or cell editing
+// asks of them is recorded as a line ("setPostNum 107", "hide picker",
+// "show birth 100,200"); the grids' and calendars' places and shown states
+// are kept, so that the editing reads back what it set.
+#pragma once
+
+#include <QRectF>
+#include <QStringList>
+#include <map>
+
+#include "lookupkit/LookUpKit.h"
+
+class RecordedLookUps : public lookupkit::LookUps {
+ public:
+  using Grid = lookupkit::Grid;
+  using Calendar = lookupkit::Calendar;
+
+  QStringList calls;
+  std::map<Grid, bool> shown;
+  std::map<Grid, QRectF> grids{{Grid::name, {0, 0, 2355, 975}},
+                               {Grid::postal, {0, 0, 1935, 4095}},
+                               {Grid::address, {0, 0, 6255, 4395}},
+                               {Grid::picker, {0, 0, 1500, 2000}}};
+  std::map<Calendar, QRectF> calendars{{Calendar::join, {0, 0, 3375, 2595}},
+                                       {Calendar::birth, {0, 0, 3375, 2595}}};
+  std::map<Calendar, bool> calendarShown;
+
+  static QString name(Grid g) {
+    switch (g) {
+      case Grid::name: return QStringLiteral("name");
+      case Grid::postal: return QStringLiteral("postal");
+      case Grid::address: return QStringLiteral("address");
+      case Grid::picker: break;
+    }
+    return QStringLiteral("picker");
+  }
+  static QString name(Calendar c) {
+    return c == Calendar::join ? QStringLiteral("join") : QStringLiteral("birth");
+  }
+  // The calls since the last take, and none after.
+  QStringList take() { return std::exchange(calls, {}); }
+
+  void searchName(bool family, const QString& reading) override {
+    calls << (family ? QStringLiteral("searchFirstName ") : QStringLiteral("searchSecondName ")) + reading;
+  }
+  void searchHeadKanji(int half, const QString& kanji) override {
+    calls << QStringLiteral("searchHeadKanji %1 ").arg(half) + kanji;
+  }
+  void setPostNum(const QString& number) override { calls << QStringLiteral("setPostNum ") + number; }
+  void searchAddress(const QString& text) override { calls << QStringLiteral("searchAddress ") + text; }
+  void checkAddress(const QString& text) override { calls << QStringLiteral("checkAddress ") + text; }
+  void offerKanji(const QString& run) override { calls << QStringLiteral("offerKanji ") + run; }
+  void showGrid(Grid grid, bool on) override {
+    shown[grid] = on;
+    calls << (on ? QStringLiteral("show ") : QStringLiteral("hide ")) + name(grid);
+  }
+  bool gridShown(Grid grid) const override {
+    const auto it = shown.find(grid);
+    return it != shown.end() && it->second;
+  }
+  void focusGrid(Grid grid) override { calls << QStringLiteral("focus ") + name(grid); }
+  QRectF gridRect(Grid grid) const override { return grids.at(grid); }
+  void placeGrid(Grid grid, double left, double top) override { grids[grid].moveTo(left, top); }
+  void hideAll() override {
+    for (auto& [g, on] : shown) on = false;
+    for (auto& [c, on] : calendarShown) on = false;
+    calls << QStringLiteral("hideAll");
+  }
+  QRectF calendarRect(Calendar calendar) const override { return calendars.at(calendar); }
+  void showCalendar(Calendar calendar, double left, double top, bool inFront) override {
+    calendars[calendar].moveTo(left, top);
+    calendarShown[calendar] = true;
+    calls << QStringLiteral("show %1 %2,%3").arg(name(calendar)).arg(left).arg(top);
+  }
+  void hideCalendar(Calendar calendar) override {
+    calendarShown[calendar] = false;
+    calls << QStringLiteral("hide ") + name(calendar);
+  }
+};
