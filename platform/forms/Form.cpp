@@ -342,7 +342,12 @@ constexpr int kX11ToolBar = 0x08;
 }  // namespace
 
 void withoutMinMaxButtons(QWidget& window) {
-  window.winId();  // the native window, which carries the types
+  // The native window, which carries the types. The window is not left marked
+  // native: a window so marked makes every control of the window that later
+  // owns it native too, and a native control takes the presses meant for what
+  // lies under its undrawn parts.
+  window.winId();
+  window.setAttribute(Qt::WA_NativeWindow, false);
   QWindow* handle = window.windowHandle();
   if (!handle) return;
   handle->setProperty(kX11WindowTypes, kX11ToolBar);

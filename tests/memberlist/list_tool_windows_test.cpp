@@ -18,6 +18,11 @@ TEST_F(SortWindowTest, TheToolWindowsHaveNoMinimiseOrMaximiseButton) {
   forms::unloadWindow<SortFrm>();
   list->SearchCmd->click();
   EXPECT_TRUE(forms::hasNoMinMaxButtons(forms::window<SearchNameFrm>()));
+  // The list's controls stay drawn on the list window: a native control would
+  // take the presses meant for the cells under its undrawn parts.
+  for (QWidget* control :
+       {static_cast<QWidget*>(list->MemberGrid), static_cast<QWidget*>(list->KanaABCQuorinOCX1->control())})
+    if (control) EXPECT_EQ(control->internalWinId(), 0u);
 }
 
 TEST_F(SortWindowTest, OpensAboveTheFindButtonAndKeepsTheFindButtonOffWhileOpen) {
