@@ -163,4 +163,16 @@ TEST_F(CellHostTest, NumberPadKeysEditTheOpenEditorByTheColumnsRow) {
   EXPECT_EQ(host.grid()->textMatrix(2, 9), "");  // keys change only the editor
 }
 
+// A look-up asked again by a Backspace's step goes to the request of its kind.
+TEST(LookUpsTest, ABackSpacesStepAsksTheLookUpOfItsKind) {
+  RecordedLookUps l;
+  l.ask(editing::LookUp::postal, "107");
+  l.ask(editing::LookUp::addressCheck, "All");
+  l.ask(editing::LookUp::addressSearch, "x");
+  l.ask(editing::LookUp::none, "y");
+  EXPECT_EQ(l.calls, (QStringList{"setPostNum 107", "checkAddress All", "searchAddress x"}));
+  EXPECT_EQ(lookupkit::gridOf(editing::LookUp::postal), lookupkit::Grid::postal);
+  EXPECT_EQ(lookupkit::gridOf(editing::LookUp::addressCheck), lookupkit::Grid::address);
+}
+
 }  // namespace

@@ -3,8 +3,13 @@
 // look-ups' results written into the lines, the postal number and the home
 // telephone.
 #include "support/EntryUser.h"
+#include "support/SmallEntryHost.h"
 
 namespace {
+
+// What needs no look-up, on the small host.
+using FieldPostal = SmallEntryHostTest;
+using FieldAddress = SmallEntryHostTest;
 
 // Both look-ups read the working folder's address file: the tests of the postal
 // number write the postal look-up's sample, those of the address lines the
@@ -81,21 +86,21 @@ TEST_F(EntryPostal, AResultKeepsWhatTheUserTypedBesideIt) {
   EXPECT_EQ(texts(), (QStringList{"210-0001", U(u"神奈川県川崎市川崎区本町"), "", "", "044-"}));
 }
 
-TEST_F(EntryPostal, TheKeypadTakesOnlyWhatCanBecomeAPostalNumber) {
-  clickBox(w->PostNum1Txt);
+TEST_F(FieldPostal, TheKeypadTakesOnlyWhatCanBecomeAPostalNumber) {
+  clickBox(box(FieldPostNum));
   // Fault: "12" and "-" gave "12-", and "1-" and "3" gave "1-3-".
-  keypadKeys({"1", "2", "-", "丁目", "ｽﾍﾟｰｽ"});
-  EXPECT_EQ(w->PostNum1Txt->text(), "12");
-  keypadKeys({"3", "-", "4"});
-  EXPECT_EQ(w->PostNum1Txt->text(), "123-4");
-  keypadDigits("5678");
-  EXPECT_EQ(w->PostNum1Txt->text(), "123-4567");
+  keypadSends({"1", "2", "-", "丁目", "ｽﾍﾟｰｽ"});
+  EXPECT_EQ(box(FieldPostNum)->text(), "12");
+  keypadSends({"3", "-", "4"});
+  EXPECT_EQ(box(FieldPostNum)->text(), "123-4");
+  keypadSends({"5", "6", "7", "8"});
+  EXPECT_EQ(box(FieldPostNum)->text(), "123-4567");
   // Backspace takes the last character; in an empty box it hides the grid.
-  keypadButton("mnDeleteLeftCmd");
-  EXPECT_EQ(w->PostNum1Txt->text(), "123-456");
-  EXPECT_EQ(w->PostNum1Txt->selStart(), 7);
-  keypadButton("mnDeleteRightCmd");  // Delete changes nothing here
-  EXPECT_EQ(w->PostNum1Txt->text(), "123-456");
+  keypadSends({"BS"});
+  EXPECT_EQ(box(FieldPostNum)->text(), "123-456");
+  EXPECT_EQ(box(FieldPostNum)->selStart(), 7);
+  keypadSends({"Del"});  // Delete changes nothing here
+  EXPECT_EQ(box(FieldPostNum)->text(), "123-456");
 }
 
 TEST_F(EntryPostal, DigitsTypedInTheBoxGetTheirHyphenAndSearch) {
@@ -226,17 +231,46 @@ TEST_F(EntryAddressFields, AFloorPickedAgainReplacesTheFloorBefore) {
   EXPECT_EQ(w->Address2Txt->text(), U(u"アークヒルズ") + floor2);
 }
 
+// A Backspace typed on the physical keyboard asks the look-up again with what
+// it left; in line 1 the one right after a text was left lists every
+// prefecture, and one in an empty box hides every grid.
+TEST_F(FieldAddress, ABackspaceTypedAsksTheLookUpAgain) {
+  struct Step {
+    int field;
+    const char* text;
+    QStringList calls;
+  };
+  box(FieldPostNum)->setText("107-");
+  box(FieldAddress1)->setText(U(u"東京"));
+  const Step steps[] = {
+      {FieldPostNum, "107", {"setPostNum 107"}},
+      {FieldPostNum, "10", {"setPostNum 10"}},
+      {FieldAddress1, "東", {U(u"checkAddress 東")}},
+      {FieldAddress1, "", {"checkAddress All"}},
+      {FieldAddress1, "", {"hideAll"}},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.text);
+    forms::TextBox* b = box(s.field);
+    if (!b->hasFocus()) clickBox(b);
+    host->recorded.take();
+    QTest::keyClick(b, Qt::Key_Backspace);
+    EXPECT_EQ(b->text(), QString::fromUtf8(s.text));
+    EXPECT_EQ(host->recorded.take(), s.calls);
+  }
+}
+
 // Fault: a result longer than its field was cut to the field's length. It is
 // not written: the line keeps its text, and the other writes of the result stand.
-TEST_F(EntryAddressFields, AResultTooLongForItsFieldIsNotWritten) {
-  clickBox(w->Address1Txt);
-  w->Address1Txt->setText(U(u"東京都"));
+TEST_F(FieldAddress, AResultTooLongForItsFieldIsNotWritten) {
+  clickBox(box(FieldAddress1));
+  box(FieldAddress1)->setText(U(u"東京都"));
   const QString tooLong(25, QChar(u'町'));
-  w->fields->addressTaken(3, {{3, tooLong}, {2, "107-0052"}});
-  EXPECT_EQ(w->Address1Txt->text(), U(u"東京都"));
-  EXPECT_EQ(w->PostNum1Txt->text(), "107-0052");
-  w->fields->addressTaken(3, {{3, tooLong.left(24)}});
-  EXPECT_EQ(w->Address1Txt->text(), tooLong.left(24));
+  fields->addressTaken(3, {{3, tooLong}, {2, "107-0052"}});
+  EXPECT_EQ(box(FieldAddress1)->text(), U(u"東京都"));
+  EXPECT_EQ(box(FieldPostNum)->text(), "107-0052");
+  fields->addressTaken(3, {{3, tooLong.left(24)}});
+  EXPECT_EQ(box(FieldAddress1)->text(), tooLong.left(24));
 }
 
 }  // namespace

@@ -1,9 +1,22 @@
 // Backspace and Delete from the keyboards' "←" and "→" at the caret of the
 // active field: the reading keeps its halves and the name's in step.
 #include "support/EntryUser.h"
+#include "support/SmallEntryHost.h"
 
 namespace {
 
+// On the small host: the keys "BS" and "Del" the keyboards send.
+class FieldBackspace : public SmallEntryHostTest {
+ protected:
+  // The reading and the name as they stand, the caret in the reading.
+  void reading(const char16_t* r, const char16_t* name, int caret) {
+    box(FieldReading)->setText(QString::fromUtf16(r));
+    box(FieldName)->setText(QString::fromUtf16(name));
+    clickBox(box(FieldReading), caret);
+  }
+};
+
+// With the window's look-ups and keyboards.
 class EntryBackspace : public EntryUser {
  protected:
   void SetUp() override {
@@ -30,7 +43,7 @@ struct ReadingRow {
   int fixedLen;
 };
 
-TEST_F(EntryBackspace, BackspaceInTheReadingByItsHalves) {
+TEST_F(FieldBackspace, BackspaceInTheReadingByItsHalves) {
   const ReadingRow rows[] = {
       {u"ヤマダ", u"山田", 3, u"ヤマ", u"山田", 2, 2},
       {u"ヤマダ", u"山田", 1, u"マダ", u"山田", 2, 2},
@@ -50,23 +63,23 @@ TEST_F(EntryBackspace, BackspaceInTheReadingByItsHalves) {
     SCOPED_TRACE(testing::Message() << QString::fromUtf16(r.before).toStdString() << " caret " << r.caret);
     reading(r.before, r.name, r.caret);
     TavimoBas.FixedLen = 0;
-    keyboardButton("mkDeleteLeftCmd");
-    EXPECT_EQ(w->FuriganaNameTxt->text(), QString::fromUtf16(r.after));
-    EXPECT_EQ(w->KanjiNameTxt->text(), QString::fromUtf16(r.nameAfter));
-    EXPECT_EQ(w->FuriganaNameTxt->selStart(), r.caretAfter);
+    keyboardSends("BS");
+    EXPECT_EQ(box(FieldReading)->text(), QString::fromUtf16(r.after));
+    EXPECT_EQ(box(FieldName)->text(), QString::fromUtf16(r.nameAfter));
+    EXPECT_EQ(box(FieldReading)->selStart(), r.caretAfter);
     EXPECT_EQ(TavimoBas.FixedLen, r.fixedLen);
   }
 }
 
-TEST_F(EntryBackspace, EmptyingTheReadingEmptiesTheNameAndUndoBringsBothBack) {
+TEST_F(FieldBackspace, EmptyingTheReadingEmptiesTheNameAndUndoBringsBothBack) {
   reading(u"ヤ", u"山", 1);
-  keyboardButton("mkDeleteLeftCmd");
-  keyboardButton("ReturnDataCmd");
-  EXPECT_EQ(w->KanjiNameTxt->text(), U(u"山"));
-  EXPECT_EQ(w->KanjiNameTxt->selStart(), 0);
-  keyboardButton("ReturnDataCmd");
-  EXPECT_EQ(w->FuriganaNameTxt->text(), U(u"ヤ"));
-  EXPECT_EQ(w->FuriganaNameTxt->selStart(), 0);
+  keyboardSends("BS");
+  keyboardSends("Return");
+  EXPECT_EQ(box(FieldName)->text(), U(u"山"));
+  EXPECT_EQ(box(FieldName)->selStart(), 0);
+  keyboardSends("Return");
+  EXPECT_EQ(box(FieldReading)->text(), U(u"ヤ"));
+  EXPECT_EQ(box(FieldReading)->selStart(), 0);
 }
 
 TEST_F(EntryBackspace, TheNameSearchFollowsBackspaceOutsideInsertAndKatakanaModes) {
@@ -82,34 +95,34 @@ TEST_F(EntryBackspace, TheNameSearchFollowsBackspaceOutsideInsertAndKatakanaMode
   EXPECT_FALSE(names->visible());
 }
 
-TEST_F(EntryBackspace, BackspaceAndDeleteInTheOtherFields) {
+TEST_F(FieldBackspace, BackspaceAndDeleteInTheOtherFields) {
   struct Row {
     int field;
     const char16_t* before;
     int caret;
-    const char* button;
+    const char* key;
     const char16_t* after;
     int caretAfter;
   };
   const Row rows[] = {
-      {2, u"山田花子", 2, "mkDeleteLeftCmd", u"山花子", 1},
-      {7, u"ab@c", 0, "mkDeleteLeftCmd", u"ab@c", 0},
-      {11, u"03-1234", 7, "mkDeleteLeftCmd", u"03-123", 6},
-      {15, u"12", 1, "mkDeleteLeftCmd", u"2", 0},
+      {2, u"山田花子", 2, "BS", u"山花子", 1},
+      {7, u"ab@c", 0, "BS", u"ab@c", 0},
+      {11, u"03-1234", 7, "BS", u"03-123", 6},
+      {15, u"12", 1, "BS", u"2", 0},
       // Delete takes the character behind the caret; the caret stays.
-      {2, u"山田", 1, "mkDeleteRightCmd", u"山", 1},
-      {6, u"1丁目", 0, "mkDeleteRightCmd", u"丁目", 0},
-      {13, u"0312", 4, "mkDeleteRightCmd", u"0312", 4},
+      {2, u"山田", 1, "Del", u"山", 1},
+      {6, u"1丁目", 0, "Del", u"丁目", 0},
+      {13, u"0312", 4, "Del", u"0312", 4},
       // Fault: Delete in the reading moved the caret one place on.
-      {1, u"ヤマダ", 0, "mkDeleteRightCmd", u"マダ", 0},
-      {1, u"ヤマダ", 1, "mkDeleteRightCmd", u"ヤダ", 1},
+      {1, u"ヤマダ", 0, "Del", u"マダ", 0},
+      {1, u"ヤマダ", 1, "Del", u"ヤダ", 1},
   };
   for (const Row& r : rows) {
-    SCOPED_TRACE(testing::Message() << "field " << r.field << " " << r.button << " at " << r.caret);
-    forms::TextBox* box = w->fields->box(r.field);
+    SCOPED_TRACE(testing::Message() << "field " << r.field << " " << r.key << " at " << r.caret);
+    forms::TextBox* box = fields->box(r.field);
     box->setText(QString::fromUtf16(r.before));
     clickBox(box, r.caret);
-    keyboardButton(r.button);
+    keyboardSends(r.key);
     EXPECT_EQ(box->text(), QString::fromUtf16(r.after));
     EXPECT_EQ(box->selStart(), r.caretAfter);
     EXPECT_TRUE(box->hasFocus());
@@ -118,14 +131,14 @@ TEST_F(EntryBackspace, BackspaceAndDeleteInTheOtherFields) {
 
 // Fault: a Backspace that took the postal number's "-" left a digit typed
 // next refused; the "-" comes back before it.
-TEST_F(EntryBackspace, TheNextDigitAfterTheHyphenWasTakenBringsItBack) {
-  clickBox(w->fields->box(FieldPostNum));
-  keypadDigits("107");
-  ASSERT_EQ(w->fields->box(FieldPostNum)->text(), "107-");
-  keyboardButton("mkDeleteLeftCmd");
-  EXPECT_EQ(w->fields->box(FieldPostNum)->text(), "107");
-  keypadDigits("0052");
-  EXPECT_EQ(w->fields->box(FieldPostNum)->text(), "107-0052");
+TEST_F(FieldBackspace, TheNextDigitAfterTheHyphenWasTakenBringsItBack) {
+  clickBox(box(FieldPostNum));
+  keypadSends({"1", "0", "7"});
+  ASSERT_EQ(box(FieldPostNum)->text(), "107-");
+  keyboardSends("BS");
+  EXPECT_EQ(box(FieldPostNum)->text(), "107");
+  keypadSends({"0", "0", "5", "2"});
+  EXPECT_EQ(box(FieldPostNum)->text(), "107-0052");
 }
 
 TEST_F(EntryBackspace, BothKeysHideTheSingleKanjiGrid) {

@@ -5,9 +5,13 @@
 
 #include "editing/EditHistory.h"
 #include "support/EntryUser.h"
+#include "support/SmallEntryHost.h"
 
 namespace {
 
+// The rules on the small host; the window's own parts (its buttons, toggles,
+// tab order and look-ups) on the entry window.
+using FieldRules = SmallEntryHostTest;
 using EntryRules = EntryUser;
 
 const QString k16 = QString::fromUtf16(u"アイウエオカキクケコサシスセソタ");
@@ -24,8 +28,7 @@ struct Typed {
   int caretAfter;
 };
 
-TEST_F(EntryRules, EachFieldsRuleOnWhatIsTypedOrPasted) {
-  open();
+TEST_F(FieldRules, EachFieldsRuleOnWhatIsTypedOrPasted) {
   const QString twenty = k16 + QString::fromUtf16(u"チツテト");
   const Typed rows[] = {
       // Length: what goes beyond is cut from what was put in, never from what stood there.
@@ -90,7 +93,7 @@ TEST_F(EntryRules, EachFieldsRuleOnWhatIsTypedOrPasted) {
   for (const Typed& r : rows) {
     SCOPED_TRACE(testing::Message() << "field " << r.field << " + "
                                     << QString::fromUtf16(r.put).toStdString());
-    forms::TextBox* box = w->fields->box(r.field);
+    forms::TextBox* box = fields->box(r.field);
     box->setText(QString::fromUtf16(r.before));
     box->setSelStart(r.caret);
     box->insert(QString::fromUtf16(r.put));
@@ -103,8 +106,7 @@ TEST_F(EntryRules, EachFieldsRuleOnWhatIsTypedOrPasted) {
 // deleted the selection ("03-1111-2222" with "1111" selected and "a" gave
 // "03--2222"). A change of which the field holds nothing leaves it as it was;
 // a cut is still a cut.
-TEST_F(EntryRules, WhatAFieldHoldsNothingOfLeavesASelectionAsItWas) {
-  open();
+TEST_F(FieldRules, WhatAFieldHoldsNothingOfLeavesASelectionAsItWas) {
   enum Path { typed, pasted, committed, cut };
   struct Row {
     int field;
@@ -128,7 +130,7 @@ TEST_F(EntryRules, WhatAFieldHoldsNothingOfLeavesASelectionAsItWas) {
   for (const Row& r : rows) {
     const QString put = QString::fromUtf16(r.put);
     SCOPED_TRACE(testing::Message() << "field " << r.field << " path " << r.path << " " << put.toStdString());
-    forms::TextBox* box = w->fields->box(r.field);
+    forms::TextBox* box = fields->box(r.field);
     clickBox(box);
     box->setText(QString::fromUtf16(r.before));
     box->setSelection(r.at, r.length);
@@ -147,20 +149,19 @@ TEST_F(EntryRules, WhatAFieldHoldsNothingOfLeavesASelectionAsItWas) {
   }
 }
 
-TEST_F(EntryRules, KeysTypedOnThePhysicalKeyboardFollowTheRules) {
-  open();
-  clickBox(w->BarthMonthTxt);
-  type(w->BarthMonthTxt, "1a5");
-  EXPECT_EQ(w->BarthMonthTxt->text(), "1");
-  type(w->BarthMonthTxt, "2");
-  EXPECT_EQ(w->BarthMonthTxt->text(), "12");
-  clickBox(w->MailAddressTxt);
-  type(w->MailAddressTxt, "a,b");
-  EXPECT_EQ(w->MailAddressTxt->text(), "ab");
+TEST_F(FieldRules, KeysTypedOnThePhysicalKeyboardFollowTheRules) {
+  clickBox(box(FieldBirthMonth));
+  type(box(FieldBirthMonth), "1a5");
+  EXPECT_EQ(box(FieldBirthMonth)->text(), "1");
+  type(box(FieldBirthMonth), "2");
+  EXPECT_EQ(box(FieldBirthMonth)->text(), "12");
+  clickBox(box(FieldMail));
+  type(box(FieldMail), "a,b");
+  EXPECT_EQ(box(FieldMail)->text(), "ab");
   // Fault: the postal number kept letters typed on the keyboard.
-  clickBox(w->PostNum1Txt);
-  type(w->PostNum1Txt, "1a07b0052");
-  EXPECT_EQ(w->PostNum1Txt->text(), "107-0052");
+  clickBox(box(FieldPostNum));
+  type(box(FieldPostNum), "1a07b0052");
+  EXPECT_EQ(box(FieldPostNum)->text(), "107-0052");
 }
 
 // A stored member comes back as it stands, whatever the boxes' rules.
@@ -185,8 +186,7 @@ struct KeyRow {
   int caretAfter;
 };
 
-TEST_F(EntryRules, TheCharacterRoutinesByTheirRows) {
-  open();
+TEST_F(FieldRules, TheCharacterRoutinesByTheirRows) {
   const KeyRow rows[] = {
       // AddAddress1Chr .. 3: any key at the caret; in front at 0, the caret then at the end.
       {4, u"アイウ", 0, u"1", u"1アイウ", 4},
@@ -221,11 +221,11 @@ TEST_F(EntryRules, TheCharacterRoutinesByTheirRows) {
       {13, u"0312", 4, u".", u"0312.", 5},
       {13, u"03", 2, u"ｽﾍﾟｰｽ", nullptr, 0},
   };
-  w->ABCKeyLbl_Click();
+  host->ABCKeyLbl_Click();
   for (const KeyRow& r : rows) {
     const QString key = QString::fromUtf16(r.key);
     SCOPED_TRACE(testing::Message() << "field " << r.field << " key " << key.toStdString());
-    forms::TextBox* box = w->fields->box(r.field);
+    forms::TextBox* box = fields->box(r.field);
     clickBox(box);
     ClearInputHistory();
     box->setText(QString::fromUtf16(r.before));
@@ -233,7 +233,7 @@ TEST_F(EntryRules, TheCharacterRoutinesByTheirRows) {
     if (r.field == FieldMail)
       keyboardSends(key);
     else
-      keypadKeys({key});
+      keypadSends({key});
     EXPECT_TRUE(box->hasFocus());
     if (!r.after) {
       EXPECT_EQ(box->text(), QString::fromUtf16(r.before));
@@ -243,17 +243,16 @@ TEST_F(EntryRules, TheCharacterRoutinesByTheirRows) {
     EXPECT_EQ(box->text(), QString::fromUtf16(r.after));
     EXPECT_EQ(box->selStart(), r.caretAfter);
     // The entry gives the text back with the caret at its end.
-    keypadButton("ReturnDataCmd");
+    keypadSends({"Return"});  // 戻す
     EXPECT_EQ(box->text(), QString::fromUtf16(r.before));
     EXPECT_EQ(box->selStart(), QString::fromUtf16(r.before).size());
   }
 }
 
-TEST_F(EntryRules, TheKeypadTypesNothingIntoTheNames) {
-  open();
-  for (forms::TextBox* box : {w->FuriganaNameTxt, w->KanjiNameTxt}) {
+TEST_F(FieldRules, TheKeypadTypesNothingIntoTheNames) {
+  for (forms::TextBox* box : {box(FieldReading), box(FieldName)}) {
     clickBox(box);
-    keypadKeys({"1", "丁目"});
+    keypadSends({"1", "丁目"});
     EXPECT_TRUE(box->text().isEmpty());
     EXPECT_TRUE(box->hasFocus());
   }

@@ -4,9 +4,35 @@
 
 #include "editing/EditHistory.h"
 #include "support/EntryUser.h"
+#include "support/SmallEntryHost.h"
 
 namespace {
 
+using Keys = std::array<bool, 4>;
+constexpr Keys kNone{false, false, false, false};
+constexpr Keys kUndo{true, false, true, false};
+constexpr Keys kRedo{false, true, false, true};
+constexpr Keys kBoth{true, true, true, true};
+
+// The history on the small host: the keys the keyboards send, "Return" (戻す)
+// and "Fwd" (前へ) from either keyboard.
+class FieldHistory : public SmallEntryHostTest {
+ protected:
+  forms::TextBox* line3() const { return box(FieldAddress3); }
+  // An emptied history, 1 2 3 keyed into address line 3, and two undos: "1", both keys on.
+  void keysThenTwoUndos() {
+    line3()->setText("");
+    ClearInputHistory();
+    clickBox(line3());
+    keypadSends({"1", "2", "3"});
+    keyboardSends("Return");
+    keyboardSends("Return");
+    ASSERT_EQ(line3()->text(), "1");
+    EXPECT_EQ(undoKeys(), kBoth);
+  }
+};
+
+// The history with the window's commands and look-ups.
 class EntryHistory : public EntryUser {
  protected:
   void SetUp() override {
@@ -15,53 +41,36 @@ class EntryHistory : public EntryUser {
     writeNames();
     open();
   }
-  using Keys = std::array<bool, 4>;
-  static constexpr Keys kNone{false, false, false, false};
-  static constexpr Keys kUndo{true, false, true, false};
-  static constexpr Keys kRedo{false, true, false, true};
-  static constexpr Keys kBoth{true, true, true, true};
-
-  // An emptied history, 1 2 3 keyed into address line 3, and two undos: "1", both keys on.
-  void keysThenTwoUndos() {
-    w->Address3Txt->setText("");
-    ClearInputHistory();
-    clickBox(w->Address3Txt);
-    keypadKeys({"1", "2", "3"});
-    keyboardButton("ReturnDataCmd");
-    keyboardButton("ReturnDataCmd");
-    ASSERT_EQ(w->Address3Txt->text(), "1");
-    EXPECT_EQ(undoKeys(), kBoth);
-  }
 };
 
-TEST_F(EntryHistory, UndoAndRedoWalkTheFieldsAndTheKeysFollow) {
+TEST_F(FieldHistory, UndoAndRedoWalkTheFieldsAndTheKeysFollow) {
   EXPECT_EQ(undoKeys(), kNone);
-  clickBox(w->Address3Txt);
-  keypadKeys({"1", "2", "3"});
-  EXPECT_EQ(w->Address3Txt->text(), "123");
+  clickBox(line3());
+  keypadSends({"1", "2", "3"});
+  EXPECT_EQ(line3()->text(), "123");
   EXPECT_EQ(undoKeys(), kUndo);
   struct Step {
-    const char* button;  // on the large-key keyboard, or "pad:" on the keypad
+    const char* key;  // from the large-key keyboard, or "pad:" from the keypad
     const char* text;
     int caret;
     Keys keys;
   };
   const Step steps[] = {
-      {"ReturnDataCmd", "12", 2, kBoth},   {"pad:ReturnDataCmd", "1", 1, kBoth},
-      {"ReturnDataCmd", "", 0, kRedo},  // the last entry: undo goes off
-      {"ReturnDataCmd", "", 0, kRedo},  // off: the press does nothing
-      {"mkFowordCmd", "1", 0, kBoth},   // a redo puts the caret the undo had
-      {"pad:mkFowordCmd", "12", 1, kBoth}, {"mkFowordCmd", "123", 2, kUndo},  // nothing left to redo
-      {"mkFowordCmd", "123", 2, kUndo},
+      {"Return", "12", 2, kBoth},  {"pad:Return", "1", 1, kBoth},
+      {"Return", "", 0, kRedo},                               // the last entry: undo goes off
+      {"Return", "", 0, kRedo},                               // nothing to undo: nothing happens
+      {"Fwd", "1", 0, kBoth},                                 // a redo puts the caret the undo had
+      {"pad:Fwd", "12", 1, kBoth}, {"Fwd", "123", 2, kUndo},  // nothing left to redo
+      {"Fwd", "123", 2, kUndo},
   };
   for (const Step& s : steps) {
-    SCOPED_TRACE(s.button);
-    if (QByteArray(s.button).startsWith("pad:"))
-      keypadButton(s.button + 4);
+    SCOPED_TRACE(s.key);
+    if (QByteArray(s.key).startsWith("pad:"))
+      keypadSends({s.key + 4});
     else
-      keyboardButton(s.button);
-    EXPECT_EQ(w->Address3Txt->text(), s.text);
-    EXPECT_EQ(w->Address3Txt->selStart(), s.caret);
+      keyboardSends(s.key);
+    EXPECT_EQ(line3()->text(), s.text);
+    EXPECT_EQ(line3()->selStart(), s.caret);
     EXPECT_EQ(undoKeys(), s.keys);
   }
 }
@@ -69,22 +78,22 @@ TEST_F(EntryHistory, UndoAndRedoWalkTheFieldsAndTheKeysFollow) {
 // Faults: an edit after an undo left the redo keys on, and "前へ" then took the
 // position below 0, so that the next "戻す" found nothing; and undo walked on
 // into the entries that had been undone ("19", "1", then "12").
-TEST_F(EntryHistory, ANewEditEndsRedo) {
+TEST_F(FieldHistory, ANewEditEndsRedo) {
   for (bool forwardBetween : {false, true}) {
     SCOPED_TRACE(forwardBetween ? "with 前へ" : "without 前へ");
     keysThenTwoUndos();
-    keypadKeys({"9"});
-    EXPECT_EQ(w->Address3Txt->text(), "19");
+    keypadSends({"9"});
+    EXPECT_EQ(line3()->text(), "19");
     EXPECT_EQ(undoKeys(), kUndo);
     if (forwardBetween) {
-      keyboardButton("mkFowordCmd");
-      EXPECT_EQ(w->Address3Txt->text(), "19");
+      keyboardSends("Fwd");
+      EXPECT_EQ(line3()->text(), "19");
     }
     // The whole walk back: the text before the 9, then before the 1, then nothing.
     const std::pair<const char*, Keys> back[] = {{"1", kBoth}, {"", kRedo}, {"", kRedo}};
     for (const auto& [text, keys] : back) {
-      keyboardButton("ReturnDataCmd");
-      EXPECT_EQ(w->Address3Txt->text(), text);
+      keyboardSends("Return");
+      EXPECT_EQ(line3()->text(), text);
       EXPECT_EQ(undoKeys(), keys);
     }
   }
@@ -94,52 +103,52 @@ TEST_F(EntryHistory, ANewEditEndsRedo) {
 // was no step of the history, so that after 1 2 3, 戻す, 戻す a typed "9" gave
 // "19" with 前へ still lit, and 前へ wrote "12" over it. Every edit of a box
 // is a step, on any path: 前へ goes off, and 戻す takes the edit back.
-TEST_F(EntryHistory, AnEditOnAnyPathIsAStepAndEndsRedo) {
+TEST_F(FieldHistory, AnEditOnAnyPathIsAStepAndEndsRedo) {
   enum Path { typed, pasted, committed };
   for (Path path : {typed, pasted, committed}) {
     SCOPED_TRACE(path);
     keysThenTwoUndos();
-    w->Address3Txt->setSelStart(1);
-    type(w->Address3Txt, ",");  // refused: no step, 前へ stays
-    EXPECT_EQ(w->Address3Txt->text(), "1");
+    line3()->setSelStart(1);
+    type(line3(), ",");  // refused: no step, 前へ stays
+    EXPECT_EQ(line3()->text(), "1");
     EXPECT_EQ(undoKeys(), kBoth);
     switch (path) {
-      case typed: type(w->Address3Txt, "9"); break;
-      case pasted: w->Address3Txt->insert("9"); break;
+      case typed: type(line3(), "9"); break;
+      case pasted: line3()->insert("9"); break;
       case committed: {
         QInputMethodEvent e;
         e.setCommitString("9");
-        QApplication::sendEvent(w->Address3Txt, &e);
+        QApplication::sendEvent(line3(), &e);
         break;
       }
     }
-    EXPECT_EQ(w->Address3Txt->text(), "19");
+    EXPECT_EQ(line3()->text(), "19");
     EXPECT_EQ(undoKeys(), kUndo);
-    keyboardButton("mkFowordCmd");
-    EXPECT_EQ(w->Address3Txt->text(), "19");
-    keyboardButton("ReturnDataCmd");
-    EXPECT_EQ(w->Address3Txt->text(), "1");
-    EXPECT_EQ(w->Address3Txt->selStart(), 1);
+    keyboardSends("Fwd");
+    EXPECT_EQ(line3()->text(), "19");
+    keyboardSends("Return");
+    EXPECT_EQ(line3()->text(), "1");
+    EXPECT_EQ(line3()->selStart(), 1);
     EXPECT_EQ(undoKeys(), kBoth);
-    keyboardButton("mkFowordCmd");
-    EXPECT_EQ(w->Address3Txt->text(), "19");
-    keyboardButton("ReturnDataCmd");
-    keyboardButton("ReturnDataCmd");
-    EXPECT_EQ(w->Address3Txt->text(), "");
+    keyboardSends("Fwd");
+    EXPECT_EQ(line3()->text(), "19");
+    keyboardSends("Return");
+    keyboardSends("Return");
+    EXPECT_EQ(line3()->text(), "");
   }
 }
 
-TEST_F(EntryHistory, AnUndoRestoresItsOwnFieldAndTheFocusStays) {
-  clickBox(w->JobTelNumTxt);
-  keypadKeys({"0", "3"});
-  clickBox(w->MailAddressTxt);
-  keypadKeys({"1"});
-  keyboardButton("ReturnDataCmd");
-  keyboardButton("ReturnDataCmd");
-  EXPECT_EQ(w->MailAddressTxt->text(), "");
-  EXPECT_EQ(w->JobTelNumTxt->text(), "0");
+TEST_F(FieldHistory, AnUndoRestoresItsOwnFieldAndTheFocusStays) {
+  clickBox(box(FieldJobTel));
+  keypadSends({"0", "3"});
+  clickBox(box(FieldMail));
+  keypadSends({"1"});
+  keyboardSends("Return");
+  keyboardSends("Return");
+  EXPECT_EQ(box(FieldMail)->text(), "");
+  EXPECT_EQ(box(FieldJobTel)->text(), "0");
   EXPECT_EQ(TavimoBas.ActiveTextNo, FieldMail);
-  EXPECT_TRUE(w->MailAddressTxt->hasFocus());
+  EXPECT_TRUE(box(FieldMail)->hasFocus());
 }
 
 TEST_F(EntryHistory, RegisteringEmptiesTheHistoryAndSwitchesTheKeysOff) {
@@ -156,18 +165,18 @@ TEST_F(EntryHistory, RegisteringEmptiesTheHistoryAndSwitchesTheKeysOff) {
   EXPECT_EQ(undoKeys(), kUndo);
 }
 
-TEST_F(EntryHistory, FortyOneEntriesAreKeptTheOldestDropsOut) {
-  clickBox(w->MailAddressTxt);
-  for (int i = 0; i < 45; ++i) keypadKeys({QString::number(i % 10)});
-  ASSERT_EQ(w->MailAddressTxt->text().size(), 45);
+TEST_F(FieldHistory, FortyOneEntriesAreKeptTheOldestDropsOut) {
+  clickBox(box(FieldMail));
+  for (int i = 0; i < 45; ++i) keypadSends({QString::number(i % 10)});
+  ASSERT_EQ(box(FieldMail)->text().size(), 45);
   int undone = 0;
   while (undoKeys()[0] && undone < 50) {
-    keyboardButton("ReturnDataCmd");
+    keyboardSends("Return");
     ++undone;
   }
   // Every entry kept is taken; the 42nd from the end was pushed out.
   EXPECT_EQ(undone, 41);
-  EXPECT_EQ(w->MailAddressTxt->text().size(), 4);
+  EXPECT_EQ(box(FieldMail)->text().size(), 4);
 }
 
 TEST_F(EntryHistory, ClearEmptiesTheFieldAsOneEntryAndClosesItsPopUps) {

@@ -4,9 +4,29 @@
 #include <QInputMethodEvent>
 
 #include "support/EntryUser.h"
+#include "support/SmallEntryHost.h"
 
 namespace {
 
+// The reading's keys on the small host: the keyboard's kana as it sends them.
+class FieldName : public SmallEntryHostTest {
+ protected:
+  forms::TextBox* readingBox() const { return box(::FieldReading); }
+  QString reading() const { return readingBox()->text(); }
+  void sendKana(const QString& kana) {
+    for (QChar c : kana) keyboardSends(QString(c));
+  }
+  void commit(forms::TextBox* b, const QString& text) {
+    QInputMethodEvent e;
+    e.setCommitString(text);
+    QApplication::sendEvent(b, &e);
+  }
+  void key(forms::TextBox* b, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(b, k, m);
+  }
+};
+
+// With the window's keyboard and name look-up.
 class EntryName : public EntryUser {
  protected:
   void SetUp() override {
@@ -52,26 +72,26 @@ TEST_F(EntryName, KanaKeysSearchTheFamilyNameAndAPickFillsBothHalves) {
   EXPECT_EQ(reading(), U(u"ヤマダ　ハナ"));
 }
 
-TEST_F(EntryName, TheSpaceKeyStartsTheGivenHalfAndTheCaretChoosesTheHalf) {
-  tapKana(U(u"ヤマダ"));
+TEST_F(FieldName, TheSpaceKeyStartsTheGivenHalfAndTheCaretChoosesTheHalf) {
+  sendKana(U(u"ヤマダ"));
   keyboardSends(U(u"ｽﾍﾟｰｽ"));
   EXPECT_EQ(reading(), U(u"ヤマダ　"));
-  tapKana(U(u"ハ"));
+  sendKana(U(u"ハ"));
   EXPECT_EQ(reading(), U(u"ヤマダ　ハ"));
-  EXPECT_EQ(w->FuriganaNameTxt->selStart(), 5);
+  EXPECT_EQ(readingBox()->selStart(), 5);
   // The caret just before the separator: the key joins the family half.
-  w->FuriganaNameTxt->setSelStart(3);
-  tapKana(U(u"ア"));
+  readingBox()->setSelStart(3);
+  sendKana(U(u"ア"));
   EXPECT_EQ(reading(), U(u"ヤマダア　ハ"));
-  EXPECT_EQ(w->FuriganaNameTxt->selStart(), 4);
+  EXPECT_EQ(readingBox()->selStart(), 4);
   // An ASCII space between the halves becomes the ideographic one.
-  w->FuriganaNameTxt->setText(U(u"ヤマダ ハ"));
-  w->FuriganaNameTxt->setSelStart(5);
-  tapKana(U(u"ナ"));
+  readingBox()->setText(U(u"ヤマダ ハ"));
+  readingBox()->setSelStart(5);
+  sendKana(U(u"ナ"));
   EXPECT_EQ(reading(), U(u"ヤマダ　ハナ"));
   // Two separators: nothing is typed or searched.
-  w->FuriganaNameTxt->setText(U(u"ア　イ　ウ"));
-  tapKana(U(u"エ"));
+  readingBox()->setText(U(u"ア　イ　ウ"));
+  sendKana(U(u"エ"));
   EXPECT_EQ(reading(), U(u"ア　イ　ウ"));
 }
 
@@ -100,11 +120,11 @@ TEST_F(EntryName, TheNamesGridIsInFrontWhileItShows) {
 
 // Fault: after a drag-out candidate of several kana the caret stood inside it,
 // so "←" removed the wrong kana.
-TEST_F(EntryName, ACandidateOfSeveralKanaLeavesTheCaretBehindItAndBackspaceTakesItsLastKana) {
+TEST_F(FieldName, ACandidateOfSeveralKanaLeavesTheCaretBehindItAndBackspaceTakesItsLastKana) {
   keyboardSends(U(u"キャ"));
   EXPECT_EQ(reading(), U(u"キャ"));
-  EXPECT_EQ(w->FuriganaNameTxt->selStart(), 2);
-  keyboardButton("mkDeleteLeftCmd");
+  EXPECT_EQ(readingBox()->selStart(), 2);
+  keyboardSends("BS");
   EXPECT_EQ(reading(), U(u"キ"));
 }
 
@@ -112,7 +132,7 @@ TEST_F(EntryName, ACandidateOfSeveralKanaLeavesTheCaretBehindItAndBackspaceTakes
 // went to the half's end but the caret to the old caret plus its length, so
 // "←" then removed another kana. Wherever the caret stood, it goes behind
 // what was typed, and "←" takes the candidate's last kana.
-TEST_F(EntryName, TheCaretGoesBehindTheKanaTypedWhereverItStood) {
+TEST_F(FieldName, TheCaretGoesBehindTheKanaTypedWhereverItStood) {
   struct Place {
     const char* name;
     const char16_t* text;
@@ -133,15 +153,15 @@ TEST_F(EntryName, TheCaretGoesBehindTheKanaTypedWhereverItStood) {
     for (const char16_t* candidate : {u"ダ", u"キョ", u"タロウ"}) {
       const QString cand = QString::fromUtf16(candidate);
       SCOPED_TRACE(std::string(p.name) + " + " + cand.toStdString());
-      w->FuriganaNameTxt->setText(QString::fromUtf16(p.text));
-      clickBox(w->FuriganaNameTxt, p.caret);
+      readingBox()->setText(QString::fromUtf16(p.text));
+      clickBox(readingBox(), p.caret);
       keyboardSends(cand);
       const QString head = QString::fromUtf16(p.head), tail = QString::fromUtf16(p.tail);
       EXPECT_EQ(reading(), head + cand + tail);
-      EXPECT_EQ(w->FuriganaNameTxt->selStart(), head.size() + cand.size());
-      keyboardButton("mkDeleteLeftCmd");
+      EXPECT_EQ(readingBox()->selStart(), head.size() + cand.size());
+      keyboardSends("BS");
       EXPECT_EQ(reading(), head + cand.chopped(1) + tail);
-      EXPECT_EQ(w->FuriganaNameTxt->selStart(), head.size() + cand.size() - 1);
+      EXPECT_EQ(readingBox()->selStart(), head.size() + cand.size() - 1);
     }
   }
 }
@@ -196,14 +216,14 @@ TEST_F(EntryName, RomajiTypedIntoTheReadingBecomesKatakanaAndSearches) {
 
 // Fault: the letter of a key code was converted, so the number pad's 1 (code
 // 97, "a") gave ア; keys that type nothing convert nothing.
-TEST_F(EntryName, OnlyTheCharacterTheBoxTookIsConverted) {
-  clickBox(w->FuriganaNameTxt);
-  key(w->FuriganaNameTxt, Qt::Key_1, Qt::KeypadModifier);
+TEST_F(FieldName, OnlyTheCharacterTheBoxTookIsConverted) {
+  clickBox(readingBox());
+  key(readingBox(), Qt::Key_1, Qt::KeypadModifier);
   EXPECT_EQ(reading(), "1");
-  w->FuriganaNameTxt->setText("k");
-  w->FuriganaNameTxt->setSelStart(1);
-  key(w->FuriganaNameTxt, Qt::Key_F6);
-  key(w->FuriganaNameTxt, Qt::Key_Shift);
+  readingBox()->setText("k");
+  readingBox()->setSelStart(1);
+  key(readingBox(), Qt::Key_F6);
+  key(readingBox(), Qt::Key_Shift);
   EXPECT_EQ(reading(), "k");
 }
 
@@ -223,21 +243,21 @@ TEST_F(EntryName, KanaAnInputMethodCommitsAreTypedKana) {
 // Fault: the reading counted 16 wide characters and the save cut what the
 // member file could not keep (16 narrow ones; "ダ" is "ﾀﾞ"). Keys, an input
 // method's kana and a paste take no more than the file keeps.
-TEST_F(EntryName, TheReadingTakesWhatTheMemberFileKeeps) {
+TEST_F(FieldName, TheReadingTakesWhatTheMemberFileKeeps) {
   const QString fifteen = U(u"ヤマダタロウアイウエオカキク");  // 15 narrow characters
-  clickBox(w->FuriganaNameTxt);
-  w->FuriganaNameTxt->setText(fifteen);
-  w->FuriganaNameTxt->setSelStart(int(fifteen.size()));
+  clickBox(readingBox());
+  readingBox()->setText(fifteen);
+  readingBox()->setSelStart(int(fifteen.size()));
   keyboardSends(U(u"ガ"));
   EXPECT_EQ(reading(), fifteen);
   keyboardSends(U(u"カ"));
   EXPECT_EQ(reading(), fifteen + U(u"カ"));
   // An input method's commit: as many of its kana as there is room for.
-  w->FuriganaNameTxt->setText(QString());
-  commit(w->FuriganaNameTxt, U(u"だだだだだだだだだ"));
+  readingBox()->setText(QString());
+  commit(readingBox(), U(u"だだだだだだだだだ"));
   EXPECT_EQ(reading(), U(u"ダダダダダダダダ"));
-  w->FuriganaNameTxt->setText(QString());
-  w->FuriganaNameTxt->insert(U(u"ガギグゲゴザジズゼゾ"));
+  readingBox()->setText(QString());
+  readingBox()->insert(U(u"ガギグゲゴザジズゼゾ"));
   EXPECT_EQ(reading(), U(u"ガギグゲゴザジズ"));
 }
 
