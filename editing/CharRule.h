@@ -2,7 +2,7 @@
 // (by the code page 932 code of the key's first character), how long its text
 // may grow, where the key goes and where the caret ends. The entry window's
 // fields and the list window's cell editors each have a table of such rules
-// (FieldRules.h, ColumnRules.h); one function applies a key by a rule.
+// (Tables.h: fieldRule, columnRule); one function applies a key by a rule.
 #pragma once
 
 #include <QString>

@@ -190,6 +190,9 @@ editing::InputMode EntryFields::keyboardMode() const {
   return editing::letterPadMode(insertMode(), w_.displayKeyType(), kataKanaInput());
 }
 
+// A key of the large-key keyboard: a command word, or a text routed by the
+// keyboard's mode and the active field (the kana, katakana and alphabet
+// routings are the rows of its key map, editing::entryKeyboardMap).
 void EntryFields::KeyBottonOCX1_OutputChr(const QString& KeyChr) {
   using editing::InputMode;
   const InputMode mode = keyboardMode();
@@ -212,27 +215,6 @@ void EntryFields::QuorinOCX1_OutputChr(const QString& KeyChr) {
                                         TavimoBas.ActiveTextNo, KeyChr),
                        *this);
   SetFocusActiveText();
-}
-
-void EntryFields::InputKanaChr(const QString& KeyChr) {
-  route(
-      editing::readKey(editing::entryKeyboardMap(), editing::InputMode::kana, TavimoBas.ActiveTextNo, KeyChr)
-          .route,
-      KeyChr);
-}
-
-void EntryFields::InputKatakanaChr(const QString& KeyChr) {
-  route(editing::readKey(editing::entryKeyboardMap(), editing::InputMode::katakana, TavimoBas.ActiveTextNo,
-                         KeyChr)
-            .route,
-        KeyChr);
-}
-
-void EntryFields::InputABCChr(const QString& KeyChr) {
-  route(editing::readKey(editing::entryKeyboardMap(), editing::InputMode::alphabet, TavimoBas.ActiveTextNo,
-                         KeyChr)
-            .route,
-        KeyChr);
 }
 
 void EntryFields::route(editing::Route route, const QString& text) {

@@ -71,9 +71,6 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget {
   void KeyBottonOCX1_OutputChr(const QString& KeyChr);
   void KeyBottonOCX1_Switch();
   void QuorinOCX1_OutputChr(const QString& KeyChr);
-  void InputKanaChr(const QString& KeyChr);
-  void InputKatakanaChr(const QString& KeyChr);
-  void InputABCChr(const QString& KeyChr);
 
   // The character routines of fields 1, 2 and 4-16, each the field's row of the
   // rule table: false when the rule refused the key.

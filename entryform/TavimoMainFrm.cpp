@@ -342,7 +342,7 @@ void TavimoMainFrm::Form_Load() {
   ResetDataItemCmd->setEnabled(false);
   KeyBottonOCX1->setProperty(QStringLiteral("KeyInterval"), Variant(int16_t(1000)));
   B.ChangeDataFlag = kFalse;
-  BlanchShopCordLbl->setCaption(kFileLabel + B.CurrentFileName);
+  ShowCurrentFile();
   HideInputControls();
   DataLoadStatutsLbl->setVisible(false);
   ProgressBar1->setVisible(false);
@@ -500,6 +500,10 @@ void TavimoMainFrm::SetDataToTextbox() {
   paintToggle(LateRbn, B.FastLateSts == 2, kHalfPlainFore);
 
   for (int i = 0; i < 3; ++i) fields->showStoredText(FieldBirthYear + i, M[16 + i]);
+}
+
+void TavimoMainFrm::ShowCurrentFile() {
+  BlanchShopCordLbl->setCaption(kFileLabel + TavimoBas.CurrentFileName);
 }
 
 void TavimoMainFrm::keyboardsUndoOff() { setUndoKeys(false, false); }
@@ -666,7 +670,7 @@ void TavimoMainFrm::SettingCmd_Click() {
   ProgressBar1->setVisible(true);
   forms::WaitSeconds(1);
   B.CurrentFileName = chosen;
-  BlanchShopCordLbl->setCaption(kFileLabel + B.CurrentFileName);
+  ShowCurrentFile();
   listlink::LoadMemberFile();
   forgetListEdits();
   B.ChangeDataFlag = kFalse;

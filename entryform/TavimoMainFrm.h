@@ -123,6 +123,8 @@ class TavimoMainFrm : public forms::Form, public EntryHost {
   void HideSearchGrids();
   // The undo and redo buttons of both keyboards off.
   void keyboardsUndoOff();
+  // BlanchShopCordLbl names the member file: "現在のﾌｧｲﾙ：" & CurrentFileName.
+  void ShowCurrentFile();
 
   // ---- command buttons --------------------------------------------------
   void NewMemberCmd_Click();

@@ -21,8 +21,7 @@ void SetProgress(int value) {
 }
 
 void ShowCurrentFile() {
-  if (TavimoMainFrm* entry = Entry())
-    entry->BlanchShopCordLbl->setCaption(QString::fromUtf16(u"現在のﾌｧｲﾙ：") + TavimoBas.CurrentFileName);
+  if (TavimoMainFrm* entry = Entry()) entry->ShowCurrentFile();
 }
 
 void ShowInputNum() {

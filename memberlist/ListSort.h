@@ -3,13 +3,16 @@
 // rows below never move, and the number column is rewritten afterwards.
 #pragma once
 
+#include "listmodel/RowMoves.h"
+
 namespace flexgrid {
 class FlexGrid;
 }
 
 namespace listsort {
 
-constexpr int kInputOrderCol = 22;
+// The input order's column, where the row moves keep it.
+using rowmoves::kInputOrderCol;
 
 // Sorts rows 1 to the last row with a reading by `keyCol` with the grid's sort
 // `setting` (5 reading ascending, 6 descending, 1 input order), then writes each
