@@ -66,6 +66,9 @@ void prepareFileDialog(QFileDialog& dialog) {
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
   }
+  // The places beside the list show their names whole (コンピュータ).
+  if (auto* places = dialog.findChild<QWidget*>(QStringLiteral("sidebar")))
+    places->setMinimumWidth(places->fontMetrics().horizontalAdvance(QStringLiteral("コンピュータ")) + 48);
   dialog.resize(dialog.size().expandedTo(QSize(760, 440)));
 }
 

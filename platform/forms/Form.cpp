@@ -342,18 +342,24 @@ constexpr int kX11ToolBar = 0x08;
 }  // namespace
 
 void withoutMinMaxButtons(QWidget& window) {
-  // The native window, which carries the types. The window is not left marked
-  // native: a window so marked makes every control of the window that later
-  // owns it native too, and a native control takes the presses meant for what
-  // lies under its undrawn parts.
+  // The native window, which carries the types. Marking a window native (as
+  // winId() does, and as taking the mark off does again) makes every control
+  // of its owner native as well, and a native control takes the presses meant
+  // for what lies under its undrawn parts: the owner's controls are kept as
+  // they are, and the window is not left marked.
+  const bool siblingsKept = QCoreApplication::testAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+  QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, true);
   window.winId();
   window.setAttribute(Qt::WA_NativeWindow, false);
+  QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, siblingsKept);
   QWindow* handle = window.windowHandle();
   if (!handle) return;
   handle->setProperty(kX11WindowTypes, kX11ToolBar);
-  // The platform reads the types when it applies the flags.
+  // The platform reads the types when it applies the flags: a flag that means
+  // nothing on X11 is turned over and back (one that does, such as
+  // transparency for input, may not come back whole).
   const Qt::WindowFlags flags = handle->flags();
-  handle->setFlags(flags | Qt::WindowTransparentForInput);
+  handle->setFlags(flags ^ Qt::WindowContextHelpButtonHint);
   handle->setFlags(flags);
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -66,6 +67,16 @@ TEST(MsgBoxTest, TheBoxHasNoMinimiseOrMaximiseButton) {
   });
   EXPECT_EQ(forms::MsgBox(QString::fromUtf8("削除しますか？"), forms::vbOKOnly, "Tavimo"), forms::vbOK);
   EXPECT_TRUE(framed);
+  // A box of a window leaves the window's controls drawn on it: a native
+  // control would take the presses meant for what lies under it.
+  forms::Form owner;
+  QWidget* control = new QWidget(&owner);
+  owner.show();
+  QDialog box(&owner);
+  forms::withoutMinMaxButtons(box);
+  EXPECT_TRUE(forms::hasNoMinMaxButtons(box));
+  EXPECT_EQ(control->internalWinId(), 0u);
+  EXPECT_FALSE(box.testAttribute(Qt::WA_NativeWindow));
   // The fixed borders of the windows likewise; the sizable one keeps its buttons.
   for (int border : {forms::vbFixedDialog, forms::vbFixedToolWindow, forms::vbSizable}) {
     forms::Form form;
