@@ -187,21 +187,73 @@ LineCut cutLine(Text text, qsizetype start) {
   return {n - start, n, false};
 }
 
-// What a member file's bytes hold, and the bytes of its text (past a UTF-8
-// byte-order mark; none for no text).
+// A UTF-8 byte-order mark. It is no text: wherever it stands (at the file's
+// start, repeated there, at the start of a line where two marked files were
+// joined, or inside a line), it is read past, in both encodings, so that it
+// never reaches a member's fields.
+constexpr QByteArrayView kMark("\xEF\xBB\xBF");
+
+// Whether code page 932 decoding reads the bytes at `i` as one character of two
+// bytes (a lead byte and a byte that a pair takes as its trail).
+bool isCp932Pair(QByteArrayView bytes, qsizetype i) {
+  const auto lead = static_cast<unsigned char>(bytes[i]);
+  if (!((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC)) || i + 1 >= bytes.size())
+    return false;
+  const auto trail = static_cast<unsigned char>(bytes[i + 1]);
+  return trail >= 0x40 && trail <= 0xFC && trail != 0x7F;
+}
+
+// The bytes without the marks that stand where a character begins. In valid
+// UTF-8 every EF BB BF is the mark; in code page 932 it is the mark where a
+// character begins (EF BB is no character of the code page), never the trail
+// of a pair and the two bytes after it. A line break is never inside a
+// character, so the whole text and each of its lines lose the same marks.
+QByteArray withoutMarks(QByteArrayView bytes, TextKind kind) {
+  QByteArray out;
+  out.reserve(bytes.size());
+  for (qsizetype i = 0; i < bytes.size();) {
+    if (bytes.sliced(i).startsWith(kMark)) {
+      i += kMark.size();
+      continue;
+    }
+    const qsizetype n = kind == TextKind::Cp932 && isCp932Pair(bytes, i) ? 2 : 1;
+    out.append(bytes.sliced(i, n));
+    i += n;
+  }
+  return out;
+}
+
+// What a member file's bytes hold, and the bytes of its text (without its
+// byte-order marks; none for no text).
 struct Classified {
   TextKind kind = TextKind::Cp932;
   QByteArrayView text;
+  QByteArray ownText;  // the text when marks were dropped from it
+  bool marksDropped = false;
 };
 
 Classified classify(QByteArrayView bytes) {
-  if (isNotText(bytes)) return {TextKind::NotText, {}};
-  const QByteArrayView bom("\xEF\xBB\xBF");
-  const bool hasBom = bytes.startsWith(bom);
-  const QByteArrayView body = hasBom ? bytes.sliced(bom.size()) : bytes;
+  if (isNotText(bytes)) return {TextKind::NotText, {}, {}};
+  QByteArrayView body = bytes;
+  bool hasBom = false;
+  while (body.startsWith(kMark)) {
+    body = body.sliced(kMark.size());
+    hasBom = true;
+  }
   bool nonAscii = false;
-  if (isUtf8(body, nonAscii) && (nonAscii || hasBom)) return {TextKind::Utf8, body};
-  return {TextKind::Cp932, bytes};
+  Classified c;
+  c.kind = isUtf8(body, nonAscii) && (nonAscii || hasBom) ? TextKind::Utf8 : TextKind::Cp932;
+  c.text = body;
+  if (body.contains(kMark)) {
+    c.ownText = withoutMarks(body, c.kind);
+    c.marksDropped = true;
+  }
+  return c;
+}
+
+// The text's bytes of a classification, valid while `c` lives.
+QByteArrayView textOf(const Classified& c) {
+  return c.marksDropped ? QByteArrayView(c.ownText) : c.text;
 }
 
 // The fields of a line as the program's splitter cuts them at ",": a field a
@@ -400,15 +452,16 @@ MemberText decodeMemberFile(QByteArrayView bytes) {
   const Classified c = classify(bytes);
   MemberText out;
   out.kind = c.kind;
-  if (c.kind == TextKind::Utf8) out.text = QString::fromUtf8(c.text);
-  if (c.kind == TextKind::Cp932) out.text = cp932::decode(c.text);
+  if (c.kind == TextKind::Utf8) out.text = QString::fromUtf8(textOf(c));
+  if (c.kind == TextKind::Cp932) out.text = cp932::decode(textOf(c));
   return out;
 }
 
 MemberReader::MemberReader(QByteArrayView bytes) : shared_(std::make_unique<SharedCells>()) {
-  const Classified c = classify(bytes);
+  Classified c = classify(bytes);
   kind_ = c.kind;
-  text_ = c.text;
+  ownText_ = std::move(c.ownText);
+  text_ = c.marksDropped ? QByteArrayView(ownText_) : c.text;
 }
 
 MemberReader::~MemberReader() = default;

@@ -92,7 +92,9 @@ struct MemberText {
 
 // Decodes a member file's bytes by what they hold: a file in UTF-8 is read as
 // UTF-8 (code page 932 text with Japanese in it is almost never valid UTF-8), a
-// file that is no text gives no text.
+// file that is no text gives no text. A UTF-8 byte-order mark is read past
+// wherever it stands, in a file of either encoding: at the start (once or more),
+// at a line's start or inside a line. A file of marks alone is an empty file.
 MemberText decodeMemberFile(QByteArrayView bytes);
 
 // A member file's bytes read row by row: each row is what RowFromLine makes of
@@ -122,7 +124,8 @@ class MemberReader {
   bool next(RowCells& cells, unsigned& issues);
 
  private:
-  QByteArrayView text_;  // the bytes after what is no text (a byte-order mark)
+  QByteArrayView text_;  // the text's bytes, without its byte-order marks
+  QByteArray ownText_;   // those bytes when marks were dropped from the file's
   TextKind kind_ = TextKind::Cp932;
   qsizetype at_ = 0;
   std::unique_ptr<SharedCells> shared_;

@@ -148,6 +148,12 @@ TEST(MemberFileText, TheBytesTellTheirKind) {
       {"a tail of zero bytes", cp932::encode((japanese + "\r\n").repeated(3)) + QByteArray(400, '\0'),
        TextKind::Cp932, (japanese + "\r\n").repeated(3) + QString(400, QChar(0))},
       {"random bytes", random, TextKind::NotText, ""},
+      // A byte-order mark is no text, in a file of either encoding.
+      {"code page 932 behind a mark", "\xEF\xBB\xBF" + cp932::encode(japanese), TextKind::Cp932, japanese},
+      {"marks alone", "\xEF\xBB\xBF\xEF\xBB\xBF", TextKind::Utf8, ""},
+      {"a mark inside a code page 932 line, and the trail of a pair before bytes like one",
+       cp932::encode(U(u"1,山")) + "\xEF\xBB\xBF" + cp932::encode(U(u"田,")) + "\x81\xEF\xBB\xBF",
+       TextKind::Cp932, U(u"1,山田,") + cp932::decode("\x81\xEF\xBB\xBF")},
       {"controls", QByteArray("\x01\x02,abc"), TextKind::NotText, ""},
   };
   for (const Case& c : cases) {
@@ -385,10 +391,22 @@ TEST_F(MemberLineTest, TheReaderReadsEveryLineAsTheWholeTextDoes) {
       {"a damaged line among sound ones, and one cut short",
        cp + "\r\n" + QByteArray("2,\x82\0,x\r\n", 9) + cp + "\r\n" + cp.left(20)},
       {"empty", ""},
+      // Byte-order marks, at the start, twice, at a line's start (two marked files
+      // joined), inside a line, alone after the last line, and nothing but marks.
+      {"code page 932 with a mark", "\xEF\xBB\xBF" + cp + "\r\n" + cp},
+      {"two marks at the start", "\xEF\xBB\xBF\xEF\xBB\xBF" + cp + "\r\n"},
+      {"marks alone", "\xEF\xBB\xBF\xEF\xBB\xBF"},
+      {"UTF-8 files joined", "\xEF\xBB\xBF" + member.toUtf8() + "\r\n\xEF\xBB\xBF" + member.toUtf8() + "\r\n"},
+      {"code page 932 files joined", "\xEF\xBB\xBF" + cp + "\r\n\xEF\xBB\xBF" + cp + "\r\n"},
+      {"a mark inside a line", member.toUtf8() + "\r\n1,\xEF\xBB\xBF" + member.toUtf8()},
+      {"a mark inside a code page 932 line", cp + "\r\n1,\xEF\xBB\xBF" + cp},
+      {"a mark alone after the last line", cp + "\r\n\xEF\xBB\xBF"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const MemberText whole = decodeMemberFile(c.bytes);
+    EXPECT_FALSE(whole.text.contains(QChar(0xFEFF)));
+    EXPECT_FALSE(whole.text.contains(cp932::decode("\xEF\xBB\xBF")));
     const QStringList lines = SplitLines(whole.text);
     MemberReader reader(c.bytes);
     EXPECT_EQ(reader.kind(), whole.kind);
