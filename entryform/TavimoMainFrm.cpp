@@ -433,7 +433,11 @@ void TavimoMainFrm::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
 
 bool TavimoMainFrm::saveMemberList() {
   const bool saved = listlink::SaveMemberData(TavimoBas.CurrentFileName);
-  if (saved) MarkMemberListSaved();
+  if (saved) {
+    // The file holds the list as it stands: the list is unchanged.
+    TavimoBas.ChangeDataFlag = kFalse;
+    MarkMemberListSaved();
+  }
   return saved;
 }
 

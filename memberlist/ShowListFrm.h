@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QRegion>
 #include <QString>
 #include <QStringList>
@@ -305,6 +306,20 @@ class ShowListFrm : public forms::Form, public CellHost {
   std::vector<WarnedFile> warnedFiles_;
   void rememberWarnedFile(const QString& path, const QStringList& reasons, bool unread);
   void forgetWarnedFile(const QString& path);
+  // The member file as the list last read it or wrote it: its size, its time of
+  // change and a digest of its bytes. A save over that file when another
+  // program has changed it since asks first, naming the file.
+  struct KnownFile {
+    QString path;
+    qint64 size = 0;
+    QDateTime modified;
+    QByteArray digest;
+  };
+  KnownFile knownFile_;
+  void rememberFileAsKnown(const QString& path, const QByteArray& bytes);
+  // 1: the file changed on the disk and the user answered Yes; 0: No; -1: it
+  // has not changed (or is not the file the list knows): nothing to ask.
+  int confirmOverwriteOfChangedFile(const QString& path, const QByteArray& bytes);
   // Row menu, undo, sort, search, buttons and printing.
   void wireListOperations();
   void wireCellEditing();

@@ -1,5 +1,6 @@
 // The list window's member file: loading it into the grid, creating it, the
 // fallback file, and saving the grid through the save dialog.
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -171,6 +172,7 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
     reportUnreadable(path, file.error, QString());
     file.bytes.clear();
   }
+  if (file.result == memberfile::OpenResult::Opened) rememberFileAsKnown(path, file.bytes);
   TavimoBas.ProgressStep = ToInt16(file.bytes.size() / kBytesPerStep);
   entrylink::SetProgress(0);
   // Line by line: the decoded text and its lines are never held whole.
@@ -210,7 +212,10 @@ void ShowListFrm::createMemberCsv(const QString& path) {
   entrylink::SetProgress(0);
   safefile::removeLeftovers(path);
   QFile file(path);
-  if (file.open(QIODevice::WriteOnly)) file.close();
+  if (file.open(QIODevice::WriteOnly)) {
+    file.close();
+    rememberFileAsKnown(path, QByteArray());
+  }
   TavimoBas.InputNum = Variant(1);
   TavimoBas.LoadedInputNum = 1;
   entrylink::SetProgress(2);
@@ -355,13 +360,57 @@ bool ShowListFrm::confirmOverwriteOfWarnedFile(const QString& path) {
                        QStringLiteral("Tavimo")) == forms::vbYes;
 }
 
+void ShowListFrm::rememberFileAsKnown(const QString& path, const QByteArray& bytes) {
+  knownFile_.path = path;
+  knownFile_.size = bytes.size();
+  knownFile_.modified = QFileInfo(path).lastModified();
+  knownFile_.digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+// The member file the list read or last wrote is never written over unasked when
+// another program has changed it since (replaced it, added to it, or another
+// copy of this program saved it): the list does not hold what it wrote. A file
+// gone from the disk, or one that holds what the save would write, loses
+// nothing.
+int ShowListFrm::confirmOverwriteOfChangedFile(const QString& path, const QByteArray& bytes) {
+  if (knownFile_.path.isEmpty() || !sameFile(path, knownFile_.path)) return -1;
+  const memberfile::FileBytes onDisk = memberfile::ReadWholeFile(path);
+  if (onDisk.result != memberfile::OpenResult::Opened) return -1;
+  if (onDisk.bytes.size() == knownFile_.size &&
+      QCryptographicHash::hash(onDisk.bytes, QCryptographicHash::Sha256) == knownFile_.digest)
+    return -1;
+  if (onDisk.bytes == bytes) return -1;
+  const QString stamp = QStringLiteral("yyyy/MM/dd HH:mm:ss");
+  const QString text =
+      QString::fromUtf16(u"次のファイルは、この一覧を読み込んだ後、または最後に保存した後に、"
+                         u"ほかのプログラムによって書き換えられています。\n") +
+      path + QStringLiteral("\n\n") +
+      QString::fromUtf16(u"・大きさ：%1 バイト → %2 バイト\n・更新日時：%3 → %4")
+          .arg(knownFile_.size)
+          .arg(onDisk.bytes.size())
+          .arg(knownFile_.modified.toString(stamp), QFileInfo(path).lastModified().toString(stamp)) +
+      QString::fromUtf16(u"\n\n上書きすると、ほかのプログラムでの変更は失われます。上書きしますか？");
+  return forms::MsgBox(text, forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2,
+                       QStringLiteral("Tavimo")) == forms::vbYes
+             ? 1
+             : 0;
+}
+
 bool ShowListFrm::SaveMemberData(const QString& file_1) {
-  if (!confirmOverwriteOfWarnedFile(file_1)) return false;
+  const QByteArray bytes = memberFileBytes();
+  // A file changed elsewhere is asked about once: a yes also covers the shape
+  // the other program gave it.
+  const int changed = confirmOverwriteOfChangedFile(file_1, bytes);
+  if (changed == 0) return false;
+  if (changed < 0 && !confirmOverwriteOfWarnedFile(file_1)) return false;
   if (!confirmUnsavableCharacters()) return false;
   QString error;
-  if (safefile::write(file_1, memberFileBytes(), &error)) {
-    // Written by the program, the file now has the member file's shape.
+  if (safefile::write(file_1, bytes, &error)) {
+    // Written by the program, the file now has the member file's shape, and
+    // holds the list as it stands: the list is unchanged since.
     forgetWarnedFile(file_1);
+    rememberFileAsKnown(file_1, bytes);
+    TavimoBas.LoadedInputNum = TavimoBas.InputNum.toInt16();
     return true;
   }
   forms::MsgBox(QString::fromUtf16(u"会員ファイルを保存できませんでした。\n") + file_1 + u'\n' + error,
