@@ -1,0 +1,93 @@
+// The working folder scripts/run starts the program in: the user's own data
+// folder outside the build (XDG_DATA_HOME, else ~/.local/share), or the one
+// TAVIMO_WORK names; prepared on the first start with the sample member file,
+// and on every later start with the supplied files refreshed and the user's
+// member files and settings as they were.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "support/TestFiles.h"
+
+namespace {
+
+class WorkFolderScripts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The scripts and the supplied data in a tree of their own: the files a
+    // build made (build/data) stay out of the trial, and so does the real home.
+    ASSERT_TRUE(root.isValid() && home.isValid());
+    QDir(root.path()).mkpath("scripts");
+    for (const char* script : {"scripts/prepare-work", "scripts/work-folder"})
+      ASSERT_TRUE(QFile::copy(source(script), root.filePath(script)));
+    ASSERT_EQ(QProcess::execute("cp", {"-r", source("data"), root.path()}), 0);
+  }
+  static QString source(const QString& relative) { return QStringLiteral(TAVIMO_SOURCE_DIR "/") + relative; }
+
+  // Runs a script of the tree with HOME at the trial's home and the variables given.
+  QString run(const QString& script, const QStringList& args, const QStringList& vars = {}) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.remove("XDG_DATA_HOME");
+    env.remove("TAVIMO_WORK");
+    for (const QString& v : vars) env.insert(v.section('=', 0, 0), v.section('=', 1));
+    p.setProcessEnvironment(env);
+    p.start("bash", QStringList{root.filePath(script)} + args);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+  }
+
+  QTemporaryDir root, home;
+};
+
+TEST_F(WorkFolderScripts, TheFolderIsTheUsersDataFolderUnlessNamed) {
+  const QString h = home.path();
+  struct Case {
+    const char* what;
+    QStringList vars;
+    QString folder;
+  };
+  const Case cases[] = {
+      {"by default", {}, h + "/.local/share/tavimo"},
+      {"XDG_DATA_HOME", {"XDG_DATA_HOME=" + h + "/data"}, h + "/data/tavimo"},
+      {"a relative XDG_DATA_HOME is no data folder", {"XDG_DATA_HOME=data"}, h + "/.local/share/tavimo"},
+      {"TAVIMO_WORK", {"TAVIMO_WORK=" + h + "/w", "XDG_DATA_HOME=" + h + "/data"}, h + "/w"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(run("scripts/work-folder", {}, c.vars), c.folder);
+  }
+}
+
+TEST_F(WorkFolderScripts, TheFirstStartMakesItAndLaterStartsKeepTheUsersFiles) {
+  run("scripts/prepare-work", {});
+  const QString work = home.filePath(".local/share/tavimo");
+  const QByteArray sample = readFile(source("data/BackUpDB/Sample1.csv"));
+  ASSERT_FALSE(sample.isEmpty());
+  EXPECT_EQ(readFile(work + "/BackUpDB/Sample1.csv"), sample);
+  EXPECT_EQ(readFile(work + "/ProgDB/Push.Ico"), readFile(source("data/ProgDB/Push.Ico")));
+  EXPECT_TRUE(QDir(work + "/Pic").exists());
+
+  // The user saves members and settings; a supplied file gets damaged.
+  ASSERT_TRUE(writeFile(work + "/BackUpDB/Sample1.csv", "1,ｱ,x\r\n"));
+  ASSERT_TRUE(writeFile(work + "/BackUpDB/mine.csv", "2,ｲ,y\r\n"));
+  ASSERT_TRUE(writeFile(work + "/ProgDB/Setting3.sdb", "settings"));
+  ASSERT_TRUE(writeFile(work + "/ProgDB/Push.Ico", "damaged"));
+  run("scripts/prepare-work", {});
+  EXPECT_EQ(readFile(work + "/BackUpDB/Sample1.csv"), "1,ｱ,x\r\n");
+  EXPECT_EQ(readFile(work + "/BackUpDB/mine.csv"), "2,ｲ,y\r\n");
+  EXPECT_EQ(readFile(work + "/ProgDB/Setting3.sdb"), "settings");
+  EXPECT_EQ(readFile(work + "/ProgDB/Push.Ico"), readFile(source("data/ProgDB/Push.Ico")));
+
+  // A supplied settings file never replaces the user's.
+  ASSERT_TRUE(writeFile(root.filePath("data/ProgDB/Setting3.sdb"), "supplied"));
+  run("scripts/prepare-work", {});
+  EXPECT_EQ(readFile(work + "/ProgDB/Setting3.sdb"), "settings");
+}
+
+}  // namespace
