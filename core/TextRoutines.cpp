@@ -178,6 +178,43 @@ QString ToWideKana(const Variant& Text) {
   return out;
 }
 
+QString ReadingKana(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t u = text[i].unicode();
+    if ((u >= 0x3041 && u <= 0x3096) || u == 0x309D || u == 0x309E) {
+      out += QChar(char16_t(u + 0x60));  // the katakana stands 0x60 after its hiragana
+    } else if (u == u' ') {
+      out += QChar(kIdeographicSpace);
+    } else if (u >= 0xFF66 && u <= 0xFF9D) {
+      // A half-width letter, with the voiced or semi-voiced mark that follows
+      // it where the full-width letter has that form (ｳﾞ as ヴ, ﾊﾟ as パ).
+      QString wide = QString(QChar(u)).normalized(QString::NormalizationForm_KC);
+      if (i + 1 < text.size() && (text[i + 1] == QChar(0xFF9E) || text[i + 1] == QChar(0xFF9F))) {
+        const QChar mark(text[i + 1] == QChar(0xFF9E) ? 0x3099 : 0x309A);
+        const QString marked = (wide + mark).normalized(QString::NormalizationForm_C);
+        if (marked.size() == 1) {
+          wide = marked;
+          ++i;
+        }
+      }
+      out += wide;
+    } else {
+      out += QChar(u);
+    }
+  }
+  return out;
+}
+
+bool IsBareAreaCode(const QString& tel) {
+  const qsizetype n = tel.size();
+  if (n < 3 || n > 6 || tel[0] != u'0' || tel[n - 1] != u'-') return false;
+  for (qsizetype i = 1; i < n - 1; ++i)
+    if (tel[i] < u'0' || tel[i] > u'9') return false;
+  return true;
+}
+
 QString ToNarrowKana(const Variant& Text) {
   const QString text = Text.toString();
   QString out;

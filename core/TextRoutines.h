@@ -36,6 +36,19 @@ QString ToWideKana(const Variant& Text);
 // when it has none: the result never holds the character of code 0.
 QString ToNarrowKana(const Variant& Text);
 
+// A reading as the reading boxes and cells keep it, whatever way it came in:
+// hiragana as katakana (さとう as サトウ), half-width katakana as full-width
+// with their marks (ｶﾞ as ガ), a half-width space as the ideographic one that
+// parts the family and given halves. Everything else stays as it is, a mark
+// with no letter before it too. Needs no table.
+QString ReadingKana(const QString& text);
+
+// Whether a telephone text is nothing but an area code and its "-" ("03-",
+// "011-", "0136-"), as the address look-up fills it in before the user types
+// the number: such a text is no telephone number, stored as empty and
+// compared with no other.
+bool IsBareAreaCode(const QString& tel);
+
 // Reads ProgPath\ProgDB\WidetoNarrow.sdb (code page 932 text, one row a line,
 // field 2 the half-width code, field 5 the mark flag) into NarrowCode/NarrowFlag,
 // rows 0-110. Returns false when the file cannot be read (the rows keep 0).

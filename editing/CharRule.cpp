@@ -1,5 +1,6 @@
 #include "editing/CharRule.h"
 
+#include <QStringList>
 #include <algorithm>
 
 #include "core/TextRoutines.h"
@@ -127,10 +128,59 @@ std::optional<TextCaret> asPostalNumber(const TextCaret& now) {
   return shaped;
 }
 
+bool putKatakana(const QString& before, const QString& after) {
+  const QString put = changeBetween(before, after).put;
+  return std::any_of(put.begin(), put.end(),
+                     [](QChar c) { return c.unicode() >= 0x30A1 && c.unicode() <= 0x30FA; });
+}
+
+QString asRuleReads(const QString& put, const CharRule& rule) {
+  QString read = rule.foldsReading ? ReadingKana(put) : put;
+  if (rule.widensComma) read.replace(u',', u'\uFF0C');
+  return read;
+}
+
+QString refusalNotice(const QString& before, const QString& now, const QString& kept, const CharRule& rule) {
+  const TextChange change = changeBetween(before, now);
+  const QString put = asRuleReads(change.put, rule);
+  if (put.isEmpty()) return {};
+  if (put.contains(u',')) return QStringLiteral("「,」は入力できません（メンバーファイルの区切りです）");
+  QStringList told;
+  QString refused;
+  bool control = false;
+  eachChar(put, [&](char32_t c, QStringView units) {
+    if (holdsChar(rule, rule.narrowsDigits ? narrowedDigit(c) : c)) return;
+    if (c < 32 || c == 127)
+      control = true;
+    else if (!refused.contains(units))
+      refused += units;
+  });
+  if (!refused.isEmpty()) told << QStringLiteral("「%1」は入力できません").arg(refused);
+  if (control) told << QStringLiteral("改行やタブは入力できません");
+  if (!rule.range.holds(keptOfChange(before, now, rule).text)) {
+    told << QStringLiteral("%1～%2の数を入力して下さい").arg(rule.range.low).arg(rule.range.high);
+    return told.join(u'、');
+  }
+  // What the length left out of what was put in.
+  const QString held = heldChars(put, rule);
+  if (rule.postalShape) {
+    if (digitCount(kept) < digitCount(change.head) + digitCount(change.tail) + digitCount(held))
+      told << QStringLiteral("郵便番号は7桁までです");
+  } else if (rule.limit > 0 && kept.startsWith(change.head) && kept.endsWith(change.tail)) {
+    const qsizetype keptPut = std::max<qsizetype>(kept.size() - change.head.size() - change.tail.size(), 0);
+    if (keptPut < held.size())
+      told << QStringLiteral("%1文字%2までです（「%3」は入りません）")
+                  .arg(rule.limit)
+                  .arg(rule.count == Count::narrowedKana ? QStringLiteral("（半角）") : QString())
+                  .arg(held.mid(keptPut));
+  }
+  return told.join(u'、');
+}
+
 TextCaret keptOfChange(const QString& before, const QString& now, const CharRule& rule) {
   auto [head, put, tail] = changeBetween(before, now);
   const bool putSome = !put.isEmpty();
-  put = heldChars(put, rule);
+  put = heldChars(asRuleReads(put, rule), rule);
   const bool postal = rule.postalShape && isPostalNumberSoFar(before);
   if (postal) {
     // A postal number holds seven digits: those put in beyond them are not taken.
@@ -163,7 +213,8 @@ TextCaret keptOfChange(const QString& before, const QString& now, const CharRule
   return kept;
 }
 
-std::optional<TextCaret> applyKey(const TextCaret& now, const CharRule& rule, const QString& key) {
+std::optional<TextCaret> applyKey(const TextCaret& now, const CharRule& rule, const QString& typedKey) {
+  const QString key = asRuleReads(typedKey, rule);
   if (key.isEmpty() || key.contains(u',')) return std::nullopt;
   if (!rule.anyKey && !cp932::startsIn(key, rule.accepted)) return std::nullopt;
   bool held = true;

@@ -84,6 +84,12 @@ struct CharRule {
   // Full-width digits and "－" put in read as their half-width forms ("１０７－"
   // as "107-"): a postal number pasted or committed by an input method.
   bool narrowsDigits = false;
+  // A reading: kana put in are kept as its katakana, however they came
+  // (hiragana, half-width katakana; core ReadingKana).
+  bool foldsReading = false;
+  // An address line: a "," put in is kept as the full-width "，" (the member
+  // file separates its fields with the half-width one).
+  bool widensComma = false;
 };
 
 // The length of a text as the rule's limit counts it.
@@ -108,8 +114,9 @@ struct TextChange {
 TextChange changeBetween(const QString& before, const QString& now);
 
 // What a box of the rule keeps of a change from `before` to `now`: of what the
-// change put in, the characters the rule holds (a "," among them stays, for
-// the caller to refuse), no more of them than the rule's limit leaves room for
+// change put in, as the rule reads it (a reading's kana folded, an address
+// line's "," widened), the characters the rule holds (a "," among them stays,
+// for the caller to refuse), no more of them than the rule's limit leaves room for
 // (what stood there is never cut), the caret behind them; a postal number that
 // had its shape keeps it, digits put in taking their "-" and no more than its
 // seven digits taken. A change that put in characters of which the box keeps
@@ -117,6 +124,21 @@ TextChange changeBetween(const QString& before, const QString& now);
 // not lost), the caret where the change began. A change that only took
 // characters away stays a deletion.
 TextCaret keptOfChange(const QString& before, const QString& now, const CharRule& rule);
+
+// Whether a change from `before` to `after` put in a katakana (ァ to ヺ): kana
+// typed, pasted or committed into a reading, which its look-up searches.
+bool putKatakana(const QString& before, const QString& after);
+
+// What the change put in as the rule reads it: a reading's kana folded, an
+// address line's "," widened.
+QString asRuleReads(const QString& put, const CharRule& rule);
+
+// What a user is told when a box of the rule did not take all that a change
+// from `before` to `now` put in: the characters it cannot hold, the "," it
+// refuses, the characters its length cut, a value out of its range; empty
+// when it took everything (or the change only took characters away).
+// `kept` is the text the box keeps.
+QString refusalNotice(const QString& before, const QString& now, const QString& kept, const CharRule& rule);
 
 // What can still become a postal number ("", "1", "123", "123-", "123-4567").
 bool isPostalNumberSoFar(const QString& text);

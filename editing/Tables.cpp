@@ -48,6 +48,16 @@ constexpr CharRule countedNarrowed(CharRule rule) {
   rule.count = Count::narrowedKana;
   return rule;
 }
+// A reading: hiragana and half-width katakana put in are kept as katakana.
+constexpr CharRule foldingReading(CharRule rule) {
+  rule.foldsReading = true;
+  return rule;
+}
+// An address line: a "," put in is kept as "，".
+constexpr CharRule wideningComma(CharRule rule) {
+  rule.widensComma = true;
+  return rule;
+}
 constexpr CharRule askingAfterBackSpace(CharRule rule, LookUp lookUp) {
   rule.afterBackSpace = lookUp;
   return rule;
@@ -56,12 +66,12 @@ constexpr CharRule askingAfterBackSpace(CharRule rule, LookUp lookUp) {
 // Fields and columns 1-6, the same in both windows: reading, name, postal
 // number, address lines 1-3.
 constexpr std::array<CharRule, 6> kNameAndAddressRows = {
-    countedNarrowed(withKanjiInsert(anyKeyAppended(16))),  // 1 reading
+    foldingReading(countedNarrowed(withKanjiInsert(anyKeyAppended(16)))),  // 1 reading
     withKanjiInsert(anyKeyAtCaret(16)),   // 2 name
     kPostalNumber,                        // 3 postal number
-    askingAfterBackSpace(withKanjiInsert(anyKeyAtCaret(24)), LookUp::addressCheck),  // 4 address line 1
-    withKanjiInsert(anyKeyAtCaret(24)),   // 5 address line 2
-    withKanjiInsert(anyKeyAtCaret(24)),   // 6 address line 3
+    askingAfterBackSpace(wideningComma(withKanjiInsert(anyKeyAtCaret(24))), LookUp::addressCheck),  // 4 line 1
+    wideningComma(withKanjiInsert(anyKeyAtCaret(24))),  // 5 address line 2
+    wideningComma(withKanjiInsert(anyKeyAtCaret(24))),  // 6 address line 3
 };
 
 // A window's table: rows 1-6 above, then its own rows from 7 on.

@@ -2,9 +2,12 @@
 // both keyboards' keys, the character routines, clearing, Backspace and Delete.
 #include "entryform/EntryFields.h"
 
+#include <QToolTip>
 #include <algorithm>
 #include <utility>
 
+#include "core/DateTime.h"
+#include "core/Romaji.h"
 #include "core/TavimoBas.h"
 #include "core/TextRoutines.h"
 #include "editing/EditHistory.h"
@@ -43,30 +46,67 @@ void EntryFields::FieldChange(int field) {
   forms::TextBox* b = box(field);
   if (!b) return;
   const bool edited = std::exchange(edited_, 0) == field;
-  const QString now = b->text();
+  const QString typed = b->text();
   const QString before = accepted_[size_t(field)];
-  if (writing_ > 0 || now == before) {
-    accepted_[size_t(field)] = now;
+  if (writing_ > 0 || typed == before) {
+    accepted_[size_t(field)] = typed;
     return;
   }
+  QString now = typed;
+  // Romaji typed into the reading: the letters become katakana as soon as they
+  // spell a syllable, before the reading's length judges them (the letters of
+  // the last kana that fits are not refused for the room the kana leaves).
+  bool romaji = false;
+  if (field == FieldReading && edited) {
+    const editing::TextChange put = editing::changeBetween(before, now);
+    const bool letters = std::any_of(put.put.begin(), put.put.end(), [](QChar c) {
+      return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    });
+    int32_t newLen = 0;
+    QString newText;
+    if (letters && RomajiToKana(Variant(now), newLen, newText) == 1) {
+      now = newText;
+      romaji = true;
+    }
+  }
   // What the change put in: the characters the field's rule holds, no more
-  // than its length takes; a "," refuses the change whole.
+  // than its length takes; a "," refuses the change whole (an address line
+  // keeps it as "，").
   const editing::CharRule& rule = editing::fieldRule(field);
   const editing::TextChange change = editing::changeBetween(before, now);
   editing::TextCaret next = editing::keptOfChange(before, now, rule);
   // A postal number keeps its shape; a month or a day its range.
   const bool taken =
-      !change.put.contains(u',') && rule.range.holds(next.text) &&
+      !editing::asRuleReads(change.put, rule).contains(u',') && rule.range.holds(next.text) &&
       (!rule.postalShape || !editing::isPostalNumberSoFar(before) || editing::isPostalNumberSoFar(next.text));
   if (!taken) next = {before, int(change.head.size())};
-  if (next.text == now)
-    accepted_[size_t(field)] = now;
+  if (romaji) next.caret = int(next.text.size());
+  if (next.text == typed)
+    accepted_[size_t(field)] = typed;
   else
     putText(field, next.text, next.caret);
+  // What the box did not take is told where the user looks.
+  if (edited) tellRefused(field, editing::refusalNotice(before, now, next.text, rule));
   // The user's edit, on whatever path it came, is a step of the field history
   // as a key's is: 戻す gives the text before it back, and nothing undone
   // before it can come back over it. An edit the rule refused is none.
   if (edited && next.text != before) RecordBeforeData(field, before, next.text, int(before.size()));
+  // The age decade and its half follow a birthday typed whole.
+  if (edited && field >= FieldBirthYear && field <= FieldBirthDay && next.text != before) followBirthday();
+  // Kana the user put into the reading are searched as the same kana typed on
+  // the keys; a space or a letter not yet a syllable leaves the list as it is.
+  if (field == FieldReading && edited && editing::putKatakana(before, next.text)) {
+    b->setFocus();
+    SearchKanjiName();
+  }
+}
+
+void EntryFields::tellRefused(int field, const QString& notice) {
+  lastNotice_ = notice;
+  if (notice.isEmpty()) return;
+  forms::TextBox* b = box(field);
+  if (!b || !b->isVisible()) return;
+  QToolTip::showText(b->mapToGlobal(QPoint(0, b->QWidget::height())), notice, b, QRect(), 2500);
 }
 
 void EntryFields::putText(int field, const QString& text, int caret) {
@@ -150,19 +190,21 @@ void EntryFields::RecordBeforeData(int FieldNo, const QString& OldText, const QS
   undoKeysFollowHistory();
 }
 
+// After an undo or a redo the caret stands at the end of the text it gave
+// back, so that the next key or Backspace works where the user looks, not
+// where an older edit left it.
 void EntryFields::UndoInput() {
   edithistory::Entry e;
   if (fieldHistory().takeUndo(e)) {
-    // The redo gives the field back the caret of the entry it reverses.
     fieldHistory().storeRedo({GetFieldText(e.col), 0, e.col, e.caret});
-    SetFieldText(e.col, e.text, e.caret);
+    SetFieldText(e.col, e.text, int(e.text.size()));
   }
   undoKeysFollowHistory();
 }
 
 void EntryFields::RedoInput() {
   edithistory::Entry e;
-  if (fieldHistory().takeRedo(e)) SetFieldText(e.col, e.text, e.caret);
+  if (fieldHistory().takeRedo(e)) SetFieldText(e.col, e.text, int(e.text.size()));
   undoKeysFollowHistory();
 }
 
@@ -238,6 +280,7 @@ bool EntryFields::addRuleChr(int field, const QString& KeyChr) {
   if (!next || !writeField(field, next->text, next->caret)) return false;
   b->setFocus();
   RecordBeforeData(field, now.text, next->text, int(now.text.size()));
+  if (field >= FieldBirthYear && field <= FieldBirthDay) followBirthday();
   return true;
 }
 

@@ -56,6 +56,9 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget {
   void MailAddressTxt_Click();
   // A stored member's text shown as it is (SetDataToTextbox), without the rules.
   void showStoredText(int field, const QString& text);
+  // What the user was last told of a change a box did not take whole (empty
+  // when the last change was taken whole).
+  const QString& lastNotice() const { return lastNotice_; }
   // Whether `text` may stand in field 1-16 by its rule (length, no ",", digits
   // and the month's or day's range in the dates).
   bool fieldAccepts(int field, const QString& text) const;
@@ -205,6 +208,14 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget {
   void hideNameGrids();
   void focusBox(int field);
   void birthdayMessage();
+  // The age decade and its half as of today, from a whole birthday in the three
+  // boxes; a birthday not whole, not a date or after today changes nothing.
+  void followBirthday();
+  void showDecade(int decade, int half);
+  void writeDate(int yearField, const QString (&parts)[3]);
+  // Tells the user briefly, under the box, what it did not take (nothing for
+  // an empty notice); no box to answer.
+  void tellRefused(int field, const QString& notice);
   void backSpaceReading();
   void followTypedBackSpace(editing::LookUp lookUp, editing::BackSpaced what, const QString& left);
 
@@ -219,4 +230,5 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget {
   int activating_ = 0;
   // A year box whose calendar a double click asked for while the box was being made active.
   int pendingCalendar_ = 0;
+  QString lastNotice_;
 };

@@ -107,18 +107,35 @@ bool EntryFields::SetBirthdayAndGeneration(const QString& TodayText, const QStri
     return false;
   }
   // The combo's last decade is 100: an age of 110 or more has none.
-  w_.showAgeDecade(decade <= 10 ? int(decade) : 0);
+  showDecade(decade <= 10 ? int(decade) : 0, half);
+  writeDate(FieldBirthYear, parts);
+  return true;
+}
+
+void EntryFields::showDecade(int decade, int half) {
+  w_.showAgeDecade(decade);
   if (half == 1)
     w_.FastRbn_Click();
   else
     w_.LateRbn_Click();
+}
+
+// A date picked or checked into its three boxes, month and day as typing
+// writes them ("5", not "05"), each changed box a step of the field history.
+void EntryFields::writeDate(int yearField, const QString (&parts)[3]) {
   for (int i = 0; i < 3; ++i) {
-    const int field = FieldBirthYear + i;
+    const int field = yearField + i;
+    const QString part = i == 0 ? parts[i] : PlainDatePart(parts[i]);
     const QString old = box(field)->text();
-    if (writeField(field, parts[i], int(parts[i].size())))
-      RecordBeforeData(field, old, parts[i], int(old.size()));
+    if (old != part && writeField(field, part, int(part.size())))
+      RecordBeforeData(field, old, part, int(old.size()));
   }
-  return true;
+}
+
+void EntryFields::followBirthday() {
+  const auto age = AgeDecadeOf(forms::clock::today(), box(FieldBirthYear)->text(),
+                               box(FieldBirthMonth)->text(), box(FieldBirthDay)->text());
+  if (age) showDecade(age->decade, age->half);
 }
 
 void EntryFields::Calender41OCX2_Click(const QString& pDate1) {
@@ -126,12 +143,7 @@ void EntryFields::Calender41OCX2_Click(const QString& pDate1) {
   SplitToFields(pDate1, QStringLiteral("/"));
   const QString parts[3] = {B.FieldItems[0].toString(), B.FieldItems[1].toString(),
                             B.FieldItems[2].toString()};
-  for (int i = 0; i < 3; ++i) {
-    const int field = FieldRegYear + i;
-    const QString old = box(field)->text();
-    if (writeField(field, parts[i], int(parts[i].size())))
-      RecordBeforeData(field, old, parts[i], int(old.size()));
-  }
+  writeDate(FieldRegYear, parts);
   w_.lookUps().hideCalendar(lookupkit::Calendar::join);
 }
 

@@ -2,6 +2,7 @@
 // name look-up's candidates, romaji and input-method kana typed into the
 // reading, and the look-up's picks written into both halves.
 #include <algorithm>
+#include <optional>
 
 #include "core/Romaji.h"
 #include "core/TavimoBas.h"
@@ -17,16 +18,12 @@ using lookupkit::Grid;
 
 const QString kSeparator(QChar(u'\u3000'));
 
-// Hiragana and katakana (with "ー"): what an input method commits as a reading.
+// Kana (hiragana, katakana with "ー", half-width katakana with their marks)
+// and the spaces between the halves: what an input method commits as a reading.
 bool isKana(QChar c) {
   const char16_t u = c.unicode();
-  return (u >= 0x3041 && u <= 0x3096) || (u >= 0x30A1 && u <= 0x30FA) || u == 0x30FC;
-}
-
-QString toKatakana(QString text) {
-  for (QChar& c : text)
-    if (c.unicode() >= 0x3041 && c.unicode() <= 0x3096) c = QChar(char16_t(c.unicode() + 0x60));
-  return text;
+  return (u >= 0x3041 && u <= 0x3096) || (u >= 0x30A1 && u <= 0x30FA) || u == 0x30FC ||
+         (u >= 0xFF66 && u <= 0xFF9F) || u == 0x3000 || u == u' ';
 }
 
 }  // namespace
@@ -53,48 +50,57 @@ void EntryFields::SearchKanjiName() {
     w_.lookUps().searchName(false, g);
 }
 
+// A space typed into the reading parts the family half from the given one, as
+// the keyboard's space key does: only Down (or a tap) goes into the name list,
+// so a reading typed in one go keeps every kana while the list shows and
+// follows it. In insert mode the space goes to the single-kanji picker.
 void EntryFields::FuriganaNameTxt_KeyDown(int KeyCode) {
   if (KeyCode == 13) {
     InputFuriganaChr(QString());
-  } else if (KeyCode == 32 || KeyCode == 40) {
+  } else if (KeyCode == 40 || (KeyCode == 32 && insertMode())) {
     w_.lookUps().focusGrid(insertMode() ? Grid::picker : Grid::name);
   }
 }
 
+// Romaji and kana the box took are read as they come in (FieldChange).
 void EntryFields::FuriganaNameTxt_KeyUp(int KeyCode) {
-  forms::TextBox* r = box(FieldReading);
   if (KeyCode == 8) {
     InputFuriganaChr(QString());
   } else if (KeyCode == 27 || KeyCode == 37 || KeyCode == 39) {
     hideNameGrids();
-  } else if (!r->keyText().isEmpty()) {
-    // Romaji: the letters the box took become katakana once they spell a syllable.
-    int32_t newLen = 0;
-    QString newText;
-    if (RomajiToKana(Variant(r->text()), newLen, newText) != 1) return;
-    if (!writeField(FieldReading, newText, newLen)) return;
-    r->setFocus();
-    SearchKanjiName();
   }
 }
 
 // Kana an input method commits into the reading are typed kana: the reading
-// keeps them as katakana, as many of them as it has room for, and the name
-// look-up searches.
+// keeps them as katakana (hiragana and half-width katakana alike), a space
+// among them parts the halves, as many of them as it has room for, and the
+// name look-up searches the half the last of them went into.
 void EntryFields::FuriganaNameTxt_InputMethodCommit(QString& text) {
   if (text.isEmpty() || !std::all_of(text.begin(), text.end(), isKana)) return;
-  QString kana = toKatakana(text);
-  text.clear();
+  const QString kana = ReadingKana(text);
   forms::TextBox* r = box(FieldReading);
   const editing::TextCaret now{r->text(), r->selStart()};
-  auto fits = [&] {
-    const auto k = editing::readingKey(now, kana);
-    return k && fieldAccepts(FieldReading, k->text.text);
-  };
-  while (!kana.isEmpty() && !fits()) kana.chop(1);
-  if (!kana.isEmpty()) InputFuriganaChr(kana);
+  // Key by key, as the kana keys and the space key type them.
+  std::optional<editing::ReadingKey> typed;
+  editing::TextCaret at = now;
+  bool cut = false;
+  for (QChar c : kana) {
+    const auto k = editing::readingKey(at, QString(c));
+    if (!k || !fieldAccepts(FieldReading, k->text.text)) {
+      cut = true;
+      break;
+    }
+    typed = k;
+    at = k->text;
+  }
+  text.clear();
+  if (cut)
+    tellRefused(FieldReading,
+                editing::refusalNotice(now.text, now.text + kana, at.text, editing::fieldRule(FieldReading)));
+  if (!typed || !writeField(FieldReading, at.text, at.caret)) return;
+  RecordBeforeData(FieldReading, now.text, at.text, int(now.text.size()));
+  w_.lookUps().searchName(typed->family, typed->half);
 }
-
 void EntryFields::KanjiNameTxt_KeyDown(int KeyCode) {
   if (KeyCode != 13) return;
   auto& B = TavimoBas;

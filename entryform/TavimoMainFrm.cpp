@@ -470,6 +470,9 @@ void TavimoMainFrm::forgetListEdits() {
 void TavimoMainFrm::SetTextboxToData() {
   auto& M = TavimoBas.MemberData;
   for (int i = 0; i < 13; ++i) M[i] = entryBoxes_[i]->text();
+  // A telephone box left at the area code the address look-up filled holds no number.
+  for (int i = 10; i < 13; ++i)
+    if (IsBareAreaCode(M[i])) M[i].clear();
   M[13] = asText(TavimoBas.DMYesNoSts);
   M[14] = QString::number(GenerationCmb->listIndex());
   M[15] = QString::number(TavimoBas.FastLateSts);

@@ -7,10 +7,12 @@
 #include <QChildEvent>
 #include <QKeyEvent>
 #include <QMetaObject>
+#include <QToolTip>
 #include <algorithm>
 #include <utility>
 
 #include "core/TavimoBas.h"
+#include "editing/CharRule.h"
 #include "editing/Tables.h"
 #include "listediting/CellHost.h"
 #include "lookupkit/LookUpKit.h"
@@ -230,6 +232,9 @@ void CellEditors::storeEditor(int col) {
   // written since it was laid over it (a member registered from the entry window).
   if (now == loadedText_ || now == old || !storable(col, old, now)) return;
   w.storeCell(CurrentRow, col, now);
+  // A birthday typed into the row: its age decade and half follow.
+  if (col >= 17 && col <= 19)
+    followBirthday(w.cellText(CurrentRow, 17), w.cellText(CurrentRow, 18), w.cellText(CurrentRow, 19));
 }
 
 bool CellEditors::storable(int col, const QString& before, const QString& now) {
@@ -344,9 +349,12 @@ void CellEditors::InpuTxt_Change(int Index) {
   const QString now = e->text();
   // Of what the edit put in, the characters the column's rule holds go in, as
   // many as the column has room for (no letter into a number column, no line
-  // break or character the member file cannot keep anywhere); an edit that put
-  // in nothing the column holds leaves the box as it was; a postal number keeps its shape.
-  const editing::TextCaret next = editing::keptOfChange(lastText_, now, editing::columnRule(Index));
+  // break or character the member file cannot keep anywhere; a reading's kana
+  // as katakana, an address line's "," as "，"); an edit that put in nothing
+  // the column holds leaves the box as it was; a postal number keeps its shape.
+  const editing::CharRule& rule = editing::columnRule(Index);
+  const editing::TextCaret next = editing::keptOfChange(lastText_, now, rule);
+  const QString before = lastText_;
   if (storable(Index, lastText_, next.text)) {
     if (next.text != now) {
       setEditor(Index, next.text, next.caret);
@@ -354,12 +362,29 @@ void CellEditors::InpuTxt_Change(int Index) {
       lastText_ = now;
       offerUndo();
     }
-    return;
+  } else {
+    // The user's edit would put a "," into the cell, or spoil a postal number:
+    // the box keeps its text.
+    const int caret = std::max(0, e->selStart() - int(now.size() - lastText_.size()));
+    setEditor(Index, lastText_, caret);
   }
-  // The user's edit would put a "," into the cell, or spoil a postal number:
-  // the box keeps its text.
-  const int caret = std::max(0, e->selStart() - int(now.size() - lastText_.size()));
-  setEditor(Index, lastText_, caret);
+  // What the box did not take is told under it.
+  tellRefused(Index, editing::refusalNotice(before, now, lastText_, rule));
+  // Kana put into the reading whole (an input method's commit, a paste) are
+  // searched as the same kana typed on the keys.
+  if (Index == 1 && editing::putKatakana(before, lastText_) &&
+      CellHost::switchIs(TavimoBas.NameAutoInput, 1)) {
+    AdrEditText = lastText_;
+    AdrEditReady = 0;
+    nameSearch();
+  }
+}
+
+void CellEditors::tellRefused(int col, const QString& notice) {
+  lastNotice_ = notice;
+  forms::TextBox* e = editor(col);
+  if (notice.isEmpty() || !e || !e->isVisible()) return;
+  QToolTip::showText(e->mapToGlobal(QPoint(0, e->QWidget::height())), notice, e, QRect(), 2500);
 }
 
 // ---- Keys ------------------------------------------------------------------------------------
@@ -397,8 +422,10 @@ void CellEditors::InpuTxt_KeyDown(int Index, int KeyCode, int) {
 void CellEditors::InpuTxt_KeyPress(int Index, int& keyAscii) {
   const auto& B = TavimoBas;
   const QChar typed(keyAscii);
-  if (typed == u',') {
+  if (typed == u',' && !editing::columnRule(Index).widensComma) {
     keyAscii = 0;  // the member file has no quoting: a "," never enters a cell
+    tellRefused(
+        Index, editing::refusalNotice(QString(), QStringLiteral(","), QString(), editing::columnRule(Index)));
     return;
   }
   if (!isShown(Index)) return;
@@ -427,6 +454,9 @@ void CellEditors::InpuTxt_KeyUp(int Index, int KeyCode, int) {
       return;
     case kSpace:
     case kDown: {
+      // A space typed into the reading parts its halves and goes on into it,
+      // the name list following: only Down (or a tap) goes into the list.
+      if (Index == 1 && KeyCode == kSpace) break;
       lookupkit::LookUps& l = w.lookUps();
       if ((Index == 1 || Index == 2) && l.gridShown(Grid::name)) l.focusGrid(Grid::name);
       if (Index == 3 && l.gridShown(Grid::postal)) l.focusGrid(Grid::postal);

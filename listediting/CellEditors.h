@@ -70,6 +70,8 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget {
 
   // The state of the window's load: no editor, nothing placed.
   void reset();
+  // What the user was last told of an edit a cell editor did not take whole.
+  const QString& lastNotice() const { return lastNotice_; }
   // Whether an editor belongs to a cell (placed, shown or scrolled away).
   bool editorOpen() const { return open_; }
 
@@ -246,6 +248,11 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget {
                      double CellHeight);
   void endKanjiInsertion();
   void leaveEditor(int Index, bool byTab);
+  // The row's age decade and half (columns 15, 16) from a birthday.
+  void followBirthday(const QString& year, const QString& month, const QString& day);
+  // Tells the user briefly, under the editor, what it did not take (nothing for
+  // an empty notice); no box to answer.
+  void tellRefused(int col, const QString& notice);
 
   CellHost& w;
   bool tabbed_ = false;               // Tab took the focus from the editor
@@ -257,4 +264,5 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget {
   QString loadedText_;                // the open editor's text when it was laid over its cell
   // Texts the look-ups last wrote into cells of CurrentRow, by column.
   editing::ResultMemory results_;
+  QString lastNotice_;
 };

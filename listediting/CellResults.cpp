@@ -244,7 +244,8 @@ void CellEditors::calendarMouseMove() { TavimoBas.CellEditActive = 0; }
 void CellEditors::joinDatePicked(const QString& date) {
   TavimoBas.CellEditActive = 0;
   SplitToFields(date, QStringLiteral("/"));
-  const QString y = field(0), m = field(1), d = field(2);
+  // Month and day as typing writes them ("5", not "05").
+  const QString y = field(0), m = PlainDatePart(field(1)), d = PlainDatePart(field(2));
   putResult(8, y);
   putResult(9, m);
   putResult(10, d);
@@ -253,23 +254,22 @@ void CellEditors::joinDatePicked(const QString& date) {
   startDelayedShow();
 }
 
-// The age decade and its half are written only for a whole birth date that is
-// not after today.
 void CellEditors::birthDatePicked(const QString& date) {
   SplitToFields(date, QStringLiteral("/"));
-  const QString y = field(0), m = field(1), d = field(2);
-  const QDate birth(y.toInt(), m.toInt(), d.toInt());
-  const QDate today = forms::clock::today();
-  if (birth.isValid() && birth <= today) {
-    int16_t half = 0;
-    const int decade = GetAgeGeneration(today.year(), today.month(), today.day(), birth.year(), birth.month(),
-                                        birth.day(), half);
-    putResult(15, QString::number(decade));
-    putResult(16, QString::number(half));
-  }
+  const QString y = field(0), m = PlainDatePart(field(1)), d = PlainDatePart(field(2));
+  followBirthday(y, m, d);
   putResult(17, y);
   putResult(18, m);
   putResult(19, d);
   w.lookUps().hideCalendar(lookupkit::Calendar::birth);
   startDelayedShow();
+}
+
+// The age decade and its half are written only for a whole birth date that is
+// not after today, picked or typed.
+void CellEditors::followBirthday(const QString& year, const QString& month, const QString& day) {
+  const auto age = AgeDecadeOf(forms::clock::today(), year, month, day);
+  if (!age) return;
+  putResult(15, QString::number(age->decade));
+  putResult(16, QString::number(age->half));
 }

@@ -418,7 +418,10 @@ unsigned RowFromLine(const QString& line, RowCells& cells, bool lastUnended) {
 bool LineFromRow(const RowCells& cells, QString& line) {
   RowCells items;
   for (int c = 1; c <= 22; ++c) items[c] = FieldForFile(cells[c]);
-  // The home telephone is written whole, as the entry box and the cell take it.
+  // The home telephone is written whole, as the entry box and the cell take it;
+  // a telephone that is only the area code the address look-up filled is none.
+  for (int c = 11; c <= 13; ++c)
+    if (IsBareAreaCode(items[c])) items[c].clear();
   items[1] = CutReading(ToNarrowKana(items[1]));
   if (items[17].isEmpty() && !items[18].isEmpty()) items[17] = QStringLiteral("0");
   if (items[1].isEmpty()) return false;

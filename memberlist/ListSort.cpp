@@ -1,5 +1,6 @@
 #include "memberlist/ListSort.h"
 
+#include "core/TextRoutines.h"
 #include "listmodel/ListScan.h"
 #include "platform/flexgrid/FlexGrid.h"
 
@@ -24,10 +25,26 @@ bool sortMembers(flexgrid::FlexGrid& grid, int keyCol, int setting) {
     };
     std::vector<QString> before(last + 1);
     for (int r = 1; r <= last; ++r) before[r] = rowText(r);
+    // Readings sort as the katakana they are read as (さとう with サトウ and
+    // ｻﾄｳ): the grid's last column carries each row's reading while the
+    // reading column holds its sort key, and gives it back after the sort.
+    const int carrier = cols - 1;
+    const bool folded = keyCol == listscan::kReadingCol && carrier > rowmoves::kInputOrderCol;
+    if (folded)
+      for (int r = 1; r <= last; ++r) {
+        const QString reading = grid.textMatrix(r, keyCol);
+        grid.setTextMatrix(r, carrier, reading);
+        grid.setTextMatrix(r, keyCol, ReadingKana(reading));
+      }
     grid.setCol(keyCol);
     grid.setRow(1);
     grid.setRowSel(last);
     grid.sort(setting);
+    if (folded)
+      for (int r = 1; r <= last; ++r) {
+        grid.setTextMatrix(r, keyCol, grid.textMatrix(r, carrier));
+        grid.setTextMatrix(r, carrier, QString());
+      }
     for (int r = 1; r <= rows - 1; ++r) grid.setTextMatrix(r, 0, QString::number(r));
     for (int r = 1; r <= last && !moved; ++r) moved = rowText(r) != before[r];
   }

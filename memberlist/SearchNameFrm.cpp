@@ -25,14 +25,6 @@ QString trimmedKey(const QString& text) {
   return text.mid(first, last - first + 1);
 }
 
-// Readings are full-width katakana: a key of hiragana or half-width katakana
-// searches them as such.
-QString asReadingKana(QString key) {
-  for (QChar& c : key)
-    if (c.unicode() >= 0x3041 && c.unicode() <= 0x3096) c = QChar(char16_t(c.unicode() + 0x60));
-  return ToWideKana(key);
-}
-
 }  // namespace
 
 SearchNameFrm::SearchNameFrm() {
@@ -83,7 +75,7 @@ void SearchNameFrm::Form_MouseMove(int, int, float, float) { TavimoBas.ShiftKeyS
 
 void SearchNameFrm::NameTxt_KeyDown(int& keyCode, int) {
   if (keyCode != kEnterKey) return;
-  const QString key = asReadingKana(trimmedKey(NameTxt->text()));
+  const QString key = ReadingKana(trimmedKey(NameTxt->text()));
   if (key.isEmpty()) return;
   // A key of neither kana nor kanji would search nothing: the user is told.
   if (listscan::searchKind(key) == 0) {

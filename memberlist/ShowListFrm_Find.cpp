@@ -1,11 +1,13 @@
 // Sorting and searching the list: the orderings that the sort window calls, the
 // search steps that the find window calls, and the two buttons that open them.
 #include "core/TavimoBas.h"
+#include "core/TextRoutines.h"
 #include "listmodel/ListScan.h"
 #include "memberlist/ListSort.h"
 #include "memberlist/SearchNameFrm.h"
 #include "memberlist/ShowListFrm.h"
 #include "memberlist/SortFrm.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/MsgBox.h"
 
@@ -16,6 +18,17 @@ void placeToolWindow(forms::Form& tool, const forms::Command3D& anchor) {
   tool.setTop(anchor.top() - 2000);
   tool.setLeft(anchor.left() - 600);
 }
+
+// The member grid as a search reads it: a reading as the katakana it is read
+// as, so that a reading a file kept in hiragana or half-width kana is found by
+// the same key as its katakana namesakes.
+struct ReadingsAsKatakana {
+  const flexgrid::FlexGrid& grid;
+  int rows() const { return grid.rows(); }
+  QString textMatrix(int r, int c) const {
+    return c == listscan::kReadingCol ? ReadingKana(grid.textMatrix(r, c)) : grid.textMatrix(r, c);
+  }
+};
 
 }  // namespace
 
@@ -84,7 +97,10 @@ void ShowListFrm::SearchByKanjiName(int KeyLength, const QString& Name1) {
 void ShowListFrm::searchStep(int col, const QString& key) {
   const bool shown = MemberGrid->visible();
   MemberGrid->setVisible(false);
-  const int hit = listscan::findNextHit(*MemberGrid, col, key, TavimoBas.SearchHitRow);
+  const int hit = col == listscan::kReadingCol
+                      ? listscan::findNextHit(ReadingsAsKatakana{*MemberGrid}, col, ReadingKana(key),
+                                              TavimoBas.SearchHitRow)
+                      : listscan::findNextHit(*MemberGrid, col, key, TavimoBas.SearchHitRow);
   if (hit > 0) {
     if (TavimoBas.SearchHitRow > 0) unpaintSearchRow(TavimoBas.SearchHitRow);
     MemberGrid->setTopRow(hit);

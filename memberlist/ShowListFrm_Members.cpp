@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/TavimoBas.h"
+#include "core/TextRoutines.h"
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/MsgBox.h"
 
@@ -30,7 +31,9 @@ void ShowListFrm::CheckStoreData(int16_t& chk1, int16_t& chk2, int16_t& chk3, in
   const QString reading = TrimSpaces(data[0]);
   const QString name = TrimSpaces(data[1]);
   const QString address = data[3] + data[4];
-  const QString tel = data[10];
+  // A telephone that is only the area code the address look-up filled is no
+  // number to compare.
+  const QString tel = IsBareAreaCode(data[10]) ? QString() : data[10];
   const int last = std::min(TavimoBas.InputNum.toInt32() - 1, MemberGrid->rows() - 1);
   for (int r = 1; r <= last; ++r) {
     const QString rowReading = TrimSpaces(MemberGrid->textMatrix(r, 1));
@@ -40,7 +43,7 @@ void ShowListFrm::CheckStoreData(int16_t& chk1, int16_t& chk2, int16_t& chk3, in
     const QString rowAddress = MemberGrid->textMatrix(r, 4) + MemberGrid->textMatrix(r, 5);
     if (!rowAddress.isEmpty() && rowAddress == address) chk3 = 1;
     const QString rowTel = MemberGrid->textMatrix(r, 11);
-    if (!rowTel.isEmpty() && rowTel == tel) chk4 = 1;
+    if (!tel.isEmpty() && rowTel == tel) chk4 = 1;
   }
 }
 

@@ -1,7 +1,9 @@
 #include "platform/forms/Controls.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -88,6 +90,11 @@ void TextBox::setAlignment(int alignment) {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
+  // A paste that holds nothing changes nothing: a selection stays as it was.
+  if (event->matches(QKeySequence::Paste) && QGuiApplication::clipboard()->text().isEmpty()) {
+    event->accept();
+    return;
+  }
   QPointer<TextBox> guard(this);
   const QString typed = event->text();
   keyText_ =

@@ -30,4 +30,30 @@ TEST(AgeGeneration, DecadesAndHalves) {
   }
 }
 
+// The age decade of a birthday given as the boxes' or cells' texts, on 2007/01/27.
+TEST(AgeGeneration, AgeDecadeOfABirthdayAsTyped) {
+  const QDate today(2007, 1, 27);
+  struct Case {
+    const char *y, *m, *d;
+    int decade, half;  // decade -1: none
+  };
+  const Case cases[] = {
+      {"1962", "10", "10", 4, 1}, {"1970", "05", "10", 3, 2}, {"1970", "1", "27", 3, 2},
+      {"1972", "1", "28", 3, 1},  {"2000", "3", "3", 0, 2},   {"1906", "1", "27", 10, 1},
+      {"1896", "1", "27", 0, 1},  // 111: beyond the last decade
+      {"2007", "1", "28", -1, 0}, {"1970", "2", "30", -1, 0}, {"197", "1", "1", -1, 0},
+      {"1970", "", "1", -1, 0},   {"1970", "x", "1", -1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.y << "/" << c.m << "/" << c.d);
+    const auto age = AgeDecadeOf(today, c.y, c.m, c.d);
+    ASSERT_EQ(age.has_value(), c.decade >= 0);
+    if (!age) continue;
+    EXPECT_EQ(age->decade, c.decade);
+    EXPECT_EQ(age->half, c.half);
+  }
+  for (const auto& [part, plain] : {std::pair{"05", "5"}, {"10", "10"}, {"0", "0"}, {"00", "0"}, {"", ""}})
+    EXPECT_EQ(PlainDatePart(part), plain) << part;
+}
+
 }  // namespace

@@ -121,6 +121,32 @@ TEST_F(TextRoutinesTest, ToWideKanaBeforeTheTableIsFilledKeepsTheLetters) {
   EXPECT_EQ(ToWideKana(U(u"ｱｲ ｳ")), U(u"ｱｲ　ｳ"));
 }
 
+// A reading as the boxes keep it, however it came: needs no table.
+TEST_F(TextRoutinesTest, ReadingKanaCases) {
+  const std::pair<const char16_t*, const char16_t*> cases[] = {
+      {u"さとう　ゆい", u"サトウ　ユイ"},
+      {u"ｻﾄｳ ﾕｲ", u"サトウ　ユイ"},
+      {u"サトウ ユイ", u"サトウ　ユイ"},  // the space between the halves is the ideographic one
+      {u"ｶﾞｯｺｳ ﾊﾟｰﾃｨｰ", u"ガッコウ　パーティー"},
+      {u"ｳﾞｧ ゔぁ", u"ヴァ　ヴァ"},
+      {u"ｱﾞ", u"アﾞ"},  // a mark on a letter that has no voiced form stays beside it
+      {u"ﾞｶ", u"ﾞカ"},  // a mark before any letter stays
+      {u"ゝゞー", u"ヽヾー"},
+      {u"山田 A1", u"山田　A1"},
+      {u"", u""},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(ReadingKana(U(in)), U(out)) << U(in).toStdString();
+}
+
+TEST_F(TextRoutinesTest, ABareAreaCodeIsNoTelephone) {
+  const std::pair<const char*, bool> cases[] = {
+      {"03-", true},   {"011-", true}, {"0136-", true}, {"01456-", true}, {"03-1234", false},
+      {"03", false},   {"-", false},   {"0-", false},   {"3-", false},    {"012345-", false},
+      {"03--", false}, {"", false},    {"03-1", false}, {"0a-", false},
+  };
+  for (const auto& [tel, bare] : cases) EXPECT_EQ(IsBareAreaCode(tel), bare) << tel;
+}
+
 class NarrowTableTest : public TextRoutinesTest {
  protected:
   void SetUp() override {

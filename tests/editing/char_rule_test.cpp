@@ -46,7 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
              22, u"丁目", u"ああああああああああああああああああああああ丁目", 24},
         Case{"address, a word of two at 23 is not cut", fieldRule(4),
              u"あああああああああああああああああああああああ", 23, u"丁目", nullptr, 0},
-        Case{"address, no comma", fieldRule(4), u"", 0, u",", nullptr, 0},
+        Case{"address, a comma is the full-width one", fieldRule(4), u"1", 1, u",", u"1，", 2},
+        Case{"name, no comma", fieldRule(2), u"", 0, u",", nullptr, 0},
+        Case{"reading cell, hiragana as katakana", columnRule(1), u"サ", 1, u"と", u"サト", 2},
         // mail: printable ASCII at the caret, the caret to the end; "、" is no ","
         Case{"mail", fieldRule(7), u"abcdef", 3, u"x", u"abcxdef", 7},
         Case{"mail, katakana", fieldRule(7), u"a", 1, u"ア", nullptr, 0},

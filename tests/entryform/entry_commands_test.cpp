@@ -60,6 +60,22 @@ TEST_F(EntryCommands, RegisterAddsTheMemberAndClearsTheScreen) {
   EXPECT_EQ(TavimoBas.ActiveTextNo, FieldReading);
 }
 
+// Fault: a member registered without a telephone was stored with the area code
+// the address look-up had filled ("03-"), which then matched every other such
+// member. The box still shows it while the user types; the member has none.
+TEST_F(EntryCommands, ATelephoneLeftAtItsAreaCodeIsStoredEmpty) {
+  TavimoMainFrm& w = openWithMembers(kTanaka);
+  typeMember(w, QString::fromUtf16(u"ヤマダ　タロウ"), QString::fromUtf16(u"山田太郎"));
+  w.HomeTelNumTxt->setText(u"011-"_qs);
+  w.JobTelNumTxt->setText(u"0136-"_qs);
+  w.FAXNumTxt->setText(u"03-5555"_qs);
+  w.NewMemberCmd->click();
+  EXPECT_TRUE(msg().asked().empty());
+  EXPECT_EQ(cell(2, 11), QString());
+  EXPECT_EQ(cell(2, 12), QString());
+  EXPECT_EQ(cell(2, 13), u"03-5555");
+}
+
 TEST_F(EntryCommands, RegisterNeedsReadingAndName) {
   TavimoMainFrm& w = openWithMembers(kTanaka);
   typeMember(w, QString::fromUtf16(u"ヤマダ"), QString());

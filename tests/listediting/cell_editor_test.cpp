@@ -4,6 +4,7 @@
 // grid scrolls.
 #include "support/CellEditingFixture.h"
 
+#include <QClipboard>
 #include <QInputMethodEvent>
 
 #include "editing/EditHistory.h"
@@ -497,6 +498,89 @@ TEST_F(CellEditor, WhatAColumnHoldsNothingOfLeavesTheEditorAsItWas) {
     openCell(1, 1);
     EXPECT_EQ(cell(2, c.col), QString::fromUtf16(c.text));
   }
+}
+
+// Fault: a reading committed or pasted as hiragana or half-width kana stayed
+// so in the cell (the member file then held さとう beside ｻﾄｳ).
+TEST_F(CellEditor, AReadingCellKeepsKatakanaHoweverItArrives) {
+  TavimoBas.NameAutoInput = Variant(int16_t(0));
+  open();
+  forms::TextBox& reading = openCell(2, 1);
+  reading.selectAll();
+  QInputMethodEvent commit;
+  commit.setCommitString(U(u"さとう　ゆい"));
+  QApplication::sendEvent(&reading, &commit);
+  EXPECT_EQ(reading.text(), U(u"サトウ　ユイ"));
+  reading.selectAll();
+  reading.insert(U(u"ｶﾞｯｺｳ ﾊﾟﾊﾟ"));
+  EXPECT_EQ(reading.text(), U(u"ガッコウ　パパ"));
+  openCell(1, 1);
+  EXPECT_EQ(cell(2, 1), U(u"ガッコウ　パパ"));
+}
+
+// Fault: a birthday typed into the row left its age decade and half as they
+// were (a member added in the list had none); the calendar's are those of
+// ABirthdayFromTheCalendarWritesTheDateAndTheAgeDecade. Today is 2026-06-15.
+TEST_F(CellEditor, TheAgeDecadeFollowsABirthdayTypedIntoTheRow) {
+  struct Case {
+    const char* year;
+    const char* month;
+    const char* day;
+    const char* decade;
+    const char* half;
+  };
+  const Case cases[] = {
+      {"1990", "7", "20", "3", "2"},  // 35
+      {"1966", "6", "15", "6", "1"},  // 60 today
+      {"2020", "1", "1", "0", "2"},   // 6: under ten, no decade
+      {"2027", "1", "1", "0", "2"},   // after today: as it was
+  };
+  open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.year);
+    const char* parts[] = {c.year, c.month, c.day};
+    for (int i = 0; i < 3; ++i) {
+      forms::TextBox& e = openCell(2, 17 + i);
+      e.selectAll();
+      type(17 + i, parts[i]);
+    }
+    openCell(1, 1);
+    EXPECT_EQ(cell(2, 15), c.decade);
+    EXPECT_EQ(cell(2, 16), c.half);
+  }
+}
+
+// Fault: Ctrl+V with an empty clipboard emptied the selection; a "," typed into
+// an address line was lost without a word. The editor keeps its text, the
+// "," becomes "，", and what a column refuses is told.
+TEST_F(CellEditor, PastesAndCommasTypedIntoCells) {
+  TavimoBas.NameAutoInput = Variant(int16_t(0));
+  TavimoBas.AddressAutoInput = 0;
+  open();
+  QApplication::clipboard()->setText(QString());
+  for (int col : {1, 4, 11}) {
+    SCOPED_TRACE(col);
+    forms::TextBox& e = openCell(2, col);
+    const QString before = e.text();
+    e.selectAll();
+    key(col, Qt::Key_V, QString(), Qt::ControlModifier);
+    EXPECT_EQ(e.text(), before);
+  }
+  forms::TextBox& line2 = openCell(2, 5);
+  line2.setSelStart(int(line2.text().size()));
+  type(5, ",6F");
+  EXPECT_EQ(line2.text(), U(u"4-5，6F"));
+  EXPECT_TRUE(cells().lastNotice().isEmpty());
+  forms::TextBox& name = openCell(2, 2);
+  type(2, ",");
+  EXPECT_EQ(name.text(), U(u"阿部　花子"));
+  EXPECT_TRUE(cells().lastNotice().contains(u',')) << cells().lastNotice().toStdString();
+  forms::TextBox& tel = openCell(2, 12);
+  tel.insert("+1-408-555-0123");
+  EXPECT_EQ(tel.text(), "1-408-555-01");
+  EXPECT_TRUE(cells().lastNotice().contains(u'+')) << cells().lastNotice().toStdString();
+  openCell(1, 1);
+  EXPECT_EQ(cell(2, 5), U(u"4-5，6F"));
 }
 
 // A member registered from the entry window into the row under an open editor:

@@ -116,6 +116,30 @@ TEST_F(CellLookup, ANameIsPickedIntoTheRow) {
   EXPECT_EQ(cell(1, 1), U(u"ウエダ　ジロウ"));
 }
 
+// Fault: once the name list showed under the reading cell, the space typed
+// sent the keys into the list and the given half was lost. Keys typed while
+// the list shows go on into the reading, the list following them.
+TEST_F(CellLookup, AReadingTypedInOneGoKeepsEveryKanaWhileTheListShows) {
+  open();
+  forms::TextBox& reading = openCell(1, 1);
+  reading.selectAll();
+  key(1, Qt::Key_Delete);
+  for (QChar c : QString("yamada hanako")) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    const int k = c == u' ' ? Qt::Key_Space : Qt::Key_A + (c.unicode() - 'a');
+    QKeyEvent down(QEvent::KeyPress, k, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(focus, &down);
+    QKeyEvent up(QEvent::KeyRelease, k, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(focus, &up);
+    if (c == u' ') ASSERT_TRUE(gridShown(list->kit->SetKanjiName1));
+  }
+  EXPECT_EQ(reading.text(), U(u"ヤマダ　ハナコ"));
+  EXPECT_TRUE(reading.hasFocus());
+  EXPECT_TRUE(gridShown(list->kit->SetKanjiName1));
+  EXPECT_EQ(cell(1, 2), U(u"上田　次郎"));  // nothing picked
+}
+
 TEST_F(CellLookup, APostalNumberFillsTheAddressAndKeepsWhatTheUserTyped) {
   usePostalIndex();
   open();
@@ -172,7 +196,7 @@ TEST_F(CellLookup, ABirthdayFromTheCalendarWritesTheDateAndTheAgeDecade) {
   EXPECT_EQ(year.text(), "1990");
   EXPECT_EQ(cell(2, 15), "3");  // 35 on 2026-06-15: decade 3, second half
   EXPECT_EQ(cell(2, 16), "2");
-  EXPECT_EQ(cell(2, 18), "07");  // as the calendar gives them
+  EXPECT_EQ(cell(2, 18), "7");  // as typing writes them
   EXPECT_EQ(cell(2, 19), "20");
   settle();
   EXPECT_EQ(shownEditor(), 17);
@@ -197,8 +221,8 @@ TEST_F(CellLookup, AJoinDateFromItsCalendar) {
   pickDay(cal, 9);
   EXPECT_EQ(year.text(), "2024");
   EXPECT_EQ(cell(1, 8), "2001");  // the year reaches the cell at the commit
-  EXPECT_EQ(cell(1, 9), "03");
-  EXPECT_EQ(cell(1, 10), "09");
+  EXPECT_EQ(cell(1, 9), "3");
+  EXPECT_EQ(cell(1, 10), "9");
   openCell(2, 2);
   EXPECT_EQ(cell(1, 8), "2024");
 }

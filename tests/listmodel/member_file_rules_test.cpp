@@ -362,6 +362,16 @@ TEST_F(MemberLineTest, WritingRules) {
   plain[1] = U(u"ア");
   ASSERT_TRUE(LineFromRow(plain, line));
   EXPECT_EQ(line, U(u",ｱ,,,,,,,,,,,,,,,,,,,"));
+  // Fault: a telephone left at the area code the address look-up filled was
+  // written as a number ("03-", which a spreadsheet reads as -3): it is none.
+  for (const char* bare : {"03-", "011-", "0136-"}) {
+    RowCells tels = plain;
+    tels[11] = bare;
+    tels[12] = bare;
+    tels[13] = QString(bare) + "1";
+    ASSERT_TRUE(LineFromRow(tels, line));
+    EXPECT_EQ(line, U(u",ｱ,,,,,,,,,,,,") + bare + "1,,,,,,,") << bare;
+  }
 }
 
 }  // namespace

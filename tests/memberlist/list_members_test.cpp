@@ -34,6 +34,7 @@ class ListMembers : public ListWindowTest {
 
 TEST_F(ListMembers, DuplicateChecks) {
   openThree();
+  list->MemberGrid->setTextMatrix(3, 11, "03-");  // the area code alone
   struct Case {
     QStringList record;  // elements 0-10
     std::array<int16_t, 4> flags;
@@ -46,6 +47,9 @@ TEST_F(ListMembers, DuplicateChecks) {
       {{"", "", "", "", "", "", "", "", "", "", ""}, {0, 0, 0, 0}},               // empty never matches
       {{U(u"ヤマダ　タロウ"), "", "", "", "", "", "", "", "", "", "06-3333-4444"}, {1, 0, 0, 1}},
       {{U(u"やまだ　たろう")}, {0, 0, 0, 0}},  // hiragana differs
+      // Fault: two members whose telephones held only the area code the address
+      // look-up filled were the same telephone ("03-" equals "03-").
+      {{"", "", "", "", "", "", "", "", "", "", "03-"}, {0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     setRecord(c.record);

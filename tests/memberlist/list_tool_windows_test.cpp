@@ -125,6 +125,49 @@ void search(const QString& key) {
   QApplication::sendEvent(find.NameTxt, &enter);
 }
 
+// Fault: a reading a member file kept in hiragana was never found by the find
+// window, and 昇順 put it before イトウ. A reading is searched and sorted as
+// the katakana it is read as, however the file spells it (hiragana, full-width
+// or half-width katakana); the file keeps its spelling.
+class ReadingSpellings : public ListOpsTest {
+ protected:
+  void SetUp() override {
+    ListOpsTest::SetUp();
+    open({{u"さとう ゆい", u"佐藤結衣"},
+          {u"ｲﾄｳ ﾐﾎ", u"伊藤美穂"},
+          {u"サトウ ハナ", u"佐藤花"},
+          {u"ｱﾍﾞ ｹﾝ", u"阿部健"},
+          {u"ｻﾄｳ ｹﾝ", u"佐藤健"}});
+  }
+};
+
+TEST_F(ReadingSpellings, EachSpellingFindsAllThreeAndTheySortTogether) {
+  list->SearchCmd->click();
+  for (const char16_t* key : {u"さとう", u"サトウ", u"ｻﾄｳ", u"さと"}) {
+    SCOPED_TRACE(QString::fromUtf16(key).toStdString());
+    QList<int> hits;
+    for (int step = 0; step < 3; ++step) {
+      search(QString::fromUtf16(key));
+      hits << TavimoBas.SearchHitRow;
+    }
+    EXPECT_EQ(hits, (QList<int>{1, 3, 5}));
+    search(QString::fromUtf16(key));  // the end of the list: the next search starts again
+    EXPECT_EQ(TavimoBas.SearchHitRow, 0);
+  }
+  // A whole reading with its given half.
+  search(U(u"さとう　ゆい"));
+  EXPECT_EQ(TavimoBas.SearchHitRow, 1);
+  forms::window<SearchNameFrm>().CancelCmd->click();
+  list->SortPlusGrid();
+  EXPECT_EQ(names(1, 5),
+            (QStringList{U(u"阿部健"), U(u"伊藤美穂"), U(u"佐藤健"), U(u"佐藤花"), U(u"佐藤結衣")}));
+  EXPECT_EQ(cell(5, 1), U(u"さとう ゆい"));  // kept as the file spells it
+  EXPECT_TRUE(cell(5, 24).isEmpty());
+  list->SortMinusGrid();
+  EXPECT_EQ(names(1, 5),
+            (QStringList{U(u"佐藤結衣"), U(u"佐藤花"), U(u"佐藤健"), U(u"伊藤美穂"), U(u"阿部健")}));
+}
+
 class FindWindowMembers : public ListOpsTest {
  protected:
   void SetUp() override {

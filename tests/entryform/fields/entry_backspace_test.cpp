@@ -76,10 +76,10 @@ TEST_F(FieldBackspace, EmptyingTheReadingEmptiesTheNameAndUndoBringsBothBack) {
   keyboardSends("BS");
   keyboardSends("Return");
   EXPECT_EQ(box(FieldName)->text(), U(u"山"));
-  EXPECT_EQ(box(FieldName)->selStart(), 0);
+  EXPECT_EQ(box(FieldName)->selStart(), 1);  // the caret at the end of what came back
   keyboardSends("Return");
   EXPECT_EQ(box(FieldReading)->text(), U(u"ヤ"));
-  EXPECT_EQ(box(FieldReading)->selStart(), 0);
+  EXPECT_EQ(box(FieldReading)->selStart(), 1);
 }
 
 TEST_F(EntryBackspace, TheNameSearchFollowsBackspaceOutsideInsertAndKatakanaModes) {

@@ -63,7 +63,7 @@ TEST_F(EntryDates, ADoubleClickWhileTheBoxIsBeingMadeActiveShowsTheCalendarAfter
 TEST_F(EntryDates, ADayPickedOnTheBirthdayCalendarSetsTheDecadeAndItsHalf) {
   doubleClickBox(w->BarthYearTxt);
   pickDay(birthCalendar(), "1970/05/10");
-  EXPECT_EQ(birthday(), (QStringList{"1970", "05", "10", "30", "2"}));
+  EXPECT_EQ(birthday(), (QStringList{"1970", "5", "10", "30", "2"}));
   EXPECT_EQ(w->LateRbn->backColor(), 0xFF0080);
   EXPECT_FALSE(birthCalendar().visible());
   // One entry per box.
@@ -71,7 +71,7 @@ TEST_F(EntryDates, ADayPickedOnTheBirthdayCalendarSetsTheDecadeAndItsHalf) {
   EXPECT_EQ(w->BarthDayTxt->text(), "");
   doubleClickBox(w->BarthYearTxt);
   pickDay(birthCalendar(), "1972/01/28");
-  EXPECT_EQ(birthday(), (QStringList{"1972", "01", "28", "30", "1"}));
+  EXPECT_EQ(birthday(), (QStringList{"1972", "1", "28", "30", "1"}));
   EXPECT_EQ(w->FastRbn->backColor(), 0xFF0080);
 }
 
@@ -84,10 +84,10 @@ TEST_F(EntryDates, NoBirthdayAfterTodayAndNoDecadeBeyondTheLast) {
   pickDay(birthCalendar(), "2007/01/28");
   ASSERT_EQ(msg().asked().size(), 1u);
   EXPECT_EQ(msg().asked()[0].prompt, U(u"入力値を確認して下さい！！"));
-  EXPECT_EQ(birthday(), (QStringList{"1970", "05", "10", "30", "2"}));
+  EXPECT_EQ(birthday(), (QStringList{"1970", "5", "10", "30", "2"}));
   EXPECT_TRUE(birthCalendar().visible());  // open for another day
   pickDay(birthCalendar(), "1896/01/27");  // 111 years
-  EXPECT_EQ(birthday(), (QStringList{"1896", "01", "27", " ", "1"}));
+  EXPECT_EQ(birthday(), (QStringList{"1896", "1", "27", " ", "1"}));
   pickDay(birthCalendar(), "1906/01/28");  // 100
   EXPECT_EQ(w->GenerationCmb->currentText(), "100");
 }
@@ -96,7 +96,7 @@ TEST_F(EntryDates, ADayPickedOnTheJoinCalendarFillsTheJoinDate) {
   doubleClickBox(w->RegYearTxt);
   pickDay(joinCalendar(), "2004/08/11");
   EXPECT_EQ(w->RegYearTxt->text(), "2004");
-  EXPECT_EQ(w->RegMonthTxt->text(), "08");
+  EXPECT_EQ(w->RegMonthTxt->text(), "8");  // as typing writes it
   EXPECT_EQ(w->RegDayTxt->text(), "11");
   EXPECT_FALSE(joinCalendar().visible());
   EXPECT_EQ(w->GenerationCmb->listIndex(), 0);
@@ -126,10 +126,11 @@ TEST_F(EntryDates, EnterChecksThatTheBirthdayExistsUpToToday) {
     EXPECT_EQ(msg().asked().size(), r.taken ? 0u : 1u);
     EXPECT_EQ(w->GenerationCmb->listIndex() != 5, r.taken);
   }
+  // The check writes month and day as typing does, without a leading zero.
   typeBirthday("1970", "05", "10");
   clickBox(w->BarthYearTxt);
   key(w->BarthYearTxt, Qt::Key_Enter);
-  EXPECT_EQ(birthday(), (QStringList{"1970", "05", "10", "30", "2"}));
+  EXPECT_EQ(birthday(), (QStringList{"1970", "5", "10", "30", "2"}));
 }
 
 }  // namespace

@@ -42,10 +42,11 @@ TEST_F(FieldRules, EachFieldsRuleOnWhatIsTypedOrPasted) {
       {11, u"03-1234-5678", 12, u"90", u"03-1234-56789", 13},
       {12, u"03-1234-5678", 12, u"9", u"03-1234-5678", 12},
       {13, u"03-1234-5678", 12, u"9", u"03-1234-5678", 12},
-      // No field takes a "," (the member file has no quoting).
+      // No field takes a "," (the member file has no quoting); an address line
+      // keeps it as "，".
       {2, u"山田", 2, u",", u"山田", 2},
       {7, u"a", 1, u"b,c", u"a", 1},
-      {5, u"", 0, u"1,2", u"", 0},
+      {5, u"", 0, u"1,2", u"1，2", 3},
       // Dates: digits only; a month 1-12, a day 1-31 once they have two digits.
       {8, u"200", 3, u"7", u"2007", 4},
       {8, u"2007", 4, u"1", u"2007", 4},

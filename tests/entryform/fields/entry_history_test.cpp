@@ -59,9 +59,9 @@ TEST_F(FieldHistory, UndoAndRedoWalkTheFieldsAndTheKeysFollow) {
       {"Return", "12", 2, kBoth},  {"pad:Return", "1", 1, kBoth},
       {"Return", "", 0, kRedo},                               // the last entry: undo goes off
       {"Return", "", 0, kRedo},                               // nothing to undo: nothing happens
-      {"Fwd", "1", 0, kBoth},                                 // a redo puts the caret the undo had
-      {"pad:Fwd", "12", 1, kBoth}, {"Fwd", "123", 2, kUndo},  // nothing left to redo
-      {"Fwd", "123", 2, kUndo},
+      {"Fwd", "1", 1, kBoth},                                 // a redo puts the caret at the end
+      {"pad:Fwd", "12", 2, kBoth}, {"Fwd", "123", 3, kUndo},  // nothing left to redo
+      {"Fwd", "123", 3, kUndo},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.key);
@@ -109,7 +109,7 @@ TEST_F(FieldHistory, AnEditOnAnyPathIsAStepAndEndsRedo) {
     SCOPED_TRACE(path);
     keysThenTwoUndos();
     line3()->setSelStart(1);
-    type(line3(), ",");  // refused: no step, 前へ stays
+    line3()->insert("\n");  // refused: no step, 前へ stays
     EXPECT_EQ(line3()->text(), "1");
     EXPECT_EQ(undoKeys(), kBoth);
     switch (path) {
@@ -196,7 +196,7 @@ TEST_F(EntryHistory, ClearEmptiesTheFieldAsOneEntryAndClosesItsPopUps) {
   EXPECT_EQ(TavimoBas.FixedLen, 0);
   keyboardButton("ReturnDataCmd");
   EXPECT_EQ(w->Address1Txt->text(), U(u"アカサカ"));
-  EXPECT_EQ(w->Address1Txt->selStart(), 0);
+  EXPECT_EQ(w->Address1Txt->selStart(), 4);  // the caret at the end of what came back
   // An empty field records nothing, and still closes the calendars.
   clickBox(w->BarthDayTxt);
   doubleClickBox(w->BarthYearTxt);

@@ -72,8 +72,8 @@ TEST_F(EntryMemberRoad, AMemberTypedByTouchIsRegisteredAndSavedWhole) {
   // in two, the join date, the telephones, the mail, the decade and its half,
   // the birthday, the direct-mail flag.
   EXPECT_EQ(lines.last().section(u',', 1),
-            U(u"ﾔﾏﾀﾞ ﾊﾅｺ,山田　花子,東京都千代田区千代田,1丁目2番地,,100,0001,2007,01,20,"
-              u"03-1234-5678,0311112222,0311113333,hana@ex.co.jp,3,2,1970,05,10,2"));
+            U(u"ﾔﾏﾀﾞ ﾊﾅｺ,山田　花子,東京都千代田区千代田,1丁目2番地,,100,0001,2007,1,20,"
+              u"03-1234-5678,0311112222,0311113333,hana@ex.co.jp,3,2,1970,5,10,2"));
 }
 
 }  // namespace

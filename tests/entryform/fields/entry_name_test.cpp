@@ -261,6 +261,27 @@ TEST_F(FieldName, TheReadingTakesWhatTheMemberFileKeeps) {
   EXPECT_EQ(reading(), U(u"ガギグゲゴザジズ"));
 }
 
+// Fault: once the name list showed, the space typed into the reading sent the
+// keys into the list (the space picked its first row) and the given half was
+// lost. Keys typed while the list shows go on into the reading, the list
+// following them; Down goes into the list.
+TEST_F(EntryName, AReadingTypedInOneGoKeepsEveryKanaWhileTheListShows) {
+  clickBox(w->FuriganaNameTxt);
+  for (QChar c : QString("yamada hanako")) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, c.toLatin1());
+    if (c == u' ') ASSERT_TRUE(names()->visible());  // the family names of ヤマダ
+  }
+  EXPECT_EQ(reading(), U(u"ヤマダ　ハナコ"));
+  EXPECT_EQ(w->KanjiNameTxt->text(), QString());
+  EXPECT_TRUE(w->FuriganaNameTxt->hasFocus());
+  ASSERT_TRUE(names()->visible());
+  EXPECT_TRUE(column(names(), 0).contains(U(u"花子")));
+  QTest::keyClick(w->FuriganaNameTxt, Qt::Key_Down);
+  EXPECT_FALSE(w->FuriganaNameTxt->hasFocus());
+}
+
 TEST_F(EntryName, EnterAndBackspaceSearchAgainAndEscapeHides) {
   w->FuriganaNameTxt->setText(U(u"ヤマダ"));
   clickBox(w->FuriganaNameTxt);
