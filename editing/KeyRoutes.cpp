@@ -18,7 +18,9 @@ Command commandOf(const QString& key) {
 bool switchOn(When when, Switches s) {
   switch (when) {
     case When::nameSwitchOn: return s.nameAutoInput;
+    case When::nameSwitchOff: return !s.nameAutoInput;
     case When::addressSwitchOn: return s.addressAutoInput;
+    case When::addressSwitchOff: return !s.addressAutoInput;
     case When::always: break;
   }
   return true;
@@ -46,7 +48,8 @@ KeyStep readKey(const KeyMap& map, InputMode mode, int target, const QString& ke
   step.text = keyChr == kSpaceLabel ? QString(map.ideographicSpace(mode) ? u'\u3000' : u' ') : keyChr;
   for (const RouteRow& row : map.rows) {
     if (row.mode != mode || target < row.firstTarget || target > row.lastTarget) continue;
-    if (switchOn(row.when, switches)) step.route = row.route;
+    if (!switchOn(row.when, switches)) continue;
+    step.route = row.route;
     break;
   }
   return step;

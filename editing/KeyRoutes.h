@@ -34,8 +34,8 @@ enum class Route {
   insertKanji,  // kanji insertion: katakana with single kanji offered for the run
 };
 
-// A row is taken only while its switch is on.
-enum class When { always, nameSwitchOn, addressSwitchOn };
+// A row is taken only while its condition on the switches holds.
+enum class When { always, nameSwitchOn, nameSwitchOff, addressSwitchOn, addressSwitchOff };
 
 struct RouteRow {
   InputMode mode;
@@ -73,7 +73,8 @@ struct KeyStep {
 
 // Reads `keyChr` for `target`. The empty text is neither command nor text (the
 // window only gives the focus back). The first row of the mode whose targets
-// hold the target gives the route, or drop while its switch is off; no row: drop.
+// hold the target and whose switch condition holds gives the route; no such
+// row: drop.
 KeyStep readKey(const KeyMap& map, InputMode mode, int target, const QString& keyChr, Switches switches = {});
 
 // The mode of a kana/alphabet keyboard from its three switches, read afresh at

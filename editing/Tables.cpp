@@ -136,15 +136,19 @@ constexpr RouteRow kEntryKeypadRows[] = {
     {M::numberPad, 4, 16, Route::rule},
 };
 
+// With a switch off, the kana of the reading and of the name, or of address
+// line 1, go into the cell as they are, by the column's rule, as the switch's
+// look-up is not there to take them.
 constexpr RouteRow kListLetterPadRows[] = {
     {M::insert, 1, 2, Route::insertKanji},
     {M::insert, 4, 6, Route::insertKanji},
     {M::kana, 1, 1, Route::reading, When::nameSwitchOn},
+    {M::kana, 1, 2, Route::rule, When::nameSwitchOff},
     {M::kana, 4, 4, Route::addressKana, When::addressSwitchOn},
+    {M::kana, 4, 4, Route::rule, When::addressSwitchOff},
     {M::kana, 5, 6, Route::addressKana},
-    {M::katakana, 1, 2, Route::rule, When::nameSwitchOn},
-    {M::katakana, 4, 4, Route::rule, When::addressSwitchOn},
-    {M::katakana, 5, 7, Route::rule},
+    {M::katakana, 1, 2, Route::rule},
+    {M::katakana, 4, 7, Route::rule},
     {M::alphabet, 2, 2, Route::rule},
     {M::alphabet, 4, 7, Route::rule},
 };

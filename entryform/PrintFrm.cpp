@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/TavimoBas.h"
+#include "listmodel/ListPrintLayout.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Fonts.h"
 
@@ -40,6 +41,14 @@ constexpr PrintItem kItems[21] = {
     {u"", 500, 0},
 };
 
+// The row of step buttons under the number boxes: 26 pixels high, a finger's
+// width, below the boxes inside the frame.
+constexpr double kStepTop = 600;
+constexpr double kStepHeight = 390;
+constexpr double kStepRowTwips = 420;
+
+const QString kRangeTitle = QStringLiteral("データ印刷");
+
 // Room a grid title needs besides its text: the grid line and the cell's
 // padding on both sides, in pixels.
 constexpr int kTitleMarginPx = 5;
@@ -67,7 +76,8 @@ forms::Label* makeLabel(QWidget* parent, const QString& caption, double size, bo
 PrintFrm::PrintFrm() {
   setCaption(QStringLiteral("データ印刷"));
   setBorderStyle(forms::vbFixedSingle);
-  setClientSize(8925, 3960);
+  // Taller than designed by the row of step buttons under the two boxes.
+  setClientSize(8925, 3960 + kStepRowTwips);
   setBackColor(0xFFC0C0);
   setFont(forms::kDefaultFaceName, 9);
 
@@ -91,7 +101,7 @@ PrintFrm::PrintFrm() {
   DataGrid->setFixedCols(1);
 
   StartEndFlm = new forms::Frame(this);
-  StartEndFlm->setBounds(180, 3180, 5535, 615);
+  StartEndFlm->setBounds(180, 3180, 5535, 615 + kStepRowTwips);
   Label2 = makeLabel(StartEndFlm, QStringLiteral("印刷開始番号"), 9.75, true);
   Label2->setBounds(180, 240, 1335, 255);
   StartNumTxt = new forms::TextBox(StartEndFlm);
@@ -106,6 +116,20 @@ PrintFrm::PrintFrm() {
   EndNumTxt->setAlignment(2);
   EndNumTxt->setBounds(4260, 240, 1035, 270);
   EndNumTxt->setText(QStringLiteral("1"));
+
+  auto step = [this](double left, double width, const char16_t* caption) {
+    auto* b = new forms::CommandButton(StartEndFlm);
+    b->setFont(forms::kDefaultFaceName, 9.75, true);
+    b->setCaption(QString::fromUtf16(caption));
+    b->setBounds(left, kStepTop, width, kStepHeight);
+    b->setAutoRepeat(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+  };
+  StartDownCmd = step(1620, 480, u"▼");
+  StartUpCmd = step(2115, 480, u"▲");
+  EndDownCmd = step(4260, 510, u"▼");
+  EndUpCmd = step(4785, 510, u"▲");
 
   PrintCmd = new forms::CommandButton(this);
   PrintCmd->setFont(forms::kDefaultFaceName, 9.75, true);
@@ -125,6 +149,10 @@ PrintFrm::PrintFrm() {
   connect(EndNumTxt, &forms::TextBox::Change, this, &PrintFrm::EndNumTxt_Change);
   connect(PrintCmd, &forms::CommandButton::Click, this, &PrintFrm::PrintCmd_Click);
   connect(CloseCmd, &forms::CommandButton::Click, this, &PrintFrm::CloseCmd_Click);
+  connect(StartDownCmd, &forms::CommandButton::Click, this, [this] { stepNumber(StartNumTxt, -1); });
+  connect(StartUpCmd, &forms::CommandButton::Click, this, [this] { stepNumber(StartNumTxt, 1); });
+  connect(EndDownCmd, &forms::CommandButton::Click, this, [this] { stepNumber(EndNumTxt, -1); });
+  connect(EndUpCmd, &forms::CommandButton::Click, this, [this] { stepNumber(EndNumTxt, 1); });
 }
 
 void PrintFrm::Form_Load() {
@@ -149,6 +177,22 @@ void PrintFrm::Form_Load() {
   }
   B.PrintRequested = kFalse;
   lastEndNo_ = 0;
+  lastMember_ = 0;
+}
+
+void PrintFrm::openOnLastMember(int lastMember) {
+  lastMember_ = lastMember;
+  EndNumTxt->setText(QString::number(lastMember));
+}
+
+double PrintFrm::highestEndNo() const {
+  return std::max(TavimoBas.InputNum.toDouble(), double(lastMember_));
+}
+
+void PrintFrm::stepNumber(forms::TextBox* box, int by) {
+  const double now = value::roundHalfEven(value::numberAtStart(box->text()));
+  const double next = std::clamp(now + by, 1.0, std::max(1.0, std::floor(highestEndNo())));
+  if (next != now) box->setText(QString::number(int(next)));
 }
 
 void PrintFrm::paintItemColumn(int c, int64_t color) {
@@ -185,7 +229,7 @@ void PrintFrm::DataGrid_Click() {
 
 void PrintFrm::EndNumTxt_Change() {
   const double v = value::numberAtStart(EndNumTxt->text());
-  const double most = TavimoBas.InputNum.toDouble();
+  const double most = highestEndNo();
   if (v > most) {
     forms::MsgBox(QStringLiteral("最大印刷番号は") + value::formatNumber(most) + QStringLiteral("です。"),
                   forms::vbOKOnly, QStringLiteral("Tavimo"));
@@ -200,10 +244,21 @@ void PrintFrm::PrintCmd_Click() {
   B.PrintStartNo = Variant(value::numberAtStart(StartNumTxt->text()));
   wholeNumber(EndNumTxt->text(), B.PrintEndNo);
   const double start = B.PrintStartNo.toDouble();
-  if (start > 0 && start < B.PrintEndNo) {
-    B.PrintRequested = kTrue;
-    unload();
+  // A start equal to the end prints that one member; a range that cannot be
+  // printed says why, and the window stays open for another try.
+  QString why;
+  if (!(start > 0))
+    why = QStringLiteral("印刷開始番号は1以上にしてください。");
+  else if (start > B.PrintEndNo)
+    why = QStringLiteral("印刷開始番号は印刷終了番号以下にしてください。");
+  else if (B.PrintEndNo - start >= listprint::kMaxSpan)
+    why = QStringLiteral("一度に印刷できるのは%1件までです。").arg(listprint::kMaxSpan);
+  if (!why.isEmpty()) {
+    forms::MsgBox(why, forms::vbOKOnly, kRangeTitle);
+    return;
   }
+  B.PrintRequested = kTrue;
+  unload();
 }
 
 void PrintFrm::CloseCmd_Click() {

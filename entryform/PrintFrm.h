@@ -27,6 +27,12 @@ class PrintFrm : public forms::Form {
   forms::TextBox* EndNumTxt;
   forms::CommandButton* PrintCmd;
   forms::CommandButton* CloseCmd;
+  // Steps of one number down and up under each box, for a user without a
+  // keyboard (a held press repeats them).
+  forms::CommandButton* StartDownCmd;
+  forms::CommandButton* StartUpCmd;
+  forms::CommandButton* EndDownCmd;
+  forms::CommandButton* EndUpCmd;
 
   void Form_Load() override;
   void DataGrid_Click();
@@ -34,7 +40,16 @@ class PrintFrm : public forms::Form {
   void PrintCmd_Click();
   void CloseCmd_Click();
 
+  // Opens the range on the list's last member: the end box shows its number,
+  // which the end-number check allows even while the member counter is behind.
+  void openOnLastMember(int lastMember);
+
  private:
   void paintItemColumn(int c, int64_t color);
+  // The highest end number allowed: the member counter, or the last member.
+  double highestEndNo() const;
+  // One step of a box's number, kept within 1 and the highest end number.
+  void stepNumber(forms::TextBox* box, int by);
   int16_t lastEndNo_ = 0;  // the last end number that passed the check
+  int lastMember_ = 0;
 };

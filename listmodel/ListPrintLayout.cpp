@@ -6,7 +6,7 @@ namespace listprint {
 
 int pageCount(const Range& range) {
   const double n = range.end - range.start;
-  if (n <= 0 || n >= kMaxSpan) return 0;
+  if (n < 0 || n >= kMaxSpan) return 0;
   return static_cast<int>(std::floor(n / kRowsPerPage)) + 1;
 }
 

@@ -50,7 +50,8 @@ struct Range {
 };
 
 // The number of pages for a range: Int((end - start) / 30) + 1, or 0 when the
-// range prints nothing (it must hold at least two numbers and span less than 5000).
+// range prints nothing (the start may not lie above the end, and the range spans
+// less than 5000 numbers; a start equal to the end prints that one member).
 int pageCount(const Range& range);
 
 // The scale of the chosen columns: layout units per print-width unit, 1320 over

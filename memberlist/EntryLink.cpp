@@ -57,6 +57,10 @@ void ApplyAdrSearchMethod(int index) {
 
 void ChoosePrefecture() { forms::window<SelectPrerecFrm>().show(forms::vbModal); }
 
-void ShowPrintSetup() { forms::window<PrintFrm>().show(forms::vbModal); }
+void ShowPrintSetup(int lastMember) {
+  PrintFrm& setup = forms::window<PrintFrm>();
+  setup.openOnLastMember(lastMember);
+  setup.show(forms::vbModal);
+}
 
 }  // namespace entrylink

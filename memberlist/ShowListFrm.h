@@ -347,8 +347,18 @@ class ShowListFrm : public forms::Form, public CellHost {
   // The part of the window the keyboard's pads cover (window pixels); empty
   // while they are hidden.
   QRegion keyboardArea() const;
-  // Scrolls the grid back until row `row` no longer lies under the keyboard's
-  // pads (as far as the grid scrolls).
+  // Shows row `row` whole in the grid and clear of the keyboard's pads: a row
+  // already so stays where it is; else the grid scrolls, the row as high as it
+  // can stand; where no scroll can (the first rows under pads at the grid's
+  // top, the last under pads at its bottom), the keyboard goes to the grid's
+  // other edge.
   void keepRowInSight(int row);
+  // Whether row `row` stands whole in the grid's view and clear of the pads.
+  bool rowInSight(int row) const;
+  // Scrolls the grid to the highest place where row `row` is in sight; false
+  // when there is none.
+  bool scrollRowInSight(int row);
+  // The open cell editor's row, brought in sight with the keyboard.
+  void keepEditedRowInSight();
   void PrintMemberList();
 };

@@ -1,6 +1,9 @@
 // The list window's jump, keyboard and close buttons, the keyboard item of the
 // row menu, and the wiring of the operations' buttons and menu items.
+#include <algorithm>
+
 #include "core/TavimoBas.h"
+#include "listediting/CellEditors.h"
 #include "listmodel/ListScan.h"
 #include "memberlist/EntryLink.h"
 #include "memberlist/SearchNameFrm.h"
@@ -21,10 +24,13 @@ void ShowListFrm::DispTopOrBottomCmd_Click() {
     setMousePointer(forms::vbHourglass);
     const int last = listscan::lastReadingRow(*MemberGrid);
     if (last > 20) MemberGrid->setTopRow(last - 2);
+    // With the keyboard shown, the row stands clear of its pads.
+    if (!keyboardArea().isEmpty()) keepRowInSight(last);
     DispTopOrBottomCmd->setCaption(kToTop);
     setMousePointer(forms::vbDefault);
   } else if (caption == kToTop) {
     MemberGrid->setTopRow(1);
+    if (!keyboardArea().isEmpty()) keepRowInSight(1);
     DispTopOrBottomCmd->setCaption(kToBottom);
   }
 }
@@ -43,22 +49,58 @@ QRegion ShowListFrm::keyboardArea() const {
   return keys->childrenRegion().translated(keys->mapTo(this, QPoint(0, 0)));
 }
 
-void ShowListFrm::keepRowInSight(int row) {
+bool ShowListFrm::rowInSight(int row) const {
+  const flexgrid::FlexGrid& g = *MemberGrid;
+  if (row < g.topRow() || row >= g.rows()) return false;
+  const QRect inGrid(0, forms::twipsToPixels(g.rowPos(row)), g.QWidget::width(),
+                     forms::twipsToPixels(g.rowHeight(row)));
+  // Whole inside the grid's view (a pixel of rounding allowed).
+  if (inGrid.bottom() > g.viewport()->geometry().bottom() + 1) return false;
   const QRegion keys = keyboardArea();
-  if (keys.isEmpty() || row < 1 || row >= MemberGrid->rows()) return;
-  auto covered = [&] {
-    const QRect inGrid(0, forms::twipsToPixels(MemberGrid->rowPos(row)), MemberGrid->QWidget::width(),
-                       forms::twipsToPixels(MemberGrid->rowHeight(row)));
-    return keys.intersects(inGrid.translated(MemberGrid->mapTo(this, QPoint(0, 0))));
-  };
-  // The grid scrolls back row by row until the row stands clear of the pads,
-  // or as far as it scrolls.
-  for (int top = MemberGrid->topRow(); covered() && top > 1;) MemberGrid->setTopRow(--top);
+  return keys.isEmpty() || !keys.intersects(inGrid.translated(g.mapTo(this, QPoint(0, 0))));
+}
+
+bool ShowListFrm::scrollRowInSight(int row) {
+  const int was = MemberGrid->topRow();
+  // The row can stand in view only with a top row at most one screen above it.
+  const int screen = std::max(1, forms::twipsToPixels(MemberGrid->height()) /
+                                     std::max(1, forms::twipsToPixels(MemberGrid->rowHeight(row))));
+  for (int top = row; top >= std::max(1, row - screen); --top) {
+    MemberGrid->setTopRow(top);
+    if (rowInSight(row)) return true;
+  }
+  MemberGrid->setTopRow(was);
+  return false;
+}
+
+void ShowListFrm::keepRowInSight(int row) {
+  if (row < 1 || row >= MemberGrid->rows() || rowInSight(row) || scrollRowInSight(row)) return;
+  QWidget* keys = KanaABCQuorinOCX1 ? KanaABCQuorinOCX1->control() : nullptr;
+  if (!keys || keyboardArea().isEmpty()) return;
+  // No scroll brings the row clear of the pads: they go to the grid's other
+  // edge, the bottom when they stand in the grid's upper half, else its top.
+  const QRect pads = keyboardArea().boundingRect();
+  const QRect grid(MemberGrid->mapTo(this, QPoint(0, 0)), MemberGrid->QWidget::size());
+  const double padTop = forms::pixelsToTwips(keys->childrenRect().top());
+  double top;
+  if (pads.center().y() < grid.center().y())
+    top = MemberGrid->top() + MemberGrid->height() - forms::pixelsToTwips(keys->childrenRect().bottom() + 1);
+  else
+    top = MemberGrid->top() - padTop;
+  KanaABCQuorinOCX1->move(KanaABCQuorinOCX1->left(), float(std::max(0.0, top)));
+  if (!rowInSight(row)) scrollRowInSight(row);
+}
+
+void ShowListFrm::keepEditedRowInSight() {
+  if (!cells->editorOpen()) return;
+  // The pick grids stood under the cell where it was.
+  HideSearchGrids();
+  keepRowInSight(cells->CurrentRow);
+  cells->SetFocusActiveCell();
 }
 
 void ShowListFrm::DispKeyCmd_Click() {
-  CommitCellEdit();
-  HideCellEditors();
+  // The open editor stays open: the keys shown type into it, its row in sight.
   const QString caption = DispKeyCmd->caption();
   if (caption == kShowKeys) {
     showKeyboardPads(true);
@@ -69,6 +111,7 @@ void ShowListFrm::DispKeyCmd_Click() {
     DispKeyCmd->setCaption(kShowKeys);
     DisplayKeyMenu->setCaption(kShowKeys);
   }
+  keepEditedRowInSight();
 }
 
 void ShowListFrm::DisplayKeyMenu_Click() {
@@ -82,6 +125,7 @@ void ShowListFrm::DisplayKeyMenu_Click() {
     DispKeyCmd->setCaption(kShowKeys);
     DisplayKeyMenu->setCaption(QStringLiteral("キー表示(&K)"));
   }
+  keepEditedRowInSight();
 }
 
 void ShowListFrm::HideFormCmd_Click() {

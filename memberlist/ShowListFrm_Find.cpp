@@ -103,9 +103,15 @@ void ShowListFrm::searchStep(int col, const QString& key) {
                       : listscan::findNextHit(*MemberGrid, col, key, TavimoBas.SearchHitRow);
   if (hit > 0) {
     if (TavimoBas.SearchHitRow > 0) unpaintSearchRow(TavimoBas.SearchHitRow);
-    MemberGrid->setTopRow(hit);
-    // The hit stands at the top, or below the keyboard where that covers it.
-    keepRowInSight(hit);
+    // A hit in sight stays where it is (a list that fits is not scrolled off
+    // its first rows); another stands at the top, or below the keyboard's pads.
+    if (const int was = MemberGrid->topRow(); !rowInSight(hit)) {
+      MemberGrid->setTopRow(hit);
+      if (!rowInSight(hit)) {
+        MemberGrid->setTopRow(was);
+        keepRowInSight(hit);
+      }
+    }
     for (int c = 1; c <= 20; ++c) {
       MemberGrid->setRow(hit);
       MemberGrid->setCol(c);

@@ -8,6 +8,7 @@
 #include "common/Paths.h"
 #include "core/TavimoBas.h"
 #include "listmodel/ListPrintLayout.h"
+#include "listmodel/ListScan.h"
 #include "memberlist/EntryLink.h"
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/CommonDialog.h"
@@ -57,7 +58,7 @@ void ShowListFrm::PrintMenu_Click() {
   // The print-out holds what the user typed into a cell still open.
   CommitCellEdit();
   HideCellEditors();
-  entrylink::ShowPrintSetup();
+  entrylink::ShowPrintSetup(listscan::lastReadingRow(*MemberGrid));
   if (TavimoBas.PrintRequested != kTrue) return;
   forms::Printer& printer = forms::printer();
   printer.setOutputFile(QString());

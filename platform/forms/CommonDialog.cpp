@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QTreeView>
 
+#include "platform/forms/Form.h"
+
 namespace forms {
 
 namespace {
@@ -50,6 +52,7 @@ FileDialogAnswer showQtDialog(const FileDialogRequest& request) {
   }
   if (!request.initDir.isEmpty()) dialog.setDirectory(request.initDir);
   if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+  withoutMinMaxButtons(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return {true, dialog.selectedFiles().first(), int(filters.indexOf(dialog.selectedNameFilter())) + 1};
 }

@@ -332,7 +332,12 @@ void Form::applyWindowFlags() {
   if (wasVisible) QWidget::show();
 }
 
-bool Form::isFixedFrame() const { return borderStyle_ == vbFixedDialog || borderStyle_ == vbFixedToolWindow; }
+// The fixed borders carry no minimise and maximise buttons: a window of fixed
+// size has nothing to maximise, and a box minimised would leave its owner
+// waiting behind it with no way back by touch.
+bool Form::isFixedFrame() const {
+  return borderStyle_ == vbFixedSingle || borderStyle_ == vbFixedDialog || borderStyle_ == vbFixedToolWindow;
+}
 
 namespace {
 // The dynamic property of a window that the X11 platform plugin reads as the

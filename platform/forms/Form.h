@@ -159,7 +159,7 @@ class Form : public QWidget {
   bool runUnload(int mode);
   void becameActive();
   void applyWindowFlags();
-  // The fixed dialog and tool-window borders, which have no minimise and maximise buttons.
+  // The fixed single, dialog and tool-window borders, which have no minimise and maximise buttons.
   bool isFixedFrame() const;
   QMargins frameMargins() const;
   void setFixedIfNeeded();

@@ -263,31 +263,73 @@ TEST_F(PrintSetup, EndNumberIsCheckedAgainstTheCounter) {
   EXPECT_EQ(msg().asked().size(), 2u);
 }
 
-TEST_F(PrintSetup, PrintButtonNeedsAStartBelowTheEnd) {
+// Fault mended: a start equal to the end printed nothing, and a range that
+// could not be printed left the window without a word.
+TEST_F(PrintSetup, PrintButtonTakesAStartUpToTheEndAndSaysWhyARangeCannotPrint) {
   TavimoBas.InputNum = Variant(int16_t(12));
   PrintFrm& p = forms::window<PrintFrm>();
   const struct {
     const char* start;
     const char* end;
-  } refused[] = {{"1", "1"}, {"0", "5"}, {"", "5"}, {"6", "5"}};
+    const char16_t* why;
+  } refused[] = {{"0", "5", u"印刷開始番号は1以上にしてください。"},
+                 {"", "5", u"印刷開始番号は1以上にしてください。"},
+                 {"6", "5", u"印刷開始番号は印刷終了番号以下にしてください。"}};
   for (const auto& c : refused) {
+    SCOPED_TRACE(std::string(c.start) + "-" + c.end);
     p.StartNumTxt->setText(QString::fromUtf8(c.start));
     p.EndNumTxt->setText(QString::fromUtf8(c.end));
+    msg().clear();
     p.PrintCmd->click();
-    EXPECT_TRUE(forms::isWindowLoaded<PrintFrm>()) << c.start << "-" << c.end;
+    EXPECT_TRUE(forms::isWindowLoaded<PrintFrm>());
     EXPECT_EQ(TavimoBas.PrintRequested, kFalse);
+    const auto asked = msg().asked();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].prompt, QString::fromUtf16(c.why));
+    EXPECT_EQ(asked[0].title, u"データ印刷");
   }
   EXPECT_EQ(TavimoBas.PrintEndNo, 5);
-  p.StartNumTxt->setText(QStringLiteral("1"));
-  p.EndNumTxt->setText(QStringLiteral("2"));
+  p.StartNumTxt->setText(QStringLiteral("5"));
+  p.EndNumTxt->setText(QStringLiteral("5"));
   p.PrintCmd->click();
   EXPECT_FALSE(forms::isWindowLoaded<PrintFrm>());
   EXPECT_EQ(TavimoBas.PrintRequested, kTrue);
-  EXPECT_EQ(TavimoBas.PrintStartNo.toDouble(), 1);
-  EXPECT_EQ(TavimoBas.PrintEndNo, 2);
+  EXPECT_EQ(TavimoBas.PrintStartNo.toDouble(), 5);
+  EXPECT_EQ(TavimoBas.PrintEndNo, 5);
   // the close button leaves without a request
   forms::window<PrintFrm>().CloseCmd->click();
   EXPECT_EQ(TavimoBas.PrintRequested, kFalse);
+}
+
+// The range is set by touch: the end opens at the last member (even past a
+// counter not yet recounted), and the steps under each box move its number by
+// one within 1 and the highest number allowed, never into the end's message.
+TEST_F(PrintSetup, TheRangeOpensAtTheLastMemberAndIsSetBySteps) {
+  TavimoBas.InputNum = Variant(int16_t(6));
+  PrintFrm& p = forms::window<PrintFrm>();
+  p.openOnLastMember(7);
+  EXPECT_EQ(p.StartNumTxt->text(), u"1");
+  EXPECT_EQ(p.EndNumTxt->text(), u"7");
+  EXPECT_TRUE(msg().asked().empty());
+  const struct {
+    forms::CommandButton* button;
+    int taps;
+    const char* start;
+    const char* end;
+  } steps[] = {{p.StartDownCmd, 1, "1", "7"}, {p.StartUpCmd, 2, "3", "7"}, {p.EndUpCmd, 1, "3", "7"},
+               {p.EndDownCmd, 2, "3", "5"},   {p.StartUpCmd, 9, "7", "5"}, {p.EndDownCmd, 9, "7", "1"}};
+  for (const auto& s : steps) {
+    for (int i = 0; i < s.taps; ++i) s.button->click();
+    EXPECT_EQ(p.StartNumTxt->text(), QString::fromUtf8(s.start));
+    EXPECT_EQ(p.EndNumTxt->text(), QString::fromUtf8(s.end));
+  }
+  EXPECT_TRUE(msg().asked().empty());
+  // Each step button is a finger's size.
+  for (forms::CommandButton* b : {p.StartDownCmd, p.StartUpCmd, p.EndDownCmd, p.EndUpCmd}) {
+    EXPECT_GE(b->QWidget::height(), 24);
+    EXPECT_GE(b->QWidget::width(), 24);
+    EXPECT_TRUE(p.StartEndFlm->rect().contains(b->geometry()));
+  }
 }
 
 }  // namespace

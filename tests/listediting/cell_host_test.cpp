@@ -17,6 +17,7 @@
 #include "platform/forms/Timer.h"
 #include "support/GridMouse.h"
 #include "support/RecordedLookUps.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -161,6 +162,45 @@ TEST_F(CellHostTest, NumberPadKeysEditTheOpenEditorByTheColumnsRow) {
     EXPECT_EQ(month.text(), s.text) << s.key;
   }
   EXPECT_EQ(host.grid()->textMatrix(2, 9), "");  // keys change only the editor
+}
+
+// A Backspace typed in the postal number or in line 1 asks the look-up again
+// with the text the key will leave (read at the key's press); the one that
+// empties line 1 starts the address typing again from the method's first step.
+TEST_F(CellHostTest, ABackspaceTypedAsksTheLookUpAgainAndEmptyingLineOneStartsTheAddressAgain) {
+  TavimoBas.AddressAutoInput = 1;
+  TavimoBas.AdrSearchMethod = 1;
+  constexpr int kBackSpace = 8;
+  host.grid()->setTextMatrix(2, 3, "107-");
+  open(2, 3);
+  host.lookUps_.take();
+  cells.InpuTxt_KeyDown(3, kBackSpace, 0);
+  EXPECT_EQ(host.lookUps_.take(), QStringList{"setPostNum 107"});
+
+  host.grid()->setTextMatrix(2, 4, U(u"東京"));
+  forms::TextBox& line1 = open(2, 4);
+  cells.addressTyping.confirm(U(u"東京都"), U(u"トウキョウト"), 1);
+  host.lookUps_.take();
+  cells.InpuTxt_KeyDown(4, kBackSpace, 0);
+  EXPECT_EQ(host.lookUps_.take(), QStringList{U(u"checkAddress 東")});
+  EXPECT_EQ(cells.addressTyping.step, 1);  // a text is left: the typing goes on
+  line1.setText(U(u"東"));
+  cells.InpuTxt_KeyDown(4, kBackSpace, 0);
+  EXPECT_EQ(cells.addressTyping.step, 0);
+  EXPECT_EQ(cells.addressTyping.fixedText, "");
+  EXPECT_EQ(cells.addressTyping.fixedKana, "");
+}
+
+// In insert mode the ideographic space typed into the reading separates the
+// name in the row too: the given name's kanji then follow it.
+TEST_F(CellHostTest, TheSpaceTypedIntoTheReadingInInsertModeSeparatesTheName) {
+  host.grid()->setTextMatrix(2, 1, U(u"ヤマダ"));
+  host.grid()->setTextMatrix(2, 2, U(u"山田"));
+  forms::TextBox& reading = open(2, 1);
+  reading.setSelStart(3);
+  cells.InputKanaToCell(QString(QChar(0x3000)));
+  EXPECT_EQ(reading.text(), U(u"ヤマダ　"));
+  EXPECT_EQ(host.grid()->textMatrix(2, 2), U(u"山田　"));
 }
 
 // A look-up asked again by a Backspace's step goes to the request of its kind.

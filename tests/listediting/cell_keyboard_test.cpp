@@ -197,12 +197,31 @@ TEST_F(CellKeyboard, KanaKeysInReadingModeGoToTheLookUpsAndTheAddressLines) {
   forms::TextBox& line3 = openCell(1, 6);
   kanaKeys(U(u"サクラ"));
   EXPECT_EQ(line3.text(), U(u"サクラ"));
-  // The reading with the name switch off takes nothing.
-  TavimoBas.NameAutoInput = Variant(int16_t(0));
-  forms::TextBox& reading = openCell(1, 1);
-  kanaKey(u'ア');
-  EXPECT_EQ(reading.text(), U(u"ウエダ　ジロウ"));
-  EXPECT_TRUE(reading.hasFocus());
+  EXPECT_TRUE(line3.hasFocus());
+}
+
+// Fault mended: with a switch off its columns took no kana at all from the
+// keyboard. They take them as plain text at the caret, by the column's rule,
+// and ask no look-up.
+TEST_F(CellKeyboard, WithTheSwitchesOffKanaGoIntoTheirCellsAsText) {
+  openWithKeys();
+  list->SetAutoInpChk->setValue(0);
+  list->SetAutoInp2Chk->setValue(0);
+  ASSERT_FALSE(CellHost::switchIs(TavimoBas.NameAutoInput, 1));
+  ASSERT_EQ(TavimoBas.AddressAutoInput, 0);
+  for (int col : {1, 2, 4}) {
+    SCOPED_TRACE(col);
+    forms::TextBox& e = openEmpty(2, col);
+    kanaKeys(U(u"サクラ"));
+    EXPECT_EQ(e.text(), U(u"サクラ"));
+    EXPECT_TRUE(e.hasFocus());
+    EXPECT_FALSE(list->kit->SetKanjiName1->getProperty("GridVisible").toBool());
+    EXPECT_FALSE(list->kit->SetAddress61->getProperty("GridVisible").toBool());
+  }
+  modeLabel("KatakanaYesNoLbl");  // katakana mode: the same
+  forms::TextBox& name = openEmpty(3, 2);
+  kanaKeys(U(u"モモ"));
+  EXPECT_EQ(name.text(), U(u"モモ"));
 }
 
 TEST_F(CellKeyboard, KeyboardKeysKeepToTheColumnsLength) {

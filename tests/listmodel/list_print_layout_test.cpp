@@ -27,7 +27,7 @@ TEST_F(ListPrintLayoutTest, PagesOfThirtyRowsWithinTheRangeLimits) {
     double start;
     int end;
     int pages;
-  } cases[] = {{1, 30, 1}, {1, 31, 2}, {5, 5, 0}, {6, 5, 0}, {1, 5001, 0}, {1, 5000, 167}, {0.5, 2, 1}};
+  } cases[] = {{1, 30, 1}, {1, 31, 2}, {5, 5, 1}, {6, 5, 0}, {1, 5001, 0}, {1, 5000, 167}, {0.5, 2, 1}};
   for (const Case& c : cases)
     EXPECT_EQ(listprint::pageCount({c.start, c.end}), c.pages) << c.start << ".." << c.end;
 }

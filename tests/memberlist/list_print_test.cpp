@@ -67,6 +67,38 @@ TEST_F(ListPrintTest, ThePrintItemPrintsTheChosenRangeToAPdfFileWithoutAPrinter)
   EXPECT_NEAR(list->PrintScale, 1320.0 / (10600 + 1400), 1e-6);
 }
 
+// By touch alone: the range opens ending at the last member, the start is
+// stepped up to 3 by its button, and members 3 to 5 print on one page; a start
+// equal to the end prints that one member.
+TEST_F(ListPrintTest, TheRangeIsSetByStepsAndAStartEqualToTheEndPrintsOneMember) {
+  openFive();
+  struct Case {
+    int startTaps;
+    double start;
+  } cases[] = {{2, 3}, {4, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.start);
+    const QString pdf = base.path() + QStringLiteral("/list%1.pdf").arg(c.start);
+    fileDialog.choose(pdf);
+    QString endShown;
+    QTimer::singleShot(0, [&] {
+      PrintFrm& setup = forms::window<PrintFrm>();
+      endShown = setup.EndNumTxt->text();
+      for (int i = 0; i < c.startTaps; ++i) setup.StartUpCmd->click();
+      setup.PrintCmd->click();
+      // A range refused leaves the window open: it is closed, and the test fails below.
+      if (forms::isWindowLoaded<PrintFrm>()) setup.CloseCmd->click();
+    });
+    menu(2, 3, QStringLiteral("印刷(&P)"));
+    EXPECT_EQ(endShown, "5");
+    EXPECT_EQ(TavimoBas.PrintRequested, kTrue);
+    EXPECT_EQ(TavimoBas.PrintStartNo.toDouble(), c.start);
+    EXPECT_EQ(TavimoBas.PrintEndNo, 5);
+    EXPECT_EQ(pdfPages(pdf), 1);
+  }
+  EXPECT_TRUE(msgBox.asked().empty());
+}
+
 TEST_F(ListPrintTest, ClosingTheSetupOrCancellingTheDialogPrintsNothing) {
   openFive();
   QTimer::singleShot(0, [] { forms::window<PrintFrm>().CloseCmd->click(); });

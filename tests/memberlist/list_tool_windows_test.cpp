@@ -183,7 +183,8 @@ class FindWindowMembers : public ListOpsTest {
   }
 };
 
-TEST_F(FindWindowMembers, EachStepHighlightsTheNextReadingAndScrollsItToTheTop) {
+// A hit out of sight is scrolled to the top; one in sight stays where it is.
+TEST_F(FindWindowMembers, EachStepHighlightsTheNextReadingAndShowsIt) {
   SearchNameFrm& find = forms::window<SearchNameFrm>();
   EXPECT_EQ(find.caption(), "検索名前の設定");
   EXPECT_FALSE(list->SortCmd->isEnabled());
@@ -193,7 +194,7 @@ TEST_F(FindWindowMembers, EachStepHighlightsTheNextReadingAndScrollsItToTheTop) 
   EXPECT_EQ(colour(1, 20), ShowListFrm::SearchHitColor);
   search("ヤマダ");
   EXPECT_EQ(TavimoBas.SearchHitRow, 3);
-  EXPECT_EQ(list->MemberGrid->topRow(), 3);
+  EXPECT_EQ(list->MemberGrid->topRow(), 1);  // in sight: the list keeps its first rows in view
   EXPECT_EQ(colour(3, 1), ShowListFrm::SearchHitColor);
   EXPECT_EQ(colour(1, 1), ShowListFrm::WhiteColor);  // back to its normal colours
   EXPECT_EQ(colour(1, 3), ShowListFrm::InputColumnColor);

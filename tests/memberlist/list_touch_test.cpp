@@ -61,6 +61,20 @@ class ListTouchTest : public ListOpsTest {
   // The keyboard's pads, in the window.
   QRect pads() const { return keys()->childrenRect().translated(keys()->mapTo(list, QPoint(0, 0))); }
   QRect keyboardRect() const { return QRect(keys()->mapTo(list, QPoint(0, 0)), keys()->size()); }
+  // Row r of the grid, in the window.
+  QRect rowRect(int r) const {
+    const flexgrid::FlexGrid& g = *list->MemberGrid;
+    return QRect(g.mapTo(list, QPoint(0, forms::twipsToPixels(g.rowPos(r)))),
+                 QSize(g.QWidget::width(), forms::twipsToPixels(g.rowHeight(r))));
+  }
+  // Whether row r stands in the grid's view, clear of the pads.
+  bool inSight(int r) const {
+    const flexgrid::FlexGrid& g = *list->MemberGrid;
+    const QRect view(g.viewport()->mapTo(list, QPoint(0, 0)), g.viewport()->size());
+    const QRect row = rowRect(r);
+    return r >= g.topRow() && row.top() >= view.top() - 1 && row.bottom() <= view.bottom() + 1 &&
+           (keys()->isHidden() || !rowRect(r).intersects(pads()));
+  }
 };
 
 // The keyboard stands over the grid's top rows, taller than its pads: the band
@@ -120,6 +134,68 @@ TEST_F(ListTouchTest, ASearchHitIsShownBelowTheKeyboard) {
   const QRect above(g.mapTo(list, QPoint(0, forms::twipsToPixels(g.rowPos(40)))),
                     QSize(g.QWidget::width(), forms::twipsToPixels(g.rowHeight(40))));
   EXPECT_TRUE(above.intersects(pads()));
+}
+
+// Fault mended: "キー表示" closed the open editor, and the pads stood over the
+// first rows, which no scroll brought clear. The editor stays open across the
+// button, its row is shown clear of the pads (the keyboard goes to the grid's
+// bottom when the grid cannot scroll the row clear), and the keys type into it.
+TEST_F(ListTouchTest, TheEditorStaysOpenAcrossTheKeyButtonAndItsRowComesClearOfThePads) {
+  openFive();
+  for (int row : {2, 5}) {
+    SCOPED_TRACE(row);
+    tap(inWindow(row, 5));
+    forms::TextBox& line2 = list->InpuTxt(5);
+    ASSERT_TRUE(line2.visible());
+    list->DispKeyCmd->click();
+    forms::DoEvents();
+    EXPECT_TRUE(line2.visible());
+    EXPECT_TRUE(line2.hasFocus());
+    EXPECT_TRUE(inSight(row));
+    EXPECT_EQ(list->MemberGrid->topRow(), 1);  // the short list is not scrolled off its first rows
+    // The editor stands over its cell, clear of the pads.
+    const QRect editor(line2.mapTo(list, QPoint(0, 0)), line2.QWidget::size());
+    EXPECT_TRUE(editor.intersects(rowRect(row)));
+    EXPECT_FALSE(editor.intersects(pads()));
+    const QString before = line2.text();
+    list->KanaABCQuorinOCX1_mkOutputChr(U(u"ア"));
+    EXPECT_EQ(line2.text(), before + U(u"ア"));
+    list->DispKeyCmd->click();  // hidden again: the editor still open
+    EXPECT_TRUE(line2.visible());
+    list->CommitCellEdit();
+    EXPECT_EQ(cell(row, 5), before + U(u"ア"));
+    list->HideCellEditors();
+  }
+  // Row 1 is brought clear by "最上位データ" with the keyboard shown, and then
+  // opened by a tap.
+  list->DispKeyCmd->click();
+  list->DispTopOrBottomCmd->click();
+  list->DispTopOrBottomCmd->click();
+  ASSERT_EQ(list->DispTopOrBottomCmd->caption(), "最下位データ");
+  EXPECT_TRUE(inSight(1));
+  tap(inWindow(1, 2));
+  EXPECT_TRUE(list->InpuTxt(2).visible());
+  EXPECT_EQ(list->InpuTxt(2).text(), cell(1, 2));
+}
+
+// Fault mended: a hit in the first rows of a short list stayed under the pads,
+// and a hit in a list that fits scrolled the list by a row (row 1 out of view).
+TEST_F(ListTouchTest, AHitInAShortListIsShownWithoutScrollingItsFirstRowsAway) {
+  openFive();
+  list->SearchMenbar(QStringLiteral("イシイ"));  // member 4
+  ASSERT_EQ(TavimoBas.SearchHitRow, 4);
+  EXPECT_EQ(list->MemberGrid->topRow(), 1);
+  EXPECT_TRUE(inSight(4));
+  list->ResetSearchSTS();
+
+  list->DispKeyCmd->click();
+  for (const char16_t* key : {u"アベ", u"イシイ"}) {  // rows 2 and 4
+    list->SearchMenbar(QString::fromUtf16(key));
+    SCOPED_TRACE(TavimoBas.SearchHitRow);
+    EXPECT_TRUE(inSight(TavimoBas.SearchHitRow));
+    EXPECT_EQ(list->MemberGrid->topRow(), 1);
+    list->ResetSearchSTS2();
+  }
 }
 
 // A finger held on a row's number opens the row menu, as the right button

@@ -260,6 +260,21 @@ TEST_F(FieldAddress, ABackspaceTypedAsksTheLookUpAgain) {
   }
 }
 
+// A line 1 emptied by a typed Backspace starts the address typing again from
+// the search method's first step: what was confirmed before is forgotten, so
+// the next kana search from the start.
+TEST_F(FieldAddress, EmptyingLineOneStartsTheAddressTypingAgain) {
+  TavimoBas.AdrSearchMethod = 1;
+  box(FieldAddress1)->setText(U(u"東"));
+  clickBox(box(FieldAddress1));
+  fields->addressTyping.confirm(U(u"東京都"), U(u"トウキョウト"), 1);
+  QTest::keyClick(box(FieldAddress1), Qt::Key_Backspace);
+  ASSERT_EQ(box(FieldAddress1)->text(), "");
+  EXPECT_EQ(fields->addressTyping.step, 0);
+  EXPECT_EQ(fields->addressTyping.fixedText, "");
+  EXPECT_EQ(fields->addressTyping.fixedKana, "");
+}
+
 // Fault: a result longer than its field was cut to the field's length. It is
 // not written: the line keeps its text, and the other writes of the result stand.
 TEST_F(FieldAddress, AResultTooLongForItsFieldIsNotWritten) {

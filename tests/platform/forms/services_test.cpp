@@ -77,8 +77,10 @@ TEST(MsgBoxTest, TheBoxHasNoMinimiseOrMaximiseButton) {
   EXPECT_TRUE(forms::hasNoMinMaxButtons(box));
   EXPECT_EQ(control->internalWinId(), 0u);
   EXPECT_FALSE(box.testAttribute(Qt::WA_NativeWindow));
-  // The fixed borders of the windows likewise; the sizable one keeps its buttons.
-  for (int border : {forms::vbFixedDialog, forms::vbFixedToolWindow, forms::vbSizable}) {
+  // The fixed borders of the windows likewise (the fixed single one of the
+  // print set-up, the prefecture chooser and the manual too); the sizable one
+  // keeps its buttons.
+  for (int border : {forms::vbFixedSingle, forms::vbFixedDialog, forms::vbFixedToolWindow, forms::vbSizable}) {
     forms::Form form;
     form.setBorderStyle(border);
     EXPECT_EQ(forms::hasNoMinMaxButtons(form), border != forms::vbSizable) << border;
