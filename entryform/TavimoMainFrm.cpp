@@ -538,19 +538,23 @@ namespace {
 
 // Brings a look-up in front of the boxes (made after it) while its pick grid
 // shows, and behind them again when the grid hides, so that it never takes a
-// click meant for a box (an event filter on the look-ups' grids).
+// click meant for a box (an event filter on the look-ups' grids). In front,
+// only the parts that show take presses: a click on a box beside the grid
+// reaches the box.
 class GridFront : public QObject {
  public:
   explicit GridFront(QWidget* window) : QObject(window), window_(window) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move || type == QEvent::Resize) {
       // The grid's look-up as a child of the window.
       auto* control = qobject_cast<QWidget*>(watched);
       while (control && control->parentWidget() != window_) control = control->parentWidget();
       if (control) {
-        if (event->type() == QEvent::Show)
+        control->setMask(control->childrenRegion());
+        if (type == QEvent::Show)
           control->raise();
-        else
+        else if (type == QEvent::Hide)
           control->lower();
       }
     }

@@ -278,6 +278,14 @@ TEST_F(EntryName, AReadingTypedInOneGoKeepsEveryKanaWhileTheListShows) {
   EXPECT_TRUE(w->FuriganaNameTxt->hasFocus());
   ASSERT_TRUE(names()->visible());
   EXPECT_TRUE(column(names(), 0).contains(U(u"花子")));
+  // The boxes beside the list take a click: the look-up's hidden parts do not
+  // stand over them (a click on the name box only closed the list).
+  for (forms::TextBox* box : {w->KanjiNameTxt, w->PostNum1Txt, w->Address1Txt}) {
+    const QPoint at = box->mapTo(w, QPoint(4, box->QWidget::height() / 2));
+    QWidget* hit = w->childAt(at);
+    EXPECT_EQ(hit, box) << box->objectName().toStdString() << " "
+                        << (hit ? hit->objectName().toStdString() : "");
+  }
   QTest::keyClick(w->FuriganaNameTxt, Qt::Key_Down);
   EXPECT_FALSE(w->FuriganaNameTxt->hasFocus());
 }
