@@ -429,9 +429,14 @@ void CellEditors::InpuTxt_KeyPress(int Index, int& keyAscii) {
     return;
   }
   if (!isShown(Index)) return;
-  if (Index == 1 && CellHost::switchIs(B.NameAutoInput, 1)) {
+  if (Index == 1) {
+    // Romaji typed into the reading becomes katakana whatever the switch; the
+    // switch decides whether the name look-up searches it.
     CurrentCol = 1;
-    FuriganaKeyLookup(typed);
+    if (CellHost::switchIs(B.NameAutoInput, 1))
+      FuriganaKeyLookup(typed);
+    else
+      prepareRomaji(1, typed);
   } else if (Index == 3) {
     PostNumDigitLookup(typed);
     // A key the postal number cannot take stays out of it.
@@ -466,7 +471,7 @@ void CellEditors::InpuTxt_KeyUp(int Index, int KeyCode, int) {
     }
     default: break;
   }
-  if (Index == 1 && CellHost::switchIs(B.NameAutoInput, 1)) ApplyFuriganaEdit();
+  if (Index == 1) ApplyFuriganaEdit();
   if (Index == 3) ApplyPostNumEdit();
   if (Index == 4 && B.AddressAutoInput == 1) ApplyAddressEdit();
 }

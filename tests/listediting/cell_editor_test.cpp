@@ -417,8 +417,8 @@ TEST_F(CellEditor, ALongPasteTakesWhatTheColumnHolds) {
     int length;
   };
   const Case cases[] = {{1, u'ア', 16}, {2, u'山', 16}, {4, u'ア', 24}, {5, u'1', 24}, {6, u'ア', 24},
-                        {7, u'a', 50},  {8, u'1', 4},   {9, u'1', 2},  {10, u'1', 2}, {11, u'0', 13},
-                        {12, u'0', 12}, {13, u'0', 12}, {14, u'1', 2}, {15, u'1', 2}, {16, u'1', 2},
+                        {7, u'a', 50},  {8, u'1', 4},   {9, u'1', 2},   {10, u'1', 2}, {11, u'0', 13},
+                        {12, u'0', 12}, {13, u'0', 12}, {14, u'1', 2},  {15, u'1', 2}, {16, u'1', 2},
                         {17, u'1', 4},  {18, u'1', 2},  {19, u'1', 2}};
   TavimoBas.NameAutoInput = Variant(int16_t(0));
   TavimoBas.AddressAutoInput = 0;
@@ -516,6 +516,12 @@ TEST_F(CellEditor, AReadingCellKeepsKatakanaHoweverItArrives) {
   EXPECT_EQ(reading.text(), U(u"ガッコウ　パパ"));
   openCell(1, 1);
   EXPECT_EQ(cell(2, 1), U(u"ガッコウ　パパ"));
+  // Romaji, with the name switch off too (it only decides whether the names are searched).
+  openCell(3, 1).selectAll();
+  key(1, Qt::Key_Delete);
+  type(1, "tesuto");
+  EXPECT_EQ(ed(1).text(), U(u"テスト"));
+  EXPECT_FALSE(list->kit->SetKanjiName1->getProperty(QStringLiteral("GridVisible")).toBool());
 }
 
 // Fault: a birthday typed into the row left its age decade and half as they
