@@ -40,9 +40,9 @@ Lock::~Lock() {
 }
 
 QString Lock::inUseText() const {
-  QString who = QStringLiteral("Tavimo");
-  if (holder_ > 0) who += QString::fromUtf16(u"（プロセス番号 %1）").arg(holder_);
-  return QString::fromUtf16(u"次の作業フォルダは、ほかに起動している %1 が使っています。\n").arg(who) +
+  const QString who = holder_ > 0 ? QString::fromUtf16(u"Tavimo（プロセス番号 %1）が").arg(holder_)
+                                  : QString::fromUtf16(u"Tavimo が");
+  return QString::fromUtf16(u"次の作業フォルダは、ほかに起動している %1使っています。\n").arg(who) +
          folder_ +
          QString::fromUtf16(
              u"\n\n同じフォルダで二つ同時に使うと、一方が保存した会員がもう一方の保存で失われます。"
