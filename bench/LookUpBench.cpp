@@ -3,6 +3,7 @@
 #include "core/EntryLayout.h"
 #include "platform/automation/ControlSite.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/forms/Application.h"
 #include "platform/text/Cp932.h"
 
 #include <benchmark/benchmark.h>
@@ -37,6 +38,17 @@ QString inABuild(const QString& relative) {
   for (const QString& build : {QStringLiteral(TAVIMO_BINARY_DIR), QStringLiteral(TAVIMO_SOURCE_DIR "/build")})
     if (QFileInfo::exists(build + relative)) return build + relative;
   return QStringLiteral(TAVIMO_BINARY_DIR) + relative;
+}
+
+QApplication& programApplication(const QString& workFolder) {
+  QDir::setCurrent(workFolder);
+  static int argc = 1;
+  static char name[] = "Tavimo";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  forms::prepareApplication();
+  return app;
 }
 
 QString npmPackage(const QString& name) {

@@ -28,6 +28,8 @@
 
 #include <QString>
 #include <QStringList>
+
+class QApplication;
 #include <functional>
 #include <memory>
 #include <vector>
@@ -51,6 +53,12 @@ QString inABuild(const QString& relative);
 // The unpacked npm package `name` at the version data/src/npm-packages.txt pins
 // (the package folder in a build's npm cache); empty when no build fetched it.
 QString npmPackage(const QString& name);
+
+// ---- The program in a child process ----------------------------------------------
+
+// The program's application as its main() makes it, with `workFolder` as its
+// working folder (the child process of a bench that starts the program).
+QApplication& programApplication(const QString& workFolder);
 
 // The text just after every text that begins with `prefix`: the end of a range
 // query for the prefix (`prefix` <= text < afterPrefix(prefix)).

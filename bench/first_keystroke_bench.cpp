@@ -30,7 +30,6 @@
 #include "entryform/TavimoMainFrm.h"
 #include "platform/automation/Control.h"
 #include "platform/automation/TypeInfo.h"
-#include "platform/forms/Application.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
@@ -103,13 +102,7 @@ bool callMember(QWidget& window, const char* site, const char* member, MemberKin
 
 int child(const QString& lookUpName, const QString& workFolder) {
   const auto start = std::chrono::steady_clock::now();
-  QDir::setCurrent(workFolder);
-  int argc = 1;
-  char name[] = "Tavimo";
-  char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
-  forms::prepareApplication();
+  lookupbench::programApplication(workFolder);
   auto& window = forms::window<TavimoMainFrm>();
   window.show();
   window.Form_Activate();

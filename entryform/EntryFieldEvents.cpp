@@ -54,6 +54,9 @@ void TavimoMainFrm::connectFieldEvents() {
   connect(MailAddressTxt, &TextBox::Click, this, &TavimoMainFrm::MailAddressTxt_Click);
   connect(RegYearTxt, &TextBox::DblClick, this, &TavimoMainFrm::RegYearTxt_DblClick);
   connect(BarthYearTxt, &TextBox::DblClick, this, &TavimoMainFrm::BarthYearTxt_DblClick);
+  // By touch a double tap is hard to hit: one tap on a year box shows its calendar.
+  connect(RegYearTxt, &TextBox::Click, this, &TavimoMainFrm::RegYearTxt_Click);
+  connect(BarthYearTxt, &TextBox::Click, this, &TavimoMainFrm::BarthYearTxt_Click);
 
   connect(KanaKeyLbl, &forms::Label::Click, this, &TavimoMainFrm::KanaKeyLbl_Click);
   connect(ABCKeyLbl, &forms::Label::Click, this, &TavimoMainFrm::ABCKeyLbl_Click);
@@ -84,6 +87,21 @@ void TavimoMainFrm::paintKeyLabels(bool kana) {
   KanaKeyLbl->setForeColor(kana ? kKeyLabelSelectedFore : kHeaderFore);
   ABCKeyLbl->setBackColor(kana ? kKeyLabelPlainBack : kHighlightBack);
   ABCKeyLbl->setForeColor(kana ? kHeaderFore : kKeyLabelSelectedFore);
+}
+
+void TavimoMainFrm::KeyBottonOCX1_Switch() {
+  fields->KeyBottonOCX1_Switch();
+  // The keyboard's own mode labels bring back its kana keys too: the layout
+  // labels never show "ＡＢＣ入力" over kana keys.
+  paintKeyLabels(displayKeyType() != 2);
+}
+
+void TavimoMainFrm::resetKeyboardModes() {
+  auto* k = KeyBottonOCX1.get();
+  if (insertMode()) k->setProperty(QStringLiteral("InsertMode"), false);
+  if (kataKanaInput()) k->setProperty(QStringLiteral("KataKanaInput"), false);
+  if (displayKeyType() != 1) k->setProperty(QStringLiteral("DisplayKeyType"), Variant(int16_t(1)));
+  paintKeyLabels(true);
 }
 
 void TavimoMainFrm::KanaKeyLbl_Click() {

@@ -149,7 +149,7 @@ void EntryFields::SetActiveText() {
   }
   HideSearchGrids();
   --activating_;
-  // A double click on a year box that arrived while the box was being made
+  // A tap or double click on a year box that arrived while the box was being made
   // active shows its calendar now that the pop-ups are hidden.
   if (activating_ == 0 && pendingCalendar_ != 0) {
     const int field = pendingCalendar_;

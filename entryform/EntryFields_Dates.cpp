@@ -1,5 +1,5 @@
-// The join date and the birthday: the calendars a double click on a year box
-// shows, the dates picked on them, the birthday check on Enter, and the age
+// The join date and the birthday: the calendars a tap or a double click on a
+// year box shows, the dates picked on them, the birthday check on Enter, and the age
 // decade and its half that follow the birthday.
 #include <QDate>
 #include <algorithm>

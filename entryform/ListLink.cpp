@@ -38,5 +38,7 @@ void CheckStoreData(int16_t& chk1, int16_t& chk2, int16_t& chk3, int16_t& chk4) 
 
 bool AddNewMember(const Variant& row) { return list().AddNewMember(row); }
 void SetDataToGrid() { list().SetDataToGrid(); }
+int NextMemberNumber() { return list().nextMemberNumber(); }
+QString MemberNumber(int row) { return list().memberNumber(row); }
 
 }  // namespace listlink

@@ -42,5 +42,10 @@ void CheckStoreData(int16_t& chk1, int16_t& chk2, int16_t& chk3, int16_t& chk4);
 bool AddNewMember(const Variant& row);
 // SetDataToGrid: MemberData back into the row being modified.
 void SetDataToGrid();
+// The member number the list gives the next member it takes: one above the
+// highest in it.
+int NextMemberNumber();
+// The member number of list row `row`, as the list shows it.
+QString MemberNumber(int row);
 
 }  // namespace listlink

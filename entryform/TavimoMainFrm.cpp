@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QEvent>
+#include <QWindow>
 #include <algorithm>
 #include <string_view>
 
@@ -20,6 +21,7 @@
 #include "listmodel/MemberFile.h"
 #include "lookupkit/AdrMethodLabels.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/forms/Clock.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/MsgBox.h"
@@ -367,15 +369,15 @@ void TavimoMainFrm::Form_Activate() {
   ClearInputHistory();
   DataLoadStatutsLbl->setVisible(true);
   ProgressBar1->setVisible(true);
-  forms::WaitSeconds(1);
   ShowInputControls();
+  paintBeforeLoading();
   listlink::Load();
   MarkMemberListSaved();
   DataLoadStatutsLbl->setVisible(false);
   ProgressBar1->setVisible(false);
   SettingAdrSearchMethod2(int16_t(B.AdrSearchMethod - 1));
   listlink::ApplyAdrSearchMethod(B.AdrSearchMethod - 1);
-  InputNumLbl->setCaption(asText(B.InputNum));
+  ShowInputNum();
   setMousePointer(forms::vbDefault);
   // The reading box takes the first keys typed: the focus the resize gave it
   // before the window was up, or that the loading took, is put back there.
@@ -384,6 +386,17 @@ void TavimoMainFrm::Form_Activate() {
   // Once at start: the look-ups whose data files are missing or damaged.
   if (const QString missing = lookupDataMessage(B.ProgPath); !missing.isEmpty())
     forms::MsgBox(missing, forms::vbOKOnly | forms::vbExclamation, kTitle);
+}
+
+// The window is on the screen, painted with "データ設定中！", before the member
+// file is read: the queue runs (the user's input held back, for the list to be
+// in first) until the screen shows the window, which is then painted at once.
+// A window the screen does not show (minimised) is waited for a second at most.
+void TavimoMainFrm::paintBeforeLoading() {
+  const qint64 until = forms::clock::nowMs() + 1000;
+  while (!(windowHandle() && windowHandle()->isExposed()) && forms::clock::nowMs() < until)
+    forms::WaitSeconds(0.01);
+  repaint();
 }
 
 void TavimoMainFrm::Form_Click() { HideSearchGrids(); }
@@ -513,6 +526,22 @@ void TavimoMainFrm::ShowCurrentFile() {
   BlanchShopCordLbl->setCaption(kFileLabel + TavimoBas.CurrentFileName);
 }
 
+void TavimoMainFrm::ShowInputNum() {
+  auto& B = TavimoBas;
+  QString number = asText(B.InputNum);  // before the list is in
+  if (B.ModifyDataMode == kTrue)
+    number = listlink::MemberNumber(B.ModifyRowNum);
+  else if (listlink::IsLoaded())
+    number = QString::number(listlink::NextMemberNumber());
+  InputNumLbl->setCaption(number);
+}
+
+void TavimoMainFrm::resetCalendars() {
+  const Variant today(forms::clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+  for (automation::ControlSite* calendar : {kit->Calender41OCX1, kit->Calender41OCX2})
+    calendar->setProperty(QStringLiteral("Value"), today);
+}
+
 void TavimoMainFrm::keyboardsUndoOff() { setUndoKeys(false, false); }
 
 void TavimoMainFrm::setUndoKeys(bool undo, bool redo) {
@@ -604,7 +633,7 @@ void TavimoMainFrm::NewMemberCmd_Click() {
   if (!listlink::AddNewMember(B.InputNum)) return;  // the list window has said why
   B.InputNum = Variant(int16_t(B.InputNum.toInt16() + 1));
   CancelCmd_Click();
-  InputNumLbl->setCaption(asText(B.InputNum));
+  ShowInputNum();
   B.ChangeDataFlag = kTrue;
   ClearInputHistory();
   keyboardsUndoOff();
@@ -617,7 +646,7 @@ void TavimoMainFrm::ResetDataItemCmd_Click() {
   listlink::SetDataToGrid();
   B.ModifyDataMode = kFalse;
   ResetDataItemCmd->setEnabled(false);
-  InputNumLbl->setCaption(asText(B.InputNum));
+  ShowInputNum();
   B.ChangeDataFlag = kTrue;
   CancelCmd_Click();
   NewMemberCmd->setEnabled(true);
@@ -639,7 +668,11 @@ void TavimoMainFrm::CancelCmd_Click() {
   for (int i = 0; i <= 21; ++i) B.MemberData[i].clear();
   B.ActiveTextNo = 1;
   B.FixedLen = 0;
-  InputNumLbl->setCaption(asText(B.InputNum));
+  // The next member starts afresh: the keyboard on its kana keys with the
+  // look-ups, the calendars on today, whatever the member before used.
+  resetKeyboardModes();
+  resetCalendars();
+  ShowInputNum();
   SetActiveText();
 }
 
@@ -688,7 +721,7 @@ void TavimoMainFrm::SettingCmd_Click() {
   MarkMemberListSaved();
   DataLoadStatutsLbl->setVisible(false);
   ProgressBar1->setVisible(false);
-  InputNumLbl->setCaption(asText(B.InputNum));
+  ShowInputNum();
   setMousePointer(forms::vbDefault);
   ClearInputHistory();
   keyboardsUndoOff();

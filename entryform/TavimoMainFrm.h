@@ -125,6 +125,10 @@ class TavimoMainFrm : public forms::Form, public EntryHost {
   void keyboardsUndoOff();
   // BlanchShopCordLbl names the member file: "現在のﾌｧｲﾙ：" & CurrentFileName.
   void ShowCurrentFile();
+  // InputNumLbl ("番号") names the member on the screen by its member number:
+  // during a modification the member's own, otherwise the number the list
+  // gives the next member registered.
+  void ShowInputNum();
 
   // ---- command buttons --------------------------------------------------
   void NewMemberCmd_Click();
@@ -154,12 +158,17 @@ class TavimoMainFrm : public forms::Form, public EntryHost {
   void MailAddressTxt_Click() { fields->MailAddressTxt_Click(); }
   void RegYearTxt_DblClick() { fields->RegYearTxt_DblClick(); }
   void BarthYearTxt_DblClick() { fields->BarthYearTxt_DblClick(); }
+  // A tap on a year box shows its calendar as a double click does.
+  void RegYearTxt_Click() { fields->RegYearTxt_DblClick(); }
+  void BarthYearTxt_Click() { fields->BarthYearTxt_DblClick(); }
   void BarthYearTxt_KeyDown(int& KeyCode, int) { fields->BarthDateTxt_KeyDown(KeyCode); }
   void BarthMonthTxt_KeyDown(int& KeyCode, int) { fields->BarthDateTxt_KeyDown(KeyCode); }
   void BarthDayTxt_KeyDown(int& KeyCode, int) { fields->BarthDateTxt_KeyDown(KeyCode); }
   void DummyCmd_GotFocus() { fields->DummyCmd_GotFocus(); }
   void KeyBottonOCX1_OutputChr(const QString& KeyChr) { fields->KeyBottonOCX1_OutputChr(KeyChr); }
-  void KeyBottonOCX1_Switch() { fields->KeyBottonOCX1_Switch(); }
+  // A change of the keyboard's keys or mode, also by its own mode labels: the
+  // field editing takes it, and the layout labels show the keys on show.
+  void KeyBottonOCX1_Switch();
   void QuorinOCX1_OutputChr(const QString& KeyChr) { fields->QuorinOCX1_OutputChr(KeyChr); }
 
   // ---- the toggle labels ------------------------------------------------
@@ -222,9 +231,15 @@ class TavimoMainFrm : public forms::Form, public EntryHost {
   };
 
   void buildControls();
+  void paintBeforeLoading();
   // Connects the boxes', keyboards' and labels' events to their handlers.
   void connectFieldEvents();
   void paintKeyLabels(bool kana);
+  // The keyboard as a new member starts on it: the kana keys, with the look-ups
+  // (neither literal katakana nor kanji insertion).
+  void resetKeyboardModes();
+  // Both calendars on today's date.
+  void resetCalendars();
   // Copies the screen into MemberData elements 0-18.
   void SetTextboxToData();
   void createSites();

@@ -1,6 +1,5 @@
 #include "memberlist/EntryLink.h"
 
-#include "core/TavimoBas.h"
 #include "entryform/PrintFrm.h"
 #include "entryform/SelectPrerecFrm.h"
 #include "entryform/TavimoMainFrm.h"
@@ -25,7 +24,7 @@ void ShowCurrentFile() {
 }
 
 void ShowInputNum() {
-  if (TavimoMainFrm* entry = Entry()) entry->InputNumLbl->setCaption(TavimoBas.InputNum.toString());
+  if (TavimoMainFrm* entry = Entry()) entry->ShowInputNum();
 }
 
 void EnableRegisterMode() {
@@ -39,9 +38,9 @@ void ShowMemberData() {
   if (TavimoMainFrm* entry = Entry()) entry->SetDataToTextbox();
 }
 
-void EnableModifyMode(int row) {
+void EnableModifyMode() {
   if (TavimoMainFrm* entry = Entry()) {
-    entry->InputNumLbl->setCaption(QString::number(row));
+    entry->ShowInputNum();
     entry->ResetDataItemCmd->setEnabled(true);
     entry->NewMemberCmd->setEnabled(false);
   }

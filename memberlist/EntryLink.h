@@ -13,15 +13,16 @@ namespace entrylink {
 void SetProgress(int value);
 // BlanchShopCordLbl := "現在のﾌｧｲﾙ：" & CurrentFileName.
 void ShowCurrentFile();
-// InputNumLbl := InputNum as text.
+// InputNumLbl names the member on the entry window by its member number (the
+// entry window's ShowInputNum).
 void ShowInputNum();
 // ResetDataItemCmd ("修正") disabled, NewMemberCmd ("登録") enabled.
 void EnableRegisterMode();
 // The fields show MemberData (the entry window's SetDataToTextbox).
 void ShowMemberData();
-// The member of list row `row` is being modified: InputNumLbl shows the row,
-// ResetDataItemCmd ("修正") enabled, NewMemberCmd ("登録") disabled.
-void EnableModifyMode(int row);
+// The member of row ModifyRowNum is being modified: InputNumLbl shows its
+// member number, ResetDataItemCmd ("修正") enabled, NewMemberCmd ("登録") disabled.
+void EnableModifyMode();
 // The undo and redo buttons of both keyboards off.
 void KeyboardsUndoOff();
 // The entry window's SettingAdrSearchMethod2(index).

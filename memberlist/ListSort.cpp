@@ -11,7 +11,6 @@ namespace listsort {
 bool sortMembers(flexgrid::FlexGrid& grid, int keyCol, int setting) {
   const bool shown = grid.visible();
   grid.setVisible(false);
-  const int rows = grid.rows();
   const int last = listscan::lastReadingRow(grid);
   bool moved = false;
   if (last > 1) {
@@ -45,7 +44,8 @@ bool sortMembers(flexgrid::FlexGrid& grid, int keyCol, int setting) {
         grid.setTextMatrix(r, keyCol, grid.textMatrix(r, carrier));
         grid.setTextMatrix(r, carrier, QString());
       }
-    for (int r = 1; r <= rows - 1; ++r) grid.setTextMatrix(r, 0, QString::number(r));
+    // The rows sorted are numbered anew; the spare rows below keep no number.
+    for (int r = 1; r <= last; ++r) grid.setTextMatrix(r, 0, QString::number(r));
     for (int r = 1; r <= last && !moved; ++r) moved = rowText(r) != before[r];
   }
   grid.setVisible(shown);

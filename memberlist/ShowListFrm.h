@@ -146,6 +146,8 @@ class ShowListFrm : public forms::Form, public CellHost {
   bool memberNumberInUse(int row) const;
   // Gives row `row` the next member number.
   void numberNewMember(int row);
+  // Row `row`'s member number as the list shows it (empty outside the rows).
+  QString memberNumber(int row) const;
 
   // Rows 1 and on with a reading counted up to the last one: the first row
   // after the last member, 1 for a list without members.
@@ -283,8 +285,11 @@ class ShowListFrm : public forms::Form, public CellHost {
   bool confirmUnsavableCharacters();
   // The colour and progress pass after a load, over rows 1 to lastRow.
   void colourLoadedRows(int lastRow);
-  // Numbers rows from..to in columns 0 and 22.
-  void numberRows(int from, int to);
+  // Rows from..to, spare rows, show no number: neither a row number (column 0)
+  // nor a member number (column 22), which a member may have.
+  void clearRowNumbers(int from, int to);
+  // Row `row` holds a member now: column 0 shows its row number.
+  void numberMemberRow(int row);
   // Widens the number column when the row numbers need more than four digits.
   void fitNumberColumn();
   void paintCell(int row, int col, int64_t colour);

@@ -199,7 +199,7 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
   entrylink::SetProgress(2);
   const int lastGridRow = row + kSpareRows;
   TavimoBas.LastGridRow = Variant(lastGridRow);
-  numberRows(row, lastGridRow - 1);
+  clearRowNumbers(row, lastGridRow - 1);
   MemberGrid->setRows(lastGridRow);
   colourLoadedRows(lastGridRow - 1);
 
@@ -221,17 +221,18 @@ void ShowListFrm::createMemberCsv(const QString& path) {
   entrylink::SetProgress(2);
   TavimoBas.LastGridRow = Variant(kSpareRows);
   MemberGrid->setRows(kSpareRows);
-  numberRows(1, kSpareRows - 1);
+  clearRowNumbers(1, kSpareRows - 1);
   colourLoadedRows(kSpareRows - 1);
 }
 
-void ShowListFrm::numberRows(int from, int to) {
+void ShowListFrm::clearRowNumbers(int from, int to) {
   for (int r = from; r <= to; ++r) {
-    const QString number = QString::number(r);
-    MemberGrid->setTextMatrix(r, 0, number);
-    MemberGrid->setTextMatrix(r, 22, number);
+    MemberGrid->setTextMatrix(r, 0, QString());
+    MemberGrid->setTextMatrix(r, 22, QString());
   }
 }
+
+void ShowListFrm::numberMemberRow(int row) { MemberGrid->setTextMatrix(row, 0, QString::number(row)); }
 
 void ShowListFrm::colourLoadedRows(int lastRow) {
   std::vector<int> inputColumns;

@@ -65,12 +65,13 @@ bool ShowListFrm::AddNewMember(const Variant& Index1) {
     PaintGridColor(rows, row);
   }
   for (int k = 1; k <= 20; ++k) MemberGrid->setTextMatrix(row, k, TavimoBas.MemberData[k - 1]);
+  numberMemberRow(row);
   numberNewMember(row);
+  // A spare row more, without a number.
   const int n = MemberGrid->rows();
   MemberGrid->setRows(n + 1);
   fitNumberColumn();
-  MemberGrid->setTextMatrix(n, 0, QString::number(n));
-  MemberGrid->setTextMatrix(n, 22, QString::number(n));
+  clearRowNumbers(n, n);
   PaintNewRow(n);
   return true;
 }
@@ -113,6 +114,10 @@ bool ShowListFrm::memberNumberInUse(int row) const {
   bool taken = own < 1;
   forEachMemberNumber(row, [&](int n) { taken = taken || n == own; });
   return taken;
+}
+
+QString ShowListFrm::memberNumber(int row) const {
+  return row >= 1 && row < MemberGrid->rows() ? MemberGrid->textMatrix(row, kMemberNumberCol) : QString();
 }
 
 void ShowListFrm::numberNewMember(int row) {

@@ -15,7 +15,7 @@ void ShowListFrm::ModefyDataMenu_Click() {
 
   entrylink::ShowMemberData();
   TavimoBas.ModifyDataMode = kTrue;
-  entrylink::EnableModifyMode(row);
+  entrylink::EnableModifyMode();
   ClearInputHistory();
   entrylink::KeyboardsUndoOff();
   hide();

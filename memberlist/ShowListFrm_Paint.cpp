@@ -51,11 +51,7 @@ void ShowListFrm::PaintClickedRow(int NewRow, int PrevRow, int PaintMode, int Ro
 
 void ShowListFrm::PaintGridColor(int StartRow, int EndRow) {
   MemberGrid->setVisible(false);
-  for (int r = StartRow; r <= EndRow; ++r) {
-    paintNormalRow(r);
-    const QString number = QString::number(r);
-    MemberGrid->setTextMatrix(r, 0, number);
-    MemberGrid->setTextMatrix(r, 22, number);
-  }
+  for (int r = StartRow; r <= EndRow; ++r) paintNormalRow(r);
+  clearRowNumbers(StartRow, EndRow);
   MemberGrid->setVisible(true);
 }

@@ -71,6 +71,8 @@ void ShowListFrm::openBlankRow(int OpenRow) {
     fitNumberColumn();
   }
   rowmoves::openBlankRow(*MemberGrid, OpenRow, inputNum);
+  // The first spare row took the last member.
+  numberMemberRow(inputNum);
   TavimoBas.InputNum = Variant(inputNum + 1);
 }
 
@@ -105,6 +107,8 @@ void ShowListFrm::DeleteOneLineMenu_Click() {
   rowmoves::pushDeletedRow(*MemberGrid, row, DeletedRowCount);
   MemberGrid->setVisible(shown);
   rowmoves::closeRow(*MemberGrid, row, inputNum);
+  // The last member's row is a spare row now.
+  if (MemberGrid->textMatrix(inputNum - 1, 1).isEmpty()) clearRowNumbers(inputNum - 1, inputNum - 1);
   TavimoBas.InputNum = Variant(inputNum - 1);
   ++EditCount;
   rowsMoved();

@@ -18,8 +18,10 @@ void ShowListFrm::RecordBeforeData2(int Row1, int Col1, const QString& Data) {
   // A reading typed into a row that had none makes it a member: it keeps the
   // row's number unless another member has that number.
   if (Col1 == 1 && Data.isEmpty() && Row1 >= 1 && Row1 < MemberGrid->rows() &&
-      !MemberGrid->textMatrix(Row1, 1).isEmpty() && memberNumberInUse(Row1))
-    numberNewMember(Row1);
+      !MemberGrid->textMatrix(Row1, 1).isEmpty()) {
+    if (memberNumberInUse(Row1)) numberNewMember(Row1);
+    numberMemberRow(Row1);
+  }
 }
 
 // The buttons and the keyboard's keys are on exactly while there is a step to

@@ -7,6 +7,7 @@
 #include "core/Settings.h"
 #include "entryform/Manual3Frm.h"
 #include "entryform/SelectPrerecFrm.h"
+#include "platform/forms/Clock.h"
 #include "platform/forms/Events.h"
 
 #include <QApplication>
@@ -185,6 +186,17 @@ TEST_F(EntryStartUp, TheFocusSinkShowsNothing) {
   EXPECT_NE(w.childAt(sink.center()), w.DummyCmd);
   w.DummyCmd->setFocus();
   EXPECT_EQ(QApplication::focusWidget(), w.FuriganaNameTxt);
+}
+
+// Fault: the start-up waited a second before reading the member file, and held
+// the user's first tap as long. It waits only until the window is on the screen
+// (the tests' clock counts its waits); the list is in when it returns.
+TEST_F(EntryStartUp, TheStartWaitsOnlyForTheWindowToBeOnTheScreen) {
+  const qint64 start = forms::clock::nowMs();
+  TavimoMainFrm& w = openEntry();
+  EXPECT_LT(forms::clock::nowMs() - start, 1000);
+  EXPECT_TRUE(forms::isWindowLoaded<ShowListFrm>());
+  EXPECT_FALSE(w.DataLoadStatutsLbl->isVisibleTo(&w));
 }
 
 TEST_F(EntryStartUp, ReadingBoxHasTheFocusAfterStartUp) {

@@ -68,8 +68,8 @@ TEST_F(ListFile, RoundTripFieldByField) {
   EXPECT_EQ(TavimoBas.LoadedInputNum, 3);
   EXPECT_EQ(TavimoBas.LastGridRow.toInt32(), 53);
   EXPECT_EQ(w.MemberGrid->rows(), 53);
-  EXPECT_EQ(cell(52, 0), "52");
-  EXPECT_EQ(cell(52, 22), "52");
+  // The spare rows show no number: members have numbers.
+  EXPECT_EQ(cell(3, 0) + cell(3, 22) + cell(52, 0) + cell(52, 22), "");
 
   // Written back: the same lines, half-width readings on disk.
   ASSERT_TRUE(w.SaveMemberData(path("out.csv")));
@@ -129,8 +129,7 @@ TEST_F(ListFile, MissingFileIsCreatedEmpty) {
   EXPECT_EQ(TavimoBas.InputNum.toInt32(), 1);
   EXPECT_EQ(TavimoBas.LoadedInputNum, 1);
   EXPECT_EQ(w.MemberGrid->rows(), 50);
-  EXPECT_EQ(cell(49, 0), "49");
-  EXPECT_EQ(cell(49, 22), "49");
+  EXPECT_EQ(cell(1, 0) + cell(1, 22) + cell(49, 0) + cell(49, 22), "");
   EXPECT_TRUE(msgBox.asked().empty());
 }
 
@@ -140,7 +139,7 @@ TEST_F(ListFile, EmptyFileGivesFiftySpareRows) {
   EXPECT_EQ(TavimoBas.InputNum.toInt32(), 1);
   EXPECT_EQ(TavimoBas.LastGridRow.toInt32(), 51);
   EXPECT_EQ(w.MemberGrid->rows(), 51);
-  EXPECT_EQ(cell(50, 22), "50");
+  EXPECT_EQ(cell(50, 0) + cell(50, 22), "");
   EXPECT_EQ(w.MemberGrid->colWidth(0), 650);
 }
 

@@ -79,8 +79,7 @@ TEST_F(ListMembers, RegistrationFillsFirstSpareRowAndAppendsOne) {
   EXPECT_EQ(cell(4, 0), "4");
   EXPECT_EQ(cell(4, 22), "4");
   EXPECT_EQ(w.MemberGrid->rows(), 55);
-  EXPECT_EQ(cell(54, 0), "54");
-  EXPECT_EQ(cell(54, 22), "54");
+  EXPECT_EQ(cell(54, 0) + cell(54, 22), "");  // a spare row: no number
   for (int c : {3, 8, 17}) EXPECT_EQ(colour(54, c), ShowListFrm::InputColumnColor);
   for (int c : {1, 2, 4}) EXPECT_EQ(colour(54, c), ShowListFrm::WhiteColor);
   EXPECT_EQ(TavimoBas.InputNum.toInt32(), 4);  // the caller counts
@@ -109,10 +108,10 @@ TEST_F(ListMembers, RegistrationPastTheLastRowGrowsTheGridFirst) {
   setRecord({U(u"イトウ"), U(u"伊藤")});
   ASSERT_TRUE(w.AddNewMember(Variant(60)));
   EXPECT_EQ(cell(60, 2), U(u"伊藤"));
-  EXPECT_EQ(cell(57, 0), "57");
-  EXPECT_EQ(cell(57, 22), "57");
+  EXPECT_EQ(cell(60, 0), "60");
+  EXPECT_EQ(cell(57, 0) + cell(57, 22), "");
   EXPECT_EQ(w.MemberGrid->rows(), 62);
-  EXPECT_EQ(cell(61, 0), "61");
+  EXPECT_EQ(cell(61, 0) + cell(61, 22), "");
 }
 
 TEST_F(ListMembers, ModificationWritesItsOwnRow) {
@@ -174,7 +173,7 @@ TEST_F(ListMembers, RowMarking) {
   w.PaintClickedRow(0, 0, 1, n);
   EXPECT_EQ(colour(0, 1), w.MemberGrid->backColorFixed());
 
-  // Scrolling near the end grows the grid by numbered, coloured rows.
+  // Scrolling near the end grows the grid by coloured spare rows, without numbers.
   w.PaintGridColor(60, 59);
   EXPECT_EQ(w.MemberGrid->rows(), n);
   w.MemberGrid->setRows(100);
@@ -182,8 +181,7 @@ TEST_F(ListMembers, RowMarking) {
   w.MemberGrid->setTopRow(80);
   w.MemberGrid_Scroll();
   EXPECT_EQ(w.MemberGrid->rows(), w.MemberGrid->topRow() + 50);
-  EXPECT_EQ(cell(100, 0), "100");
-  EXPECT_EQ(cell(100, 22), "100");
+  EXPECT_EQ(cell(100, 0) + cell(100, 22), "");
   EXPECT_EQ(colour(100, 3), ShowListFrm::InputColumnColor);
 }
 

@@ -153,4 +153,53 @@ TEST_F(Registration, MemberNumbersNeverRepeat) {
   EXPECT_EQ(numbers(), QStringList({"5", "6"}));
 }
 
+// Fault: the entry window's 番号 showed the list row the next member would take
+// (after a deletion a number another member has, the member then saved under
+// another), during 1行修正 the member's row, and the list's spare rows showed
+// numbers that members have.
+TEST_F(Registration, TheNumberShownIsTheNumberTheMemberGets) {
+  writeText("BackUpDB/Sample1.csv", U(u"3,ｱｵｷ,青木,,,,,,,,,,,,,,,,,,\r\n9,ｲﾄｳ,伊藤,,,,,,,,,,,,,,,,,,\r\n"
+                                      u"4,ｳｴﾀﾞ,上田,,,,,,,,,,,,,,,,,,\r\n"));
+  TavimoMainFrm& entry = forms::window<TavimoMainFrm>();
+  entry.show();
+  forms::DoEvents();
+  ShowListFrm& list = forms::window<ShowListFrm>();
+  auto number = [&](int row) {
+    return list.MemberGrid->textMatrix(row, 0) + u'/' + list.MemberGrid->textMatrix(row, 22);
+  };
+  EXPECT_EQ(entry.InputNumLbl->caption(), "10");
+  for (int r = 4; r < list.MemberGrid->rows(); ++r) ASSERT_EQ(number(r), "/") << "row " << r;
+
+  // Member 4 deleted: its row shows no number; the next member is still 10.
+  list.show();
+  list.ClickedCol = 0;
+  list.ClickedRow = 3;
+  msg().answer(forms::vbOK);
+  list.DeleteOneLineMenu_Click();
+  EXPECT_EQ(number(3), "/");
+  list.HideFormCmd_Click();
+  EXPECT_EQ(entry.InputNumLbl->caption(), "10");
+  entry.FuriganaNameTxt->setText(U(u"エンドウ"));
+  entry.KanjiNameTxt->setText(U(u"遠藤"));
+  entry.NewMemberCmd_Click();
+  EXPECT_EQ(number(3), "3/10");
+  EXPECT_EQ(number(4), "/");
+  EXPECT_EQ(entry.InputNumLbl->caption(), "11");
+
+  // 1行修正 names the member's own number until the modification is written.
+  TavimoBas.ModifyRowNum = 2;
+  list.ModefyDataMenu_Click();
+  EXPECT_EQ(entry.InputNumLbl->caption(), "9");
+  entry.CancelCmd_Click();
+  EXPECT_EQ(entry.InputNumLbl->caption(), "9");
+  entry.FuriganaNameTxt->setText(U(u"イトウ"));
+  entry.KanjiNameTxt->setText(U(u"伊東"));
+  entry.ResetDataItemCmd_Click();
+  EXPECT_EQ(entry.InputNumLbl->caption(), "11");
+
+  ASSERT_TRUE(list.SaveMemberData(path("out.csv")));
+  EXPECT_EQ(cp932::decode(readFile("out.csv")).split("\r\n", Qt::SkipEmptyParts).last().section(u',', 0, 1),
+            U(u"10,ｴﾝﾄﾞｳ"));
+}
+
 }  // namespace

@@ -46,9 +46,9 @@ TEST_F(RowMenuTest, DeleteAsksThenClosesTheRowAndPutBackReopensIt) {
   menu(3, 0, kDelete);
   EXPECT_EQ(names(1, 5), (QStringList{"上田次郎", "阿部花子", "石井真紀", "太田優", ""}));
   EXPECT_EQ(column(1, 5, 5), (QStringList{""}));
-  EXPECT_EQ(column(0, 3, 5), (QStringList{"3", "4", "5"}));
-  // The input order travels with its member; the vacated row takes a spare's.
-  EXPECT_EQ(column(22, 1, 5), (QStringList{"1", "2", "4", "5", "6"}));
+  EXPECT_EQ(column(0, 3, 5), (QStringList{"3", "4", ""}));
+  // The input order travels with its member; the vacated row shows no number.
+  EXPECT_EQ(column(22, 1, 5), (QStringList{"1", "2", "4", "5", ""}));
   EXPECT_EQ(inputNum(), 5);
   EXPECT_EQ(list->EditCount, editsBefore + 1);
   EXPECT_EQ(TavimoBas.ChangeDataFlag, kTrue);
@@ -56,7 +56,8 @@ TEST_F(RowMenuTest, DeleteAsksThenClosesTheRowAndPutBackReopensIt) {
   TavimoBas.ChangeDataFlag = kFalse;
   menu(1, 0, kPutBack);
   EXPECT_EQ(names(1, 6), (QStringList{"上田次郎", "阿部花子", "遠藤健", "石井真紀", "太田優", ""}));
-  EXPECT_EQ(column(22, 1, 6), (QStringList{"1", "2", "3", "4", "5", "6"}));
+  EXPECT_EQ(column(22, 1, 6), (QStringList{"1", "2", "3", "4", "5", ""}));
+  EXPECT_EQ(column(0, 5, 6), (QStringList{"5", ""}));
   EXPECT_EQ(cell(3, 4), "東京都");
   EXPECT_EQ(inputNum(), 6);
   EXPECT_EQ(list->DeletedRowCount, 0);
@@ -97,9 +98,11 @@ TEST_F(RowMenuTest, InsertOpensABlankRowThatKeepsTheMarkOfThePress) {
   EXPECT_EQ(colour(2, 5), ShowListFrm::ClickedRowColor);
   EXPECT_EQ(inputNum(), 7);
   EXPECT_EQ(TavimoBas.ChangeDataFlag, kTrue);
-  // The blank row takes the first spare row's input order, so the order stays a
-  // true one: back to input order puts every member where it was.
-  EXPECT_EQ(column(22, 1, 7), (QStringList{"1", "6", "2", "3", "4", "5", "7"}));
+  // The blank row takes a number no member has, so the order stays a true one:
+  // back to input order puts every member where it was. The spare row below
+  // shows no number.
+  EXPECT_EQ(column(22, 1, 7), (QStringList{"1", "6", "2", "3", "4", "5", ""}));
+  EXPECT_EQ(column(0, 6, 7), (QStringList{"6", ""}));
   list->ResetSortGrid();
   EXPECT_EQ(names(1, 6), (QStringList{"上田次郎", "阿部花子", "遠藤健", "石井真紀", "太田優", ""}));
 }

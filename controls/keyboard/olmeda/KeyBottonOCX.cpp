@@ -198,7 +198,11 @@ void KeyBottonOCX::InsertChrLbl_Click() {
 }
 
 void KeyBottonOCX::KatakanaYesNoLbl_Click() {
-  SetMode(true, !KataKanaFlag);
+  // Under the alphabet keys "カナ入力" is the way back to the kana keys: they
+  // come back as the look-ups take them, not as literal katakana (the alphabet
+  // keys left both modes off). Tapped again there, it turns katakana on.
+  const bool fromAlphabet = keyBoardBas().KeyBoardType == 2;
+  SetMode(true, !fromAlphabet && !KataKanaFlag);
   raiseEvent(QStringLiteral("Switch"));
 }
 

@@ -1,5 +1,5 @@
-// The join date and the birthday: the calendars a double click on a year box
-// shows, days picked on them, the birthday check on Enter, and the age decade
+// The join date and the birthday: the calendars a tap or a double click on a
+// year box shows, days picked on them, the birthday check on Enter, and the age decade
 // with its half. Today is 27 January 2007 on the tests' clock.
 #include "support/EntryUser.h"
 
@@ -58,6 +58,46 @@ TEST_F(EntryDates, ADoubleClickWhileTheBoxIsBeingMadeActiveShowsTheCalendarAfter
   clickBox(w->BarthYearTxt);
   EXPECT_EQ(TavimoBas.ActiveTextNo, FieldBirthYear);
   EXPECT_TRUE(birthCalendar().visible());
+}
+
+// Fault: only a double tap showed a calendar (a single tap or a held press did
+// nothing), and a new member's calendar opened on the month the member before
+// was given.
+TEST_F(EntryDates, ATapOnAYearBoxShowsItsCalendarOnTodayForANewMember) {
+  // A tap: the box takes the focus on the press (the wait that makes it
+  // active hides the pop-ups), the release is the click.
+  auto tap = [this](forms::TextBox* box) {
+    box->setFocus();
+    clickAt(box, QPoint(4, box->QWidget::height() / 2));
+    forms::DoEvents();
+  };
+  auto shows = [this](automation::ControlSite& calendar) {
+    auto* control = calendar.control();
+    return QStringList{calendar.getProperty("Value").toString(),
+                       control->findChild<forms::ComboBox*>("YearCmb")->currentText(),
+                       control->findChild<forms::ComboBox*>("MonthCmb")->currentText()};
+  };
+  tap(w->RegYearTxt);
+  ASSERT_TRUE(joinCalendar().visible());
+  pickDay(joinCalendar(), "2004/08/11");
+  tap(w->BarthYearTxt);
+  ASSERT_TRUE(birthCalendar().visible());
+  EXPECT_FALSE(joinCalendar().visible());
+  pickDay(birthCalendar(), "1970/05/10");
+  // A tap on the year box already active shows it again.
+  tap(w->BarthYearTxt);
+  EXPECT_TRUE(birthCalendar().visible());
+  EXPECT_EQ(shows(birthCalendar()), (QStringList{"1970/05/10", "45", "5"}));  // 昭和45
+
+  // The next member: both calendars open on today, 平成19年1月.
+  w->FuriganaNameTxt->setText(U(u"ヤマダ"));
+  w->KanjiNameTxt->setText(U(u"山田"));
+  w->NewMemberCmd_Click();
+  ASSERT_TRUE(w->BarthYearTxt->text().isEmpty());
+  for (automation::ControlSite* calendar : {&joinCalendar(), &birthCalendar()})
+    EXPECT_EQ(shows(*calendar), (QStringList{"2007/01/27", "19", "1"}));
+  tap(w->RegYearTxt);
+  EXPECT_TRUE(joinCalendar().visible());
 }
 
 TEST_F(EntryDates, ADayPickedOnTheBirthdayCalendarSetsTheDecadeAndItsHalf) {

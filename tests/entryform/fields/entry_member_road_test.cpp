@@ -76,4 +76,64 @@ TEST_F(EntryMemberRoad, AMemberTypedByTouchIsRegisteredAndSavedWhole) {
               u"03-1234-5678,0311112222,0311113333,hana@ex.co.jp,3,2,1970,5,10,2"));
 }
 
+// Fault: after a member whose mail was typed on the alphabet keys, the keyboard
+// stayed on them; its "カナ入力" brought the kana keys back as literal katakana
+// (the next reading got no name list) while "ＡＢＣ入力" stayed lit.
+TEST_F(EntryMemberRoad, TheNextMemberStartsOnTheKanaKeysWithTheLookUps) {
+  auto keys = [this] {
+    return std::tuple(keyboard().getProperty("DisplayKeyType").toInt16(),
+                      keyboard().getProperty("KataKanaInput").toBool(),
+                      keyboard().getProperty("InsertMode").toBool());
+  };
+  auto kanaLabelLit = [this] { return w->KanaKeyLbl->backColor() == 0xFF0080; };
+  auto abcLabelLit = [this] { return w->ABCKeyLbl->backColor() == 0xFF0080; };
+  const auto kanaWithLookUps = std::tuple(int16_t(1), false, false);
+  auto typeName = [this] {
+    tapKana(U(u"ヤマダ"));
+    ASSERT_TRUE(pick(names(), U(u"山田"))) << "no name list for the reading";
+    tapKana(U(u"ハナコ"));
+    ASSERT_TRUE(pick(names(), U(u"花子")));
+  };
+  auto typeMail = [this] {
+    clickBox(w->MailAddressTxt);
+    clickAt(w->MailAddressTxt, QPoint(4, 4));
+    ASSERT_EQ(keyboard().getProperty("DisplayKeyType").toInt16(), 2);
+    keyboardSends("h");
+  };
+
+  // Registered from the alphabet keys: the next member starts on the kana keys.
+  typeName();
+  typeMail();
+  clickAt(w->NewMemberCmd, QPoint(4, 4));
+  forms::DoEvents();
+  ASSERT_TRUE(w->FuriganaNameTxt->text().isEmpty());
+  EXPECT_EQ(keys(), kanaWithLookUps);
+  EXPECT_TRUE(kanaLabelLit() && !abcLabelLit());
+  typeName();
+  EXPECT_EQ(w->KanjiNameTxt->text(), U(u"山田　花子"));
+
+  // The alphabet keys' own "カナ入力" brings back the kana keys with the
+  // look-ups, and the layout labels follow; on the kana keys it still turns
+  // literal katakana on.
+  typeMail();
+  EXPECT_TRUE(abcLabelLit());
+  keyboardLabel("KatakanaYesNoLbl");
+  EXPECT_EQ(keys(), kanaWithLookUps);
+  EXPECT_TRUE(kanaLabelLit() && !abcLabelLit());
+  keyboardLabel("KatakanaYesNoLbl");
+  EXPECT_EQ(keys(), std::tuple(int16_t(1), true, false));
+
+  // Cleared with literal katakana or kanji insertion on: the look-ups are back.
+  for (const char* mode : {"KatakanaYesNoLbl", "InsertChrLbl"}) {
+    SCOPED_TRACE(mode);
+    w->CancelCmd_Click();
+    keyboardLabel(mode);
+    ASSERT_NE(keys(), kanaWithLookUps);
+    clickAt(w->CancelCmd, QPoint(4, 4));
+    forms::DoEvents();
+    EXPECT_EQ(keys(), kanaWithLookUps);
+    typeName();
+  }
+}
+
 }  // namespace

@@ -1,0 +1,237 @@
+// The first tap after start: the program starts in a fresh process on a real X
+// screen (Xvfb will do) with a member file of N members; the moment its entry
+// window is on the screen (its first paint done) the user taps "不要" (a real pointer click sent
+// through the X server by xdotool, so that it waits in the window system's
+// queue as a finger's would), and the time runs until the label is painted
+// with its answer (selected). A tap the program holds back while it starts up
+// (the loading of the member file) is answered once the list is in; the time
+// is what the user waits for the answer of a tap made as soon as the window
+// is there.
+//
+// Every iteration is one child process (this program with --child); its time
+// is the window on the screen to the answer painted. The counters: shown_ms,
+// the process's start to the window on the screen; loaded_ms, the window on the
+// screen to the end of the start-up (the list in, the window taking input).
+//
+// Needs an X display (DISPLAY) and xdotool on the PATH.
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+
+#include "bench/LookUpBench.h"
+#include "core/TavimoBas.h"
+#include "entryform/TavimoMainFrm.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// ---- The child: a fresh program, tapped as soon as its window shows -------------
+
+class TapAtShow : public QObject {
+ public:
+  TapAtShow(TavimoMainFrm& window, Clock::time_point start) : window_(window), start_(start) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    if (watched == &window_ && !painting_) {
+      // The window's first paint: it is on the screen once the paint is done,
+      // when the queue runs next.
+      painting_ = true;
+      QTimer::singleShot(0, [this] {
+        shown_ = true;
+        shownAt_ = Clock::now();
+        tap();
+      });
+    } else if (watched == window_.NoDMRbn && shown_ && !answered_ && TavimoBas.DMYesNoSts.toInt16() == 2) {
+      // The label paints itself selected: the answer is on the screen.
+      answered_ = true;
+      answeredAt_ = Clock::now();
+      QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    }
+    return false;
+  }
+
+  // A left click at the middle of "不要", in the window's own coordinates.
+  void tap() {
+    const QPoint at = window_.NoDMRbn->widget()->mapTo(&window_, window_.NoDMRbn->widget()->rect().center());
+    QProcess::startDetached(
+        QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(window_.winId()),
+         QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+  }
+
+  void started() { startedAt_ = Clock::now(); }
+
+  void report() const {
+    if (!answered_) {
+      std::printf("failed\n");
+      return;
+    }
+    std::printf("tap %.2f %.2f %.2f\n", msSince(start_, shownAt_), msSince(shownAt_, startedAt_),
+                msSince(shownAt_, answeredAt_));
+  }
+
+ private:
+  TavimoMainFrm& window_;
+  Clock::time_point start_, shownAt_, startedAt_, answeredAt_;
+  bool painting_ = false, shown_ = false, answered_ = false;
+};
+
+int child(const QString& workFolder) {
+  const auto start = Clock::now();
+  lookupbench::programApplication(workFolder);
+  auto& window = forms::window<TavimoMainFrm>();
+  TapAtShow tap(window, start);
+  window.installEventFilter(&tap);
+  window.NoDMRbn->widget()->installEventFilter(&tap);
+  // A child that has not answered in ten seconds (a message box of the
+  // start-up waiting for its answer) ends there.
+  QTimer::singleShot(10000, [] {
+    std::printf("failed\n");
+    std::fflush(stdout);
+    std::_Exit(1);
+  });
+  // The start-up runs inside show (the first activation); the window takes
+  // input when it returns.
+  window.show();
+  tap.started();
+  QApplication::exec();
+  tap.report();
+  std::fflush(stdout);
+  // Leave without unloading the windows: the figures are out.
+  std::_Exit(0);
+}
+
+// ---- The parent: one benchmark per list size --------------------------------------
+
+// A working folder as the run command prepares it (the supplied files and the
+// built look-up files) whose sample member file, the one a first start opens,
+// holds `members` members.
+QString workFolder(int members) {
+  static std::map<int, std::unique_ptr<QTemporaryDir>> dirs;
+  auto& dir = dirs[members];
+  if (dir) return dir->path();
+  dir = std::make_unique<QTemporaryDir>();
+  const QString root = QStringLiteral(TAVIMO_SOURCE_DIR);
+  for (const char* sub : {"ProgDB", "Pic", "BackUpDB"}) QDir(dir->path()).mkpath(QString::fromLatin1(sub));
+  // Each file from the first folder that has it: the built look-up files of
+  // this build or of the default one, then the supplied files.
+  for (const QString& from : {QStringLiteral(TAVIMO_BINARY_DIR "/data"), root + QStringLiteral("/build/data"),
+                              root + QStringLiteral("/data")})
+    for (const char* sub : {"ProgDB", "Pic"}) {
+      const QDir src(from + u'/' + QString::fromLatin1(sub));
+      for (const QFileInfo& f : src.entryInfoList(QDir::Files)) {
+        const QString to = dir->filePath(QString::fromLatin1(sub) + u'/' + f.fileName());
+        if (!QFileInfo::exists(to)) QFile::link(f.absoluteFilePath(), to);
+      }
+    }
+  // The supplied sample's members again and again, each with its own number.
+  QFile sample(root + QStringLiteral("/data/BackUpDB/Sample1.csv"));
+  if (!sample.open(QIODevice::ReadOnly)) return {};
+  QList<QByteArray> lines = sample.readAll().split('\n');
+  lines.removeIf([](const QByteArray& l) { return l.trimmed().isEmpty(); });
+  QByteArray out;
+  for (int i = 0; i < members; ++i) {
+    const QByteArray& line = lines[i % lines.size()];
+    out += QByteArray::number(i + 1) + line.mid(line.indexOf(',')).trimmed() + "\r\n";
+  }
+  QFile list(dir->filePath(QStringLiteral("BackUpDB/Sample1.csv")));
+  if (!list.open(QIODevice::WriteOnly) || list.write(out) != out.size()) return {};
+  return dir->path();
+}
+
+double median(std::vector<double> v) {
+  if (v.empty()) return -1;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+struct Figures {
+  std::vector<double> shown, loaded, answered;
+};
+std::map<int, Figures> figures;
+bool anyFailed = false;
+
+void BM_FirstTap(benchmark::State& state) {
+  const int members = int(state.range(0));
+  const QString folder = workFolder(members);
+  Figures& f = figures[members];
+  for (auto _ : state) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), folder});
+    p.waitForFinished(-1);
+    bool answered = false;
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+      const QList<QByteArray> w = line.split(' ');
+      if (w.value(0) != "tap" || w.size() != 4) continue;
+      f.shown.push_back(w[1].toDouble());
+      f.loaded.push_back(w[2].toDouble());
+      f.answered.push_back(w[3].toDouble());
+      state.SetIterationTime(w[3].toDouble() / 1000);
+      answered = true;
+    }
+    if (!answered) {
+      state.SkipWithError("the child program did not answer the tap");
+      anyFailed = true;
+      return;
+    }
+  }
+  state.counters["shown_ms"] = median(f.shown);
+  state.counters["loaded_ms"] = median(f.loaded);
+}
+
+void printTable() {
+  std::printf(
+      "\n| members | start to window shown, ms | shown to list in, ms | shown to tap answered, ms |\n"
+      "|---:|---:|---:|---:|\n");
+  for (const auto& [members, f] : figures)
+    std::printf("| %d | %.0f | %.0f | %.0f |\n", members, median(f.shown), median(f.loaded),
+                median(f.answered));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--child") return child(QString::fromLocal8Bit(argv[2]));
+  QCoreApplication app(argc, argv);
+  if (qEnvironmentVariableIsEmpty("DISPLAY") || QStandardPaths::findExecutable("xdotool").isEmpty()) {
+    std::fprintf(stderr, "first_tap_bench: needs an X display (DISPLAY, Xvfb will do) and xdotool\n");
+    return 1;
+  }
+  if (!QFileInfo::exists(lookupbench::inABuild(QStringLiteral("/data/ProgDB/JpnAdrDB4.sdb")))) {
+    std::fprintf(stderr, "first_tap_bench: the national data files are not built\n");
+    return 1;
+  }
+  // The program's windows on the X screen.
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  benchmark::RegisterBenchmark("FirstTap", BM_FirstTap)
+      ->Arg(3000)
+      ->Arg(100000)
+      ->Iterations(5)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  printTable();
+  return anyFailed ? 1 : 0;
+}
