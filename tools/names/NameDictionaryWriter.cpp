@@ -219,7 +219,6 @@ void admit(QList<Reading> (&merged)[2], PartPlan* parts[2], PartReport* reports[
       report.spellingsOut += int(r.spellings.size());
       QStringList& spellings = report.spellings[text];
       for (const NameEntry& e : r.spellings) {
-        report.variantSpellingsOut += e.variant ? 1 : 0;
         ++report.spellingsByEvidence[e.evidence];
         spellings << e.spelling;
       }

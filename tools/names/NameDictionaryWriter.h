@@ -20,7 +20,6 @@ struct NameEntry {
   QString reading;  // full-width katakana
   QString spelling;
   int cost = 0;
-  bool variant = false;  // a spelling made by folding in a variant character
   int source = 0;        // which of the builder's sources it comes from (NameSource)
   int evidence = 0;      // what places it under its reading (Evidence), once ranked
 };
@@ -36,7 +35,6 @@ struct PartReport {
   int distinctNames = 0;  // distinct reading and spelling pairs
   int readingsOut = 0;
   int spellingsOut = 0;
-  int variantSpellingsOut = 0;
   QMap<int, int> spellingsByEvidence;     // spellings in the file, by the evidence of the most common row
   QHash<QString, QStringList> spellings;  // reading -> its spellings in the file, most common first
   int headKana = 0;
