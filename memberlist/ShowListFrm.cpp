@@ -23,6 +23,11 @@ constexpr double kGridWidth = 14175;
 constexpr double kButtonTop = 9600;
 constexpr double kClientHeight = 10545;
 constexpr double kCommand1Left = 14160, kCommand1Top = 10260;
+// The two switches under the grid, 24 pixels high each: the grid gives up 120
+// twips of its height to the room they take.
+constexpr double kSwitchHeight = 360;
+constexpr double kGridBelow = 1455 + 120;
+constexpr double kNameSwitchAbove = 1140, kAddressSwitchAbove = 760;
 
 struct ColumnDesign {
   int width;
@@ -52,7 +57,10 @@ forms::CheckBox* MakeCheck(QWidget* parent, const char16_t* caption, double top)
   c->setCaption(QString::fromUtf16(caption));
   c->setFont(kListFont, 11.25);
   c->setBackColor(ShowListFrm::WindowColor);
-  c->setBounds(120, top, 1815, 300);
+  // A finger's size: the whole switch, its caption included, takes the tap,
+  // and its box is drawn large enough to be seen under the finger.
+  c->setBounds(120, top, 1815, kSwitchHeight);
+  c->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 18px; height: 18px; }"));
   return c;
 }
 
@@ -212,8 +220,8 @@ void ShowListFrm::Form_Resize() {
   QWidget* moved[] = {MemberGrid, DispKeyCmd,    SaveDataCmd,    HideFormCmd,       SearchCmd,
                       SortCmd,    SetAutoInpChk, SetAutoInp2Chk, DispTopOrBottomCmd};
   for (QWidget* control : moved) control->hide();
-  if (h >= 1455 && w >= 225) {
-    MemberGrid->setHeight(h - 1455);
+  if (h >= kGridBelow && w >= 225) {
+    MemberGrid->setHeight(h - kGridBelow);
     MemberGrid->setWidth(w - 225);
   }
   MemberGridTop = float(MemberGrid->top());
@@ -221,8 +229,8 @@ void ShowListFrm::Form_Resize() {
   for (forms::Command3D* b : {ReturnDataCmd, AgainDataCmd, DispKeyCmd, SaveDataCmd, HideFormCmd, SearchCmd,
                               SortCmd, DispTopOrBottomCmd})
     b->setTop(h - 900);
-  SetAutoInpChk->setTop(h - 1000);
-  SetAutoInp2Chk->setTop(h - 700);
+  SetAutoInpChk->setTop(h - kNameSwitchAbove);
+  SetAutoInp2Chk->setTop(h - kAddressSwitchAbove);
   // Command1 keeps its designed corner: under the grid's right end, as far
   // above the bottom edge as designed. Left where it was, it would stand over
   // the grid's rows of a larger window.

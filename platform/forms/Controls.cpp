@@ -10,7 +10,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QAbstractItemView>
 #include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "platform/forms/HeldPress.h"
 
@@ -360,6 +364,32 @@ class ComboStyle : public QProxyStyle {
       default: return QProxyStyle::subControlRect(control, option, sub, widget);
     }
   }
+  // The list drops below the box (or above it, where the screen ends) with as
+  // many whole rows as fit, and scrolls by a bar a finger's width: a list
+  // longer than the screen (the 64 years of 昭和) has no row cut at the screen's
+  // edge and no scroll strips a few pixels high.
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_ScrollBarExtent) return kListScrollBarWidth;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+  static constexpr int kListScrollBarWidth = 24;
+};
+
+// The dropped list's rows a finger's height.
+class TallListRows : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(std::max(size.height(), kRowHeight));
+    return size;
+  }
+  static constexpr int kRowHeight = 24;
 };
 
 QStyle* comboStyle() {
@@ -375,6 +405,10 @@ QStyle* comboStyle() {
 
 ComboBox::ComboBox(QWidget* parent, int style) : ControlWidget(parent), style_(style) {
   setStyle(comboStyle());
+  setMaxVisibleItems(kListRows);
+  setItemDelegate(new TallListRows(this));
+  view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  view()->verticalScrollBar()->setStyle(comboStyle());
   setEditable(style != 2);
   setInsertPolicy(QComboBox::NoInsert);
   initColors(kWindowColor, kWindowTextColor);

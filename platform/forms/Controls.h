@@ -240,6 +240,8 @@ class ComboBox : public ControlWidget<QComboBox> {
   Q_OBJECT
  public:
   explicit ComboBox(QWidget* parent = nullptr, int style = 2);
+  // Rows the dropped list shows at most; a longer list scrolls.
+  static constexpr int kListRows = 10;
 
   // Adds an item at the end, or before `index` when 0 <= index <= ListCount.
   void addItem(const QString& item, int index = -1);

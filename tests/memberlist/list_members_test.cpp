@@ -264,6 +264,16 @@ TEST_F(ListMembers, ResizeKeepsTheBottomControlsAtTheBottom) {
     EXPECT_LE(w.Command1->top() + w.Command1->height(), w.scaleHeight());
     EXPECT_GE(w.Command1->top(), w.MemberGrid->top() + w.MemberGrid->height());
     EXPECT_GT(w.Command1->left(), w.HideFormCmd->left() + w.HideFormCmd->width());
+    // The two switches are a finger's size, under the grid, inside the window,
+    // the one not over the other.
+    const QRect grid = w.MemberGrid->geometry();
+    const QRect name = w.SetAutoInpChk->geometry(), address = w.SetAutoInp2Chk->geometry();
+    for (const QRect& sw : {name, address}) {
+      EXPECT_GE(sw.height(), 24);
+      EXPECT_GE(sw.top(), grid.bottom());
+      EXPECT_LE(sw.bottom(), w.rect().bottom());
+    }
+    EXPECT_GE(address.top(), name.bottom() - 2);
   }
 }
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QAbstractItemView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
 
 #include "platform/forms/Fonts.h"
@@ -54,6 +57,32 @@ TEST(ComboBoxTest, ChosenItemKeepsTheRoomOfTheDesignedWidth) {
   EXPECT_GE(field.width() - 2, QFontMetrics(combo->font()).horizontalAdvance(QStringLiteral("40")));
   EXPECT_LT(field.right(), arrow.left());
   EXPECT_EQ(arrow.right(), combo->rect().right());
+}
+
+// Fault mended: a list longer than the screen (the 64 years of 昭和) filled the
+// screen with its last row cut and scrolled only by strips a few pixels high.
+// It drops as whole rows a finger's height, within the screen, and scrolls by a
+// bar a finger's width.
+TEST(ComboBoxTest, ALongListDropsWholeRowsWithinTheScreenAndScrollsByABar) {
+  forms::Form form;
+  auto* combo = new forms::ComboBox(&form);
+  combo->setBounds(300, 6000, 900, 300);
+  for (int y = 1; y <= 64; ++y) combo->addItem(QString::number(y));
+  combo->setListIndex(63);
+  form.show();
+  combo->showPopup();
+  QAbstractItemView* list = combo->view();
+  QWidget* popup = list->window();
+  ASSERT_TRUE(popup->isVisible());
+  const QRect screen = combo->screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(popup->geometry()));
+  const int row = list->sizeHintForRow(0);
+  EXPECT_GE(row, 24);
+  EXPECT_EQ(list->viewport()->height() % row, 0);  // no row cut
+  EXPECT_LE(list->viewport()->height() / row, forms::ComboBox::kListRows);
+  EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+  EXPECT_GE(list->verticalScrollBar()->width(), 24);
+  combo->hidePopup();
 }
 
 TEST(ComboBoxTest, ListIndexRefusesOutOfRangeAndFiresClickWhenSet) {
