@@ -7,6 +7,7 @@
 #include "core/Romaji.h"
 #include "core/TavimoBas.h"
 #include "core/TextRoutines.h"
+#include "editing/Tables.h"
 #include "entryform/EntryFields.h"
 #include "entryform/EntryHost.h"
 #include "lookupkit/LookUpKit.h"
