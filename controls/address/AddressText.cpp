@@ -7,6 +7,8 @@ namespace address {
 
 bool isKatakana(QChar ch) { return cp932::isFullKatakana(ch); }
 
+bool isReadingKana(QChar ch) { return isKatakana(ch) || ch == u'ー'; }
+
 bool isWrittenOut(QChar ch) {
   const int c = cp932::asc(ch);
   return (c > -32097 && c < -32014)  // hiragana 0x82A0 .. 0x82F1

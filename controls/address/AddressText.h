@@ -9,9 +9,14 @@
 
 namespace address {
 
-// A full-width katakana (ァ to ヶ): the character that marks a text as a reading
-// still being typed. The long-vowel mark, hiragana and half-width kana are not.
+// A full-width katakana (ァ to ヶ). The long-vowel mark, hiragana and half-width
+// kana are not.
 bool isKatakana(QChar ch);
+
+// A kana of a reading: a full-width katakana or the long-vowel mark ー, the
+// characters that mark a text as a reading still being typed (サンポー is typed
+// as far as its ー as any other reading is).
+bool isReadingKana(QChar ch);
 
 // Hiragana (あ to ん) and kanji (every double-byte code from the first kanji on):
 // the characters of an address already written out.

@@ -2,9 +2,28 @@
 
 #include <QSet>
 
+#include "controls/address/SpokenReading.h"
 #include "controls/lookupdata/AddressDataFile.h"
 
 namespace address {
+
+namespace {
+
+// The towns of byReading a typed text (a typedReading) reads: the run whose
+// readings begin with it as written, and those written otherwise (a number in
+// digits, a ・) said so; each once, the run first.
+template <class Visit>
+void forTownsReadAs(QStringView typed, const lookupdata::PrefectureTowns& towns, Visit visit) {
+  const auto [first, last] = towns.readAs(typed);
+  for (size_t i = first; i < last; ++i)
+    if (!visit(towns.byReading[i])) return;
+  for (size_t i : towns.writtenOtherwise)
+    if ((i < first || i >= last) && readingBegins(towns.byReading[i].record.reading, typed) &&
+        !visit(towns.byReading[i]))
+      return;
+}
+
+}  // namespace
 
 MatchedTown matchedTown(const lookupdata::GroupTown& town) {
   const lookupdata::TownRecord& r = town.record;
@@ -13,12 +32,12 @@ MatchedTown matchedTown(const lookupdata::GroupTown& town) {
 
 bool TakenWithoutPick(QStringView typed, int takenAfter, QStringView townReading,
                       const std::function<int()>& townsReadAs) {
-  return typed.size() > takenAfter && townReading.startsWith(typed) && townsReadAs() == 1;
+  return typed.size() > takenAfter && readingBegins(townReading, typedReading(typed)) && townsReadAs() == 1;
 }
 
 int TownsReadAs(QStringView typed, QStringView name, const lookupdata::PrefectureTowns& towns) {
-  const auto [first, last] = towns.readAs(typed);
-  int n = int(std::min<size_t>(last - first, 2));
+  int n = 0;
+  forTownsReadAs(typedReading(typed), towns, [&](const lookupdata::GroupTown&) { return ++n < 2; });
   const QString own = lookupdata::buildingName(name);
   for (const lookupdata::GroupTown& town : towns.unread)
     if (n < 2 && !own.isEmpty() && town.record.name.startsWith(own)) ++n;
@@ -27,10 +46,11 @@ int TownsReadAs(QStringView typed, QStringView name, const lookupdata::Prefectur
 
 int TownsReadAs(QStringView typed, QStringView name, std::span<const lookupdata::TownRow> rows) {
   const QString own = lookupdata::buildingName(name);
+  const QString said = typedReading(typed);
   int n = 0;
   for (const lookupdata::TownRow& row : rows) {
     const bool readAs =
-        row.reading.isEmpty() ? !own.isEmpty() && row.name.startsWith(own) : row.reading.startsWith(typed);
+        row.reading.isEmpty() ? !own.isEmpty() && row.name.startsWith(own) : readingBegins(row.reading, said);
     if (readAs && ++n > 1) return n;
   }
   return n;
@@ -39,8 +59,10 @@ int TownsReadAs(QStringView typed, QStringView name, std::span<const lookupdata:
 std::vector<MatchedTown> TownsOfPrefectureForReading(QStringView typed, const KanjiCandidates& candidates,
                                                      const lookupdata::PrefectureTowns& towns) {
   std::vector<MatchedTown> listed;
-  const auto [first, last] = towns.readAs(typed);
-  for (size_t i = first; i < last; ++i) listed.push_back(matchedTown(towns.byReading[i]));
+  forTownsReadAs(typedReading(typed), towns, [&](const lookupdata::GroupTown& town) {
+    listed.push_back(matchedTown(town));
+    return true;
+  });
   if (!candidates.isEmpty()) {
     const TownNameMatcher matcher(candidates);
     for (const lookupdata::GroupTown& town : towns.unread)
@@ -55,9 +77,10 @@ std::vector<MatchedTown> TownsOfPrefectureForReading(QStringView typed, const Ka
 std::vector<lookupdata::TownRow> TownsOfCityForReading(QStringView typed, const KanjiCandidates& candidates,
                                                        std::span<const lookupdata::TownRow> rows) {
   const TownNameMatcher matcher(candidates);
+  const QString said = typedReading(typed);
   std::vector<lookupdata::TownRow> listed;
   for (const lookupdata::TownRow& row : rows)
-    if (ListedForReading(typed, row.reading, row.name, matcher)) listed.push_back(row);
+    if (ListedForReading(said, row.reading, row.name, matcher)) listed.push_back(row);
   sortTownsOnce(
       listed, [](const lookupdata::TownRow& t) { return t.name; },
       [](const lookupdata::TownRow& t) { return t.position; });

@@ -3,7 +3,8 @@
 // pick; and the order every matched-town list is shown in.
 //
 // A town whose reading the address file keeps is listed exactly while that
-// reading begins with the typed kana, at every prefix of it and only then. A town
+// reading begins with the typed kana, said as a user says it (SpokenReading.h:
+// a number in words, no ・), at every prefix of it and only then. A town
 // whose record has no room for its reading is listed when its name fits the
 // kanji candidates of the typed reading (its leading characters can be read so).
 #pragma once
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "controls/address/KanjiCandidates.h"
+#include "controls/address/SpokenReading.h"
 
 #include "controls/lookupdata/AddressDataFile.h"
 
@@ -54,10 +56,11 @@ bool TakenWithoutPick(QStringView typed, int takenAfter, QStringView townReading
 int TownsReadAs(QStringView typed, QStringView name, const lookupdata::PrefectureTowns& towns);
 int TownsReadAs(QStringView typed, QStringView name, std::span<const lookupdata::TownRow> rows);
 
-// Whether a town is listed for a typed reading (see the top of this file).
+// Whether a town is listed for a typed reading (a typedReading(), see the top
+// of this file).
 inline bool ListedForReading(QStringView typed, QStringView townReading, QStringView townName,
                              const TownNameMatcher& matcher) {
-  return townReading.isEmpty() ? matcher.matches(townName) : townReading.startsWith(typed);
+  return townReading.isEmpty() ? matcher.matches(townName) : readingBegins(townReading, typed);
 }
 
 // Matched towns are listed once each (a town is one town record position: the

@@ -336,6 +336,10 @@ std::shared_ptr<const PrefectureTowns> AddressDataFile::prefectureTowns(qint64 p
     std::stable_sort(
         towns.byReading.begin(), towns.byReading.end(),
         [](const GroupTown& a, const GroupTown& b) { return a.record.reading < b.record.reading; });
+    for (size_t i = 0; i < towns.byReading.size(); ++i)
+      if (std::any_of(towns.byReading[i].record.reading.cbegin(), towns.byReading[i].record.reading.cend(),
+                      [](QChar c) { return c.isDigit() || c == u'・'; }))
+        towns.writtenOtherwise.push_back(i);
     return towns;
   });
 }

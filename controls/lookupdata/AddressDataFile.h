@@ -124,6 +124,9 @@ struct GroupTown {
 struct PrefectureTowns {
   std::vector<GroupTown> byReading;
   std::vector<GroupTown> unread;
+  // The places in byReading of the readings that hold a digit or a ・, which a
+  // user types otherwise than they are written (a number in words, no ・).
+  std::vector<size_t> writtenOtherwise;
   // The run of byReading whose readings begin with `typed` (all of them for an
   // empty text).
   std::pair<size_t, size_t> readAs(QStringView typed) const;

@@ -91,6 +91,10 @@ class PostNumIndex {
   // untouched unless Found.
   LookUp LookUpAddressByPostNum(QStringView postNum, PostAddress& out) const;
 
+  // The image of the file the search under way reads (what a control derives
+  // its own tables from); nullptr when the file cannot be read.
+  std::shared_ptr<const DataImage> image() const { return file_.image(); }
+
   std::span<const PostHead> PostHeadList() const { return heads_.rows; }
   std::span<const PostNumber> PostNumberList() const { return numbers_.rows; }
   std::span<const PostNumber> NarrowedList() const { return narrowed_.rows; }

@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "common/FieldSplitter.h"
 #include "common/FixedArray.h"
@@ -20,9 +21,60 @@ namespace {
 // address file with the lists of the search in progress, and the splitter's fields.
 struct PostNumModule {
   lookupdata::PostNumIndex index;
+  qint64 numbersHead = 0;  // position of the head whose numbers are loaded
   FixedArray<QString, 11> FieldItems;
 };
 automation::LibraryState<PostNumModule> PostNumBas;
+
+// The towns the rows of a number that several town records share lead to, as
+// those rows name them beside the number: the town (and building), with its city
+// where the number's towns lie in more than one; by town record position. Made
+// once per head and version of the address file (ahead, for every head, as the
+// host names the file), so a keystroke only looks them up.
+using TownLabels = std::unordered_map<qint64, QString>;
+struct SharedNumberTowns {
+  explicit SharedNumberTowns(const lookupdata::DataImage&) {}
+  lookupdata::KeptTables<qint64, TownLabels> heads;
+};
+
+// The labels of the numbers `index` has loaded, those of the head at `head`.
+std::shared_ptr<const TownLabels> townLabels(const lookupdata::PostNumIndex& index, qint64 head) {
+  const std::shared_ptr<const lookupdata::DataImage> image = index.image();
+  if (!image) return std::make_shared<const TownLabels>();
+  return image->derived<SharedNumberTowns>().heads.get(head, [&] {
+    TownLabels labels;
+    const std::span<const lookupdata::PostNumber> numbers = index.PostNumberList();
+    QHash<QString, std::vector<size_t>> rowsOf;
+    for (size_t i = 0; i < numbers.size(); ++i) rowsOf[numbers[i].number].push_back(i);
+    for (const std::vector<size_t>& rows : std::as_const(rowsOf)) {
+      if (rows.size() < 2) continue;
+      std::vector<lookupdata::PostAddress> places;
+      QSet<QString> cities;
+      for (size_t i : rows) {
+        places.push_back(index.ReadAddressRecord(numbers[i].townPosition));
+        cities.insert(places.back().city);
+      }
+      for (size_t k = 0; k < rows.size(); ++k)
+        labels[numbers[rows[k]].townPosition] =
+            cities.size() > 1 ? places[k].city + places[k].town : places[k].town;
+    }
+    return labels;
+  });
+}
+
+// Makes the labels of every head of the file at `path`, on a worker thread.
+void preloadTownLabels(const QString& path) {
+  lookupdata::DataImage::runAhead([path] {
+    lookupdata::PostNumIndex index(path);
+    for (char16_t d = u'0'; d <= u'9'; ++d) {
+      index.LoadPostHeads(QStringView(&d, 1));
+      for (const lookupdata::PostHead& h : index.PostHeadList()) {
+        index.LoadPostNumbers(h.size, h.position);
+        townLabels(index, h.position);
+      }
+    }
+  });
+}
 
 constexpr int kEnter = 13, kDown = 40;
 constexpr int kHeadWidth = 600, kNumberWidth = 1200;
@@ -98,6 +150,7 @@ void SetPostNum4::LetPostNumDB(const QString& path) {
   propertyChanged(QStringLiteral("PostNumDB"));
   // Read while the host's window comes up, so that the first digit finds it read.
   lookupdata::PostNumIndex::Preload(path);
+  preloadTownLabels(path);
 }
 
 QString SetPostNum4::GridFontText() { return value::formatNumber(GridFont()); }
@@ -188,10 +241,9 @@ void SetPostNum4::LoadNumbersOfHead(const QString& h) {
   int size = 0;
   qint64 position = 0;
   // An unknown head leaves no numbers to narrow.
-  if (PostNumBas->index.FindPostHead(h, size, position))
-    PostNumBas->index.LoadPostNumbers(size, position);
-  else
-    PostNumBas->index.LoadPostNumbers(0, 0);
+  if (!PostNumBas->index.FindPostHead(h, size, position)) size = 0, position = 0;
+  PostNumBas->index.LoadPostNumbers(size, position);
+  PostNumBas->numbersHead = position;
 }
 
 void SetPostNum4::ListPostHeads() {
@@ -217,6 +269,7 @@ void SetPostNum4::ListPostNumbersOfHead(const QString& d) {
   qint64 position = 0;
   if (!PostNumBas->index.FindPostHead(d, size, position)) return;
   PostNumBas->index.LoadPostNumbers(size, position);
+  PostNumBas->numbersHead = position;
   FillNumbers(PostNumBas->index.PostNumberList());
   ShowList();
 }
@@ -291,26 +344,22 @@ void SetPostNum4::FillList(const QStringList& texts, int width, const QStringLis
 }
 
 void SetPostNum4::FillNumbers(std::span<const lookupdata::PostNumber> numbers) {
+  const std::shared_ptr<const TownLabels> labels = townLabels(PostNumBas->index, PostNumBas->numbersHead);
   QStringList texts;
-  QHash<QString, int> rowsOf;
+  texts.reserve(qsizetype(numbers.size()));
+  bool shared = false;
   for (const lookupdata::PostNumber& n : numbers) {
     texts << n.number;
-    ++rowsOf[n.number];
+    shared = shared || labels->count(n.townPosition);
   }
-  // A number that several towns share: each of its rows names the town (and
-  // building) it leads to, with the city where the towns lie in more than one.
+  // A list that holds a number several towns share names the town beside each
+  // of that number's rows.
   QStringList towns;
-  if (std::any_of(rowsOf.cbegin(), rowsOf.cend(), [](int rows) { return rows > 1; })) {
-    std::vector<lookupdata::PostAddress> places;
-    QHash<QString, QSet<QString>> citiesOf;
+  if (shared) {
+    towns.reserve(qsizetype(numbers.size()));
     for (const lookupdata::PostNumber& n : numbers) {
-      places.push_back(rowsOf.value(n.number) > 1 ? PostNumBas->index.ReadAddressRecord(n.townPosition)
-                                                  : lookupdata::PostAddress());
-      citiesOf[n.number].insert(places.back().city);
-    }
-    for (size_t i = 0; i < numbers.size(); ++i) {
-      const lookupdata::PostAddress& place = places[i];
-      towns << (citiesOf.value(numbers[i].number).size() > 1 ? place.city + place.town : place.town);
+      const auto it = labels->find(n.townPosition);
+      towns << (it == labels->end() ? QString() : it->second);
     }
   }
   FillList(texts, kNumberWidth, towns);

@@ -239,7 +239,14 @@ AddressModel buildModel(const std::vector<JpostalRow>& jpostal, const std::vecto
     const auto listed =
         listedByNumber.count(number) ? listedByNumber[number] : std::vector<const JpostalRow*>{};
     bool jpUsed = false;
+    // A row that repeats one of the same number (prefecture, city, town and
+    // reading all the same: Japan Post's list has such rows) is one town.
+    std::set<QStringList> seen;
     for (const JpostalRow* l : listed) {
+      if (!seen.insert({l->prefecture, l->city, l->town, l->townKana}).second) {
+        ++report.repeatedRows;
+        continue;
+      }
       if (jp && !jpUsed && (listed.size() == 1 || sameTown(l->town, jp->town))) {
         placed.push_back({number, jp->jis, jp->town, jp->townReading});
         jpUsed = true;

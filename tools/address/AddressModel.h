@@ -43,6 +43,7 @@ struct BuildReport {
   int fromJpostalOnly = 0;    // rows that only the first list has
   int fromJapanPostOnly = 0;  // rows that only Japan Post's list has
   int notListedRows = 0;      // "以下に掲載がない場合": the city with an empty town
+  int repeatedRows = 0;       // rows that say what a row of the same number said before, left out
   int buildings = 0, floors = 0;
   int substitutedCharacters = 0;  // characters without a code page 932 form
   int namesCut = 0;               // town names cut to fit their record

@@ -8,6 +8,7 @@
 #include "controls/address/AddressParser.h"
 #include "controls/address/AddressText.h"
 #include "controls/address/KanjiCandidates.h"
+#include "controls/address/SpokenReading.h"
 #include "controls/address/TownMatching.h"
 #include "controls/lookupdata/AddressTables.h"
 
@@ -28,12 +29,25 @@ struct Listing {
 using Rule = std::function<Listing(const QString&)>;
 
 // A town as it is typed: its record, its reading as the sources give it (also
-// where the file keeps none), and whether the file keeps it.
+// where the file keeps none), the forms a user types it in, and whether the
+// file keeps it.
 struct TypedTown {
   qint64 position = 0;
   QString reading;
   bool kept = false;
+  QStringList forms;
 };
+
+constexpr int kFormsTyped = 16;
+
+// The ways a user types a reading: each way of saying its numbers, without its
+// ・ and, where it has them, with them.
+QStringList formsOf(const QString& reading) {
+  QStringList forms = address::spokenForms(reading, kFormsTyped);
+  if (reading.contains(u'・')) forms << address::spokenForms(reading, kFormsTyped, true);
+  forms.removeDuplicates();
+  return forms;
+}
 
 // One scope of a search (a prefecture for method 4, a city or ward after its
 // name): each distinct text typed is listed once, and its list checked against
@@ -50,47 +64,62 @@ class Scope {
     Listing l = rule_(typed);
     std::sort(l.listed.begin(), l.listed.end());
     ++tally_.lists;
+    const QString said = address::typedReading(typed);
     int contradicting = 0;
     for (qint64 pos : l.listed) {
-      if (readings_.value(pos).startsWith(typed)) continue;
+      if (address::readingBegins(readings_.value(pos), said)) continue;
       if (++contradicting == 1 && tally_.contradictingExamples.size() < kExamples)
         tally_.contradictingExamples
             << QStringLiteral("%1 lists %2 (%3)").arg(typed, describe_(pos), readings_.value(pos));
     }
     if (contradicting > 0) ++tally_.listsContradicting;
     tally_.rowsContradicting += contradicting;
+    if (typed.endsWith(u'ー')) {
+      ++tally_.longVowelTexts;
+      if (contradicting > 0) ++tally_.longVowelContradicting;
+    }
     return *lists_.insert(typed, std::move(l));
   }
 
-  // Types one town kana by kana.
+  // Types one town kana by kana, in each of its forms.
   bool type(const TypedTown& town) {
     ++tally_.towns;
     if (town.kept) ++tally_.townsKept;
-    bool every = true, whole = false, took = false;
+    bool every = true, whole = !town.forms.isEmpty(), took = false, wrong = false;
     QString lostAt;
-    const qsizetype n = town.reading.size();
-    qsizetype last = n;
-    while (last > 0 && !address::isKatakana(town.reading[last - 1])) --last;
-    for (qsizetype k = 1; k <= last; ++k) {
-      if (!address::isKatakana(town.reading[k - 1])) continue;
-      const QString typed = town.reading.left(k);
-      const Listing& l = listingOf(typed);
-      const bool offered = l.taken ? l.taken == town.position
-                                   : std::binary_search(l.listed.begin(), l.listed.end(), town.position);
-      if (!offered && every) {
-        every = false;
-        lostAt = typed;
+    for (const QString& form : town.forms) {
+      qsizetype last = form.size();
+      while (last > 0 && !address::isReadingKana(form[last - 1])) --last;
+      if (last == 0) {
+        every = whole = false;
+        continue;
       }
-      if (k == last) whole = offered;
-      if (l.taken && !took) {
-        took = true;
-        ++tally_.taken;
-        if (l.taken != town.position && ++tally_.wrong <= kExamples)
-          tally_.wrongExamples << QStringLiteral("%1 typed %2 takes %3")
-                                      .arg(describe_(town.position), typed, describe_(l.taken));
+      bool tookInForm = false;
+      for (qsizetype k = 1; k <= last; ++k) {
+        if (!address::isReadingKana(form[k - 1])) continue;
+        const QString typed = form.left(k);
+        const Listing& l = listingOf(typed);
+        const bool offered = l.taken ? l.taken == town.position
+                                     : std::binary_search(l.listed.begin(), l.listed.end(), town.position);
+        if (!offered && every) {
+          every = false;
+          lostAt = typed;
+        }
+        if (k == last && !offered) whole = false;
+        if (l.taken && !tookInForm) {
+          tookInForm = true;
+          if (l.taken != town.position && !wrong) {
+            wrong = true;
+            if (tally_.wrong < kExamples)
+              tally_.wrongExamples << QStringLiteral("%1 typed %2 takes %3")
+                                          .arg(describe_(town.position), typed, describe_(l.taken));
+          }
+        }
       }
+      took = took || tookInForm;
     }
-    if (last == 0) every = false;
+    if (took) ++tally_.taken;
+    if (wrong) ++tally_.wrong;
     if (whole) {
       ++tally_.atWhole;
       if (town.kept) ++tally_.atWholeKept;
@@ -102,6 +131,17 @@ class Scope {
       tally_.lostExamples << QStringLiteral("%1 (%2) not offered at %3")
                                  .arg(describe_(town.position), town.reading,
                                       lostAt.isEmpty() ? u"any"_qs : lostAt);
+    }
+    const bool digits =
+        std::any_of(town.reading.cbegin(), town.reading.cend(), [](QChar c) { return c.isDigit(); });
+    for (auto [kind, of] :
+         {std::pair{&tally_.spoken, digits}, std::pair{&tally_.longVowel, town.reading.contains(u'ー')},
+          std::pair{&tally_.dotted, town.reading.contains(u'・')}}) {
+      if (!of) continue;
+      ++kind->towns;
+      kind->atWhole += whole;
+      kind->atEvery += every;
+      kind->wrong += wrong;
     }
     return every;
   }
@@ -172,7 +212,7 @@ TypingReport typeEveryTown(const AddressModel& model, const lookupdata::AddressD
     const QString reading = readings.value(position);
     return name.isEmpty() || reading.isEmpty()
                ? std::optional<TypedTown>()
-               : std::optional<TypedTown>({position, reading, !kept.isEmpty()});
+               : std::optional<TypedTown>({position, reading, !kept.isEmpty(), formsOf(reading)});
   };
 
   for (const auto& [prefNo, municipalities] : model.prefectures) {
@@ -198,6 +238,8 @@ TypingReport typeEveryTown(const AddressModel& model, const lookupdata::AddressD
     Scope before(
         report.prefTownsBefore,
         [&](const QString& typed) {
+          // Earlier builds read a text ending in ー as written names.
+          if (!address::isKatakana(typed.back())) return Listing();
           return takenOf(typed, address::MatchKanjiToTownGroups(finder.SearchTownKanjiBySplits(table, typed),
                                                                 *groups, file));
         },
@@ -241,7 +283,7 @@ TypingReport typeEveryTown(const AddressModel& model, const lookupdata::AddressD
       Scope cityBefore(
           report.cityTownsBefore,
           [&](const QString& typed) {
-            if (!reachedBefore) return Listing();
+            if (!reachedBefore || !address::isKatakana(typed.back())) return Listing();
             const address::TownNameMatcher matcher(finder.SearchTownKanjiBySplits(table, typed));
             std::vector<lookupdata::TownRow> m;
             for (const lookupdata::TownRow& row : rowsBefore)

@@ -5,10 +5,12 @@
 // the control's rules and with the rules of earlier builds.
 //
 // A town is offered at a typed text when the list shown holds it, or when the
-// control takes it without a pick. Only texts that end in a katakana are
-// searched as readings (the control reads any other text as written names), so
-// the texts typed are the prefixes of a reading that end in one; the whole
-// reading is the longest of them.
+// control takes it without a pick. A town is typed as a user says its reading:
+// every way of saying the numbers its reading writes in digits (ミナミ１ジョウ as
+// ミナミイチジョウ), a reading with ・ with and without them. Only texts that end
+// in a kana of a reading (katakana or ー) are searched as readings (the control
+// reads any other text as written names), so the texts typed are the prefixes of
+// each form that end in one; the whole form is the longest of them.
 #pragma once
 
 #include <QString>
@@ -21,6 +23,13 @@
 #include "tools/address/AddressModel.h"
 
 namespace addressdata {
+
+// The towns of one kind (their readings holding digits, ー or ・) apart.
+struct KindTally {
+  int towns = 0;
+  int atWhole = 0, atEvery = 0;
+  int wrong = 0;  // towns another town was taken for
+};
 
 struct TypingTally {
   int towns = 0;      // towns typed: every town with a name and a reading, a building once
@@ -35,9 +44,12 @@ struct TypingTally {
   // Towns taken without a pick on the way (the first take), and of them the
   // takes of another town.
   int taken = 0, wrong = 0;
-  QStringList lostExamples;           // towns not offered at some text
-  QStringList contradictingExamples;  // a list row whose reading contradicts the text
-  QStringList wrongExamples;          // a take of another town
+  // Texts typed that end in ー, and the lists of them that contradict it.
+  int longVowelTexts = 0, longVowelContradicting = 0;
+  KindTally spoken, longVowel, dotted;  // readings with digits, ー, ・
+  QStringList lostExamples;             // towns not offered at some text
+  QStringList contradictingExamples;    // a list row whose reading contradicts the text
+  QStringList wrongExamples;            // a take of another town
 };
 
 struct TypingReport {

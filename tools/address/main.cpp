@@ -159,7 +159,8 @@ int main(int argc, char** argv) {
     << report.japanPostRows << " rows (Japan Post), " << report.sourceRowsSkipped << " unreadable\n"
     << "  merged town rows: " << report.mergedRows << " (" << report.fromJpostalOnly
     << " only in the first list, " << report.fromJapanPostOnly << " only in Japan Post's), "
-    << report.notListedRows << " \"not listed below\" rows kept as the city with an empty town\n"
+    << report.notListedRows << " \"not listed below\" rows kept as the city with an empty town, "
+    << report.repeatedRows << " rows left out that repeat a row of their number (the same town)\n"
     << "  JpnAdrDB4.sdb: " << address.size() << " bytes: " << files.prefectures << " prefectures, "
     << files.cities << " cities, " << files.countyTowns << " county towns and villages, " << files.wards
     << " wards of " << files.designatedCities << " designated cities; " << files.townRecords
@@ -187,8 +188,9 @@ int main(int argc, char** argv) {
   // One search's figures: this build's rules, and those of earlier builds.
   const auto tallyLines = [&o](const char* how, const TypingTally& t, const TypingTally& b) {
     o << "  towns typed kana by kana, " << how << ", of " << t.towns << " towns (" << t.townsKept
-      << " whose reading the file keeps); each text typed that ends in a katakana is searched (a text that "
-         "ends otherwise is read as written names):\n"
+      << " whose reading the file keeps), each as a user says it: the numbers its reading writes in digits "
+         "in words, every way they are said, a reading with ・ with and without them; each text typed that "
+         "ends in a katakana or ー is searched (a text that ends otherwise is read as written names):\n"
       << "    offered (listed, or taken without a pick) at the whole reading: " << t.atWhole << " ("
       << percent(t.atWhole, t.towns) << "; of the towns whose reading the file keeps " << t.atWholeKept
       << ", " << percent(t.atWholeKept, t.townsKept) << "); with the rules of earlier builds " << b.atWhole
@@ -207,6 +209,18 @@ int main(int argc, char** argv) {
       << " rows)\n"
       << "    towns taken without a pick on the way: " << t.taken << ", " << t.wrong
       << " of them another town; with the rules of earlier builds " << b.taken << ", " << b.wrong << "\n";
+    // The towns typed otherwise than their readings are written, apart.
+    const auto kindLine = [&o](const char* kind, const KindTally& k, const KindTally& kb) {
+      o << "    towns whose reading " << kind << ": " << k.towns << ", offered at the whole reading "
+        << k.atWhole << ", at every text typed " << k.atEvery << ", another town taken for " << k.wrong
+        << "; with the rules of earlier builds " << kb.atWhole << ", " << kb.atEvery << ", " << kb.wrong
+        << "\n";
+    };
+    kindLine("writes numbers in digits (typed in words)", t.spoken, b.spoken);
+    kindLine("holds ー", t.longVowel, b.longVowel);
+    kindLine("holds ・ (typed with and without it)", t.dotted, b.dotted);
+    o << "    texts typed that end in ー: " << t.longVowelTexts << ", lists of them that contradict the text "
+      << t.longVowelContradicting << "\n";
     for (const QString& e : t.lostExamples) o << "      not offered: " << e << "\n";
     for (const QString& e : t.contradictingExamples) o << "      contradicting: " << e << "\n";
     for (const QString& e : t.wrongExamples) o << "      wrong take: " << e << "\n";

@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "controls/address/AddressText.h"
 #include "platform/automation/ControlSite.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "support/AddressFixture.h"
@@ -435,6 +437,67 @@ TEST_F(AddressControl, WithoutDataFilesListsStayEmpty) {
   type(u"アカサカ"_qs);
   EXPECT_TRUE(events.isEmpty());
   EXPECT_FALSE(grid->isVisible());
+}
+
+// ---- On the test data set the builder makes from Japan Post's rows -----------------------------
+
+// Towns typed as a user says them: 南一条西 (ミナミ１ジョウニシ) and 北十条西 with their
+// numbers in words, 流通センター and サンポート as far as a ー, 赤坂ミッドタウン・タワー
+// without its ・; 東麓郷 (ヒガシロクゴウ) beside 東六条北 (ヒガシ６ジョウキタ).
+class AddressControlOnTestData : public AddressControl {
+ protected:
+  void SetUp() override {
+    AddressControl::SetUp();
+    const QString progDb = QStringLiteral(TAVIMO_BINARY_DIR "/data/test/ProgDB/");
+    a->setProperty("AddressDB", progDb + "JpnAdrDB4.sdb");
+    a->setProperty("CityFuriganaDB", progDb + "VAdrNameDB4.sdb");
+    a->setProperty("TownKajiDB", progDb + "TownHeadKana2.sdb");
+  }
+
+  // The texts typed on the way to `text` (from its `from`th character, each
+  // that ends in a kana of a reading) at which the town is not offered: neither
+  // in the list nor taken without a pick.
+  QStringList notOfferedAt(const QString& text, const QString& town, int from = 1) {
+    QStringList missed;
+    for (qsizetype i = from; i <= text.size(); ++i) {
+      if (!address::isReadingKana(text[i - 1])) continue;
+      type(text.left(i));
+      const QString taken = events.filter(QRegularExpression(u"^Out(All|Building)AdrDataSet"_qs)).join(u' ');
+      if (taken.isEmpty() ? shown().contains(town) : QString(taken).remove(u',').contains(town)) continue;
+      missed << text.left(i);
+    }
+    return missed;
+  }
+};
+
+TEST_F(AddressControlOnTestData, NumbersInWordsLongVowelsAndNoDotsByMethodFour) {
+  method(4, 1);
+  for (const QString& typed : {u"ミナミイチジョウニシ"_qs, u"ミナミ1ジョウ"_qs, u"ミナミ１ジョウ"_qs})
+    EXPECT_EQ(notOfferedAt(typed, u"南一条西"_qs), QStringList()) << typed.toStdString();
+  EXPECT_EQ(notOfferedAt(u"キタジュウジョウ"_qs, u"北十条西"_qs), QStringList());
+  EXPECT_EQ(notOfferedAt(u"リュウツウセンター"_qs, u"流通センター"_qs), QStringList());
+  // ヒガシロク reads 東麓郷 and 東六条北 alike: both listed, neither taken.
+  type(u"ヒガシロク"_qs);
+  EXPECT_EQ(shown(true), (QStringList{u"美唄市 東六条北"_qs, u"富良野市 東麓郷"_qs}));
+  EXPECT_EQ(notOfferedAt(u"ヒガシロクジョウキタ"_qs, u"東六条北"_qs), QStringList());
+  EXPECT_EQ(notOfferedAt(u"ヒガシロクゴウ"_qs, u"東麓郷"_qs), QStringList());
+  method(4, 37);
+  EXPECT_EQ(notOfferedAt(u"サンポート"_qs, u"サンポート"_qs), QStringList());
+  method(4, 13);
+  EXPECT_EQ(notOfferedAt(u"アカサカミッドタウンタワー"_qs, u"赤坂ミッドタウン・タワー"_qs), QStringList());
+}
+
+TEST_F(AddressControlOnTestData, NumbersInWordsLongVowelsAndNoDotsAfterTheWrittenCity) {
+  method(1);
+  const QString chuo = u"北海道札幌市中央区"_qs;
+  EXPECT_EQ(notOfferedAt(chuo + u"ミナミイチジョウ"_qs, u"南一条西"_qs, chuo.size() + 1), QStringList());
+  const QString kita = u"北海道札幌市北区"_qs;
+  EXPECT_EQ(notOfferedAt(kita + u"キタジュウジョウ"_qs, u"北十条西"_qs, kita.size() + 1), QStringList());
+  const QString takamatsu = u"香川県高松市"_qs;
+  EXPECT_EQ(notOfferedAt(takamatsu + u"サンポー"_qs, u"サンポート"_qs, takamatsu.size() + 1), QStringList());
+  const QString shiroishi = u"北海道札幌市白石区"_qs;
+  EXPECT_EQ(notOfferedAt(shiroishi + u"リュウツウセンター"_qs, u"流通センター"_qs, shiroishi.size() + 1),
+            QStringList());
 }
 
 }  // namespace

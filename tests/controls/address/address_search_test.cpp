@@ -8,6 +8,7 @@
 #include "controls/address/AddressParser.h"
 #include "controls/address/AddressText.h"
 #include "controls/address/KanjiCandidates.h"
+#include "controls/address/SpokenReading.h"
 #include "controls/address/TownMatching.h"
 #include "controls/lookupdata/AddressDataFile.h"
 #include "controls/lookupdata/CityReadingFile.h"
@@ -40,10 +41,77 @@ TEST(AddressText, SplitAtLastKanjiKana) {
     EXPECT_EQ(headLen, head.size());
     EXPECT_EQ(tailLen, tail.size());
   }
-  // Only full-width katakana mark a reading being typed.
-  EXPECT_TRUE(isKatakana(u'ア'));
-  EXPECT_TRUE(isKatakana(u'ヶ'));
-  for (char16_t ch : {u'ー', u'あ', u'ｱ', u'A', u'1', u'東'}) EXPECT_FALSE(isKatakana(QChar(ch))) << int(ch);
+  // Full-width katakana and ー mark a reading being typed.
+  for (char16_t ch : {u'ア', u'ヶ', u'ー'}) EXPECT_TRUE(isReadingKana(QChar(ch))) << int(ch);
+  for (char16_t ch : {u'・', u'あ', u'ｱ', u'ｰ', u'A', u'1', u'東'})
+    EXPECT_FALSE(isReadingKana(QChar(ch))) << int(ch);
+  EXPECT_FALSE(isKatakana(u'ー'));
+}
+
+// A reading that writes a number in digits begins with that number said in
+// words, at every kana of it, and with the digits typed; a ・ need not be typed.
+TEST(SpokenReading, NumbersAreTypedAsTheyAreSaid) {
+  struct Case {
+    const char16_t *reading, *typed;
+    bool begins;
+  } cases[] = {
+      {u"ミナミ１ジョウニシ", u"ミナミイ", true},
+      {u"ミナミ１ジョウニシ", u"ミナミイチ", true},
+      {u"ミナミ１ジョウニシ", u"ミナミイチジョウ", true},
+      {u"ミナミ１ジョウニシ", u"ミナミイチジョウニシ", true},
+      {u"ミナミ１ジョウニシ", u"ミナミ1ジョウ", true},  // the digit typed, half or full width
+      {u"ミナミ１ジョウニシ", u"ミナミ１ジ", true},
+      {u"ミナミ１ジョウニシ", u"ミナミ2ジョウ", false},
+      {u"ミナミ１ジョウニシ", u"ミナミニ", false},
+      {u"ミナミ１ジョウニシ", u"ミナミイチジョウヒ", false},
+      {u"キタ１０ジョウニシ", u"キタジュウジョウ", true},
+      {u"キタ１０ジョウニシ", u"キタイチ", false},  // one number, not its digits
+      {u"キタ２１ジョウニシ", u"キタニジュウイチジ", true},
+      {u"ヒガシ６ジョウキタ", u"ヒガシロク", true},
+      {u"ヒガシ６ジョウキタ", u"ヒガシロクゴウ", false},
+      {u"ヒガシロクゴウ", u"ヒガシロクジ", false},
+      {u"ヨンク１ジョウ", u"ヨンク", true},
+      {u"４ク１ジョウ", u"ヨンクイチジョウ", true},
+      {u"４ク１ジョウ", u"シクイ", true},
+      {u"ホンチョウ４ジョウ", u"ホンチョウヨジョウ", true},  // 四条 ヨジョウ, ヨンジョウ and シジョウ
+      {u"ホンチョウ４ジョウ", u"ホンチョウシジョウ", true},
+      {u"ホンチョウ７ジョウ", u"ホンチョウシチジョウ", true},
+      {u"ホンチョウ９ジョウ", u"ホンチョウクジョウ", true},
+      // Runs into the next kana, the plain word staying too.
+      {u"ハシニシ１チョウメ", u"ハシニシイッチョウメ", true},
+      {u"ハシニシ１チョウメ", u"ハシニシイチチョウメ", true},
+      {u"ヤマベ８セン", u"ヤマベハッセン", true},
+      {u"ヤマベ８セン", u"ヤマベハチセン", true},
+      {u"ヤマベ１０セン", u"ヤマベジッセン", true},
+      {u"ヤマベ１０セン", u"ヤマベジュッセン", true},
+      {u"ヤマベ２０チョウメ", u"ヤマベニジュッチョウメ", true},
+      {u"ロク６ホン", u"ロクロッポン", true},  // and the ハ row said as パ after it
+      {u"ロク６ホン", u"ロクロクホン", true},
+      {u"ロク６ホン", u"ロクロッホ", true},
+      {u"ビル３カイ", u"ビルサンガイ", true},  // voiced after ン
+      {u"ビル３カイ", u"ビルサンカイ", true},
+      {u"ダイ１", u"ダイイチ", true},
+      {u"スギナハタ４４チワリ", u"スギナハタヨンジュウヨンチワリ", true},
+      {u"オオイズミチョウニシイデ８２４０", u"オオイズミチョウニシイデハッセンニヒャクヨンジュウ", true},
+      // ・ and ー
+      {u"アカサカミッドタウン・タワー", u"アカサカミッドタウンタ", true},
+      {u"アカサカミッドタウン・タワー", u"アカサカミッドタウン・タ", true},
+      {u"アカサカミッドタウン・タワー", u"アカサカミッドタウンタワー", true},
+      {u"リュウツウセンター", u"リュウツウセンター", true},
+      {u"リュウツウセンター", u"リュウツウセンタア", false},
+  };
+  for (const Case& c : cases) {
+    const QString reading = QString::fromUtf16(c.reading), typed = QString::fromUtf16(c.typed);
+    EXPECT_EQ(readingBegins(reading, typedReading(typed)), c.begins)
+        << reading.toStdString() << " " << typed.toStdString();
+  }
+  EXPECT_EQ(spokenForms(u"キタ１０ジョウニシ"), QStringList{u"キタジュウジョウニシ"_qs});
+  EXPECT_EQ(spokenForms(u"４ク"), (QStringList{u"ヨンク"_qs, u"シク"_qs, u"ヨク"_qs}));
+  EXPECT_TRUE(spokenForms(u"ロク６ホン").contains(u"ロクロッポン"_qs));
+  EXPECT_EQ(spokenForms(u"アカサカ・タワー"), QStringList{u"アカサカタワー"_qs});
+  EXPECT_EQ(spokenForms(u"アカサカ・タワー", 8, true), QStringList{u"アカサカ・タワー"_qs});
+  EXPECT_FALSE(readingSaidOtherwise(u"リュウツウセンター"));
+  EXPECT_TRUE(readingSaidOtherwise(u"キタ１ジョウ"));
 }
 
 TEST(AddressText, ParensAndFloors) {

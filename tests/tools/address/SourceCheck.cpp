@@ -63,6 +63,7 @@ void checkAddressFilesAgainstSources(const QString& progDb, const AddressSources
 
   struct Expected {
     std::set<QString> prefectures, cities, towns;
+    std::set<QStringList> distinct;  // a row that repeats another of its number is one town
     size_t rows = 0;
   };
   std::map<QString, Expected> byNumber;
@@ -73,7 +74,7 @@ void checkAddressFilesAgainstSources(const QString& progDb, const AddressSources
     e.prefectures.insert(r.prefecture);
     e.cities.insert(r.city);
     e.towns.insert(r.town);
-    ++e.rows;
+    if (e.distinct.insert({r.prefecture, r.city, r.town, r.townKana}).second) ++e.rows;
   }
   for (const auto& r : japanPost) {
     Expected& e = byNumber[r.postNum.left(3) + u'-' + r.postNum.mid(3)];

@@ -69,6 +69,20 @@ addressdata::AddressModel oneCity(std::initializer_list<std::pair<QString, QStri
   return model;
 }
 
+// The address file and the city-reading file of a model, as the builder writes
+// them, in a folder of their own.
+struct ModelFiles {
+  explicit ModelFiles(const addressdata::AddressModel& model) {
+    QString error;
+    written = addressdata::writeFile(path, addressdata::addressFileBytes(model, files), error) &&
+              addressdata::writeFile(cityPath, addressdata::cityReadingFileBytes(model, files), error);
+  }
+  QTemporaryDir dir;
+  const QString path = dir.filePath("JpnAdrDB4.sdb"), cityPath = dir.filePath("VAdrNameDB4.sdb");
+  addressdata::FilesReport files;
+  bool written = false;
+};
+
 }  // namespace
 
 TEST(AddressTestData, MatchesItsSources) {
@@ -209,6 +223,18 @@ TEST(AddressTestData, JapanPostsNotesAndSharedNumbers) {
   EXPECT_EQ(lookUp(u"870-0149"_qs).city, u"大分市"_qs);
 }
 
+// Japan Post's list names 糠 three times under 915-1114, the same town each
+// time: one record of it, beside 八田.
+TEST(AddressTestData, ARowThatRepeatsItsNumbersTownIsOneTown) {
+  QStringList towns;
+  for (const PostAddress& a : townsOf(u"915-1114"_qs)) towns << a.city + a.town;
+  EXPECT_EQ(towns, (QStringList{u"南条郡南越前町糠"_qs, u"南条郡南越前町八田"_qs}));
+  QFile report(QStringLiteral(TAVIMO_BINARY_DIR "/data/test/address-report.txt"));
+  ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(
+      QString::fromUtf8(report.readAll()).contains(u"2 rows left out that repeat a row of their number"_qs));
+}
+
 TEST(AddressTestData, BuildingsAreRunsOfFloorsWithTheBuildingsOwnRecordFirst) {
   const PostAddress own = lookUp(u"980-6190"_qs);
   ASSERT_EQ(own.city, u"仙台市青葉区"_qs);
@@ -237,9 +263,9 @@ TEST(AddressTestData, DesignatedCitiesAndCountyTowns) {
   const CityRow sapporo = cities.CityRows()[0];
   EXPECT_EQ(sapporo.Name, u"札幌市"_qs);
   EXPECT_EQ(sapporo.Reading, u"サッポロシ"_qs);
-  EXPECT_EQ(sapporo.Number, 2);
+  EXPECT_EQ(sapporo.Number, 3);
   const auto wards = cities.readWards(sapporo.Number, cities.wardPosition(sapporo.Position));
-  ASSERT_EQ(wards.size(), 2u);
+  ASSERT_EQ(wards.size(), 3u);
   EXPECT_EQ(wards[0].Name + wards[0].Reading, u"中央区チュウオウク"_qs);
   AddressDataFile file(testFile("JpnAdrDB4.sdb"));
   EXPECT_EQ(file.readDirRecord(wards[1].Position).name, u"札幌市北区"_qs);
@@ -372,12 +398,10 @@ TEST(AddressBuilder, EveryTownIsOfferedAsItsReadingIsTyped) {
                                                    {u"赤郷山"_qs, u"アカゴヤマ"_qs},
                                                    {u"緑台"_qs, u"ミドリダイ"_qs},
                                                    {u"みどり台北"_qs, u"ミドリダイキタ"_qs}});
-  addressdata::FilesReport files;
-  QTemporaryDir dir;
-  QString error;
-  const QString path = dir.filePath("JpnAdrDB4.sdb"), cityPath = dir.filePath("VAdrNameDB4.sdb");
-  ASSERT_TRUE(addressdata::writeFile(path, addressdata::addressFileBytes(model, files), error));
-  ASSERT_TRUE(addressdata::writeFile(cityPath, addressdata::cityReadingFileBytes(model, files), error));
+  const ModelFiles written(model);
+  ASSERT_TRUE(written.written);
+  const QString &path = written.path, &cityPath = written.cityPath;
+  const addressdata::FilesReport& files = written.files;
   EXPECT_EQ(files.readingsKept, 4);
   {
     // Each record keeps its reading after it.
@@ -417,4 +441,38 @@ TEST(AddressBuilder, EveryTownIsOfferedAsItsReadingIsTyped) {
     EXPECT_EQ(b->wrong, 0);
     EXPECT_TRUE(b->contradictingExamples.contains(u"アカゴヤマ lists 港区 愛宕山 (アタゴヤマ)"_qs));
   }
+}
+
+// The builder types a town as a user says it: the numbers of 南一条西 (ミナミ１ジョ
+// ウニシ) and 北十条西 in words, every way they are said, 流通センター as far as
+// its ー, 赤坂ミッドタウン・タワー with and without its ・; 東麓郷 beside 東六条北
+// (ヒガシロク reads both) is never taken for it. The kinds are counted apart.
+TEST(AddressBuilder, TownsAreTypedAsTheyAreSaid) {
+  const addressdata::AddressModel model =
+      oneCity({{u"南一条西"_qs, u"ミナミ１ジョウニシ"_qs},
+               {u"北十条西"_qs, u"キタ１０ジョウニシ"_qs},
+               {u"東六条北"_qs, u"ヒガシ６ジョウキタ"_qs},
+               {u"東麓郷"_qs, u"ヒガシロクゴウ"_qs},
+               {u"流通センター"_qs, u"リュウツウセンター"_qs},
+               {u"赤坂ミッドタウン・タワー"_qs, u"アカサカミッドタウン・タワー"_qs}});
+  const ModelFiles written(model);
+  ASSERT_TRUE(written.written);
+  const QString &path = written.path, &cityPath = written.cityPath;
+  const addressdata::TypingReport typing =
+      addressdata::typeEveryTown(model, AddressDataFile(path), CityReadingFile(cityPath),
+                                 std::make_shared<const KanaKanjiTable>(KanaKanjiTable()));
+  for (const auto* t : {&typing.prefTowns, &typing.cityTowns}) {
+    EXPECT_EQ(t->towns, 6);
+    EXPECT_EQ(t->atEvery, 6);
+    EXPECT_EQ(t->listsContradicting, 0);
+    EXPECT_EQ(t->wrong, 0);
+    EXPECT_EQ(t->spoken.towns, 3);
+    EXPECT_EQ(t->spoken.atEvery, 3);
+    EXPECT_EQ(t->longVowel.towns, 2);
+    EXPECT_EQ(t->longVowel.atEvery, 2);
+    EXPECT_EQ(t->dotted.atEvery, 1);
+    EXPECT_EQ(t->longVowelTexts, 3);  // リュウツウセンター, アカサカミッドタウン(・)タワー
+  }
+  // Typed by its sounds, a number in digits was found by no kanji of earlier builds.
+  EXPECT_EQ(typing.prefTownsBefore.spoken.atEvery, 0);
 }
