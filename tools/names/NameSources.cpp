@@ -1124,6 +1124,16 @@ QList<NameEntry> KeepCommonestSpellings(const QList<NameEntry>& names, int bound
         left.append(*victim->e);
       }
     }
+    // Places that gave way go to the spellings the bound left out, the most
+    // common first, where they push no better one off the first screen.
+    for (auto it = bounded.begin(); it != bounded.end() && int(in.size()) < bound;) {
+      if (pushesBetterOff(**it)) {
+        ++it;
+        continue;
+      }
+      in.push_back(*it);
+      it = bounded.erase(it);
+    }
     if (report) {
       for (const Ranked* r : in) ++report->kept[r->e->evidence];
       // The least evidence kept took the places of the most evidence left out.

@@ -283,8 +283,9 @@ struct BoundReport {
 // way) and the kShieldedPerReading best attested spellings of two sources or
 // more (where those of one witness give way) stand on the first screen: the
 // weakest class first, those sorting before it first, and every one of a class
-// before any of a better class. What is left out goes to `cut`, most common
-// first.
+// before any of a better class; the places they free go to the spellings the
+// bound left out that push no better one off it. What is left out goes to
+// `cut`, most common first.
 QList<NameEntry> KeepCommonestSpellings(const QList<NameEntry>& names, int bound, int screen,
                                         QList<NameEntry>* cut, BoundReport* report = nullptr);
 

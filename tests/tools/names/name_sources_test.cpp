@@ -78,6 +78,9 @@ TEST(KeepCommonestSpellings, TheFirstScreenIsWhatSortsFirstAmongThoseKept) {
        {spelling(u"陽", kRanked), spelling(u"亜", kTwo + 1), spelling(u"阿", kTwo + 2), spelling(u"伊", kOne + 1),
         spelling(u"亞", kOne + 2)},
        10, 2, {U(u"亜"), U(u"陽")}, {U(u"伊"), U(u"亞"), U(u"阿")}},
+      {"a place that gave way to the ranked table goes to a spelling the bound left out that sorts after it",
+       {spelling(u"陽", kRanked), spelling(u"亜", kWell + 1), spelling(u"阿", kWell + 2), spelling(u"和", kTwo + 1)},
+       3, 2, {U(u"亜"), U(u"陽"), U(u"和")}, {U(u"阿")}},
   };
   for (const Case& c : cases) {
     const auto [kept, left] = keep(c.names, c.bound, c.screen);
