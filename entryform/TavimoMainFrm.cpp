@@ -606,6 +606,8 @@ void TavimoMainFrm::bindLookUps() {
     if (!control) continue;
     for (auto* grid : control->findChildren<flexgrid::FlexGrid*>()) grid->installEventFilter(front);
   }
+  // The address list keeps the keys typed with free.
+  kit->keepListClearOf({KeyBottonOCX1->control(), QuorinOCX1->control()});
 }
 
 // ---- the command buttons ---------------------------------------------------

@@ -17,6 +17,7 @@
 #include "editing/CharRule.h"
 #include "platform/automation/ControlSite.h"
 
+class QObject;
 class QWidget;
 
 namespace lookupkit {
@@ -168,6 +169,13 @@ class LookUpKit : public Sites, public LookUps {
   void setUp();
   // Binds every event to the sink.
   void bind(Sink& sink);
+  // The keyboards the user types with (children of the host window). While
+  // the address list shows it ends above any of them it would lie over, as
+  // many whole rows as fit and the rest reached by scrolling, keeping at least
+  // kLeastListRows; where even those lie over a keyboard, a press on the list
+  // over a key is the key's.
+  void keepListClearOf(std::vector<QWidget*> keyboards);
+  static constexpr int kLeastListRows = 3;
 
   // The floor of a building is written after the building's name: a second
   // floor picked replaces the first instead of following it.
@@ -177,6 +185,7 @@ class LookUpKit : public Sites, public LookUps {
   Params params_;
   std::vector<std::unique_ptr<automation::ControlSite>> sites_;
   QString lastBuilding_;
+  QObject* keysClear_ = nullptr;
 };
 
 }  // namespace lookupkit
