@@ -103,7 +103,7 @@ TEST_F(ChangedFileSaves, EverySavePathAsksFirstAndNoLeavesTheFileUntouched) {
          EXPECT_EQ(TavimoBas.ChangeDataFlag, yes ? kFalse : kTrue);
        }},
   };
-  const QByteArray original = readFile("BackUpDB/Sample1.csv");
+  const QByteArray asSaved = readFile("BackUpDB/Sample1.csv");
   int n = 0;
   for (const Change& change : kChanges) {
     for (const SavePath& way : paths) {
@@ -111,13 +111,13 @@ TEST_F(ChangedFileSaves, EverySavePathAsksFirstAndNoLeavesTheFileUntouched) {
         // A yes to the exit ends the program: it is tried last, below.
         if (yes && std::string(way.name) == "the exit's save") continue;
         SCOPED_TRACE(std::string(change.what) + " by " + way.name + (yes ? ", yes" : ", no"));
-        writeFile("BackUpDB/Sample1.csv", original);
+        writeFile("BackUpDB/Sample1.csv", asSaved);
         TavimoBas.CurrentFileName = sample();
         list->LoadMemberData();
         registerMember(++n);
         ASSERT_EQ(TavimoBas.ChangeDataFlag, kTrue);
-        const QByteArray changed = change.change(original);
-        ASSERT_NE(changed, original);
+        const QByteArray changed = change.change(asSaved);
+        ASSERT_NE(changed, asSaved);
         writeFile("BackUpDB/Sample1.csv", changed);
         // Answers of their own, so that one not taken by a case is not left to the next.
         forms::ScriptedMsgBox box;
@@ -143,7 +143,7 @@ TEST_F(ChangedFileSaves, EverySavePathAsksFirstAndNoLeavesTheFileUntouched) {
     }
   }
   SCOPED_TRACE("the exit's save, yes");
-  writeFile("BackUpDB/Sample1.csv", original);
+  writeFile("BackUpDB/Sample1.csv", asSaved);
   list->LoadMemberData();
   registerMember(++n);
   writeFile("BackUpDB/Sample1.csv", members(200));
