@@ -538,9 +538,11 @@ int main(int argc, char** argv) {
                      "another source knows their spelling as a given name only: %2")
           .arg(ranking.unclassedFamily)
           .arg(ranking.unclassedToGiven));
-  say(QStringLiteral("  placed last as doubtful: %1 common words, %2 twins of a better spelling (%3)")
+  say(QStringLiteral("  placed last as doubtful: %1 common words, %2 twins of a better spelling, %3 family names "
+                     "spelt out a kana to a kanji beside shorter better spellings (%4)")
           .arg(ranking.doubtfulWords)
           .arg(ranking.doubtfulTwins)
+          .arg(ranking.doubtfulSpeltOut)
           .arg(examples(ranking.doubtful, 12)));
   say(QStringLiteral("  family names only enamdict and SKK's names read otherwise than the other sources: %1 (%2)")
           .arg(ranking.contradicted.size())
