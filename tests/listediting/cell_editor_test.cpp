@@ -5,9 +5,9 @@
 #include "support/CellEditingFixture.h"
 
 #include <QClipboard>
-#include <QInputMethodEvent>
 
 #include "editing/EditHistory.h"
+#include "support/InputMethod.h"
 
 #include <functional>
 
@@ -434,9 +434,7 @@ TEST_F(CellEditor, ALongPasteTakesWhatTheColumnHolds) {
   }
   forms::TextBox& post = openCell(2, 3);
   post.selectAll();
-  QInputMethodEvent commit;
-  commit.setCommitString(U(u"１０７－００５２９９"));
-  QApplication::sendEvent(&post, &commit);
+  commitText(&post, U(u"１０７－００５２９９"));
   EXPECT_EQ(post.text(), "107-0052");
   post.selectAll();
   post.insert("1234567890");
@@ -487,12 +485,7 @@ TEST_F(CellEditor, WhatAColumnHoldsNothingOfLeavesTheEditorAsItWas) {
     switch (c.path) {
       case typed: key(c.col, Qt::Key_unknown, put); break;
       case pasted: e.insert(put); break;
-      case committed: {
-        QInputMethodEvent commit;
-        commit.setCommitString(put);
-        QApplication::sendEvent(&e, &commit);
-        break;
-      }
+      case committed: commitText(&e, put); break;
     }
     EXPECT_EQ(e.text(), QString::fromUtf16(c.text));
     openCell(1, 1);
@@ -507,9 +500,7 @@ TEST_F(CellEditor, AReadingCellKeepsKatakanaHoweverItArrives) {
   open();
   forms::TextBox& reading = openCell(2, 1);
   reading.selectAll();
-  QInputMethodEvent commit;
-  commit.setCommitString(U(u"さとう　ゆい"));
-  QApplication::sendEvent(&reading, &commit);
+  commitText(&reading, U(u"さとう　ゆい"));
   EXPECT_EQ(reading.text(), U(u"サトウ　ユイ"));
   reading.selectAll();
   reading.insert(U(u"ｶﾞｯｺｳ ﾊﾟﾊﾟ"));

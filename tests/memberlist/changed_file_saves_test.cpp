@@ -29,6 +29,14 @@ class ChangedFileSaves : public EntryAndListFixture {
     entry->NewMemberCmd_Click();
   }
 
+  // The save commands of both windows; each asks the file dialog where to save.
+  struct SaveCommand {
+    const char* name;
+    std::function<void()> click;
+  };
+  const SaveCommand listSave{"the list's save command", [this] { list->SaveDataCmd_Click(); }};
+  const SaveCommand entrySave{"the entry window's save command", [this] { entry->SaveDataCmd_Click(); }};
+
   bool asked(const QString& start) {
     for (const auto& request : msg().asked())
       if (request.prompt.startsWith(start)) return true;
@@ -70,21 +78,19 @@ struct SavePath {
 };
 
 TEST_F(ChangedFileSaves, EverySavePathAsksFirstAndNoLeavesTheFileUntouched) {
+  // A save command's save: the file dialog chooses the list's own file.
+  const auto byCommand = [this](const SaveCommand& command) {
+    return SavePath{command.name,
+                    [this, command](forms::ScriptedMsgBox& box, forms::ScriptedFileDialog& dialog, bool yes) {
+                      dialog.choose(sample());
+                      box.answer(yes ? forms::vbYes : forms::vbNo);
+                      command.click();
+                      EXPECT_EQ(TavimoBas.ChangeDataFlag, yes ? kFalse : kTrue);
+                    }};
+  };
   const SavePath paths[] = {
-      {"the list's save command",
-       [this](forms::ScriptedMsgBox& box, forms::ScriptedFileDialog& dialog, bool yes) {
-         dialog.choose(sample());
-         box.answer(yes ? forms::vbYes : forms::vbNo);
-         list->SaveDataCmd_Click();
-         EXPECT_EQ(TavimoBas.ChangeDataFlag, yes ? kFalse : kTrue);
-       }},
-      {"the entry window's save command",
-       [this](forms::ScriptedMsgBox& box, forms::ScriptedFileDialog& dialog, bool yes) {
-         dialog.choose(sample());
-         box.answer(yes ? forms::vbYes : forms::vbNo);
-         entry->SaveDataCmd_Click();
-         EXPECT_EQ(TavimoBas.ChangeDataFlag, yes ? kFalse : kTrue);
-       }},
+      byCommand(listSave),
+      byCommand(entrySave),
       {"the exit's save",
        [this](forms::ScriptedMsgBox& box, forms::ScriptedFileDialog& dialog, bool yes) {
          box.answer(forms::vbYes);  // save the changes
@@ -174,23 +180,12 @@ TEST_F(ChangedFileSaves, TheListsOwnWritesAskNothing) {
 // A list just saved is unchanged: the file command and the exit that follow a
 // save ask nothing about saving it.
 TEST_F(ChangedFileSaves, NoSaveQuestionRightAfterASave) {
-  const SavePath saves[] = {
-      {"the list's save command",
-       [this](forms::ScriptedMsgBox&, forms::ScriptedFileDialog& dialog, bool) {
-         dialog.choose(sample());
-         list->SaveDataCmd_Click();
-       }},
-      {"the entry window's save command",
-       [this](forms::ScriptedMsgBox&, forms::ScriptedFileDialog& dialog, bool) {
-         dialog.choose(sample());
-         entry->SaveDataCmd_Click();
-       }},
-  };
   int n = 0;
-  for (const SavePath& way : saves) {
-    SCOPED_TRACE(way.name);
+  for (const SaveCommand* command : {&listSave, &entrySave}) {
+    SCOPED_TRACE(command->name);
     registerMember(++n);
-    way.save(msg(), files(), true);
+    files().choose(sample());
+    command->click();
     ASSERT_EQ(readFile("BackUpDB/Sample1.csv"), list->memberFileBytes());
     msg().clear();
     files().cancel();

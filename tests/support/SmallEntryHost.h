@@ -19,6 +19,7 @@
 #include "platform/forms/Clock.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Events.h"
+#include "support/InputMethod.h"
 #include "support/RecordedLookUps.h"
 #include "support/WorkFolder.h"
 
@@ -88,6 +89,8 @@ class SmallEntryHostTest : public WorkFolder {
   }
 
   forms::TextBox* box(int field) const { return fields->box(field); }
+  forms::TextBox* readingBox() const { return box(::FieldReading); }
+  QString reading() const { return readingBox()->text(); }
   // A click into a box: it takes the focus, and the caret goes to `caret` (its end when negative).
   void clickBox(forms::TextBox* b, int caret = -1) {
     clickAt(b, QPoint(4, b->QWidget::height() / 2));

@@ -1,10 +1,9 @@
 // The sixteen boxes: each field's rule on what is typed or pasted, the
 // character routines that the keyboards' keys reach, the active field with its
 // colour and focus, and the toggle labels.
-#include <QInputMethodEvent>
-
 #include "editing/EditHistory.h"
 #include "support/EntryUser.h"
+#include "support/InputMethod.h"
 #include "support/SmallEntryHost.h"
 
 namespace {
@@ -138,12 +137,7 @@ TEST_F(FieldRules, WhatAFieldHoldsNothingOfLeavesASelectionAsItWas) {
     switch (r.path) {
       case typed: QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, put, Qt::NoModifier); break;
       case pasted: box->insert(put); break;
-      case committed: {
-        QInputMethodEvent e;
-        e.setCommitString(put);
-        QApplication::sendEvent(box, &e);
-        break;
-      }
+      case committed: commitText(box, put); break;
       case cut: box->cut(); break;
     }
     EXPECT_EQ(box->text(), QString::fromUtf16(r.after));

@@ -1,9 +1,8 @@
 // The one undo and redo history of the sixteen fields, walked with both
 // keyboards' 戻す and 前へ, and clearing the active field with 消去.
-#include <QInputMethodEvent>
-
 #include "editing/EditHistory.h"
 #include "support/EntryUser.h"
+#include "support/InputMethod.h"
 #include "support/SmallEntryHost.h"
 
 namespace {
@@ -115,12 +114,7 @@ TEST_F(FieldHistory, AnEditOnAnyPathIsAStepAndEndsRedo) {
     switch (path) {
       case typed: type(line3(), "9"); break;
       case pasted: line3()->insert("9"); break;
-      case committed: {
-        QInputMethodEvent e;
-        e.setCommitString("9");
-        QApplication::sendEvent(line3(), &e);
-        break;
-      }
+      case committed: commitText(line3(), "9"); break;
     }
     EXPECT_EQ(line3()->text(), "19");
     EXPECT_EQ(undoKeys(), kUndo);

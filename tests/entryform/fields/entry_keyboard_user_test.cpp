@@ -4,7 +4,6 @@
 // birthday, an empty paste, and what a box says when it does not take all
 // that was typed or pasted.
 #include <QClipboard>
-#include <QInputMethodEvent>
 
 #include "support/SmallEntryHost.h"
 
@@ -12,13 +11,6 @@ namespace {
 
 class FieldKeyboardUser : public SmallEntryHostTest {
  protected:
-  forms::TextBox* readingBox() const { return box(::FieldReading); }
-  QString reading() const { return readingBox()->text(); }
-  void commit(forms::TextBox* b, const QString& text) {
-    QInputMethodEvent e;
-    e.setCommitString(text);
-    QApplication::sendEvent(b, &e);
-  }
   void paste(forms::TextBox* b, const QString& text) {
     QApplication::clipboard()->setText(text);
     QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
@@ -55,7 +47,7 @@ TEST_F(FieldKeyboardUser, AReadingIsKatakanaHoweverItArrives) {
     emptied(readingBox());
     const QString input = QString::fromUtf16(c.input);
     if (QByteArray(c.how).startsWith("commit"))
-      commit(readingBox(), input);
+      commitText(readingBox(), input);
     else if (QByteArray(c.how).startsWith("paste"))
       paste(readingBox(), input);
     else

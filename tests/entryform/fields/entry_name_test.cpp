@@ -1,9 +1,8 @@
 // The reading and the name: kana from the large-key keyboard searched in the
 // name look-up, the picks written into both halves, romaji and input-method
 // kana typed into the reading, the name's head-kanji search.
-#include <QInputMethodEvent>
-
 #include "support/EntryUser.h"
+#include "support/InputMethod.h"
 #include "support/SmallEntryHost.h"
 
 namespace {
@@ -11,15 +10,8 @@ namespace {
 // The reading's keys on the small host: the keyboard's kana as it sends them.
 class FieldName : public SmallEntryHostTest {
  protected:
-  forms::TextBox* readingBox() const { return box(::FieldReading); }
-  QString reading() const { return readingBox()->text(); }
   void sendKana(const QString& kana) {
     for (QChar c : kana) keyboardSends(QString(c));
-  }
-  void commit(forms::TextBox* b, const QString& text) {
-    QInputMethodEvent e;
-    e.setCommitString(text);
-    QApplication::sendEvent(b, &e);
   }
   void key(forms::TextBox* b, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
     QTest::keyClick(b, k, m);
@@ -36,11 +28,6 @@ class EntryName : public EntryUser {
   }
   flexgrid::FlexGrid* names() const { return grid(w->kit->SetKanjiName1, "NameGrid"); }
   QString reading() const { return w->FuriganaNameTxt->text(); }
-  void commit(forms::TextBox* box, const QString& text) {
-    QInputMethodEvent e;
-    e.setCommitString(text);
-    QApplication::sendEvent(box, &e);
-  }
 };
 
 TEST_F(EntryName, KanaKeysSearchTheFamilyNameAndAPickFillsBothHalves) {
@@ -230,13 +217,13 @@ TEST_F(FieldName, OnlyTheCharacterTheBoxTookIsConverted) {
 // Fault: kana an input method committed went in as hiragana and searched nothing.
 TEST_F(EntryName, KanaAnInputMethodCommitsAreTypedKana) {
   clickBox(w->FuriganaNameTxt);
-  commit(w->FuriganaNameTxt, U(u"やまだ"));
+  commitText(w->FuriganaNameTxt, U(u"やまだ"));
   EXPECT_EQ(reading(), U(u"ヤマダ"));
   EXPECT_TRUE(names()->visible());
   keyboardButton("ReturnDataCmd");
   EXPECT_TRUE(reading().isEmpty());
   // What is no kana goes in as the input method gave it.
-  commit(w->FuriganaNameTxt, U(u"山"));
+  commitText(w->FuriganaNameTxt, U(u"山"));
   EXPECT_EQ(reading(), U(u"山"));
 }
 
@@ -254,7 +241,7 @@ TEST_F(FieldName, TheReadingTakesWhatTheMemberFileKeeps) {
   EXPECT_EQ(reading(), fifteen + U(u"カ"));
   // An input method's commit: as many of its kana as there is room for.
   readingBox()->setText(QString());
-  commit(readingBox(), U(u"だだだだだだだだだ"));
+  commitText(readingBox(), U(u"だだだだだだだだだ"));
   EXPECT_EQ(reading(), U(u"ダダダダダダダダ"));
   readingBox()->setText(QString());
   readingBox()->insert(U(u"ガギグゲゴザジズゼゾ"));

@@ -12,6 +12,7 @@
 #include "platform/forms/Events.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/ThreeD.h"
+#include "support/InputMethod.h"
 
 namespace {
 
@@ -235,14 +236,9 @@ TEST_F(TextBoxTest, AnInputMethodCommitMayBeTakenByTheHandler) {
     commits << text;
     if (text == QString::fromUtf8("やま")) text.clear();  // taken by the handler
   });
-  auto commit = [&](const QString& text) {
-    QInputMethodEvent e;
-    e.setCommitString(text);
-    QApplication::sendEvent(a, &e);
-  };
-  commit(QString::fromUtf8("やま"));
+  commitText(a, QString::fromUtf8("やま"));
   EXPECT_EQ(a->text(), "x");
-  commit(QString::fromUtf8("山"));
+  commitText(a, QString::fromUtf8("山"));
   EXPECT_EQ(a->text(), QString::fromUtf8("x山"));
   // A composition alone is no commit.
   QInputMethodEvent preedit(QString::fromUtf8("だ"), {});
