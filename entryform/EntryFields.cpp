@@ -2,7 +2,6 @@
 // both keyboards' keys, the character routines, clearing, Backspace and Delete.
 #include "entryform/EntryFields.h"
 
-#include <QToolTip>
 #include <algorithm>
 #include <utility>
 
@@ -103,10 +102,7 @@ void EntryFields::FieldChange(int field) {
 
 void EntryFields::tellRefused(int field, const QString& notice) {
   lastNotice_ = notice;
-  if (notice.isEmpty()) return;
-  forms::TextBox* b = box(field);
-  if (!b || !b->isVisible()) return;
-  QToolTip::showText(b->mapToGlobal(QPoint(0, b->QWidget::height())), notice, b, QRect(), 2500);
+  if (forms::TextBox* b = box(field)) b->tellBriefly(notice);
 }
 
 void EntryFields::putText(int field, const QString& text, int caret) {

@@ -7,7 +7,6 @@
 #include <QChildEvent>
 #include <QKeyEvent>
 #include <QMetaObject>
-#include <QToolTip>
 #include <algorithm>
 #include <utility>
 
@@ -382,9 +381,7 @@ void CellEditors::InpuTxt_Change(int Index) {
 
 void CellEditors::tellRefused(int col, const QString& notice) {
   lastNotice_ = notice;
-  forms::TextBox* e = editor(col);
-  if (notice.isEmpty() || !e || !e->isVisible()) return;
-  QToolTip::showText(e->mapToGlobal(QPoint(0, e->QWidget::height())), notice, e, QRect(), 2500);
+  if (forms::TextBox* e = editor(col)) e->tellBriefly(notice);
 }
 
 // ---- Keys ------------------------------------------------------------------------------------

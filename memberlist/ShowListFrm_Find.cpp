@@ -105,13 +105,7 @@ void ShowListFrm::searchStep(int col, const QString& key) {
     if (TavimoBas.SearchHitRow > 0) unpaintSearchRow(TavimoBas.SearchHitRow);
     // A hit in sight stays where it is (a list that fits is not scrolled off
     // its first rows); another stands at the top, or below the keyboard's pads.
-    if (const int was = MemberGrid->topRow(); !rowInSight(hit)) {
-      MemberGrid->setTopRow(hit);
-      if (!rowInSight(hit)) {
-        MemberGrid->setTopRow(was);
-        keepRowInSight(hit);
-      }
-    }
+    keepRowInSight(hit);
     for (int c = 1; c <= 20; ++c) {
       MemberGrid->setRow(hit);
       MemberGrid->setCol(c);

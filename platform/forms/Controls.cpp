@@ -14,6 +14,7 @@
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <algorithm>
 
 #include "platform/forms/HeldPress.h"
@@ -91,6 +92,11 @@ void TextBox::setIMEMode(int mode) {
 
 void TextBox::setAlignment(int alignment) {
   QLineEdit::setAlignment(horizontal(alignment) | Qt::AlignVCenter);
+}
+
+void TextBox::tellBriefly(const QString& notice) {
+  if (notice.isEmpty() || !isVisible()) return;
+  QToolTip::showText(mapToGlobal(QPoint(0, QWidget::height())), notice, this, QRect(), 2500);
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {

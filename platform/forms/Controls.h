@@ -71,6 +71,9 @@ class TextBox : public ControlWidget<QLineEdit> {
   // for a key that types nothing: F6, an arrow, Shift). It stays until the next
   // key press, so KeyUp reads the character its key typed, never a key code.
   QString keyText() const { return keyText_; }
+  // Tells the user briefly, in a tip under the box, what it did not take of
+  // what was typed or pasted; nothing for an empty notice or a box not on show.
+  void tellBriefly(const QString& notice);
 
  signals:
   void Change();
