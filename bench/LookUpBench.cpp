@@ -51,6 +51,28 @@ QApplication& programApplication(const QString& workFolder) {
   return app;
 }
 
+void prepareWorkFolder(const QString& folder, bool withSample) {
+  const QString root = QStringLiteral(TAVIMO_SOURCE_DIR);
+  QStringList subs{QStringLiteral("ProgDB"), QStringLiteral("Pic"), QStringLiteral("BackUpDB")};
+  for (const QString& sub : subs) QDir(folder).mkpath(sub);
+  if (!withSample) subs.removeLast();
+  for (const QString& from : {QStringLiteral(TAVIMO_BINARY_DIR "/data"), root + QStringLiteral("/build/data"),
+                              root + QStringLiteral("/data")})
+    for (const QString& sub : subs) {
+      const QDir src(from + u'/' + sub);
+      for (const QFileInfo& f : src.entryInfoList(QDir::Files)) {
+        const QString to = folder + u'/' + sub + u'/' + f.fileName();
+        if (!QFileInfo::exists(to)) QFile::link(f.absoluteFilePath(), to);
+      }
+    }
+}
+
+double median(std::vector<double> v) {
+  if (v.empty()) return -1;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
 QString npmPackage(const QString& name) {
   QFile pins(QStringLiteral(TAVIMO_SOURCE_DIR "/data/src/npm-packages.txt"));
   if (!pins.open(QIODevice::ReadOnly | QIODevice::Text)) return {};

@@ -28,12 +28,11 @@
 
 #include <QString>
 #include <QStringList>
-
-class QApplication;
 #include <functional>
 #include <memory>
 #include <vector>
 
+class QApplication;
 class QWidget;
 
 namespace automation {
@@ -59,6 +58,16 @@ QString npmPackage(const QString& name);
 // The program's application as its main() makes it, with `workFolder` as its
 // working folder (the child process of a bench that starts the program).
 QApplication& programApplication(const QString& workFolder);
+
+// Makes `folder` a working folder as the run command prepares it: ProgDB/, Pic/
+// and BackUpDB/ with links to the built look-up files and the supplied files,
+// each file from the first folder that has it (this bench's build, the default
+// build, data/). With `withSample` false BackUpDB/ stays empty, for a bench that
+// writes its own member file there (a link would write through into data/).
+void prepareWorkFolder(const QString& folder, bool withSample);
+
+// The median of the times of a bench's child processes; -1 for none.
+double median(std::vector<double> v);
 
 // The text just after every text that begins with `prefix`: the end of a range
 // query for the prefix (`prefix` <= text < afterPrefix(prefix)).

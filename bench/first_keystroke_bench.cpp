@@ -34,6 +34,7 @@
 #include "platform/forms/Form.h"
 
 using namespace automation;
+using lookupbench::median;
 
 namespace {
 
@@ -135,8 +136,7 @@ int child(const QString& lookUpName, const QString& workFolder) {
         callMember(window, l.steps[i].site, l.steps[i].member, MemberKind::Method, a);
         later.push_back(sinceUs(t));
       }
-      std::sort(later.begin(), later.end());
-      std::printf("step %zu %.1f %.1f\n", i, first[i], later[2]);
+      std::printf("step %zu %.1f %.1f\n", i, first[i], median(later));
     }
   }
   std::fflush(stdout);
@@ -151,15 +151,7 @@ int child(const QString& lookUpName, const QString& workFolder) {
 QString workFolder() {
   static QTemporaryDir dir;
   static bool made = [] {
-    const QString root = QStringLiteral(TAVIMO_SOURCE_DIR);
-    for (const char* sub : {"ProgDB", "Pic", "BackUpDB"}) QDir(dir.path()).mkpath(QString::fromLatin1(sub));
-    for (const QString& from :
-         {root + QStringLiteral("/data"), lookupbench::inABuild(QStringLiteral("/data"))})
-      for (const char* sub : {"ProgDB", "Pic", "BackUpDB"}) {
-        const QDir src(from + u'/' + QString::fromLatin1(sub));
-        for (const QFileInfo& f : src.entryInfoList(QDir::Files))
-          QFile::link(f.absoluteFilePath(), dir.filePath(QString::fromLatin1(sub) + u'/' + f.fileName()));
-      }
+    lookupbench::prepareWorkFolder(dir.path(), true);
     return true;
   }();
   (void)made;
@@ -172,12 +164,6 @@ struct StepFigures {
 std::map<QString, std::vector<StepFigures>> stepFigures;
 std::vector<double> usableMs;
 bool anyFailed = false;
-
-double median(std::vector<double> v) {
-  if (v.empty()) return -1;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 void BM_FirstKeystroke(benchmark::State& state, QString lookUp) {
   auto& steps = stepFigures[lookUp];

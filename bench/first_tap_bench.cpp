@@ -38,6 +38,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using lookupbench::median;
 
 double msSince(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
@@ -130,21 +131,9 @@ QString workFolder(int members) {
   auto& dir = dirs[members];
   if (dir) return dir->path();
   dir = std::make_unique<QTemporaryDir>();
-  const QString root = QStringLiteral(TAVIMO_SOURCE_DIR);
-  for (const char* sub : {"ProgDB", "Pic", "BackUpDB"}) QDir(dir->path()).mkpath(QString::fromLatin1(sub));
-  // Each file from the first folder that has it: the built look-up files of
-  // this build or of the default one, then the supplied files.
-  for (const QString& from : {QStringLiteral(TAVIMO_BINARY_DIR "/data"), root + QStringLiteral("/build/data"),
-                              root + QStringLiteral("/data")})
-    for (const char* sub : {"ProgDB", "Pic"}) {
-      const QDir src(from + u'/' + QString::fromLatin1(sub));
-      for (const QFileInfo& f : src.entryInfoList(QDir::Files)) {
-        const QString to = dir->filePath(QString::fromLatin1(sub) + u'/' + f.fileName());
-        if (!QFileInfo::exists(to)) QFile::link(f.absoluteFilePath(), to);
-      }
-    }
+  lookupbench::prepareWorkFolder(dir->path(), false);
   // The supplied sample's members again and again, each with its own number.
-  QFile sample(root + QStringLiteral("/data/BackUpDB/Sample1.csv"));
+  QFile sample(QStringLiteral(TAVIMO_SOURCE_DIR "/data/BackUpDB/Sample1.csv"));
   if (!sample.open(QIODevice::ReadOnly)) return {};
   QList<QByteArray> lines = sample.readAll().split('\n');
   lines.removeIf([](const QByteArray& l) { return l.trimmed().isEmpty(); });
@@ -156,12 +145,6 @@ QString workFolder(int members) {
   QFile list(dir->filePath(QStringLiteral("BackUpDB/Sample1.csv")));
   if (!list.open(QIODevice::WriteOnly) || list.write(out) != out.size()) return {};
   return dir->path();
-}
-
-double median(std::vector<double> v) {
-  if (v.empty()) return -1;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 struct Figures {
