@@ -50,8 +50,13 @@ TEST_F(WorkFolderLockTest, AKilledHoldersLeftoverKeepsNoOneOut) {
   holder.start(QStringLiteral("bash"),
                {"-c", "exec 9>>\"$0\" && flock 9 && exec sleep 60", lockFile()});
   ASSERT_TRUE(holder.waitForStarted());
+  // Killed once it is the sleep: before, the flock command bash runs holds the
+  // lock too, and would outlive a bash killed while waiting for it.
+  const QString comm = QStringLiteral("/proc/%1/comm").arg(holder.processId());
   QDeadlineTimer deadline(10000);
-  while (Lock(dir.path()).state() != Lock::State::InUse && !deadline.hasExpired()) QThread::msleep(10);
+  while ((Lock(dir.path()).state() != Lock::State::InUse || readFile(comm) != "sleep\n") &&
+         !deadline.hasExpired())
+    QThread::msleep(10);
   ASSERT_FALSE(deadline.hasExpired()) << "the other program took the lock";
   ::kill(pid_t(holder.processId()), SIGKILL);
   ASSERT_TRUE(holder.waitForFinished());
