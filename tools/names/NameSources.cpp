@@ -900,7 +900,9 @@ RankedNames RankByEvidence(const QList<NameEntry>& family, const QList<NameEntry
           Witness& w = s.value();
           if (w.evidence != ByEnamdict && w.evidence != ByEnamdictUnclassified) continue;
           const QString& text = s.key();
-          if (check.words.contains(sightingKey(text, r.key()))) {
+          // A given name of one kanji is often a word (絆 キズナ, 椛 モミジ, as the
+          // ranked table's 凛, 葵 and 湊 are): only longer ones are doubtful so.
+          if (check.words.contains(sightingKey(text, r.key())) && (p == 0 || text.size() > 1)) {
             w.evidence = ByDoubtful;
             ++out.doubtfulWords;
             out.doubtful.append(NameEntry{r.key(), text, 0, w.source, ByDoubtful});
@@ -1072,9 +1074,10 @@ QList<NameEntry> KeepCommonestSpellings(const QList<NameEntry>& names, int bound
       const Ranked* pushed = shown[size_t(screen - 1)];
       return row < screen && pushed->screenClass() < r.screenClass();
     };
-    // Class by class, from the most evidence: a class takes the places left
-    // first with those that push no better spelling off the first screen, then
-    // with the others; a doubtful spelling that would is left out.
+    // Class by class, from the most evidence: a class of one witness or less
+    // takes the places left first with those that push no better spelling off
+    // the first screen, then with the others, and a doubtful spelling that would
+    // is left out; spellings of two sources or more take them by their evidence.
     for (size_t from = 0; from < ranked.size();) {
       size_t to = from;
       while (to < ranked.size() && ranked[to].screenClass() == ranked[from].screenClass()) ++to;
@@ -1083,7 +1086,7 @@ QList<NameEntry> KeepCommonestSpellings(const QList<NameEntry>& names, int bound
         const Ranked& r = ranked[i];
         if (int(in.size()) >= bound) {
           bounded.push_back(&r);
-        } else if (pushesBetterOff(r)) {
+        } else if (r.screenClass() > kLastShieldedClass && pushesBetterOff(r)) {
           if (EvidenceBand(r.e->cost) == ByDoubtful) {
             if (report) {
               ++report->screened[r.e->evidence];

@@ -280,9 +280,10 @@ struct BoundReport {
 // left out only while spellings of a class of evidence at least as good
 // (ScreenClass) keep their places. The look-up grid lists a reading's spellings
 // in code page 932's order, `screen` of them on its first screen: what sorts
-// first among those kept. Where the bound must leave out some of a class, those
-// that would push a spelling of a better class off the first screen give way
-// first; a doubtful spelling (ByDoubtful) never takes a first-screen place from
+// first among those kept. Where the bound must leave out some of a class of one
+// witness or less, those that would push a spelling of a better class off the
+// first screen give way first (spellings of two sources or more are kept by
+// their evidence alone); a doubtful spelling (ByDoubtful) never takes a first-screen place from
 // a better one. Of spellings as well attested, the bound keeps those that sort
 // later. Each spelling kept, the best attested first, stands on the first screen
 // where spellings of a weaker class that sort before it give way, the weakest

@@ -87,6 +87,9 @@ TEST(KeepCommonestSpellings, TheFirstScreenIsWhatSortsFirstAmongThoseKept) {
       {"one witness stands on the first screen where a weaker one sorting before it gives way, not one sorting after",
        {spelling(u"阿", kPair + 1), spelling(u"亜", kOne + 1), spelling(u"和", kOne + 2)},
        10, 1, {U(u"阿"), U(u"和")}, {U(u"亜")}},
+      {"at the bound, spellings of two sources are kept by their evidence, whatever they push off the first screen",
+       {spelling(u"和", kWell + 1), spelling(u"亜", kTwo + 1), spelling(u"亞", kTwo + 2)},
+       2, 1, {U(u"亜"), U(u"和")}, {U(u"亞")}},
       {"of spellings as well attested, the bound keeps the one that sorts later",
        {spelling(u"亜", kWell + 1), spelling(u"伊", kTwo + 5), spelling(u"和", kTwo + 5)},
        2, 1, {U(u"亜"), U(u"和")}, {U(u"伊")}},
@@ -138,7 +141,7 @@ CheckData checkData() {
       {u'唯', {U(u"ユイ")}},               {u'吉', {U(u"キチ"), U(u"ヨシ")}},
       {u'田', {U(u"デン"), U(u"タ")}},     {u'誉', {U(u"ヨ")}},
       {u'士', {U(u"シ")}},                 {u'太', {U(u"タ")}},
-      {u'那', {U(u"ナ")}},
+      {u'那', {U(u"ナ")}},                 {u'絆', {U(u"バン"), U(u"キズナ")}},
   };
   for (const auto& [kanji, list] : readings) check.kanjiReadings.insert(kanji, list);
   for (const char16_t* k : {u"佐藤", u"加藤"}) check.kanji.on[QChar(k[1])] << U(u"トウ");
@@ -146,6 +149,7 @@ CheckData checkData() {
   check.kanji.on[u'加'] << U(u"カ");
   check.kanji.on[u'嘉'] << U(u"カ");
   check.words.insert(U(u"砂糖\tサトウ"));
+  check.words.insert(U(u"絆\tキズナ"));
   return check;
 }
 
@@ -224,7 +228,8 @@ TEST(RankByEvidence, SkkNamesAndEnamdictAreOneWitnessBeyondTheFirstPlaces) {
 // name it does not class joins the part that knows its spelling (勇人, a given
 // name, not a family name for a family read ユウト); a family name spelt out a
 // kana to a kanji beside a shorter better spelling is doubtful (誉士太 beside 吉田
-// ヨシダ); a family name is not written as its reading in kana.
+// ヨシダ), a given name of one kanji that is a word is not (絆 キズナ); a family
+// name is not written as its reading in kana.
 TEST(RankByEvidence, DoubtfulRowsUnclassedNamesAndTheReadingItself) {
   const QList<NameEntry> family = {
       {U(u"サトウ"), U(u"佐藤"), 1000, NaistJdic},
@@ -236,6 +241,7 @@ TEST(RankByEvidence, DoubtfulRowsUnclassedNamesAndTheReadingItself) {
       {U(u"砂糖"), U(u"サトウ"), EnamdictName::Family},   {U(u"嘉糖"), U(u"カトウ"), EnamdictName::Family},
       {U(u"勇人"), U(u"ユウト"), EnamdictName::Unclassified}, {U(u"結人"), U(u"ユウト"), EnamdictName::Family},
       {U(u"誉士太"), U(u"ヨシダ"), EnamdictName::Family},
+      {U(u"絆"), U(u"キズナ"), EnamdictName::Given},
   };
   const QList<SkkName> skk = {{U(u"さとう"), U(u"サトウ"), EnamdictName::Family, 1}};
   const RankedNames r = RankByEvidence(family, given, enamdict, checkData(), skk);
@@ -250,6 +256,8 @@ TEST(RankByEvidence, DoubtfulRowsUnclassedNamesAndTheReadingItself) {
   EXPECT_EQ(evidenceOf(r, 0, u"誉士太", u"ヨシダ"), ByDoubtful);
   EXPECT_EQ(evidenceOf(r, 0, u"吉田", u"ヨシダ"), ByNaistJdic);
   EXPECT_EQ(r.doubtfulSpeltOut, 1);
+  // A given name of one kanji that is also a word is a name like any other.
+  EXPECT_EQ(evidenceOf(r, 1, u"絆", u"キズナ"), ByEnamdict);
 }
 
 // SKK's dictionaries: each reading's spellings in their order, a names
