@@ -421,20 +421,22 @@ struct Witness {
   int naistCost = std::numeric_limits<int>::max();
   int rankedRow = std::numeric_limits<int>::max();
   int useOrder = std::numeric_limits<int>::max();   // its place in SKK's order of use
-  int nameOrder = std::numeric_limits<int>::max();  // its place in SKK's names' order of use
+  int nameOrder = std::numeric_limits<int>::max();  // its place among SKK's names' first places
   int source = NaistJdic;  // the source it is counted under where a kind needs one
   int evidence = ByEnamdict;
   int cost = 0;
 };
 using Spellings = QHash<QString, Witness>;  // spelling -> witness
 
-// The first places of a reading in SKK's names: the spellings its users pick
-// most, where SKK's order says more than enamdict's listing.
+// The first places of a reading in SKK's names, the spellings its users pick
+// most, where SKK's order says more than enamdict's listing: the first third of
+// the spellings it lists under the reading, ten at most (of a short list the
+// order says little).
 constexpr int kSkkCommonPlaces = 10;
 
 // The number of independent name dictionaries that give a spelling: naist-jdic,
-// enamdict, SKK's names where they place it among a reading's first
-// kSkkCommonPlaces, and SKK's words where SKK's names do not list it. SKK's
+// enamdict, SKK's names where they place it among a reading's first places
+// (kSkkCommonPlaces), and SKK's words where SKK's names do not list it. SKK's
 // names repeat enamdict's (all but 0.7% of their spellings are enamdict's under
 // the same reading, rare ones such as 敬攸子 and 圭尹子 ケイコ among them), and
 // SKK's words repeat SKK's names where they list a name of them: beyond those
@@ -651,7 +653,8 @@ RankedNames RankByEvidence(const QList<NameEntry>& family, const QList<NameEntry
     if (n.kinds & EnamdictName::Family) knownReading[0].insert(n.reading), knownSpelling[0].insert(n.spelling);
     if (n.kinds & EnamdictName::Given) knownReading[1].insert(n.reading), knownSpelling[1].insert(n.spelling);
   }
-  QHash<QString, int> skkOrder;  // SKK names' sighting -> place in the order of use
+  QHash<QString, int> skkOrder;   // SKK names' sighting -> place in the order of use
+  QHash<QString, int> skkListed;  // reading -> the places SKK's names give it
   for (const Classed& n : joining) {
     const bool classed[2] = {bool(n.kinds & EnamdictName::Family), bool(n.kinds & EnamdictName::Given)};
     bool unclassed[2] = {false, false};
@@ -668,6 +671,7 @@ RankedNames RankByEvidence(const QList<NameEntry>& family, const QList<NameEntry
     if (n.source == SkkNames) {
       const QString key = sightingKey(n.spelling, n.reading);
       skkOrder[key] = std::min(skkOrder.value(key, n.order), n.order);
+      skkListed[n.reading] = std::max(skkListed.value(n.reading), n.order + 1);
     }
     bool unclassedCounted = false;
     for (int p = 0; p < 2; ++p) {
@@ -749,7 +753,8 @@ RankedNames RankByEvidence(const QList<NameEntry>& family, const QList<NameEntry
       const auto named = skkOrder.constFind(key);
       const bool byName = (w.sources & bit(SkkNames)) && named != skkOrder.cend();
       const bool byWord = listed;
-      if (byName) w.nameOrder = *named;
+      // Among the first places of a reading SKK's names list many spellings of.
+      if (byName && *named < std::min(kSkkCommonPlaces, skkListed.value(e.reading) / 3)) w.nameOrder = *named;
       if (byName || byWord)
         w.useOrder = byName && byWord ? (*named + *word) / 2 : byName ? *named : *word;
     }

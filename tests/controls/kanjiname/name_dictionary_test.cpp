@@ -427,7 +427,7 @@ TEST_F(NameBuilder, BuildsBothPartsFromTheSources) {
         u"family 2, given 0"),
       U(u"given spellings left out as their reading has 29 with more evidence: 0"),
       U(u"ranked table: 4 kept; 0 left out by the bound; 0 kept off the first screen; 4 in the file"),
-      U(u"several sources: 3 kept; 0 left out by the bound; 0 kept off the first screen; 3 in the file"),
+      U(u"several sources: 2 kept; 0 left out by the bound; 0 kept off the first screen; 2 in the file"),
       U(u"4 of 4 offered under their reading, 4 on the first screen"),
       U(u"family names of ") + checkList.fileName() +
           U(u": 1 of 2 offered under their reading, 1 on the first screen; not offered: 山下 ヤマモト"),
