@@ -483,9 +483,18 @@ namespace {
 // Finds the look-alike kanji among the names of both parts and leaves out the
 // spellings they write beside their twin (LookAlike, RankedNames).
 void LeaveOutLookAlikes(QHash<QString, Spellings> (&parts)[2], const CheckData& check, RankedNames& out) {
+  // A kanji's phonetic series; one the Unihan data gives none (籘) takes those of
+  // its variant forms (籐).
+  auto seriesOf = [&](QChar c) {
+    QStringList series = check.phonetic.value(c);
+    if (series.isEmpty())
+      for (QChar v : check.kanji.variants.value(c)) series += check.phonetic.value(v);
+    return series;
+  };
   auto shareSeries = [&](QChar a, QChar b) {
-    for (const QString& s : check.phonetic.value(a))
-      if (check.phonetic.value(b).contains(s)) return true;
+    const QStringList of = seriesOf(b);
+    for (const QString& s : seriesOf(a))
+      if (of.contains(s)) return true;
     return false;
   };
   // The common kanji `a` that look-alike `b` may stand for.
@@ -503,7 +512,7 @@ void LeaveOutLookAlikes(QHash<QString, Spellings> (&parts)[2], const CheckData& 
           if (s->sources & kTrustedBits) ++betterUse[c];
         }
   auto candidate = [&](QChar b) {
-    return !check.nameKanji.contains(b) && !betterUse.value(b) && check.phonetic.contains(b) && !isKana(b);
+    return !check.nameKanji.contains(b) && !betterUse.value(b) && !seriesOf(b).isEmpty() && !isKana(b);
   };
   // Twins: the same reading, written with a common kanji in the place of the candidate.
   QHash<QChar, int> twins;
@@ -547,6 +556,17 @@ void LeaveOutLookAlikes(QHash<QString, Spellings> (&parts)[2], const CheckData& 
     for (const auto& [n, c] : common) kanji += c;
     out.lookAlikes.append(LookAlike{it.key(), kanji, names, it.value()});
   }
+  // A variant form of a look-alike that the better sources do not write stands
+  // in for the same kanji where 9 in 10 of its names stand beside their twin,
+  // however few names write it (籘 of 籐, in 斎籘 beside 斎藤).
+  const QList<LookAlike> found = out.lookAlikes;
+  for (auto c = use.cbegin(); c != use.cend(); ++c)
+    for (const LookAlike& l : found)
+      if (!lookAlike.contains(c.key()) && candidate(c.key()) && twins.value(c.key()) * 10 >= c.value() * 9 &&
+          check.kanji.variants.value(c.key()).contains(l.kanji)) {
+        lookAlike.insert(c.key());
+        out.lookAlikes.append(LookAlike{c.key(), l.commonKanji, c.value(), twins.value(c.key())});
+      }
   std::sort(out.lookAlikes.begin(), out.lookAlikes.end(), [](const LookAlike& a, const LookAlike& b) {
     return a.twins != b.twins ? a.twins > b.twins : a.kanji < b.kanji;
   });
