@@ -559,6 +559,9 @@ TEST_F(NameNationalData, TodaysGivenNamesAndTheNamesLeftOut) {
       // replaces a kanji by one that sounds alike or reads so only as a name.
       {true, u"ワダ", u"咊田"},      {true, u"サトウ", u"砂糖"},    {true, u"カトウ", u"嘉糖"},
       {true, u"キムラ", u"木邸"},
+      // Read so only by a name reading no second name gives the kanji, beside a
+      // family name naist-jdic knows (渡辺, 高橋).
+      {true, u"ワタナベ", u"競"},    {true, u"タカハシ", u"鷹啄"},
   };
   for (auto [family, reading, spelling] : leftOut)
     EXPECT_FALSE(offered(family, U(reading)).contains(U(spelling))) << U(reading).toStdString();

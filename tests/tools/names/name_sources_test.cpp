@@ -260,6 +260,44 @@ TEST(RankByEvidence, DoubtfulRowsUnclassedNamesAndTheReadingItself) {
   EXPECT_EQ(evidenceOf(r, 1, u"絆", u"キズナ"), ByEnamdict);
 }
 
+// KANJIDIC2's name readings come in part from the names themselves (競 わたなべ):
+// one that no second spelling reads so vouches for no family name of a reading
+// naist-jdic knows under another spelling; it still vouches for a given name,
+// for a family name whose reading only it has, and once a second name reads so.
+TEST(RankByEvidence, ANameReadingOfOneFamilyNameVouchesForNoOtherFamily) {
+  CheckData check = checkData();
+  const std::pair<QChar, QStringList> readings[] = {
+      {u'競', {U(u"キョウ"), U(u"ケイ"), U(u"ワタナベ")}}, {u'渡', {U(u"ト"), U(u"ワタ")}},
+      {u'辺', {U(u"ヘン"), U(u"ナベ"), U(u"ベ")}},        {u'鷹', {U(u"ヨウ"), U(u"タカ")}},
+      {u'啄', {U(u"タク"), U(u"ハシ")}},                   {u'高', {U(u"コウ"), U(u"タカ")}},
+      {u'橋', {U(u"キョウ"), U(u"ハシ")}},
+  };
+  for (const auto& [kanji, list] : readings) check.kanjiReadings.insert(kanji, list);
+  check.kanji.nameOnly[u'競'] << U(u"ワタナベ");
+  check.kanji.nameOnly[u'啄'] << U(u"ハシ");
+  const QList<NameEntry> naist = {{U(u"ワタナベ"), U(u"渡辺"), 1000, NaistJdic},
+                                  {U(u"タカハシ"), U(u"高橋"), 1000, NaistJdic}};
+  const struct {
+    QList<NameEntry> family;
+    QList<EnamdictName> enamdict;
+    const char16_t *spelling, *reading;
+    int family_, given;  // the evidence in each part, -1 where left out
+  } cases[] = {
+      {naist, {{U(u"競"), U(u"ワタナベ"), EnamdictName::Family | EnamdictName::Given}}, u"競", u"ワタナベ",
+       -1, ByEnamdict},
+      {naist, {{U(u"鷹啄"), U(u"タカハシ"), EnamdictName::Family}}, u"鷹啄", u"タカハシ", -1, -1},
+      {{}, {{U(u"鷹啄"), U(u"タカハシ"), EnamdictName::Family}}, u"鷹啄", u"タカハシ", ByEnamdict, -1},
+      {naist,
+       {{U(u"鷹啄"), U(u"タカハシ"), EnamdictName::Family}, {U(u"啄田"), U(u"ハシダ"), EnamdictName::Family}},
+       u"鷹啄", u"タカハシ", ByEnamdict, -1},
+  };
+  for (const auto& c : cases) {
+    const RankedNames r = RankByEvidence(c.family, {}, c.enamdict, check);
+    EXPECT_EQ(evidenceOf(r, 0, c.spelling, c.reading), c.family_) << U(c.spelling).toStdString();
+    EXPECT_EQ(evidenceOf(r, 1, c.spelling, c.reading), c.given) << U(c.spelling).toStdString();
+  }
+}
+
 // SKK's dictionaries: each reading's spellings in their order, a names
 // dictionary's marked 姓, 名 or 人名 (others left out), a dictionary of words' all
 // of them; entries with okurigana and programs left out.
