@@ -389,6 +389,7 @@ constexpr unsigned kBetterBits = bit(RankedTable) | bit(NaistJdic) | bit(Gimei) 
 constexpr unsigned kTrustedBits = bit(RankedTable) | bit(NaistJdic) | bit(Gimei);
 
 bool isKana(QChar c) { return (c >= u'ぁ' && c <= u'ヺ') || c == u'ー' || c == u'々'; }
+bool isHiragana(QChar c) { return c >= u'ぁ' && c <= u'ゖ'; }
 
 // A reading as it sounds whatever the voicing, small kana and long vowels, in
 // the two ways ヂ and ヅ are heard (as voiced チ and ツ, or as ジ and ズ): ヤマザキ
@@ -958,8 +959,23 @@ RankedNames RankByEvidence(const QList<NameEntry>& family, const QList<NameEntry
         better.sort();  // the same twin every build
         for (auto s = r->begin(); s != r->end(); ++s) {
           Witness& w = s.value();
-          if (w.evidence != ByEnamdict && w.evidence != ByEnamdictUnclassified) continue;
           const QString& text = s.key();
+          // A family name of one witness (enamdict's, or enamdict's that SKK's names
+          // repeat beyond their first places) written in part in hiragana (渡なべ,
+          // 中じま, 井の上) beside a better attested spelling of the reading: a
+          // family's name is written in kanji and katakana (井ノ上, 井ヶ田), and the
+          // hiragana spell out what the better spelling writes in kanji.
+          const bool oneWitness = w.evidence == ByEnamdict || w.evidence == ByEnamdictUnclassified ||
+                                  (w.evidence == ByOneAndGimei && !(w.sources & bit(Gimei)));
+          if (p == 0 && oneWitness && std::any_of(text.begin(), text.end(), isHiragana) &&
+              !std::all_of(text.begin(), text.end(), isKana) &&
+              std::any_of(r->cbegin(), r->cend(), [&](const Witness& o) { return o.evidence < w.evidence; })) {
+            w.evidence = ByDoubtful;
+            ++out.doubtfulHiragana;
+            out.doubtful.append(NameEntry{r.key(), text, 0, w.source, ByDoubtful});
+            continue;
+          }
+          if (w.evidence != ByEnamdict && w.evidence != ByEnamdictUnclassified) continue;
           // A given name of one kanji is often a word (絆 キズナ, 椛 モミジ, as the
           // ranked table's 凛, 葵 and 湊 are): only longer ones are doubtful so.
           if (check.words.contains(sightingKey(text, r.key())) && (p == 0 || text.size() > 1)) {

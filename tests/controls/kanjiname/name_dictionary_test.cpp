@@ -562,6 +562,8 @@ TEST_F(NameNationalData, TodaysGivenNamesAndTheNamesLeftOut) {
       // Read so only by a name reading no second name gives the kanji, beside a
       // family name naist-jdic knows (渡辺, 高橋).
       {true, u"ワタナベ", u"競"},    {true, u"タカハシ", u"鷹啄"},
+      // A family name written in part in hiragana beside a better spelling.
+      {true, u"ワタナベ", u"渡なべ"}, {true, u"ナカジマ", u"中じま"},
   };
   for (auto [family, reading, spelling] : leftOut)
     EXPECT_FALSE(offered(family, U(reading)).contains(U(spelling))) << U(reading).toStdString();

@@ -228,8 +228,9 @@ TEST(RankByEvidence, SkkNamesAndEnamdictAreOneWitnessBeyondTheFirstPlaces) {
 // name it does not class joins the part that knows its spelling (勇人, a given
 // name, not a family name for a family read ユウト); a family name spelt out a
 // kana to a kanji beside a shorter better spelling is doubtful (誉士太 beside 吉田
-// ヨシダ), a given name of one kanji that is a word is not (絆 キズナ); a family
-// name is not written as its reading in kana.
+// ヨシダ), and so is one written in part in hiragana (吉だ beside 吉田); a given
+// name of one kanji that is a word is not (絆 キズナ); a family name is not
+// written as its reading in kana.
 TEST(RankByEvidence, DoubtfulRowsUnclassedNamesAndTheReadingItself) {
   const QList<NameEntry> family = {
       {U(u"サトウ"), U(u"佐藤"), 1000, NaistJdic},
@@ -242,6 +243,7 @@ TEST(RankByEvidence, DoubtfulRowsUnclassedNamesAndTheReadingItself) {
       {U(u"勇人"), U(u"ユウト"), EnamdictName::Unclassified}, {U(u"結人"), U(u"ユウト"), EnamdictName::Family},
       {U(u"誉士太"), U(u"ヨシダ"), EnamdictName::Family},
       {U(u"絆"), U(u"キズナ"), EnamdictName::Given},
+      {U(u"吉だ"), U(u"ヨシダ"), EnamdictName::Family},  {U(u"吉た"), U(u"ヨシタ"), EnamdictName::Family},
   };
   const QList<SkkName> skk = {{U(u"さとう"), U(u"サトウ"), EnamdictName::Family, 1}};
   const RankedNames r = RankByEvidence(family, given, enamdict, checkData(), skk);
@@ -258,6 +260,11 @@ TEST(RankByEvidence, DoubtfulRowsUnclassedNamesAndTheReadingItself) {
   EXPECT_EQ(r.doubtfulSpeltOut, 1);
   // A given name of one kanji that is also a word is a name like any other.
   EXPECT_EQ(evidenceOf(r, 1, u"絆", u"キズナ"), ByEnamdict);
+  // A family name written in part in hiragana is doubtful beside a better
+  // spelling, and listed where its reading has no other.
+  EXPECT_EQ(evidenceOf(r, 0, u"吉だ", u"ヨシダ"), ByDoubtful);
+  EXPECT_EQ(evidenceOf(r, 0, u"吉た", u"ヨシタ"), ByEnamdict);
+  EXPECT_EQ(r.doubtfulHiragana, 1);
 }
 
 // KANJIDIC2's name readings come in part from the names themselves (競 わたなべ):
