@@ -962,7 +962,7 @@ RankedNames RankByEvidence(const QList<NameEntry>& family, const QList<NameEntry
           const QString& text = s.key();
           // A family name of one witness (enamdict's, or enamdict's that SKK's names
           // repeat beyond their first places) written in part in hiragana (渡なべ,
-          // 中じま, 井の上) beside a better attested spelling of the reading: a
+          // 中じま, はし本) beside a better attested spelling of the reading: a
           // family's name is written in kanji and katakana (井ノ上, 井ヶ田), and the
           // hiragana spell out what the better spelling writes in kanji.
           const bool oneWitness = w.evidence == ByEnamdict || w.evidence == ByEnamdictUnclassified ||
