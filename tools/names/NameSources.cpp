@@ -954,8 +954,9 @@ RankedNames RankByEvidence(const QList<NameEntry>& family, const QList<NameEntry
     for (int p = 0; p < 2; ++p)
       for (auto r = parts[p].begin(); r != parts[p].end(); ++r) {
         QStringList better;
+        int best = kEvidenceKinds;  // the best evidence of a spelling above enamdict's, as the pass starts
         for (auto s = r->cbegin(); s != r->cend(); ++s)
-          if (s->evidence < ByEnamdict) better << s.key();
+          if (s->evidence < ByEnamdict) better << s.key(), best = std::min(best, s->evidence);
         better.sort();  // the same twin every build
         for (auto s = r->begin(); s != r->end(); ++s) {
           Witness& w = s.value();
@@ -969,7 +970,7 @@ RankedNames RankByEvidence(const QList<NameEntry>& family, const QList<NameEntry
                                   (w.evidence == ByOneAndGimei && !(w.sources & bit(Gimei)));
           if (p == 0 && oneWitness && std::any_of(text.begin(), text.end(), isHiragana) &&
               !std::all_of(text.begin(), text.end(), isKana) &&
-              std::any_of(r->cbegin(), r->cend(), [&](const Witness& o) { return o.evidence < w.evidence; })) {
+              best < w.evidence) {
             w.evidence = ByDoubtful;
             ++out.doubtfulHiragana;
             out.doubtful.append(NameEntry{r.key(), text, 0, w.source, ByDoubtful});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QHashFunctions>
 #include <QTemporaryDir>
 #include <tuple>
 
@@ -302,6 +303,25 @@ TEST(RankByEvidence, ANameReadingOfOneFamilyNameVouchesForNoOtherFamily) {
     const RankedNames r = RankByEvidence(c.family, {}, c.enamdict, check);
     EXPECT_EQ(evidenceOf(r, 0, c.spelling, c.reading), c.family_) << U(c.spelling).toStdString();
     EXPECT_EQ(evidenceOf(r, 1, c.spelling, c.reading), c.given) << U(c.spelling).toStdString();
+  }
+}
+
+// Whether a spelling is doubtful does not hang on the order in which a hash
+// gives the spellings of its reading: 夕日, a word, turns doubtful in the same
+// pass, and whether it was taken for a better spelling of ユウヒ beside ゆう日
+// must not depend on which of the two came first.
+TEST(RankByEvidence, TheSameEvidenceWhicheverSpellingComesFirst) {
+  CheckData check = checkData();
+  check.kanjiReadings.insert(u'夕', {U(u"セキ"), U(u"ユウ")});
+  check.kanjiReadings.insert(u'日', {U(u"ニチ"), U(u"ヒ")});
+  check.words.insert(U(u"夕日\tユウヒ"));
+  const QList<EnamdictName> enamdict = {{U(u"夕日"), U(u"ユウヒ"), EnamdictName::Family},
+                                        {U(u"ゆう日"), U(u"ユウヒ"), EnamdictName::Unclassified}};
+  for (int seed = 0; seed < 16; ++seed) {
+    QHashSeed::resetRandomGlobalSeed();
+    const RankedNames r = RankByEvidence({}, {}, enamdict, check);
+    EXPECT_EQ(evidenceOf(r, 0, u"夕日", u"ユウヒ"), ByDoubtful);
+    EXPECT_EQ(evidenceOf(r, 0, u"ゆう日", u"ユウヒ"), ByEnamdictUnclassified);
   }
 }
 
