@@ -729,8 +729,8 @@ RankedNames RankByEvidence(const QList<NameEntry>& family, const QList<NameEntry
   for (const NameEntry& e : rows[0])
     if (e.source == NaistJdic || e.source == Gimei) knownFamilies[e.reading].insert(e.spelling);
   auto knownOtherwise = [&](const NameEntry& e) {
-    const QSet<QString> known = knownFamilies.value(e.reading);
-    return known.size() > int(known.contains(e.spelling));
+    const auto known = knownFamilies.constFind(e.reading);
+    return known != knownFamilies.cend() && known->size() > int(known->contains(e.spelling));
   };
   if (checking) {
     QHash<QString, QSet<QString>> readers;  // kanji + name reading -> the spellings that read it so
@@ -938,6 +938,12 @@ RankedNames RankByEvidence(const QList<NameEntry>& family, const QList<NameEntry
       }
       return found;
     };
+    // Places `w`, the spelling `text` of `reading`, last as doubtful and counts it.
+    auto markDoubtful = [&](Witness& w, const QString& reading, const QString& text, int& count) {
+      w.evidence = ByDoubtful;
+      ++count;
+      out.doubtful.append(NameEntry{reading, text, 0, w.source, ByDoubtful});
+    };
     QHash<QChar, int> names;  // the spellings each character stands in
     for (const auto& part : parts)
       for (const Spellings& spellings : part)
@@ -971,18 +977,14 @@ RankedNames RankByEvidence(const QList<NameEntry>& family, const QList<NameEntry
           if (p == 0 && oneWitness && std::any_of(text.begin(), text.end(), isHiragana) &&
               !std::all_of(text.begin(), text.end(), isKana) &&
               best < w.evidence) {
-            w.evidence = ByDoubtful;
-            ++out.doubtfulHiragana;
-            out.doubtful.append(NameEntry{r.key(), text, 0, w.source, ByDoubtful});
+            markDoubtful(w, r.key(), text, out.doubtfulHiragana);
             continue;
           }
           if (w.evidence != ByEnamdict && w.evidence != ByEnamdictUnclassified) continue;
           // A given name of one kanji is often a word (絆 キズナ, 椛 モミジ, as the
           // ranked table's 凛, 葵 and 湊 are): only longer ones are doubtful so.
           if (check.words.contains(sightingKey(text, r.key())) && (p == 0 || text.size() > 1)) {
-            w.evidence = ByDoubtful;
-            ++out.doubtfulWords;
-            out.doubtful.append(NameEntry{r.key(), text, 0, w.source, ByDoubtful});
+            markDoubtful(w, r.key(), text, out.doubtfulWords);
             continue;
           }
           // A family name spelt out a kana to a kanji (誉士太 beside 吉田 ヨシダ) where
@@ -990,9 +992,7 @@ RankedNames RankByEvidence(const QList<NameEntry>& family, const QList<NameEntry
           if (p == 0 && text.size() >= 3 && text.size() == r.key().size() && !better.isEmpty() &&
               std::none_of(text.begin(), text.end(), [](QChar c) { return isKana(c); }) &&
               std::all_of(better.begin(), better.end(), [&](const QString& b) { return b.size() < text.size(); })) {
-            w.evidence = ByDoubtful;
-            ++out.doubtfulSpeltOut;
-            out.doubtful.append(NameEntry{r.key(), text, 0, w.source, ByDoubtful});
+            markDoubtful(w, r.key(), text, out.doubtfulSpeltOut);
             continue;
           }
           for (const QString& other : better) {
@@ -1010,10 +1010,7 @@ RankedNames RankByEvidence(const QList<NameEntry>& family, const QList<NameEntry
       if (!t.byNameReading && std::none_of(t.standIns.begin(), t.standIns.end(),
                        [&](QChar c) { return standing.value(c) * 2 >= names.value(c); }))
         continue;
-      Witness& w = parts[t.part][t.reading][t.spelling];
-      w.evidence = ByDoubtful;
-      ++out.doubtfulTwins;
-      out.doubtful.append(NameEntry{t.reading, t.spelling, 0, w.source, ByDoubtful});
+      markDoubtful(parts[t.part][t.reading][t.spelling], t.reading, t.spelling, out.doubtfulTwins);
     }
     for (auto& part : parts)
       for (Spellings& spellings : part)
@@ -1081,13 +1078,6 @@ RankedNames RankByEvidence(const QList<NameEntry>& family, const QList<NameEntry
       }
   }
   return out;
-}
-
-int ScreenClass(int cost) {
-  const int band = EvidenceBand(cost);
-  if (band == ByRanking) return 0;
-  if (band == BySeveralSources) return cost % kEvidenceBand < kWellAttested ? 1 : 2;
-  return band + 1;
 }
 
 int RowInGrid(const QStringList& spellingsOfReading, const QString& spelling) {

@@ -317,7 +317,7 @@ TEST(RankByEvidence, TheSameEvidenceWhicheverSpellingComesFirst) {
   check.words.insert(U(u"夕日\tユウヒ"));
   const QList<EnamdictName> enamdict = {{U(u"夕日"), U(u"ユウヒ"), EnamdictName::Family},
                                         {U(u"ゆう日"), U(u"ユウヒ"), EnamdictName::Unclassified}};
-  for (int seed = 0; seed < 16; ++seed) {
+  for (int run = 0; run < 16; ++run) {
     QHashSeed::resetRandomGlobalSeed();
     const RankedNames r = RankByEvidence({}, {}, enamdict, check);
     EXPECT_EQ(evidenceOf(r, 0, u"夕日", u"ユウヒ"), ByDoubtful);
