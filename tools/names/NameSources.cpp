@@ -743,7 +743,8 @@ RankedNames RankByEvidence(const QList<NameEntry>& family, const QList<NameEntry
         for (std::size_t i = 0; pieces && i < pieces->size(); ++i) {
           const auto& [c, piece] = (*pieces)[i];
           for (const QString& n : check.kanji.nameOnly.value(c))
-            if (kanjitable::readingFormsInWord(n, i == 0).contains(piece)) readers[QString(c) + n].insert(e.spelling);
+            if (kanjitable::readingFormsInWord(n, i == 0).contains(piece))
+              readers[QString(c) + n].insert(e.spelling);
         }
       }
     for (auto it = check.kanji.nameOnly.cbegin(); it != check.kanji.nameOnly.cend(); ++it)
@@ -773,8 +774,7 @@ RankedNames RankByEvidence(const QList<NameEntry>& family, const QList<NameEntry
       if (checking && e.source != RankedTable) {
         const QString key = sightingKey(e.spelling, e.reading);
         bool reads = false;
-        taken = Supported(e, seen, p == 0 && knownOtherwise(e) ? familyReadings : kanjiReadings,
-                          &reads);
+        taken = Supported(e, seen, p == 0 && knownOtherwise(e) ? familyReadings : kanjiReadings, &reads);
         readsSo.insert(key, reads);
         if (kind >= 0) {
           ++out.checked[e.source][kind];
@@ -975,8 +975,7 @@ RankedNames RankByEvidence(const QList<NameEntry>& family, const QList<NameEntry
           const bool oneWitness = w.evidence == ByEnamdict || w.evidence == ByEnamdictUnclassified ||
                                   (w.evidence == ByOneAndGimei && !(w.sources & bit(Gimei)));
           if (p == 0 && oneWitness && std::any_of(text.begin(), text.end(), isHiragana) &&
-              !std::all_of(text.begin(), text.end(), isKana) &&
-              best < w.evidence) {
+              !std::all_of(text.begin(), text.end(), isKana) && best < w.evidence) {
             markDoubtful(w, r.key(), text, out.doubtfulHiragana);
             continue;
           }
@@ -1130,6 +1129,14 @@ QList<NameEntry> KeepCommonestSpellings(const QList<NameEntry>& names, int bound
       return a.e->cost != b.e->cost ? a.e->cost < b.e->cost : a.key > b.key;
     });
     std::vector<const Ranked*> in, bounded;
+    // `r` gives way on the first screen: it is left out, and the report counts it.
+    auto giveWay = [&](const Ranked& r) {
+      if (report) {
+        ++report->screened[r.e->evidence];
+        report->gaveWay.insert(r.e->spelling + u'\t' + r.e->reading);
+      }
+      left.append(*r.e);
+    };
     // Whether `r` would sort onto the first screen and push a spelling of a
     // better class off it.
     auto pushesBetterOff = [&](const Ranked& r) {
@@ -1155,11 +1162,7 @@ QList<NameEntry> KeepCommonestSpellings(const QList<NameEntry>& names, int bound
           bounded.push_back(&r);
         } else if (r.screenClass() > kLastShieldedClass && pushesBetterOff(r)) {
           if (EvidenceBand(r.e->cost) == ByDoubtful) {
-            if (report) {
-              ++report->screened[r.e->evidence];
-              report->gaveWay.insert(r.e->spelling + u'\t' + r.e->reading);
-            }
-            left.append(*r.e);
+            giveWay(r);
           } else {
             waiting.push_back(&r);
           }
@@ -1171,11 +1174,7 @@ QList<NameEntry> KeepCommonestSpellings(const QList<NameEntry>& names, int bound
         if (int(in.size()) < bound) {
           in.push_back(r);
         } else {
-          if (report) {
-            ++report->screened[r->e->evidence];
-            report->gaveWay.insert(r->e->spelling + u'\t' + r->e->reading);
-          }
-          left.append(*r->e);
+          giveWay(*r);
         }
       }
       from = to;
@@ -1209,17 +1208,15 @@ QList<NameEntry> KeepCommonestSpellings(const QList<NameEntry>& names, int bound
       while (int(std::count_if(in.begin(), in.end(), before)) >= screen) {
         // A weaker spelling that sorts before it gives way; a spelling of two
         // sources only once no spelling of one witness keeps a place anywhere.
-        const Ranked* victim = weakest([&](const Ranked* r) { return before(r) && r->screenClass() > floor; });
+        const Ranked* victim =
+            weakest([&](const Ranked* r) { return before(r) && r->screenClass() > floor; });
         if (!victim) break;
         if (victim->screenClass() <= kLastShieldedClass)
-          if (const Ranked* lesser = weakest([](const Ranked* r) { return r->screenClass() > kLastShieldedClass; }))
+          if (const Ranked* lesser =
+                  weakest([](const Ranked* r) { return r->screenClass() > kLastShieldedClass; }))
             victim = lesser;
         in.erase(std::find(in.begin(), in.end(), victim));
-        if (report) {
-          ++report->screened[victim->e->evidence];
-          report->gaveWay.insert(victim->e->spelling + u'\t' + victim->e->reading);
-        }
-        left.append(*victim->e);
+        giveWay(*victim);
       }
     }
     // Places that gave way go to the spellings the bound left out, the most
