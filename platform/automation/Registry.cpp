@@ -1,10 +1,14 @@
 #include "platform/automation/Registry.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <QFileInfo>
 #include <QHash>
 #include <QSettings>
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/automation/ControlLibrary.h"
@@ -50,6 +54,29 @@ void setWhy(QString* why, const QString& text) {
   if (why) *why = text;
 }
 
+// Reads, changes and writes the registry whole while holding a lock of its own
+// (the file beside it, `path`.registering, which stays): a parallel build
+// registers each library as it links, and the settings file's own merging lets
+// one registration overwrite the classes another wrote at the same moment.
+template <typename Change>
+bool changeRegistry(const QString& path, Change change) {
+  const int fd = ::open(QFile::encodeName(path + QStringLiteral(".registering")).constData(),
+                        O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  int locked;
+  do locked = ::flock(fd, LOCK_EX);
+  while (locked != 0 && errno == EINTR);
+  bool written = false;
+  if (locked == 0) {
+    QSettings ini(path, QSettings::IniFormat);
+    change(ini);
+    ini.sync();
+    written = ini.status() == QSettings::NoError;
+  }
+  ::close(fd);  // and with it the lock
+  return written;
+}
+
 }  // namespace
 
 QString registryPath() {
@@ -60,27 +87,25 @@ QString registryPath() {
 }
 
 bool writeRegistrations(const QString& path, const QList<RegisteredClass>& classes) {
-  QSettings ini(path, QSettings::IniFormat);
-  for (const RegisteredClass& c : classes) {
-    ini.beginGroup(c.className);
-    ini.setValue("ClassId", c.classId);
-    ini.setValue("InterfaceId", c.interfaceId);
-    ini.setValue("EventInterfaceId", c.eventInterfaceId);
-    ini.setValue("Library", c.library);
-    ini.endGroup();
-  }
-  ini.sync();
-  return ini.status() == QSettings::NoError;
+  return changeRegistry(path, [&](QSettings& ini) {
+    for (const RegisteredClass& c : classes) {
+      ini.beginGroup(c.className);
+      ini.setValue("ClassId", c.classId);
+      ini.setValue("InterfaceId", c.interfaceId);
+      ini.setValue("EventInterfaceId", c.eventInterfaceId);
+      ini.setValue("Library", c.library);
+      ini.endGroup();
+    }
+  });
 }
 
 bool removeRegistrations(const QString& path, const QList<RegisteredClass>& classes) {
-  QSettings ini(path, QSettings::IniFormat);
-  for (const RegisteredClass& c : classes) {
-    // Only the library that registered a class takes it away again.
-    if (ini.value(c.className + "/Library").toString() == c.library) ini.remove(c.className);
-  }
-  ini.sync();
-  return ini.status() == QSettings::NoError;
+  return changeRegistry(path, [&](QSettings& ini) {
+    for (const RegisteredClass& c : classes) {
+      // Only the library that registered a class takes it away again.
+      if (ini.value(c.className + "/Library").toString() == c.library) ini.remove(c.className);
+    }
+  });
 }
 
 std::optional<RegisteredClass> findRegistration(const QString& path, const QString& className) {

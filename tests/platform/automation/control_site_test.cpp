@@ -1,4 +1,6 @@
 #include <dlfcn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -228,6 +230,32 @@ TEST_F(SiteTest, MissingClassOrLibraryGivesAnEmptySiteThatSaysSoOnce) {
     EXPECT_THAT(err, ::testing::HasSubstr("Missing1"));
     EXPECT_THAT(err, ::testing::HasSubstr(cls));
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  }
+}
+
+// A parallel build registers each library as it links: registrations that
+// several processes make at the same moment keep every class.
+TEST(Registration, RegistrationsAtOnceKeepEveryClass) {
+  QTemporaryDir dir;
+  constexpr int kWriters = 16;
+  for (int round = 0; round < 5; ++round) {
+    const QString registry = dir.filePath(QStringLiteral("reg%1.ini").arg(round));
+    std::vector<pid_t> writers;
+    for (int w = 0; w < kWriters; ++w) {
+      const pid_t pid = fork();
+      if (pid == 0) {
+        const QString name = QStringLiteral("Writer%1.Control").arg(w);
+        _exit(writeRegistrations(registry, {{name, "{0}", "{1}", "{2}", "/lib" + name}}) ? 0 : 1);
+      }
+      ASSERT_GT(pid, 0);
+      writers.push_back(pid);
+    }
+    for (pid_t pid : writers) {
+      int status = 0;
+      ASSERT_EQ(waitpid(pid, &status, 0), pid);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(QSettings(registry, QSettings::IniFormat).childGroups().size(), kWriters) << "round " << round;
   }
 }
 
