@@ -21,13 +21,15 @@
 //                               between them; rows in blue marked [blue]), or
 //                               "grid: hidden"
 // With --shot the window is saved to the file once it is on screen (after the
-// calls), and the program ends. With --quit it ends after its calls.
+// calls), and the program ends. With --quit it ends after its calls. --help
+// prints the usage and ends.
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/automation/ControlSite.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -45,6 +47,28 @@ struct Step {
   QStringList args;
   int row = 0;
 };
+
+const char kUsage[] =
+    "usage: tavimo_control_host [--class NAME] [--set PROPERTY=VALUE]...\n"
+    "                           [--call METHOD=ARG,ARG,...]... [--pick ROW]... [--grid]\n"
+    "                           [--shot FILE.png] [--quit] [--help]\n"
+    "\n"
+    "Hosts one control by class name (without --class the calendar,\n"
+    "Dravel.Calender41OCX) in a window and drives it as a host window would.\n"
+    "\n"
+    "  --class NAME          the control's class, e.g. Pelorin.SetAddress6\n"
+    "  --set PROPERTY=VALUE  sets a property; the sets run first, in order\n"
+    "  --call METHOD=ARGS    calls a method; the arguments are texts split at \",\"\n"
+    "                        (METHOD alone: no arguments; METHOD=: one empty one)\n"
+    "  --pick ROW            clicks that row of the control's pick grid\n"
+    "  --grid                prints the rows the pick grid shows after each call or pick\n"
+    "  --shot FILE.png       saves the window to the file once it shows, then ends\n"
+    "  --quit                ends after the calls\n"
+    "  --help                prints this and ends\n"
+    "\n"
+    "Printed, in the order it happens: \"> METHOD(ARGS)\" before each call,\n"
+    "\"EVENT(ARGS)\" for every event, \"= RESULT\" for a call's result,\n"
+    "\"& PARAM = VALUE\" for every by-reference argument a call changed.\n";
 
 void out(const QString& line) {
   std::printf("%s\n", qPrintable(line));
@@ -119,6 +143,12 @@ void runCall(ControlSite& site, const Step& step) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The usage needs no window: it is answered before the application starts.
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
   QApplication app(argc, argv);
   forms::installDefaultFont();
   QString className = QStringLiteral("Dravel.Calender41OCX");
@@ -149,7 +179,7 @@ int main(int argc, char** argv) {
     } else if (args[i] == "--pick" && i + 1 < args.size()) {
       steps.append(Step{Step::Pick, {}, {}, args[++i].toInt()});
     } else {
-      std::fprintf(stderr, "unknown or incomplete option: %s\n", qPrintable(args[i]));
+      std::fprintf(stderr, "unknown or incomplete option: %s\n%s", qPrintable(args[i]), kUsage);
       return 2;
     }
   }
