@@ -186,7 +186,7 @@ void PrintFrm::openOnLastMember(int lastMember) {
 }
 
 double PrintFrm::highestEndNo() const {
-  return std::max(TavimoBas.InputNum.toDouble(), double(lastMember_));
+  return lastMember_ > 0 ? double(lastMember_) : TavimoBas.InputNum.toDouble();
 }
 
 void PrintFrm::stepNumber(forms::TextBox* box, int by) {

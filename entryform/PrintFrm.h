@@ -40,13 +40,14 @@ class PrintFrm : public forms::Form {
   void PrintCmd_Click();
   void CloseCmd_Click();
 
-  // Opens the range on the list's last member: the end box shows its number,
-  // which the end-number check allows even while the member counter is behind.
+  // Opens the range on the list's highest member number (番号): the end box
+  // shows it, and the end-number check allows no higher number.
   void openOnLastMember(int lastMember);
 
  private:
   void paintItemColumn(int c, int64_t color);
-  // The highest end number allowed: the member counter, or the last member.
+  // The highest end number allowed: the list's highest member number (the
+  // member counter when the list gave none).
   double highestEndNo() const;
   // One step of a box's number, kept within 1 and the highest end number.
   void stepNumber(forms::TextBox* box, int by);

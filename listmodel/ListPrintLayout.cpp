@@ -1,13 +1,17 @@
 #include "listmodel/ListPrintLayout.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace listprint {
 
-int pageCount(const Range& range) {
+bool printable(const Range& range) {
   const double n = range.end - range.start;
-  if (n < 0 || n >= kMaxSpan) return 0;
-  return static_cast<int>(std::floor(n / kRowsPerPage)) + 1;
+  return n >= 0 && n < kMaxSpan;
+}
+
+int pageCount(const Range& range, int members) {
+  if (!printable(range)) return 0;
+  return std::max(1, (members + kRowsPerPage - 1) / kRowsPerPage);
 }
 
 float columnScale(float previous) {

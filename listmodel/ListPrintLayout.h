@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <algorithm>
 
 #include "core/TavimoBas.h"
 
@@ -42,17 +43,37 @@ struct Page {
   QList<Text> texts;  // column titles first, then the cells row by row
 };
 
-// The print range as chosen: the first member number (fractions of it are
-// rounded to the nearest row) and the last.
+// The print range as chosen: the first member number (番号, column 22) and the
+// last.
 struct Range {
   double start;
   int end;
 };
 
-// The number of pages for a range: Int((end - start) / 30) + 1, or 0 when the
-// range prints nothing (the start may not lie above the end, and the range spans
-// less than 5000 numbers; a start equal to the end prints that one member).
-int pageCount(const Range& range);
+// Whether a range can be printed: the start may not lie above the end, and the
+// range spans less than 5000 numbers (a start equal to the end prints that one
+// member).
+bool printable(const Range& range);
+
+// The number of pages for `members` printed members of a printable range: one
+// for every 30, and one (ruled, without members) when none has a number in the
+// range; 0 for a range that is not printable.
+int pageCount(const Range& range, int members);
+
+// The member number of row r (column 22), 0 when it has none.
+template <class Grid>
+int memberNumberOf(const Grid& grid, int r) {
+  return static_cast<int>(value::numberAtStart(grid.textMatrix(r, 22)));
+}
+
+// The highest member number of the members in the grid (rows with a reading).
+template <class Grid>
+int highestMemberNumber(const Grid& grid) {
+  int highest = 0;
+  for (int r = 1; r < grid.rows(); ++r)
+    if (!grid.textMatrix(r, 1).isEmpty()) highest = std::max(highest, memberNumberOf(grid, r));
+  return highest;
+}
 
 // The scale of the chosen columns: layout units per print-width unit, 1320 over
 // the sum of the chosen print widths (items 0-20 of TavimoBas.PrintItemOn and
@@ -66,9 +87,11 @@ struct Column {
 };
 QList<Column> columns(float scale);
 
-// Lays out every page of the range from the grid's cells (member number n is
-// grid row n; item c is grid column c). `scale` is kept between calls as the
-// list window keeps it.
+// Lays out every page of the range from the grid's cells: the members (rows
+// with a reading) whose number lies in the range, in the list's order (a sorted
+// list prints sorted), 30 to a page; item c is grid column c, so item 0 ("番号")
+// prints each member's number as the list shows it. `scale` is kept between
+// calls as the list window keeps it.
 template <class Grid>
 QList<Page> layOut(const Grid& grid, const Range& range, float& scale);
 
@@ -78,21 +101,24 @@ Page pageHeader(float& scale);
 template <class Grid>
 QList<Page> layOut(const Grid& grid, const Range& range, float& scale) {
   QList<Page> pages;
-  const int count = pageCount(range);
-  long long row = static_cast<long long>(value::roundHalfEven(range.start));
+  if (!printable(range)) return pages;
+  QList<int> rows;
+  for (int r = 1; r < grid.rows(); ++r) {
+    const int number = memberNumberOf(grid, r);
+    if (!grid.textMatrix(r, 1).isEmpty() && number >= range.start && number <= range.end) rows.append(r);
+  }
+  const int count = pageCount(range, int(rows.size()));
   for (int p = 0; p < count; ++p) {
     Page page = pageHeader(scale);
     const QList<Column> cols = columns(scale);
-    for (int b = 1; b <= kRowsPerPage; ++b) {
+    for (int b = 1; b <= kRowsPerPage && p * kRowsPerPage + b - 1 < rows.size(); ++b) {
+      const int row = rows[p * kRowsPerPage + b - 1];
       const double y = kFrameTop + b * kBandHeight;
       for (const Column& c : cols) {
-        const QString text =
-            row >= 0 && row < grid.rows() ? grid.textMatrix(static_cast<int>(row), c.item) : QString();
+        const QString text = grid.textMatrix(row, c.item);
         const double indent = c.item == 1 ? 20 : 10;
         if (!text.isEmpty()) page.texts.append({c.left + indent, y + 5, text});
       }
-      ++row;
-      if (row > range.end) break;
     }
     pages.append(page);
   }

@@ -1,10 +1,11 @@
 // Row moves of the member grid: opening a blank row among the members, closing
 // a member's row, and the store of deleted rows that "戻す(&R)" puts back.
 //
-// A member's texts stand in columns 1-21 and its input order in column 22; the
-// four moves carry column 22 with its member, so that the member file keeps each
-// member's input order and a return to input order gives the true order. The row
-// number (column 0), column 23 and the cell colours stay with the grid rows.
+// A member's texts stand in columns 1-21 and its member number in column 22 (the
+// input order, field 0 of the member file), shown in the number column 0; the
+// four moves carry both with their member, so that a member keeps the number it
+// is saved with, on screen and in the file, and a return to input order gives
+// the true order. Column 23 and the cell colours stay with the grid rows.
 //
 // The moves work on any grid with rows(), textMatrix(r, c) and
 // setTextMatrix(r, c, text); the list window passes its MemberGrid.
@@ -17,32 +18,40 @@
 
 namespace rowmoves {
 
+constexpr int kNumberCol = 0;
 constexpr int kFirstTextCol = 1;
 constexpr int kLastTextCol = 21;
 constexpr int kInputOrderCol = 22;
 constexpr int kStoredTextCols = 20;  // columns 1-20 go into a store slot
 constexpr int kStoreSlots = 10;      // the store holds at most ten rows
 
-// Rows InputNum down to OpenRow + 1 take the row above them (columns 1-22);
-// row OpenRow becomes blank in columns 1-21 and takes the input order that the
-// first spare row (row InputNum) had, so no two rows share an input order.
-// The caller makes sure row InputNum exists and raises InputNum afterwards.
+// Row `to` takes row `from`'s member: its number (columns 0 and 22) and its
+// texts (columns 1-21).
+template <class Grid>
+void copyMember(Grid& grid, int from, int to) {
+  grid.setTextMatrix(to, kNumberCol, grid.textMatrix(from, kNumberCol));
+  for (int k = kFirstTextCol; k <= kInputOrderCol; ++k) grid.setTextMatrix(to, k, grid.textMatrix(from, k));
+}
+
+// Rows InputNum down to OpenRow + 1 take the row above them; row OpenRow
+// becomes blank in columns 1-21 and takes the number that the first spare row
+// (row InputNum) had, so no two rows share a number. The caller makes sure row
+// InputNum exists and raises InputNum afterwards.
 template <class Grid>
 void openBlankRow(Grid& grid, int openRow, int inputNum) {
   const QString spareOrder = grid.textMatrix(inputNum, kInputOrderCol);
-  for (int i = inputNum; i >= openRow + 1; --i)
-    for (int k = kFirstTextCol; k <= kInputOrderCol; ++k) grid.setTextMatrix(i, k, grid.textMatrix(i - 1, k));
+  for (int i = inputNum; i >= openRow + 1; --i) copyMember(grid, i - 1, i);
   for (int k = kFirstTextCol; k <= kLastTextCol; ++k) grid.setTextMatrix(openRow, k, QString());
   grid.setTextMatrix(openRow, kInputOrderCol, spareOrder);
+  grid.setTextMatrix(openRow, kNumberCol, spareOrder);
 }
 
-// Rows Row to InputNum - 1 take the row below them (columns 1-22); row InputNum
-// is the first spare row, so the last member row becomes blank and takes the
-// spare row's input order. The caller lowers InputNum afterwards.
+// Rows Row to InputNum - 1 take the row below them; row InputNum is the first
+// spare row, so the last member row becomes blank and takes the spare row's
+// number. The caller lowers InputNum afterwards.
 template <class Grid>
 void closeRow(Grid& grid, int row, int inputNum) {
-  for (int i = row; i <= inputNum - 1; ++i)
-    for (int k = kFirstTextCol; k <= kInputOrderCol; ++k) grid.setTextMatrix(i, k, grid.textMatrix(i + 1, k));
+  for (int i = row; i <= inputNum - 1; ++i) copyMember(grid, i + 1, i);
 }
 
 // Pushes row Row onto the deleted-row store (TavimoBas.DeletedRowNo and
@@ -69,12 +78,13 @@ void pushDeletedRow(const Grid& grid, int row, int16_t& count) {
 }
 
 // Writes store slot `slot` into row Row: columns 1-21 (column 21 gets the
-// slot's empty entry) and the member's input order.
+// slot's empty entry) and the member's number.
 template <class Grid>
 void restoreDeletedRow(Grid& grid, int row, int slot) {
   const auto& entries = TavimoBas.DeletedRowText[slot];
   for (int k = kFirstTextCol; k <= kLastTextCol; ++k) grid.setTextMatrix(row, k, entries[k]);
   grid.setTextMatrix(row, kInputOrderCol, entries[kInputOrderCol]);
+  grid.setTextMatrix(row, kNumberCol, entries[kInputOrderCol]);
 }
 
 }  // namespace rowmoves

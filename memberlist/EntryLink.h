@@ -29,8 +29,8 @@ void KeyboardsUndoOff();
 void ApplyAdrSearchMethod(int index);
 // The prefecture chooser (SelectPrerecFrm), modal: DefaultPrefNo is the choice.
 void ChoosePrefecture();
-// The print set-up (PrintFrm), modal, its range ending at the list's last
-// member: the shared print variables are the choices.
+// The print set-up (PrintFrm), modal, its range ending at the list's highest
+// member number: the shared print variables are the choices.
 void ShowPrintSetup(int lastMember);
 
 }  // namespace entrylink

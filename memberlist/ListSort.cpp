@@ -44,8 +44,8 @@ bool sortMembers(flexgrid::FlexGrid& grid, int keyCol, int setting) {
         grid.setTextMatrix(r, keyCol, grid.textMatrix(r, carrier));
         grid.setTextMatrix(r, carrier, QString());
       }
-    // The rows sorted are numbered anew; the spare rows below keep no number.
-    for (int r = 1; r <= last; ++r) grid.setTextMatrix(r, 0, QString::number(r));
+    // Each row shows its member's number; the spare rows below keep none.
+    for (int r = 1; r <= last; ++r) grid.setTextMatrix(r, 0, grid.textMatrix(r, kInputOrderCol));
     for (int r = 1; r <= last && !moved; ++r) moved = rowText(r) != before[r];
   }
   grid.setVisible(shown);

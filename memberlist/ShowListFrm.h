@@ -137,14 +137,16 @@ class ShowListFrm : public forms::Form, public CellHost {
   void PaintNameInputColumns();
   void PaintAdrInputColumn();
 
-  // Member numbers (the input order, column 22, field 0 of the member file): a
-  // new member's is one above the highest in the list (the members, the rows
-  // opened among them, the deleted rows held for putting back), never one in
-  // use; `exceptRow` is left out of the count.
+  // Member numbers (番号: the input order, column 22, field 0 of the member
+  // file, shown in the number column 0 and on the entry window): a new member's
+  // is one above the highest in the list (the members, the rows opened among
+  // them, the deleted rows held for putting back) and above every number given
+  // since the list was loaded, never one in use; `exceptRow` is left out of
+  // the count.
   int nextMemberNumber(int exceptRow = 0) const;
   // Whether row `row`'s number is one another row of the list has (or none).
   bool memberNumberInUse(int row) const;
-  // Gives row `row` the next member number.
+  // Gives row `row` the next member number, shown in its number column.
   void numberNewMember(int row);
   // Row `row`'s member number as the list shows it (empty outside the rows).
   QString memberNumber(int row) const;
@@ -285,12 +287,12 @@ class ShowListFrm : public forms::Form, public CellHost {
   bool confirmUnsavableCharacters();
   // The colour and progress pass after a load, over rows 1 to lastRow.
   void colourLoadedRows(int lastRow);
-  // Rows from..to, spare rows, show no number: neither a row number (column 0)
-  // nor a member number (column 22), which a member may have.
+  // Rows from..to, spare rows, show no number: neither in the number column
+  // (column 0) nor in column 22, where a member keeps it.
   void clearRowNumbers(int from, int to);
-  // Row `row` holds a member now: column 0 shows its row number.
+  // Row `row` holds a member now: column 0 shows its member number (column 22).
   void numberMemberRow(int row);
-  // Widens the number column when the row numbers need more than four digits.
+  // Widens the number column when the numbers need more than four digits.
   void fitNumberColumn();
   void paintCell(int row, int col, int64_t colour);
   // A file that exists but could not be read (errno `error`): the user reads
@@ -309,6 +311,8 @@ class ShowListFrm : public forms::Form, public CellHost {
     bool unread = false;  // it could not be read: what it holds is not known
   };
   std::vector<WarnedFile> warnedFiles_;
+  // The highest member number given since the list was loaded.
+  int highestNumberGiven_ = 0;
   void rememberWarnedFile(const QString& path, const QStringList& reasons, bool unread);
   void forgetWarnedFile(const QString& path);
   // The member file as the list last read it or wrote it: its size, its time of

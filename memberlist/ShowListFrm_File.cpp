@@ -134,6 +134,7 @@ void ShowListFrm::LoadMemberData() {
   // reader and the creator give the grid its rows.
   MemberGrid->setRows(MemberGrid->fixedRows());
   warnedFiles_.clear();
+  highestNumberGiven_ = 0;
   const QString path = TavimoBas.CurrentFileName;
   int error = 0;
   switch (memberfile::ProbeFile(path, &error)) {
@@ -189,7 +190,8 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
   // Line k goes to row k; a line that is not read leaves its row empty.
   for (cells.fill(QString()); reader.next(cells, issues); cells.fill(QString())) {
     findings.add(row, issues);
-    MemberGrid->setTextMatrix(row, 0, QString::number(row));
+    // The number column shows the member's number, the one it is saved with.
+    MemberGrid->setTextMatrix(row, 0, cells[22]);
     for (int c = 1; c <= 22; ++c)
       if (c != 21) MemberGrid->setTextMatrix(row, c, cells[c]);
     ++row;
@@ -232,7 +234,9 @@ void ShowListFrm::clearRowNumbers(int from, int to) {
   }
 }
 
-void ShowListFrm::numberMemberRow(int row) { MemberGrid->setTextMatrix(row, 0, QString::number(row)); }
+void ShowListFrm::numberMemberRow(int row) {
+  MemberGrid->setTextMatrix(row, 0, MemberGrid->textMatrix(row, 22));
+}
 
 void ShowListFrm::colourLoadedRows(int lastRow) {
   std::vector<int> inputColumns;

@@ -104,7 +104,9 @@ void ShowListFrm::forEachMemberNumber(int exceptRow, Visit visit) const {
 }
 
 int ShowListFrm::nextMemberNumber(int exceptRow) const {
-  int highest = 0;
+  // A number once given is never given again while the list is loaded, even
+  // when its member is deleted and gone from the store of deleted rows.
+  int highest = highestNumberGiven_;
   forEachMemberNumber(exceptRow, [&](int n) { highest = std::max(highest, n); });
   return highest + 1;
 }
@@ -121,5 +123,7 @@ QString ShowListFrm::memberNumber(int row) const {
 }
 
 void ShowListFrm::numberNewMember(int row) {
-  MemberGrid->setTextMatrix(row, kMemberNumberCol, QString::number(nextMemberNumber(row)));
+  highestNumberGiven_ = nextMemberNumber(row);
+  MemberGrid->setTextMatrix(row, kMemberNumberCol, QString::number(highestNumberGiven_));
+  numberMemberRow(row);
 }

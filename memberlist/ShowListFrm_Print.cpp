@@ -1,14 +1,13 @@
 // Printing the member list: "印刷(&P)" opens the print-setup window; when it is
-// left with its print button, the chosen columns of the chosen member numbers
-// are printed as ruled pages of 30 rows, to the default printer, or, on a
-// machine without one, to a PDF file chosen in a save dialog.
+// left with its print button, the chosen columns of the members whose numbers
+// lie in the chosen range are printed as ruled pages of 30 rows, to the default
+// printer, or, on a machine without one, to a PDF file chosen in a save dialog.
 #include <QFileInfo>
 #include <algorithm>
 
 #include "common/Paths.h"
 #include "core/TavimoBas.h"
 #include "listmodel/ListPrintLayout.h"
-#include "listmodel/ListScan.h"
 #include "memberlist/EntryLink.h"
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/CommonDialog.h"
@@ -58,7 +57,7 @@ void ShowListFrm::PrintMenu_Click() {
   // The print-out holds what the user typed into a cell still open.
   CommitCellEdit();
   HideCellEditors();
-  entrylink::ShowPrintSetup(listscan::lastReadingRow(*MemberGrid));
+  entrylink::ShowPrintSetup(listprint::highestMemberNumber(*MemberGrid));
   if (TavimoBas.PrintRequested != kTrue) return;
   forms::Printer& printer = forms::printer();
   printer.setOutputFile(QString());
@@ -71,8 +70,8 @@ void ShowListFrm::PrintMenu_Click() {
   printer.setOutputFile(QString());
 }
 
-// Prints member numbers PrintStartNo to PrintEndNo as one document, a page for
-// every 30 numbers.
+// Prints the members numbered PrintStartNo to PrintEndNo, in the list's order,
+// as one document, a page for every 30 members.
 void ShowListFrm::PrintMemberList() {
   const listprint::Range range{TavimoBas.PrintStartNo.toDouble(), TavimoBas.PrintEndNo};
   const QList<listprint::Page> pages = listprint::layOut(*MemberGrid, range, PrintScale);

@@ -22,14 +22,16 @@ class ListPrintLayoutTest : public ::testing::Test {
   }
 };
 
-TEST_F(ListPrintLayoutTest, PagesOfThirtyRowsWithinTheRangeLimits) {
+TEST_F(ListPrintLayoutTest, PagesOfThirtyMembersWithinTheRangeLimits) {
   struct Case {
     double start;
     int end;
+    int members;
     int pages;
-  } cases[] = {{1, 30, 1}, {1, 31, 2}, {5, 5, 1}, {6, 5, 0}, {1, 5001, 0}, {1, 5000, 167}, {0.5, 2, 1}};
+  } cases[] = {{1, 30, 30, 1},   {1, 31, 31, 2}, {5, 5, 1, 1}, {6, 5, 0, 0},   {1, 5001, 40, 0},
+               {1, 5000, 40, 2}, {0.5, 2, 2, 1}, {1, 9, 0, 1}, {1, 60, 60, 2}, {1, 61, 61, 3}};
   for (const Case& c : cases)
-    EXPECT_EQ(listprint::pageCount({c.start, c.end}), c.pages) << c.start << ".." << c.end;
+    EXPECT_EQ(listprint::pageCount({c.start, c.end}, c.members), c.pages) << c.start << ".." << c.end;
 }
 
 TEST_F(ListPrintLayoutTest, ColumnsShareTheFrameInProportionToTheirWidths) {
@@ -70,14 +72,35 @@ TEST_F(ListPrintLayoutTest, APageIsRuledInFullAndPrintsItsRowsFromTheGrid) {
   EXPECT_EQ(pages[0].texts.size(), 7 + 30 * 3);
 }
 
-TEST_F(ListPrintLayoutTest, RowsBeyondTheGridPrintAsEmptyBands) {
-  TinyGrid g(3);
-  g.numberRows();
-  g.member(1, {"ア"});
+// The range is one of member numbers (番号, as the list shows them), printed in
+// the list's order: after a deletion and a sort, a member prints with its own
+// number, and rows without a member (a blank row, the spare rows) print nothing.
+TEST_F(ListPrintLayoutTest, TheRangeTakesTheMembersByTheirNumbersInTheListsOrder) {
+  TinyGrid g(9);
+  const char* numbers[] = {"", "5", "2", "", "7", "1", "", "", ""};
+  const char* readings[] = {"", "オ", "イ", "", "キ", "ア", "", "", ""};
+  for (int r = 1; r < 9; ++r) {
+    g.setTextMatrix(r, 0, numbers[r]);
+    g.setTextMatrix(r, 22, numbers[r]);
+    g.setTextMatrix(r, 1, readings[r]);
+  }
+  g.setTextMatrix(3, 22, "9");  // a blank row opened among the members keeps a number
+  g.setTextMatrix(3, 0, "9");
+  EXPECT_EQ(listprint::highestMemberNumber(g), 7);
+
+  auto printed = [&](Range range) {
+    float scale = 0;
+    QStringList out;
+    for (const auto& page : listprint::layOut(g, range, scale))
+      for (qsizetype t = 7; t < page.texts.size(); ++t) out << page.texts[t].text;
+    return out;
+  };
+  EXPECT_EQ(printed({1, 7}), (QStringList{"5", "オ", "2", "イ", "7", "キ", "1", "ア"}));
+  EXPECT_EQ(printed({2, 5}), (QStringList{"5", "オ", "2", "イ"}));
+  EXPECT_EQ(printed({3, 4}), QStringList());
   float scale = 0;
-  const auto pages = listprint::layOut(g, Range{1, 10}, scale);
-  ASSERT_EQ(pages.size(), 1);
-  EXPECT_EQ(pages[0].texts.size(), 7 + 1 + 2);  // row 1: number and reading; row 2: number
+  EXPECT_EQ(listprint::layOut(g, Range{3, 4}, scale).size(), 1);  // ruled, without members
+  EXPECT_TRUE(listprint::layOut(g, Range{5, 2}, scale).isEmpty());
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 
 namespace {
 
-// Five members ア..オ in rows 1-5, spare rows 6-9; column 22 holds each row's
-// input order (its row number), column 21 a marker that never goes to a store.
+// Five members ア..オ in rows 1-5, spare rows 6-9; columns 0 and 22 hold each
+// row's member number (its row number), column 21 a marker that never goes to
+// a store.
 TinyGrid fiveMembers() {
   TinyGrid g(10);
   g.numberRows();
@@ -25,7 +26,9 @@ class RowMovesTest : public ::testing::Test {
   void SetUp() override { TavimoBas.reset(); }
 };
 
-TEST_F(RowMovesTest, DeleteAndPutBackCarryTheInputOrderWithTheMember) {
+// A member keeps its number on the screen (the number column 0) as in the file
+// (column 22): after member 3 is deleted, エ shows 4 in row 3, not 3.
+TEST_F(RowMovesTest, DeleteAndPutBackCarryTheNumberWithTheMember) {
   TinyGrid g = fiveMembers();
   int16_t count = 0;
   rowmoves::pushDeletedRow(g, 3, count);
@@ -33,7 +36,7 @@ TEST_F(RowMovesTest, DeleteAndPutBackCarryTheInputOrderWithTheMember) {
 
   EXPECT_EQ(g.column(1, 1, 5), (QStringList{"ア", "イ", "エ", "オ", ""}));
   EXPECT_EQ(g.column(22, 1, 6), (QStringList{"1", "2", "4", "5", "6", "6"}));
-  EXPECT_EQ(g.column(0, 1, 5), (QStringList{"1", "2", "3", "4", "5"}));
+  EXPECT_EQ(g.column(0, 1, 6), (QStringList{"1", "2", "4", "5", "6", "6"}));
   EXPECT_EQ(g.column(23, 3, 4), (QStringList{"c23-3", "c23-4"}));  // stays with the grid row
   ASSERT_EQ(count, 1);
   EXPECT_EQ(TavimoBas.DeletedRowNo[0], 3);
@@ -44,6 +47,7 @@ TEST_F(RowMovesTest, DeleteAndPutBackCarryTheInputOrderWithTheMember) {
   rowmoves::restoreDeletedRow(g, 3, 0);
   EXPECT_EQ(g.column(1, 1, 6), (QStringList{"ア", "イ", "ウ", "エ", "オ", ""}));
   EXPECT_EQ(g.column(22, 1, 7), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
+  EXPECT_EQ(g.column(0, 1, 7), g.column(22, 1, 7));
   EXPECT_EQ(g.textMatrix(3, 2), "名ウ");
   EXPECT_EQ(g.textMatrix(3, 21), "");  // column 21 is not kept by the store
 }
@@ -54,6 +58,7 @@ TEST_F(RowMovesTest, AnOpenedRowTakesTheFirstSpareRowsInputOrder) {
   EXPECT_EQ(g.column(1, 1, 7), (QStringList{"ア", "", "イ", "ウ", "エ", "オ", ""}));
   EXPECT_EQ(g.column(21, 2, 2), (QStringList{""}));
   EXPECT_EQ(g.column(22, 1, 7), (QStringList{"1", "6", "2", "3", "4", "5", "7"}));
+  EXPECT_EQ(g.column(0, 1, 7), g.column(22, 1, 7));
 }
 
 TEST_F(RowMovesTest, AFullStoreDropsItsOldestRow) {

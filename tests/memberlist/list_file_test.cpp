@@ -38,7 +38,7 @@ TEST_F(ListFile, RoundTripFieldByField) {
   ShowListFrm& w = open(path("list.csv"));
 
   // Every field in its column, the reading widened, the postal number joined.
-  const QString row1[23] = {"1",
+  const QString row1[23] = {"7",  // the member's number, field 0, as column 22 holds it
                             U(u"ヤマダ　タロウ"),
                             U(u"山田　太郎"),
                             "100-0001",
@@ -91,7 +91,8 @@ TEST_F(ListFile, BlankAndShortLines) {
   writeFile(path("list.csv"), {kFull, "", U(u"9,ｲﾄｳ"), U(u"10,ｶﾄｳ,加藤,住所,,,123,4567,,,,,,,,,,,,,,extra")});
   ShowListFrm& w = open(path("list.csv"));
   EXPECT_EQ(cell(2, 1), "");
-  EXPECT_EQ(cell(2, 0), "2");
+  EXPECT_EQ(cell(2, 0), "");  // a line without a member number shows none
+  EXPECT_EQ(cell(3, 0), "9");
   EXPECT_EQ(cell(3, 1), U(u"イトウ"));
   EXPECT_EQ(cell(3, 2), "");  // nothing carried over from the line before
   EXPECT_EQ(cell(4, 20), "extra");
@@ -430,7 +431,7 @@ TEST_F(ListFile, DamagedLinesAreNamedAndTheSoundOnesLoad) {
                              u"読み込んでいません）：200 行目")));
   EXPECT_EQ(cell(16, 2), U(u"名前16"));
   EXPECT_EQ(cell(17, 2), "");
-  EXPECT_EQ(cell(17, 0), "17");
+  EXPECT_EQ(cell(17, 0), "");
   EXPECT_EQ(cell(199, 2), U(u"名前199"));
   EXPECT_EQ(cell(200, 1), "");
   int members = 0;

@@ -108,7 +108,8 @@ TEST_F(ListMembers, RegistrationPastTheLastRowGrowsTheGridFirst) {
   setRecord({U(u"イトウ"), U(u"伊藤")});
   ASSERT_TRUE(w.AddNewMember(Variant(60)));
   EXPECT_EQ(cell(60, 2), U(u"伊藤"));
-  EXPECT_EQ(cell(60, 0), "60");
+  EXPECT_EQ(cell(60, 0), "4");  // the number it is saved with
+  EXPECT_EQ(cell(60, 22), "4");
   EXPECT_EQ(cell(57, 0) + cell(57, 22), "");
   EXPECT_EQ(w.MemberGrid->rows(), 62);
   EXPECT_EQ(cell(61, 0) + cell(61, 22), "");

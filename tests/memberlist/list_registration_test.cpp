@@ -1,6 +1,8 @@
 // A member registered on the entry window lands in the list's grid and in the
 // saved member file; the duplicate check asks before a second registration.
+#include "entryform/PrintFrm.h"
 #include "entryform/TavimoMainFrm.h"
+#include "listmodel/ListPrintLayout.h"
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/Form.h"
 #include "support/ProgramWindows.h"
@@ -182,7 +184,7 @@ TEST_F(Registration, TheNumberShownIsTheNumberTheMemberGets) {
   entry.FuriganaNameTxt->setText(U(u"エンドウ"));
   entry.KanjiNameTxt->setText(U(u"遠藤"));
   entry.NewMemberCmd_Click();
-  EXPECT_EQ(number(3), "3/10");
+  EXPECT_EQ(number(3), "10/10");
   EXPECT_EQ(number(4), "/");
   EXPECT_EQ(entry.InputNumLbl->caption(), "11");
 
@@ -200,6 +202,115 @@ TEST_F(Registration, TheNumberShownIsTheNumberTheMemberGets) {
   ASSERT_TRUE(list.SaveMemberData(path("out.csv")));
   EXPECT_EQ(cp932::decode(readFile("out.csv")).split("\r\n", Qt::SkipEmptyParts).last().section(u',', 0, 1),
             U(u"10,ｴﾝﾄﾞｳ"));
+}
+
+// Fault: 番号 named two numbers. The list's number column and the printout
+// counted rows while the entry window showed the member number: after member 3
+// was deleted, member 4 showed as 3 in the list and 4 on the entry window, and
+// a member typed into a row past the last showed its row, not its number.
+TEST_F(Registration, OneNumberUnderOneNameOnTheEntryWindowTheListAndPaper) {
+  QString file;
+  const char16_t* names[] = {u"ｱｵｷ ｹﾝ,青木　健", u"ｲｼﾀﾞ ｼﾞﾛｳ,石田　次郎", u"ｳｴﾀﾞ ｻﾌﾞﾛｳ,上田　三郎",
+                             u"ｲﾄｳ ﾐﾎ,伊藤　美穂", u"ｵｵﾉ ｺﾞﾛｳ,大野　五郎"};
+  for (int i = 0; i < 5; ++i)
+    file += QStringLiteral("%1,%2,,,,,,,,,,,,,,,,,,\r\n").arg(i + 1).arg(QString::fromUtf16(names[i]));
+  writeText("BackUpDB/Sample1.csv", file);
+  TavimoMainFrm& entry = forms::window<TavimoMainFrm>();
+  entry.show();
+  forms::DoEvents();
+  ShowListFrm& list = forms::window<ShowListFrm>();
+  flexgrid::FlexGrid& grid = *list.MemberGrid;
+
+  list.show();
+  list.ClickedCol = 0;
+  list.ClickedRow = 3;
+  msg().answer(forms::vbOK);
+  list.DeleteOneLineMenu_Click();
+  ASSERT_EQ(grid.textMatrix(3, 2), U(u"伊藤　美穂"));
+  EXPECT_EQ(msg().asked().back().prompt, U(u"3  上田　三郎（ウエダ　サブロウ）\n削除しますか？"));
+
+  // The list: 伊藤 美穂 under 番号 as 4, in row 3.
+  EXPECT_EQ(grid.textMatrix(0, 0), U(u"番号"));
+  EXPECT_EQ(grid.textMatrix(3, 0), "4");
+  // The entry window, bringing her back for 1行修正.
+  TavimoBas.ModifyRowNum = 3;
+  list.ModefyDataMenu_Click();
+  EXPECT_EQ(entry.InputNumHdLbl->caption(), U(u"番号"));
+  EXPECT_EQ(entry.InputNumLbl->caption(), "4");
+  entry.ResetDataItemCmd_Click();
+  // Paper: her band prints 4 under the title 番号.
+  forms::window<PrintFrm>();  // the print items as the print set-up gives them
+  ASSERT_EQ(TavimoBas.PrintItemName[0], U(u"番号"));
+  float scale = 0;
+  const QList<listprint::Page> pages = listprint::layOut(grid, {1, 5}, scale);
+  ASSERT_EQ(pages.size(), 1);
+  const QList<listprint::Text>& texts = pages[0].texts;
+  EXPECT_EQ(texts[0].text, U(u"番号"));
+  listprint::Text printedNumber{0, 0, QString()};
+  for (qsizetype t = 1; t < texts.size(); ++t)
+    if (texts[t].text == U(u"イトウ　ミホ")) printedNumber = texts[t - 1];
+  EXPECT_EQ(printedNumber.text, "4");
+  EXPECT_DOUBLE_EQ(printedNumber.x, texts[0].x - 10);  // in the title's column
+
+  // The next member: 6 on the entry window, in the list and in the file.
+  list.HideFormCmd_Click();
+  EXPECT_EQ(entry.InputNumLbl->caption(), "6");
+  entry.FuriganaNameTxt->setText(U(u"エンドウ　ロク"));
+  entry.KanjiNameTxt->setText(U(u"遠藤　六"));
+  entry.NewMemberCmd_Click();
+  EXPECT_EQ(grid.textMatrix(5, 2), U(u"遠藤　六"));
+  EXPECT_EQ(grid.textMatrix(5, 0), "6");
+
+  // A member typed into row 9 of the five: it shows the number it is saved with.
+  grid.setTextMatrix(9, 1, U(u"ワダ　ナナ"));
+  list.RecordBeforeData2(9, 1, QString());
+  EXPECT_EQ(grid.textMatrix(9, 0), "7");
+  for (int r = 6; r <= 8; ++r) EXPECT_EQ(grid.textMatrix(r, 0), "") << "row " << r;
+  ASSERT_TRUE(list.SaveMemberData(path("out.csv")));
+  QStringList saved;
+  for (const QString& line : cp932::decode(readFile("out.csv")).split("\r\n", Qt::SkipEmptyParts))
+    saved << line.section(u',', 0, 0);
+  EXPECT_EQ(saved, (QStringList{"1", "2", "4", "5", "6", "7"}));
+  list.HideFormCmd_Click();
+  EXPECT_EQ(entry.InputNumLbl->caption(), "8");
+}
+
+// The member with the highest number deleted: the next member gets a new
+// number, not the deleted member's, also once the deleted member has left the
+// store of deleted rows (ten rows deleted after it).
+TEST_F(Registration, ADeletedTopMembersNumberIsNeverGivenAgain) {
+  QString file;
+  for (int i = 1; i <= 12; ++i) file += QStringLiteral("%1,ｶｲｲﾝ,会員%1,,,,,,,,,,,,,,,,,,\r\n").arg(i);
+  writeText("BackUpDB/Sample1.csv", file);
+  TavimoMainFrm& entry = forms::window<TavimoMainFrm>();
+  entry.show();
+  forms::DoEvents();
+  ShowListFrm& list = forms::window<ShowListFrm>();
+  auto deleteRow = [&](int row) {
+    list.show();
+    list.ClickedCol = 0;
+    list.ClickedRow = row;
+    msg().answer(forms::vbOK);
+    list.DeleteOneLineMenu_Click();
+    list.HideFormCmd_Click();
+  };
+  auto registerMember = [&] {
+    entry.FuriganaNameTxt->setText(U(u"シンカイイン"));
+    entry.KanjiNameTxt->setText(U(u"新会員"));
+    msg().answer(forms::vbOK);
+    entry.NewMemberCmd_Click();
+    return list.MemberGrid->textMatrix(TavimoBas.InputNum.toInt32() - 1, 22);
+  };
+
+  deleteRow(12);  // member 12, the highest
+  EXPECT_EQ(entry.InputNumLbl->caption(), "13");
+  EXPECT_EQ(registerMember(), "13");
+
+  deleteRow(12);  // member 13, the highest again
+  for (int i = 0; i < 10; ++i) deleteRow(1);
+  ASSERT_EQ(list.DeletedRowCount, 10);
+  EXPECT_EQ(entry.InputNumLbl->caption(), "14");
+  EXPECT_EQ(registerMember(), "14");
 }
 
 }  // namespace

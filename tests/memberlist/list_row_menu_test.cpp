@@ -46,8 +46,8 @@ TEST_F(RowMenuTest, DeleteAsksThenClosesTheRowAndPutBackReopensIt) {
   menu(3, 0, kDelete);
   EXPECT_EQ(names(1, 5), (QStringList{"上田次郎", "阿部花子", "石井真紀", "太田優", ""}));
   EXPECT_EQ(column(1, 5, 5), (QStringList{""}));
-  EXPECT_EQ(column(0, 3, 5), (QStringList{"3", "4", ""}));
-  // The input order travels with its member; the vacated row shows no number.
+  EXPECT_EQ(column(0, 3, 5), (QStringList{"4", "5", ""}));
+  // The number travels with its member; the vacated row shows none.
   EXPECT_EQ(column(22, 1, 5), (QStringList{"1", "2", "4", "5", ""}));
   EXPECT_EQ(inputNum(), 5);
   EXPECT_EQ(list->EditCount, editsBefore + 1);
@@ -99,10 +99,10 @@ TEST_F(RowMenuTest, InsertOpensABlankRowThatKeepsTheMarkOfThePress) {
   EXPECT_EQ(inputNum(), 7);
   EXPECT_EQ(TavimoBas.ChangeDataFlag, kTrue);
   // The blank row takes a number no member has, so the order stays a true one:
-  // back to input order puts every member where it was. The spare row below
-  // shows no number.
+  // back to input order puts every member where it was. The number column
+  // shows the same numbers; the spare row below shows none.
   EXPECT_EQ(column(22, 1, 7), (QStringList{"1", "6", "2", "3", "4", "5", ""}));
-  EXPECT_EQ(column(0, 6, 7), (QStringList{"6", ""}));
+  EXPECT_EQ(column(0, 1, 7), column(22, 1, 7));
   list->ResetSortGrid();
   EXPECT_EQ(names(1, 6), (QStringList{"上田次郎", "阿部花子", "遠藤健", "石井真紀", "太田優", ""}));
 }
@@ -113,7 +113,7 @@ TEST_F(RowMenuTest, InsertAndPutBackAddARowWhenNoSpareRowIsLeft) {
   menu(1, 0, kInsert);
   ASSERT_EQ(list->MemberGrid->rows(), 7);
   EXPECT_EQ(names(1, 6), (QStringList{"", "上田次郎", "阿部花子", "遠藤健", "石井真紀", "太田優"}));
-  EXPECT_EQ(cell(6, 0), "6");
+  EXPECT_EQ(cell(6, 0), "5");  // 太田優 keeps her number
 
   msgBox.answer(forms::vbOK);
   menu(3, 0, kDelete);  // 阿部花子

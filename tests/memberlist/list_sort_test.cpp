@@ -33,7 +33,7 @@ class ListSortTest : public ::testing::Test {
   FlexGrid grid;
 };
 
-TEST_F(ListSortTest, AscendingPutsBlankRowsFirstAndRenumbersTheSortedRows) {
+TEST_F(ListSortTest, AscendingPutsBlankRowsFirstAndEachSortedRowShowsItsMembersNumber) {
   ASSERT_TRUE(listsort::sortMembers(grid, 1, flexgrid::SortStringNoCaseAscending));
   // "abe" and "ABE" are equal keys and keep their order.
   EXPECT_EQ(column(grid, 1, 1, 8),
@@ -41,7 +41,7 @@ TEST_F(ListSortTest, AscendingPutsBlankRowsFirstAndRenumbersTheSortedRows) {
   EXPECT_EQ(column(grid, 22, 1, 8), (QStringList{"6", "7", "4", "8", "2", "3", "1", "5"}));
   EXPECT_EQ(column(grid, 2, 3, 3), (QStringList{"name4"}));  // whole rows move
   EXPECT_EQ(column(grid, 22, 9, 11), (QStringList{"9", "10", "11"}));
-  for (int r = 1; r <= 8; ++r) EXPECT_EQ(grid.textMatrix(r, 0), QString::number(r));
+  EXPECT_EQ(column(grid, 0, 1, 8), column(grid, 22, 1, 8));
   // The spare rows below keep what they showed.
   for (int r = 9; r <= 11; ++r) EXPECT_EQ(grid.textMatrix(r, 0), "x");
 }

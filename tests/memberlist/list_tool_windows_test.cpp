@@ -53,7 +53,7 @@ TEST_F(SortWindowTest, TheThreeButtonsSortUpDownAndBackToInputOrder) {
 
   sort.Sort1Cmd->click();
   EXPECT_EQ(names(1, 5), (QStringList{"阿部花子", "石井真紀", "上田次郎", "遠藤健", "太田優"}));
-  EXPECT_EQ(column(0, 1, 6), (QStringList{"1", "2", "3", "4", "5", ""}));
+  EXPECT_EQ(column(0, 1, 6), (QStringList{"2", "4", "1", "3", "5", ""}));  // each member's number
   EXPECT_EQ(TavimoBas.ChangeDataFlag, kTrue);
   EXPECT_EQ(TavimoBas.ShiftKeySts.toInt32(), 0);
 
