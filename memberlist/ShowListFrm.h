@@ -148,6 +148,9 @@ class ShowListFrm : public forms::Form, public CellHost {
   bool memberNumberInUse(int row) const;
   // Gives row `row` the next member number, shown in its number column.
   void numberNewMember(int row);
+  // Members of rows 1 to lastRow without a number (a file written elsewhere
+  // may leave field 0 empty) get new numbers, in row order, in one pass.
+  void numberUnnumberedMembers(int lastRow);
   // Row `row`'s member number as the list shows it (empty outside the rows).
   QString memberNumber(int row) const;
 

@@ -196,6 +196,7 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
       if (c != 21) MemberGrid->setTextMatrix(row, c, cells[c]);
     ++row;
   }
+  numberUnnumberedMembers(row - 1);
   TavimoBas.InputNum = Variant(row);
   TavimoBas.LoadedInputNum = ToInt16(row);
   entrylink::SetProgress(2);

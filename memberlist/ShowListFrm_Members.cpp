@@ -122,6 +122,21 @@ QString ShowListFrm::memberNumber(int row) const {
   return row >= 1 && row < MemberGrid->rows() ? MemberGrid->textMatrix(row, kMemberNumberCol) : QString();
 }
 
+void ShowListFrm::numberUnnumberedMembers(int lastRow) {
+  auto unnumbered = [&](int r) {
+    return !MemberGrid->textMatrix(r, 1).isEmpty() &&
+           numberOf(MemberGrid->textMatrix(r, kMemberNumberCol)) < 1;
+  };
+  int next = 0;
+  for (int r = 1; r <= lastRow; ++r) {
+    if (!unnumbered(r)) continue;
+    if (next == 0) next = nextMemberNumber();
+    MemberGrid->setTextMatrix(r, kMemberNumberCol, QString::number(next));
+    numberMemberRow(r);
+    highestNumberGiven_ = next++;
+  }
+}
+
 void ShowListFrm::numberNewMember(int row) {
   highestNumberGiven_ = nextMemberNumber(row);
   MemberGrid->setTextMatrix(row, kMemberNumberCol, QString::number(highestNumberGiven_));

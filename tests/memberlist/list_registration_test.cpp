@@ -16,6 +16,23 @@ class Registration : public WorkFolder {
     unloadProgramWindows(msg());
     WorkFolder::TearDown();
   }
+  // The program started on `file` as the member file: the entry window shown,
+  // the list window loaded behind it.
+  TavimoMainFrm& startOn(const QString& file) {
+    writeText("BackUpDB/Sample1.csv", file);
+    TavimoMainFrm& entry = forms::window<TavimoMainFrm>();
+    entry.show();
+    forms::DoEvents();
+    return entry;
+  }
+  // The list saved to out.csv: field 0 of every line.
+  QStringList savedNumbers() {
+    EXPECT_TRUE(forms::window<ShowListFrm>().SaveMemberData(path("out.csv")));
+    QStringList saved;
+    for (const QString& line : cp932::decode(readFile("out.csv")).split("\r\n", Qt::SkipEmptyParts))
+      saved << line.section(u',', 0, 0);
+    return saved;
+  }
 };
 
 TEST_F(Registration, FromTheEntryWindowIntoTheGridAndTheFile) {
@@ -135,10 +152,7 @@ TEST_F(Registration, MemberNumbersNeverRepeat) {
   EXPECT_EQ(numbers().last(), "17");
   EXPECT_EQ(numbers().removeDuplicates(), 0);
 
-  ASSERT_TRUE(list.SaveMemberData(path("out.csv")));
-  QStringList saved;
-  for (const QString& line : cp932::decode(readFile("out.csv")).split("\r\n", Qt::SkipEmptyParts))
-    saved << line.section(u',', 0, 0);
+  QStringList saved = savedNumbers();
   EXPECT_EQ(saved.size(), 16);
   EXPECT_EQ(saved.removeDuplicates(), 0);
 
@@ -214,10 +228,7 @@ TEST_F(Registration, OneNumberUnderOneNameOnTheEntryWindowTheListAndPaper) {
                              u"ｲﾄｳ ﾐﾎ,伊藤　美穂", u"ｵｵﾉ ｺﾞﾛｳ,大野　五郎"};
   for (int i = 0; i < 5; ++i)
     file += QStringLiteral("%1,%2,,,,,,,,,,,,,,,,,,\r\n").arg(i + 1).arg(QString::fromUtf16(names[i]));
-  writeText("BackUpDB/Sample1.csv", file);
-  TavimoMainFrm& entry = forms::window<TavimoMainFrm>();
-  entry.show();
-  forms::DoEvents();
+  TavimoMainFrm& entry = startOn(file);
   ShowListFrm& list = forms::window<ShowListFrm>();
   flexgrid::FlexGrid& grid = *list.MemberGrid;
 
@@ -266,11 +277,7 @@ TEST_F(Registration, OneNumberUnderOneNameOnTheEntryWindowTheListAndPaper) {
   list.RecordBeforeData2(9, 1, QString());
   EXPECT_EQ(grid.textMatrix(9, 0), "7");
   for (int r = 6; r <= 8; ++r) EXPECT_EQ(grid.textMatrix(r, 0), "") << "row " << r;
-  ASSERT_TRUE(list.SaveMemberData(path("out.csv")));
-  QStringList saved;
-  for (const QString& line : cp932::decode(readFile("out.csv")).split("\r\n", Qt::SkipEmptyParts))
-    saved << line.section(u',', 0, 0);
-  EXPECT_EQ(saved, (QStringList{"1", "2", "4", "5", "6", "7"}));
+  EXPECT_EQ(savedNumbers(), (QStringList{"1", "2", "4", "5", "6", "7"}));
   list.HideFormCmd_Click();
   EXPECT_EQ(entry.InputNumLbl->caption(), "8");
 }
@@ -281,10 +288,7 @@ TEST_F(Registration, OneNumberUnderOneNameOnTheEntryWindowTheListAndPaper) {
 TEST_F(Registration, ADeletedTopMembersNumberIsNeverGivenAgain) {
   QString file;
   for (int i = 1; i <= 12; ++i) file += QStringLiteral("%1,ｶｲｲﾝ,会員%1,,,,,,,,,,,,,,,,,,\r\n").arg(i);
-  writeText("BackUpDB/Sample1.csv", file);
-  TavimoMainFrm& entry = forms::window<TavimoMainFrm>();
-  entry.show();
-  forms::DoEvents();
+  TavimoMainFrm& entry = startOn(file);
   ShowListFrm& list = forms::window<ShowListFrm>();
   auto deleteRow = [&](int row) {
     list.show();
@@ -311,6 +315,30 @@ TEST_F(Registration, ADeletedTopMembersNumberIsNeverGivenAgain) {
   ASSERT_EQ(list.DeletedRowCount, 10);
   EXPECT_EQ(entry.InputNumLbl->caption(), "14");
   EXPECT_EQ(registerMember(), "14");
+}
+
+// Fault: a member file written elsewhere may leave field 0 empty or without a
+// number; such a member showed no 番号 and no range printed it. It gets a new
+// number as the list is read, and is saved with it.
+TEST_F(Registration, AMemberReadWithoutANumberGetsOne) {
+  TavimoMainFrm& entry =
+      startOn(U(u"3,ｱｲ,相,,,,,,,,,,,,,,,,,,\r\n,ｲｳ,井,,,,,,,,,,,,,,,,,,\r\n"
+                u"x,ｳｴ,上,,,,,,,,,,,,,,,,,,\r\n7,ｴｵ,江,,,,,,,,,,,,,,,,,,\r\n\r\n"));
+  ShowListFrm& list = forms::window<ShowListFrm>();
+  QStringList shown;
+  for (int r = 1; r <= 5; ++r) shown << list.MemberGrid->textMatrix(r, 0);
+  EXPECT_EQ(shown, (QStringList{"3", "8", "9", "7", ""}));
+  EXPECT_EQ(entry.InputNumLbl->caption(), "10");
+
+  forms::window<PrintFrm>();
+  float scale = 0;
+  const QList<listprint::Page> pages = listprint::layOut(*list.MemberGrid, {8, 9}, scale);
+  ASSERT_EQ(pages.size(), 1);
+  QStringList printed;
+  for (qsizetype t = 7; t < pages[0].texts.size(); ++t) printed << pages[0].texts[t].text;
+  EXPECT_EQ(printed.mid(0, 3), (QStringList{"8", U(u"イウ"), U(u"井")}));
+
+  EXPECT_EQ(savedNumbers(), (QStringList{"3", "8", "9", "7"}));
 }
 
 }  // namespace
