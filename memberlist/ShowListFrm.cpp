@@ -279,11 +279,12 @@ void ShowListFrm::SetGridHeader() {
 }
 
 // The number column holds four digits at its designed width; a list that runs
-// past row 9999 widens it by one digit's width for each further digit, so that
-// every row number shows whole.
+// past row 9999, or whose member numbers do, widens it by one digit's width for
+// each further digit, so that every number shows whole.
 void ShowListFrm::fitNumberColumn() {
   constexpr int kDesignedDigits = 4;
-  const int digits = int(QString::number(std::max(1, MemberGrid->rows() - 1)).size());
+  const int widest = std::max({1, MemberGrid->rows() - 1, nextMemberNumber()});
+  const int digits = int(QString::number(widest).size());
   const double digitTwips = QFontMetricsF(MemberGrid->font()).horizontalAdvance(QLatin1Char('0')) * 15.0;
   const int width = kColumns[0].width + int(std::ceil(std::max(0, digits - kDesignedDigits) * digitTwips));
   if (MemberGrid->colWidth(0) < width) MemberGrid->setColWidth(0, width);

@@ -1,5 +1,7 @@
 // A member registered on the entry window lands in the list's grid and in the
 // saved member file; the duplicate check asks before a second registration.
+#include <QFontMetricsF>
+
 #include "entryform/PrintFrm.h"
 #include "entryform/TavimoMainFrm.h"
 #include "listmodel/ListPrintLayout.h"
@@ -339,6 +341,18 @@ TEST_F(Registration, AMemberReadWithoutANumberGetsOne) {
   EXPECT_EQ(printed.mid(0, 3), (QStringList{"8", U(u"イウ"), U(u"井")}));
 
   EXPECT_EQ(savedNumbers(), (QStringList{"3", "8", "9", "7"}));
+}
+
+// The number column shows every member number whole, also one of more digits
+// than the list has rows.
+TEST_F(Registration, TheNumberColumnFitsTheWidestNumber) {
+  startOn(U(u"123456,ｱｲ,相,,,,,,,,,,,,,,,,,,\r\n"));
+  const flexgrid::FlexGrid& grid = *forms::window<ShowListFrm>().MemberGrid;
+  ASSERT_EQ(grid.textMatrix(1, 0), "123456");
+  const QFontMetricsF digits(grid.font());
+  const int margin = 650 - forms::pixelsToTwips(digits.horizontalAdvance(QStringLiteral("9999")));
+  EXPECT_GE(grid.colWidth(0),
+            forms::pixelsToTwips(digits.horizontalAdvance(QStringLiteral("123457"))) + margin);
 }
 
 }  // namespace
