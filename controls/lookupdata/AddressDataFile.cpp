@@ -201,6 +201,23 @@ QString buildingName(QStringView recordName) {
   return part.toString();
 }
 
+QString townAddress(QStringView recordName) {
+  QString out;
+  out.reserve(recordName.size());
+  int depth = 0;
+  for (QChar c : recordName) {
+    if (c == u'(')
+      ++depth;
+    else if (c == u')')
+      depth = std::max(0, depth - 1);
+    else if (depth == 0)
+      out += c;
+  }
+  return out.trimmed();
+}
+
+bool isFloorNote(QStringView floor) { return floor == u"地階・階層不明"; }
+
 namespace {
 
 std::shared_ptr<const std::vector<TownRecord>> runOf(const DataImage& img, qint64 count, qint64 first) {

@@ -161,6 +161,12 @@ int main(int argc, char** argv) {
     << " only in the first list, " << report.fromJapanPostOnly << " only in Japan Post's), "
     << report.notListedRows << " \"not listed below\" rows kept as the city with an empty town, "
     << report.repeatedRows << " rows left out that repeat a row of their number (the same town)\n"
+    << "  Japan Post's notes in town names, left out of the addresses the look-ups write (the pick lists "
+       "show them in parentheses; a note in place of a name is a record of the city with no town): "
+    << report.notListedRows << " \"以下に掲載がない場合\" (kept as an empty town)";
+  for (int kind = 0; kind < kNoteKinds; ++kind)
+    o << ", " << report.notes[size_t(kind)] << " " << noteKindName(NoteKind(kind));
+  o << "\n"
     << "  JpnAdrDB4.sdb: " << address.size() << " bytes: " << files.prefectures << " prefectures, "
     << files.cities << " cities, " << files.countyTowns << " county towns and villages, " << files.wards
     << " wards of " << files.designatedCities << " designated cities; " << files.townRecords

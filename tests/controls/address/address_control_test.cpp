@@ -197,6 +197,17 @@ TEST_F(AddressControl, TownBuildingAndFloorPicks) {
   click(2);
   EXPECT_EQ(events, QStringList{u"OutBuildingFlowerData(107-6002,(2階))"_qs});
   EXPECT_FALSE(grid->isVisible());
+
+  // Japan Post's notes help the pick but are no part of the address: the town
+  // listed as 愛宕(次のビルを除く) is written 愛宕, the building's own record
+  // (地階・階層不明) adds no floor to the building.
+  type(u"東京都ミナ"_qs);
+  click(2);
+  EXPECT_EQ(events, QStringList{u"OutAllAdrDataSets(東京都,港区,愛宕,105-0002,03-)"_qs});
+  type(u"東京都ミナ"_qs);
+  click(1);
+  click(0);
+  EXPECT_EQ(events, QStringList{u"OutBuildingFlowerData(107-6090,)"_qs});
 }
 
 TEST_F(AddressControl, EnterPicksLikeAClickAndLeavesTheSelectionIdleOnABuilding) {
