@@ -124,8 +124,9 @@ struct GroupTown {
 struct PrefectureTowns {
   std::vector<GroupTown> byReading;
   std::vector<GroupTown> unread;
-  // The places in byReading of the readings that hold a digit or a ・, which a
-  // user types otherwise than they are written (a number in words, no ・).
+  // The places in byReading of the readings that hold a digit, a ・ or a Latin
+  // letter, which a user types otherwise than they are written (a number in
+  // words, no ・, a letter by its name).
   std::vector<size_t> writtenOtherwise;
   // The run of byReading whose readings begin with `typed` (all of them for an
   // empty text).
@@ -223,6 +224,10 @@ QString townAddress(QStringView recordName);
 // note rather than a floor: 「地階・階層不明」 (the basement, or a floor not known)
 // names the building as a whole.
 bool isFloorNote(QStringView floor);
+
+// A Latin letter, in either width and case (a building's reading may hold one:
+// ハルミオフィスタワーＸ).
+bool isLatinLetter(QChar c);
 
 // A reading as the address file keeps it where the room is short: each
 // full-width katakana that has a half-width form in it (ガ as ｶﾞ, ー as ｰ), the
