@@ -88,6 +88,12 @@ TEST(SpokenReading, NumbersAreTypedAsTheyAreSaid) {
       {u"ロク６ホン", u"ロクロッポン", true},  // and the ハ row said as パ after it
       {u"ロク６ホン", u"ロクロクホン", true},
       {u"ロク６ホン", u"ロクロッホ", true},
+      {u"ダイ１００カイ", u"ダイヒャッカイ", true},  // ヒャク runs into the カ and ハ rows only
+      {u"ダイ１００カイ", u"ダイヒャクカイ", true},
+      {u"ヤマ１００ホン", u"ヤマヒャッポン", true},
+      {u"ヤマ１００サカ", u"ヤマヒャッサ", false},
+      {u"ヤマ１００サカ", u"ヤマヒャクサカ", true},
+      {u"ヤマ１００タ", u"ヤマヒャッタ", false},
       {u"ビル３カイ", u"ビルサンガイ", true},  // voiced after ン
       {u"ビル３カイ", u"ビルサンカイ", true},
       {u"ダイ１", u"ダイイチ", true},
