@@ -109,6 +109,13 @@ TEST_F(EntryWaysIn, ARefusalNamesWhatWasPutInAsItWasPutIn) {
   EXPECT_EQ(tel->text(), "035");
   EXPECT_TRUE(fields->lastNotice().contains(U(u"「あいい」は入力できません")))
       << fields->lastNotice().toStdString();
+  // Kana committed into a full reading: named as committed.
+  emptied(readingBox());
+  readingBox()->setText(U(u"ダダダダダダダダ"));
+  commitText(readingBox(), U(u"かかか"));
+  EXPECT_EQ(reading(), U(u"ダダダダダダダダ"));
+  EXPECT_TRUE(fields->lastNotice().contains(U(u"「かかか」は入りません")))
+      << fields->lastNotice().toStdString();
   // On-screen keys a box refuses are told as typed ones are.
   struct Key {
     int field;
