@@ -131,6 +131,21 @@ int16_t RomajiToKana(const Variant& Text, int32_t& NewLen, QString& NewText) {
   return 1;
 }
 
+bool RomajiMayGrow(const QString& letters) {
+  const QString l = letters.toLower();
+  if (l.isEmpty()) return true;
+  const int letter = l[0].unicode() - u'a';
+  if (letter < 0 || letter >= 26) return false;
+  const auto& tb = TavimoBas;
+  // A doubled consonant waits for the syllable it doubles.
+  const QString key = l.size() > 1 && l[1] == l[0] && l[0] != u'n' ? l.mid(1) : l;
+  const int start = tb.RomajiStart[letter].toInt32();
+  const int count = tb.RomajiCount[letter].toInt32();
+  for (int r = start; r < start + count; ++r)
+    if (tb.RomajiKey[r].toString().startsWith(key)) return true;
+  return false;
+}
+
 QString SplitTrailingKatakanaFrom(const Variant& Text, const Variant& FixedLen, QString& Head,
                                   QString& Tail) {
   const QString text = Text.toString();

@@ -19,6 +19,11 @@ void SetRomajiTable();
 // as they were, except that a text without letters sets them to the text itself.
 int16_t RomajiToKana(const Variant& Text, int32_t& NewLen, QString& NewText);
 
+// Whether `letters` (a-z in either case), not yet a syllable, may still become
+// one as more letters follow: they begin a key of the table, or double its
+// first consonant ("kk" of "kka").
+bool RomajiMayGrow(const QString& letters);
+
 // The full-width katakana (ァ-ヶ, not ー) at the end of Text, never reaching into
 // its first TavimoBas.FixedLen characters: returns it as Tail and sets Head to the
 // characters in front of it.

@@ -16,9 +16,11 @@ int weight(char32_t c, const CharRule& rule) {
   return int(ToNarrowKana(Variant(QString::fromUcs4(&c, 1))).size());
 }
 
-// A full-width digit or "－" (or its JIS form, the minus sign) as the half-width
-// character a postal number reads it as; any other character as it is.
+// A full-width digit, or a dash an input method writes for the "-" key ("－",
+// the minus sign "−", the hyphen "‐", the long vowel mark "ー"), as the
+// half-width character a box of digits reads it as; any other character as it is.
 char32_t narrowedDigit(char32_t c) {
+  if (c == U'ー' || c == U'‐' || c == U'−') return U'-';
   const int code = cp932::codeOfPoint(c);
   if (code >= 0x824F && code <= 0x8258) return U'0' + char32_t(code - 0x824F);
   if (code == 0x817C) return U'-';
@@ -137,6 +139,8 @@ bool putKatakana(const QString& before, const QString& after) {
 QString asRuleReads(const QString& put, const CharRule& rule) {
   QString read = rule.foldsReading ? ReadingKana(put) : put;
   if (rule.widensComma) read.replace(u',', u'\uFF0C');
+  if (rule.narrowsDigits)
+    for (QChar& c : read) c = QChar(char16_t(narrowedDigit(c.unicode())));
   return read;
 }
 
@@ -145,15 +149,24 @@ QString refusalNotice(const QString& before, const QString& now, const QString& 
   const QString put = asRuleReads(change.put, rule);
   if (put.isEmpty()) return {};
   if (put.contains(u',')) return QStringLiteral("「,」は入力できません（メンバーファイルの区切りです）");
+  // Each character as the user put it in (a full-width digit stays full-width,
+  // a hiragana stays hiragana), in its order, with what the box reads it as.
   QStringList told;
   QString refused;
   bool control = false;
-  eachChar(put, [&](char32_t c, QStringView units) {
-    if (holdsChar(rule, rule.narrowsDigits ? narrowedDigit(c) : c)) return;
-    if (c < 32 || c == 127)
+  QStringList heldAsPut, heldAsRead;
+  eachChar(change.put, [&](char32_t c, QStringView units) {
+    const QString read = asRuleReads(units.toString(), rule);
+    bool held = !read.isEmpty();
+    eachChar(read, [&](char32_t r, QStringView) { held = held && holdsChar(rule, r); });
+    if (held) {
+      heldAsPut << units.toString();
+      heldAsRead << read;
+    } else if (c < 32 || c == 127) {
       control = true;
-    else if (!refused.contains(units))
+    } else {
       refused += units;
+    }
   });
   if (!refused.isEmpty()) told << QStringLiteral("「%1」は入力できません").arg(refused);
   if (control) told << QStringLiteral("改行やタブは入力できません");
@@ -168,13 +181,30 @@ QString refusalNotice(const QString& before, const QString& now, const QString& 
       told << QStringLiteral("郵便番号は7桁までです");
   } else if (rule.limit > 0 && kept.startsWith(change.head) && kept.endsWith(change.tail)) {
     const qsizetype keptPut = std::max<qsizetype>(kept.size() - change.head.size() - change.tail.size(), 0);
-    if (keptPut < held.size())
+    if (keptPut < held.size()) {
+      // The characters left out, as they were put in; where the box reads two
+      // as one ("ｶﾞ" as "ガ"), as it reads them.
+      QString cut = held.mid(keptPut);
+      if (heldAsRead.join(QString()) == held) {
+        cut.clear();
+        qsizetype at = 0;
+        for (qsizetype i = 0; i < heldAsRead.size(); ++i) {
+          if (at >= keptPut) cut += heldAsPut[i];
+          at += heldAsRead[i].size();
+        }
+      }
       told << QStringLiteral("%1文字%2までです（「%3」は入りません）")
                   .arg(rule.limit)
                   .arg(rule.count == Count::narrowedKana ? QStringLiteral("（半角）") : QString())
-                  .arg(held.mid(keptPut));
+                  .arg(cut);
+    }
   }
   return told.join(u'、');
+}
+
+QString keyRefusalNotice(const QString& text, const QString& key, const CharRule& rule) {
+  const QString notice = refusalNotice(text, text + key, text, rule);
+  return notice.isEmpty() ? QStringLiteral("「%1」は入力できません").arg(key) : notice;
 }
 
 TextCaret keptOfChange(const QString& before, const QString& now, const CharRule& rule) {

@@ -81,8 +81,9 @@ struct CharRule {
   LookUp afterBackSpace = LookUp::none;
   // How the limit counts the text.
   Count count = Count::characters;
-  // Full-width digits and "－" put in read as their half-width forms ("１０７－"
-  // as "107-"): a postal number pasted or committed by an input method.
+  // Full-width digits and the dashes an input method writes for "-" ("－",
+  // "−", "‐", "ー") put in read as their half-width forms ("１０７－" as
+  // "107-"): digits pasted or committed by an input method into a box of digits.
   bool narrowsDigits = false;
   // A reading: kana put in are kept as its katakana, however they came
   // (hiragana, half-width katakana; core ReadingKana).
@@ -130,7 +131,7 @@ TextCaret keptOfChange(const QString& before, const QString& now, const CharRule
 bool putKatakana(const QString& before, const QString& after);
 
 // What the change put in as the rule reads it: a reading's kana folded, an
-// address line's "," widened.
+// address line's "," widened, a box of digits' full-width digits narrowed.
 QString asRuleReads(const QString& put, const CharRule& rule);
 
 // What a user is told when a box of the rule did not take all that a change
@@ -138,7 +139,13 @@ QString asRuleReads(const QString& put, const CharRule& rule);
 // refuses, the characters its length cut, a value out of its range; empty
 // when it took everything (or the change only took characters away).
 // `kept` is the text the box keeps.
+// The characters are named as they were put in ("２０２４", not "204"), each
+// in its place.
 QString refusalNotice(const QString& before, const QString& now, const QString& kept, const CharRule& rule);
+// What a user is told when a box of the rule holding `text` refuses a key of an
+// on-screen keyboard: the same words as for the key typed or pasted; for a key
+// the box holds but does not take there, that it cannot be put in.
+QString keyRefusalNotice(const QString& text, const QString& key, const CharRule& rule);
 
 // What can still become a postal number ("", "1", "123", "123-", "123-4567").
 bool isPostalNumberSoFar(const QString& text);
@@ -174,8 +181,11 @@ constexpr CharRule anyKeyAppended(int limit) {
 constexpr CharRule anyKeyAtCaret(int limit) {
   return {{0, 0}, true, limit, Placement::atCaret, CaretAfter::afterKey, true};
 }
+// Digits at the end; full-width digits put in read as digits.
 constexpr CharRule digitsAppended(int limit) {
-  return {cp932::kDigits, false, limit, Placement::append, CaretAfter::end};
+  CharRule rule{cp932::kDigits, false, limit, Placement::append, CaretAfter::end};
+  rule.narrowsDigits = true;
+  return rule;
 }
 
 }  // namespace editing

@@ -15,12 +15,17 @@ constexpr cp932::CodeRange kTelephoneCharacters{45, 57};
 
 constexpr CharRule kRefuseAll{{1, 0}};
 
+// A box of digits reads full-width digits and dashes put in as half-width ones.
+constexpr CharRule narrowing(CharRule rule) {
+  rule.narrowsDigits = true;
+  return rule;
+}
 constexpr CharRule telephone(int limit) {
-  return {kTelephoneCharacters, false, limit, Placement::atCaret, CaretAfter::oneStep};
+  return narrowing({kTelephoneCharacters, false, limit, Placement::atCaret, CaretAfter::oneStep});
 }
 // A short code that a key replaces: the direct-mail flag, the age decade and its half.
 constexpr CharRule digitReplacing(int limit) {
-  return {cp932::kDigits, false, limit, Placement::replace, CaretAfter::end};
+  return narrowing({cp932::kDigits, false, limit, Placement::replace, CaretAfter::end});
 }
 // A month or a day of the entry window: two digits, the value in its range.
 constexpr CharRule digitsInRange(int limit, int low, int high) {
@@ -37,9 +42,8 @@ constexpr CharRule withKanjiInsert(CharRule rule) {
 // its shape (full-width digits pasted read as digits), and a Backspace asks its
 // look-up again.
 constexpr CharRule kPostalNumber = [] {
-  CharRule rule{cp932::kDigits, false, 8, Placement::append, CaretAfter::end, false, true};
+  CharRule rule = narrowing({cp932::kDigits, false, 8, Placement::append, CaretAfter::end, false, true});
   rule.afterBackSpace = LookUp::postal;
-  rule.narrowsDigits = true;
   return rule;
 }();
 // The reading: its limit is what the member file keeps of it, 16 half-width
@@ -67,9 +71,10 @@ constexpr CharRule askingAfterBackSpace(CharRule rule, LookUp lookUp) {
 // number, address lines 1-3.
 constexpr std::array<CharRule, 6> kNameAndAddressRows = {
     foldingReading(countedNarrowed(withKanjiInsert(anyKeyAppended(16)))),  // 1 reading
-    withKanjiInsert(anyKeyAtCaret(16)),   // 2 name
-    kPostalNumber,                        // 3 postal number
-    askingAfterBackSpace(wideningComma(withKanjiInsert(anyKeyAtCaret(24))), LookUp::addressCheck),  // 4 line 1
+    withKanjiInsert(anyKeyAtCaret(16)),                                    // 2 name
+    kPostalNumber,                                                         // 3 postal number
+    askingAfterBackSpace(wideningComma(withKanjiInsert(anyKeyAtCaret(24))),
+                         LookUp::addressCheck),         // 4 line 1
     wideningComma(withKanjiInsert(anyKeyAtCaret(24))),  // 5 address line 2
     wideningComma(withKanjiInsert(anyKeyAtCaret(24))),  // 6 address line 3
 };
@@ -87,16 +92,16 @@ constexpr std::array<CharRule, 6 + N> afterNameAndAddress(const std::array<CharR
 // address look-up again too.
 constexpr auto kFieldRules = [] {
   auto rows = afterNameAndAddress<10>({
-    CharRule{kMailCharacters, false, 50, Placement::atCaret, CaretAfter::end},  // 7 mail
-    digitsAppended(4),                                                          // 8 join year
-    digitsInRange(2, 1, 12),                                                    // 9 join month
-    digitsInRange(2, 1, 31),                                                    // 10 join day
-    telephone(13),                                                              // 11 home telephone
-    telephone(12),                                                              // 12 work telephone
-    telephone(12),                                                              // 13 FAX
-    digitsAppended(4),                                                          // 14 birth year
-    digitsInRange(2, 1, 12),                                                    // 15 birth month
-    digitsInRange(2, 1, 31),                                                    // 16 birth day
+      CharRule{kMailCharacters, false, 50, Placement::atCaret, CaretAfter::end},  // 7 mail
+      digitsAppended(4),                                                          // 8 join year
+      digitsInRange(2, 1, 12),                                                    // 9 join month
+      digitsInRange(2, 1, 31),                                                    // 10 join day
+      telephone(13),                                                              // 11 home telephone
+      telephone(12),                                                              // 12 work telephone
+      telephone(12),                                                              // 13 FAX
+      digitsAppended(4),                                                          // 14 birth year
+      digitsInRange(2, 1, 12),                                                    // 15 birth month
+      digitsInRange(2, 1, 31),                                                    // 16 birth day
   });
   rows[4] = askingAfterBackSpace(rows[4], LookUp::addressSearch);
   return rows;
@@ -124,11 +129,10 @@ using M = InputMode;
 // Insert mode reaches the fields whose rule row takes kanji insertion (1, 2,
 // 4-6); in the others its keys are dropped.
 constexpr RouteRow kEntryKeyboardRows[] = {
-    {M::insert, 1, 2, Route::insertKanji},  {M::insert, 4, 6, Route::insertKanji},
-    {M::kana, 1, 1, Route::reading},
-    {M::kana, 4, 6, Route::addressKana},    {M::katakana, 1, 2, Route::rule},
-    {M::katakana, 4, 7, Route::rule},       {M::alphabet, 2, 2, Route::rule},
-    {M::alphabet, 4, 7, Route::rule},
+    {M::insert, 1, 2, Route::insertKanji}, {M::insert, 4, 6, Route::insertKanji},
+    {M::kana, 1, 1, Route::reading},       {M::kana, 4, 6, Route::addressKana},
+    {M::katakana, 1, 2, Route::rule},      {M::katakana, 4, 7, Route::rule},
+    {M::alphabet, 2, 2, Route::rule},      {M::alphabet, 4, 7, Route::rule},
 };
 
 constexpr RouteRow kEntryKeypadRows[] = {

@@ -23,6 +23,79 @@ void AddressTyping::reset(int method) {
   fixedKana.clear();
   fixedText.clear();
   fixedLen = 0;
+  endWord();
+}
+
+void AddressTyping::endWord() {
+  wordLetters_.clear();
+  wordShown_.clear();
+  wordStart_ = -1;
+}
+
+namespace {
+
+bool isLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+// A word's letters as kana, a syllable at a time, with the letters that may
+// still become one waiting at the end as typed; nothing when some cannot.
+std::optional<QString> romajiWord(const QString& letters) {
+  QString kana, waiting;
+  for (QChar c : letters) {
+    waiting += c;
+    int32_t len = 0;
+    QString syllable;
+    if (RomajiToKana(Variant(waiting), len, syllable) == 1) {
+      kana += syllable;
+      waiting.clear();
+    } else if (!RomajiMayGrow(waiting)) {
+      return std::nullopt;
+    }
+  }
+  return kana + waiting;
+}
+
+}  // namespace
+
+AddressTyping::Romaji AddressTyping::letterTyped(const QString& text, int caret) {
+  caret = std::clamp(caret, 1, int(text.size()));
+  const int at = caret - 1;
+  // The letter goes on the word just typed only right behind it.
+  const bool goesOn = wordStart_ >= 0 && at == wordStart_ + wordShown_.size() &&
+                      text.mid(wordStart_, wordShown_.size()) == wordShown_;
+  if (!goesOn) {
+    endWord();
+    // A letter put behind letters typed before is part of their word: as typed.
+    if (at > 0 && isLetter(text[at - 1])) return {{text, caret}, false};
+    wordStart_ = at;
+  }
+  wordLetters_ += text[at];
+  const QString before = text.left(wordStart_), after = text.mid(caret);
+  const int kanaBefore =
+      int(wordShown_.size()) - int(std::count_if(wordShown_.begin(), wordShown_.end(), isLetter));
+  const auto word = romajiWord(wordLetters_);
+  wordShown_ = word ? *word : wordLetters_;
+  Romaji r;
+  r.text = {before + wordShown_ + after, int(before.size() + wordShown_.size())};
+  const int kanaNow =
+      int(wordShown_.size()) - int(std::count_if(wordShown_.begin(), wordShown_.end(), isLetter));
+  r.kana = word && kanaNow > kanaBefore;
+  return r;
+}
+
+std::optional<TextCaret> AddressTyping::wordEnded(const QString& text, int caret) {
+  const int at = std::clamp(caret, 1, int(text.size())) - 1;
+  const bool right = wordStart_ >= 0 && at == wordStart_ + wordShown_.size() &&
+                     text.mid(wordStart_, wordShown_.size()) == wordShown_;
+  const bool waiting =
+      right && !wordShown_.isEmpty() && isLetter(wordShown_.back()) && wordShown_ != wordLetters_;
+  std::optional<TextCaret> typedBack;
+  if (waiting) {
+    // The letters left waiting were no romaji: the word stays as it was typed.
+    const QString line = text.left(wordStart_) + wordLetters_ + text.mid(at);
+    typedBack = TextCaret{line, int(wordStart_ + wordLetters_.size() + 1)};
+  }
+  endWord();
+  return typedBack;
 }
 
 void AddressTyping::confirm(const QString& text, const QString& kana, int nextStep) {
@@ -30,6 +103,7 @@ void AddressTyping::confirm(const QString& text, const QString& kana, int nextSt
   fixedLen = int(text.size());
   fixedKana = kana;
   step = nextStep;
+  endWord();
   if (nextStep == 2) kanaSoFar = cityKana;
 }
 
@@ -49,6 +123,73 @@ AddressTyping::Typed AddressTyping::typed(const QString& text) {
 }
 
 // ---- the reading ------------------------------------------------------------------
+
+std::optional<RomajiStep> romajiTyped(const QString& before, const QString& now, const CharRule& rule,
+                                      const QString& refusedBefore) {
+  const TextChange change = changeBetween(before, now);
+  if (change.put.isEmpty() || !std::all_of(change.put.begin(), change.put.end(), isLetter))
+    return std::nullopt;
+  // The letters refused just before spell on with these while the reading is
+  // still without room.
+  const QString aside = rule.limit > 0 && ruleLength(before, rule) >= rule.limit ? refusedBefore : QString();
+  const QString spelt = change.head + aside + change.put + change.tail;
+  QString others;
+  int letters = 0;
+  for (QChar c : spelt) {
+    if (isLetter(c))
+      ++letters;
+    else
+      others += c;
+  }
+  auto fits = [&rule](const QString& t) { return rule.limit == 0 || ruleLength(t, rule) <= rule.limit; };
+  RomajiStep step;
+  int32_t len = 0;
+  QString converted;
+  if (RomajiToKana(Variant(spelt), len, converted) == 1) {
+    if (fits(converted)) {
+      step.text = {converted, int(converted.size())};
+      step.kana = true;
+    } else {
+      // The kana has no room: neither it nor its letters stay.
+      step.text = {others, int(others.size())};
+      step.notice = keyRefusalNotice(others, converted.mid(others.size()), rule);
+    }
+    return step;
+  }
+  // Letters that are no kana yet wait while one still has room (a syllable
+  // spelt with four letters at most, "kkya").
+  if (fits(now) || (ruleLength(others, rule) < rule.limit && letters <= 4)) {
+    step.text = {now, int(change.head.size() + change.put.size())};
+    return step;
+  }
+  // No room for a kana: the letters are refused, and the kana they spell with
+  // those refused just before is named once it is complete.
+  step.text = {before, int(change.head.size())};
+  const QString refused = aside + change.put;
+  QString kana;
+  if (RomajiToKana(Variant(refused), len, kana) == 1) {
+    step.notice = keyRefusalNotice(before, kana, rule);
+  } else if (refused.size() < 4 && RomajiMayGrow(refused)) {
+    step.refusedLetters = refused;
+    step.notice = QStringLiteral("%1文字%2までです")
+                      .arg(rule.limit)
+                      .arg(rule.count == Count::narrowedKana ? QStringLiteral("（半角）") : QString());
+  } else {
+    step.notice = keyRefusalNotice(before, change.put, rule);
+  }
+  return step;
+}
+
+std::optional<QString> arrivedKana(const QString& put) {
+  if (put.isEmpty()) return std::nullopt;
+  for (QChar c : put) {
+    const char16_t u = c.unicode();
+    const bool kana = (u >= 0x3041 && u <= 0x3096) || (u >= 0x30A1 && u <= 0x30FA) || u == 0x30FC ||
+                      (u >= 0xFF66 && u <= 0xFF9F);
+    if (!kana) return std::nullopt;
+  }
+  return ReadingKana(put);
+}
 
 std::optional<ReadingKey> readingKey(const TextCaret& now, const QString& key) {
   const QString sep(QChar(0x3000));

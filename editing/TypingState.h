@@ -38,6 +38,20 @@ class AddressTyping {
   // the confirmed part, read as `kana`; after a city the kana typed for it count.
   void confirm(const QString& text, const QString& kana, int nextStep);
 
+  // Romaji typed into line 1, a word at a time: a word (the letters typed
+  // since a character that is no letter) becomes kana only where all of it
+  // does; "Main" and "St" stay as typed, "aoyama" becomes アオヤマ.
+  struct Romaji {
+    TextCaret text;     // line 1 after the letter
+    bool kana = false;  // the letter completed a kana: the look-up searches
+  };
+  // A letter typed into `text`, standing just before `caret`.
+  Romaji letterTyped(const QString& text, int caret);
+  // Any other character typed just before `caret`: a word that ended with
+  // letters not yet kana is written back as it was typed (nothing when the
+  // line stays as it is).
+  std::optional<TextCaret> wordEnded(const QString& text, int caret);
+
   enum class Typed {
     search,   // the text goes in and the look-up searches it
     swallow,  // the kana repeats the confirmed part's reading: the line keeps fixedText
@@ -45,6 +59,14 @@ class AddressTyping {
   };
   // Line 1 reads `text` after a key (romaji already kana).
   Typed typed(const QString& text);
+
+ private:
+  // The word being typed: its letters as typed, where it starts in line 1,
+  // and what it shows there.
+  QString wordLetters_;
+  int wordStart_ = -1;
+  QString wordShown_;
+  void endWord();
 };
 
 // ---- the reading ------------------------------------------------------------------
@@ -56,6 +78,28 @@ class AddressTyping {
 // them, and the caret goes behind it. A key that adds nothing (Enter,
 // Backspace's search) rewrites the reading and leaves a caret in the family
 // half alone. Nothing for a reading of three parts or more.
+// Letters typed into the reading as romaji (a change from `before` to `now`
+// that put in nothing but letters a-z, A-Z): a completed syllable becomes its
+// kana when it fits the reading; one that does not fit is refused whole, and
+// its letters with it, and the user is told the kana. Letters not yet a
+// syllable wait at the end while a kana still has room; with none, they are
+// refused at once and kept aside (`refusedBefore` gives them back at the next
+// letter), so that the kana they begin is named when it is complete. Nothing
+// for any other change.
+struct RomajiStep {
+  TextCaret text;          // what the reading holds after it
+  QString notice;          // what the user is told of what was refused, or empty
+  bool kana = false;       // a syllable became kana
+  QString refusedLetters;  // letters refused for want of room, awaiting their kana
+};
+std::optional<RomajiStep> romajiTyped(const QString& before, const QString& now, const CharRule& rule,
+                                      const QString& refusedBefore = QString());
+
+// Kana that arrived whole (an input method's commit, a paste: hiragana,
+// katakana, half-width katakana, ー) as the katakana the look-ups search;
+// nothing when `put` holds anything else.
+std::optional<QString> arrivedKana(const QString& put);
+
 struct ReadingKey {
   TextCaret text;
   QString half;  // the half with the key: what the name look-up searches

@@ -52,40 +52,58 @@ void EntryFields::FieldChange(int field) {
     return;
   }
   QString now = typed;
-  // Romaji typed into the reading: the letters become katakana as soon as they
-  // spell a syllable, before the reading's length judges them (the letters of
-  // the last kana that fits are not refused for the room the kana leaves).
-  bool romaji = false;
-  if (field == FieldReading && edited) {
+  const editing::CharRule& rule = editing::fieldRule(field);
+  // Text that arrived whole (a paste, an input method's commit), not a key.
+  const bool whole = edited && !b->typingKey();
+  // Kana that arrive whole in address line 1 while its look-up follows typing
+  // are a search key, as the kana keys and romaji are: katakana, searched.
+  bool addressKana = false;
+  if (field == FieldAddress1 && whole && !insertMode() && !kataKanaInput()) {
     const editing::TextChange put = editing::changeBetween(before, now);
-    const bool letters = std::any_of(put.put.begin(), put.put.end(), [](QChar c) {
-      return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-    });
-    int32_t newLen = 0;
-    QString newText;
-    if (letters && RomajiToKana(Variant(now), newLen, newText) == 1) {
-      now = newText;
-      romaji = true;
+    if (const auto kana = editing::arrivedKana(put.put)) {
+      now = put.head + *kana + put.tail;
+      addressKana = true;
     }
   }
-  // What the change put in: the characters the field's rule holds, no more
-  // than its length takes; a "," refuses the change whole (an address line
-  // keeps it as "，").
-  const editing::CharRule& rule = editing::fieldRule(field);
   const editing::TextChange change = editing::changeBetween(before, now);
-  editing::TextCaret next = editing::keptOfChange(before, now, rule);
-  // A postal number keeps its shape; a month or a day its range.
-  const bool taken =
-      !editing::asRuleReads(change.put, rule).contains(u',') && rule.range.holds(next.text) &&
-      (!rule.postalShape || !editing::isPostalNumberSoFar(before) || editing::isPostalNumberSoFar(next.text));
-  if (!taken) next = {before, int(change.head.size())};
-  if (romaji) next.caret = int(next.text.size());
+  editing::TextCaret next;
+  QString notice;
+  // Romaji typed into the reading: the letters become katakana as soon as they
+  // spell a syllable; a kana without room is refused whole, with its letters.
+  const auto romaji =
+      field == FieldReading && edited ? editing::romajiTyped(before, now, rule, romajiAside_) : std::nullopt;
+  if (field == FieldReading) romajiAside_ = romaji ? romaji->refusedLetters : QString();
+  if (romaji) {
+    next = romaji->text;
+    notice = romaji->notice;
+  } else {
+    // What the change put in: the characters the field's rule holds, no more
+    // than its length takes; a "," refuses the change whole (an address line
+    // keeps it as "，").
+    next = editing::keptOfChange(before, now, rule);
+    // A postal number keeps its shape; a month or a day its range.
+    const bool taken = !editing::asRuleReads(change.put, rule).contains(u',') &&
+                       rule.range.holds(next.text) &&
+                       (!rule.postalShape || !editing::isPostalNumberSoFar(before) ||
+                        editing::isPostalNumberSoFar(next.text));
+    if (!taken) next = {before, int(change.head.size())};
+    notice = editing::refusalNotice(before, now, next.text, rule);
+  }
+  // A postal number that arrived whole asks its look-up as the same digits
+  // typed do, and takes its "-" after a third digit.
+  const QString postalAsked = next.text;
+  const bool postal = field == FieldPostNum && whole && !change.put.isEmpty() && next.text != before &&
+                      editing::isPostalNumberSoFar(next.text);
+  if (postal) {
+    const QString shaped = editing::withPostalHyphen(next.text, true);
+    next = {shaped, int(shaped.size())};
+  }
   if (next.text == typed)
     accepted_[size_t(field)] = typed;
   else
     putText(field, next.text, next.caret);
   // What the box did not take is told where the user looks.
-  if (edited) tellRefused(field, editing::refusalNotice(before, now, next.text, rule));
+  if (edited) tellRefused(field, notice);
   // The user's edit, on whatever path it came, is a step of the field history
   // as a key's is: 戻す gives the text before it back, and nothing undone
   // before it can come back over it. An edit the rule refused is none.
@@ -98,6 +116,8 @@ void EntryFields::FieldChange(int field) {
     b->setFocus();
     SearchKanjiName();
   }
+  if (postal) w_.lookUps().setPostNum(postalAsked);
+  if (addressKana && editing::putKatakana(before, next.text)) w_.lookUps().searchAddress(next.text);
 }
 
 void EntryFields::tellRefused(int field, const QString& notice) {
@@ -258,14 +278,22 @@ void EntryFields::QuorinOCX1_OutputChr(const QString& KeyChr) {
 void EntryFields::route(editing::Route route, const QString& text) {
   using editing::Route;
   if (text.isEmpty()) return;
+  // A key the active field does not take is told under it, as a character
+  // typed or pasted there is.
+  const int n = TavimoBas.ActiveTextNo;
+  const QString before = GetFieldText(n);
+  lastNotice_.clear();
+  if (route == Route::drop && box(n)) tellRefused(n, QStringLiteral("「%1」は入力できません").arg(text));
   switch (route) {
     case Route::reading: InputFuriganaChr(text); break;
     case Route::addressKana: InputAddressKanaChr(text); break;
     case Route::postNum: AddPostNumChr(text); break;
     case Route::insertKanji: InsertChrAtCaret(text); break;
     case Route::rule: addRuleChr(TavimoBas.ActiveTextNo, text); break;
-    case Route::drop: break;
+    case Route::drop: return;
   }
+  if (route != Route::insertKanji && box(n) && GetFieldText(n) == before)
+    tellRefused(n, editing::keyRefusalNotice(before, text, editing::fieldRule(n)));
 }
 
 bool EntryFields::addRuleChr(int field, const QString& KeyChr) {

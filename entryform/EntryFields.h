@@ -231,4 +231,6 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget {
   // A year box whose calendar a double click asked for while the box was being made active.
   int pendingCalendar_ = 0;
   QString lastNotice_;
+  // Romaji letters the full reading refused, awaiting the kana they spell.
+  QString romajiAside_;
 };

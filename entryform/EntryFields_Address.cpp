@@ -129,8 +129,19 @@ void EntryFields::Address1Txt_KeyUp(int KeyCode) {
     return;
   }
   forms::TextBox* line = box(FieldAddress1);
-  const QString text = line->text();
+  QString text = line->text();
   if (KeyCode == 13) return;
+  // A character other than a letter ends the word typed before it: letters of
+  // it that never became kana leave the whole word as it was typed ("Main").
+  const QString keyText = line->keyText();
+  const bool letter = keyText.size() == 1 && keyText[0].isLetter() && keyText[0].unicode() < 128;
+  if (!keyText.isEmpty() && !letter) {
+    if (const auto typedBack = addressTyping.wordEnded(text, line->selStart())) {
+      writeField(FieldAddress1, typedBack->text, typedBack->caret);
+      w_.lookUps().showGrid(Grid::address, false);
+      text = typedBack->text;
+    }
+  }
   if (KeyCode == 8) {
     // Line 1 read at the key's release: emptied when the Backspace before left a
     // text, and then every prefecture is listed.
@@ -146,11 +157,19 @@ void EntryFields::Address1Txt_KeyUp(int KeyCode) {
     w_.lookUps().showGrid(Grid::address, false);
   } else if (KeyCode == 32 || KeyCode == 40) {
     w_.lookUps().focusGrid(Grid::address);
-  } else if (!line->keyText().isEmpty()) {
-    // Romaji, completed against the reading of the part the look-up took.
-    int32_t newLen = 0;
-    QString newText;
-    if (RomajiToKana(Variant(text), newLen, newText) != 1) return;
+  } else if (letter) {
+    // Romaji, a word at a time, completed against the reading of the part the
+    // look-up took; a word that is no romaji stays as typed.
+    const editing::AddressTyping::Romaji romaji = addressTyping.letterTyped(text, line->selStart());
+    const QString newText = romaji.text.text;
+    const int newLen = romaji.text.caret;
+    if (!romaji.kana) {
+      if (newText != text) {
+        writeField(FieldAddress1, newText, newLen);
+        w_.lookUps().showGrid(Grid::address, false);
+      }
+      return;
+    }
     switch (addressTyping.typed(newText)) {
       case editing::AddressTyping::Typed::none: return;
       case editing::AddressTyping::Typed::swallow:

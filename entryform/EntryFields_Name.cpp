@@ -3,6 +3,7 @@
 // reading, and the look-up's picks written into both halves.
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "core/Romaji.h"
 #include "core/TavimoBas.h"
@@ -94,10 +95,11 @@ void EntryFields::FuriganaNameTxt_InputMethodCommit(QString& text) {
     typed = k;
     at = k->text;
   }
-  text.clear();
+  // What was refused is named as it was committed (hiragana stay hiragana).
+  const QString committed = std::exchange(text, QString());
   if (cut)
-    tellRefused(FieldReading,
-                editing::refusalNotice(now.text, now.text + kana, at.text, editing::fieldRule(FieldReading)));
+    tellRefused(FieldReading, editing::refusalNotice(now.text, now.text + committed, at.text,
+                                                     editing::fieldRule(FieldReading)));
   if (!typed || !writeField(FieldReading, at.text, at.caret)) return;
   RecordBeforeData(FieldReading, now.text, at.text, int(now.text.size()));
   w_.lookUps().searchName(typed->family, typed->half);

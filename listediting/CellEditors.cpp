@@ -345,17 +345,38 @@ void CellEditors::InpuTxt_GotFocus(int Index) {
 void CellEditors::InpuTxt_Change(int Index) {
   if (writing_ || !open_ || Index != CurrentCol) return;
   forms::TextBox* e = editor(Index);
-  const QString now = e->text();
+  QString now = e->text();
+  const bool whole = !e->typingKey();
+  // Kana that arrive whole (an input method's commit, a paste) in address
+  // line 1 while its look-up is on are a search key, as the keyboard's kana
+  // are: katakana, searched.
+  bool addressKana = false;
+  if (Index == 4 && whole && TavimoBas.AddressAutoInput == 1) {
+    const editing::TextChange put = editing::changeBetween(lastText_, now);
+    if (const auto kana = editing::arrivedKana(put.put)) {
+      now = put.head + *kana + put.tail;
+      addressKana = true;
+    }
+  }
   // Of what the edit put in, the characters the column's rule holds go in, as
   // many as the column has room for (no letter into a number column, no line
   // break or character the member file cannot keep anywhere; a reading's kana
   // as katakana, an address line's "," as "，"); an edit that put in nothing
   // the column holds leaves the box as it was; a postal number keeps its shape.
   const editing::CharRule& rule = editing::columnRule(Index);
-  const editing::TextCaret next = editing::keptOfChange(lastText_, now, rule);
+  editing::TextCaret next = editing::keptOfChange(lastText_, now, rule);
   const QString before = lastText_;
+  // A postal number that arrived whole asks its look-up as the same digits
+  // typed do, and takes its "-" after a third digit.
+  const QString postalAsked = next.text;
+  const bool postal = Index == 3 && whole && next.text != before && editing::isPostalNumberSoFar(next.text) &&
+                      !editing::changeBetween(before, now).put.isEmpty();
+  if (postal) {
+    const QString shaped = editing::withPostalHyphen(next.text, true);
+    next = {shaped, int(shaped.size())};
+  }
   if (storable(Index, lastText_, next.text)) {
-    if (next.text != now) {
+    if (next.text != e->text()) {
       setEditor(Index, next.text, next.caret);
     } else {
       lastText_ = now;
@@ -376,6 +397,14 @@ void CellEditors::InpuTxt_Change(int Index) {
     AdrEditText = lastText_;
     AdrEditReady = 0;
     nameSearch();
+  }
+  if (postal && lastText_ == next.text) {
+    w.lookUps().setPostNum(postalAsked);
+    PlacePostNumGrid();
+  }
+  if (addressKana && editing::putKatakana(before, lastText_)) {
+    w.lookUps().searchAddress(lastText_);
+    PlaceAddressGrid();
   }
 }
 

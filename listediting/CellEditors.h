@@ -265,4 +265,6 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget {
   // Texts the look-ups last wrote into cells of CurrentRow, by column.
   editing::ResultMemory results_;
   QString lastNotice_;
+  // Romaji letters the full reading refused, awaiting the kana they spell.
+  QString romajiAside_;
 };

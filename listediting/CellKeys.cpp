@@ -137,14 +137,21 @@ void CellEditors::typeKey(InputMode mode, const QString& KeyChr) {
 
 void CellEditors::route(Route route, const QString& text) {
   if (!isShown(CurrentCol)) return;
+  // A key the open column does not take is told under it, as a character
+  // typed or pasted there is.
+  const int col = CurrentCol;
+  const QString before = editor(col)->text();
+  lastNotice_.clear();
   switch (route) {
-    case Route::rule: addCellChr(CurrentCol, text); break;
+    case Route::rule: addCellChr(col, text); break;
     case Route::postNum: AddPostNumCellChr(text); break;
     case Route::reading: SearchKanjiNameForCell(text); break;
     case Route::addressKana: AddKanaToAddressCell(text); break;
-    case Route::insertKanji: InputKanaToCell(text); break;
-    case Route::drop: break;
+    case Route::insertKanji: InputKanaToCell(text); return;
+    case Route::drop: tellRefused(col, QStringLiteral("「%1」は入力できません").arg(text)); return;
   }
+  if (isShown(col) && editor(col)->text() == before)
+    tellRefused(col, editing::keyRefusalNotice(before, text, editing::columnRule(col)));
 }
 
 // ---- Moving the keyboard ------------------------------------------------------------------------

@@ -61,17 +61,20 @@ void CellEditors::FuriganaKeyLookup(QChar typed) {
   if (prepareRomaji(1, typed)) nameSearch();
 }
 
-// The editor's text with the typed character, read as romaji: when a syllable
-// is complete and the result fits the column, it is the prepared text.
+// The reading's text with the typed letter, read as romaji, is the prepared
+// text: a completed syllable as kana (true), letters waiting for one; a kana
+// without room is refused whole with its letters, and the user is told.
 bool CellEditors::prepareRomaji(int col, QChar typed) {
-  int32_t len = 0;
-  QString converted;
-  AdrEditReady = RomajiToKana(editor(col)->text() + typed, len, converted);
-  if (AdrEditReady == 1 && !fits(col, converted)) AdrEditReady = 0;
-  if (AdrEditReady != 1) return false;
-  AdrEditText = converted;
-  AdrEditLen = len;
-  return true;
+  AdrEditReady = 0;
+  const QString text = editor(col)->text();
+  const auto romaji = editing::romajiTyped(text, text + typed, editing::columnRule(col), romajiAside_);
+  romajiAside_ = romaji ? romaji->refusedLetters : QString();
+  if (!romaji) return false;
+  AdrEditText = romaji->text.text;
+  AdrEditLen = romaji->text.caret;
+  AdrEditReady = 1;
+  tellRefused(col, romaji->notice);
+  return romaji->kana;
 }
 
 void CellEditors::FuriganaBackSpaceLookup() {
@@ -116,7 +119,34 @@ void CellEditors::PostNumBackSpaceLookup() { typedBackSpace(3, editing::LookUp::
 // ---- Address line 1 ---------------------------------------------------------------------------
 
 void CellEditors::AddressKeyLookup(QChar typed) {
-  if (!prepareRomaji(4, typed)) return;
+  AdrEditReady = 0;
+  forms::TextBox* e = editor(4);
+  const int c = std::clamp(e->selStart(), 0, int(e->text().size()));
+  const QString text = e->text().left(c) + typed + e->text().mid(c);
+  const bool letter = typed.unicode() < 128 && typed.isLetter();
+  if (!letter) {
+    // A character other than a letter ends the word typed before it: letters
+    // of it that never became kana leave the whole word as it was typed.
+    if (const auto typedBack = addressTyping.wordEnded(text, c + 1); typedBack && fits(4, typedBack->text)) {
+      // Written at once (the key-up of a space applies nothing) and again at
+      // the key-up of any other key.
+      prepareText(typedBack->text);
+      AdrEditLen = typedBack->caret;
+      setEditor(4, AdrEditText, AdrEditLen);
+      w.lookUps().showGrid(Grid::address, false);
+    }
+    return;
+  }
+  // Romaji, a word at a time: a word that is no romaji stays as typed.
+  const editing::AddressTyping::Romaji romaji = addressTyping.letterTyped(text, c + 1);
+  if (!fits(4, romaji.text.text)) return;
+  AdrEditText = romaji.text.text;
+  AdrEditLen = romaji.text.caret;
+  AdrEditReady = 1;
+  if (!romaji.kana) {
+    if (romaji.text.text != text) w.lookUps().showGrid(Grid::address, false);
+    return;
+  }
   const QString t = AdrEditText;
   const int step = addressTyping.step;
   switch (addressTyping.typed(t)) {

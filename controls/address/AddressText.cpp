@@ -1,6 +1,7 @@
 #include "controls/address/AddressText.h"
 
 #include "common/FieldSplitter.h"
+#include "controls/lookupdata/AddressDataFile.h"
 #include "platform/text/CharClass.h"
 
 namespace address {
@@ -8,6 +9,18 @@ namespace address {
 bool isKatakana(QChar ch) { return cp932::isFullKatakana(ch); }
 
 bool isReadingKana(QChar ch) { return isKatakana(ch) || ch == u'ー'; }
+
+bool isReadingText(QStringView text) {
+  for (qsizetype i = text.size(); i-- > 0;) {
+    const QChar c = text[i];
+    if (isReadingKana(c)) return true;
+    const char16_t u = c.unicode();
+    const bool withinReading = (u >= u'0' && u <= u'9') || (u >= u'０' && u <= u'９') || c == u'・' ||
+                               c == u'･' || lookupdata::isLatinLetter(c);
+    if (!withinReading) return false;
+  }
+  return false;
+}
 
 bool isWrittenOut(QChar ch) {
   const int c = cp932::asc(ch);

@@ -18,6 +18,12 @@ bool isKatakana(QChar ch);
 // as far as its ー as any other reading is).
 bool isReadingKana(QChar ch);
 
+// Whether a text is a reading being typed: it ends in a kana of a reading, or in
+// what a reading holds besides kana (a digit, a ・, a Latin letter: ミナミ１,
+// キタ１０, アカサカミッドタウン・, ハルミオフィスタワーＸ) typed after one. Any
+// other text is read as written names.
+bool isReadingText(QStringView text);
+
 // Hiragana (あ to ん) and kanji (every double-byte code from the first kanji on):
 // the characters of an address already written out.
 bool isWrittenOut(QChar ch);

@@ -399,8 +399,10 @@ void SetAddress6::ResetTownState() {
 }
 
 // A chosen town: an event in host mode, else the whole address in the own box.
-void SetAddress6::ReportTown(const QString& Prefecture, const QString& City, const QString& Town,
+// The town is written without the notes its list row shows.
+void SetAddress6::ReportTown(const QString& Prefecture, const QString& City, const QString& ListedTown,
                              const QString& PostNum, const QString& TelNum) {
+  const QString Town = lookupdata::townAddress(ListedTown);
   if (HostMode()) {
     raiseEvent(QStringLiteral("OutAllAdrDataSets"),
                {Variant(Prefecture), Variant(City), Variant(Town), Variant(PostNum), Variant(TelNum)});
@@ -577,12 +579,16 @@ void SetAddress6::pickCurrentRow(PickBy by) {
       }
       break;
     }
-    case 11:
+    case 11: {
+      // A floor row that is a note (the building as a whole) adds no floor.
+      const QString Flower = CityNameGrid->textMatrix(r, 1);
+      const bool note = lookupdata::isFloorNote(QStringView(Flower).mid(1, Flower.size() - 2));
       raiseEvent(QStringLiteral("OutBuildingFlowerData"),
-                 {Variant(CityNameGrid->textMatrix(r, 0)), Variant(CityNameGrid->textMatrix(r, 1))});
+                 {Variant(CityNameGrid->textMatrix(r, 0)), Variant(note ? QString() : Flower)});
       showGrid(false);
       ResetTownState();
       break;
+    }
     default: break;
   }
   settleGrid();

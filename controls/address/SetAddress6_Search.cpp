@@ -1,10 +1,10 @@
 // The four search methods: how the text typed so far is read and which pick
 // list it leads to.
 //
-// A text whose last character is a full-width katakana or ー is a reading being
-// typed and goes to the method's kana pipeline; any other text to its written-name
-// path. A kana pipeline cuts the text into a head already written out (kanji or
-// hiragana: a prefecture, city, ward or town) and the reading typed after it,
+// A text whose last character is a full-width katakana or ー, or a digit, ・ or
+// Latin letter typed after one, is a reading being typed and goes to the
+// method's kana pipeline; any other text to its written-name path. A kana pipeline cuts the text into a head
+// already written out (kanji or hiragana: a prefecture, city, ward or town) and the reading typed after it,
 // finds how far the head reaches, and narrows the next list by the reading.
 #include "controls/address/AddressModule.h"
 #include "controls/address/AddressParser.h"
@@ -41,12 +41,13 @@ void SetAddress6::CheckAddress(const QString& KeyChr) {
 
 // ---- Entry routines ----------------------------------------------------------------
 
-// A text ending in a kana of a reading (katakana or ー) is a reading being
-// typed; any other text is read as written names. The empty text does nothing.
+// A text ending in a kana of a reading (katakana or ー), or in a digit, ・ or
+// letter typed after one, is a reading being typed; any other text is read as
+// written names. The empty text does nothing.
 void SetAddress6::Route(const QString& KeyChr, void (SetAddress6::*kana)(const QString&),
                         void (SetAddress6::*kanji)(const QString&)) {
   if (KeyChr.isEmpty()) return;
-  (this->*(address::isReadingKana(KeyChr.back()) ? kana : kanji))(KeyChr);
+  (this->*(address::isReadingText(KeyChr) ? kana : kanji))(KeyChr);
 }
 
 void SetAddress6::SearchFromPrefectures(const QString& KeyChr) {

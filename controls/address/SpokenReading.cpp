@@ -19,6 +19,50 @@ int digitOf(QChar c) {
   return -1;
 }
 
+// A Latin letter in either width and case, as the full-width capital the
+// address file writes it (Ｘ); a null character for any other.
+QChar letterOf(QChar c) {
+  const char16_t u = c.unicode();
+  if (u >= u'A' && u <= u'Z') return QChar(char16_t(u'Ａ' + (u - u'A')));
+  if (u >= u'a' && u <= u'z') return QChar(char16_t(u'Ａ' + (u - u'a')));
+  if (u >= u'Ａ' && u <= u'Ｚ') return c;
+  if (u >= u'ａ' && u <= u'ｚ') return QChar(char16_t(u'Ａ' + (u - u'ａ')));
+  return {};
+}
+
+// The names a letter is said by (Ａ エー, Ｘ エックス).
+const QStringList& letterNames(QChar letter) {
+  static const std::array<QStringList, 26> names{{
+      {u"エー"_qs, u"エイ"_qs},
+      {u"ビー"_qs},
+      {u"シー"_qs},
+      {u"ディー"_qs, u"デー"_qs},
+      {u"イー"_qs},
+      {u"エフ"_qs},
+      {u"ジー"_qs},
+      {u"エイチ"_qs, u"エッチ"_qs},
+      {u"アイ"_qs},
+      {u"ジェー"_qs, u"ジェイ"_qs},
+      {u"ケー"_qs, u"ケイ"_qs},
+      {u"エル"_qs},
+      {u"エム"_qs},
+      {u"エヌ"_qs},
+      {u"オー"_qs},
+      {u"ピー"_qs},
+      {u"キュー"_qs},
+      {u"アール"_qs},
+      {u"エス"_qs},
+      {u"ティー"_qs, u"テー"_qs},
+      {u"ユー"_qs},
+      {u"ブイ"_qs, u"ヴィー"_qs},
+      {u"ダブリュー"_qs, u"ダブリュ"_qs},
+      {u"エックス"_qs},
+      {u"ワイ"_qs},
+      {u"ゼット"_qs, u"ゼッド"_qs, u"ズィー"_qs},
+  }};
+  return names[size_t(letterOf(letter).unicode() - u'Ａ')];
+}
+
 bool inRow(QChar c, char16_t first) {
   // The unvoiced kana of a row stand every second code (カ ガ キ ギ ...), but for
   // ツ, which follows the small ッ.
@@ -143,6 +187,21 @@ bool begins(QStringView reading, qsizetype r, QStringView typed, qsizetype t, Be
       ++r;
       continue;
     }
+    if (const QChar letter = letterOf(c); !letter.isNull()) {
+      // A letter typed as a letter, or said by its name.
+      if (letterOf(typed[t]) == letter) {
+        ++r;
+        ++t;
+        before = Before::Nothing;
+        continue;
+      }
+      const QStringView rest = typed.mid(t);
+      for (const QString& w : letterNames(letter)) {
+        if (QStringView(w).startsWith(rest)) return true;
+        if (rest.startsWith(w) && begins(reading, r + 1, typed, t + w.size(), beforeOf(w))) return true;
+      }
+      return false;
+    }
     if (digitOf(c) < 0) {
       if (!saidAs(c, typed[t], before)) return false;
       ++r;
@@ -182,14 +241,15 @@ QString typedReading(QStringView typed) {
   for (QChar c : typed) {
     if (isDot(c)) continue;
     const int d = digitOf(c);
-    out += d >= 0 ? QChar(char16_t(u'０' + d)) : c;
+    const QChar letter = letterOf(c);
+    out += d >= 0 ? QChar(char16_t(u'０' + d)) : !letter.isNull() ? letter : c;
   }
   return out;
 }
 
 bool readingSaidOtherwise(QStringView reading) {
   for (QChar c : reading)
-    if (isDot(c) || digitOf(c) >= 0) return true;
+    if (isDot(c) || digitOf(c) >= 0 || !letterOf(c).isNull()) return true;
   return false;
 }
 
@@ -207,6 +267,15 @@ QStringList spokenForms(QStringView reading, int limit, bool keepDots) {
   while (r < reading.size()) {
     const QChar c = reading[r];
     if (isDot(c) && !keepDots) {
+      ++r;
+      continue;
+    }
+    if (const QChar letter = letterOf(c); !letter.isNull()) {
+      std::vector<std::pair<QString, Before>> longer;
+      for (const auto& f : forms)
+        for (const QString& w : letterNames(letter))
+          if (int(longer.size()) < limit) longer.emplace_back(f.first + w, beforeOf(w));
+      forms = std::move(longer);
       ++r;
       continue;
     }

@@ -14,6 +14,10 @@
 // plain form staying as well; after such a run the ハ row may be said as パ
 // (１ホン イッポン), after a word ending in ン the カ, サ and ハ rows voiced
 // (３カイ サンガイ). A typed digit, half- or full-width, reads the digit itself.
+//
+// A Latin letter of a building's reading (ハルミオフィスタワーＸ, コウナンシナガワ
+// インターシティＡトウ) is said by its name (エックス, エー or エイ) or typed as the
+// letter, in either width and case.
 #pragma once
 
 #include <QString>
@@ -23,19 +27,19 @@
 namespace address {
 
 // The typed text as it is compared with readings: without ・, its digits in
-// full width.
+// full width, its letters as full-width capitals.
 QString typedReading(QStringView typed);
 
 // Whether `reading` (as the address file keeps it) begins with `typed` (a
 // typedReading()) said as a user says it.
 bool readingBegins(QStringView reading, QStringView typed);
 
-// Whether a reading holds what is typed otherwise than it is written: a digit
-// or a ・. Other readings begin with a typed text exactly when they start with it.
+// Whether a reading holds what is typed otherwise than it is written: a digit,
+// a ・ or a Latin letter. Other readings begin with a typed text exactly when they start with it.
 bool readingSaidOtherwise(QStringView reading);
 
 // Every way the reading is said (digits in words, with the runs above where
-// they may fall), without its ・ or, with `keepDots`, with them; a reading without
+// they may fall, letters by their names), without its ・ or, with `keepDots`, with them; a reading without
 // digits gives itself. At most `limit` forms.
 QStringList spokenForms(QStringView reading, int limit = 64, bool keepDots = false);
 

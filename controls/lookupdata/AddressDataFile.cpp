@@ -201,6 +201,29 @@ QString buildingName(QStringView recordName) {
   return part.toString();
 }
 
+QString townAddress(QStringView recordName) {
+  QString out;
+  out.reserve(recordName.size());
+  int depth = 0;
+  for (QChar c : recordName) {
+    if (c == u'(')
+      ++depth;
+    else if (c == u')')
+      depth = std::max(0, depth - 1);
+    else if (depth == 0)
+      out += c;
+  }
+  return out.trimmed();
+}
+
+bool isLatinLetter(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'Ａ' && u <= u'Ｚ') ||
+         (u >= u'ａ' && u <= u'ｚ');
+}
+
+bool isFloorNote(QStringView floor) { return floor == u"地階・階層不明"; }
+
 namespace {
 
 std::shared_ptr<const std::vector<TownRecord>> runOf(const DataImage& img, qint64 count, qint64 first) {
@@ -338,7 +361,7 @@ std::shared_ptr<const PrefectureTowns> AddressDataFile::prefectureTowns(qint64 p
         [](const GroupTown& a, const GroupTown& b) { return a.record.reading < b.record.reading; });
     for (size_t i = 0; i < towns.byReading.size(); ++i)
       if (std::any_of(towns.byReading[i].record.reading.cbegin(), towns.byReading[i].record.reading.cend(),
-                      [](QChar c) { return c.isDigit() || c == u'・'; }))
+                      [](QChar c) { return c.isDigit() || c == u'・' || isLatinLetter(c); }))
         towns.writtenOtherwise.push_back(i);
     return towns;
   });

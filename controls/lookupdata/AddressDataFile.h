@@ -124,8 +124,9 @@ struct GroupTown {
 struct PrefectureTowns {
   std::vector<GroupTown> byReading;
   std::vector<GroupTown> unread;
-  // The places in byReading of the readings that hold a digit or a ・, which a
-  // user types otherwise than they are written (a number in words, no ・).
+  // The places in byReading of the readings that hold a digit, a ・ or a Latin
+  // letter, which a user types otherwise than they are written (a number in
+  // words, no ・, a letter by its name).
   std::vector<size_t> writtenOtherwise;
   // The run of byReading whose readings begin with `typed` (all of them for an
   // empty text).
@@ -211,6 +212,22 @@ class AddressDataFile {
 
 // The part of a building record's name before its first "(", trimmed of blanks.
 QString buildingName(QStringView recordName);
+
+// A town record's name as an address writes it: without its notes, the parts in
+// half-width parentheses (「赤坂(次のビルを除く)」 is 赤坂, 「大通西(1～19丁目)」 大通西,
+// 「(岡谷市の次に番地がくる場合)」 nothing), trimmed of blanks. The pick lists
+// show the notes; they tell apart towns of one name and say which postal number
+// a note's record has, but they are no part of the address.
+QString townAddress(QStringView recordName);
+
+// Whether a floor text (what a building record holds in its parentheses) is a
+// note rather than a floor: 「地階・階層不明」 (the basement, or a floor not known)
+// names the building as a whole.
+bool isFloorNote(QStringView floor);
+
+// A Latin letter, in either width and case (a building's reading may hold one:
+// ハルミオフィスタワーＸ).
+bool isLatinLetter(QChar c);
 
 // A reading as the address file keeps it where the room is short: each
 // full-width katakana that has a half-width form in it (ガ as ｶﾞ, ー as ｰ), the

@@ -187,7 +187,9 @@ Variant SetPostNum4::GetAddressByPostNum(const QString& PostNum, Variant& Prectu
   }
   Precture = a.prefecture;
   City = a.city;
-  Town = a.town;
+  lookupdata::TownRecord record;
+  record.name = a.town;
+  Town = AddressTown(record);
   TelNum = a.telNum;
   return Variant(int16_t(1));
 }
@@ -290,7 +292,7 @@ bool SetPostNum4::ReportAddress(qint64 position) {
   lookupdata::TownRecord record;
   const lookupdata::PostAddress a = PostNumBas->index.ReadAddressRecord(position, &record);
   if (!record.read) return false;
-  QString town = a.town, building;
+  QString town = AddressTown(record), building;
   SplitBuildingTown(town, building, IsBuildingRecord(record));
   raiseEvent(QStringLiteral("OutAdrData"), {Variant(a.postNum), Variant(a.prefecture), Variant(a.city),
                                             Variant(town), Variant(building), Variant(a.telNum)});
@@ -307,6 +309,15 @@ bool SetPostNum4::IsBuildingRecord(const lookupdata::TownRecord& record) {
   if (open < 0) return false;
   const QStringView floor = QStringView(name).mid(open + 1, name.size() - open - 2);
   return floor.endsWith(u"階") || floor.endsWith(u"階層不明");
+}
+
+QString SetPostNum4::AddressTown(const lookupdata::TownRecord& record) {
+  if (!IsBuildingRecord(record)) return lookupdata::townAddress(record.name);
+  const qsizetype open = record.name.lastIndexOf(u'(');
+  if (open > 0 && record.name.endsWith(u')') &&
+      lookupdata::isFloorNote(QStringView(record.name).mid(open + 1, record.name.size() - open - 2)))
+    return record.name.left(open).trimmed();
+  return record.name;
 }
 
 bool SetPostNum4::SplitBuildingTown(QString& Town, QString& Building, bool buildingRecord) {

@@ -57,6 +57,9 @@ class SetPostNum4 : public LookUpGridControl {
   // A record of a building run: the building's own record (its record count) or
   // one of its floors (the floor in parentheses at the end of its name).
   static bool IsBuildingRecord(const lookupdata::TownRecord& record);
+  // The town of a record as the address writes it: a town without the notes of
+  // its name, a building's record with its floor but not a floor note.
+  static QString AddressTown(const lookupdata::TownRecord& record);
 
  protected:
   void pickCurrentRow(PickBy by) override;

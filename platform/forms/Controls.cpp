@@ -1,5 +1,6 @@
 #include "platform/forms/Controls.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -10,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QAbstractItemView>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -120,7 +120,10 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
     if (!guard) return;
     if (ascii == 0) return;
   }
+  const bool paste = event->matches(QKeySequence::Paste);
+  if (!paste) ++typingKey_;
   QLineEdit::keyPressEvent(event);
+  if (guard && !paste) --typingKey_;
 }
 
 void TextBox::keyReleaseEvent(QKeyEvent* event) {

@@ -71,6 +71,10 @@ class TextBox : public ControlWidget<QLineEdit> {
   // for a key that types nothing: F6, an arrow, Shift). It stays until the next
   // key press, so KeyUp reads the character its key typed, never a key code.
   QString keyText() const { return keyText_; }
+  // Whether the change under way comes from a key typed into the box, one
+  // character or a deletion (not a paste, whatever its key, not an input
+  // method's commit, not a text the program set).
+  bool typingKey() const { return typingKey_ > 0; }
   // Tells the user briefly, in a tip under the box, what it did not take of
   // what was typed or pasted; nothing for an empty notice or a box not on show.
   void tellBriefly(const QString& notice);
@@ -107,6 +111,7 @@ class TextBox : public ControlWidget<QLineEdit> {
 
  private:
   int settingText_ = 0;
+  int typingKey_ = 0;
   int imeMode_ = vbIMENoControl;
   QString keyText_;
 };

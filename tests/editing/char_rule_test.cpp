@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"join month full", fieldRule(9), u"12", 2, u"3", nullptr, 0},
         Case{"birth month full", fieldRule(15), u"12", 2, u"3", nullptr, 0},
         Case{"birth day, a letter", fieldRule(16), u"1", 1, u"a", nullptr, 0},
-        Case{"date, full-width digit", fieldRule(14), u"", 0, u"１", nullptr, 0},
+        Case{"date, full-width digit read as its digit", fieldRule(14), u"", 0, u"１", u"1", 1},
         // telephones: "-", ".", "/", digits at the caret, the caret one on
         Case{"home telephone", fieldRule(11), u"045681", 2, u"-", u"04-5681", 3},
         Case{"home telephone at 12", fieldRule(11), u"045-681-0000", 12, u"1", u"045-681-00001", 13},
@@ -163,7 +163,7 @@ TEST(HeldCharacters, EachRuleKeepsItsClassAndNoControlCharacter) {
   };
   const Case cases[] = {
       {"postal", fieldRule(3), u"1a-2\n３", u"1-23"},  // a full-width digit read as its digit
-      {"year", columnRule(8), u"2O0７1", u"201"},
+      {"year", columnRule(8), u"2O0７1", u"2071"},
       {"telephone", fieldRule(11), u"(03) 12-3/4.5", u"0312-3/4.5"},
       {"mail", fieldRule(7), u"a b~ア\t@", u"a b@"},
       {"mail cell", columnRule(7), u"a b", u"ab"},  // the list's mail takes no space
@@ -216,7 +216,7 @@ TEST(KeptOfChange, TheHeldCharactersUpToTheLimitOrNothing) {
       {"postal, full-width after the hyphen", fieldRule(3), u(u"107-"), 4, 0, u(u"００５２９"),
        u(u"107-0052"), 8},
       {"postal, a full-width hyphen", fieldRule(3), u(u"107"), 3, 0, u(u"－"), u(u"107-"), 4},
-      {"year, full-width digits stay out", fieldRule(8), u(u""), 0, 0, u(u"２００１"), u(u""), 0},
+      {"year, full-width digits read as digits", fieldRule(8), u(u""), 0, 0, u(u"２００１"), u(u"2001"), 4},
       // A text already past its limit (a member file's) may be edited, never lengthened.
       {"over the limit, a selection retyped", columnRule(13), u(u"0123456789012345"), 0, 2, u(u"abc98"),
        u(u"9823456789012345"), 2},
@@ -258,6 +258,45 @@ TEST(FitsRule, TheReadingByItsNarrowLengthAndNoCharacterTheFileCannotKeep) {
   EXPECT_EQ(editing::ruleLength(QString::fromUtf16(u"a\U0001F600"), fieldRule(4)), 2);
   EXPECT_FALSE(editing::fitsRule(QString::fromUtf16(u"山\U00020BB7"), fieldRule(2)));
   EXPECT_FALSE(editing::fitsRule(QString::fromUtf16(u"x\U0001F600"), columnRule(7)));
+}
+
+// Fault: the telephone and date boxes refused full-width digits whole, and a
+// notice named the refused characters once each and narrowed ("２０２４" told
+// as "204"). Every box of digits reads full-width digits and dashes as
+// half-width; a notice names what was put in as it was put in.
+TEST(KeptOfChange, BoxesOfDigitsNarrowWhatArrives) {
+  using editing::columnRule;
+  using editing::fieldRule;
+  struct Case {
+    const editing::CharRule& rule;
+    const char16_t *before, *now, *kept;
+  };
+  const Case cases[] = {
+      {fieldRule(11), u"", u"０３１２３４５６７８", u"0312345678"},
+      {fieldRule(13), u"", u"０３－１２３４ー５６７８", u"03-1234-5678"},
+      {fieldRule(8), u"", u"２０２４", u"2024"},
+      {fieldRule(16), u"", u"３１", u"31"},
+      {columnRule(12), u"", u"０３−１２", u"03-12"},
+      {columnRule(17), u"", u"１９８０", u"1980"},
+      {columnRule(15), u"", u"４", u"4"},
+      {fieldRule(3), u"", u"１５４－００１７", u"154-0017"},
+      {fieldRule(4), u"", u"１－２", u"１－２"},  // an address line keeps its full-width digits
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QString::fromUtf16(c.now).toStdString());
+    EXPECT_EQ(editing::keptOfChange(QString::fromUtf16(c.before), QString::fromUtf16(c.now), c.rule).text,
+              QString::fromUtf16(c.kept));
+  }
+  // A year box holding four digits: "２０２４" is named as typed, whole.
+  const QString year = "1999", put = QString::fromUtf16(u"２０２４");
+  const QString told = editing::refusalNotice(year, year + put, year, fieldRule(8));
+  EXPECT_TRUE(told.contains(QString::fromUtf16(u"「２０２４」は入りません"))) << told.toStdString();
+  // Characters refused are named each in its place, as put in.
+  const QString tel = editing::refusalNotice("", QString::fromUtf16(u"0aa3b"), "03", fieldRule(11));
+  EXPECT_TRUE(tel.contains(QString::fromUtf16(u"「aab」は入力できません"))) << tel.toStdString();
+  // An on-screen key a box does not take is told as a typed one is.
+  EXPECT_TRUE(editing::keyRefusalNotice("154-0017", "8", fieldRule(3)).contains(QString::fromUtf16(u"7桁")));
+  EXPECT_EQ(editing::keyRefusalNotice("12", "-", fieldRule(3)), QString::fromUtf16(u"「-」は入力できません"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+#include "core/Romaji.h"
 #include "editing/Tables.h"
 #include "editing/TypingState.h"
 #include "support/TestFiles.h"
@@ -320,6 +321,102 @@ TEST(DispatchKeyTest, CommandsAndRoutes) {
     editing::dispatchKey(editing::readKey(c.map, c.mode, c.target, U(c.key)), r);
     EXPECT_EQ(r.calls, c.calls);
   }
+}
+
+// Fault: a kana typed as romaji at the reading's last place left its letter
+// (15 × a, then ga gave アアア…アg) or became another kana (…kya gave …アカ).
+// A kana without room is refused whole, letters and all, with a word.
+TEST(RomajiTypedTest, AKanaWithoutRoomIsRefusedWithItsLetters) {
+  SetRomajiTable();
+  const editing::CharRule& reading = editing::fieldRule(1);
+  const QString a15 = U(u"ア").repeated(15);
+  struct Case {
+    QString typed;  // letters typed one by one after 15 × ア
+    QString text;   // the reading after them
+    QString told;   // a part of the last notice; empty: nothing told
+  };
+  const Case cases[] = {
+      {"ka", a15 + U(u"カ"), {}},             // the sixteenth kana has its place
+      {"ga", a15, U(u"「ガ」は入りません")},  // "ｶﾞ" takes two
+      {"kya", a15, U(u"「キャ」は入りません")},
+      {"g", a15 + "g", {}},  // letters wait for their kana
+      {"aa", a15 + U(u"ア"), U(u"「ア」は入りません")},
+      {"aka", a15 + U(u"ア"), U(u"「カ」は入りません")},  // the 17th typed as ka is named カ
+      {"akya", a15 + U(u"ア"), U(u"「キャ」は入りません")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    QString text = a15, told, aside;
+    for (QChar k : c.typed) {
+      const auto step = editing::romajiTyped(text, text + k, reading, aside);
+      ASSERT_TRUE(step);
+      text = step->text.text;
+      told = step->notice;
+      aside = step->refusedLetters;
+    }
+    EXPECT_EQ(text, c.text);
+    if (c.told.isEmpty())
+      EXPECT_TRUE(told.isEmpty()) << told.toStdString();
+    else
+      EXPECT_TRUE(told.contains(c.told)) << told.toStdString();
+  }
+  // Only letters are romaji.
+  EXPECT_FALSE(editing::romajiTyped(a15, a15 + U(u"カ"), reading));
+}
+
+// Fault: an address abroad typed into line 1 became kana where its letters
+// happened to spell some ("1234 Main St" gave "1234 マイn St"). A word becomes
+// kana only where all of it does; a word is the letters typed since anything
+// that is no letter.
+TEST(AddressTypingTest, RomajiBecomesKanaOnlyAWholeWordAtATime) {
+  SetRomajiTable();
+  struct Case {
+    const char16_t* typed;
+    const char16_t* line;
+    int kana;  // keys after which the look-up searched
+  };
+  const Case cases[] = {
+      {u"1234 Main St", u"1234 Main St", 2},  // マ and マイ were searched before the word ended
+      {u"aoyama", u"アオヤマ", 4},
+      {u"tokyo", u"トキョ", 2},
+      {u"aoyama 1-2 Tower", u"アオヤマ 1-2 Tower", 5},
+      {u"Oak Ave", u"Oak アヴェ", 4},  // "Ave" spells アヴェ whole
+      {u"kka", u"ッカ", 1},
+      {u"STATION", u"STATION", 0},
+      {u"ヤマダk", u"ヤマダk", 0},  // a kana key before the letters
+      {u"shinnjuku", u"シンジュク", 4},
+      {u"shinjuku 3", u"shinjuku 3", 1},  // an n before a consonant spells nothing: as typed
+  };
+  for (const Case& c : cases) {
+    const QString typed = QString::fromUtf16(c.typed);
+    SCOPED_TRACE(typed.toStdString());
+    editing::AddressTyping a;
+    a.reset(1);
+    QString line;
+    int searched = 0;
+    for (QChar k : typed) {
+      line += k;
+      if (k.unicode() < 128 && k.isLetter()) {
+        const auto r = a.letterTyped(line, int(line.size()));
+        line = r.text.text;
+        searched += r.kana;
+      } else if (const auto back = a.wordEnded(line, int(line.size()))) {
+        line = back->text;
+      }
+    }
+    EXPECT_EQ(line, QString::fromUtf16(c.line));
+    EXPECT_EQ(searched, c.kana);
+  }
+}
+
+// Kana that arrive whole are the katakana the look-ups search; anything else
+// among them leaves them as they came.
+TEST(ArrivedKanaTest, HiraganaAndHalfWidthFoldToKatakana) {
+  EXPECT_EQ(editing::arrivedKana(U(u"とうきょう")), U(u"トウキョウ"));
+  EXPECT_EQ(editing::arrivedKana(U(u"ｱｶｻｶ")), U(u"アカサカ"));
+  EXPECT_EQ(editing::arrivedKana(U(u"サッポロー")), U(u"サッポロー"));
+  EXPECT_FALSE(editing::arrivedKana(U(u"さいたま市")));
+  EXPECT_FALSE(editing::arrivedKana(QString()));
 }
 
 }  // namespace

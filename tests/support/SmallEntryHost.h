@@ -6,6 +6,7 @@
 // the texts their events carry, handed to the keyboards' handlers.
 #pragma once
 
+#include <QClipboard>
 #include <QTest>
 #include <QWidget>
 #include <array>
@@ -99,6 +100,17 @@ class SmallEntryHostTest : public WorkFolder {
     b->setSelStart(caret < 0 ? int(b->text().size()) : caret);
   }
   void type(forms::TextBox* b, const QString& text) { QTest::keyClicks(b, text); }
+  // Ctrl+V in a box with `text` on the clipboard.
+  void paste(forms::TextBox* b, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+  }
+  // An empty box, clicked into, with nothing recorded of the look-ups.
+  void emptied(forms::TextBox* b) {
+    b->setText(QString());
+    clickBox(b);
+    host->recorded.take();
+  }
   // Keys of the large-key keyboard and of the number keypad, as their events send them.
   void keyboardSends(const QString& keyChr) { fields->KeyBottonOCX1_OutputChr(keyChr); }
   void keypadSends(const QStringList& keys) {

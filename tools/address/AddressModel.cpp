@@ -2,7 +2,9 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "controls/lookupdata/AddressDataFile.h"
 #include "controls/lookupdata/AddressTables.h"
@@ -51,6 +53,45 @@ QString halfWidthDigits(QString text) {
   for (QChar& c : text)
     if (c >= u'０' && c <= u'９') c = QChar(u'0' + (c.unicode() - u'０'));
   return text;
+}
+
+// The notes of a Japan Post town name: the texts inside its outermost
+// full-width parentheses.
+QStringList notesOf(const QString& town) {
+  QStringList notes;
+  int depth = 0;
+  QString note;
+  for (QChar c : town) {
+    if (c == u'（') {
+      if (depth++ > 0) note += c;
+    } else if (c == u'）' && depth > 0) {
+      if (--depth > 0)
+        note += c;
+      else
+        notes << std::exchange(note, QString());
+    } else if (depth > 0) {
+      note += c;
+    }
+  }
+  if (depth > 0) notes << note;
+  return notes;
+}
+
+// A note that stands where the town's name would, or follows it without
+// parentheses: 「岡谷市の次に番地がくる場合」 and 「南箕輪村一円」 (in 上伊那郡南箕輪村) say
+// it of the municipality, which is then all the address has; 「大島町の次に番地が
+// くる場合」 (in 西海市) of its town 大島町. A town named 一円 (in 犬上郡多賀町) is a town.
+struct NameNote {
+  NoteKind kind;
+  qsizetype townLength;  // the characters of the town before the note (0: none)
+};
+std::optional<NameNote> noteInName(const QString& town, const QString& municipality) {
+  static const QRegularExpression next(QStringLiteral("^(.+)の次に[^（]*がくる場合(（.*）)?$"));
+  if (const auto m = next.match(town); m.hasMatch())
+    return NameNote{NoteKind::NextNumber, municipality.endsWith(m.captured(1)) ? 0 : m.capturedLength(1)};
+  if (town.endsWith(u"一円"_qs) && town.size() > 2 && municipality.endsWith(town.chopped(2)))
+    return NameNote{NoteKind::WholeVillage, 0};
+  return std::nullopt;
 }
 
 bool sameTown(const QString& listed, const QString& japanPost) {
@@ -157,6 +198,32 @@ int floorOrder(const QString& floor) {
 }
 
 }  // namespace
+
+const char* noteKindName(NoteKind kind) {
+  switch (kind) {
+    case NoteKind::NextNumber: return "\"…の次に番地がくる場合\" (the city, then a lot number)";
+    case NoteKind::WholeVillage: return "\"…一円\" (the whole village or town)";
+    case NoteKind::ExceptBuildings: return "\"(次のビルを除く)\" and the other \"(…を除く)\"";
+    case NoteKind::Others: return "\"(その他)\"";
+    case NoteKind::Unit: return "\"(丁目)\" and \"(番地)\"";
+    case NoteKind::Range: return "blocks or lots of the number (\"(1～19丁目)\", \"(1、2丁目)\")";
+    case NoteKind::Places: return "places of the number (\"(中島)\", \"(大字…、…)\")";
+    case NoteKind::FloorUnknown: return "a building's \"(地階・階層不明)\"";
+  }
+  return "";
+}
+
+NoteKind kindOfNote(const QString& note) {
+  static const QRegularExpression range(
+      QStringLiteral("[0-9０-９].*(丁目|番地|番|地割|号)|(丁目|番地|地割)"
+                     ".*[0-9０-９]"));
+  if (note.contains(u"を除く"_qs)) return NoteKind::ExceptBuildings;
+  if (note == u"その他"_qs) return NoteKind::Others;
+  if (note == u"丁目"_qs || note == u"番地"_qs) return NoteKind::Unit;
+  if (note == u"地階・階層不明"_qs) return NoteKind::FloorUnknown;
+  if (range.match(note).hasMatch()) return NoteKind::Range;
+  return NoteKind::Places;
+}
 
 QString codePageText(const QString& text, int* substituted) {
   QString out;
@@ -292,7 +359,22 @@ AddressModel buildModel(const std::vector<JpostalRow>& jpostal, const std::vecto
     Town t;
     t.postNum = r.postNum.left(3) + u'-' + r.postNum.mid(3);
     t.reading = withoutNotes(r.reading);
-    t.plainName = r.town == kNotListed ? QString() : withoutNotes(r.town);
+    // A note in the name is kept as a note, for the pick list: the town before
+    // it keeps its reading, a whole village the village's, so that its reading
+    // finds it.
+    const std::optional<NameNote> nameNote = noteInName(r.town, mit->second.name);
+    QString noteTown;
+    if (nameNote) {
+      ++report.notes[size_t(nameNote->kind)];
+      noteTown = r.town.left(nameNote->townLength);
+      if (nameNote->kind == NoteKind::WholeVillage && t.reading.endsWith(u"イチエン"_qs))
+        t.reading.chop(4);
+      else if (const qsizetype at = t.reading.indexOf(u"ノツギニ"_qs); !noteTown.isEmpty() && at > 0)
+        t.reading.truncate(at);
+      else
+        t.reading.clear();
+    }
+    t.plainName = r.town == kNotListed || nameNote ? noteTown : withoutNotes(r.town);
     if (zone) {
       t.areaCode = zoneCodeOfTown(*zone, t.plainName);
       if (!t.areaCode.isEmpty() && t.areaCode != zone->wholeCode) ++report.townsWithZoneCode;
@@ -305,8 +387,14 @@ AddressModel buildModel(const std::vector<JpostalRow>& jpostal, const std::vecto
       list.push_back({QString(), {t}, false});
       continue;
     }
+    if (nameNote) {
+      t.name = noteTown + halfWidthNotes(u'（' + r.town.mid(noteTown.size()) + u'）');
+      list.push_back({t.reading + u'\x1f' + t.name, {t}, false});
+      continue;
+    }
     if (auto b = building.match(r.town); b.hasMatch()) {
       const QString base = b.captured(1), floor = b.captured(2);
+      if (floor == u"地階・階層不明"_qs) ++report.notes[size_t(NoteKind::FloorUnknown)];
       const int order = floorOrder(floor);
       t.name = halfWidthNotes(base) + u'(' +
                (order < 0 ? floor : QString::number(order).rightJustified(2, u'0') + u'階') + u')';
@@ -322,6 +410,7 @@ AddressModel buildModel(const std::vector<JpostalRow>& jpostal, const std::vecto
       }
       continue;
     }
+    for (const QString& note : notesOf(r.town)) ++report.notes[size_t(kindOfNote(note))];
     t.name = halfWidthNotes(r.town);
     list.push_back({t.reading + u'\x1f' + t.name, {t}, false});
   }

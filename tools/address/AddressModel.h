@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <map>
 #include <vector>
 
@@ -36,6 +37,23 @@ struct Municipality {
   std::vector<Town> towns;  // in file order, building runs together
 };
 
+// The kinds of note Japan Post writes into its town names.
+enum class NoteKind {
+  NextNumber,       // 「岡谷市の次に番地がくる場合」: the city, then a lot number
+  WholeVillage,     // 「南箕輪村一円」: the whole village (or town) has one number
+  ExceptBuildings,  // 「(次のビルを除く)」, and the other exceptions 「(…を除く)」
+  Others,           // 「(その他)」: the rest of the town
+  Unit,             // 「(丁目)」, 「(番地)」: a lot or block number follows
+  Range,            // 「(1～19丁目)」, 「(1、2丁目)」: the blocks or lots of this number
+  Places,           // 「(中島)」, 「(大字…、…)」: the places of this number
+  FloorUnknown,     // a building's 「(地階・階層不明)」: the building as a whole
+};
+inline constexpr int kNoteKinds = 8;
+// How the report names each kind.
+const char* noteKindName(NoteKind kind);
+// The kind of a note of a town's name (Japan Post's text inside its parentheses).
+NoteKind kindOfNote(const QString& note);
+
 // What the build did, for its printed report.
 struct BuildReport {
   int jpostalRows = 0, japanPostRows = 0, sourceRowsSkipped = 0;
@@ -43,7 +61,11 @@ struct BuildReport {
   int fromJpostalOnly = 0;    // rows that only the first list has
   int fromJapanPostOnly = 0;  // rows that only Japan Post's list has
   int notListedRows = 0;      // "以下に掲載がない場合": the city with an empty town
-  int repeatedRows = 0;       // rows that say what a row of the same number said before, left out
+  // Japan Post's notes in its town names, by kind: no part of an address, the
+  // address look-ups leave them out of what they write (the pick lists show
+  // them, in half-width parentheses).
+  std::array<int, kNoteKinds> notes{};
+  int repeatedRows = 0;  // rows that say what a row of the same number said before, left out
   int buildings = 0, floors = 0;
   int substitutedCharacters = 0;  // characters without a code page 932 form
   int namesCut = 0;               // town names cut to fit their record

@@ -40,11 +40,13 @@ struct TypedTown {
 
 constexpr int kFormsTyped = 16;
 
-// The ways a user types a reading: each way of saying its numbers, without its
-// ・ and, where it has them, with them.
+// The ways a user types a reading: each way of saying its numbers and letters,
+// and the reading as it is written (its digits and letters typed as such),
+// without its ・ and, where it has them, with them.
 QStringList formsOf(const QString& reading) {
   QStringList forms = address::spokenForms(reading, kFormsTyped);
   if (reading.contains(u'・')) forms << address::spokenForms(reading, kFormsTyped, true);
+  if (address::readingSaidOtherwise(reading)) forms << QString(reading).remove(u'・') << reading;
   forms.removeDuplicates();
   return forms;
 }
@@ -89,14 +91,14 @@ class Scope {
     QString lostAt;
     for (const QString& form : town.forms) {
       qsizetype last = form.size();
-      while (last > 0 && !address::isReadingKana(form[last - 1])) --last;
+      while (last > 0 && !address::isReadingText(QStringView(form).left(last))) --last;
       if (last == 0) {
         every = whole = false;
         continue;
       }
       bool tookInForm = false;
       for (qsizetype k = 1; k <= last; ++k) {
-        if (!address::isReadingKana(form[k - 1])) continue;
+        if (!address::isReadingText(QStringView(form).left(k))) continue;
         const QString typed = form.left(k);
         const Listing& l = listingOf(typed);
         const bool offered = l.taken ? l.taken == town.position
@@ -134,9 +136,10 @@ class Scope {
     }
     const bool digits =
         std::any_of(town.reading.cbegin(), town.reading.cend(), [](QChar c) { return c.isDigit(); });
+    const bool letters = std::any_of(town.reading.cbegin(), town.reading.cend(), lookupdata::isLatinLetter);
     for (auto [kind, of] :
          {std::pair{&tally_.spoken, digits}, std::pair{&tally_.longVowel, town.reading.contains(u'ー')},
-          std::pair{&tally_.dotted, town.reading.contains(u'・')}}) {
+          std::pair{&tally_.dotted, town.reading.contains(u'・')}, std::pair{&tally_.lettered, letters}}) {
       if (!of) continue;
       ++kind->towns;
       kind->atWhole += whole;

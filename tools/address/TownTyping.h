@@ -7,10 +7,13 @@
 // A town is offered at a typed text when the list shown holds it, or when the
 // control takes it without a pick. A town is typed as a user says its reading:
 // every way of saying the numbers its reading writes in digits (ミナミ１ジョウ as
-// ミナミイチジョウ), a reading with ・ with and without them. Only texts that end
-// in a kana of a reading (katakana or ー) are searched as readings (the control
-// reads any other text as written names), so the texts typed are the prefixes of
-// each form that end in one; the whole form is the longest of them.
+// ミナミイチジョウ) and the letters by their names (タワーＸ as タワーエックス), and
+// as it is written (its digits and letters typed as such), a reading with ・
+// with and without them. Only texts the control reads as readings (ending in a
+// katakana or ー, or in a digit, ・ or letter typed after one) are searched as
+// readings (the control reads any other text as written names), so the texts
+// typed are the prefixes of each form that are such texts; the whole form is the
+// longest of them.
 #pragma once
 
 #include <QString>
@@ -46,10 +49,10 @@ struct TypingTally {
   int taken = 0, wrong = 0;
   // Texts typed that end in ー, and the lists of them that contradict it.
   int longVowelTexts = 0, longVowelContradicting = 0;
-  KindTally spoken, longVowel, dotted;  // readings with digits, ー, ・
-  QStringList lostExamples;             // towns not offered at some text
-  QStringList contradictingExamples;    // a list row whose reading contradicts the text
-  QStringList wrongExamples;            // a take of another town
+  KindTally spoken, longVowel, dotted, lettered;  // readings with digits, ー, ・, Latin letters
+  QStringList lostExamples;                       // towns not offered at some text
+  QStringList contradictingExamples;              // a list row whose reading contradicts the text
+  QStringList wrongExamples;                      // a take of another town
 };
 
 struct TypingReport {

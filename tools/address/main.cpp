@@ -161,6 +161,12 @@ int main(int argc, char** argv) {
     << " only in the first list, " << report.fromJapanPostOnly << " only in Japan Post's), "
     << report.notListedRows << " \"not listed below\" rows kept as the city with an empty town, "
     << report.repeatedRows << " rows left out that repeat a row of their number (the same town)\n"
+    << "  Japan Post's notes in town names, left out of the addresses the look-ups write (the pick lists "
+       "show them in parentheses; a note in place of a name is a record of the city with no town): "
+    << report.notListedRows << " \"以下に掲載がない場合\" (kept as an empty town)";
+  for (int kind = 0; kind < kNoteKinds; ++kind)
+    o << ", " << report.notes[size_t(kind)] << " " << noteKindName(NoteKind(kind));
+  o << "\n"
     << "  JpnAdrDB4.sdb: " << address.size() << " bytes: " << files.prefectures << " prefectures, "
     << files.cities << " cities, " << files.countyTowns << " county towns and villages, " << files.wards
     << " wards of " << files.designatedCities << " designated cities; " << files.townRecords
@@ -189,8 +195,10 @@ int main(int argc, char** argv) {
   const auto tallyLines = [&o](const char* how, const TypingTally& t, const TypingTally& b) {
     o << "  towns typed kana by kana, " << how << ", of " << t.towns << " towns (" << t.townsKept
       << " whose reading the file keeps), each as a user says it: the numbers its reading writes in digits "
-         "in words, every way they are said, a reading with ・ with and without them; each text typed that "
-         "ends in a katakana or ー is searched (a text that ends otherwise is read as written names):\n"
+         "in words, every way they are said, its Latin letters by their names, and as it is written, a "
+         "reading with ・ with and without them; each text typed that ends in a katakana or ー, or in a "
+         "digit, "
+         "・ or letter typed after one, is searched (a text that ends otherwise is read as written names):\n"
       << "    offered (listed, or taken without a pick) at the whole reading: " << t.atWhole << " ("
       << percent(t.atWhole, t.towns) << "; of the towns whose reading the file keeps " << t.atWholeKept
       << ", " << percent(t.atWholeKept, t.townsKept) << "); with the rules of earlier builds " << b.atWhole
@@ -219,6 +227,7 @@ int main(int argc, char** argv) {
     kindLine("writes numbers in digits (typed in words)", t.spoken, b.spoken);
     kindLine("holds ー", t.longVowel, b.longVowel);
     kindLine("holds ・ (typed with and without it)", t.dotted, b.dotted);
+    kindLine("holds Latin letters (said by their names, and typed as letters)", t.lettered, b.lettered);
     o << "    texts typed that end in ー: " << t.longVowelTexts << ", lists of them that contradict the text "
       << t.longVowelContradicting << "\n";
     for (const QString& e : t.lostExamples) o << "      not offered: " << e << "\n";

@@ -197,6 +197,17 @@ TEST_F(AddressControl, TownBuildingAndFloorPicks) {
   click(2);
   EXPECT_EQ(events, QStringList{u"OutBuildingFlowerData(107-6002,(2階))"_qs});
   EXPECT_FALSE(grid->isVisible());
+
+  // Japan Post's notes help the pick but are no part of the address: the town
+  // listed as 愛宕(次のビルを除く) is written 愛宕, the building's own record
+  // (地階・階層不明) adds no floor to the building.
+  type(u"東京都ミナ"_qs);
+  click(2);
+  EXPECT_EQ(events, QStringList{u"OutAllAdrDataSets(東京都,港区,愛宕,105-0002,03-)"_qs});
+  type(u"東京都ミナ"_qs);
+  click(1);
+  click(0);
+  EXPECT_EQ(events, QStringList{u"OutBuildingFlowerData(107-6090,)"_qs});
 }
 
 TEST_F(AddressControl, EnterPicksLikeAClickAndLeavesTheSelectionIdleOnABuilding) {
@@ -455,12 +466,12 @@ class AddressControlOnTestData : public AddressControl {
   }
 
   // The texts typed on the way to `text` (from its `from`th character, each
-  // that ends in a kana of a reading) at which the town is not offered: neither
-  // in the list nor taken without a pick.
+  // that the control reads as a reading) at which the town is not offered:
+  // neither in the list nor taken without a pick.
   QStringList notOfferedAt(const QString& text, const QString& town, int from = 1) {
     QStringList missed;
     for (qsizetype i = from; i <= text.size(); ++i) {
-      if (!address::isReadingKana(text[i - 1])) continue;
+      if (!address::isReadingText(QStringView(text).left(i))) continue;
       type(text.left(i));
       const QString taken = events.filter(QRegularExpression(u"^Out(All|Building)AdrDataSet"_qs)).join(u' ');
       if (taken.isEmpty() ? shown().contains(town) : QString(taken).remove(u',').contains(town)) continue;
@@ -485,6 +496,42 @@ TEST_F(AddressControlOnTestData, NumbersInWordsLongVowelsAndNoDotsByMethodFour) 
   EXPECT_EQ(notOfferedAt(u"サンポート"_qs, u"サンポート"_qs), QStringList());
   method(4, 13);
   EXPECT_EQ(notOfferedAt(u"アカサカミッドタウンタワー"_qs, u"赤坂ミッドタウン・タワー"_qs), QStringList());
+}
+
+// Every text on the way to a town's reading keeps its list: one that ends in a
+// digit or a ・ as typed, or in a letter, typed as a letter or said by its name.
+TEST_F(AddressControlOnTestData, TextsEndingInADigitADotOrALetterKeepTheirList) {
+  struct Case {
+    int pref;
+    QString typed, town;
+  } cases[] = {
+      {1, u"ミナミ1ジョウ"_qs, u"南一条西"_qs},
+      {1, u"キタ１０ジョウ"_qs, u"北十条西"_qs},
+      {13, u"アカサカミッドタウン・タワー"_qs, u"赤坂ミッドタウン・タワー"_qs},
+      {13, u"コウナンシナガワインターシティエートウ"_qs, u"港南品川インターシティＡ棟"_qs},
+      {13, u"コウナンシナガワインターシティエイ"_qs, u"港南品川インターシティＡ棟"_qs},
+      {13, u"コウナンシナガワインターシティaトウ"_qs, u"港南品川インターシティＡ棟"_qs},
+      {13, u"コウナンシナガワインターシティビー"_qs, u"港南品川インターシティＢ棟"_qs},
+  };
+  for (const Case& c : cases) {
+    method(4, c.pref);
+    EXPECT_EQ(notOfferedAt(c.typed, c.town), QStringList()) << c.typed.toStdString();
+  }
+  // Each list holds only what the text can still reach.
+  method(4, 1);
+  type(u"キタ１"_qs);
+  EXPECT_TRUE(shown().contains(u"北十条西"_qs));
+  EXPECT_FALSE(shown().contains(u"北六条西"_qs));
+  method(4, 13);
+  type(u"コウナンシナガワインターシティ"_qs);
+  EXPECT_EQ(shown(), (QStringList{u"港南品川インターシティＡ棟"_qs, u"港南品川インターシティＢ棟"_qs}));
+  type(u"コウナンシナガワインターシティビ"_qs);
+  EXPECT_EQ(events,
+            QStringList{u"OutAllAdrDataSets(東京都,港区,港南品川インターシティＢ棟,108-6190,03-)"_qs});
+  // After a written city, the same.
+  method(1);
+  const QString chuo = u"北海道札幌市中央区"_qs;
+  EXPECT_EQ(notOfferedAt(chuo + u"ミナミ1ジョウ"_qs, u"南一条西"_qs, chuo.size() + 1), QStringList());
 }
 
 TEST_F(AddressControlOnTestData, NumbersInWordsLongVowelsAndNoDotsAfterTheWrittenCity) {

@@ -46,6 +46,13 @@ TEST(AddressText, SplitAtLastKanjiKana) {
   for (char16_t ch : {u'・', u'あ', u'ｱ', u'ｰ', u'A', u'1', u'東'})
     EXPECT_FALSE(isReadingKana(QChar(ch))) << int(ch);
   EXPECT_FALSE(isKatakana(u'ー'));
+  // A text is a reading while it ends in one of them, or in a digit, ・ or
+  // letter typed after one; otherwise it is written names.
+  for (const char16_t* text :
+       {u"ミナミ", u"ミナミ１", u"キタ10", u"タウン・", u"タワーX", u"シティＡ", u"ー1"})
+    EXPECT_TRUE(isReadingText(text)) << QString::fromUtf16(text).toStdString();
+  for (const char16_t* text : {u"", u"１", u"A", u"港区1", u"ミナミ１東", u"みなみ1", u"ミナミ ", u"ｱｶ1"})
+    EXPECT_FALSE(isReadingText(text)) << QString::fromUtf16(text).toStdString();
 }
 
 // A reading that writes a number in digits begins with that number said in
@@ -88,6 +95,12 @@ TEST(SpokenReading, NumbersAreTypedAsTheyAreSaid) {
       {u"ロク６ホン", u"ロクロッポン", true},  // and the ハ row said as パ after it
       {u"ロク６ホン", u"ロクロクホン", true},
       {u"ロク６ホン", u"ロクロッホ", true},
+      {u"ダイ１００カイ", u"ダイヒャッカイ", true},  // ヒャク runs into the カ and ハ rows only
+      {u"ダイ１００カイ", u"ダイヒャクカイ", true},
+      {u"ヤマ１００ホン", u"ヤマヒャッポン", true},
+      {u"ヤマ１００サカ", u"ヤマヒャッサ", false},
+      {u"ヤマ１００サカ", u"ヤマヒャクサカ", true},
+      {u"ヤマ１００タ", u"ヤマヒャッタ", false},
       {u"ビル３カイ", u"ビルサンガイ", true},  // voiced after ン
       {u"ビル３カイ", u"ビルサンカイ", true},
       {u"ダイ１", u"ダイイチ", true},
@@ -99,6 +112,15 @@ TEST(SpokenReading, NumbersAreTypedAsTheyAreSaid) {
       {u"アカサカミッドタウン・タワー", u"アカサカミッドタウンタワー", true},
       {u"リュウツウセンター", u"リュウツウセンター", true},
       {u"リュウツウセンター", u"リュウツウセンタア", false},
+      // Latin letters, said by their names or typed as letters
+      {u"ハルミオフィスタワーＸ", u"ハルミオフィスタワーエックス", true},
+      {u"ハルミオフィスタワーＸ", u"ハルミオフィスタワーエッ", true},
+      {u"ハルミオフィスタワーＸ", u"ハルミオフィスタワーx", true},
+      {u"ハルミオフィスタワーＸ", u"ハルミオフィスタワーＹ", false},
+      {u"インターシティＡトウ", u"インターシティエートウ", true},
+      {u"インターシティＡトウ", u"インターシティエイト", true},
+      {u"インターシティＡトウ", u"インターシティビー", false},
+      {u"テンマバシＯＡＰタワー", u"テンマバシオーエーピータ", true},
   };
   for (const Case& c : cases) {
     const QString reading = QString::fromUtf16(c.reading), typed = QString::fromUtf16(c.typed);
@@ -110,7 +132,9 @@ TEST(SpokenReading, NumbersAreTypedAsTheyAreSaid) {
   EXPECT_TRUE(spokenForms(u"ロク６ホン").contains(u"ロクロッポン"_qs));
   EXPECT_EQ(spokenForms(u"アカサカ・タワー"), QStringList{u"アカサカタワー"_qs});
   EXPECT_EQ(spokenForms(u"アカサカ・タワー", 8, true), QStringList{u"アカサカ・タワー"_qs});
+  EXPECT_EQ(spokenForms(u"タワーＸ"), QStringList{u"タワーエックス"_qs});
   EXPECT_FALSE(readingSaidOtherwise(u"リュウツウセンター"));
+  EXPECT_TRUE(readingSaidOtherwise(u"タワーＸ"));
   EXPECT_TRUE(readingSaidOtherwise(u"キタ１ジョウ"));
 }
 

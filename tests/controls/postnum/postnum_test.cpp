@@ -135,13 +135,13 @@ TEST_F(PostNumTest, ReportsBuildingsSplitAndOrdinaryTownsWhole) {
     const char* report;
   } cases[] = {
       // The building's own record and its floors: the building town, then the building.
-      {"104-6090", "OutAdrData(104-6090,東京都,中央区,晴海,トリトンタワー(地階・階層不明),03-)"},
+      {"104-6090", "OutAdrData(104-6090,東京都,中央区,晴海,トリトンタワー,03-)"},
       {"104-6002", "OutAdrData(104-6002,東京都,中央区,晴海,トリトンタワー(2階),03-)"},
       // Ordinary towns, also those that begin with a building town's name.
       {"104-0053", "OutAdrData(104-0053,東京都,中央区,晴海,,03-)"},
       {"104-0054", "OutAdrData(104-0054,東京都,中央区,中央町,,03-)"},
       {"210-0003", "OutAdrData(210-0003,神奈川県,川崎市川崎区,中瀬,,)"},
-      {"100-0005", "OutAdrData(100-0005,東京都,千代田区,丸の内(1丁目),,03-)"},
+      {"100-0005", "OutAdrData(100-0005,東京都,千代田区,丸の内,,03-)"},
       // Area codes: two digits, and none at all gives no prefix.
       {"210-0001", "OutAdrData(210-0001,神奈川県,川崎市川崎区,本町,,044-)"},
       {"210-0002", "OutAdrData(210-0002,神奈川県,川崎市川崎区,港南台,,)"},
@@ -151,6 +151,44 @@ TEST_F(PostNumTest, ReportsBuildingsSplitAndOrdinaryTownsWhole) {
     type(c.number);
     EXPECT_EQ(take(), QStringList({c.report}));
   }
+}
+
+// Japan Post's notes, in parentheses in the file, are no part of an address:
+// a note in place of the town's name leaves the prefecture and the city; a
+// building's own record (地階・階層不明) leaves the building; the floors stay.
+TEST_F(PostNumTest, AnAddressLeavesJapanPostsNotesOut) {
+  fixture::AddressFileWriter w = fixture::sampleAddresses();
+  w.prefectures[20] = "長野県";
+  w.cities.append({20, "岡谷市", "266"});
+  w.cities.append({20, "上伊那郡南箕輪村", "265"});
+  w.towns.append({20, 1, "394-0000", "266", ""});
+  w.towns.append({20, 1, "394-0091", "266", "(岡谷市の次に番地がくる場合)"});
+  w.towns.append({20, 2, "399-4511", "265", "(南箕輪村一円)"});
+  const QString notes = dir.filePath("notes.sdb");
+  ASSERT_TRUE(w.write(notes));
+  site->setProperty("PostNumDB", notes);
+  struct Case {
+    const char* number;
+    const char* report;
+  } cases[] = {
+      {"394-0091", "OutAdrData(394-0091,長野県,岡谷市,,,0266-)"},
+      {"399-4511", "OutAdrData(399-4511,長野県,上伊那郡南箕輪村,,,0265-)"},
+      {"100-0005", "OutAdrData(100-0005,東京都,千代田区,丸の内,,03-)"},
+      {"104-6090", "OutAdrData(104-6090,東京都,中央区,晴海,トリトンタワー,03-)"},
+      {"104-6001", "OutAdrData(104-6001,東京都,中央区,晴海,トリトンタワー(1階),03-)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    type(c.number);
+    EXPECT_EQ(take(), QStringList({c.report}));
+  }
+  // The look-up without the grid writes the same towns.
+  Args args{Variant(u"394-0091"_qs), Variant(), Variant(), Variant(), Variant()};
+  EXPECT_EQ(site->call("GetAddressByPostNum", args), Variant(int16_t(1)));
+  EXPECT_EQ(args[1].toString() + args[2].toString() + u'|' + args[3].toString(), u"長野県岡谷市|"_qs);
+  args = {Variant(u"100-0005"_qs), Variant(), Variant(), Variant(), Variant()};
+  site->call("GetAddressByPostNum", args);
+  EXPECT_EQ(args[3].toString(), u"丸の内"_qs);
 }
 
 // Each row of a number that several towns share names the town it leads to, in

@@ -221,7 +221,8 @@ TEST_F(EntryAddressFields, TheListLeavesTheKeysFreeToTap) {
     QPoint at;
     for (int key = 0; key <= 76 && covered < 0; ++key) {
       if (table.label(key).size() != 1 || table.label(key) == U(u"ア")) continue;
-      at = pad->mapTo(w, pointer.pixels(float(table.centre(key).x()), float(table.centre(key).y())).toPoint());
+      at =
+          pad->mapTo(w, pointer.pixels(float(table.centre(key).x()), float(table.centre(key).y())).toPoint());
       if (list.contains(at) && w->childAt(at) == towns()->viewport()) covered = key;
     }
     ASSERT_GE(covered, 0) << "no key under the list";
@@ -270,15 +271,19 @@ TEST_F(EntryAddressFields, AFloorPickedAgainReplacesTheFloorBefore) {
   EXPECT_EQ(w->Address1Txt->text(), U(u"東京都港区赤坂"));
   EXPECT_EQ(w->Address2Txt->text(), U(u"アークヒルズ"));
   ASSERT_TRUE(towns()->visible());  // the floors
-  ASSERT_GE(towns()->rows(), 2);
-  const QString floor1 = towns()->textMatrix(0, 1), floor2 = towns()->textMatrix(1, 1);
-  clickGridCell(towns(), 0, 1);
+  ASSERT_GE(towns()->rows(), 3);
+  // Row 0, (地階・階層不明), is a note: the building as a whole, no floor.
+  const QString floor1 = towns()->textMatrix(1, 1), floor2 = towns()->textMatrix(2, 1);
+  clickGridCell(towns(), 1, 1);
   EXPECT_EQ(w->Address2Txt->text(), U(u"アークヒルズ") + floor1);
   EXPECT_EQ(w->fields->addressTyping.step, 5);
   // Fault: a floor picked again was appended to the one before.
   w->kit->SetAddress61->setProperty("GridVisible", true);  // the floors shown again
-  clickGridCell(towns(), 1, 1);
+  clickGridCell(towns(), 2, 1);
   EXPECT_EQ(w->Address2Txt->text(), U(u"アークヒルズ") + floor2);
+  w->kit->SetAddress61->setProperty("GridVisible", true);
+  clickGridCell(towns(), 0, 1);
+  EXPECT_EQ(w->Address2Txt->text(), U(u"アークヒルズ"));
 }
 
 // A Backspace typed on the physical keyboard asks the look-up again with what

@@ -57,13 +57,13 @@ TEST_F(FieldRules, EachFieldsRuleOnWhatIsTypedOrPasted) {
       {9, u"0", 1, u"0", u"0", 1},
       {10, u"3", 1, u"2", u"3", 1},
       {10, u"3", 1, u"1", u"31", 2},
-      {14, u"19", 2, u"７０", u"19", 2},
+      {14, u"19", 2, u"７０", u"1970", 4},  // full-width digits read as digits
       {15, u"12", 2, u"3", u"12", 2},
       {16, u"", 0, u"0", u"0", 1},
       {16, u"", 0, u"-1", u"1", 1},
       // Fault: the postal number took letters and a line break; digits pasted
       // whole take their "-".
-      {3, u"", 0, u"1a2\n3", u"123", 3},
+      {3, u"", 0, u"1a2\n3", u"123-", 4},  // a third digit takes its "-", as typed
       {3, u"107-", 4, u"x", u"107-", 4},
       {3, u"", 0, u"1070052", u"107-0052", 8},
       {3, u"10", 2, u"7-0052", u"107-0052", 8},
@@ -121,7 +121,7 @@ TEST_F(FieldRules, WhatAFieldHoldsNothingOfLeavesASelectionAsItWas) {
       {11, u"03-1111-2222", 3, 4, pasted, u"ab", u"03-1111-2222"},
       {11, u"03-1111-2222", 3, 4, committed, u"ａ", u"03-1111-2222"},
       {8, u"2001", 0, 4, typed, u"a", u"2001"},
-      {8, u"2001", 0, 4, committed, u"２", u"2001"},
+      {8, u"2001", 0, 4, committed, u"ａ", u"2001"},
       {7, u"a@b", 1, 1, pasted, u"アイ", u"a@b"},
       {2, u"山田", 0, 2, typed, u"\U0001F600", u"山田"},
       {11, u"03-1111-2222", 3, 4, typed, u"9", u"03-9-2222"},

@@ -3,25 +3,11 @@
 // reading's last kana, the caret after 戻す and 前へ, the age decade of a typed
 // birthday, an empty paste, and what a box says when it does not take all
 // that was typed or pasted.
-#include <QClipboard>
-
 #include "support/SmallEntryHost.h"
 
 namespace {
 
-class FieldKeyboardUser : public SmallEntryHostTest {
- protected:
-  void paste(forms::TextBox* b, const QString& text) {
-    QApplication::clipboard()->setText(text);
-    QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
-  }
-  // An empty box, clicked into, with nothing recorded of the look-ups.
-  void emptied(forms::TextBox* b) {
-    b->setText(QString());
-    clickBox(b);
-    host->recorded.take();
-  }
-};
+class FieldKeyboardUser : public SmallEntryHostTest {};
 
 // Fault: a reading committed in hiragana was kept in hiragana (the member file
 // then held さとう beside ｻﾄｳ), and one with a space between its halves searched

@@ -223,6 +223,101 @@ TEST(AddressTestData, JapanPostsNotesAndSharedNumbers) {
   EXPECT_EQ(lookUp(u"870-0149"_qs).city, u"大分市"_qs);
 }
 
+// Japan Post writes notes into its town names: in place of the name (the city,
+// then a lot number; the whole village) and in parentheses. The file keeps each
+// as a note in half-width parentheses, which the pick lists show and the
+// address leaves out; a town that is named 一円 stays a town, and every note's
+// postal number keeps its prefecture and city.
+TEST(AddressBuilder, JapanPostsNotesAreNotesNotTowns) {
+  const auto row = [](const char* number, const char* jis, const char* pref, const char* city,
+                      const char* cityReading, const char* town, const char* reading) {
+    return addressdata::JapanPostRow{QString::fromUtf8(number), QString::fromUtf8(jis),
+                                     QString::fromUtf8(pref),   QString::fromUtf8(city),
+                                     QString::fromUtf8(town),   QString::fromUtf8(cityReading),
+                                     QString::fromUtf8(reading)};
+  };
+  const std::vector<addressdata::JapanPostRow> rows = {
+      row("3940000", "20204", "長野県", "岡谷市", "オカヤシ", "以下に掲載がない場合",
+          "イカニケイサイガナイバアイ"),
+      row("3940091", "20204", "長野県", "岡谷市", "オカヤシ", "岡谷市の次に番地がくる場合",
+          "オカヤシノツギニバンチガクルバアイ"),
+      row("3940001", "20204", "長野県", "岡谷市", "オカヤシ", "今井", "イマイ"),
+      row("3994511", "20383", "長野県", "上伊那郡南箕輪村", "カミイナグンミナミミノワムラ", "南箕輪村一円",
+          "ミナミミノワムライチエン"),
+      row("7660002", "37403", "香川県", "仲多度郡琴平町", "ナカタドグンコトヒラチョウ",
+          "琴平町の次に１〜４２６番地がくる場合（川東）",
+          "コトヒラチョウノツギニ１-426バンチガクルバアイ(カワヒガシ)"),
+      row("8572427", "42212", "長崎県", "西海市", "サイカイシ", "大島町の次に番地がくる場合",
+          "オオシマチョウノツギニバンチガクルバアイ"),
+      row("5220317", "25443", "滋賀県", "犬上郡多賀町", "イヌカミグンタガチョウ", "一円", "イチエン"),
+      row("1070052", "13103", "東京都", "港区", "ミナトク", "赤坂（次のビルを除く）",
+          "アカサカ（ツギノビルヲノゾク）"),
+      row("1076090", "13103", "東京都", "港区", "ミナトク", "赤坂アークヒルズ（地階・階層不明）",
+          "アカサカアークヒルズ（チカイ・カイソウフメイ）"),
+      row("1076001", "13103", "東京都", "港区", "ミナトク", "赤坂アークヒルズ（１階）",
+          "アカサカアークヒルズ（１カイ）"),
+      row("1050001", "13103", "東京都", "港区", "ミナトク", "虎ノ門（１〜３丁目）",
+          "トラノモン（１-３チョウメ）"),
+      row("1050003", "13103", "東京都", "港区", "ミナトク", "西新橋（その他）", "ニシシンバシ（ソノタ）"),
+      row("1050004", "13103", "東京都", "港区", "ミナトク", "新橋（丁目）", "シンバシ（チョウメ）"),
+      row("1050005", "13103", "東京都", "港区", "ミナトク", "芝（大門、浜松町）",
+          "シバ（ダイモン、ハママツチョウ）"),
+  };
+  addressdata::BuildReport report;
+  const addressdata::AddressModel model = addressdata::buildModel({}, rows, {}, report);
+  std::map<QString, const addressdata::Town*> byNumber;
+  for (const auto& [p, munis] : model.prefectures)
+    for (const auto& m : munis)
+      for (const auto& t : m.towns) byNumber[t.postNum] = &t;
+  struct Case {
+    const char* number;
+    QString name, address, reading;
+  } cases[] = {
+      {"394-0000", u""_qs, u""_qs, u""_qs},
+      {"394-0091", u"(岡谷市の次に番地がくる場合)"_qs, u""_qs, u""_qs},
+      {"399-4511", u"(南箕輪村一円)"_qs, u""_qs, u"ミナミミノワムラ"_qs},  // found by the village's reading
+      {"766-0002", u"(琴平町の次に1～426番地がくる場合(川東))"_qs, u""_qs, u""_qs},
+      {"857-2427", u"大島町(の次に番地がくる場合)"_qs, u"大島町"_qs, u"オオシマチョウ"_qs},
+      {"522-0317", u"一円"_qs, u"一円"_qs, u"イチエン"_qs},
+      {"107-0052", u"赤坂(次のビルを除く)"_qs, u"赤坂"_qs, u"アカサカ"_qs},
+      {"105-0001", u"虎ノ門(1～3丁目)"_qs, u"虎ノ門"_qs, u"トラノモン"_qs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    ASSERT_TRUE(byNumber.count(QString::fromUtf8(c.number)));
+    const addressdata::Town& t = *byNumber[QString::fromUtf8(c.number)];
+    EXPECT_EQ(t.name, c.name);
+    EXPECT_EQ(townAddress(t.name), c.address);
+    EXPECT_EQ(t.reading, c.reading);
+  }
+  using addressdata::NoteKind;
+  const auto notes = [&](NoteKind k) { return report.notes[size_t(k)]; };
+  EXPECT_EQ(report.notListedRows, 1);
+  EXPECT_EQ(notes(NoteKind::NextNumber), 3);
+  EXPECT_EQ(notes(NoteKind::WholeVillage), 1);
+  EXPECT_EQ(notes(NoteKind::ExceptBuildings), 1);
+  EXPECT_EQ(notes(NoteKind::FloorUnknown), 1);
+  EXPECT_EQ(notes(NoteKind::Range), 1);
+  EXPECT_EQ(notes(NoteKind::Others), 1);
+  EXPECT_EQ(notes(NoteKind::Unit), 1);
+  EXPECT_EQ(notes(NoteKind::Places), 1);
+
+  // In the files: every number gives its prefecture and city, and the village
+  // is found among the towns of its prefecture by its reading.
+  const ModelFiles files(model);
+  ASSERT_TRUE(files.written);
+  PostNumIndex index(files.path);
+  for (const char* number : {"394-0091", "399-4511", "857-2427", "522-0317"}) {
+    PostAddress a;
+    EXPECT_EQ(index.LookUpAddressByPostNum(QString::fromUtf8(number), a), PostNumIndex::LookUp::Found);
+    EXPECT_FALSE(a.prefecture.isEmpty() || a.city.isEmpty()) << number;
+  }
+  const auto towns = AddressDataFile(files.path).prefectureTowns(20);
+  const auto [first, last] = towns->readAs(u"ミナミミノワ");
+  ASSERT_EQ(last - first, 1u);
+  EXPECT_EQ(towns->byReading[first].record.name, u"(南箕輪村一円)"_qs);
+}
+
 // Japan Post's list names 糠 three times under 915-1114, the same town each
 // time: one record of it, beside 八田.
 TEST(AddressTestData, ARowThatRepeatsItsNumbersTownIsOneTown) {

@@ -1,0 +1,195 @@
+// Every way text reaches a box of the entry window (a key typed on the physical
+// keyboard, a key of an on-screen keyboard, an input method's commit, a paste)
+// goes through the same rule to the same text and asks the same look-up; what
+// a box does not take is told as it was put in; romaji at the reading's last
+// place and words of an address abroad.
+#include "support/ReadingRomajiCases.h"
+#include "support/SmallEntryHost.h"
+
+namespace {
+
+class EntryWaysIn : public SmallEntryHostTest {
+ protected:
+  void SetUp() override {
+    SmallEntryHostTest::SetUp();
+    TavimoBas.AdrSearchMethod = 1;
+  }
+  // The last look-up call that starts with `what` since the box was emptied.
+  QString lastCall(const QString& what) {
+    QString last;
+    for (const QString& c : host->recorded.take())
+      if (c.startsWith(what)) last = c;
+    return last;
+  }
+};
+
+// Fault: a postal number committed by an input method or pasted was never
+// looked up (住所 stayed empty); kana committed into address line 1 stayed
+// hiragana and searched nothing; telephone and date boxes refused full-width
+// digits whole. Each way in gives the same text and the same look-up.
+TEST_F(EntryWaysIn, EachWayInGivesTheSameTextAndLookUp) {
+  enum Way { key, onScreen, commit, paste };
+  struct Case {
+    int field;
+    Way way;
+    const char16_t* put;  // typed, keyed (one key a character), committed or pasted
+    const char16_t* text;
+    const char* lookUp;          // the kind of look-up call; null: none
+    const char16_t* lastLookUp;  // the last such call
+  };
+  const Case cases[] = {
+      {FieldReading, key, u"sato", u"サト", "search", u"searchFirstName サト"},
+      {FieldReading, onScreen, u"サト", u"サト", "search", u"searchFirstName サト"},
+      {FieldReading, commit, u"さと", u"サト", "search", u"searchFirstName サト"},
+      {FieldReading, paste, u"ｻﾄ", u"サト", "search", u"searchFirstName サト"},
+      {FieldPostNum, key, u"1540017", u"154-0017", "setPostNum", u"setPostNum 154-0017"},
+      {FieldPostNum, onScreen, u"1540017", u"154-0017", "setPostNum", u"setPostNum 154-0017"},
+      {FieldPostNum, commit, u"１５４００１７", u"154-0017", "setPostNum", u"setPostNum 154-0017"},
+      {FieldPostNum, paste, u"1540017", u"154-0017", "setPostNum", u"setPostNum 154-0017"},
+      {FieldPostNum, commit, u"１５４", u"154-", "setPostNum", u"setPostNum 154"},
+      {FieldAddress1, key, u"toukyou", u"トウキョウ", "searchAddress", u"searchAddress トウキョウ"},
+      {FieldAddress1, onScreen, u"トウキョウ", u"トウキョウ", "searchAddress", u"searchAddress トウキョウ"},
+      {FieldAddress1, commit, u"とうきょう", u"トウキョウ", "searchAddress", u"searchAddress トウキョウ"},
+      {FieldAddress1, paste, u"ﾄｳｷｮｳ", u"トウキョウ", "searchAddress", u"searchAddress トウキョウ"},
+      {FieldAddress1, commit, u"世田谷区", u"世田谷区", "searchAddress", nullptr},  // kanji: no search key
+      {FieldHomeTel, key, u"0312345678", u"0312345678", nullptr, nullptr},
+      {FieldHomeTel, onScreen, u"0312345678", u"0312345678", nullptr, nullptr},
+      {FieldHomeTel, commit, u"０３１２３４５６７８", u"0312345678", nullptr, nullptr},
+      {FieldHomeTel, paste, u"０３－１２３４－５６７８", u"03-1234-5678", nullptr, nullptr},
+      {FieldFax, commit, u"０３ー１２３４", u"03-1234", nullptr, nullptr},
+      {FieldRegYear, key, u"2024", u"2024", nullptr, nullptr},
+      {FieldRegYear, onScreen, u"2024", u"2024", nullptr, nullptr},
+      {FieldRegYear, commit, u"２０２４", u"2024", nullptr, nullptr},
+      {FieldRegYear, paste, u"２０２４", u"2024", nullptr, nullptr},
+      {FieldBirthDay, commit, u"３１", u"31", nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    const QString put = QString::fromUtf16(c.put);
+    SCOPED_TRACE(testing::Message() << "field " << c.field << " way " << c.way << " " << put.toStdString());
+    forms::TextBox* b = box(c.field);
+    emptied(b);
+    switch (c.way) {
+      case key: type(b, put); break;
+      case onScreen:
+        for (QChar k : put) {
+          // Kana go by the large-key keyboard, digits by the number keypad.
+          if (k.unicode() < 128)
+            keypadSends({QString(k)});
+          else
+            keyboardSends(QString(k));
+        }
+        break;
+      case commit: commitText(b, put); break;
+      case paste: this->paste(b, put); break;
+    }
+    EXPECT_EQ(b->text(), QString::fromUtf16(c.text));
+    if (c.lookUp)
+      EXPECT_EQ(lastCall(QString::fromLatin1(c.lookUp)),
+                c.lastLookUp ? QString::fromUtf16(c.lastLookUp) : QString());
+    EXPECT_TRUE(fields->lastNotice().isEmpty()) << fields->lastNotice().toStdString();
+  }
+}
+
+// Fault: 「２０２４」は入力できません was told as 「204」, each character once and
+// narrowed, and keys of the on-screen keyboards that a box refused were refused
+// without a word. A notice names what was put in, as it was put in.
+TEST_F(EntryWaysIn, ARefusalNamesWhatWasPutInAsItWasPutIn) {
+  // A join year that holds four digits: the committed year is told whole.
+  forms::TextBox* year = box(FieldRegYear);
+  emptied(year);
+  type(year, "1999");
+  commitText(year, U(u"２０２４"));
+  EXPECT_EQ(year->text(), "1999");
+  EXPECT_TRUE(fields->lastNotice().contains(U(u"「２０２４」は入りません")))
+      << fields->lastNotice().toStdString();
+  // A telephone: what it cannot hold, in its order.
+  forms::TextBox* tel = box(FieldHomeTel);
+  emptied(tel);
+  commitText(tel, U(u"０３あい５い"));
+  EXPECT_EQ(tel->text(), "035");
+  EXPECT_TRUE(fields->lastNotice().contains(U(u"「あいい」は入力できません")))
+      << fields->lastNotice().toStdString();
+  // Kana committed into a full reading: named as committed.
+  emptied(readingBox());
+  readingBox()->setText(U(u"ダダダダダダダダ"));
+  commitText(readingBox(), U(u"かかか"));
+  EXPECT_EQ(reading(), U(u"ダダダダダダダダ"));
+  EXPECT_TRUE(fields->lastNotice().contains(U(u"「かかか」は入りません")))
+      << fields->lastNotice().toStdString();
+  // On-screen keys a box refuses are told as typed ones are.
+  struct Key {
+    int field;
+    const char16_t* before;
+    bool keypad;
+    const char16_t* key;
+    const char16_t* told;
+  };
+  const Key keys[] = {
+      {FieldPostNum, u"154-0017", true, u"8", u"郵便番号は7桁までです"},
+      {FieldPostNum, u"", false, u"ア", u"「ア」は入力できません"},
+      {FieldReading, u"", true, u"1", u"「1」は入力できません"},
+      {FieldRegMonth, u"12", true, u"3", u"「3」は入りません"},
+      {FieldReading, u"ダダダダダダダダ", false, u"カ", u"「カ」は入りません"},
+  };
+  for (const Key& k : keys) {
+    SCOPED_TRACE(QString::fromUtf16(k.key).toStdString());
+    forms::TextBox* b = box(k.field);
+    emptied(b);
+    b->setText(QString::fromUtf16(k.before));
+    if (k.keypad)
+      keypadSends({QString::fromUtf16(k.key)});
+    else
+      keyboardSends(QString::fromUtf16(k.key));
+    EXPECT_EQ(b->text(), QString::fromUtf16(k.before));
+    EXPECT_TRUE(fields->lastNotice().contains(QString::fromUtf16(k.told)))
+        << fields->lastNotice().toStdString();
+  }
+}
+
+// Fault: romaji at the reading's last place left its letter (15 × a, then ga
+// gave アアア…アg, saved with the g) or changed the kana (…kya gave …アカ), and
+// the 17th kana typed as ka was told as 「ア」. A kana that does not fit is
+// refused whole, no letter stays, and the kana is named.
+TEST_F(EntryWaysIn, RomajiAtTheReadingsLastPlaceIsRefusedWhole) {
+  const QString a15 = U(u"ア").repeated(15);
+  for (const ReadingRomajiCase& c : readingRomajiCases()) {
+    SCOPED_TRACE(c.typed);
+    emptied(readingBox());
+    type(readingBox(), QString("a").repeated(15));
+    ASSERT_EQ(reading(), a15);
+    type(readingBox(), c.typed);
+    EXPECT_EQ(reading(), c.reading);
+    if (c.told)
+      EXPECT_TRUE(fields->lastNotice().contains(QString::fromUtf16(c.told)))
+          << fields->lastNotice().toStdString();
+    else
+      EXPECT_TRUE(fields->lastNotice().isEmpty()) << fields->lastNotice().toStdString();
+  }
+}
+
+// Fault: "1234 Main St" typed into address line 1 with its look-up on was
+// stored as "1234 マイn St". Romaji becomes kana only a whole word at a time.
+TEST_F(EntryWaysIn, AnAddressAbroadStaysAsTyped) {
+  struct Case {
+    const char* typed;
+    const char16_t* line;
+    const char16_t* lastSearch;  // null: none
+  };
+  const Case cases[] = {
+      {"1234 Main St", u"1234 Main St", u"searchAddress 1234 マイ"},
+      {"aoyama", u"アオヤマ", u"searchAddress アオヤマ"},
+      {"tokyo", u"トキョ", u"searchAddress トキョ"},
+      {"aoyama 1-2 Tower", u"アオヤマ 1-2 Tower", u"searchAddress アオヤマ 1-2 ト"},
+      {"STATION", u"STATION", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    forms::TextBox* line = box(FieldAddress1);
+    emptied(line);
+    type(line, c.typed);
+    EXPECT_EQ(line->text(), QString::fromUtf16(c.line));
+    EXPECT_EQ(lastCall("searchAddress"), c.lastSearch ? QString::fromUtf16(c.lastSearch) : QString());
+  }
+}
+
+}  // namespace
