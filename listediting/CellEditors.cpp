@@ -169,6 +169,8 @@ void CellEditors::placeEditor(int r, int c, Placing how) {
   endKanjiInsertion();
   LastEnteredNameText.clear();
   if (r != CurrentRow) results_.forget();
+  editCells_.clear();
+  backSpaceFrom_.reset();
   // Nothing may show or move the editor until the timer shows it placed.
   CellEditorShown = false;
   TavimoBas.CellEditActive = 0;
@@ -214,6 +216,7 @@ void CellEditors::scrollToShow(int c, Placing how) {
 
 void CellEditors::CommitCellEdit() {
   if (!open_) return;
+  editCells_.clear();
   storeEditor(CurrentCol);
   if (forms::TextBox* e = editor(CurrentCol)) e->hide();
   open_ = false;
@@ -411,9 +414,11 @@ void CellEditors::InpuTxt_KeyDown(int Index, int KeyCode, int) {
     return;
   }
   if (KeyCode != kBackSpace) return;
-  if (Index == 1 && CellHost::switchIs(B.NameAutoInput, 1)) FuriganaBackSpaceLookup();
-  if (Index == 3) PostNumBackSpaceLookup();
-  if (Index == 4 && B.AddressAutoInput == 1) AddressBackSpaceLookup();
+  // The box takes what is selected, else the character before the caret; the
+  // look-up follows what it left, read at the key's release.
+  const bool followed = (Index == 1 && CellHost::switchIs(B.NameAutoInput, 1)) || Index == 3 ||
+                        (Index == 4 && B.AddressAutoInput == 1);
+  if (followed && !backSpaceFrom_) backSpaceFrom_ = editor(Index)->text();
 }
 
 void CellEditors::InpuTxt_KeyPress(int Index, int& keyAscii) {
@@ -437,7 +442,10 @@ void CellEditors::InpuTxt_KeyPress(int Index, int& keyAscii) {
   } else if (Index == 3) {
     PostNumDigitLookup(typed);
     // A key the postal number cannot take stays out of it.
-    if (!AdrEditReady && !editing::isPostalNumberSoFar(editor(3)->text() + typed)) keyAscii = 0;
+    const QString text = editor(3)->text();
+    const int start = editor(3)->selStart();
+    const QString put = text.left(start) + typed + text.mid(start + editor(3)->selLength());
+    if (!AdrEditReady && !editing::isPostalNumberSoFar(put)) keyAscii = 0;
   } else if (Index == 4 && B.AddressAutoInput == 1) {
     AddressKeyLookup(typed);
   }
@@ -449,11 +457,26 @@ void CellEditors::InpuTxt_KeyUp(int Index, int KeyCode, int) {
   const auto& B = TavimoBas;
   switch (KeyCode) {
     case kShift: TavimoBas.ShiftKeySts = Variant(int16_t(1)); return;
+    case kBackSpace: {
+      const std::optional<QString> before = std::exchange(backSpaceFrom_, std::nullopt);
+      if (!before || !isShown(Index)) return;
+      if (Index == 1) FuriganaBackSpaceLookup(*before);
+      if (Index == 3) PostNumBackSpaceLookup(*before);
+      if (Index == 4) AddressBackSpaceLookup(*before);
+      return;
+    }
     case kEsc:
     case kLeft:
-    case kRight:
-      for (Grid g : {Grid::name, Grid::postal, Grid::address, Grid::picker}) w.lookUps().showGrid(g, false);
+    case kRight: {
+      bool listShown = false;
+      for (Grid g : {Grid::name, Grid::postal, Grid::address, Grid::picker}) {
+        listShown = listShown || w.lookUps().gridShown(g);
+        w.lookUps().showGrid(g, false);
+      }
+      // Esc with no list to close cancels the edit.
+      if (KeyCode == kEsc && !listShown) cancelEdit(Index);
       return;
+    }
     case kSpace:
     case kDown: {
       // A space typed into the reading parts its halves and goes on into it,
@@ -471,6 +494,19 @@ void CellEditors::InpuTxt_KeyUp(int Index, int KeyCode, int) {
   if (Index == 1) ApplyFuriganaEdit();
   if (Index == 3) ApplyPostNumEdit();
   if (Index == 4 && B.AddressAutoInput == 1) ApplyAddressEdit();
+}
+
+// The open editor takes back the cell's text from before the edit, and each
+// other cell of the row that a look-up result changed during the edit its text
+// from before it: the row stands as it was before the editor was opened.
+void CellEditors::cancelEdit(int col) {
+  if (!isShown(col)) return;
+  AdrEditReady = 0;
+  for (const auto& [c, text] : std::exchange(editCells_, {}))
+    if (w.cellText(CurrentRow, c) != text) w.storeCell(CurrentRow, c, text);
+  results_.forget();
+  setEditor(col, loadedText_, int(loadedText_.size()));
+  if (col == 4) ResetAddressTypingState();
 }
 
 void CellEditors::applyPreparedText(int col) {

@@ -48,6 +48,8 @@ bool CellEditors::putResult(int col, const QString& text, bool keepsTyping) {
     return true;
   }
   if (now == text) return true;
+  // Esc takes back the edit: the cell's text from before it is kept.
+  editCells_.try_emplace(col, now);
   w.storeCell(CurrentRow, col, text);
   return true;
 }

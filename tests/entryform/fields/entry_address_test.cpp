@@ -221,7 +221,8 @@ TEST_F(EntryAddressFields, TheListLeavesTheKeysFreeToTap) {
     QPoint at;
     for (int key = 0; key <= 76 && covered < 0; ++key) {
       if (table.label(key).size() != 1 || table.label(key) == U(u"ア")) continue;
-      at = pad->mapTo(w, pointer.pixels(float(table.centre(key).x()), float(table.centre(key).y())).toPoint());
+      at =
+          pad->mapTo(w, pointer.pixels(float(table.centre(key).x()), float(table.centre(key).y())).toPoint());
       if (list.contains(at) && w->childAt(at) == towns()->viewport()) covered = key;
     }
     ASSERT_GE(covered, 0) << "no key under the list";
@@ -279,6 +280,25 @@ TEST_F(EntryAddressFields, AFloorPickedAgainReplacesTheFloorBefore) {
   w->kit->SetAddress61->setProperty("GridVisible", true);  // the floors shown again
   clickGridCell(towns(), 1, 1);
   EXPECT_EQ(w->Address2Txt->text(), U(u"アークヒルズ") + floor2);
+}
+
+// Fault: the fifth kana of アカサカア took 赤坂アークヒルズ by itself and wrote
+// its name over the line 2 the user had typed. A building taken, by itself or
+// picked, and its floor go only into an empty line 2 or over the one taken before.
+TEST_F(EntryAddressFields, ABuildingTakenKeepsTheLineTwoTyped) {
+  method(4);
+  clickBox(w->Address2Txt);
+  type(w->Address2Txt, "aoyama 1-2");
+  const QString typed = w->Address2Txt->text();
+  ASSERT_FALSE(typed.isEmpty());
+  clickBox(w->Address1Txt);
+  tapKana(U(u"アカサカア"));
+  EXPECT_EQ(w->Address1Txt->text(), U(u"東京都港区赤坂"));
+  EXPECT_EQ(w->Address2Txt->text(), typed);
+  ASSERT_TRUE(towns()->visible());  // the floors
+  clickGridCell(towns(), 1, 1);
+  EXPECT_EQ(w->Address2Txt->text(), typed);
+  EXPECT_EQ(w->PostNum1Txt->text(), towns()->textMatrix(1, 0));
 }
 
 // A Backspace typed on the physical keyboard asks the look-up again with what
