@@ -395,13 +395,20 @@ void CellEditors::InpuTxt_KeyDown(int Index, int KeyCode, int) {
   AdrEditReady = 0;
   if (KeyCode == kEnter) {
     if (Index == 2) {
+      // Enter moves on, as in every column, unless it lists the spellings
+      // that begin with the kanji typed: the list shows, and the pick or a
+      // second Enter moves on, as the editor tells.
       CurrentCol = 2;
       const QString t = editor(2)->text();
-      if (t == LastEnteredNameText) {
-        MoveCellEditorNext(2);
-      } else if (CellHost::switchIs(B.NameAutoInput, 1)) {
+      bool listed = false;
+      if (t != LastEnteredNameText && CellHost::switchIs(B.NameAutoInput, 1)) {
         KanjiNameEnterLookup();
+        listed = w.lookUps().gridShown(Grid::name);
       }
+      if (listed)
+        editor(2)->tellBriefly(QStringLiteral("候補から選ぶか、もう一度 Enter で次の列へ進みます"));
+      else
+        MoveCellEditorNext(2);
       LastEnteredNameText = t;
     } else {
       MoveCellEditorNext(Index);

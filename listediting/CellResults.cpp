@@ -150,6 +150,8 @@ void CellEditors::nameResult(int firstOrSecond, const QString& kana, const QStri
   }
   putResult(col, editorText);
   putResult(other, cellText);
+  // The name picked is the one the user meant: the next Enter moves on.
+  if (col == 2) LastEnteredNameText = editor(2)->text();
   TavimoBas.CellEditActive = 1;
 }
 

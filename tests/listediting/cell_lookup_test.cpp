@@ -534,6 +534,19 @@ TEST_F(CellLookup, EnterInTheNameListsSpellingsByTheirFirstKanji) {
   pick(pickGrid(list->kit->SetKanjiName1, "NameGrid"), U(u"高橋"));
   EXPECT_EQ(name.text(), U(u"高橋　"));
   EXPECT_EQ(cell(1, 1), U(u"タカハシ　"));
+  // The name picked is the user's: Enter moves on at once.
+  key(2, Qt::Key_Return);
+  settle();
+  EXPECT_EQ(shownEditor(), 3);
+  // With a list shown, a second Enter moves on.
+  openCell(1, 2);
+  name.setText(U(u"高"));
+  key(2, Qt::Key_Return);
+  ASSERT_TRUE(gridShown(list->kit->SetKanjiName1));
+  EXPECT_EQ(shownEditor(), 2);
+  key(2, Qt::Key_Return);
+  settle();
+  EXPECT_EQ(shownEditor(), 3);
 }
 
 TEST_F(CellLookup, AMethodLabelCommitsTheEditorAndTypingStartsFromTheNewMethod) {
