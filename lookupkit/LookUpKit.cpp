@@ -333,12 +333,14 @@ class KeysClear : public QObject {
 
 }  // namespace
 
-void LookUpKit::keepListClearOf(std::vector<QWidget*> keyboards) {
-  QWidget* control = SetAddress61->control();
-  auto* grid = control ? control->findChild<flexgrid::FlexGrid*>(QStringLiteral("CityNameGrid")) : nullptr;
-  if (!grid) return;
-  delete keysClear_;
-  keysClear_ = new KeysClear(grid, std::move(keyboards));
+void LookUpKit::keepListClearOf(Grid grid, std::vector<QWidget*> keyboards) {
+  QWidget* control = site(grid).control();
+  auto* list = control ? control->findChild<flexgrid::FlexGrid*>(
+                             grid == Grid::address ? QStringLiteral("CityNameGrid") : QString())
+                       : nullptr;
+  if (!list) return;
+  delete keysClear_[grid];
+  keysClear_[grid] = new KeysClear(list, std::move(keyboards));
 }
 
 }  // namespace lookupkit
