@@ -216,8 +216,8 @@ void CellEditors::scrollToShow(int c, Placing how) {
 
 void CellEditors::CommitCellEdit() {
   if (!open_) return;
-  editCells_.clear();
   storeEditor(CurrentCol);
+  editCells_.clear();
   if (forms::TextBox* e = editor(CurrentCol)) e->hide();
   open_ = false;
   showPending_ = false;
