@@ -163,7 +163,8 @@ struct TypedBackSpaceRow {
 // The entry window reads the box at the key's release; its line 1 counts as
 // emptied right after a Backspace that left a text (AdrCheckPending).
 constexpr TypedBackSpaceRow kEntryTypedBackSpace{false, true, true};
-// The list window reads the cell editor at the key's press, before the key.
+// The list window reads the cell editor at the key's release too, against
+// its text at the key's press.
 constexpr TypedBackSpaceRow kCellTypedBackSpace{true, false, false};
 struct TypedBackSpace {
   LookUp ask = LookUp::none;  // the look-up asked again, with `key`

@@ -14,6 +14,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "editing/KanjiRun.h"
@@ -209,7 +210,10 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget {
   void focusBox(int field);
   void birthdayMessage();
   // The age decade and its half as of today, from a whole birthday in the three
-  // boxes; a birthday not whole, not a date or after today changes nothing.
+  // boxes. A birthday that stops being whole, a date, or not after today, as
+  // the next digit is typed or one is taken, gives back the decade and half
+  // that stood before typing set them (unless the user chose others since):
+  // only the birthday the boxes end with sets them, not one typed on the way.
   void followBirthday();
   void showDecade(int decade, int half);
   void writeDate(int yearField, const QString (&parts)[3]);
@@ -233,4 +237,10 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget {
   QString lastNotice_;
   // Romaji letters the full reading refused, awaiting the kana they spell.
   QString romajiAside_;
+  // The age decade and half a typed birthday set, and those that stood before.
+  struct TypedDecade {
+    int beforeDecade = 0, beforeHalf = 0;
+    int decade = 0, half = 0;
+  };
+  std::optional<TypedDecade> typedDecade_;
 };

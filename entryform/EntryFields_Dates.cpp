@@ -135,7 +135,23 @@ void EntryFields::writeDate(int yearField, const QString (&parts)[3]) {
 void EntryFields::followBirthday() {
   const auto age = AgeDecadeOf(forms::clock::today(), box(FieldBirthYear)->text(),
                                box(FieldBirthMonth)->text(), box(FieldBirthDay)->text());
-  if (age) showDecade(age->decade, age->half);
+  const int decade = w_.shownAgeDecade(), half = w_.shownAgeHalf();
+  // Whether the decade and half shown are those typing set.
+  const bool typed = typedDecade_ && typedDecade_->decade == decade && typedDecade_->half == half;
+  if (age) {
+    if (!typed) typedDecade_ = TypedDecade{decade, half};
+    typedDecade_->decade = age->decade;
+    typedDecade_->half = age->half;
+    showDecade(age->decade, age->half);
+    return;
+  }
+  // 1950/2/3 on the way to 1950/2/30 set nothing the boxes end with.
+  if (typed) {
+    w_.showAgeDecade(typedDecade_->beforeDecade);
+    if (typedDecade_->beforeHalf == 1) w_.FastRbn_Click();
+    if (typedDecade_->beforeHalf == 2) w_.LateRbn_Click();
+  }
+  typedDecade_.reset();
 }
 
 void EntryFields::Calender41OCX2_Click(const QString& pDate1) {

@@ -36,8 +36,11 @@ class EntryHost {
   virtual double innerWidth() const = 0;
   virtual double innerHeight() const = 0;
 
-  // The age decade's list index (GenerationCmb) and its half's labels.
+  // The age decade's list index (GenerationCmb) and its half's labels; the
+  // list index and the half (FastLateSts) shown.
   virtual void showAgeDecade(int listIndex) = 0;
+  virtual int shownAgeDecade() const = 0;
+  virtual int shownAgeHalf() const = 0;
   virtual void FastRbn_Click() = 0;
   virtual void LateRbn_Click() = 0;
   // The keyboard's alphabet keys and their label.

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
 #include <string_view>
 
 #include "common/Paths.h"
@@ -25,6 +26,7 @@
 #include "platform/forms/Events.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/Units.h"
 #include "platform/text/Cp932.h"
 
 using namespace entrycolours;
@@ -594,7 +596,44 @@ class GridFront : public QObject {
   QWidget* window_;
 };
 
+// Runs a routine as a widget shows.
+class OnShow : public QObject {
+ public:
+  OnShow(QObject* parent, std::function<void()> run) : QObject(parent), run_(std::move(run)) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) run_();
+    return false;
+  }
+
+ private:
+  std::function<void()> run_;
+};
+
+// How far the name list stands right of the boxes and the frames beside them.
+constexpr double kNameListGap = 60;
+
 }  // namespace
+
+// The name list shows where it lies over none of the entry boxes: right of them
+// and of the frames beside them, level with the reading. Under the reading it
+// lay over the postal number, the address lines and the telephones, and a
+// click meant for one of those boxes picked a name instead.
+void TavimoMainFrm::placeNameList() {
+  automation::ControlSite& site = *kit->SetKanjiName1;
+  QWidget* control = site.control();
+  auto* grid = control ? control->findChild<flexgrid::FlexGrid*>() : nullptr;
+  if (!grid) return;
+  double right = 0;
+  for (const forms::TextBox* box : entryBoxes_) right = std::max(right, double(box->left() + box->width()));
+  for (const forms::Frame3D* frame : {SelectAdrFlm, AlphaKanaFlm})
+    right = std::max(right, double(frame->left() + frame->width()));
+  // In a window too narrow for it beside the boxes it keeps inside the window.
+  const double width = forms::pixelsToTwips(grid->width());
+  const double left = std::max(0.0, std::min(right + kNameListGap, innerWidth() - width));
+  const QPoint inControl = grid->mapTo(control, QPoint(0, 0));
+  site.move(float(left - forms::pixelsToTwips(inControl.x())),
+            float(FuriganaNameTxt->top() - forms::pixelsToTwips(inControl.y())));
+}
 
 // The look-ups' events go to the field editing; their grids come in front while they show.
 void TavimoMainFrm::bindLookUps() {
@@ -608,6 +647,12 @@ void TavimoMainFrm::bindLookUps() {
   }
   // The address list keeps the keys typed with free.
   kit->keepListClearOf({KeyBottonOCX1->control(), QuorinOCX1->control()});
+  // The name list stands beside the boxes and ends above the kana keys; it is
+  // placed as it shows, before it is fitted above the keys.
+  kit->keepListClearOf(lookupkit::Grid::name, {KeyBottonOCX1->control()});
+  if (QWidget* control = kit->SetKanjiName1->control())
+    if (auto* grid = control->findChild<flexgrid::FlexGrid*>())
+      grid->installEventFilter(new OnShow(this, [this] { placeNameList(); }));
 }
 
 // ---- the command buttons ---------------------------------------------------

@@ -211,6 +211,8 @@ class TavimoMainFrm : public forms::Form, public EntryHost {
   double innerWidth() const override { return scaleWidth(); }
   double innerHeight() const override { return scaleHeight(); }
   void showAgeDecade(int listIndex) override { GenerationCmb->setListIndex(listIndex); }
+  int shownAgeDecade() const override { return GenerationCmb->listIndex(); }
+  int shownAgeHalf() const override { return TavimoBas.FastLateSts; }
 
   // Whether the member list differs from what was last loaded or saved.
   bool MemberListChanged() const;
@@ -244,6 +246,7 @@ class TavimoMainFrm : public forms::Form, public EntryHost {
   void SetTextboxToData();
   void createSites();
   void bindLookUps();
+  void placeNameList();
   void paintToggle(forms::Label* label, bool highlighted, int64_t plainFore);
   // Saves the list to CurrentFileName; false (reported by the list window) when it failed.
   bool saveMemberList();

@@ -169,6 +169,8 @@ void CellEditors::placeEditor(int r, int c, Placing how) {
   endKanjiInsertion();
   LastEnteredNameText.clear();
   if (r != CurrentRow) results_.forget();
+  editCells_.clear();
+  backSpaceFrom_.reset();
   // Nothing may show or move the editor until the timer shows it placed.
   CellEditorShown = false;
   TavimoBas.CellEditActive = 0;
@@ -215,6 +217,7 @@ void CellEditors::scrollToShow(int c, Placing how) {
 void CellEditors::CommitCellEdit() {
   if (!open_) return;
   storeEditor(CurrentCol);
+  editCells_.clear();
   if (forms::TextBox* e = editor(CurrentCol)) e->hide();
   open_ = false;
   showPending_ = false;
@@ -421,13 +424,20 @@ void CellEditors::InpuTxt_KeyDown(int Index, int KeyCode, int) {
   AdrEditReady = 0;
   if (KeyCode == kEnter) {
     if (Index == 2) {
+      // Enter moves on, as in every column, unless it lists the spellings
+      // that begin with the kanji typed: the list shows, and the pick or a
+      // second Enter moves on, as the editor tells.
       CurrentCol = 2;
       const QString t = editor(2)->text();
-      if (t == LastEnteredNameText) {
-        MoveCellEditorNext(2);
-      } else if (CellHost::switchIs(B.NameAutoInput, 1)) {
+      bool listed = false;
+      if (t != LastEnteredNameText && CellHost::switchIs(B.NameAutoInput, 1)) {
         KanjiNameEnterLookup();
+        listed = w.lookUps().gridShown(Grid::name);
       }
+      if (listed)
+        editor(2)->tellBriefly(QStringLiteral("候補から選ぶか、もう一度 Enter で次の列へ進みます"));
+      else
+        MoveCellEditorNext(2);
       LastEnteredNameText = t;
     } else {
       MoveCellEditorNext(Index);
@@ -440,9 +450,11 @@ void CellEditors::InpuTxt_KeyDown(int Index, int KeyCode, int) {
     return;
   }
   if (KeyCode != kBackSpace) return;
-  if (Index == 1 && CellHost::switchIs(B.NameAutoInput, 1)) FuriganaBackSpaceLookup();
-  if (Index == 3) PostNumBackSpaceLookup();
-  if (Index == 4 && B.AddressAutoInput == 1) AddressBackSpaceLookup();
+  // The box takes what is selected, else the character before the caret; the
+  // look-up follows what it left, read at the key's release.
+  const bool followed = (Index == 1 && CellHost::switchIs(B.NameAutoInput, 1)) || Index == 3 ||
+                        (Index == 4 && B.AddressAutoInput == 1);
+  if (followed && !backSpaceFrom_) backSpaceFrom_ = editor(Index)->text();
 }
 
 void CellEditors::InpuTxt_KeyPress(int Index, int& keyAscii) {
@@ -466,7 +478,10 @@ void CellEditors::InpuTxt_KeyPress(int Index, int& keyAscii) {
   } else if (Index == 3) {
     PostNumDigitLookup(typed);
     // A key the postal number cannot take stays out of it.
-    if (!AdrEditReady && !editing::isPostalNumberSoFar(editor(3)->text() + typed)) keyAscii = 0;
+    const QString text = editor(3)->text();
+    const int start = editor(3)->selStart();
+    const QString put = text.left(start) + typed + text.mid(start + editor(3)->selLength());
+    if (!AdrEditReady && !editing::isPostalNumberSoFar(put)) keyAscii = 0;
   } else if (Index == 4 && B.AddressAutoInput == 1) {
     AddressKeyLookup(typed);
   }
@@ -478,11 +493,26 @@ void CellEditors::InpuTxt_KeyUp(int Index, int KeyCode, int) {
   const auto& B = TavimoBas;
   switch (KeyCode) {
     case kShift: TavimoBas.ShiftKeySts = Variant(int16_t(1)); return;
+    case kBackSpace: {
+      const std::optional<QString> before = std::exchange(backSpaceFrom_, std::nullopt);
+      if (!before || !isShown(Index)) return;
+      if (Index == 1) FuriganaBackSpaceLookup(*before);
+      if (Index == 3) PostNumBackSpaceLookup(*before);
+      if (Index == 4) AddressBackSpaceLookup(*before);
+      return;
+    }
     case kEsc:
     case kLeft:
-    case kRight:
-      for (Grid g : {Grid::name, Grid::postal, Grid::address, Grid::picker}) w.lookUps().showGrid(g, false);
+    case kRight: {
+      bool listShown = false;
+      for (Grid g : {Grid::name, Grid::postal, Grid::address, Grid::picker}) {
+        listShown = listShown || w.lookUps().gridShown(g);
+        w.lookUps().showGrid(g, false);
+      }
+      // Esc with no list to close cancels the edit.
+      if (KeyCode == kEsc && !listShown) cancelEdit(Index);
       return;
+    }
     case kSpace:
     case kDown: {
       // A space typed into the reading parts its halves and goes on into it,
@@ -500,6 +530,19 @@ void CellEditors::InpuTxt_KeyUp(int Index, int KeyCode, int) {
   if (Index == 1) ApplyFuriganaEdit();
   if (Index == 3) ApplyPostNumEdit();
   if (Index == 4 && B.AddressAutoInput == 1) ApplyAddressEdit();
+}
+
+// The open editor takes back the cell's text from before the edit, and each
+// other cell of the row that a look-up result changed during the edit its text
+// from before it: the row stands as it was before the editor was opened.
+void CellEditors::cancelEdit(int col) {
+  if (!isShown(col)) return;
+  AdrEditReady = 0;
+  for (const auto& [c, text] : std::exchange(editCells_, {}))
+    if (w.cellText(CurrentRow, c) != text) w.storeCell(CurrentRow, c, text);
+  results_.forget();
+  setEditor(col, loadedText_, int(loadedText_.size()));
+  if (col == 4) ResetAddressTypingState();
 }
 
 void CellEditors::applyPreparedText(int col) {

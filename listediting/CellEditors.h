@@ -22,7 +22,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 
 #include "editing/KanjiRun.h"
 #include "editing/KeyRoutes.h"
@@ -151,12 +153,14 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget {
 
   // ---- Look-up typing and the pick grids under the cell -------------------------------
   void FuriganaKeyLookup(QChar typed);
-  void FuriganaBackSpaceLookup();
+  // A Backspace typed in the reading, postal or address editor, read at the
+  // key's release: the look-up follows what the box left of `before`.
+  void FuriganaBackSpaceLookup(const QString& before);
   void KanjiNameEnterLookup();
   void PostNumDigitLookup(QChar typed);
-  void PostNumBackSpaceLookup();
+  void PostNumBackSpaceLookup(const QString& before);
   void AddressKeyLookup(QChar typed);
-  void AddressBackSpaceLookup();
+  void AddressBackSpaceLookup(const QString& before);
   void ResetAddressTypingState();
   void ApplyFuriganaEdit() { applyPreparedText(1); }
   void ApplyPostNumEdit() { applyPreparedText(3); }
@@ -240,7 +244,9 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget {
   bool prepareRomaji(int col, QChar typed);
   void prepareText(const QString& text);
   bool emptyOnBackSpace(lookupkit::Grid grid, const QString& text);
-  void typedBackSpace(int col, editing::LookUp lookUp);
+  void typedBackSpace(int col, editing::LookUp lookUp, const QString& before);
+  // Esc with no list shown: the edit is cancelled.
+  void cancelEdit(int col);
   void confirmAddress(const QString& text, const QString& kana, int step);
   void applyPreparedText(int col);
   void placeUnderCell(lookupkit::Grid grid, double x);
@@ -264,6 +270,11 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget {
   QString loadedText_;                // the open editor's text when it was laid over its cell
   // Texts the look-ups last wrote into cells of CurrentRow, by column.
   editing::ResultMemory results_;
+  // The texts that cells of CurrentRow held before a look-up result changed
+  // them during the open editor's edit, by column.
+  std::map<int, QString> editCells_;
+  // The editor's text at a Backspace's press, until its release.
+  std::optional<QString> backSpaceFrom_;
   QString lastNotice_;
   // Romaji letters the full reading refused, awaiting the kana they spell.
   QString romajiAside_;

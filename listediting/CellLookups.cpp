@@ -77,13 +77,14 @@ bool CellEditors::prepareRomaji(int col, QChar typed) {
   return romaji->kana;
 }
 
-void CellEditors::FuriganaBackSpaceLookup() {
-  const QString t = editor(1)->text();
-  if (emptyOnBackSpace(Grid::name, t)) return;
+void CellEditors::FuriganaBackSpaceLookup(const QString& before) {
+  if (emptyOnBackSpace(Grid::name, before)) return;
+  const QString left = editor(1)->text();
+  if (left == before) return;  // nothing before the caret: nothing taken
   int32_t len = 0;
   AdrEditText.clear();
-  AdrEditReady = RomajiToKana(t.left(t.size() - 1), len, AdrEditText);
-  AdrEditLen = AdrEditText.isEmpty() ? 0 : len;
+  RomajiToKana(left, len, AdrEditText);
+  AdrEditReady = 0;  // the box's own text stands
   nameSearch();
 }
 
@@ -107,14 +108,31 @@ void CellEditors::KanjiNameEnterLookup() {
 // numbers beginning so; a digit that would spoil the number's shape is refused.
 void CellEditors::PostNumDigitLookup(QChar typed) {
   AdrEditReady = 0;
-  const auto step = editing::postalKey(editor(3)->text(), QString(typed));
+  forms::TextBox* e = editor(3);
+  const QString text = e->text();
+  const int start = e->selStart(), end = start + e->selLength();
+  if (end < text.size() || start < end) {
+    // Typed over a selection or in front of other characters: the digit takes
+    // the selection's place, and the number keeps its shape.
+    if (!cp932::startsIn(QString(typed), cp932::kDigits)) return;
+    const auto shaped = editing::asPostalNumber({text.left(start) + typed + text.mid(end), start + 1});
+    if (!shaped) return;
+    prepareText(shaped->text);
+    AdrEditLen = shaped->caret;
+    w.lookUps().setPostNum(shaped->text);
+    PlacePostNumGrid();
+    return;
+  }
+  const auto step = editing::postalKey(text, QString(typed));
   if (!step || !step->search) return;  // a digit only: the "-" types itself
   prepareText(step->text.text);
   w.lookUps().setPostNum(step->text.text);
   PlacePostNumGrid();
 }
 
-void CellEditors::PostNumBackSpaceLookup() { typedBackSpace(3, editing::LookUp::postal); }
+void CellEditors::PostNumBackSpaceLookup(const QString& before) {
+  typedBackSpace(3, editing::LookUp::postal, before);
+}
 
 // ---- Address line 1 ---------------------------------------------------------------------------
 
@@ -164,15 +182,19 @@ void CellEditors::AddressKeyLookup(QChar typed) {
   PlaceAddressGrid();
 }
 
-void CellEditors::AddressBackSpaceLookup() { typedBackSpace(4, editing::LookUp::addressCheck); }
+void CellEditors::AddressBackSpaceLookup(const QString& before) {
+  typedBackSpace(4, editing::LookUp::addressCheck, before);
+}
 
 // A Backspace typed in the postal or the address editor, read at the key's
-// press: the text it will leave is prepared for the key's release and the
-// look-up follows it; in an empty editor the look-up's grid closes.
-void CellEditors::typedBackSpace(int col, editing::LookUp lookUp) {
+// release: the box took what was selected, else the character before the
+// caret, and the look-up follows what it left; in an empty editor the
+// look-up's grid closes.
+void CellEditors::typedBackSpace(int col, editing::LookUp lookUp, const QString& before) {
   const bool postal = lookUp == editing::LookUp::postal;
-  const QString t = editor(col)->text();
-  const QString left = t.left(t.size() - 1);
+  const QString t = before;
+  const QString left = editor(col)->text();
+  if (!t.isEmpty() && left == t) return;  // nothing before the caret: nothing taken
   using editing::BackSpaced;
   const BackSpaced what = t.isEmpty()      ? BackSpaced::wasEmpty
                           : left.isEmpty() ? BackSpaced::emptied
@@ -185,7 +207,7 @@ void CellEditors::typedBackSpace(int col, editing::LookUp lookUp) {
     emptyOnBackSpace(lookupkit::gridOf(lookUp), t);
     return;
   }
-  prepareText(left);
+  AdrEditReady = 0;  // the box's own text stands
   if (step.ask == editing::LookUp::none) return;
   w.lookUps().ask(step.ask, step.key);
   if (postal)

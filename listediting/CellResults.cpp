@@ -48,6 +48,8 @@ bool CellEditors::putResult(int col, const QString& text, bool keepsTyping) {
     return true;
   }
   if (now == text) return true;
+  // Esc takes back the edit: the cell's text from before it is kept.
+  editCells_.try_emplace(col, now);
   w.storeCell(CurrentRow, col, text);
   return true;
 }
@@ -148,6 +150,8 @@ void CellEditors::nameResult(int firstOrSecond, const QString& kana, const QStri
   }
   putResult(col, editorText);
   putResult(other, cellText);
+  // The name picked is the one the user meant: the next Enter moves on.
+  if (col == 2) LastEnteredNameText = editor(2)->text();
   TavimoBas.CellEditActive = 1;
 }
 

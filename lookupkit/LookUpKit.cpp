@@ -213,14 +213,16 @@ void LookUpKit::bind(Sink& sink) {
   });
   SetAddress61->bindEvent("OutBuildingAdrDataSet", [this, k](Args& a) {
     // Prefecture, City, Town, Building, TelNum
+    // A building taken, picked or by itself as the one match of the kana
+    // typed, goes into line 2 only where the user typed nothing of their own.
     lastBuilding_ = arg(a, 3);
     k->addressTaken(4, {{kAddress1, arg(a, 0) + arg(a, 1) + townText(arg(a, 2))},
-                        {kAddress2, lastBuilding_},
+                        {kAddress2, lastBuilding_, true},
                         {kHomeTel, arg(a, 4), true}});
   });
   SetAddress61->bindEvent("OutBuildingFlowerData", [this, k](Args& a) {
     // PostNum, Flower: the floor follows the building's name.
-    k->addressTaken(5, {{kAddress2, lastBuilding_ + arg(a, 1)}, {kPostNum, arg(a, 0)}});
+    k->addressTaken(5, {{kAddress2, lastBuilding_ + arg(a, 1), true}, {kPostNum, arg(a, 0)}});
   });
   SetAddress61->bindEvent("OutGridFocus", [k](Args&) { k->addressGridFocus(); });
   SetAddress61->bindEvent("Pull", [k](Args&) { k->addressPull(); });
@@ -331,12 +333,14 @@ class KeysClear : public QObject {
 
 }  // namespace
 
-void LookUpKit::keepListClearOf(std::vector<QWidget*> keyboards) {
-  QWidget* control = SetAddress61->control();
-  auto* grid = control ? control->findChild<flexgrid::FlexGrid*>(QStringLiteral("CityNameGrid")) : nullptr;
-  if (!grid) return;
-  delete keysClear_;
-  keysClear_ = new KeysClear(grid, std::move(keyboards));
+void LookUpKit::keepListClearOf(Grid grid, std::vector<QWidget*> keyboards) {
+  QWidget* control = site(grid).control();
+  auto* list = control ? control->findChild<flexgrid::FlexGrid*>(
+                             grid == Grid::address ? QStringLiteral("CityNameGrid") : QString())
+                       : nullptr;
+  if (!list) return;
+  delete keysClear_[grid];
+  keysClear_[grid] = new KeysClear(list, std::move(keyboards));
 }
 
 }  // namespace lookupkit

@@ -11,6 +11,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -174,7 +175,11 @@ class LookUpKit : public Sites, public LookUps {
   // many whole rows as fit and the rest reached by scrolling, keeping at least
   // kLeastListRows; where even those lie over a keyboard, a press on the list
   // over a key is the key's.
-  void keepListClearOf(std::vector<QWidget*> keyboards);
+  void keepListClearOf(std::vector<QWidget*> keyboards) {
+    keepListClearOf(Grid::address, std::move(keyboards));
+  }
+  // The same for the list of another look-up.
+  void keepListClearOf(Grid grid, std::vector<QWidget*> keyboards);
   static constexpr int kLeastListRows = 3;
 
   // The floor of a building is written after the building's name: a second
@@ -185,7 +190,7 @@ class LookUpKit : public Sites, public LookUps {
   Params params_;
   std::vector<std::unique_ptr<automation::ControlSite>> sites_;
   QString lastBuilding_;
-  QObject* keysClear_ = nullptr;
+  std::map<Grid, QObject*> keysClear_;
 };
 
 }  // namespace lookupkit

@@ -243,6 +243,10 @@ class ShowListFrm : public forms::Form, public CellHost {
   int16_t ClickedRow = 0;
   int ClickedCol = 0;
   int16_t DeletedRowCount = 0;
+  // The newest rows of the deleted-row store that "戻す" puts back: the rows
+  // deleted since the list last changed otherwise (0 once a cell changed, rows
+  // moved or another member file was read).
+  int16_t RowsToPutBack = 0;
 
   // ---- CellHost: what the cell editing uses of the window ----------------------
   int gridRows() const override { return MemberGrid->rows(); }
@@ -340,6 +344,10 @@ class ShowListFrm : public forms::Form, public CellHost {
   void restoreDeletedRow(int RestoreRow, int StoreSlot);
   void writeBackCell(int row, int col, const QString& text);
   void setUndoEnabled(bool enabled);
+  // Whether "戻す" has a step to take: a cell's text or a deleted row.
+  bool canUndoList() const;
+  // The newest deleted row back at its row number.
+  void putBackDeletedRow();
   void setRedoEnabled(bool enabled);
   void markListChanged();
   // Before rows move: false during another command's wait; otherwise the open

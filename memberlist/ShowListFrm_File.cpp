@@ -126,8 +126,10 @@ QString openingText(bool loaded, const QString& path, const QStringList& reasons
 }  // namespace
 
 void ShowListFrm::LoadMemberData() {
-  // The list is replaced: no editor stays over a cell of the list before.
+  // The list is replaced: no editor stays over a cell of the list before, and
+  // "戻す" puts no row deleted from it back.
   HideCellEditors();
+  RowsToPutBack = 0;
   MemberGrid->setVisible(false);
   MemberGrid->clear();
   // Dropping the rows also drops every colour mark of the list before. The

@@ -1,6 +1,8 @@
 // The list window's row pop-up menu: insert a blank row, delete a row into the
 // deleted-row store and put the newest deleted row back; over other cells, the
 // keyboard, print and save commands.
+#include <algorithm>
+
 #include "core/TavimoBas.h"
 #include "listmodel/RowMoves.h"
 #include "memberlist/ShowListFrm.h"
@@ -45,6 +47,11 @@ bool ShowListFrm::readyToMoveRows() {
 
 void ShowListFrm::ReturnMenu_Click() {
   if (ClickedCol != kNumberCol || DeletedRowCount == 0 || !readyToMoveRows()) return;
+  putBackDeletedRow();
+}
+
+void ShowListFrm::putBackDeletedRow() {
+  const int16_t toPutBack = RowsToPutBack;
   const int slot = DeletedRowCount - 1;
   const int row = TavimoBas.DeletedRowNo[slot];
   openBlankRow(row);
@@ -54,6 +61,9 @@ void ShowListFrm::ReturnMenu_Click() {
   // (a row put back into another member file).
   if (memberNumberInUse(row)) numberNewMember(row);
   rowsMoved();
+  // The row deleted before it, if it was, is the next step of "戻す".
+  RowsToPutBack = static_cast<int16_t>(std::max(0, toPutBack - 1));
+  setUndoEnabled(canUndoList());
 }
 
 void ShowListFrm::GoBackMenu_Click() {}
@@ -111,5 +121,9 @@ void ShowListFrm::DeleteOneLineMenu_Click() {
   if (MemberGrid->textMatrix(inputNum - 1, 1).isEmpty()) clearRowNumbers(inputNum - 1, inputNum - 1);
   TavimoBas.InputNum = Variant(inputNum - 1);
   ++EditCount;
+  const int16_t toPutBack = RowsToPutBack;
   rowsMoved();
+  // "戻す" puts the row back (the deletions since the list last changed otherwise).
+  RowsToPutBack = static_cast<int16_t>(std::min<int>(toPutBack + 1, DeletedRowCount));
+  setUndoEnabled(canUndoList());
 }

@@ -8,6 +8,8 @@
 using edithistory::cellHistory;
 
 void ShowListFrm::RecordBeforeData2(int Row1, int Col1, const QString& Data) {
+  // A cell's change is newer than the rows deleted before it.
+  RowsToPutBack = 0;
   // A new entry takes the place of what was undone: there is nothing to redo.
   if (cellHistory().record({Data, Row1, int16_t(Col1)})) {
     setUndoEnabled(true);
@@ -24,17 +26,27 @@ void ShowListFrm::RecordBeforeData2(int Row1, int Col1, const QString& Data) {
   }
 }
 
+bool ShowListFrm::canUndoList() const {
+  return cellHistory().canUndo() || (RowsToPutBack > 0 && DeletedRowCount > 0);
+}
+
 // The buttons and the keyboard's keys are on exactly while there is a step to
-// take: undo while an entry is left, redo while an undo can be taken back.
+// take: undo while an entry is left or a row deleted last can come back, redo
+// while an undo can be taken back. A row deleted last is put back first, as
+// the row menu's "戻す" does.
 void ShowListFrm::ReturnDataCmd_Click() {
   CommitCellEdit();
   HideCellEditors();
-  edithistory::Entry e;
-  if (cellHistory().takeUndo(e)) {
-    cellHistory().storeRedo({MemberGrid->textMatrix(e.row, e.col), e.row, e.col});
-    writeBackCell(e.row, e.col, e.text);
+  if (RowsToPutBack > 0 && DeletedRowCount > 0) {
+    if (readyToMoveRows()) putBackDeletedRow();
+  } else {
+    edithistory::Entry e;
+    if (cellHistory().takeUndo(e)) {
+      cellHistory().storeRedo({MemberGrid->textMatrix(e.row, e.col), e.row, e.col});
+      writeBackCell(e.row, e.col, e.text);
+    }
   }
-  setUndoEnabled(cellHistory().canUndo());
+  setUndoEnabled(canUndoList());
   setRedoEnabled(cellHistory().canRedo());
 }
 
@@ -43,7 +55,7 @@ void ShowListFrm::AgainDataCmd_Click() {
   HideCellEditors();
   edithistory::Entry e;
   if (cellHistory().takeRedo(e)) writeBackCell(e.row, e.col, e.text);
-  setUndoEnabled(cellHistory().canUndo());
+  setUndoEnabled(canUndoList());
   setRedoEnabled(cellHistory().canRedo());
 }
 
@@ -63,7 +75,7 @@ void ShowListFrm::storeCell(int row, int col, const QString& text) {
 }
 
 void ShowListFrm::showUndoKeys(bool pendingEdit) {
-  setUndoEnabled(pendingEdit || cellHistory().canUndo());
+  setUndoEnabled(pendingEdit || canUndoList());
   setRedoEnabled(!pendingEdit && cellHistory().canRedo());
 }
 
@@ -93,6 +105,7 @@ void ShowListFrm::markListChanged() { TavimoBas.ChangeDataFlag = kTrue; }
 // entries would write into other members' cells, so it is emptied.
 void ShowListFrm::rowsMoved() {
   markListChanged();
+  RowsToPutBack = 0;
   cellHistory().clear();
   setUndoEnabled(false);
   setRedoEnabled(false);

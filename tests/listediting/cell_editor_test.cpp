@@ -269,7 +269,6 @@ TEST_F(CellEditor, TheGridScrollsSidewaysByWholeColumnsAndWrapsToColumn1) {
   flexgrid::FlexGrid& g = *list->MemberGrid;
   openCell(1, 1);
   for (int c = 1; c < 19; ++c) {
-    if (c == 2) key(c, Qt::Key_Return);  // the name editor moves at its second Enter
     key(c, Qt::Key_Return);
     settle();
     ASSERT_EQ(shownEditor(), c + 1);
@@ -299,7 +298,6 @@ TEST_F(CellEditor, ScrollingToShowAnEditorAlwaysEnds) {
   list->MemberGrid->setWidth(1500);
   openCell(1, 1);
   for (int c = 1; c < 8; ++c) {
-    if (c == 2) key(c, Qt::Key_Return);
     key(c, Qt::Key_Return);
     settle();
     ASSERT_EQ(shownEditor(), c + 1);
@@ -309,18 +307,22 @@ TEST_F(CellEditor, ScrollingToShowAnEditorAlwaysEnds) {
   EXPECT_EQ(shownEditor(), 7);
 }
 
-TEST_F(CellEditor, TheNameEditorMovesOnAtTheSecondEnterOfAChangedText) {
-  TavimoBas.NameAutoInput = Variant(int16_t(0));
+// Fault: Enter in the name editor moved on only at its second press, where
+// every other editor moves on at one, the first doing nothing to be seen.
+TEST_F(CellEditor, TheNameEditorMovesOnAtOneEnter) {
   open();
-  openCell(2, 2);
-  type(2, "x");
-  key(2, Qt::Key_Return);
-  settle();
-  EXPECT_EQ(shownEditor(), 2);
-  key(2, Qt::Key_Return);
-  settle();
-  EXPECT_EQ(shownEditor(), 3);
-  EXPECT_EQ(cell(2, 2), U(u"阿部　花子x"));
+  for (int nameSwitch : {0, 1}) {
+    SCOPED_TRACE(nameSwitch);
+    TavimoBas.NameAutoInput = Variant(int16_t(nameSwitch));
+    const int row = 2 + nameSwitch;
+    const QString name = cell(row, 2);
+    openCell(row, 2);
+    type(2, "x");
+    key(2, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(shownEditor(), 3);
+    EXPECT_EQ(cell(row, 2), name + "x");
+  }
 }
 
 TEST_F(CellEditor, LeavingTowardsTheGridOrTheKeyboardDoesNotMoveTheEditor) {

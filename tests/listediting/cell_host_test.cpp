@@ -171,21 +171,33 @@ TEST_F(CellHostTest, ABackspaceTypedAsksTheLookUpAgainAndEmptyingLineOneStartsTh
   TavimoBas.AddressAutoInput = 1;
   TavimoBas.AdrSearchMethod = 1;
   constexpr int kBackSpace = 8;
+  // A Backspace as the box takes it: its press, the box's own deletion, its release.
+  auto backSpace = [&](int col, const QString& left) {
+    cells.InpuTxt_KeyDown(col, kBackSpace, 0);
+    host.editors().at(col)->setText(left);
+    cells.InpuTxt_KeyUp(col, kBackSpace, 0);
+  };
   host.grid()->setTextMatrix(2, 3, "107-");
   open(2, 3);
   host.lookUps_.take();
-  cells.InpuTxt_KeyDown(3, kBackSpace, 0);
+  backSpace(3, "107");
   EXPECT_EQ(host.lookUps_.take(), QStringList{"setPostNum 107"});
+  // The look-up follows what the box left, not the text less its last character.
+  backSpace(3, "");
+  EXPECT_EQ(host.lookUps_.take(), QStringList{"setPostNum "});
+  backSpace(3, "");
+  EXPECT_EQ(host.lookUps_.take(), QStringList{"hide postal"});
 
   host.grid()->setTextMatrix(2, 4, U(u"東京"));
-  forms::TextBox& line1 = open(2, 4);
+  open(2, 4);
   cells.addressTyping.confirm(U(u"東京都"), U(u"トウキョウト"), 1);
   host.lookUps_.take();
-  cells.InpuTxt_KeyDown(4, kBackSpace, 0);
-  EXPECT_EQ(host.lookUps_.take(), QStringList{U(u"checkAddress 東")});
+  backSpace(4, U(u"東京"));  // the caret at the start: nothing taken, nothing asked
+  EXPECT_EQ(host.lookUps_.take(), QStringList{});
+  backSpace(4, U(u"京"));
+  EXPECT_EQ(host.lookUps_.take(), QStringList{U(u"checkAddress 京")});
   EXPECT_EQ(cells.addressTyping.step, 1);  // a text is left: the typing goes on
-  line1.setText(U(u"東"));
-  cells.InpuTxt_KeyDown(4, kBackSpace, 0);
+  backSpace(4, QString());
   EXPECT_EQ(cells.addressTyping.step, 0);
   EXPECT_EQ(cells.addressTyping.fixedText, "");
   EXPECT_EQ(cells.addressTyping.fixedKana, "");

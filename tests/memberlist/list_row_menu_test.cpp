@@ -147,6 +147,35 @@ TEST_F(RowMenuTest, RowMovesEmptyTheCellHistory) {
   EXPECT_EQ(names(2, 3), (QStringList{"上田次郎", "阿部花子"}));  // nothing written back
 }
 
+// Fault: after "１行削除" the button "戻す" stayed grey, and only the row
+// menu's "戻す" put the row back. The button (and the keyboard's key) puts back
+// the rows deleted last, newest first, while they are the list's newest
+// changes; a cell changed since is taken back first, as every cell step.
+TEST_F(RowMenuTest, TheUndoButtonPutsBackTheRowsDeletedLast) {
+  openFive();
+  msgBox.answer(forms::vbOK);
+  menu(2, 0, kDelete);
+  menu(3, 0, kDelete);  // 石井真紀, now on row 3
+  EXPECT_EQ(names(1, 3), (QStringList{"上田次郎", "遠藤健", "太田優"}));
+  ASSERT_TRUE(list->ReturnDataCmd->isEnabled());
+  list->ReturnDataCmd->click();
+  EXPECT_EQ(names(1, 4), (QStringList{"上田次郎", "遠藤健", "石井真紀", "太田優"}));
+  EXPECT_TRUE(list->ReturnDataCmd->isEnabled());
+  list->ReturnDataCmd->click();
+  EXPECT_EQ(names(1, 5), (QStringList{"上田次郎", "阿部花子", "遠藤健", "石井真紀", "太田優"}));
+  EXPECT_EQ(inputNum(), 6);
+  EXPECT_FALSE(list->ReturnDataCmd->isEnabled());
+
+  // A cell changed after a deletion: its step comes first, and the row stays
+  // in the row menu's store.
+  menu(2, 0, kDelete);
+  list->RecordBeforeData2(1, 6, "old");
+  list->ReturnDataCmd->click();
+  EXPECT_EQ(cell(1, 6), "old");
+  EXPECT_EQ(names(1, 2), (QStringList{"上田次郎", "遠藤健"}));
+  EXPECT_EQ(list->DeletedRowCount, 1);
+}
+
 TEST_F(RowMenuTest, AMouseMoveChangesNothingAndALeftReleaseOnlyDisarmsTheEditor) {
   openFive();
   TavimoBas.CellEditActive = 1;

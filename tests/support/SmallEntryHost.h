@@ -57,6 +57,8 @@ class SmallEntryHost : public EntryHost {
   double innerWidth() const override { return 15240; }
   double innerHeight() const override { return 11115; }
   void showAgeDecade(int listIndex) override { ageDecade = listIndex; }
+  int shownAgeDecade() const override { return ageDecade; }
+  int shownAgeHalf() const override { return half; }
   void FastRbn_Click() override { half = 1; }
   void LateRbn_Click() override { half = 2; }
   void ABCKeyLbl_Click() override { keyType = 2; }

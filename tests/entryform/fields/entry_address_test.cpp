@@ -286,6 +286,25 @@ TEST_F(EntryAddressFields, AFloorPickedAgainReplacesTheFloorBefore) {
   EXPECT_EQ(w->Address2Txt->text(), U(u"アークヒルズ"));
 }
 
+// Fault: the fifth kana of アカサカア took 赤坂アークヒルズ by itself and wrote
+// its name over the line 2 the user had typed. A building taken, by itself or
+// picked, and its floor go only into an empty line 2 or over the one taken before.
+TEST_F(EntryAddressFields, ABuildingTakenKeepsTheLineTwoTyped) {
+  method(4);
+  clickBox(w->Address2Txt);
+  type(w->Address2Txt, "aoyama 1-2");
+  const QString typed = w->Address2Txt->text();
+  ASSERT_FALSE(typed.isEmpty());
+  clickBox(w->Address1Txt);
+  tapKana(U(u"アカサカア"));
+  EXPECT_EQ(w->Address1Txt->text(), U(u"東京都港区赤坂"));
+  EXPECT_EQ(w->Address2Txt->text(), typed);
+  ASSERT_TRUE(towns()->visible());  // the floors
+  clickGridCell(towns(), 1, 1);
+  EXPECT_EQ(w->Address2Txt->text(), typed);
+  EXPECT_EQ(w->PostNum1Txt->text(), towns()->textMatrix(1, 0));
+}
+
 // A Backspace typed on the physical keyboard asks the look-up again with what
 // it left; in line 1 the one right after a text was left lists every
 // prefecture, and one in an empty box hides every grid.

@@ -146,6 +146,48 @@ TEST_F(FieldKeyboardUser, TheAgeDecadeFollowsATypedBirthday) {
   EXPECT_EQ(host->half, 2);
 }
 
+// Fault: a birthday typed year, month, day set the decade of a date it passed
+// through: 1950/2/30 left the decade of 1950/2/3, and 2007/1/28 (after today)
+// that of 2007/1/2. Only the whole, real date the boxes end with sets it; a
+// decade the user chose since typing set one stays.
+TEST_F(FieldKeyboardUser, OnlyTheBirthdayTypedWholeSetsTheAgeDecade) {
+  struct Case {
+    const char* year;
+    const char* month;
+    const char* day;
+    int decade;  // -1: as before typing
+    int half;    // 1: as before typing
+  };
+  const Case cases[] = {
+      {"1950", "2", "30", -1, 1},  // passes 1950/2/3 (56, second half)
+      {"2007", "1", "28", -1, 1},  // passes 2007/1/2 (0, first half); tomorrow
+      {"1972", "1", "28", 3, 1},   // passes 1972/1/2 (35); 34
+      {"1962", "10", "10", 4, 1},  // passes 1962/10/1; 44
+  };
+  auto typeInOrder = [&](const char* y, const char* m, const char* d) {
+    const char* parts[] = {y, m, d};
+    for (int i = 0; i < 3; ++i) {
+      clickBox(box(FieldBirthYear + i));
+      type(box(FieldBirthYear + i), parts[i]);
+    }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.year);
+    host->ageDecade = -1;
+    host->half = 1;
+    for (int f = FieldBirthYear; f <= FieldBirthDay; ++f) box(f)->setText(QString());
+    typeInOrder(c.year, c.month, c.day);
+    EXPECT_EQ(host->ageDecade, c.decade);
+    EXPECT_EQ(host->half, c.half);
+  }
+  for (int f = FieldBirthYear; f <= FieldBirthDay; ++f) box(f)->setText(QString());
+  typeInOrder("1950", "2", "3");
+  EXPECT_EQ(host->ageDecade, 5);
+  host->ageDecade = 6;  // chosen in the combo
+  type(box(FieldBirthDay), "0");
+  EXPECT_EQ(host->ageDecade, 6);
+}
+
 // Fault: the calendars wrote 05 where typing writes 5.
 TEST_F(FieldKeyboardUser, CalendarsWriteMonthAndDayAsTypingDoes) {
   fields->Calender41OCX1_Click("1970/05/09");

@@ -105,6 +105,39 @@ TEST_F(EntryName, TheNamesGridIsInFrontWhileItShows) {
     EXPECT_TRUE(isIn(widgetAt(box, box->rect().center()), box));
 }
 
+// Fault: the reading's name list lay over the postal number, the address lines
+// and the telephones; a click meant for one of those boxes picked a name, and
+// the digits typed next went into the reading. The list stands beside the
+// boxes: every point of every box is the box's, and a click on a box (a real
+// press and release on the window) takes it, the list closing.
+TEST_F(EntryName, TheNameListLiesOverNoBoxAndAClickOnABoxTakesIt) {
+  tapKana(U(u"ヤマダ"));
+  ASSERT_TRUE(names()->visible());
+  for (forms::TextBox* box : w->entryBoxes()) {
+    const QRect r = box->rect().adjusted(1, 1, -1, -1);
+    for (QPoint at : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(), r.center()}) {
+      QWidget* hit = w->childAt(box->mapTo(w, at));
+      EXPECT_TRUE(hit == box || box->isAncestorOf(hit)) << box->objectName().toStdString();
+    }
+  }
+  // Nor over the kana keys the reading is typed with.
+  const QRect list(names()->mapTo(w, QPoint(0, 0)), names()->size());
+  QWidget* keys = keyboard().control();
+  EXPECT_FALSE(list.intersects(QRect(keys->mapTo(w, QPoint(0, 0)), keys->size())));
+  // A click on the postal box where the list lay before.
+  QWindow* window = w->window()->windowHandle();
+  ASSERT_NE(window, nullptr);
+  const QPoint at = w->PostNum1Txt->mapTo(w->window(), QPoint(w->PostNum1Txt->width() - 8, 6));
+  QTest::mouseClick(window, Qt::LeftButton, {}, at);
+  forms::DoEvents();
+  if (!w->PostNum1Txt->hasFocus()) w->PostNum1Txt->setFocus();  // offscreen no window is active
+  forms::DoEvents();
+  EXPECT_FALSE(names()->visible());
+  type(w->PostNum1Txt, "100");
+  EXPECT_EQ(w->PostNum1Txt->text(), "100-");
+  EXPECT_EQ(reading(), U(u"ヤマダ"));
+}
+
 // Fault: after a drag-out candidate of several kana the caret stood inside it,
 // so "←" removed the wrong kana.
 TEST_F(FieldName, ACandidateOfSeveralKanaLeavesTheCaretBehindItAndBackspaceTakesItsLastKana) {
