@@ -84,18 +84,26 @@ AddressTyping::Romaji AddressTyping::letterTyped(const QString& text, int caret)
 
 std::optional<TextCaret> AddressTyping::wordEnded(const QString& text, int caret) {
   const int at = std::clamp(caret, 1, int(text.size())) - 1;
-  const bool right = wordStart_ >= 0 && at == wordStart_ + wordShown_.size() &&
-                     text.mid(wordStart_, wordShown_.size()) == wordShown_;
-  const bool waiting =
-      right && !wordShown_.isEmpty() && isLetter(wordShown_.back()) && wordShown_ != wordLetters_;
   std::optional<TextCaret> typedBack;
-  if (waiting) {
-    // The letters left waiting were no romaji: the word stays as it was typed.
-    const QString line = text.left(wordStart_) + wordLetters_ + text.mid(at);
-    typedBack = TextCaret{line, int(wordStart_ + wordLetters_.size() + 1)};
-  }
+  if (at == wordStart_ + wordShown_.size()) typedBack = wordTypedBack(text, 1);
   endWord();
   return typedBack;
+}
+
+std::optional<TextCaret> AddressTyping::wordLeft(const QString& text) {
+  std::optional<TextCaret> typedBack = wordTypedBack(text, 0);
+  endWord();
+  return typedBack;
+}
+
+std::optional<TextCaret> AddressTyping::wordTypedBack(const QString& text, int after) const {
+  const bool right = wordStart_ >= 0 && text.mid(wordStart_, wordShown_.size()) == wordShown_;
+  const bool waiting =
+      right && !wordShown_.isEmpty() && isLetter(wordShown_.back()) && wordShown_ != wordLetters_;
+  if (!waiting) return std::nullopt;
+  // The letters left waiting were no romaji: the word stays as it was typed.
+  const QString line = text.left(wordStart_) + wordLetters_ + text.mid(wordStart_ + wordShown_.size());
+  return TextCaret{line, int(wordStart_ + wordLetters_.size() + after)};
 }
 
 void AddressTyping::confirm(const QString& text, const QString& kana, int nextStep) {

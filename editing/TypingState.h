@@ -51,6 +51,10 @@ class AddressTyping {
   // letters not yet kana is written back as it was typed (nothing when the
   // line stays as it is).
   std::optional<TextCaret> wordEnded(const QString& text, int caret);
+  // Line 1 left (another box taken, the member stored) with a word still
+  // waiting: the word as it was typed, as if another character had ended it
+  // (nothing when the line stays as it is). "1234 Main" never keeps "マイn".
+  std::optional<TextCaret> wordLeft(const QString& text);
 
   enum class Typed {
     search,   // the text goes in and the look-up searches it
@@ -67,6 +71,9 @@ class AddressTyping {
   int wordStart_ = -1;
   QString wordShown_;
   void endWord();
+  // The line with the waiting word written back as typed, the caret `after`
+  // characters behind it; nothing when no word waits.
+  std::optional<TextCaret> wordTypedBack(const QString& text, int after) const;
 };
 
 // ---- the reading ------------------------------------------------------------------

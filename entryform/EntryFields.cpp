@@ -148,6 +148,7 @@ void EntryFields::showStoredText(int field, const QString& text) { putText(field
 void EntryFields::FieldGotFocus(int field) {
   auto& B = TavimoBas;
   if (B.ActiveTextNo == field) return;
+  if (B.ActiveTextNo == FieldAddress1) leaveAddressWord();
   if (field <= FieldAddress3) B.FixedLen = 0;
   B.ActiveTextNo = int16_t(field);
   if (field == FieldAddress1) resetAddressTyping();

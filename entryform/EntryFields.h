@@ -124,6 +124,9 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget {
   void Address3Txt_KeyUp(int KeyCode);
   // Address typing back to the start of the current search method.
   void resetAddressTyping();
+  // Line 1 is left: a word whose letters never all became kana goes back to
+  // the letters typed, so that "Main" is never kept as "マイn".
+  void leaveAddressWord();
 
   // ---- kanji insertion -----------------------------------------------------
   void InsertChrAtCaret(const QString& KeyChr);

@@ -102,6 +102,11 @@ void EntryFields::postalGridFocus() { box(FieldPostNum)->setFocus(); }
 
 void EntryFields::resetAddressTyping() { addressTyping.reset(TavimoBas.AdrSearchMethod); }
 
+void EntryFields::leaveAddressWord() {
+  if (const auto typedBack = addressTyping.wordLeft(box(FieldAddress1)->text()))
+    writeField(FieldAddress1, typedBack->text, typedBack->caret);
+}
+
 void EntryFields::InputAddressKanaChr(const QString& KeyChr) {
   const int n = TavimoBas.ActiveTextNo;
   if (n < FieldAddress1 || n > FieldAddress3) return;

@@ -484,6 +484,7 @@ void TavimoMainFrm::forgetListEdits() {
 
 void TavimoMainFrm::SetTextboxToData() {
   auto& M = TavimoBas.MemberData;
+  fields->leaveAddressWord();
   for (int i = 0; i < 13; ++i) M[i] = entryBoxes_[i]->text();
   // A telephone box left at the area code the address look-up filled holds no number.
   for (int i = 10; i < 13; ++i)

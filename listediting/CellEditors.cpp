@@ -13,6 +13,7 @@
 #include "core/TavimoBas.h"
 #include "editing/CharRule.h"
 #include "editing/Tables.h"
+#include "listediting/CellFields.h"
 #include "listediting/CellHost.h"
 #include "lookupkit/LookUpKit.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -228,6 +229,11 @@ void CellEditors::CommitCellEdit() {
 void CellEditors::storeEditor(int col) {
   forms::TextBox* e = editor(col);
   if (!e || CurrentRow < 1 || CurrentRow >= w.gridRows()) return;
+  // Line 1 left with a word whose letters never all became kana: the word as typed.
+  if (col == 4)
+    if (const auto typedBack = addressTyping.wordLeft(e->text());
+        typedBack && cellfields::fits(4, typedBack->text))
+      setEditor(4, typedBack->text, typedBack->caret);
   const QString old = w.cellText(CurrentRow, col);
   const QString now = e->text();
   // An editor holding no edit of its own stores nothing: the cell may have been

@@ -409,6 +409,43 @@ TEST(AddressTypingTest, RomajiBecomesKanaOnlyAWholeWordAtATime) {
   }
 }
 
+// Fault: "1234 Main" left as the last word of line 1 (another box taken, the
+// member stored) kept "マイn": the letters still waiting never ended the word.
+TEST(AddressTypingTest, ALineLeftWithAWordWaitingKeepsTheWordAsTyped) {
+  SetRomajiTable();
+  struct Case {
+    const char16_t* typed;
+    const char16_t* left;  // null: the line stays as it is
+  };
+  const Case cases[] = {
+      {u"1234 Main", u"1234 Main"}, {u"Oak Av", u"Oak Av"}, {u"aoyama", nullptr},
+      {u"aoyamak", u"aoyamak"},     {u"1234 ", nullptr},
+  };
+  for (const Case& c : cases) {
+    const QString typed = QString::fromUtf16(c.typed);
+    SCOPED_TRACE(typed.toStdString());
+    editing::AddressTyping a;
+    a.reset(1);
+    QString line;
+    for (QChar k : typed) {
+      line += k;
+      if (k.unicode() < 128 && k.isLetter())
+        line = a.letterTyped(line, int(line.size())).text.text;
+      else if (const auto back = a.wordEnded(line, int(line.size())))
+        line = back->text;
+    }
+    const auto left = a.wordLeft(line);
+    if (c.left) {
+      ASSERT_TRUE(left);
+      EXPECT_EQ(left->text, QString::fromUtf16(c.left));
+      EXPECT_EQ(left->caret, int(left->text.size()));
+    } else {
+      EXPECT_FALSE(left);
+    }
+    EXPECT_FALSE(a.wordLeft(line));  // the word is over once left
+  }
+}
+
 // Kana that arrive whole are the katakana the look-ups search; anything else
 // among them leaves them as they came.
 TEST(ArrivedKanaTest, HiraganaAndHalfWidthFoldToKatakana) {

@@ -190,6 +190,13 @@ TEST_F(CellWaysIn, AnAddressAbroadStaysAsTyped) {
   }
   openCell(2, 2);
   EXPECT_EQ(cell(3, 4), U(u"トキョ 1-2 Tower"));
+  // A cell left with its last word still waiting ("1234 マイn" in the editor)
+  // stores the word as it was typed.
+  forms::TextBox& line = emptyCell(3, 4);
+  type(4, "1234 Main");
+  EXPECT_EQ(line.text(), U(u"1234 マイn"));
+  openCell(2, 2);
+  EXPECT_EQ(cell(3, 4), U(u"1234 Main"));
 }
 
 }  // namespace

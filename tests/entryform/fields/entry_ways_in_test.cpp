@@ -190,6 +190,15 @@ TEST_F(EntryWaysIn, AnAddressAbroadStaysAsTyped) {
     EXPECT_EQ(line->text(), QString::fromUtf16(c.line));
     EXPECT_EQ(lastCall("searchAddress"), c.lastSearch ? QString::fromUtf16(c.lastSearch) : QString());
   }
+  // The line left with its last word still waiting ("1234 マイn" on the screen)
+  // keeps the word as it was typed.
+  forms::TextBox* line = box(FieldAddress1);
+  emptied(line);
+  type(line, "1234 Main");
+  EXPECT_EQ(line->text(), U(u"1234 マイn"));
+  box(FieldAddress2)->setFocus();
+  fields->FieldGotFocus(FieldAddress2);
+  EXPECT_EQ(line->text(), U(u"1234 Main"));
 }
 
 }  // namespace
