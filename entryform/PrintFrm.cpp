@@ -6,11 +6,11 @@
 
 #include "core/TavimoBas.h"
 #include "listmodel/ListPrintLayout.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/forms/Fonts.h"
+#include "platform/forms/HeldPress.h"
+#include "platform/forms/MsgBox.h"
 
 namespace {
-
 
 struct PrintItem {
   const char16_t* name;
@@ -122,7 +122,7 @@ PrintFrm::PrintFrm() {
     b->setFont(forms::kDefaultFaceName, 9.75, true);
     b->setCaption(QString::fromUtf16(caption));
     b->setBounds(left, kStepTop, width, kStepHeight);
-    b->setAutoRepeat(true);
+    forms::giveHeldStep(b);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
   };
@@ -185,9 +185,7 @@ void PrintFrm::openOnLastMember(int lastMember) {
   EndNumTxt->setText(QString::number(lastMember));
 }
 
-double PrintFrm::highestEndNo() const {
-  return std::max(TavimoBas.InputNum.toDouble(), double(lastMember_));
-}
+double PrintFrm::highestEndNo() const { return std::max(TavimoBas.InputNum.toDouble(), double(lastMember_)); }
 
 void PrintFrm::stepNumber(forms::TextBox* box, int by) {
   const double now = value::roundHalfEven(value::numberAtStart(box->text()));

@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QStringList>
 
+#include "platform/forms/TouchText.h"
+
 namespace forms {
 
 namespace {
@@ -40,12 +42,12 @@ void Menu::fill(QMenu* menu) {
       continue;
     }
     if (!item->items_.empty()) {
-      QMenu* sub = menu->addMenu(item->caption_);
+      QMenu* sub = menu->addMenu(touchText(item->caption_));
       sub->setEnabled(item->enabled_);
       item->fill(sub);
       continue;
     }
-    QAction* action = menu->addAction(item->caption_);
+    QAction* action = menu->addAction(touchText(item->caption_));
     action->setEnabled(item->enabled_);
     if (item->checked_) {
       action->setCheckable(true);
