@@ -31,8 +31,8 @@ class TinyLookUp : public LookUpGridControl {
   }
 
   // A list of n rows on show, as a control's list routine leaves it.
-  void showList(int n) {
-    layoutGrid(0, 2000, {10, 1500, 10});
+  void showList(int n, int nameWidth = 1500) {
+    layoutGrid(0, 2000, {10, nameWidth, 10});
     Grid->setRows(n);
     for (int r = 0; r < n; ++r) Grid->setTextMatrix(r, 1, QString::number(r));
     sizeGridForRows(shownRowsFor(n));
@@ -139,7 +139,7 @@ TEST_F(LookUpGridTest, AFontChangeKeepsTheHeightRuleInRows) {
 TEST_F(LookUpGridTest, RowsAndScrollBarAreAFingersSize) {
   c->LetVisibleText(false);
   EXPECT_GE(forms::twipsToPixels(c->GridRowHeight), forms::kFingerPixels);
-  c->showList(40);
+  c->showList(40, 1800);  // names that fill the grid but for a finger's bar
   QApplication::processEvents();
   ASSERT_TRUE(grid->verticalScrollBar()->isVisible());
   EXPECT_GE(grid->verticalScrollBar()->width(), forms::kFingerPixels);
@@ -154,6 +154,7 @@ TEST_F(LookUpGridTest, TheListKeepsClearOfTheKeysTheHostNames) {
   c->move(30, 20);
   QWidget keys(&window);
   keys.show();
+  c->raise();  // the list in front of the keys, as a host shows it
   const int row = forms::twipsToPixels(c->GridRowHeight);
   auto placeKeys = [&](int rowsBelowTop) {
     keys.setGeometry(10, 20 + rowsBelowTop * row + 2, 400, 200);
