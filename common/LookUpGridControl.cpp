@@ -128,6 +128,19 @@ void LookUpGridControl::keepGridClear() {
         g = QRect(mapTo(host, Grid->pos()), Grid->size());
       }
     }
+    // Keys beside the list, on its right from its top down, take its right
+    // edge and its scroll bar: the list steps left of them, as far as the
+    // control's own left edge.
+    int right = g.right() + 1;
+    for (const QRect& a : areas)
+      if (a.intersects(g) && a.top() <= g.top() && a.left() > g.left()) right = std::min(right, a.left());
+    if (right <= g.right()) {
+      const int step = std::min(g.right() + 1 - right, Grid->x());
+      if (step > 0) {
+        Grid->QWidget::move(Grid->x() - step, Grid->y());
+        g = QRect(mapTo(host, Grid->pos()), Grid->size());
+      }
+    }
     // What still lies over the keys is cut away.
     QRegion keys;
     for (const QRect& a : areas)

@@ -31,8 +31,8 @@ class TinyLookUp : public LookUpGridControl {
   }
 
   // A list of n rows on show, as a control's list routine leaves it.
-  void showList(int n, int nameWidth = 1500) {
-    layoutGrid(0, 2000, {10, nameWidth, 10});
+  void showList(int n, int nameWidth = 1500, double left = 0) {
+    layoutGrid(left, 2000, {10, nameWidth, 10});
     Grid->setRows(n);
     for (int r = 0; r < n; ++r) Grid->setTextMatrix(r, 1, QString::number(r));
     sizeGridForRows(shownRowsFor(n));
@@ -190,6 +190,30 @@ TEST_F(LookUpGridTest, TheListKeepsClearOfTheKeysTheHostNames) {
   c->showList(40);
   EXPECT_NEAR(grid->height(), 15 * grid->rowHeight(0) + 20, 15);
   EXPECT_TRUE(c->mask().isEmpty());
+}
+
+// Keys standing on the list's right from its top down (a number pad beside the
+// fields) would take its scroll bar: the list steps left of them, as far as
+// the control's left edge, and shows whole.
+TEST_F(LookUpGridTest, KeysOnTheListsRightMoveItLeftOfThem) {
+  c->LetVisibleText(false);
+  c->move(30, 100);
+  QWidget keys(&window);
+  keys.show();
+  c->raise();
+  const int gridLeft = 30 + forms::twipsToPixels(900);
+  // The pad begins 30 pixels left of the list's right edge and above its top.
+  const int padLeft = gridLeft + forms::twipsToPixels(2000) - 30;
+  keys.setGeometry(padLeft, 50, 300, 400);
+  c->SetGridClearArea(0, float(forms::pixelsToTwips(padLeft)), float(forms::pixelsToTwips(50)),
+                      float(forms::pixelsToTwips(300)), float(forms::pixelsToTwips(400)));
+  c->showList(40, 1500, 900);
+  const QRect list(grid->mapTo(&window, QPoint(0, 0)), grid->size());
+  EXPECT_LE(list.right(), padLeft - 1);
+  EXPECT_GE(list.left(), 30);
+  EXPECT_NEAR(grid->width(), 2000 + 0, 200);  // its width kept (and a bar's room)
+  EXPECT_TRUE(c->mask().isEmpty());
+  EXPECT_NEAR(grid->height(), 15 * grid->rowHeight(0) + 20, 15);
 }
 
 TEST(LookUpGridRules, ShownRowsAndColumnWidths) {
