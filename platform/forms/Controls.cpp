@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <algorithm>
@@ -106,6 +107,7 @@ void TextBox::tellBriefly(const QString& notice) {
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   if (!menu) return;
+  menu->setStyle(fingerStyle());
   for (QAction* action : menu->actions())
     if (!action->isSeparator()) action->setText(touchText(action->text()));
   menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -372,12 +374,20 @@ void CheckBox::mouseReleaseEvent(QMouseEvent* event) {
 
 namespace {
 
-// Scroll bars a finger's width.
+// Scroll bars a finger's width, and menu items a finger's height.
 class FingerStyle : public QProxyStyle {
  public:
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
     if (metric == PM_ScrollBarExtent) return kFingerPixels;
     return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                         const QWidget* widget) const override {
+    QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (type == CT_MenuItem && item && item->menuItemType != QStyleOptionMenuItem::Separator)
+      size.setHeight(std::max(size.height(), kFingerPixels));
+    return size;
   }
 };
 

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QStringList>
 
+#include "platform/forms/Controls.h"
 #include "platform/forms/TouchText.h"
 
 namespace forms {
@@ -43,6 +44,7 @@ void Menu::fill(QMenu* menu) {
     }
     if (!item->items_.empty()) {
       QMenu* sub = menu->addMenu(touchText(item->caption_));
+      sub->setStyle(fingerStyle());
       sub->setEnabled(item->enabled_);
       item->fill(sub);
       continue;
@@ -61,6 +63,8 @@ QMenu* Menu::qmenu() {
   delete qmenu_;
   actions_.clear();
   qmenu_ = new QMenu(caption_);
+  // Items a finger's height, and a submenu's too.
+  qmenu_->setStyle(fingerStyle());
   fill(qmenu_);
   return qmenu_;
 }

@@ -10,6 +10,7 @@
 
 #include "QtPrint.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/Menu.h"
 #include "platform/forms/TouchText.h"
 
 namespace {
@@ -53,7 +54,23 @@ TEST(TouchText, AButtonShowsItsCaptionForAFingerAndKeepsItsLetterKey) {
   EXPECT_TRUE(button.shortcut().isEmpty());
 }
 
-// The box's menu of a held press names its items without shortcut keys.
+// A menu (the list's row menu, opened by a held press) shows its items for a
+// finger: no access letters, each item 24 pixels high, separators thin.
+TEST(TouchText, AMenuShowsItsItemsForAFinger) {
+  forms::Menu menus("Menus");
+  menus.addItem(QString::fromUtf16(u"１行修正(&C)"));
+  menus.addItem("-");
+  menus.addItem(QString::fromUtf16(u"キー表示(&K)"));
+  QMenu* shown = menus.qmenu();
+  ASSERT_EQ(shown->actions().size(), 3);
+  EXPECT_EQ(shown->actions()[0]->text(), QString::fromUtf16(u"１行修正"));
+  EXPECT_EQ(shown->actions()[2]->text(), QString::fromUtf16(u"キー表示"));
+  EXPECT_GE(shown->actionGeometry(shown->actions()[0]).height(), forms::kFingerPixels);
+  EXPECT_LT(shown->actionGeometry(shown->actions()[1]).height(), forms::kFingerPixels);
+}
+
+// The box's menu of a held press names its items without shortcut keys, each
+// a finger's height.
 TEST(TouchText, ATextBoxMenuShowsNoShortcutKeys) {
   forms::TextBox box;
   box.resize(200, 30);
@@ -72,6 +89,7 @@ TEST(TouchText, ATextBoxMenuShowsNoShortcutKeys) {
     EXPECT_FALSE(a->text().contains(u'\t')) << a->text().toStdString();
     EXPECT_FALSE(a->text().contains(u'&')) << a->text().toStdString();
     EXPECT_FALSE(a->text().contains(QStringLiteral("Ctrl"))) << a->text().toStdString();
+    EXPECT_GE(menu->actionGeometry(a).height(), forms::kFingerPixels) << a->text().toStdString();
   }
   EXPECT_GT(items, 3);
   menu->close();
