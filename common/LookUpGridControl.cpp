@@ -1,7 +1,11 @@
 #include "common/LookUpGridControl.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
+#include <QRegion>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Controls.h"
@@ -24,13 +28,138 @@ flexgrid::FlexGrid* LookUpGridControl::makePickGrid(const char* name) {
   Grid->setObjectName(QString::fromLatin1(name));
   Grid->setFixedRows(0);
   Grid->setFixedCols(0);
+  // Rows a finger can pick: 24 pixels at the least, whatever the font.
+  Grid->setRowHeightMin(int(forms::pixelsToTwips(forms::kFingerPixels)));
   Grid->setVisible(false);
   connect(Grid, &flexgrid::FlexGrid::Click, this, [this] { gridClick(); });
   connect(Grid, &flexgrid::FlexGrid::KeyDown, this,
           [this](int& keyCode, int shift) { gridKeyDown(keyCode, shift); });
   connect(Grid, &flexgrid::FlexGrid::MouseMove, this,
           [this](int, int, float, float) { raiseEvent(QStringLiteral("MouseMove")); });
+  Grid->installEventFilter(this);
   return Grid;
+}
+
+// ---- Keys kept clear -------------------------------------------------------------
+
+QList<automation::Param> LookUpGridControl::gridClearAreaParams() {
+  using automation::Param;
+  using automation::ValueType;
+  return {Param{QStringLiteral("Index"), ValueType::Int16}, Param{QStringLiteral("Left"), ValueType::Single},
+          Param{QStringLiteral("Top"), ValueType::Single}, Param{QStringLiteral("Width"), ValueType::Single},
+          Param{QStringLiteral("Height"), ValueType::Single}};
+}
+
+Variant LookUpGridControl::callSetGridClearArea(LookUpGridControl& control, automation::Args& args) {
+  if (args.size() >= 5)
+    control.SetGridClearArea(args[0].toInt16(), args[1].toSingle(), args[2].toSingle(), args[3].toSingle(),
+                             args[4].toSingle());
+  return Variant();
+}
+
+void LookUpGridControl::SetGridClearArea(int index, float left, float top, float width, float height) {
+  if (index < 0 || index >= kClearAreas) return;
+  ClearAreas[index] = width > 0 && height > 0 ? QRectF(left, top, width, height) : QRectF();
+  keepGridClear();
+}
+
+bool LookUpGridControl::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Grid) {
+    switch (event->type()) {
+      case QEvent::Show:
+      case QEvent::Hide:
+      case QEvent::Move:
+      case QEvent::Resize: keepGridClear(); break;
+      default: break;
+    }
+  }
+  return Control::eventFilter(watched, event);
+}
+
+void LookUpGridControl::moveEvent(QMoveEvent* event) {
+  Control::moveEvent(event);
+  keepGridClear();
+}
+
+void LookUpGridControl::roomForScrollBar() {
+  if (!Grid || Grid->isHidden() || HideHeld) return;
+  constexpr int kBorders = 2;  // the grid's line on either side
+  const int viewWidth = Grid->QWidget::width() - kBorders, viewHeight = Grid->QWidget::height() - kBorders;
+  int colsWidth = 0, rowsHeight = 0;
+  for (int c = 0; c < Grid->cols(); ++c) colsWidth += forms::twipsToPixels(Grid->colWidth(c));
+  for (int r = 0; r < Grid->rows() && rowsHeight <= viewHeight; ++r)
+    rowsHeight += forms::twipsToPixels(Grid->rowHeight(r));
+  // A list that fits its grid's width keeps fitting beside a scroll bar a
+  // finger's width: the grid grows by what the bar takes from the names.
+  if (rowsHeight <= viewHeight || colsWidth > viewWidth) return;
+  const int short_ = colsWidth + forms::kFingerPixels - viewWidth;
+  if (short_ <= 0) return;
+  Grid->setWidth(Grid->width() + forms::pixelsToTwips(short_));
+  coverGridWidth();
+}
+
+void LookUpGridControl::keepGridClear() {
+  if (!Grid || Clearing) return;
+  roomForScrollBar();
+  QWidget* host = parentWidget();
+  std::vector<QRect> areas;
+  for (const QRectF& a : ClearAreas)
+    if (!a.isEmpty())
+      areas.emplace_back(forms::twipsToPixels(a.left()), forms::twipsToPixels(a.top()),
+                         forms::twipsToPixels(a.width()), forms::twipsToPixels(a.height()));
+  const bool shown = !Grid->isHidden() && !HideHeld;
+  Clearing = true;
+  if (host && shown && !areas.empty()) {
+    // The grid in the host's window.
+    QRect g(mapTo(host, Grid->pos()), Grid->size());
+    int bottom = g.bottom() + 1;
+    for (const QRect& a : areas)
+      if (a.intersects(g) && a.top() > g.top()) bottom = std::min(bottom, a.top());
+    const double rowTwips = Grid->rowHeight(0);
+    if (bottom <= g.bottom() && rowTwips > 0) {
+      constexpr double kMargin = 20;  // what the grid takes beside its rows
+      const double room = forms::pixelsToTwips(bottom - g.top()) - kMargin;
+      const int rows = std::max(kLeastClearRows, int(room / rowTwips));
+      const double height = rows * rowTwips + kMargin;
+      if (height < Grid->height()) {
+        Grid->setHeight(height);
+        setHeightTwips(float(Grid->top() + height));
+        roomForScrollBar();
+        g = QRect(mapTo(host, Grid->pos()), Grid->size());
+      }
+    }
+    // Keys beside the list, on its right from its top down, take its right
+    // edge and its scroll bar: the list steps left of them, as far as the
+    // control's own left edge.
+    int right = g.right() + 1;
+    for (const QRect& a : areas)
+      if (a.intersects(g) && a.top() <= g.top() && a.left() > g.left()) right = std::min(right, a.left());
+    if (right <= g.right()) {
+      const int step = std::min(g.right() + 1 - right, Grid->x());
+      if (step > 0) {
+        Grid->QWidget::move(Grid->x() - step, Grid->y());
+        g = QRect(mapTo(host, Grid->pos()), Grid->size());
+      }
+    }
+    // What still lies over the keys is cut away.
+    QRegion keys;
+    for (const QRect& a : areas)
+      if (a.intersects(g)) keys += a.translated(-pos());
+    if (!keys.isEmpty()) {
+      QRegion left = childrenRegion().subtracted(keys);
+      // An empty mask would be none: a control the keys cover whole shows nothing.
+      if (left.isEmpty()) left = QRegion(-1, -1, 1, 1);
+      setMask(left);
+      CutForKeys = true;
+    } else if (CutForKeys) {
+      clearMask();
+      CutForKeys = false;
+    }
+  } else if (CutForKeys) {
+    clearMask();
+    CutForKeys = false;
+  }
+  Clearing = false;
 }
 
 void LookUpGridControl::addOwnBox(forms::TextBox* box) { OwnBoxes.append(box); }
@@ -122,6 +251,7 @@ void LookUpGridControl::showGrid(bool shown) {
   if (shown) coverGridWidth();
   Grid->setVisible(shown);
   Grid->releaseScrollBars();
+  keepGridClear();
 }
 
 void LookUpGridControl::openAtFirstRow() {
@@ -146,6 +276,7 @@ void LookUpGridControl::settleGrid() {
   if (!HideHeld) return;
   HideHeld = false;
   if (Grid) Grid->setVisible(false);
+  keepGridClear();
 }
 
 void LookUpGridControl::raiseEvent(const QString& name, automation::Args& args) {

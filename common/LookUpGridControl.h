@@ -24,6 +24,8 @@
 //     moves in the list, idle while it only shows a proposal);
 //   - the grid layouts (layoutGrid), the grid-height rule (shownRowsFor,
 //     sizeGridForRows) and FitGridColumnWidth;
+//   - SetGridClearArea: the host names the parts of its window that hold the
+//     keys the user types with, and the pick grid keeps clear of them;
 //   - the grid keys every look-up grid shares (gridKeyDown): Enter picks,
 //     Up and Shift+Space leave the grid upwards from row 0, Down records the
 //     row, Space and Shift+Space step one row, Esc/Left/Right close the grid.
@@ -55,6 +57,7 @@
 #pragma once
 
 #include <QList>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -111,6 +114,22 @@ class LookUpGridControl : public automation::Control {
   bool HostMode() const;
 
   flexgrid::FlexGrid* pickGrid() const { return Grid; }
+
+  // ---- Keys kept clear ----------------------------------------------------------
+  // Area `index` (0 to kClearAreas - 1) of the host's window, in its twips: a
+  // keyboard the user types with while the list shows. A width or height of 0
+  // or less forgets the area. While the grid shows it ends above the highest
+  // area below its top that it would lie over, in whole rows, the rest reached
+  // by scrolling, keeping kLeastClearRows at least; what then still lies over
+  // an area is cut away from the control, so that the keys there show and take
+  // the presses. Every library publishes it under kGridClearAreaId.
+  void SetGridClearArea(int index, float left, float top, float width, float height);
+  static constexpr int kClearAreas = 4;
+  static constexpr int kLeastClearRows = 3;
+  static constexpr int32_t kGridClearAreaId = 0x60030040;
+  static QList<automation::Param> gridClearAreaParams();
+  // The method's body for a library's ClassBuilder.
+  static Variant callSetGridClearArea(LookUpGridControl& control, automation::Args& args);
 
   // Makes a hide that a layout held back (see layoutGrid) and brings the grid's
   // scroll bars in step: every member the host calls that lays the grid out ends
@@ -197,6 +216,12 @@ class LookUpGridControl : public automation::Control {
   flexgrid::FlexGrid* Grid = nullptr;
 
  private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  // Shortens the grid and cuts the control to keep the areas clear.
+  void keepGridClear();
+  // Widens a grid whose scroll bar would otherwise take room from its names.
+  void roomForScrollBar();
   void leaveGridUpwards();
   void stepRowUp();
   void stepRowDown();
@@ -209,6 +234,9 @@ class LookUpGridControl : public automation::Control {
   float DesignWidth = -1;   // the control's width before a grid widened it
   float CoveredWidth = -1;  // the width the grid last asked for
   bool HideHeld = false;
+  QRectF ClearAreas[kClearAreas];  // twips of the host's window
+  bool Clearing = false;
+  bool CutForKeys = false;
   int NameColumn = 1;
   KeyRules Keys;
 };

@@ -73,7 +73,8 @@ Manual3Frm::Manual3Frm() {
   DocImg->setStretch(true);
 
   VScroll1 = new forms::VScrollBar(BackPic);
-  VScroll1->setBounds(backUnitsX(8580), backUnitsY(60), backUnitsX(315), backUnitsY(8895));
+  // A finger's width (360 twips, 24 pixels), with its right edge where designed.
+  VScroll1->setBounds(backUnitsX(8535), backUnitsY(60), backUnitsX(360), backUnitsY(8895));
   VScroll1->setMin(0);
   VScroll1->setMax(kScrollSteps);
   VScroll1->setSmallChange(1);

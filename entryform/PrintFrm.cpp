@@ -6,11 +6,11 @@
 
 #include "core/TavimoBas.h"
 #include "listmodel/ListPrintLayout.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/forms/Fonts.h"
+#include "platform/forms/HeldPress.h"
+#include "platform/forms/MsgBox.h"
 
 namespace {
-
 
 struct PrintItem {
   const char16_t* name;
@@ -122,7 +122,7 @@ PrintFrm::PrintFrm() {
     b->setFont(forms::kDefaultFaceName, 9.75, true);
     b->setCaption(QString::fromUtf16(caption));
     b->setBounds(left, kStepTop, width, kStepHeight);
-    b->setAutoRepeat(true);
+    forms::giveHeldStep(b);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
   };

@@ -646,11 +646,9 @@ void TavimoMainFrm::bindLookUps() {
     if (!control) continue;
     for (auto* grid : control->findChildren<flexgrid::FlexGrid*>()) grid->installEventFilter(front);
   }
-  // The address list keeps the keys typed with free.
+  // The pick lists keep the keys typed with free.
   kit->keepListClearOf({KeyBottonOCX1->control(), QuorinOCX1->control()});
-  // The name list stands beside the boxes and ends above the kana keys; it is
-  // placed as it shows, before it is fitted above the keys.
-  kit->keepListClearOf(lookupkit::Grid::name, {KeyBottonOCX1->control()});
+  // The name list stands beside the boxes; it is placed as it shows.
   if (QWidget* control = kit->SetKanjiName1->control())
     if (auto* grid = control->findChild<flexgrid::FlexGrid*>())
       grid->installEventFilter(new OnShow(this, [this] { placeNameList(); }));

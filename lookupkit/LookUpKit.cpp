@@ -3,11 +3,10 @@
 #include "core/TavimoBas.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/flexgrid/FlexGrid.h"
+#include "platform/forms/PlaceWatch.h"
 #include "platform/forms/Units.h"
 
 namespace lookupkit {
@@ -49,7 +48,9 @@ LookUpKit::LookUpKit(QWidget* host, const Params& params) : params_(params) {
   Calender41OCX2 = site("Dravel.Calender41OCX", "Calender41OCX2");
 }
 
-LookUpKit::~LookUpKit() = default;
+LookUpKit::~LookUpKit() {
+  for (QPointer<QObject>& watch : keysWatches_) delete watch.data();
+}
 
 automation::ControlSite& LookUpKit::joinCalendar() const {
   return params_.joinCalendar == u"Calender41OCX1" ? *Calender41OCX1 : *Calender41OCX2;
@@ -243,104 +244,33 @@ void LookUpKit::bind(Sink& sink) {
   for (auto* cal : {join, birth}) cal->bindEvent("MouseMove", [k](Args&) { k->calendarMouseMove(); });
 }
 
-namespace {
-
-// Keeps a pick grid off the keyboards: an event filter on the grid (its
-// showing, size and place) and on its viewport (the presses on it).
-class KeysClear : public QObject {
- public:
-  KeysClear(flexgrid::FlexGrid* grid, std::vector<QWidget*> keyboards)
-      : QObject(grid), grid_(grid), keyboards_(keyboards.begin(), keyboards.end()) {
-    grid->installEventFilter(this);
-    grid->viewport()->installEventFilter(this);
-  }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    const QEvent::Type type = event->type();
-    if (watched == grid_) {
-      if (type == QEvent::Show || type == QEvent::Resize || type == QEvent::Move) fit();
-      return false;
-    }
-    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
-        type == QEvent::MouseButtonRelease || type == QEvent::MouseMove)
-      return passToKey(static_cast<QMouseEvent*>(event));
-    return false;
-  }
-
- private:
-  // A keyboard's place in the grid's parent, for each keyboard that shows.
-  std::vector<QRect> keysRects() const {
-    std::vector<QRect> rects;
-    QWidget* parent = grid_->parentWidget();
-    for (const QPointer<QWidget>& k : keyboards_)
-      if (k && k->isVisible())
-        rects.emplace_back(parent->mapFromGlobal(k->mapToGlobal(QPoint(0, 0))), k->size());
-    return rects;
-  }
-
-  // Shortens the grid to the whole rows that end above the highest keyboard
-  // below its top that it lies over, no fewer than the least rows. A keyboard
-  // beside the grid's top is no reason to shorten it: no height clears it.
-  void fit() {
-    if (fitting_ || !grid_->isVisible() || grid_->rows() < 1) return;
-    const QRect g = grid_->geometry();
-    int bottom = g.bottom() + 1;
-    for (const QRect& k : keysRects())
-      if (k.intersects(g) && k.top() > g.top()) bottom = std::min(bottom, k.top());
-    if (bottom > g.bottom()) return;
-    const double rowTwips = grid_->rowHeight(0);
-    if (rowTwips <= 0) return;
-    // What the grid takes beside its rows (lines and border).
-    constexpr double kMargin = 20;
-    const double roomTwips = forms::pixelsToTwips(bottom - g.top()) - kMargin;
-    const int rows = std::max(LookUpKit::kLeastListRows, int(roomTwips / rowTwips));
-    const double height = rows * rowTwips + kMargin;
-    if (height >= grid_->height()) return;
-    fitting_ = true;
-    grid_->setHeight(height);
-    fitting_ = false;
-  }
-
-  // A press on the grid over a keyboard goes to the key under it, and the
-  // moves and the release after it follow the press.
-  bool passToKey(QMouseEvent* e) {
-    const QPoint global = e->globalPosition().toPoint();
-    QWidget* target = nullptr;
-    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
-      pressed_ = nullptr;
-      for (const QPointer<QWidget>& k : keyboards_) {
-        if (!k || !k->isVisible() || !k->rect().contains(k->mapFromGlobal(global))) continue;
-        QWidget* child = k->childAt(k->mapFromGlobal(global));
-        pressed_ = child ? child : k.data();
+// Each keyboard's keys (the parts of it that show) are a clear area of every
+// look-up, told again whenever the keyboard or one of its parts moves, is
+// resized, shows or hides.
+void LookUpKit::keepListClearOf(std::vector<QWidget*> keyboards) {
+  for (QPointer<QObject>& watch : keysWatches_) delete watch.data();
+  keysWatches_.clear();
+  for (int i = 0; i < int(keyboards.size()); ++i) {
+    QPointer<QWidget> keys(keyboards[size_t(i)]);
+    auto tell = [this, i, keys] {
+      for (automation::ControlSite* site : {SetKanjiName1, SetPostNum41, SetAddress61, InsertKanjiCtl1}) {
+        QWidget* control = site ? site->control() : nullptr;
+        if (!control || !control->parentWidget()) continue;
+        QRectF area;
+        if (keys && !keys->isHidden() && !keys->childrenRect().isEmpty()) {
+          const QRect r(keys->mapTo(control->parentWidget(), keys->childrenRect().topLeft()),
+                        keys->childrenRect().size());
+          area = QRectF(forms::pixelsToTwips(r.x()), forms::pixelsToTwips(r.y()),
+                        forms::pixelsToTwips(r.width()), forms::pixelsToTwips(r.height()));
+        }
+        site->call(QStringLiteral("SetGridClearArea"),
+                   {Variant(int16_t(i)), Variant(float(area.x())), Variant(float(area.y())),
+                    Variant(float(area.width())), Variant(float(area.height()))});
       }
-      target = pressed_;
-    } else {
-      target = pressed_;
-      if (e->type() == QEvent::MouseButtonRelease && e->buttons() == Qt::NoButton) pressed_ = nullptr;
-    }
-    if (!target) return false;
-    const QPointF local = target->mapFromGlobal(e->globalPosition());
-    QMouseEvent copy(e->type(), local, e->globalPosition(), e->button(), e->buttons(), e->modifiers());
-    QApplication::sendEvent(target, &copy);
-    return true;
+    };
+    if (keys) keysWatches_.emplace_back(forms::watchPlace(keys, tell));
+    tell();
   }
-
-  flexgrid::FlexGrid* grid_;
-  std::vector<QPointer<QWidget>> keyboards_;
-  QPointer<QWidget> pressed_;
-  bool fitting_ = false;
-};
-
-}  // namespace
-
-void LookUpKit::keepListClearOf(Grid grid, std::vector<QWidget*> keyboards) {
-  QWidget* control = site(grid).control();
-  auto* list = control ? control->findChild<flexgrid::FlexGrid*>(
-                             grid == Grid::address ? QStringLiteral("CityNameGrid") : QString())
-                       : nullptr;
-  if (!list) return;
-  delete keysClear_[grid];
-  keysClear_[grid] = new KeysClear(list, std::move(keyboards));
 }
 
 }  // namespace lookupkit

@@ -9,9 +9,9 @@
 // the writes it asks for.
 #pragma once
 
+#include <QPointer>
 #include <QRectF>
 #include <QString>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -170,17 +170,12 @@ class LookUpKit : public Sites, public LookUps {
   void setUp();
   // Binds every event to the sink.
   void bind(Sink& sink);
-  // The keyboards the user types with (children of the host window). While
-  // the address list shows it ends above any of them it would lie over, as
-  // many whole rows as fit and the rest reached by scrolling, keeping at least
-  // kLeastListRows; where even those lie over a keyboard, a press on the list
-  // over a key is the key's.
-  void keepListClearOf(std::vector<QWidget*> keyboards) {
-    keepListClearOf(Grid::address, std::move(keyboards));
-  }
-  // The same for the list of another look-up.
-  void keepListClearOf(Grid grid, std::vector<QWidget*> keyboards);
-  static constexpr int kLeastListRows = 3;
+  // The keyboards the user types with (children of the host window): every
+  // pick grid keeps clear of their keys (the look-ups' SetGridClearArea, told
+  // again whenever a keyboard moves, shows or hides). A list that shows over
+  // keys ends above them in whole rows, the rest reached by scrolling; what
+  // still lies over a key is cut away, so the key shows and takes the press.
+  void keepListClearOf(std::vector<QWidget*> keyboards);
 
   // The floor of a building is written after the building's name: a second
   // floor picked replaces the first instead of following it.
@@ -190,7 +185,7 @@ class LookUpKit : public Sites, public LookUps {
   Params params_;
   std::vector<std::unique_ptr<automation::ControlSite>> sites_;
   QString lastBuilding_;
-  std::map<Grid, QObject*> keysClear_;
+  std::vector<QPointer<QObject>> keysWatches_;  // belong to the keyboards
 };
 
 }  // namespace lookupkit

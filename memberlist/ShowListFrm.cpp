@@ -11,6 +11,7 @@
 #include "memberlist/SearchNameFrm.h"
 #include "memberlist/SortFrm.h"
 #include "platform/forms/HeldPress.h"
+#include "platform/forms/Units.h"
 
 namespace {
 
@@ -97,6 +98,8 @@ ShowListFrm::ShowListFrm() {
   MemberGrid->setFixedCols(1);
   MemberGrid->setFontName(kListFont);
   MemberGrid->setFontSize(11.25);
+  // Rows a finger can hit: 24 pixels at the least.
+  MemberGrid->setRowHeightMin(int(forms::pixelsToTwips(forms::kFingerPixels)));
   MemberGrid->setLeft(0);
   MemberGrid->setTop(420);
   MemberGrid->setWidth(kGridWidth);
@@ -131,6 +134,8 @@ ShowListFrm::ShowListFrm() {
       std::make_unique<automation::ControlSite>(this, "Travik.KanaABCQuorinOCX", "KanaABCQuorinOCX1");
   cells = std::make_unique<CellEditors>(*this);
   letPressesThroughHiddenParts();
+  // The pick grids keep clear of the keyboard's pads, wherever they stand.
+  kit->keepListClearOf({KanaABCQuorinOCX1->control()});
 
   MenusMenu = new forms::Menu(QStringLiteral("Menus"), this);
   ModefyDataMenu = MenusMenu->addItem(QString::fromUtf16(u"１行修正(&C)"));
@@ -160,7 +165,7 @@ ShowListFrm::ShowListFrm() {
   wireCellEditing();
 }
 
-ShowListFrm::~ShowListFrm() = default;
+ShowListFrm::~ShowListFrm() { delete toolWindowsWatch_.data(); }
 
 void ShowListFrm::Form_Load() {
   setTop(0);

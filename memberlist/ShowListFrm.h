@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QPointer>
 #include <QRegion>
 #include <QString>
 #include <QStringList>
@@ -271,13 +272,22 @@ class ShowListFrm : public forms::Form, public CellHost {
   void setKeyboardDragMode(int mode) override { KanaABCQuorinOCX1->setDragMode(mode); }
   QPointF keyboardPos() const override { return {KanaABCQuorinOCX1->left(), KanaABCQuorinOCX1->top()}; }
   void moveKeyboard(double left, double top) override { KanaABCQuorinOCX1->move(float(left), float(top)); }
+  // Moves an open find or sort window that lies over the keyboard's pads to
+  // the nearest place beside them on the screen (above, below, right, left).
+  void keepToolWindowsClear();
+  // Moves the tool windows as the keyboard moves (it belongs to the keyboard,
+  // and goes with the window).
+  QPointer<QObject> toolWindowsWatch_;
   bool focusInHostedControl() const override;
   lookupkit::LookUps& lookUps() override { return *kit; }
   void showUndoKeys(bool pendingEdit) override;
   double gridLeft() const override { return MemberGridLeft; }
   double gridTop() const override { return MemberGridTop; }
   double rowHeight() const override { return MemberRowHeight; }
-  double listFormHeight() const override { return ListFormHeight; }
+  // ListFormHeight, or where the keyboard's pads begin below the open cell
+  // when the room above the cell is the larger: a pick grid that does not fit
+  // between the cell and the pads opens above the cell.
+  double listFormHeight() const override;
   double windowWidth() const override { return width(); }
   double windowHeight() const override { return height(); }
   // One more edit of the list (EditCount, held at 32767).

@@ -1,5 +1,6 @@
 // The list window's jump, keyboard and close buttons, the keyboard item of the
 // row menu, and the wiring of the operations' buttons and menu items.
+#include <QScreen>
 #include <algorithm>
 
 #include "core/TavimoBas.h"
@@ -93,10 +94,76 @@ void ShowListFrm::keepRowInSight(int row) {
 
 void ShowListFrm::keepEditedRowInSight() {
   if (!cells->editorOpen()) return;
-  // The pick grids stood under the cell where it was.
-  HideSearchGrids();
+  const int top = MemberGrid->topRow();
+  const QPointF keys = keyboardPos();
   keepRowInSight(cells->CurrentRow);
+  // The pick grids stood under the cell where it was: they close only when the
+  // cell or the keyboard moved. A list the user is choosing from stays open
+  // while the keys show or hide around it.
+  if (MemberGrid->topRow() != top || keyboardPos() != keys) HideSearchGrids();
   cells->SetFocusActiveCell();
+}
+
+double ShowListFrm::listFormHeight() const {
+  const QRegion keys = keyboardArea();
+  if (keys.isEmpty() || !cells->editorOpen()) return ListFormHeight;
+  const double rowTop = MemberGridTop + MemberGrid->rowPos(cells->CurrentRow);
+  const double rowBottom = rowTop + MemberRowHeight;
+  // The pads that stand below the row (a pixel of rounding allowed).
+  double padsTop = ListFormHeight;
+  for (const QRect& pad : keys)
+    if (forms::pixelsToTwips(pad.top() + 1) >= rowBottom)
+      padsTop = std::min(padsTop, forms::pixelsToTwips(pad.top()));
+  // More room below the pads' top than above the row: a grid opens below and
+  // ends above the keys (the look-up keeps its grid clear of them).
+  if (padsTop - rowBottom >= rowTop - MemberGridTop) return ListFormHeight;
+  return padsTop;
+}
+
+namespace {
+
+// A window's place on the screen with its frame; a window the window system
+// has not framed yet is reckoned with a title bar and borders.
+QRect framed(const QWidget& window) {
+  const QRect frame = window.frameGeometry();
+  if (frame != window.geometry()) return frame;
+  constexpr int kBorder = 4, kTitle = 28;
+  return frame.adjusted(-kBorder, -kTitle, kBorder, kBorder);
+}
+
+void moveClearOf(QWidget& window, const QRect& pads) {
+  const QRect frame = framed(window);
+  if (!frame.intersects(pads)) return;
+  const QScreen* screen = window.screen();
+  const QRect room = screen ? screen->availableGeometry() : QRect();
+  QRect above = frame, below = frame, right = frame, left = frame;
+  above.moveBottom(pads.top() - 1);
+  below.moveTop(pads.bottom() + 1);
+  right.moveLeft(pads.right() + 1);
+  left.moveRight(pads.left() - 1);
+  QRect chosen = above;
+  for (const QRect& place : {above, below, right, left}) {
+    if (room.isEmpty() || room.contains(place)) {
+      chosen = place;
+      break;
+    }
+  }
+  // No place beside the pads on the screen: above them, as far as the screen goes.
+  if (!room.isEmpty() && !room.contains(chosen))
+    chosen.moveTopLeft(
+        QPoint(std::clamp(chosen.left(), room.left(), std::max(room.left(), room.right() - chosen.width())),
+               std::max(room.top(), chosen.top())));
+  window.move(window.pos() + (chosen.topLeft() - frame.topLeft()));
+}
+
+}  // namespace
+
+void ShowListFrm::keepToolWindowsClear() {
+  const QRegion keys = keyboardArea();
+  if (keys.isEmpty()) return;
+  const QRect pads = keys.boundingRect().translated(mapToGlobal(QPoint(0, 0)));
+  if (forms::isWindowLoaded<SearchNameFrm>()) moveClearOf(forms::window<SearchNameFrm>(), pads);
+  if (forms::isWindowLoaded<SortFrm>()) moveClearOf(forms::window<SortFrm>(), pads);
 }
 
 void ShowListFrm::DispKeyCmd_Click() {

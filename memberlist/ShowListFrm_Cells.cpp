@@ -8,6 +8,7 @@
 #include "listediting/CellEditors.h"
 #include "memberlist/SearchNameFrm.h"
 #include "memberlist/ShowListFrm.h"
+#include "platform/forms/PlaceWatch.h"
 
 using automation::Args;
 
@@ -69,6 +70,9 @@ void ShowListFrm::wireCellEditing() {
   InpuTxt.connect(&TextBox::GotFocus, this, [this](int i) { InpuTxt_GotFocus(i); });
   InpuTxt.connect(&TextBox::LostFocus, this, [this](int i) { InpuTxt_LostFocus(i); });
   InpuTxt.connect(&TextBox::Change, this, [this](int i) { InpuTxt_Change(i); });
+
+  // The find and sort windows keep clear of the keys wherever they go.
+  toolWindowsWatch_ = forms::watchPlace(KanaABCQuorinOCX1->control(), [this] { keepToolWindowsClear(); });
 
   automation::ControlSite& kb = *KanaABCQuorinOCX1;
   kb.bindEvent("mnOutputChr", [this](Args& a) { KanaABCQuorinOCX1_mnOutputChr(textArg(a)); });

@@ -65,6 +65,7 @@ void ShowListFrm::SortCmd_Click() {
   placeToolWindow(sort, *SearchCmd);
   SearchCmd->setEnabled(false);
   sort.show(forms::vbModeless, this);
+  keepToolWindowsClear();
 }
 
 // ---- Search ----------------------------------------------------------------------
@@ -76,6 +77,7 @@ void ShowListFrm::SearchCmd_Click() {
   placeToolWindow(find, *SearchCmd);
   SortCmd->setEnabled(false);
   find.show(forms::vbModeless, this);
+  keepToolWindowsClear();
 }
 
 void ShowListFrm::SearchMenbar(const QString& Name1) {

@@ -112,6 +112,8 @@ LibraryDefinition& pelorin() {
                     a[3] = Variant(double(num));
                     return Variant(found);
                   })
+          .method("SetGridClearArea", LookUpGridControl::kGridClearAreaId,
+                  LookUpGridControl::gridClearAreaParams(), LookUpGridControl::callSetGridClearArea)
           .event("Push", 1, {Param{"OutStep", ValueType::Int16}})
           .event("Pull", 2)
           .event("MouseMove", 3)

@@ -51,14 +51,19 @@ void select(forms::ComboBox* box, int index) {
 
 int thisYear() { return forms::clock::today().year(); }
 
+// The day rows a finger's height (24 pixels, 255 twips as designed); the grid,
+// the frame and the control grow by what the six rows gain.
+constexpr int kDayRowHeight = 360;
+constexpr int kTallerDays = 6 * (kDayRowHeight - 255);
+
 }  // namespace
 
 Calender41OCX::Calender41OCX(QWidget* parent) : Control(parent) {
-  setSizeTwips(3480, 2685);
+  setSizeTwips(3480, 2685 + kTallerDays);
 
   CalnderFlm = new forms::Frame(this);
   CalnderFlm->setObjectName("CalnderFlm");
-  CalnderFlm->setBounds(0, -60, 3375, 2655);
+  CalnderFlm->setBounds(0, -60, 3375, 2655 + kTallerDays);
 
   GenerationCmb = chooser(CalnderFlm, "GenerationCmb", 120, 975);
   YearCmb = chooser(CalnderFlm, "YearCmb", 1140, 975);
@@ -75,6 +80,7 @@ Calender41OCX::Calender41OCX(QWidget* parent) : Control(parent) {
   CalenderGrid->setFontName(forms::kDefaultFace);
   CalenderGrid->setFontSize(9.75);
   CalenderGrid->setRowHeight(-1, 255);
+  for (int r = 1; r <= 6; ++r) CalenderGrid->setRowHeight(r, kDayRowHeight);
   CalenderGrid->setColAlignment(-1, flexgrid::AlignCenterCenter);
   // Only the cell colours show the chosen day.
   CalenderGrid->setHighLight(flexgrid::HighLightNever);
@@ -83,7 +89,7 @@ Calender41OCX::Calender41OCX(QWidget* parent) : Control(parent) {
   CalenderGrid->setLeft(120);
   CalenderGrid->setTop(780);
   CalenderGrid->setWidth(3135);
-  CalenderGrid->setHeight(1815);
+  CalenderGrid->setHeight(1815 + kTallerDays);
 
   connect(GenerationCmb, &forms::ComboBox::Click, this, [this] { GenerationCmb_Click(); });
   connect(YearCmb, &forms::ComboBox::Click, this, [this] { YearCmb_Click(); });

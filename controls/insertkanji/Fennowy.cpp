@@ -42,6 +42,8 @@ LibraryDefinition& fennowy() {
                     c.SetInsertKanji(a[0].toString());
                     return Variant();
                   })
+          .method("SetGridClearArea", LookUpGridControl::kGridClearAreaId,
+                  LookUpGridControl::gridClearAreaParams(), LookUpGridControl::callSetGridClearArea)
           .event("Push", 1)
           .event("Pull", 2)
           .event("OutGridFocus", 4)

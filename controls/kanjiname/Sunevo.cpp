@@ -65,6 +65,8 @@ LibraryDefinition& sunevo() {
                     c.SearchSecondName(a[0].toString());
                     return Variant();
                   })
+          .method("SetGridClearArea", LookUpGridControl::kGridClearAreaId,
+                  LookUpGridControl::gridClearAreaParams(), LookUpGridControl::callSetGridClearArea)
           .event("Push", 1)
           .event("Pull", 2)
           .event("OutGridFocus", 4)

@@ -47,6 +47,8 @@ LibraryDefinition& baltice() {
                   [](SetPostNum4& c, Args& a) {
                     return c.GetAddressByPostNum(a[0].toString(), a[1], a[2], a[3], a[4]);
                   })
+          .method("SetGridClearArea", LookUpGridControl::kGridClearAreaId,
+                  LookUpGridControl::gridClearAreaParams(), LookUpGridControl::callSetGridClearArea)
           // Declared in this order; hosts' event slots follow it.
           .event("Push", 1)
           .event("OutGridFocus", 4)

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/Controls.h"
 #include "platform/forms/Units.h"
 #include "platform/text/Cp932.h"
 
@@ -98,6 +99,7 @@ struct FlexGrid::Impl {
   std::vector<uint32_t> back;  // per cell, kUseDefault when never coloured
   std::vector<uint32_t> fore;
   std::vector<int> rowHeightTw;  // -1: follows the font
+  int rowHeightMin = 0;          // twips; no row is lower
   std::vector<int> colWidthTw;   // -1: default width
   std::vector<int> colAlign;
 
@@ -168,11 +170,11 @@ struct FlexGrid::Impl {
   // The height of a row never set: the font's size in pixels and a margin.
   int defaultRowHeight() const {
     int textPx = int(std::ceil(q->fontSize() * 96.0 / 72.0 - 1e-9));
-    return (textPx + 5) * int(forms::kTwipsPerPixel);
+    return std::max((textPx + 5) * int(forms::kTwipsPerPixel), rowHeightMin);
   }
   int rowHeight(int r) const {
     int h = rowHeightTw[size_t(r)];
-    return h < 0 ? defaultRowHeight() : h;
+    return h < 0 ? defaultRowHeight() : std::max(h, rowHeightMin);
   }
   int colWidth(int c) const {
     int w = colWidthTw[size_t(c)];
@@ -193,7 +195,8 @@ struct FlexGrid::Impl {
     int def = forms::twipsToPixels(defaultRowHeight());
     for (int r = std::min(rowTopValid, rows); r < rows; ++r) {
       int h = rowHeightTw[size_t(r)];
-      rowTop[size_t(r) + 1] = rowTop[size_t(r)] + (h < 0 ? def : forms::twipsToPixels(h));
+      rowTop[size_t(r) + 1] =
+          rowTop[size_t(r)] + (h < 0 ? def : forms::twipsToPixels(std::max(h, rowHeightMin)));
     }
     rowTopValid = rows;
     colLeft.assign(size_t(cols) + 1, 0);
@@ -591,7 +594,8 @@ struct FlexGrid::Impl {
       bool descending = setting == SortStringNoCaseDescending;
       auto cmp = [&](int a, int b) {
         for (int j = 0; j < k; ++j) {
-          int t = keys[size_t(a - r0) * size_t(k) + size_t(j)].compare(keys[size_t(b - r0) * size_t(k) + size_t(j)]);
+          int t = keys[size_t(a - r0) * size_t(k) + size_t(j)].compare(
+              keys[size_t(b - r0) * size_t(k) + size_t(j)]);
           if (t != 0) return descending ? t > 0 : t < 0;
         }
         return false;
@@ -639,6 +643,10 @@ FlexGrid::FlexGrid(QWidget* parent)
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Scroll bars a finger's width: the grid reckons its view with their width.
+  setStyle(forms::fingerStyle());
+  verticalScrollBar()->setStyle(forms::fingerStyle());
+  horizontalScrollBar()->setStyle(forms::fingerStyle());
   d->relayout();
 }
 
@@ -708,6 +716,14 @@ void FlexGrid::setRowHeight(int r, int twips) {
   d->relayout();
 }
 int FlexGrid::defaultRowHeight() const { return d->defaultRowHeight(); }
+int FlexGrid::rowHeightMin() const { return d->rowHeightMin; }
+void FlexGrid::setRowHeightMin(int twips) {
+  twips = std::max(0, twips);
+  if (twips == d->rowHeightMin) return;
+  d->rowHeightMin = twips;
+  d->rowsChangedFrom(0);
+  d->relayout();
+}
 int FlexGrid::colAlignment(int c) const { return c >= 0 && c < d->cols ? d->colAlign[size_t(c)] : 0; }
 void FlexGrid::setColAlignment(int c, int alignment) {
   if (alignment < AlignLeftTop || alignment > AlignGeneral) return;

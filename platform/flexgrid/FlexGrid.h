@@ -117,6 +117,10 @@ class FlexGrid : public QAbstractScrollArea, public forms::Control {
   int rowHeight(int r) const;
   void setRowHeight(int r, int twips);
   int defaultRowHeight() const;
+  // The height (twips) no row goes below, whatever its font or its own height
+  // says; 0 (as created) sets no floor.
+  int rowHeightMin() const;
+  void setRowHeightMin(int twips);
   int colAlignment(int c) const;  // Alignment
   void setColAlignment(int c, int alignment);
 

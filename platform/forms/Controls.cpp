@@ -1,23 +1,28 @@
 #include "platform/forms/Controls.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <algorithm>
 
 #include "platform/forms/HeldPress.h"
+#include "platform/forms/TouchText.h"
 
 namespace forms {
 
@@ -97,6 +102,16 @@ void TextBox::setAlignment(int alignment) {
 void TextBox::tellBriefly(const QString& notice) {
   if (notice.isEmpty() || !isVisible()) return;
   QToolTip::showText(mapToGlobal(QPoint(0, QWidget::height())), notice, this, QRect(), 2500);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  if (!menu) return;
+  menu->setStyle(fingerStyle());
+  for (QAction* action : menu->actions())
+    if (!action->isSeparator()) action->setText(touchText(action->text()));
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
@@ -236,6 +251,13 @@ PushButtonBase::PushButtonBase(QWidget* parent) : ControlWidget(parent) {
   connect(this, &QAbstractButton::clicked, this, [this] { emit Click(); });
 }
 
+void PushButtonBase::setCaption(const QString& caption) {
+  caption_ = caption;
+  QPushButton::setText(touchText(caption));
+  const QChar letter = accessLetter(caption);
+  setShortcut(letter.isNull() ? QKeySequence() : QKeySequence(QStringLiteral("Alt+") + letter));
+}
+
 void PushButtonBase::applyColors() {
   Control::applyColors();
   setAutoFillBackground(false);
@@ -355,10 +377,27 @@ void CheckBox::mouseReleaseEvent(QMouseEvent* event) {
 
 namespace {
 
+// Scroll bars a finger's width, and menu items a finger's height.
+class FingerStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_ScrollBarExtent) return kFingerPixels;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                         const QWidget* widget) const override {
+    QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (type == CT_MenuItem && item && item->menuItemType != QStyleOptionMenuItem::Separator)
+      size.setHeight(std::max(size.height(), kFingerPixels));
+    return size;
+  }
+};
+
 // The drop-down button as narrow as the designs reckon with (14 pixels) and a
 // thin frame, so that the chosen item keeps the room the design's width gives
 // it: "40" of the entry window's age combo shows whole in its 675 twips.
-class ComboStyle : public QProxyStyle {
+class ComboStyle : public FingerStyle {
  public:
   QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
                        const QWidget* widget) const override {
@@ -382,11 +421,6 @@ class ComboStyle : public QProxyStyle {
     if (hint == SH_ComboBox_Popup) return 0;
     return QProxyStyle::styleHint(hint, option, widget, returned);
   }
-  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-    if (metric == PM_ScrollBarExtent) return kListScrollBarWidth;
-    return QProxyStyle::pixelMetric(metric, option, widget);
-  }
-  static constexpr int kListScrollBarWidth = 24;
 };
 
 // The dropped list's rows a finger's height.
@@ -395,22 +429,27 @@ class TallListRows : public QStyledItemDelegate {
   using QStyledItemDelegate::QStyledItemDelegate;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
-    size.setHeight(std::max(size.height(), kRowHeight));
+    size.setHeight(std::max(size.height(), kFingerPixels));
     return size;
   }
-  static constexpr int kRowHeight = 24;
 };
 
-QStyle* comboStyle() {
+// One style of a kind for the whole program, made when first asked for.
+template <class Style>
+QStyle* sharedStyle() {
   static QPointer<QStyle> style;
   if (!style) {
-    style = new ComboStyle;
+    style = new Style;
     style->setParent(QCoreApplication::instance());
   }
   return style;
 }
 
+QStyle* comboStyle() { return sharedStyle<ComboStyle>(); }
+
 }  // namespace
+
+QStyle* fingerStyle() { return sharedStyle<FingerStyle>(); }
 
 ComboBox::ComboBox(QWidget* parent, int style) : ControlWidget(parent), style_(style) {
   setStyle(comboStyle());

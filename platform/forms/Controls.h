@@ -22,6 +22,13 @@
 
 namespace forms {
 
+// The short side, in pixels, of a target a finger is to hit: a row to pick, a
+// scroll bar, a day, a button.
+constexpr int kFingerPixels = 24;
+// A style whose scroll bars are kFingerPixels wide (the application's style
+// otherwise); a scrolling control and its bars take it.
+QStyle* fingerStyle();
+
 // Input-method modes (IMEMode). Qt has no katakana mode: the mode is kept; the
 // box turns input methods off for Disable and asks for Latin input for Off and
 // the alphabet modes, and leaves the input method alone otherwise.
@@ -108,6 +115,9 @@ class TextBox : public ControlWidget<QLineEdit> {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  // The box's menu (undo, cut, copy, paste, ...) with its items named for a
+  // finger: no shortcut keys, no access letters.
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   int settingText_ = 0;
@@ -163,8 +173,10 @@ class PushButtonBase : public ControlWidget<QPushButton> {
  public:
   explicit PushButtonBase(QWidget* parent = nullptr);
 
-  QString caption() const { return QPushButton::text(); }
-  void setCaption(const QString& caption) { QPushButton::setText(caption); }
+  // The caption as set; the button draws it for a finger (touchText), its
+  // access letter still reached by Alt and the letter.
+  QString caption() const { return caption_; }
+  void setCaption(const QString& caption);
   // Runs the Click handlers as a press of the button would.
   void click() { emit Click(); }
 
@@ -197,6 +209,7 @@ class PushButtonBase : public ControlWidget<QPushButton> {
 
  private:
   bool inside_ = false;
+  QString caption_;
 };
 
 // Standard command button.

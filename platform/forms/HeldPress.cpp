@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/forms/Controls.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Timer.h"
 
@@ -88,7 +89,72 @@ class HeldPress : public QObject {
   bool ended_ = false;  // held: the rest of this press is not the control's
 };
 
+// The repeat of a held step button, on the program's clock.
+class HeldStep : public QObject {
+ public:
+  explicit HeldStep(PushButtonBase* button) : QObject(button), button_(button), timer_(new Timer(this)) {
+    timer_->setEnabled(false);
+    connect(timer_, &Timer::Tick, this, [this] { step(); });
+    button->setAutoRepeat(false);
+    button->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != button_) return false;
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton || !button_->isEnabled()) break;
+        repeated_ = false;
+        timer_->setEnabled(false);
+        timer_->setInterval(kHeldStepDelayMs);
+        timer_->setEnabled(true);
+        break;
+      case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
+        timer_->setEnabled(false);
+        // A press that stepped by itself ends here: its release is no step more.
+        if (repeated_) {
+          repeated_ = false;
+          button_->setDown(false);
+          return true;
+        }
+        break;
+      case QEvent::Hide:
+      case QEvent::EnabledChange: timer_->setEnabled(false); break;
+      default: break;
+    }
+    return false;
+  }
+
+ private:
+  void step() {
+    if (!button_ || !button_->isDown() || !button_->isEnabled() || inWait()) {
+      timer_->setEnabled(false);
+      return;
+    }
+    // The press's own step, then the repeats; the release then steps no more.
+    repeated_ = true;
+    QPointer<Timer> alive(timer_);
+    emit button_->Click();
+    if (!alive) return;
+    if (timer_->interval() != kHeldStepMs) {
+      timer_->setEnabled(false);
+      timer_->setInterval(kHeldStepMs);
+      timer_->setEnabled(true);
+    }
+  }
+
+  QPointer<PushButtonBase> button_;
+  Timer* timer_;
+  bool repeated_ = false;
+};
+
 }  // namespace
+
+void giveHeldStep(PushButtonBase* button) {
+  if (button) new HeldStep(button);
+}
 
 void giveHeldPress(QWidget* control) {
   if (!control || control->findChild<QObject*>(QStringLiteral("HeldPress"), Qt::FindDirectChildrenOnly))

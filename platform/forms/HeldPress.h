@@ -20,4 +20,12 @@ constexpr int kHeldPressSlopPixels = 8;
 // does nothing).
 void giveHeldPress(QWidget* control);
 
+// A step button held down steps again and again at a pace a finger can stop
+// on: a tap is one step; a press held for kHeldStepDelayMs steps, then once
+// every kHeldStepMs (five a second) until the finger lifts, which steps no more.
+constexpr int kHeldStepDelayMs = 500;
+constexpr int kHeldStepMs = 200;
+class PushButtonBase;
+void giveHeldStep(PushButtonBase* button);
+
 }  // namespace forms

@@ -5,6 +5,9 @@
 #include <QMenu>
 #include <QStringList>
 
+#include "platform/forms/Controls.h"
+#include "platform/forms/TouchText.h"
+
 namespace forms {
 
 namespace {
@@ -40,12 +43,13 @@ void Menu::fill(QMenu* menu) {
       continue;
     }
     if (!item->items_.empty()) {
-      QMenu* sub = menu->addMenu(item->caption_);
+      QMenu* sub = menu->addMenu(touchText(item->caption_));
+      sub->setStyle(fingerStyle());
       sub->setEnabled(item->enabled_);
       item->fill(sub);
       continue;
     }
-    QAction* action = menu->addAction(item->caption_);
+    QAction* action = menu->addAction(touchText(item->caption_));
     action->setEnabled(item->enabled_);
     if (item->checked_) {
       action->setCheckable(true);
@@ -59,6 +63,8 @@ QMenu* Menu::qmenu() {
   delete qmenu_;
   actions_.clear();
   qmenu_ = new QMenu(caption_);
+  // Items a finger's height, and a submenu's too.
+  qmenu_->setStyle(fingerStyle());
   fill(qmenu_);
   return qmenu_;
 }

@@ -1,10 +1,12 @@
 #include "platform/forms/MsgBox.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "platform/forms/Form.h"
+#include "platform/forms/TouchText.h"
 
 namespace forms {
 
@@ -50,7 +52,10 @@ int showQtBox(const MsgBoxRequest& request) {
   for (int b : buttons) {
     const auto role =
         (b == vbCancel || b == vbNo || b == vbAbort) ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
-    QPushButton* button = box.addButton(buttonText(b), role);
+    const QString caption = buttonText(b);
+    QPushButton* button = box.addButton(touchText(caption), role);
+    if (const QChar letter = accessLetter(caption); !letter.isNull())
+      button->setShortcut(QKeySequence(QStringLiteral("Alt+") + letter));
     made.emplace_back(button, b);
     if (b == defaultButton) box.setDefaultButton(button);
     if (b == vbCancel || (buttons.size() == 1 && b == vbOK)) box.setEscapeButton(button);

@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 #include "common/LookUpGridControl.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/Units.h"
 
 using namespace automation;
 
@@ -29,13 +31,13 @@ class TinyLookUp : public LookUpGridControl {
   }
 
   // A list of n rows on show, as a control's list routine leaves it.
-  void showList(int n) {
-    layoutGrid(0, 2000, {10, 1500, 10});
+  void showList(int n, int nameWidth = 1500, double left = 0) {
+    layoutGrid(left, 2000, {10, nameWidth, 10});
     Grid->setRows(n);
     for (int r = 0; r < n; ++r) Grid->setTextMatrix(r, 1, QString::number(r));
     sizeGridForRows(shownRowsFor(n));
     SetGridSelectionMode(GridSelection::Idle);
-    Grid->setVisible(true);
+    showGrid(true);
   }
   using LookUpGridControl::GridRowHeight;
   using LookUpGridControl::LastRow;
@@ -121,8 +123,8 @@ TEST_F(LookUpGridTest, GridVisibleAndFocusSetTheSelectionDisplayEvenWhileHidden)
 
 TEST_F(LookUpGridTest, AFontChangeKeepsTheHeightRuleInRows) {
   const int at11 = c->GridRowHeight;
-  c->LetGridFont(12);
-  EXPECT_EQ(c->GridFont(), 12);
+  c->LetGridFont(20);  // rows taller than a finger's floor
+  EXPECT_EQ(c->GridFont(), 20);
   EXPECT_GT(c->GridRowHeight, at11);
   c->LetVisibleText(false);
   c->showList(40);  // 15 rows of the new height fill the grid exactly
@@ -130,6 +132,88 @@ TEST_F(LookUpGridTest, AFontChangeKeepsTheHeightRuleInRows) {
   EXPECT_EQ(c->heightTwips(), 15 * grid->rowHeight(0) + 20);
   c->showList(5);
   EXPECT_NEAR(grid->height(), 5 * grid->rowHeight(0) + 20, 15);
+}
+
+// A finger picks a row and moves the list by its scroll bar: rows and bar are
+// 24 pixels at the least, and the bar takes no room from the names.
+TEST_F(LookUpGridTest, RowsAndScrollBarAreAFingersSize) {
+  c->LetVisibleText(false);
+  EXPECT_GE(forms::twipsToPixels(c->GridRowHeight), forms::kFingerPixels);
+  c->showList(40, 1800);  // names that fill the grid but for a finger's bar
+  QApplication::processEvents();
+  ASSERT_TRUE(grid->verticalScrollBar()->isVisible());
+  EXPECT_GE(grid->verticalScrollBar()->width(), forms::kFingerPixels);
+  EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+}
+
+// The host names where its keys stand (SetGridClearArea, window twips): the
+// list ends above them in whole rows, keeps 3 rows at the least, and what then
+// still lies over the keys is cut away, so that a press there is the keys'.
+TEST_F(LookUpGridTest, TheListKeepsClearOfTheKeysTheHostNames) {
+  c->LetVisibleText(false);
+  c->move(30, 20);
+  QWidget keys(&window);
+  keys.show();
+  c->raise();  // the list in front of the keys, as a host shows it
+  const int row = forms::twipsToPixels(c->GridRowHeight);
+  auto placeKeys = [&](int rowsBelowTop) {
+    keys.setGeometry(10, 20 + rowsBelowTop * row + 2, 400, 200);
+    c->SetGridClearArea(1, float(forms::pixelsToTwips(keys.x())), float(forms::pixelsToTwips(keys.y())),
+                        float(forms::pixelsToTwips(keys.width())),
+                        float(forms::pixelsToTwips(keys.height())));
+  };
+  auto listRect = [&] { return QRect(grid->mapTo(&window, QPoint(0, 0)), grid->size()); };
+
+  placeKeys(6);
+  c->showList(40);
+  EXPECT_NEAR(grid->height(), 6 * grid->rowHeight(0) + 20, 15);
+  EXPECT_FALSE(listRect().intersects(keys.geometry()));
+  EXPECT_NEAR(c->heightTwips(), grid->top() + grid->height(), 15);  // the control ends with its list
+  EXPECT_TRUE(c->mask().isEmpty());
+
+  // Room for one row: three stay, the part over the keys is cut away.
+  placeKeys(1);
+  c->showList(40);
+  EXPECT_NEAR(grid->height(), 3 * grid->rowHeight(0) + 20, 15);
+  const QPoint overKeys(listRect().left() + 20, keys.y() + 10);
+  ASSERT_TRUE(listRect().contains(overKeys));
+  EXPECT_EQ(window.childAt(overKeys), &keys);
+  const QPoint aboveKeys(listRect().left() + 20, listRect().top() + 5);
+  EXPECT_TRUE(grid->isAncestorOf(window.childAt(aboveKeys)) || window.childAt(aboveKeys) == grid);
+
+  // The keys gone (width 0), the list is whole again; keys beside it change nothing.
+  c->SetGridClearArea(1, 0, 0, 0, 0);
+  c->showList(40);
+  EXPECT_NEAR(grid->height(), 15 * grid->rowHeight(0) + 20, 15);
+  EXPECT_TRUE(c->mask().isEmpty());
+  c->SetGridClearArea(0, float(forms::pixelsToTwips(listRect().right() + 10)), 0, 1500, 9000);
+  c->showList(40);
+  EXPECT_NEAR(grid->height(), 15 * grid->rowHeight(0) + 20, 15);
+  EXPECT_TRUE(c->mask().isEmpty());
+}
+
+// Keys standing on the list's right from its top down (a number pad beside the
+// fields) would take its scroll bar: the list steps left of them, as far as
+// the control's left edge, and shows whole.
+TEST_F(LookUpGridTest, KeysOnTheListsRightMoveItLeftOfThem) {
+  c->LetVisibleText(false);
+  c->move(30, 100);
+  QWidget keys(&window);
+  keys.show();
+  c->raise();
+  const int gridLeft = 30 + forms::twipsToPixels(900);
+  // The pad begins 30 pixels left of the list's right edge and above its top.
+  const int padLeft = gridLeft + forms::twipsToPixels(2000) - 30;
+  keys.setGeometry(padLeft, 50, 300, 400);
+  c->SetGridClearArea(0, float(forms::pixelsToTwips(padLeft)), float(forms::pixelsToTwips(50)),
+                      float(forms::pixelsToTwips(300)), float(forms::pixelsToTwips(400)));
+  c->showList(40, 1500, 900);
+  const QRect list(grid->mapTo(&window, QPoint(0, 0)), grid->size());
+  EXPECT_LE(list.right(), padLeft - 1);
+  EXPECT_GE(list.left(), 30);
+  EXPECT_NEAR(grid->width(), 2000 + 0, 200);  // its width kept (and a bar's room)
+  EXPECT_TRUE(c->mask().isEmpty());
+  EXPECT_NEAR(grid->height(), 15 * grid->rowHeight(0) + 20, 15);
 }
 
 TEST(LookUpGridRules, ShownRowsAndColumnWidths) {

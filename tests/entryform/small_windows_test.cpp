@@ -1,11 +1,16 @@
 // The prefecture chooser, the manual viewer and the print set-up window, driven
 // as the user drives them.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "core/Prefectures.h"
 #include "entryform/Manual3Frm.h"
 #include "entryform/PrintFrm.h"
 #include "entryform/SelectPrerecFrm.h"
+#include "platform/forms/Clock.h"
+#include "platform/forms/Controls.h"
 #include "support/Twips.h"
 #include "support/WorkFolder.h"
 
@@ -175,6 +180,19 @@ TEST_F(Manual, PictureNamesOutsideThePictureFolderAreNotLoaded) {
   EXPECT_TRUE(m.DocImg->picture().isNull());
 }
 
+// The manual's scroll bars, the page's and the index's, are a finger's width.
+TEST_F(Manual, ItsScrollBarsAreAFingersWidth) {
+  QStringList index;
+  for (int i = 0; i < 60; ++i) index << QStringLiteral("A,1,頁%1").arg(i);
+  writeText("Pic/Manual13.sdb", index.join("\r\n") + "\r\n");
+  Manual3Frm& m = forms::window<Manual3Frm>();
+  m.show();
+  forms::DoEvents();
+  EXPECT_GE(m.VScroll1->QWidget::width(), forms::kFingerPixels);
+  ASSERT_TRUE(m.IndexGrid->verticalScrollBar()->isVisible());
+  EXPECT_GE(m.IndexGrid->verticalScrollBar()->width(), forms::kFingerPixels);
+}
+
 TEST_F(Manual, MissingIndexOpensEmpty) {
   Manual3Frm& m = forms::window<Manual3Frm>();
   EXPECT_EQ(m.IndexGrid->rows(), 1);
@@ -330,6 +348,25 @@ TEST_F(PrintSetup, TheRangeOpensAtTheLastMemberAndIsSetBySteps) {
     EXPECT_GE(b->QWidget::width(), 24);
     EXPECT_TRUE(p.StartEndFlm->rect().contains(b->geometry()));
   }
+}
+
+// Fault mended: a held step ran the end from 10 to 1 within a second. Held a
+// second, it steps three times (after half a second, then five a second).
+TEST_F(PrintSetup, AHeldStepRunsAtAPaceAFingerCanStopOn) {
+  TavimoBas.InputNum = Variant(int16_t(10));
+  PrintFrm& p = forms::window<PrintFrm>();
+  p.openOnLastMember(10);
+  p.show();
+  ASSERT_EQ(p.EndNumTxt->text(), u"10");
+  const QPointF at(5, 5);
+  QMouseEvent press(QEvent::MouseButtonPress, at, p.EndDownCmd->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(p.EndDownCmd, &press);
+  forms::clock::advance(1000);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, p.EndDownCmd->mapToGlobal(at), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(p.EndDownCmd, &release);
+  EXPECT_EQ(p.EndNumTxt->text(), u"7");
 }
 
 }  // namespace

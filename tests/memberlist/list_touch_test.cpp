@@ -2,6 +2,8 @@
 // grid's top rows, found members shown where the user can see them.
 #include "support/ListOpsFixture.h"
 
+#include <QScrollBar>
+
 #include "platform/forms/Clock.h"
 #include "platform/forms/HeldPress.h"
 #include "support/GridMouse.h"
@@ -196,6 +198,49 @@ TEST_F(ListTouchTest, AHitInAShortListIsShownWithoutScrollingItsFirstRowsAway) {
     EXPECT_EQ(list->MemberGrid->topRow(), 1);
     list->ResetSearchSTS2();
   }
+}
+
+// Fault mended: once the keyboard had gone to the grid's bottom (a hit under
+// its pads in the first rows), the find window opened over its middle kana,
+// and one already open stayed over them; the sort window as well. Wherever the
+// pads go, both windows stand clear of them.
+TEST_F(ListTouchTest, TheFindAndSortWindowsStandClearOfTheKeysWhereverTheyGo) {
+  openMany();
+  list->DispKeyCmd->click();
+  const QRect padsAtTop = pads();
+  auto padsOnScreen = [&] { return pads().translated(list->mapToGlobal(QPoint(0, 0))); };
+  list->SearchCmd_Click();
+  SearchNameFrm& find = forms::window<SearchNameFrm>();
+  forms::DoEvents();
+  EXPECT_FALSE(find.frameGeometry().intersects(padsOnScreen()));
+  // A hit under the pads sends them to the grid's bottom, and the open window
+  // out of their way.
+  list->SearchMenbar(QStringLiteral("アベ"));
+  ASSERT_EQ(TavimoBas.SearchHitRow, 2);
+  ASSERT_GT(pads().top(), padsAtTop.bottom());
+  forms::DoEvents();
+  EXPECT_FALSE(find.frameGeometry().intersects(padsOnScreen()));
+  // Opened again, and the sort window, with the pads at the bottom.
+  find.CancelCmd->click();
+  forms::DoEvents();
+  list->SearchCmd_Click();
+  forms::DoEvents();
+  EXPECT_FALSE(forms::window<SearchNameFrm>().frameGeometry().intersects(padsOnScreen()));
+  forms::window<SearchNameFrm>().CancelCmd->click();
+  forms::DoEvents();
+  list->SortCmd_Click();
+  forms::DoEvents();
+  EXPECT_FALSE(forms::window<SortFrm>().frameGeometry().intersects(padsOnScreen()));
+}
+
+// A finger's targets: rows of the list and its scroll bars are 24 pixels at the least.
+TEST_F(ListTouchTest, RowsAndScrollBarsAreAFingersSize) {
+  openMany();
+  const flexgrid::FlexGrid& g = *list->MemberGrid;
+  for (int r : {0, 1, 40, 41}) EXPECT_GE(forms::twipsToPixels(g.rowHeight(r)), forms::kFingerPixels) << r;
+  ASSERT_TRUE(g.verticalScrollBar()->isVisible());
+  EXPECT_GE(g.verticalScrollBar()->width(), forms::kFingerPixels);
+  EXPECT_GE(g.horizontalScrollBar()->height(), forms::kFingerPixels);
 }
 
 // A finger held on a row's number opens the row menu, as the right button

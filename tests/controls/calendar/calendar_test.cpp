@@ -12,6 +12,8 @@
 #include "platform/automation/ControlSite.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Clock.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Units.h"
 #include "support/GridMouse.h"
 
 using namespace automation;
@@ -103,6 +105,17 @@ TEST_F(CalendarTest, StartsOnTodayInTodaysEra) {
   ASSERT_EQ(chosen.size(), 1);
   EXPECT_EQ(grid->textMatrix(chosen[0].y(), chosen[0].x()), QString::number(today.day()));
   EXPECT_TRUE(clicks.isEmpty());
+}
+
+// Fault mended: days were 17 pixels high, too low to hit with a finger. Every
+// day is 24 pixels at the least each way, and the six weeks show whole.
+TEST_F(CalendarTest, DaysAreAFingersSizeAndShowWhole) {
+  for (int r = 1; r <= 6; ++r) EXPECT_GE(forms::twipsToPixels(grid->rowHeight(r)), forms::kFingerPixels) << r;
+  for (int c = 0; c < 7; ++c) EXPECT_GE(forms::twipsToPixels(grid->colWidth(c)), forms::kFingerPixels) << c;
+  // The last week ends inside the grid's border.
+  EXPECT_LE(forms::twipsToPixels(grid->rowPos(6) + grid->rowHeight(6)), grid->QWidget::height() - 1);
+  QWidget* control = site->control();
+  EXPECT_TRUE(control->rect().contains(QRect(grid->mapTo(control, QPoint(0, 0)), grid->size())));
 }
 
 TEST_F(CalendarTest, MonthGridShowsSixWeeks) {

@@ -185,8 +185,8 @@ TEST_F(EntryAddressFields, APrefectureTakenCompletesItsReadingAndTheCityFollows)
 // Fault: the list of towns lay over the kana keys, so a tap meant for a key
 // picked the town under it. With the keyboard standing a few rows below the
 // list's top, the list ends above the keys (the rest reached by scrolling);
-// with room for fewer than 3 rows it keeps 3, and a tap on the list over a key
-// is the key's.
+// with room for fewer than 3 rows it keeps 3, and the part of it over the keys
+// is cut away: the key shows there and takes the tap.
 TEST_F(EntryAddressFields, TheListLeavesTheKeysFreeToTap) {
   keyboard::KeyTable table(keyboard::kLetterPadTableSize);
   keyboard::setKanaLabels(table);
@@ -223,11 +223,12 @@ TEST_F(EntryAddressFields, TheListLeavesTheKeysFreeToTap) {
       if (table.label(key).size() != 1 || table.label(key) == U(u"ア")) continue;
       at =
           pad->mapTo(w, pointer.pixels(float(table.centre(key).x()), float(table.centre(key).y())).toPoint());
-      if (list.contains(at) && w->childAt(at) == towns()->viewport()) covered = key;
+      if (list.contains(at)) covered = key;
     }
     ASSERT_GE(covered, 0) << "no key under the list";
-    const QPoint onList = towns()->viewport()->mapFrom(w, at);
-    QTest::mouseClick(towns()->viewport(), Qt::LeftButton, {}, onList);
+    QWidget* under = w->childAt(at);
+    ASSERT_TRUE(under == pad || pad->isAncestorOf(under)) << "the list hides the key";
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(w, at));
     EXPECT_EQ(w->Address1Txt->text(), U(u"ア") + table.label(covered));
   }
   keys->move(home);

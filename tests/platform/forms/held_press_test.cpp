@@ -8,6 +8,7 @@
 
 #include "QtPrint.h"
 #include "platform/forms/Clock.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/HeldPress.h"
 
@@ -95,6 +96,49 @@ TEST_F(HeldPressTest, AHiddenControlGetsNoRightClick) {
   control.hide();
   forms::clock::advance(forms::kHeldPressMs);
   EXPECT_EQ(control.log, QStringList({"press left 40,30"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Fault mended: a step button held down repeated ten times a second after a
+// third of a second (10 to 1 within a second). A tap is one step; held, it
+// steps after half a second and then five times a second, and the finger's
+// lifting adds no step.
+TEST(HeldStep, AHeldStepRepeatsAtAPaceAFingerCanStopOn) {
+  forms::CommandButton button;
+  button.resize(40, 30);
+  button.show();
+  forms::giveHeldStep(&button);
+  int steps = 0;
+  QObject::connect(&button, &forms::CommandButton::Click, [&] { ++steps; });
+  const QPointF at(20, 15);
+  auto send = [&](QEvent::Type type) {
+    QMouseEvent e(type, at, button.mapToGlobal(at), Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(&button, &e);
+  };
+  send(QEvent::MouseButtonPress);
+  forms::clock::advance(100);
+  send(QEvent::MouseButtonRelease);
+  EXPECT_EQ(steps, 1);  // a tap
+
+  steps = 0;
+  send(QEvent::MouseButtonPress);
+  forms::clock::advance(forms::kHeldStepDelayMs - 1);
+  EXPECT_EQ(steps, 0);
+  forms::clock::advance(1);
+  EXPECT_EQ(steps, 1);
+  forms::clock::advance(1000 - forms::kHeldStepDelayMs);  // a second held in all
+  EXPECT_EQ(steps, 1 + (1000 - forms::kHeldStepDelayMs) / forms::kHeldStepMs);
+  EXPECT_LE(steps, 5);
+  send(QEvent::MouseButtonRelease);
+  EXPECT_EQ(steps, 1 + (1000 - forms::kHeldStepDelayMs) / forms::kHeldStepMs);
+  EXPECT_FALSE(button.isDown());
+  forms::clock::advance(1000);  // nothing after the finger lifted
+  EXPECT_EQ(steps, 1 + (1000 - forms::kHeldStepDelayMs) / forms::kHeldStepMs);
 }
 
 }  // namespace
