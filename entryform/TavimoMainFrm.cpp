@@ -709,7 +709,8 @@ void TavimoMainFrm::SettingCmd_Click() {
   // The list on show keeps its file's name until the chosen file is read in
   // its place: no save, during the wait or after it, writes one list under
   // the other's name.
-  const QString chosen = CommonDialog1.fileName();
+  // A new member file's name ends in ".csv", as a save names it.
+  const QString chosen = memberfile::ChosenMemberFile(CommonDialog1.fileName());
   setMousePointer(forms::vbHourglass);
   DataLoadStatutsLbl->setVisible(true);
   ProgressBar1->setValue(0);

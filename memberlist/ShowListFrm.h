@@ -302,6 +302,11 @@ class ShowListFrm : public forms::Form, public CellHost {
   // is opened, and a save over it asks first.
   void warnAboutLoadedFile(const QString& path, const QStringList& reasons, bool loaded);
   bool confirmOverwriteOfWarnedFile(const QString& path);
+  // A loaded file whose fields were enclosed in quotes: the user is told once.
+  void tellQuotedFields(const QString& path, const QString& lines);
+  // The save dialog chose another member file that exists: the user answers
+  // whether the list replaces its members (No the default).
+  bool confirmOverwriteOfOtherFile(const QString& path);
   // The files the user was told about since the last load, and why.
   struct WarnedFile {
     QString path;

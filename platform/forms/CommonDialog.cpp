@@ -38,6 +38,23 @@ class JapaneseFileColumns : public QIdentityProxyModel {
   }
 };
 
+// "*.*" is the filter of every file, names without a dot among them (a member
+// file saved as "テニス部"), as the program's filters mean it; the dialog's own
+// matching would list only names with a dot.
+void listEveryFileForAllFiles(QFileDialog& dialog, const QStringList& patterns) {
+  auto* files = dialog.findChild<QFileSystemModel*>();
+  if (!files) return;
+  const QStringList shown = dialog.nameFilters();
+  const auto apply = [files, patterns, shown](const QString& selected) {
+    const qsizetype index = shown.indexOf(selected);
+    if (index >= 0 && patterns.value(index).trimmed() == QStringLiteral("*.*"))
+      files->setNameFilters({QStringLiteral("*")});
+  };
+  apply(dialog.selectedNameFilter());
+  // The dialog sets its own patterns first, then tells of the choice.
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, apply);
+}
+
 FileDialogAnswer showQtDialog(const FileDialogRequest& request) {
   QFileDialog dialog(QApplication::activeWindow(), request.title);
   prepareFileDialog(dialog);
@@ -49,6 +66,7 @@ FileDialogAnswer showQtDialog(const FileDialogRequest& request) {
     dialog.setNameFilters(filters);
     const int index = request.filterIndex - 1;
     if (index >= 0 && index < filters.size()) dialog.selectNameFilter(filters.at(index));
+    listEveryFileForAllFiles(dialog, request.filterPatterns);
   }
   if (!request.initDir.isEmpty()) dialog.setDirectory(request.initDir);
   if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
