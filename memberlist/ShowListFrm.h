@@ -56,6 +56,11 @@ class ShowListFrm : public forms::Form, public CellHost {
   bool SaveMemberData(const QString& file_1);
   // The member file that SaveMemberData would write for the grid as it stands.
   QByteArray memberFileBytes() const;
+  // Whether the list would write another member file than the one it read or
+  // last saved. Read first from the grid's count of text changes, so that a
+  // list nothing was done to is answered at once however long it is; only a
+  // list whose texts were touched is compared with that file.
+  bool listChangedSinceSaved() const;
   // Members' cells holding characters a member file cannot store ("row field「text」").
   QStringList unsavableCells(int limit, int* total = nullptr) const;
   // The save command with the save dialog.
@@ -326,6 +331,8 @@ class ShowListFrm : public forms::Form, public CellHost {
     QByteArray digest;
   };
   KnownFile knownFile_;
+  // The grid's count of text changes when the list was read or last saved.
+  mutable uint64_t savedTextChanges_ = 0;
   void rememberFileAsKnown(const QString& path, const QByteArray& bytes);
   // 1: the file changed on the disk and the user answered Yes; 0: No; -1: it
   // has not changed (or is not the file the list knows): nothing to ask.

@@ -162,6 +162,7 @@ void ShowListFrm::LoadMemberData() {
     case memberfile::OpenResult::Opened: ReadMemberCsv(path); break;
   }
   MemberGrid->setVisible(true);
+  savedTextChanges_ = MemberGrid->textChanges();
 }
 
 void ShowListFrm::ReadMemberCsv(const QString& path) {
@@ -442,6 +443,17 @@ bool ShowListFrm::confirmOverwriteOfOtherFile(const QString& path) {
                        QStringLiteral("Tavimo")) == forms::vbYes;
 }
 
+bool ShowListFrm::listChangedSinceSaved() const {
+  const uint64_t changes = MemberGrid->textChanges();
+  if (changes == savedTextChanges_) return false;
+  // Changed and changed back: the list writes the file it read or wrote.
+  if (knownFile_.path.isEmpty() ||
+      QCryptographicHash::hash(memberFileBytes(), QCryptographicHash::Sha256) != knownFile_.digest)
+    return true;
+  savedTextChanges_ = changes;
+  return false;
+}
+
 bool ShowListFrm::SaveMemberData(const QString& file_1) {
   const QByteArray bytes = memberFileBytes();
   // A file changed elsewhere is asked about once: a yes also covers the shape
@@ -456,6 +468,7 @@ bool ShowListFrm::SaveMemberData(const QString& file_1) {
     // holds the list as it stands: the list is unchanged since.
     forgetWarnedFile(file_1);
     rememberFileAsKnown(file_1, bytes);
+    savedTextChanges_ = MemberGrid->textChanges();
     TavimoBas.LoadedInputNum = TavimoBas.InputNum.toInt16();
     return true;
   }
@@ -475,6 +488,10 @@ void ShowListFrm::SaveDataCmd_Click() {
                            QString::fromUtf16(u"テキスト ファイル (*.csv)|*.csv|") +
                            QString::fromUtf16(u"バッチ ファイル (*.txt)|*.txt"));
   CommonDialog1->setFilterIndex(2);
+  // A new file's name is typed by touch on the list's own keyboard.
+  CommonDialog1->setKeyboard({QStringLiteral("Travik.KanaABCQuorinOCX"),
+                              {QStringLiteral("mkOutputChr"), QStringLiteral("mnOutputChr")},
+                              {QStringLiteral("mkVisibleKey"), QStringLiteral("mnVisibleKey")}});
   CommonDialog1->setInitDir(hasFolder ? info.absolutePath() : QString());
   CommonDialog1->setFileName(info.fileName());
   if (!CommonDialog1->showSave()) return;

@@ -208,6 +208,36 @@ TEST_F(ChangedFileSaves, ARewriteWithTheListsOwnBytesAsksNothing) {
   EXPECT_TRUE(asked(kChangedQuestion + sample()));
 }
 
+// Whether the list changed since it was read or saved is known without reading
+// its members: titles and row numbers are no change, a member's text is, and
+// a load or a save of the list makes it unchanged.
+TEST_F(ChangedFileSaves, TheListKnowsWhetherItChangedSinceReadOrSaved) {
+  EXPECT_FALSE(list->listChangedSinceSaved());
+  list->SetGridHeader();
+  list->MemberGrid->setTextMatrix(1, 0, "1");
+  list->MemberGrid->setTextMatrix(1, 2, list->MemberGrid->textMatrix(1, 2));
+  EXPECT_FALSE(list->listChangedSinceSaved());
+  list->MemberGrid->setTextMatrix(1, 2, U(u"青山　健"));
+  EXPECT_TRUE(list->listChangedSinceSaved());
+  // Changed back, the list writes its file as it was read.
+  list->MemberGrid->setTextMatrix(1, 2, U(u"青木　健"));
+  EXPECT_FALSE(list->listChangedSinceSaved());
+  list->MemberGrid->setTextMatrix(1, 2, U(u"青山　健"));
+  EXPECT_TRUE(list->listChangedSinceSaved());
+  ASSERT_TRUE(list->SaveMemberData(path("BackUpDB/copy.csv")));
+  EXPECT_FALSE(list->listChangedSinceSaved());
+  registerMember(1);
+  EXPECT_TRUE(list->listChangedSinceSaved());
+  list->LoadMemberData();
+  EXPECT_FALSE(list->listChangedSinceSaved());
+  // A save that did not happen leaves the list changed.
+  registerMember(2);
+  writeFile("BackUpDB/Sample1.csv", members(3));
+  msg().answer(forms::vbNo);
+  EXPECT_FALSE(list->SaveMemberData(sample()));
+  EXPECT_TRUE(list->listChangedSinceSaved());
+}
+
 // A list just saved is unchanged: the file command and the exit that follow a
 // save ask nothing about saving it.
 TEST_F(ChangedFileSaves, NoSaveQuestionRightAfterASave) {
