@@ -416,12 +416,14 @@ int ShowListFrm::confirmOverwriteOfChangedFile(const QString& path, const QByteA
 
 // Another member file chosen in the save dialog is replaced by the list only
 // with the user's yes: one slip in the dialog's list would lose a whole list.
-// The list's own file asks nothing here (the changed-file question guards it);
+// The list's own file asks nothing here (the changed-file question guards it),
+// nor does an empty file;
 // a file that is no member file is asked about by its own question.
 bool ShowListFrm::confirmOverwriteOfOtherFile(const QString& path) {
   if (sameFile(path, TavimoBas.CurrentFileName) || sameFile(path, knownFile_.path)) return true;
   const memberfile::FileBytes file = memberfile::ReadWholeFile(path);
-  if (file.result != memberfile::OpenResult::Opened) return true;
+  // An empty file has nothing to lose.
+  if (file.result != memberfile::OpenResult::Opened || file.bytes.isEmpty()) return true;
   bool unread = false;
   if (!fileShapeReasons(path, unread).isEmpty()) return true;
   int members = 0;

@@ -79,9 +79,14 @@ TEST_F(OtherFileSaves, OwnFileAndNewFileAskNothing) {
   list->SaveDataCmd_Click();
   EXPECT_TRUE(msg().asked().empty());
   EXPECT_EQ(readFile("BackUpDB/New.csv"), list->memberFileBytes());
-  // Now the list's own file.
+  // Now the list's own file; then an empty file, which has nothing to lose.
   files().choose(path("BackUpDB/New.csv"));
   list->SaveDataCmd_Click();
+  writeFile("BackUpDB/Empty.csv", QByteArray());
+  files().choose(path("BackUpDB/Empty.csv"));
+  list->SaveDataCmd_Click();
+  EXPECT_TRUE(msg().asked().empty());
+  EXPECT_EQ(readFile("BackUpDB/Empty.csv"), list->memberFileBytes());
   writeFile("BackUpDB/binary.dat", QByteArray(64, '\0'));
   files().choose(path("BackUpDB/binary.dat"));
   msg().answer(forms::vbNo);
