@@ -91,8 +91,8 @@
 // What the builder keeps. Readings of full-width katakana only. Within a reading,
 // spellings run from the most common (lowest cost) on; the tree is in kana order,
 // a missing kana ("-") before any other; a slot's names run most common first.
-// Where the readers' tables, the digit fields or the file's positions end (1001
-// readings, 501 three-kana and 401 two-kana prefixes under one head kana; 999
+// Where the readers' tables, the digit fields or the file's positions end (4001
+// readings, 2001 three-kana and 401 two-kana prefixes under one head kana; 999
 // spellings of a reading, names of a slot, readings of a prefix; 7-digit
 // positions, so 9,999,999 bytes), the most common names of both parts are kept
 // and the rest are reported as cut.

@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -1307,7 +1308,8 @@ QList<NameEntry> KeepCommonestSpellings(const QList<NameEntry>& names, int bound
 DictionaryContents ReadDictionaryContents(const QString& path) {
   DictionaryContents out;
   if (!QFileInfo::exists(path)) return out;
-  SetNameBas d;
+  auto tables = std::make_unique<SetNameBas>();  // the tables are large for a stack
+  SetNameBas& d = *tables;
   d.NameDictionaryPath = path;
   for (int p = 0; p < 2; ++p) {
     const Part part = p == 0 ? Part::Family : Part::Given;
