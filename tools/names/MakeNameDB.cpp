@@ -514,6 +514,7 @@ int main(int argc, char** argv) {
 
   QList<NameEntry> family, given;
   QSet<QString> words;
+  QHash<QString, int> wordCost;
   QStringList sources;
   // Adds the names of one source, or names what is missing.
   auto take = [&](const char* label, const QString& path, const char* lost, auto read, QString why = {}) {
@@ -531,6 +532,7 @@ int main(int argc, char** argv) {
     family += n.family;
     given += n.given;
     words += n.words;
+    wordCost.insert(n.wordCost);
     sources << QStringLiteral("  %1 %2: %3 family rows, %4 given-name rows")
                    .arg(QLatin1String(label), path)
                    .arg(n.familyRows)
@@ -590,6 +592,7 @@ int main(int argc, char** argv) {
   }
   CheckData check;
   check.words = words;
+  check.wordCost = wordCost;
   check.explain = QSet<QString>(explain.begin(), explain.end());
   bool checked = false;
   if (kanjidic.isEmpty()) {
@@ -680,6 +683,16 @@ int main(int argc, char** argv) {
           .arg(ranking.contradicted.size())
           .arg(examples(ranking.contradicted, 12)));
   say(lookAlikeLine(ranking));
+  say(QStringLiteral(
+          "  given names left out as naist-jdic knows them as a common word and no ranking lists them nor "
+          "does naist-jdic rank them as a given name at least as high: %1 (%2)")
+          .arg(ranking.words.size())
+          .arg(examples(ranking.words, 12)));
+  say(QStringLiteral(
+          "  spellings left out as a kanji stands in them for another of like shape beside their twin "
+          "with the real kanji: %1 (%2)")
+          .arg(ranking.standIns.size())
+          .arg(examples(ranking.standIns, 12)));
   say(QStringLiteral(
           "  spellings that are their reading in katakana, not listed again below it beside another "
           "spelling: family %1, given %2")

@@ -74,15 +74,20 @@ SourceNames ReadNaistJdic(const QString& path) {
   // (品詞 (名詞 一般)) ((見出し語 (砂糖 3)) (読み {サトウ/ザトウ}) ...
   static const QRegularExpression word(QStringLiteral(
       u"^\\(品詞 \\(名詞 (?:一般|サ変接続|形容動詞語幹|副詞可能)\\)\\) \\(\\(見出し語 \\((\\S+) "
-      u"\\d+\\)\\) \\(読み (\\S+)\\)"));
+      u"(\\d+)\\)\\) \\(読み (\\S+)\\)"));
   const QString text = textOf(file.readAll());
   for (const QString& line : text.split(u'\n')) {
     if (const auto w = word.match(line); w.hasMatch()) {
-      QString readings = w.captured(2);
+      QString readings = w.captured(3);
       if (readings.startsWith(u'{') && readings.endsWith(u'}'))
         readings = readings.mid(1, readings.size() - 2);
       for (const QString& reading : readings.split(u'/', Qt::SkipEmptyParts))
         names.words.insert(w.captured(1) + u'\t' + reading);
+      const int cost = w.captured(2).toInt();
+      if (auto c = names.wordCost.find(w.captured(1)); c == names.wordCost.end())
+        names.wordCost.insert(w.captured(1), cost);
+      else
+        *c = std::min(*c, cost);
       continue;
     }
     const auto m = row.match(line);
@@ -631,6 +636,75 @@ void LeaveOutLookAlikes(QHash<QString, Spellings> (&parts)[2], const CheckData& 
     }
 }
 
+// Given names of two characters or more that naist-jdic knows as a common word
+// under any reading (狂人 キョウジン, listed as クルト; 工事 コウジ), unless a ranking
+// lists them or naist-jdic ranks the spelling as a given name (`nameCost`, its
+// lowest cost under any reading) at least as high as it ranks it as a word
+// (未来, 真実 マミ, 定義 サダヨシ stay).
+void LeaveOutWords(QHash<QString, Spellings>& given, const QHash<QString, int>& wordCost,
+                   const QHash<QString, int>& nameCost, QList<NameEntry>& out) {
+  for (auto r = given.begin(); r != given.end(); ++r)
+    r->removeIf([&](const auto& s) {
+      const Witness& w = s.value();
+      const auto word = wordCost.constFind(s.key());
+      if (s.key().size() < 2 || word == wordCost.cend() || (w.sources & kRankingBits) ||
+          nameCost.value(s.key(), std::numeric_limits<int>::max()) <= *word)
+        return false;
+      out.append(NameEntry{r.key(), s.key(), w.cost, w.source, w.evidence});
+      return true;
+    });
+}
+
+// The kanji that stand in names for another of like shape, by a slip of the pen
+// or of the eye, and the kanji each stands for: 已 (すでに) for 巳 and 己, 冶 for 治,
+// 夲 for 本, 騰 for 藤, 偵 for 禎.
+const QHash<QChar, QString>& standInKanji() {
+  static const QHash<QChar, QString> kanji = {
+      {u'已', QStringLiteral(u"巳己")}, {u'冶', QStringLiteral(u"治")}, {u'夲', QStringLiteral(u"本")},
+      {u'騰', QStringLiteral(u"藤")},   {u'偵', QStringLiteral(u"禎")},
+  };
+  return kanji;
+}
+
+// Spellings with a stand-in kanji beside their twin with the kanji it stands for
+// under the same reading, in either part, where the twin is at least as well
+// attested (ScreenClass); not where the stand-in writes a word naist-jdic knows
+// (鍛冶 in 鍛冶谷 カジヤ).
+void LeaveOutStandIns(QHash<QString, Spellings> (&parts)[2], const QHash<QString, int>& wordCost,
+                      QList<NameEntry>& out) {
+  auto inWord = [&](const QString& text, qsizetype i) {
+    return (i > 0 && wordCost.contains(text.mid(i - 1, 2))) ||
+           (i + 1 < text.size() && wordCost.contains(text.mid(i, 2)));
+  };
+  QStringList gone[2];  // "reading<TAB>spelling"
+  for (int p = 0; p < 2; ++p)
+    for (auto r = parts[p].cbegin(); r != parts[p].cend(); ++r)
+      for (auto s = r->cbegin(); s != r->cend(); ++s) {
+        const QString& text = s.key();
+        bool twinned = false;
+        for (qsizetype i = 0; i < text.size() && !twinned; ++i)
+          for (QChar real : standInKanji().value(text[i])) {
+            if (inWord(text, i)) break;
+            QString twin = text;
+            twin[i] = real;
+            for (const auto& part : parts) {
+              const auto of = part.constFind(r.key());
+              if (of == part.cend()) continue;
+              const auto t = of->constFind(twin);
+              if (t != of->cend() && ScreenClass(t->cost) <= ScreenClass(s->cost)) twinned = true;
+            }
+          }
+        if (!twinned) continue;
+        gone[p] << r.key() + u'\t' + text;
+        out.append(NameEntry{r.key(), text, s->cost, s->source, s->evidence});
+      }
+  for (int p = 0; p < 2; ++p)
+    for (const QString& key : gone[p]) {
+      const qsizetype tab = key.indexOf(u'\t');
+      parts[p][key.left(tab)].remove(key.mid(tab + 1));
+    }
+}
+
 }  // namespace
 
 QList<LearnedReading> LearnNameReadings(const QList<NameEntry>& names,
@@ -905,6 +979,13 @@ RankedNames RankByEvidence(const QList<NameEntry>& family, const QList<NameEntry
   }
 
   if (checking && !check.phonetic.isEmpty()) LeaveOutLookAlikes(parts, check, out);
+  {
+    QHash<QString, int> nameCost;  // naist-jdic's lowest cost of a given name's spelling
+    for (const NameEntry& e : given)
+      if (e.source == NaistJdic) nameCost[e.spelling] = std::min(nameCost.value(e.spelling, e.cost), e.cost);
+    LeaveOutWords(parts[1], check.wordCost, nameCost, out.words);
+  }
+  LeaveOutStandIns(parts, check.wordCost, out.standIns);
 
   // A family name is read as its family reads it, and the better sources list a
   // family name's readings: one that only enamdict and SKK's names read otherwise

@@ -41,6 +41,8 @@ struct SourceNames {
   // naist-jdic: its common nouns, as "spelling<TAB>reading" (砂糖 サトウ), which
   // tell a word that a name list took for a name.
   QSet<QString> words;
+  // naist-jdic: each common noun's lowest cost as a word, by spelling.
+  QHash<QString, int> wordCost;
 };
 
 // The builder's sources (NameEntry::source); a bit each in NameSightings.
@@ -240,6 +242,7 @@ struct CheckData {
   QHash<QChar, QStringList> phonetic;       // phonetic series
   KanjiFacts kanji;                         // KANJIDIC2's variant forms, on and name readings
   QSet<QString> words;                      // common nouns, "spelling<TAB>reading"
+  QHash<QString, int> wordCost;             // common nouns' lowest cost as a word, by spelling
   bool learn = true;                        // learn the readings names give kanji (LearnNameReadings)
   QSet<QString> explain;  // readings whose spellings' witnesses the ranking tells (explained)
 };
@@ -269,6 +272,15 @@ struct RankedNames {
   // Left out: spellings that differ from a spelling of the same reading with at
   // least their evidence only by look-alike kanji (佐籐 beside 佐藤).
   QList<NameEntry> lookAlikeSpellings;
+  // Left out: given names of two characters or more that naist-jdic knows as a
+  // common word (狂人, 自由 ミユ, 工事 コウジ) where no ranking lists them and
+  // naist-jdic does not rank the spelling as a given name at least as high as it
+  // ranks it as a word (its costs): the name sources do not outweigh the word.
+  QList<NameEntry> words;
+  // Left out: spellings with a kanji that stands in for another of like shape
+  // (已 for 巳, 冶 for 治, 夲 for 本, 騰 for 藤, 偵 for 禎) beside their twin with the
+  // real kanji, which is at least as well attested (卓已 beside 卓巳).
+  QList<NameEntry> standIns;
   QList<LookAlike> lookAlikes;
   // Left out: spellings that are their reading in katakana where the reading has
   // another spelling with at least their evidence (the grid's first row already
