@@ -636,6 +636,35 @@ TEST_F(NameNationalData, TodaysGivenNamesAndTheNamesLeftOut) {
       << text.toStdString();
 }
 
+// Each generation's commonest given names (the decade tables) on their reading's
+// first screen; no word or stand-in kanji offered as a name; and no family
+// reading two name dictionaries give lost whole to the readers' tables.
+TEST_F(NameNationalData, EachGenerationsNamesAndNoWordsOrStandIns) {
+  QString why;
+  const QList<DecadeName> decades = ReadDecadeTable(dataSource("given-names-by-decade.tsv"), &why);
+  ASSERT_GT(decades.size(), 1000) << why.toStdString();
+  for (const DecadeName& n : decades) {
+    const int row = RowInGrid(offered(false, n.reading), n.spelling);
+    EXPECT_GE(row, 0) << n.spelling.toStdString() << " " << n.reading.toStdString();
+    EXPECT_LT(row, kSpellingsOnFirstScreen) << n.spelling.toStdString() << " " << n.reading.toStdString();
+  }
+  const std::tuple<bool, const char16_t*, const char16_t*> leftOut[] = {
+      {false, u"クルト", u"狂人"}, {false, u"ミユ", u"自由"},    {false, u"コウジ", u"工事"},
+      {false, u"カズミ", u"一味"}, {false, u"ユミ", u"有望"},    {false, u"ダイアナ", u"大穴"},
+      {false, u"タクミ", u"卓已"}, {false, u"カツミ", u"克已"},  {false, u"ケイジ", u"啓冶"},
+      {true, u"タツミ", u"辰已"},  {true, u"ヤマモト", u"山夲"}, {true, u"ナイトウ", u"内騰"},
+  };
+  for (auto [family, reading, spelling] : leftOut)
+    EXPECT_FALSE(offered(family, U(reading)).contains(U(spelling))) << U(reading).toStdString();
+  const std::pair<const char16_t*, const char16_t*> families[] = {
+      {u"カメナシ", u"亀梨"}, {u"イラコ", u"伊良子"}, {u"イママチ", u"今町"},
+      {u"イリムラ", u"入村"}, {u"イワベ", u"岩部"},   {u"カワメ", u"川目"},
+  };
+  for (auto [reading, spelling] : families)
+    EXPECT_TRUE(offered(true, U(reading)).contains(U(spelling))) << U(reading).toStdString();
+  EXPECT_TRUE(offered(true, U(u"カジヤ")).contains(U(u"鍛冶屋")));
+}
+
 // Every reading of the national dictionary: at most 29 spellings, each once, and
 // where a variant twin (郞, 髙, 﨑) stands its common form stands too.
 TEST_F(NameNationalData, EveryReadingKeepsItsCommonestSpellingsOnce) {
