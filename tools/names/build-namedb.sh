@@ -3,6 +3,7 @@
 #   build-namedb.sh MAKE_NAMEDB OUT NPM_CACHE NAIST_JDIC ENAMDICT KANJIDIC2
 #                   UNIHAN_DICTIONARY_LIKE_DATA_BZ2 SKK_NAMES SKK_WORDS PINS RANKED_NAMES
 #                   DECADE_NAMES CHECK_LIST...
+# SKK_NAMES and SKK_WORDS are "-" where the build leaves SKK's dictionaries out.
 # A source that cannot be had, or whose digest differs from its pin (PINS:
 # data/src/debian-sources.txt), is named in one line; the dictionary is built from
 # the others, so the build goes on. The file built before, where there is one, is
@@ -31,7 +32,10 @@ pinned() {
   fi
 }
 args=(--out "$out" --ranked "$ranked" --decades "$decades" --naist "$naist" --enamdict "$(pinned "$enamdict")"
-  --kanjidic "$(pinned "$kanjidic")" --skk-names "$(pinned "$skkNames")" --skk-words "$(pinned "$skkWords")")
+  --kanjidic "$(pinned "$kanjidic")")
+# SKK's dictionaries, unless the build leaves them out ("-": a file to share).
+[ "$skkNames" = - ] || args+=(--skk-names "$(pinned "$skkNames")")
+[ "$skkWords" = - ] || args+=(--skk-words "$(pinned "$skkWords")")
 for list in "$@"; do args+=(--check "$list"); done
 for earlier in ${TAVIMO_NAMEDB_EARLIER:-}; do args+=(--earlier "$earlier"); done
 if [ -r "$out" ]; then
