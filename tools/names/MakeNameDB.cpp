@@ -285,6 +285,11 @@ void compareWithPrevious(const QString& previousPath, const DictionaryContents& 
   for (const NameEntry& e : ranking.lookAlikeSpellings)
     for (int p = 0; p < 2; ++p)
       leftOut[p].insert(key(e.spelling, e.reading), QStringLiteral("look-alike kanji"));
+  for (const NameEntry& e : ranking.words)
+    leftOut[1].insert(key(e.spelling, e.reading), QStringLiteral("a common word"));
+  for (const NameEntry& e : ranking.standIns)
+    for (int p = 0; p < 2; ++p)
+      leftOut[p].insert(key(e.spelling, e.reading), QStringLiteral("a stand-in kanji"));
   for (int p = 0; p < 2; ++p) {
     QHash<QString, int> rankedCost;  // spelling -> its cost
     for (const NameEntry& e : p == 0 ? ranking.family : ranking.given)
@@ -343,6 +348,20 @@ void compareWithPrevious(const QString& previousPath, const DictionaryContents& 
             .arg(parts[p]->spellingsOut)
             .arg(std::accumulate(lost.cbegin(), lost.cend(), 0))
             .arg(gained));
+    // Readings: those no longer listed at all, and those newly listed.
+    QStringList readingsLost, readingsGained;
+    for (const QString& reading : readingsBefore)
+      if (!parts[p]->spellings.contains(reading)) readingsLost << reading;
+    for (auto r = parts[p]->spellings.cbegin(); r != parts[p]->spellings.cend(); ++r)
+      if (!previous.spellings[p].contains(r.key())) readingsGained << r.key();
+    readingsGained.sort();
+    say(QStringLiteral("    readings: %1 before, %2 now; %3 no longer listed (%4), %5 newly listed (%6)")
+            .arg(readingsBefore.size())
+            .arg(parts[p]->spellings.size())
+            .arg(readingsLost.size())
+            .arg(readingsLost.mid(0, 8).join(u", "))
+            .arg(readingsGained.size())
+            .arg(readingsGained.mid(0, 8).join(u", ")));
     for (auto it = lost.cbegin(); it != lost.cend(); ++it)
       say(QStringLiteral("    no longer listed, %1: %2 (%3)")
               .arg(it.key())
