@@ -67,6 +67,20 @@ void prepareWorkFolder(const QString& folder, bool withSample) {
     }
 }
 
+bool writeRepeatedSample(const QString& path, int members) {
+  QFile sample(QStringLiteral(TAVIMO_SOURCE_DIR "/data/BackUpDB/Sample1.csv"));
+  if (!sample.open(QIODevice::ReadOnly)) return false;
+  QList<QByteArray> lines = sample.readAll().split('\n');
+  lines.removeIf([](const QByteArray& l) { return l.trimmed().isEmpty(); });
+  QByteArray out;
+  for (int i = 0; i < members; ++i) {
+    const QByteArray& line = lines[i % lines.size()];
+    out += QByteArray::number(i + 1) + line.mid(line.indexOf(',')).trimmed() + "\r\n";
+  }
+  QFile list(path);
+  return list.open(QIODevice::WriteOnly) && list.write(out) == out.size();
+}
+
 double median(std::vector<double> v) {
   if (v.empty()) return -1;
   std::sort(v.begin(), v.end());

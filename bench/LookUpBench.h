@@ -65,6 +65,9 @@ QApplication& programApplication(const QString& workFolder);
 // build, data/). With `withSample` false BackUpDB/ stays empty, for a bench that
 // writes its own member file there (a link would write through into data/).
 void prepareWorkFolder(const QString& folder, bool withSample);
+// Writes a member file of `members` members into `path`: the supplied sample's
+// members again and again, each with its own number. False when it cannot.
+bool writeRepeatedSample(const QString& path, int members);
 
 // The median of the times of a bench's child processes; -1 for none.
 double median(std::vector<double> v);

@@ -132,18 +132,8 @@ QString workFolder(int members) {
   if (dir) return dir->path();
   dir = std::make_unique<QTemporaryDir>();
   lookupbench::prepareWorkFolder(dir->path(), false);
-  // The supplied sample's members again and again, each with its own number.
-  QFile sample(QStringLiteral(TAVIMO_SOURCE_DIR "/data/BackUpDB/Sample1.csv"));
-  if (!sample.open(QIODevice::ReadOnly)) return {};
-  QList<QByteArray> lines = sample.readAll().split('\n');
-  lines.removeIf([](const QByteArray& l) { return l.trimmed().isEmpty(); });
-  QByteArray out;
-  for (int i = 0; i < members; ++i) {
-    const QByteArray& line = lines[i % lines.size()];
-    out += QByteArray::number(i + 1) + line.mid(line.indexOf(',')).trimmed() + "\r\n";
-  }
-  QFile list(dir->filePath(QStringLiteral("BackUpDB/Sample1.csv")));
-  if (!list.open(QIODevice::WriteOnly) || list.write(out) != out.size()) return {};
+  if (!lookupbench::writeRepeatedSample(dir->filePath(QStringLiteral("BackUpDB/Sample1.csv")), members))
+    return {};
   return dir->path();
 }
 

@@ -23,7 +23,7 @@ void CommitCellEdit() {
 
 bool SaveMemberData(const QString& file) { return list().SaveMemberData(file); }
 void SaveCommand() { list().SaveDataCmd_Click(); }
-QByteArray MemberFileBytes() { return IsLoaded() ? list().memberFileBytes() : QByteArray(); }
+bool ChangedSinceSaved() { return IsLoaded() && list().listChangedSinceSaved(); }
 
 void LoadMemberFile() {
   list().LoadMemberData();

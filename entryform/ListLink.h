@@ -28,9 +28,9 @@ void CommitCellEdit();
 bool SaveMemberData(const QString& file);
 // The list window's own save command.
 void SaveCommand();
-// The member file a save would write for the list as it stands (empty when the
-// list window is not loaded).
-QByteArray MemberFileBytes();
+// Whether the list may have changed since it was read from its file or last
+// saved (false when the list window is not loaded).
+bool ChangedSinceSaved();
 // Reads CurrentFileName into the grid anew, with the column titles.
 void LoadMemberFile();
 // The list that was edited is gone: its cell history, removed rows and the

@@ -374,7 +374,6 @@ void TavimoMainFrm::Form_Activate() {
   ShowInputControls();
   paintBeforeLoading();
   listlink::Load();
-  MarkMemberListSaved();
   DataLoadStatutsLbl->setVisible(false);
   ProgressBar1->setVisible(false);
   SettingAdrSearchMethod2(int16_t(B.AdrSearchMethod - 1));
@@ -451,26 +450,15 @@ bool TavimoMainFrm::saveMemberList() {
   if (saved) {
     // The file holds the list as it stands: the list is unchanged.
     TavimoBas.ChangeDataFlag = kFalse;
-    MarkMemberListSaved();
   }
   return saved;
 }
 
 void TavimoMainFrm::commitListEdit() { listlink::CommitCellEdit(); }
 
-bool TavimoMainFrm::MemberListChanged() const {
-  if (!listlink::IsLoaded()) return false;
-  const QByteArray now = listlink::MemberFileBytes();
-  if (now == savedListImage_) return false;
-  // Saved since by another command: the file holds the list as it stands.
-  const auto onDisk = memberfile::ReadWholeFile(nativePath(TavimoBas.CurrentFileName));
-  return !(onDisk.result == memberfile::OpenResult::Opened && onDisk.bytes == now);
-}
-
-void TavimoMainFrm::MarkMemberListSaved() {
-  if (!listlink::IsLoaded()) return;
-  savedListImage_ = listlink::MemberFileBytes();
-}
+// Read by the grid's count of text changes: the question costs nothing however
+// long the list, and a save by any command marks the list saved.
+bool TavimoMainFrm::MemberListChanged() const { return listlink::ChangedSinceSaved(); }
 
 void TavimoMainFrm::forgetListEdits() {
   auto& B = TavimoBas;
@@ -745,6 +733,10 @@ void TavimoMainFrm::SettingCmd_Click() {
                           QStringLiteral("テキスト ファイル (*.csv)|*.csv|") +
                           QStringLiteral("バッチ ファイル (*.txt)|*.txt"));
   CommonDialog1.setFilterIndex(2);
+  // A file's name is typed by touch on the kana/alphabet keyboard with its number pad.
+  CommonDialog1.setKeyboard({QStringLiteral("Travik.KanaABCQuorinOCX"),
+                             {QStringLiteral("mkOutputChr"), QStringLiteral("mnOutputChr")},
+                             {QStringLiteral("mkVisibleKey"), QStringLiteral("mnVisibleKey")}});
   CommonDialog1.setInitDir(dir);
   CommonDialog1.setFileName(name);
   if (!CommonDialog1.showOpen()) return;
@@ -753,7 +745,8 @@ void TavimoMainFrm::SettingCmd_Click() {
   // The list on show keeps its file's name until the chosen file is read in
   // its place: no save, during the wait or after it, writes one list under
   // the other's name.
-  const QString chosen = CommonDialog1.fileName();
+  // A new member file's name ends in ".csv", as a save names it.
+  const QString chosen = memberfile::ChosenMemberFile(CommonDialog1.fileName());
   setMousePointer(forms::vbHourglass);
   DataLoadStatutsLbl->setVisible(true);
   ProgressBar1->setValue(0);
@@ -764,7 +757,6 @@ void TavimoMainFrm::SettingCmd_Click() {
   listlink::LoadMemberFile();
   forgetListEdits();
   B.ChangeDataFlag = kFalse;
-  MarkMemberListSaved();
   DataLoadStatutsLbl->setVisible(false);
   ProgressBar1->setVisible(false);
   ShowInputNum();
@@ -776,7 +768,6 @@ void TavimoMainFrm::SettingCmd_Click() {
 void TavimoMainFrm::SaveDataCmd_Click() {
   if (forms::inWait()) return;
   listlink::SaveCommand();
-  if (TavimoBas.ChangeDataFlag == kFalse) MarkMemberListSaved();
 }
 
 void TavimoMainFrm::ShowListCmd_Click() {

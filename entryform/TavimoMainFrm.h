@@ -214,10 +214,8 @@ class TavimoMainFrm : public forms::Form, public EntryHost {
   int shownAgeDecade() const override { return GenerationCmb->listIndex(); }
   int shownAgeHalf() const override { return TavimoBas.FastLateSts; }
 
-  // Whether the member list differs from what was last loaded or saved.
+  // Whether the member list may differ from what was last loaded or saved.
   bool MemberListChanged() const;
-  // Takes the list as it stands as the loaded or saved state.
-  void MarkMemberListSaved();
 
   // How the program ends once the settings are written (tests replace it).
   static void (*endProgramHook)();
@@ -260,5 +258,4 @@ class TavimoMainFrm : public forms::Form, public EntryHost {
   std::array<forms::TextBox*, 16> entryBoxes_{};
   std::vector<Placed> placed_;         // in the order of the layout table
   std::vector<Placed> inputControls_;  // shown and hidden together
-  QByteArray savedListImage_;          // the member file as the list stood when loaded or saved
 };

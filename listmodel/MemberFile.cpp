@@ -252,22 +252,44 @@ Classified classify(QByteArrayView bytes) {
 }
 
 // The text's bytes of a classification, valid while `c` lives.
-QByteArrayView textOf(const Classified& c) {
-  return c.marksDropped ? QByteArrayView(c.ownText) : c.text;
-}
+QByteArrayView textOf(const Classified& c) { return c.marksDropped ? QByteArrayView(c.ownText) : c.text; }
 
 // The fields of a line as the program's splitter cuts them at ",": a field a
 // comma ends is trimmed of half-width spaces, the part after the last comma is
-// kept as it is. Fields 0-21 are kept (as views of the line); of the others
-// only whether one is filled.
+// kept as it is. A field a spreadsheet enclosed in '"' (after those spaces, the
+// closing '"' followed only by spaces up to the comma or the line's end) is
+// read without its enclosing quotes, "" inside it as one '"', and a comma
+// inside it is part of the field; a '"' without its closing one is text like
+// any other. Fields 0-21 are kept (as views of the line, or of `unquoted` for
+// a field that held ""); of the others only whether one is filled.
 struct LineFields {
   std::array<QStringView, 22> field;
+  std::array<QString, 22> unquoted;
   bool filledBeyond = false;  // field 21 or a later one is not empty
   bool anyFilled = false;
+  bool quoted = false;  // a field was enclosed in '"'
 };
 
-LineFields cutFields(QStringView line) {
-  LineFields out;
+// The end of a field enclosed in '"' that starts at `open` (the index after its
+// closing quote), or -1 when the quotes do not enclose a field there; `escaped`
+// tells that it holds "".
+qsizetype quotedFieldEnd(QStringView line, qsizetype open, bool& escaped) {
+  escaped = false;
+  for (qsizetype k = open + 1; k < line.size(); ++k) {
+    if (line[k] != u'"') continue;
+    if (k + 1 < line.size() && line[k + 1] == u'"') {
+      escaped = true;
+      ++k;
+      continue;
+    }
+    qsizetype after = k + 1;
+    while (after < line.size() && line[after] == u' ') ++after;
+    return after == line.size() || line[after] == u',' ? k + 1 : -1;
+  }
+  return -1;
+}
+
+void cutFields(QStringView line, LineFields& out) {
   int i = 0;
   auto store = [&](QStringView f) {
     if (i < 22) out.field[size_t(i)] = f;
@@ -278,16 +300,38 @@ LineFields cutFields(QStringView line) {
     ++i;
   };
   qsizetype start = 0;
-  for (qsizetype k = 0; k < line.size(); ++k) {
-    if (line[k] != u',') continue;
-    QStringView f = line.sliced(start, k - start);
+  while (start < line.size()) {
+    qsizetype open = start;
+    while (open < line.size() && line[open] == u' ') ++open;
+    bool escaped = false;
+    const qsizetype close =
+        open < line.size() && line[open] == u'"' ? quotedFieldEnd(line, open, escaped) : -1;
+    if (close >= 0) {
+      out.quoted = true;
+      QStringView inner = line.sliced(open + 1, close - open - 2);
+      if (escaped && i < 22) {
+        QString& text = out.unquoted[size_t(i)];
+        text = inner.toString();
+        text.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        inner = text;
+      }
+      store(inner);
+      const qsizetype comma = line.indexOf(u',', close);
+      if (comma < 0) return;
+      start = comma + 1;
+      continue;
+    }
+    const qsizetype comma = line.indexOf(u',', start);
+    if (comma < 0) {
+      store(line.sliced(start));
+      return;
+    }
+    QStringView f = line.sliced(start, comma - start);
     while (!f.isEmpty() && f.front() == u' ') f = f.sliced(1);
     while (!f.isEmpty() && f.back() == u' ') f.chop(1);
     store(f);
-    start = k + 1;
+    start = comma + 1;
   }
-  if (start < line.size()) store(line.sliced(start));
-  return out;
 }
 
 }  // namespace
@@ -329,7 +373,8 @@ unsigned rowFromLine(QStringView line, bool lastUnended, RowCells& cells, Shared
     cells[3] = QString();
     return unread;
   }
-  const LineFields f = cutFields(line);
+  LineFields f;
+  cutFields(line, f);
   auto text = [shared](QStringView v) {
     if (shared) return shared->text(v);
     return v.isEmpty() ? QString() : v.toString();
@@ -351,6 +396,7 @@ unsigned rowFromLine(QStringView line, bool lastUnended, RowCells& cells, Shared
   else
     fits = readingKeptWhole(reading, cells[1]);
   if (!fits) issues |= kLineMisfit;
+  if (f.quoted) issues |= kLineQuoted;
   return issues;
 }
 
@@ -409,6 +455,26 @@ QString FieldForFile(QString text) {
   text.replace(u'\r', u' ');
   text.replace(u'\n', u' ');
   return text;
+}
+
+QString MemberFilePath(const QString& path) {
+  constexpr qsizetype kEnding = 4;
+  const qsizetype nameStart = path.lastIndexOf(u'/') + 1;
+  if (path.size() - nameStart > kEnding) {
+    // The last four characters with full-width letters and dots as half-width ones.
+    QString ending = path.right(kEnding);
+    for (QChar& c : ending)
+      if (c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E) c = QChar(char16_t(c.unicode() - 0xFEE0));
+    const QString lower = ending.toLower();
+    if (lower == u".csv" || lower == u".txt")
+      return ending == path.right(kEnding) ? path : path.chopped(kEnding) + lower;
+  }
+  if (path.isEmpty() || path.size() == nameStart) return path;
+  return path.endsWith(u'.') ? path + QStringLiteral("csv") : path + QStringLiteral(".csv");
+}
+
+QString ChosenMemberFile(const QString& path) {
+  return QFileInfo::exists(path) ? path : MemberFilePath(path);
 }
 
 unsigned RowFromLine(const QString& line, RowCells& cells, bool lastUnended) {

@@ -45,6 +45,17 @@ QString CutReading(const QString& narrowed);
 // (CR LF, CR or LF) a space, so that no field can shift the fields after it.
 QString FieldForFile(QString text);
 
+// The path a member file is saved under: its name ends in ".csv", added when
+// the name has no such ending, so that the file dialogs list the file again. A
+// name ending in ".txt", the other member file ending the dialogs offer, is kept;
+// an ending typed in full-width letters (an input method's "．ｃｓｖ") is the
+// same ending in half-width letters.
+QString MemberFilePath(const QString& path);
+// The file a dialog's choice names: a file that exists under the name chosen
+// (picked in the dialog's list) is that file, whatever its ending; a new name
+// is a member file's (MemberFilePath).
+QString ChosenMemberFile(const QString& path);
+
 // What a line holds that keeps a save from writing it back as the file has it.
 enum LineIssue : unsigned {
   kLineFits = 0,
@@ -59,6 +70,9 @@ enum LineIssue : unsigned {
   kLineCutShort = 4,
   // A postal field that is not a number: read, its text kept as it stands.
   kLinePostalNotNumber = 8,
+  // Fields enclosed in '"', as a spreadsheet writes text fields: read without
+  // their quotes ("" inside as one '"'); a save writes them without.
+  kLineQuoted = 16,
 };
 
 // Fills columns 1-20 and 22 of a row from one line (column 0, the row number,

@@ -57,6 +57,11 @@ class ShowListFrm : public forms::Form, public CellHost {
   bool SaveMemberData(const QString& file_1);
   // The member file that SaveMemberData would write for the grid as it stands.
   QByteArray memberFileBytes() const;
+  // Whether the list would write another member file than the one it read or
+  // last saved. Read first from the grid's count of text changes, so that a
+  // list nothing was done to is answered at once however long it is; only a
+  // list whose texts were touched is compared with that file.
+  bool listChangedSinceSaved() const;
   // Members' cells holding characters a member file cannot store ("row field「text」").
   QStringList unsavableCells(int limit, int* total = nullptr) const;
   // The save command with the save dialog.
@@ -321,6 +326,11 @@ class ShowListFrm : public forms::Form, public CellHost {
   // is opened, and a save over it asks first.
   void warnAboutLoadedFile(const QString& path, const QStringList& reasons, bool loaded);
   bool confirmOverwriteOfWarnedFile(const QString& path);
+  // A loaded file whose fields were enclosed in quotes: the user is told once.
+  void tellQuotedFields(const QString& path, const QString& lines);
+  // The save dialog chose another member file that exists: the user answers
+  // whether the list replaces its members (No the default).
+  bool confirmOverwriteOfOtherFile(const QString& path);
   // The files the user was told about since the last load, and why.
   struct WarnedFile {
     QString path;
@@ -342,6 +352,8 @@ class ShowListFrm : public forms::Form, public CellHost {
     QByteArray digest;
   };
   KnownFile knownFile_;
+  // The grid's count of text changes when the list was read or last saved.
+  mutable uint64_t savedTextChanges_ = 0;
   void rememberFileAsKnown(const QString& path, const QByteArray& bytes);
   // 1: the file changed on the disk and the user answered Yes; 0: No; -1: it
   // has not changed (or is not the file the list knows): nothing to ask.

@@ -60,8 +60,9 @@ class LineList {
 // What was found in a member file's bytes, line by line.
 struct Findings {
   memberfile::TextKind kind = memberfile::TextKind::Cp932;
-  LineList damaged, cutShort, postal, misfit;
+  LineList damaged, cutShort, postal, misfit, quoted;
   void add(int line, unsigned issues) {
+    if (issues & memberfile::kLineQuoted) quoted.add(line);
     if (issues & memberfile::kLineDamaged) damaged.add(line);
     if (issues & memberfile::kLineCutShort) cutShort.add(line);
     if (issues & memberfile::kLinePostalNotNumber) postal.add(line);
@@ -164,6 +165,7 @@ void ShowListFrm::LoadMemberData() {
     case memberfile::OpenResult::Opened: ReadMemberCsv(path); break;
   }
   MemberGrid->setVisible(true);
+  savedTextChanges_ = MemberGrid->textChanges();
 }
 
 void ShowListFrm::ReadMemberCsv(const QString& path) {
@@ -210,6 +212,20 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
 
   const QStringList found = shapeReasons(findings);
   if (!found.isEmpty()) warnAboutLoadedFile(path, found, reader.kind() != memberfile::TextKind::NotText);
+  if (!findings.quoted.isEmpty()) tellQuotedFields(path, findings.quoted.text());
+}
+
+// A file a spreadsheet wrote back with its fields in quotes is read without
+// them: the user reads once that it was so, and that a save writes the member
+// file's own form. Nothing is lost, so a save over it asks nothing for this.
+void ShowListFrm::tellQuotedFields(const QString& path, const QString& lines) {
+  forms::MsgBox(QString::fromUtf16(u"次のファイルは、項目が引用符（\"）で囲まれた形で書かれています"
+                                   u"（表計算ソフトで保存した形です）。\n") +
+                    path + QStringLiteral("\n\n") + QString::fromUtf16(u"・引用符で囲まれた項目のある行：") +
+                    lines +
+                    QString::fromUtf16(u"\n\n引用符を外して読み込みました。保存すると、"
+                                       u"引用符のない会員ファイルの形で書き込みます。"),
+                forms::vbOKOnly | forms::vbInformation, QStringLiteral("Tavimo"));
 }
 
 void ShowListFrm::createMemberCsv(const QString& path) {
@@ -390,8 +406,9 @@ int ShowListFrm::confirmOverwriteOfChangedFile(const QString& path, const QByteA
   if (onDisk.bytes == bytes) return -1;
   const QString stamp = QStringLiteral("yyyy/MM/dd HH:mm:ss");
   const QString text =
-      QString::fromUtf16(u"次のファイルは、この一覧を読み込んだ後、または最後に保存した後に、"
-                         u"ほかのプログラムによって書き換えられています。\n") +
+      QString::fromUtf16(
+          u"次のファイルは、この一覧を読み込んだ後、または最後に保存した後に、"
+          u"ほかのプログラムによって書き換えられています。\n") +
       path + QStringLiteral("\n\n") +
       QString::fromUtf16(u"・大きさ：%1 バイト → %2 バイト\n・更新日時：%3 → %4")
           .arg(knownFile_.size)
@@ -402,6 +419,48 @@ int ShowListFrm::confirmOverwriteOfChangedFile(const QString& path, const QByteA
                        QStringLiteral("Tavimo")) == forms::vbYes
              ? 1
              : 0;
+}
+
+// Another member file chosen in the save dialog is replaced by the list only
+// with the user's yes: one slip in the dialog's list would lose a whole list.
+// The list's own file asks nothing here (the changed-file question guards it),
+// nor does an empty file;
+// a file that is no member file is asked about by its own question.
+bool ShowListFrm::confirmOverwriteOfOtherFile(const QString& path) {
+  if (sameFile(path, TavimoBas.CurrentFileName) || sameFile(path, knownFile_.path)) return true;
+  const memberfile::FileBytes file = memberfile::ReadWholeFile(path);
+  // An empty file has nothing to lose.
+  if (file.result != memberfile::OpenResult::Opened || file.bytes.isEmpty()) return true;
+  bool unread = false;
+  if (!fileShapeReasons(path, unread).isEmpty()) return true;
+  int members = 0;
+  memberfile::MemberReader reader(file.bytes);
+  memberfile::RowCells cells;
+  unsigned issues = 0;
+  for (cells.fill(QString()); reader.next(cells, issues); cells.fill(QString()))
+    if (!cells[1].isEmpty()) ++members;
+  int listed = 0;
+  for (int r = 1; r < MemberGrid->rows(); ++r)
+    if (!MemberGrid->textMatrix(r, 1).isEmpty()) ++listed;
+  const QString text =
+      QString::fromUtf16(u"次の会員ファイルはすでにあります（会員 %1 人）。\n").arg(members) + path +
+      QString::fromUtf16(
+          u"\n\n上書きすると、このファイルの会員は失われ、この一覧（会員 %1 人）に置き換わります。"
+          u"上書きしますか？")
+          .arg(listed);
+  return forms::MsgBox(text, forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2,
+                       QStringLiteral("Tavimo")) == forms::vbYes;
+}
+
+bool ShowListFrm::listChangedSinceSaved() const {
+  const uint64_t changes = MemberGrid->textChanges();
+  if (changes == savedTextChanges_) return false;
+  // Changed and changed back: the list writes the file it read or wrote.
+  if (knownFile_.path.isEmpty() ||
+      QCryptographicHash::hash(memberFileBytes(), QCryptographicHash::Sha256) != knownFile_.digest)
+    return true;
+  savedTextChanges_ = changes;
+  return false;
 }
 
 bool ShowListFrm::SaveMemberData(const QString& file_1) {
@@ -418,6 +477,7 @@ bool ShowListFrm::SaveMemberData(const QString& file_1) {
     // holds the list as it stands: the list is unchanged since.
     forgetWarnedFile(file_1);
     rememberFileAsKnown(file_1, bytes);
+    savedTextChanges_ = MemberGrid->textChanges();
     TavimoBas.LoadedInputNum = TavimoBas.InputNum.toInt16();
     return true;
   }
@@ -437,11 +497,16 @@ void ShowListFrm::SaveDataCmd_Click() {
                            QString::fromUtf16(u"テキスト ファイル (*.csv)|*.csv|") +
                            QString::fromUtf16(u"バッチ ファイル (*.txt)|*.txt"));
   CommonDialog1->setFilterIndex(2);
+  // A new file's name is typed by touch on the list's own keyboard.
+  CommonDialog1->setKeyboard({QStringLiteral("Travik.KanaABCQuorinOCX"),
+                              {QStringLiteral("mkOutputChr"), QStringLiteral("mnOutputChr")},
+                              {QStringLiteral("mkVisibleKey"), QStringLiteral("mnVisibleKey")}});
   CommonDialog1->setInitDir(hasFolder ? info.absolutePath() : QString());
   CommonDialog1->setFileName(info.fileName());
   if (!CommonDialog1->showSave()) return;
-  const QString chosen = CommonDialog1->fileName();
-  if (chosen.isEmpty()) return;
+  if (CommonDialog1->fileName().isEmpty()) return;
+  const QString chosen = memberfile::ChosenMemberFile(CommonDialog1->fileName());
+  if (!confirmOverwriteOfOtherFile(chosen)) return;
   forms::WaitSeconds(0.1);
   CommitCellEdit();
   HideCellEditors();

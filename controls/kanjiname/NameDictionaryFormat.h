@@ -16,8 +16,11 @@ constexpr qint64 kGivenTreeRoot = 111, kGivenHeadKanjiBase = 131;
 constexpr qint64 kSlot = 30;        // a text record's slot
 constexpr qint64 kNumberStep = 10;  // a serialized double
 
-// Bounds of the readers' tables (the last index is one less).
-constexpr int kKana2Entries = 401, kKana3Entries = 501, kReadingEntries = 1001, kWordEntries = 1001;
+// Bounds of the readers' tables (the last index is one less). Under the commonest
+// head kana the family names hold some 900 three-kana prefixes and 1,650 readings
+// (カ); the bounds leave them room twice over, so that no reading two name
+// dictionaries give is lost whole for the tables' sake (カメナシ, イラコ).
+constexpr int kKana2Entries = 401, kKana3Entries = 2001, kReadingEntries = 4001, kWordEntries = 1001;
 // Digits of the fields, and the longest texts that fit a record.
 constexpr int kCountDigits = 3, kPosDigits = 7;
 constexpr int kMaxCount = 999, kMaxPos = 9999999;

@@ -96,6 +96,7 @@ struct FlexGrid::Impl {
 
   int rows = 2, cols = 2, fixedRows = 1, fixedCols = 1;
   std::vector<QString> text;   // rows * cols, row-major
+  uint64_t textChanges = 0;    // see FlexGrid::textChanges()
   std::vector<uint32_t> back;  // per cell, kUseDefault when never coloured
   std::vector<uint32_t> fore;
   std::vector<int> rowHeightTw;  // -1: follows the font
@@ -138,6 +139,7 @@ struct FlexGrid::Impl {
   bool validCell(int r, int c) const { return r >= 0 && r < rows && c >= 0 && c < cols; }
 
   void reshape(int newRows, int newCols) {
+    ++textChanges;
     if (newCols == cols || text.empty() || cols == 0) {
       size_t n = size_t(newRows) * size_t(newCols);
       text.resize(n);
@@ -603,6 +605,8 @@ struct FlexGrid::Impl {
       std::stable_sort(order.begin(), order.end(), cmp);
     }
 
+    if (std::is_sorted(order.begin(), order.end())) return;
+    ++textChanges;
     // Move whole rows: texts, colours and heights.
     std::vector<QString> t(size_t(n) * size_t(cols));
     std::vector<uint32_t> b(t.size()), f(t.size());
@@ -779,12 +783,16 @@ QString FlexGrid::textMatrix(int r, int c) const {
 }
 void FlexGrid::setTextMatrix(int r, int c, const QString& text) {
   if (!d->validCell(r, c)) return;
-  d->text[d->index(r, c)] = text;
+  QString& cell = d->text[d->index(r, c)];
+  if (r >= d->fixedRows && c >= d->fixedCols && cell != text) ++d->textChanges;
+  cell = text;
   d->requestRepaint();
 }
 QString FlexGrid::text() const { return textMatrix(d->row, d->col); }
 void FlexGrid::setText(const QString& text) { setTextMatrix(d->row, d->col, text); }
+uint64_t FlexGrid::textChanges() const { return d->textChanges; }
 void FlexGrid::clear() {
+  ++d->textChanges;
   for (QString& s : d->text) s.clear();
   std::fill(d->back.begin(), d->back.end(), kUseDefault);
   std::fill(d->fore.begin(), d->fore.end(), kUseDefault);

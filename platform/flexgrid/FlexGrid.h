@@ -152,6 +152,11 @@ class FlexGrid : public QAbstractScrollArea, public forms::Control {
   void setTextMatrix(int r, int c, const QString& text);
   QString text() const;  // of the current cell
   void setText(const QString& text);
+  // A count of the changes of the scrollable cells' texts: a cell set to another
+  // text, the grid emptied or reshaped, rows sorted into another order. A host
+  // that reads it twice knows that no text of those cells changed in between
+  // when the two agree, without reading the cells (a list of 100,000 rows).
+  uint64_t textChanges() const;
   // Empties every cell (fixed ones too): texts, and each cell's own colours go
   // back to the grid's. Keeps rows, columns, sizes, the grid's colours and the
   // current cell.

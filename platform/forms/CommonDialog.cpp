@@ -1,15 +1,20 @@
 #include "platform/forms/CommonDialog.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QTreeView>
 
+#include "platform/automation/ControlSite.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Units.h"
 
 namespace forms {
 
@@ -38,6 +43,55 @@ class JapaneseFileColumns : public QIdentityProxyModel {
   }
 };
 
+// "*.*" is the filter of every file, names without a dot among them (a member
+// file saved as "テニス部"), as the program's filters mean it; the dialog's own
+// matching would list only names with a dot.
+void listEveryFileForAllFiles(QFileDialog& dialog, const QStringList& patterns) {
+  auto* files = dialog.findChild<QFileSystemModel*>();
+  if (!files) return;
+  const QStringList shown = dialog.nameFilters();
+  const auto apply = [files, patterns, shown](const QString& selected) {
+    const qsizetype index = shown.indexOf(selected);
+    if (index >= 0 && patterns.value(index).trimmed() == QStringLiteral("*.*"))
+      files->setNameFilters({QStringLiteral("*")});
+  };
+  apply(dialog.selectedNameFilter());
+  // The dialog sets its own patterns first, then tells of the choice.
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, apply);
+}
+
+// The program's keyboard below the dialog's list, its keys into the name box.
+// The box's completion list is left out: shown over the dialog, it would take
+// the next tap on a key for itself.
+std::unique_ptr<automation::ControlSite> hostKeyboard(QFileDialog& dialog, const DialogKeyboard& keyboard) {
+  auto* layout = qobject_cast<QGridLayout*>(dialog.layout());
+  auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  if (keyboard.className.isEmpty() || !layout || !box) return nullptr;
+  auto* place = new QWidget(&dialog);
+  place->setObjectName(QStringLiteral("DialogKeyboard"));
+  auto site =
+      std::make_unique<automation::ControlSite>(place, keyboard.className, QStringLiteral("DialogKeyboard"));
+  if (site->isEmpty()) {
+    delete place;
+    return nullptr;
+  }
+  for (const QString& property : keyboard.showProperties) site->setProperty(property, Variant(true));
+  // A file picked in the list is written into the box by the dialog whenever
+  // the box changes without the focus (as it does under a key of the keyboard):
+  // the pick is let go first, its name staying in the box for the keys.
+  auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+  for (const QString& event : keyboard.keyEvents)
+    site->bindEvent(event, [box, list](automation::Args& args) {
+      if (args.empty()) return;
+      if (list && list->selectionModel()) list->selectionModel()->clearSelection();
+      typeIntoNameBox(*box, args[0].toString());
+    });
+  place->setFixedSize(forms::twipsToPixels(site->width()), forms::twipsToPixels(site->height()));
+  layout->addWidget(place, layout->rowCount(), 0, 1, layout->columnCount(), Qt::AlignHCenter);
+  box->setCompleter(nullptr);
+  return site;
+}
+
 FileDialogAnswer showQtDialog(const FileDialogRequest& request) {
   QFileDialog dialog(QApplication::activeWindow(), request.title);
   prepareFileDialog(dialog);
@@ -49,9 +103,12 @@ FileDialogAnswer showQtDialog(const FileDialogRequest& request) {
     dialog.setNameFilters(filters);
     const int index = request.filterIndex - 1;
     if (index >= 0 && index < filters.size()) dialog.selectNameFilter(filters.at(index));
+    listEveryFileForAllFiles(dialog, request.filterPatterns);
   }
   if (!request.initDir.isEmpty()) dialog.setDirectory(request.initDir);
   if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+  const auto keyboard = hostKeyboard(dialog, request.keyboard);
+  if (keyboard) dialog.resize(dialog.size().expandedTo(dialog.sizeHint()));
   withoutMinMaxButtons(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return {true, dialog.selectedFiles().first(), int(filters.indexOf(dialog.selectedNameFilter())) + 1};
@@ -73,6 +130,24 @@ void prepareFileDialog(QFileDialog& dialog) {
   if (auto* places = dialog.findChild<QWidget*>(QStringLiteral("sidebar")))
     places->setMinimumWidth(places->fontMetrics().horizontalAdvance(QStringLiteral("コンピュータ")) + 48);
   dialog.resize(dialog.size().expandedTo(QSize(760, 440)));
+}
+
+void typeIntoNameBox(QLineEdit& box, const QString& keyChr) {
+  box.setFocus();
+  if (keyChr == u"BS") {
+    box.backspace();
+  } else if (keyChr == u"Del") {
+    box.del();
+  } else if (keyChr == u"Clear") {
+    box.selectAll();
+    box.del();
+  } else if (keyChr == u"Return") {
+    box.undo();
+  } else if (keyChr == u"Fwd") {
+    box.redo();
+  } else {
+    box.insert(keyChr == QString::fromUtf16(u"ｽﾍﾟｰｽ") ? QStringLiteral(" ") : keyChr);
+  }
 }
 
 FileDialogResponder setFileDialogResponder(FileDialogResponder responder) {
@@ -126,6 +201,7 @@ bool CommonDialog::run(bool save) {
   request.initDir = initDir_;
   request.fileName = fileName_;
   request.flags = flags_;
+  request.keyboard = keyboard_;
   const FileDialogAnswer answer = fileDialogSlot() ? fileDialogSlot()(request) : showQtDialog(request);
   if (!answer.accepted || answer.fileName.isEmpty()) {
     cancelled_ = true;

@@ -16,6 +16,7 @@
 #include <vector>
 
 class QFileDialog;
+class QLineEdit;
 
 namespace forms {
 
@@ -32,6 +33,20 @@ enum CommonDialogFlags {
 // error() after a cancel with CancelError set.
 constexpr int cdlCancel = 32755;
 
+// A keyboard of the program's own, hosted by the file dialog below its list so
+// that a file's name can be typed by touch (the dialog is modal: the windows'
+// own keyboards take no taps while it shows). The control of class `className`
+// reports each key by one of `keyEvents`, with one text argument as the
+// keyboard output protocol has it: the key's text, "ｽﾍﾟｰｽ" for a space, or a
+// command word "BS", "Del", "Clear", "Return" (undo) or "Fwd" (redo); each goes
+// into the dialog's name box at its caret. `showProperties` are set True on the
+// control as it is placed (its pads).
+struct DialogKeyboard {
+  QString className;
+  QStringList keyEvents;
+  QStringList showProperties;
+};
+
 struct FileDialogRequest {
   bool save = false;
   QString title;
@@ -41,6 +56,7 @@ struct FileDialogRequest {
   QString initDir;
   QString fileName;
   int flags = 0;
+  DialogKeyboard keyboard;  // no keyboard when its className is empty
 };
 
 struct FileDialogAnswer {
@@ -52,6 +68,10 @@ struct FileDialogAnswer {
 // The dialog's name filters, "description (patterns)": each pattern once, also
 // where the description names its patterns already ("テキスト ファイル (*.csv)").
 QStringList nameFilters(const QStringList& names, const QStringList& patterns);
+
+// A text of the keyboard output protocol typed into a name box at its caret
+// (replacing its selection); each key is a step of the box's own undo.
+void typeIntoNameBox(QLineEdit& box, const QString& keyChr);
 
 // The file dialog as the program shows it: its list's sizes and dates in
 // Japanese, whatever the system's locale (2026/12/15 03:04, not 15 Dec), and
@@ -83,6 +103,8 @@ class CommonDialog : public QObject {
   void setFlags(int flags) { flags_ = flags; }
   bool cancelError() const { return cancelError_; }
   void setCancelError(bool on) { cancelError_ = on; }
+  const DialogKeyboard& keyboard() const { return keyboard_; }
+  void setKeyboard(DialogKeyboard keyboard) { keyboard_ = std::move(keyboard); }
 
   bool showOpen();
   bool showSave();
@@ -103,6 +125,7 @@ class CommonDialog : public QObject {
   QString dialogTitle_;
   int flags_ = 0;
   bool cancelError_ = false;
+  DialogKeyboard keyboard_;
   bool cancelled_ = false;
   int error_ = 0;
 };

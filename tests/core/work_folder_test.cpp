@@ -90,4 +90,43 @@ TEST_F(WorkFolderScripts, TheFirstStartMakesItAndLaterStartsKeepTheUsersFiles) {
   EXPECT_EQ(readFile(work + "/ProgDB/Setting3.sdb"), "settings");
 }
 
+// Member files of the build's working folder (earlier versions kept it there)
+// are carried into the user's folder even when that folder already exists:
+// BackUpDB and lists saved elsewhere in it, each the folder lacks, never over a
+// file it has, each said; the supplied folders and the settings stay behind. A
+// file carried once is not carried again after the user removed it.
+TEST_F(WorkFolderScripts, MemberFilesOfTheBuildAreCarriedIntoAnExistingFolder) {
+  const QString old = root.filePath("build/work");
+  const QString work = home.filePath(".local/share/tavimo");
+  for (const char* folder : {"BackUpDB", "lists", "ProgDB"}) QDir(old).mkpath(folder);
+  ASSERT_TRUE(writeFile(old + "/BackUpDB/Sample1.csv", "1,ｱ,old\r\n"));
+  ASSERT_TRUE(writeFile(old + "/BackUpDB/mine.csv", "2,ｲ,old\r\n"));
+  ASSERT_TRUE(writeFile(old + QString::fromUtf16(u"/テニス部.csv"), "3,ｳ,club\r\n"));
+  ASSERT_TRUE(writeFile(old + "/lists/club.txt", "4,ｴ,club\r\n"));
+  ASSERT_TRUE(writeFile(old + "/ProgDB/Setting3.sdb", "old settings"));
+  // The user's folder exists already, holding a list of its own of one name.
+  QDir(work).mkpath("BackUpDB");
+  ASSERT_TRUE(writeFile(work + "/BackUpDB/mine.csv", "2,ｲ,new\r\n"));
+
+  const QString said = run("scripts/prepare-work", {});
+  EXPECT_EQ(readFile(work + "/BackUpDB/Sample1.csv"), "1,ｱ,old\r\n");
+  EXPECT_EQ(readFile(work + "/BackUpDB/mine.csv"), "2,ｲ,new\r\n");
+  EXPECT_EQ(readFile(work + QString::fromUtf16(u"/テニス部.csv")), "3,ｳ,club\r\n");
+  EXPECT_EQ(readFile(work + "/lists/club.txt"), "4,ｴ,club\r\n");
+  EXPECT_FALSE(QFile::exists(work + "/ProgDB/Setting3.sdb"));
+  for (const QString& carried : {QStringLiteral("BackUpDB/Sample1.csv"), QString::fromUtf16(u"テニス部.csv"),
+                                 QStringLiteral("lists/club.txt")})
+    EXPECT_TRUE(said.contains(old + "/" + carried + " -> " + work + "/" + carried)) << said.toStdString();
+  EXPECT_FALSE(said.contains("mine.csv")) << said.toStdString();
+  EXPECT_EQ(said.count('\n'), 2) << said.toStdString();
+
+  // Removed by the user, a carried file stays removed; a named folder gets nothing.
+  ASSERT_TRUE(QFile::remove(work + QString::fromUtf16(u"/テニス部.csv")));
+  EXPECT_EQ(run("scripts/prepare-work", {}), "");
+  EXPECT_FALSE(QFile::exists(work + QString::fromUtf16(u"/テニス部.csv")));
+  const QString named = home.filePath("named");
+  EXPECT_EQ(run("scripts/prepare-work", {}, {"TAVIMO_WORK=" + named}), "");
+  EXPECT_FALSE(QFile::exists(named + "/lists/club.txt"));
+}
+
 }  // namespace

@@ -318,6 +318,69 @@ TEST_F(MemberLineTest, DamagedCutAndPostalLinesAreTold) {
   EXPECT_EQ(cells[3], "1O0-0001");
 }
 
+// A line a spreadsheet wrote back with its text fields in quotes reads as the
+// line without them: "" inside a field is one '"', a comma inside is the
+// field's; quotes that enclose no field are text. The line is named as quoted.
+TEST_F(MemberLineTest, QuotedFieldsReadWithoutTheirQuotes) {
+  const QString plain =
+      U(u"7,ﾔﾏﾀﾞ ﾀﾛｳ,山田　太郎,東京都,千代田1-1,,100,0001,2019,4,1,03,04,05,m@x,4,2,1978,5,12,1");
+  RowCells expected;
+  ASSERT_EQ(RowFromLine(plain, expected), kLineFits);
+  struct Case {
+    const char* what;
+    QString line;
+    int column;    // the column that reads otherwise (0: none)
+    QString cell;  // what it reads
+    unsigned issues;
+  };
+  const Case cases[] = {
+      {"every field quoted",
+       U(u"\"7\",\"ﾔﾏﾀﾞ "
+         u"ﾀﾛｳ\",\"山田　太郎\",\"東京都\",\"千代田1-1\",\"\",\"100\",\"0001\",\"2019\",\"4\",\"1\","
+         u"\"03\",\"04\",\"05\",\"m@x\",\"4\",\"2\",\"1978\",\"5\",\"12\",\"1\""),
+       0,
+       {},
+       kLineQuoted},
+      {"text fields quoted, spaces around",
+       U(u"7, \"ﾔﾏﾀﾞ ﾀﾛｳ\" "
+         u",\"山田　太郎\",\"東京都\",\"千代田1-1\",,100,0001,2019,4,1,03,04,05,\"m@x\",4,2,1978,5,"
+         u"12,1"),
+       0,
+       {},
+       kLineQuoted},
+      {"a doubled quote and a comma inside",
+       U(u"7,ﾔﾏﾀﾞ "
+         u"ﾀﾛｳ,山田　太郎,東京都,\"千代田1-1,\"\"本館\"\"\",,100,0001,2019,4,1,03,04,05,m@x,4,2,1978,5,12,1"),
+       5, U(u"千代田1-1,\"本館\""), kLineQuoted},
+      {"a quote without its closing one",
+       U(u"7,ﾔﾏﾀﾞ ﾀﾛｳ,山田　太郎,東京都,\"千代田1-1,,100,0001,2019,4,1,03,04,05,m@x,4,2,1978,5,12,1"), 5,
+       U(u"\"千代田1-1"), kLineFits},
+      {"text after the closing quote",
+       U(u"7,ﾔﾏﾀﾞ ﾀﾛｳ,山田　太郎,東京都,\"千代田\"1-1,,100,0001,2019,4,1,03,04,05,m@x,4,2,1978,5,12,1"), 5,
+       U(u"\"千代田\"1-1"), kLineFits},
+      {"a quote inside a field",
+       U(u"7,ﾔﾏﾀﾞ ﾀﾛｳ,山田　太郎,東京都,千代田\"1-1,,100,0001,2019,4,1,03,04,05,m@x,4,2,1978,5,12,1"), 5,
+       U(u"千代田\"1-1"), kLineFits},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RowCells cells;
+    EXPECT_EQ(RowFromLine(c.line, cells), c.issues);
+    for (int col = 1; col <= 22; ++col)
+      EXPECT_EQ(cells[col], col == c.column ? c.cell : expected[col]) << "column " << col;
+  }
+  // The reader of whole files reads them alike.
+  const QByteArray bytes = cp932::encode(cases[2].line + "\r\n" + plain + "\r\n");
+  MemberReader reader(bytes);
+  RowCells cells;
+  unsigned issues = 0;
+  ASSERT_TRUE(reader.next(cells, issues));
+  EXPECT_EQ(issues, kLineQuoted);
+  EXPECT_EQ(cells[5], cases[2].cell);
+  ASSERT_TRUE(reader.next(cells, issues));
+  EXPECT_EQ(issues, kLineFits);
+}
+
 TEST_F(MemberLineTest, ShortLineLeavesNothingFromTheLineBefore) {
   RowCells cells;
   RowFromLine(U(u"1,ｱ,名,住所1,住所2,住所3,123,4567,2020,1,2,03,04,05,m@x,3,1,1990,6,7,2"), cells);
@@ -406,7 +469,8 @@ TEST_F(MemberLineTest, TheReaderReadsEveryLineAsTheWholeTextDoes) {
       {"code page 932 with a mark", "\xEF\xBB\xBF" + cp + "\r\n" + cp},
       {"two marks at the start", "\xEF\xBB\xBF\xEF\xBB\xBF" + cp + "\r\n"},
       {"marks alone", "\xEF\xBB\xBF\xEF\xBB\xBF"},
-      {"UTF-8 files joined", "\xEF\xBB\xBF" + member.toUtf8() + "\r\n\xEF\xBB\xBF" + member.toUtf8() + "\r\n"},
+      {"UTF-8 files joined",
+       "\xEF\xBB\xBF" + member.toUtf8() + "\r\n\xEF\xBB\xBF" + member.toUtf8() + "\r\n"},
       {"code page 932 files joined", "\xEF\xBB\xBF" + cp + "\r\n\xEF\xBB\xBF" + cp + "\r\n"},
       {"a mark inside a line", member.toUtf8() + "\r\n1,\xEF\xBB\xBF" + member.toUtf8()},
       {"a mark inside a code page 932 line", cp + "\r\n1,\xEF\xBB\xBF" + cp},

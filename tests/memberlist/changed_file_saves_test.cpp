@@ -173,8 +173,69 @@ TEST_F(ChangedFileSaves, TheListsOwnWritesAskNothing) {
   ASSERT_TRUE(list->SaveMemberData(sample()));
   ASSERT_TRUE(QFile::remove(sample()));
   ASSERT_TRUE(list->SaveMemberData(sample()));
-  EXPECT_TRUE(msg().asked().empty()) << (msg().asked().empty() ? std::string() : msg().asked()[0].prompt.toStdString());
+  EXPECT_TRUE(msg().asked().empty()) << (msg().asked().empty() ? std::string()
+                                                               : msg().asked()[0].prompt.toStdString());
   EXPECT_EQ(readFile("BackUpDB/Sample1.csv"), list->memberFileBytes());
+}
+
+// Another program's rewrite that holds what the list knows loses nothing and
+// asks nothing: the file rewritten with the bytes the list last wrote (its time
+// of change moved on), or with exactly the bytes this save writes (the list's
+// own members, saved by another copy of this list).
+TEST_F(ChangedFileSaves, ARewriteWithTheListsOwnBytesAsksNothing) {
+  registerMember(1);
+  ASSERT_TRUE(list->SaveMemberData(sample()));
+  const QByteArray saved = readFile("BackUpDB/Sample1.csv");
+  registerMember(2);
+  writeFile("BackUpDB/Sample1.csv", saved);
+  QFile file(sample());
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(120), QFileDevice::FileModificationTime));
+  file.close();
+  ASSERT_TRUE(list->SaveMemberData(sample()));
+  registerMember(3);
+  const QByteArray own = list->memberFileBytes();
+  writeFile("BackUpDB/Sample1.csv", own);
+  ASSERT_TRUE(list->SaveMemberData(sample()));
+  EXPECT_TRUE(msg().asked().empty()) << (msg().asked().empty() ? std::string()
+                                                               : msg().asked()[0].prompt.toStdString());
+  EXPECT_EQ(readFile("BackUpDB/Sample1.csv"), own);
+  // One byte more is another program's change.
+  registerMember(4);
+  writeFile("BackUpDB/Sample1.csv", own + "\r\n");
+  msg().answer(forms::vbNo);
+  EXPECT_FALSE(list->SaveMemberData(sample()));
+  EXPECT_TRUE(asked(kChangedQuestion + sample()));
+}
+
+// Whether the list changed since it was read or saved is known without reading
+// its members: titles and row numbers are no change, a member's text is, and
+// a load or a save of the list makes it unchanged.
+TEST_F(ChangedFileSaves, TheListKnowsWhetherItChangedSinceReadOrSaved) {
+  EXPECT_FALSE(list->listChangedSinceSaved());
+  list->SetGridHeader();
+  list->MemberGrid->setTextMatrix(1, 0, "1");
+  list->MemberGrid->setTextMatrix(1, 2, list->MemberGrid->textMatrix(1, 2));
+  EXPECT_FALSE(list->listChangedSinceSaved());
+  list->MemberGrid->setTextMatrix(1, 2, U(u"青山　健"));
+  EXPECT_TRUE(list->listChangedSinceSaved());
+  // Changed back, the list writes its file as it was read.
+  list->MemberGrid->setTextMatrix(1, 2, U(u"青木　健"));
+  EXPECT_FALSE(list->listChangedSinceSaved());
+  list->MemberGrid->setTextMatrix(1, 2, U(u"青山　健"));
+  EXPECT_TRUE(list->listChangedSinceSaved());
+  ASSERT_TRUE(list->SaveMemberData(path("BackUpDB/copy.csv")));
+  EXPECT_FALSE(list->listChangedSinceSaved());
+  registerMember(1);
+  EXPECT_TRUE(list->listChangedSinceSaved());
+  list->LoadMemberData();
+  EXPECT_FALSE(list->listChangedSinceSaved());
+  // A save that did not happen leaves the list changed.
+  registerMember(2);
+  writeFile("BackUpDB/Sample1.csv", members(3));
+  msg().answer(forms::vbNo);
+  EXPECT_FALSE(list->SaveMemberData(sample()));
+  EXPECT_TRUE(list->listChangedSinceSaved());
 }
 
 // A list just saved is unchanged: the file command and the exit that follow a

@@ -476,3 +476,32 @@ TEST_F(ListFile, PostalNumbersReadBackAsTyped) {
 }
 
 }  // namespace
+
+namespace {
+
+// A member file written back by a spreadsheet with its text fields in quotes:
+// read without them, said once, and saved in the member file's own form
+// without a question.
+TEST_F(ListFile, QuotedFieldsAreReadWithoutQuotesAndSaidOnce) {
+  QStringList quoted;
+  for (int i = 0; i < 3; ++i) {
+    QStringList fields = kFull.split(u',');
+    for (QString& f : fields)
+      if (!f.isEmpty()) f = u'"' + f + u'"';
+    quoted << fields.join(u',');
+  }
+  writeFile(path("sheet.csv"), quoted);
+  ShowListFrm& w = open(path("sheet.csv"));
+  ASSERT_EQ(msgBox.asked().size(), 1u);
+  EXPECT_TRUE(msgBox.asked()[0].prompt.contains(path("sheet.csv")));
+  EXPECT_TRUE(msgBox.asked()[0].prompt.contains(U(u"引用符で囲まれた項目のある行：1, 2, 3 行目")))
+      << msgBox.asked()[0].prompt.toStdString();
+  EXPECT_EQ(cell(3, 2), U(u"山田　太郎"));
+  EXPECT_EQ(cell(3, 3), "100-0001");
+  EXPECT_EQ(cell(3, 22), "7");
+  EXPECT_TRUE(w.SaveMemberData(path("sheet.csv")));
+  EXPECT_EQ(msgBox.asked().size(), 1u);
+  EXPECT_EQ(readFile(path("sheet.csv")), QStringList(3, kFull));
+}
+
+}  // namespace

@@ -122,11 +122,12 @@ QString treeRoom(const Admission& a, const QString& reading, qint64& bytes) {
     return {};
   }
   const Admission::HeadUse& u = *head;
-  if (u.readings >= kReadingEntries) return QStringLiteral("more than 1001 readings under one head kana");
+  if (u.readings >= kReadingEntries)
+    return QStringLiteral("more than %1 readings under one head kana").arg(kReadingEntries);
   if (!u.three.contains(three) && u.three.size() >= kKana3Entries)
-    return QStringLiteral("more than 501 three-kana prefixes under one head kana");
+    return QStringLiteral("more than %1 three-kana prefixes under one head kana").arg(kKana3Entries);
   if (!u.two.contains(two) && u.two.size() >= kKana2Entries)
-    return QStringLiteral("more than 401 two-kana prefixes under one head kana");
+    return QStringLiteral("more than %1 two-kana prefixes under one head kana").arg(kKana2Entries);
   if (u.underThree.value(three) >= kMaxCount)
     return QStringLiteral("more than 999 readings under one prefix");
   bytes = kSlot * (1 + (u.two.contains(two) ? 0 : 1) + (u.three.contains(three) ? 0 : 1));

@@ -20,8 +20,8 @@ struct NameEntry {
   QString reading;  // full-width katakana
   QString spelling;
   int cost = 0;
-  int source = 0;        // which of the builder's sources it comes from (NameSource)
-  int evidence = 0;      // what places it under its reading (Evidence), once ranked
+  int source = 0;    // which of the builder's sources it comes from (NameSource)
+  int evidence = 0;  // what places it under its reading (Evidence), once ranked
 };
 
 // A name the writer left out, and why.

@@ -2,17 +2,20 @@
 # Runs the name dictionary's builder on its sources (the build's step):
 #   build-namedb.sh MAKE_NAMEDB OUT NPM_CACHE NAIST_JDIC ENAMDICT KANJIDIC2
 #                   UNIHAN_DICTIONARY_LIKE_DATA_BZ2 SKK_NAMES SKK_WORDS PINS RANKED_NAMES
-#                   CHECK_LIST...
+#                   DECADE_NAMES CHECK_LIST...
+# SKK_NAMES and SKK_WORDS are "-" where the build leaves SKK's dictionaries out.
 # A source that cannot be had, or whose digest differs from its pin (PINS:
 # data/src/debian-sources.txt), is named in one line; the dictionary is built from
 # the others, so the build goes on. The file built before, where there is one, is
-# kept beside the report as VNameDB-previous.sdb and compared with the new one.
+# kept beside the report as VNameDB-previous.sdb and compared with the new one;
+# so are the earlier files TAVIMO_NAMEDB_EARLIER names, space-separated, each as
+# LABEL=FILE (files built by earlier versions of the builder, kept elsewhere).
 # The builder's report goes only to VNameDB-report.txt in the folder above OUT's
 # (the run command sums it up).
 set -uo pipefail
 builder="$1" out="$2" cache="$3" naist="$4" enamdict="$5" kanjidic="$6" phonetic="$7"
-skkNames="$8" skkWords="$9" pins="${10}" ranked="${11}"
-shift 11
+skkNames="$8" skkWords="$9" pins="${10}" ranked="${11}" decades="${12}"
+shift 12
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 data="$(dirname "$(dirname "$out")")"
 mkdir -p "$(dirname "$out")" "$cache"
@@ -28,9 +31,13 @@ pinned() {
     printf '%s\n' "$path"
   fi
 }
-args=(--out "$out" --ranked "$ranked" --naist "$naist" --enamdict "$(pinned "$enamdict")"
-  --kanjidic "$(pinned "$kanjidic")" --skk-names "$(pinned "$skkNames")" --skk-words "$(pinned "$skkWords")")
+args=(--out "$out" --ranked "$ranked" --decades "$decades" --naist "$naist" --enamdict "$(pinned "$enamdict")"
+  --kanjidic "$(pinned "$kanjidic")")
+# SKK's dictionaries, unless the build leaves them out ("-": a file to share).
+[ "$skkNames" = - ] || args+=(--skk-names "$(pinned "$skkNames")")
+[ "$skkWords" = - ] || args+=(--skk-words "$(pinned "$skkWords")")
 for list in "$@"; do args+=(--check "$list"); done
+for earlier in ${TAVIMO_NAMEDB_EARLIER:-}; do args+=(--earlier "$earlier"); done
 if [ -r "$out" ]; then
   cp "$out" "$data/VNameDB-previous.sdb" && args+=(--previous "$data/VNameDB-previous.sdb")
 fi

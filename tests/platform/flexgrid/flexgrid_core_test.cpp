@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <functional>
 
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Units.h"
@@ -109,6 +110,41 @@ TEST(FlexGridCells, ClearEmptiesEveryCellAndKeepsTheShape) {
   EXPECT_EQ(g.colWidth(1), 10);
   EXPECT_EQ(g.row(), 2);
   EXPECT_EQ(g.cellForeColor(), 0x000000);  // a new list does not inherit the old one's colours
+}
+
+// The count of text changes moves with every change of a scrollable cell's
+// text and with nothing else: a host compares two readings instead of the cells.
+TEST(FlexGridCells, TextChangesCountWhatChangesTheScrollableTexts) {
+  NumberedGrid n(5, 3);
+  FlexGrid& g = n.g;
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool counts;
+  } cases[] = {
+      {"rows sorted into their own order",
+       [&] {
+         g.setRow(1), g.setRowSel(1), g.setCol(1), g.setColSel(1), g.sort(flexgrid::SortGenericAscending);
+       },
+       false},
+      {"another text", [&] { g.setTextMatrix(2, 1, "x"); }, true},
+      {"the same text", [&] { g.setTextMatrix(2, 1, "x"); }, false},
+      {"through the current cell", [&] { g.setRow(3), g.setCol(2), g.setText("y"); }, true},
+      {"a title", [&] { g.setTextMatrix(0, 1, "title"); }, false},
+      {"a row number", [&] { g.setTextMatrix(3, 0, "9"); }, false},
+      {"outside the grid", [&] { g.setTextMatrix(9, 1, "z"); }, false},
+      {"a colour", [&] { g.setCellBackColor(0xFF); }, false},
+      {"rows sorted into another order",
+       [&] { g.setCol(1), g.setColSel(1), g.sort(flexgrid::SortStringNoCaseDescending); }, true},
+      {"a row dropped", [&] { g.setRows(4); }, true},
+      {"emptied", [&] { g.clear(); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const uint64_t before = g.textChanges();
+    c.change();
+    EXPECT_EQ(g.textChanges() != before, c.counts);
+  }
 }
 
 TEST(FlexGridCells, NarrowColumnKeepsItsTexts) {

@@ -1,0 +1,141 @@
+// A member file named by touch: the file dialogs of both windows host the
+// program's kana/alphabet keyboard with its number pad, whose keys go into the
+// dialog's name box; a list saved under a name typed so is opened again with
+// ファイル. The real dialog shows (no responder answers it).
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QTimer>
+#include <functional>
+
+#include "platform/automation/Control.h"
+#include "platform/forms/PictureBox.h"
+#include "support/EntryAndListFixture.h"
+#include "support/PadPointer.h"
+
+namespace file_dialog_keyboard {
+
+const QString kMember = U(u"1,ｱｵｷ ｹﾝ,青木　健,東京都,港区,,105,0001,,,,03-1111-2222,,,,,,,,,1");
+
+class FileDialogKeyboard : public EntryAndListFixture {
+ protected:
+  FileDialogKeyboard() : EntryAndListFixture(kMember + "\r\n") {}
+  void SetUp() override {
+    EntryAndListFixture::SetUp();
+    // The real dialog: no responder answers it while the test runs.
+    scripted_ = forms::setFileDialogResponder({});
+  }
+  void TearDown() override {
+    forms::setFileDialogResponder(std::move(scripted_));
+    EntryAndListFixture::TearDown();
+  }
+
+  // Runs `act` on the file dialog once it is up, then lets it end as `act` left it.
+  static void onDialog(std::function<void(QFileDialog&)> act) {
+    QTimer::singleShot(0, [act] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog) {
+        ADD_FAILURE() << "no file dialog";
+        return;
+      }
+      act(*dialog);
+    });
+  }
+
+  // The keyboard the dialog hosts, and its pads.
+  struct Pads {
+    forms::PictureBox* letters = nullptr;
+    forms::PictureBox* numbers = nullptr;
+    QWidget* control = nullptr;
+  };
+  static Pads pads(QFileDialog& dialog) {
+    Pads p;
+    if (auto* place = dialog.findChild<QWidget*>("DialogKeyboard"))
+      p.control = place->findChild<automation::Control*>();
+    if (p.control) {
+      p.letters = p.control->findChild<forms::PictureBox*>("mkKeyboardPic");
+      p.numbers = p.control->findChild<forms::PictureBox*>("mnQuorinPic");
+    }
+    return p;
+  }
+  static void tap(forms::PictureBox* pad, QPointF units) {
+    padtest::PadPointer p(pad);
+    p.move(float(units.x()), float(units.y()));
+    p.tap(float(units.x()), float(units.y()));
+  }
+  // A kana key of the first 25 (ア to ト), in the pad's units.
+  static QPointF kana(QChar k) {
+    const int i = int(U(u"アイウエオカキクケコサシスセソタチツテト").indexOf(k));
+    return {1150.0 - 100 * (i / 5), 50.0 + 100 * (i % 5)};
+  }
+  static void button(const Pads& p, const char* name) {
+    auto* b = p.control->findChild<QWidget*>(QString::fromLatin1(name));
+    ASSERT_NE(b, nullptr) << name;
+    padtest::enter(b);
+    padtest::clickButton(b);
+  }
+
+  forms::FileDialogResponder scripted_;
+};
+
+TEST_F(FileDialogKeyboard, ANameTypedOnTheKeyboardSavesTheListAndFileOpensIt) {
+  QString typed;
+  onDialog([&](QFileDialog& dialog) {
+    const Pads p = pads(dialog);
+    auto* box = dialog.findChild<QLineEdit*>("fileNameEdit");
+    if (!p.letters || !p.numbers || !box) {
+      ADD_FAILURE() << "no keyboard in the save dialog";
+      dialog.reject();
+      return;
+    }
+    EXPECT_TRUE(p.control->isVisible());
+    button(p, "mnOneLineClearCmd");  // the proposed name goes
+    for (QChar k : U(u"テスト")) tap(p.letters, kana(k));
+    tap(p.numbers, {-130, 400});  // 2
+    tap(p.numbers, {-350, 400});  // 1
+    button(p, "mnDeleteLeftCmd");
+    typed = box->text();
+    static_cast<QDialog&>(dialog).accept();  // its 保存 or 開く button
+  });
+  list->SaveDataCmd_Click();
+  EXPECT_EQ(typed, U(u"テスト2"));
+  const QString saved = path(U(u"BackUpDB/テスト2.csv"));
+  EXPECT_EQ(TavimoBas.CurrentFileName, saved);
+  EXPECT_EQ(readFile(U(u"BackUpDB/テスト2.csv")), cp932::encode(kMember + "\r\n"));
+
+  // Another list is read; ファイル's dialog takes the keys too and opens the file again.
+  TavimoBas.CurrentFileName = path("BackUpDB/Sample1.csv");
+  writeText("BackUpDB/Sample1.csv", U(u"2,ｲﾄｳ ﾐﾎ,伊藤　美穂,,,,,,,,,,,,,,,,,,1\r\n"));
+  list->LoadMemberData();
+  onDialog([&](QFileDialog& dialog) {
+    const Pads p = pads(dialog);
+    auto* box = dialog.findChild<QLineEdit*>("fileNameEdit");
+    if (!p.letters || !box) {
+      ADD_FAILURE() << "no keyboard in the open dialog";
+      dialog.reject();
+      return;
+    }
+    button(p, "mnOneLineClearCmd");
+    tap(p.letters, kana(u'テ'));
+    EXPECT_EQ(box->text(), U(u"テ"));
+    // すべてのファイル (*.*) chosen: every file is listed, a name without a dot too.
+    auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+    auto* files = dialog.findChild<QFileSystemModel*>();
+    if (types && files) {
+      types->setCurrentIndex(0);
+      emit types->activated(0);
+      emit types->textActivated(types->itemText(0));
+      EXPECT_EQ(files->nameFilters(), QStringList{"*"});
+    } else {
+      ADD_FAILURE() << "no file type list";
+    }
+    dialog.selectFile(saved);                // the file tapped in the list
+    static_cast<QDialog&>(dialog).accept();  // its 保存 or 開く button
+  });
+  entry->SettingCmd_Click();
+  EXPECT_EQ(TavimoBas.CurrentFileName, saved);
+  EXPECT_EQ(list->MemberGrid->textMatrix(1, 2), U(u"青木　健"));
+}
+
+}  // namespace file_dialog_keyboard
