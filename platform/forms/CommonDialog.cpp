@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -60,6 +61,30 @@ void listEveryFileForAllFiles(QFileDialog& dialog, const QStringList& patterns) 
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, apply);
 }
 
+// What the name box had selected, kept as the focus leaves it (the box drops
+// its selection then).
+struct NameSelection {
+  QString text;
+  int start = -1;
+  int length = 0;
+};
+
+class NameSelectionKeeper : public QObject, public NameSelection {
+ public:
+  explicit NameSelectionKeeper(QLineEdit* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusOut) {
+      text = box_->text();
+      start = box_->selectionStart();
+      length = int(box_->selectedText().size());
+    }
+    return false;
+  }
+
+ private:
+  QLineEdit* box_;
+};
+
 // The program's keyboard below the dialog's list, its keys into the name box.
 // The box's completion list is left out: shown over the dialog, it would take
 // the next tap on a key for itself.
@@ -76,14 +101,25 @@ std::unique_ptr<automation::ControlSite> hostKeyboard(QFileDialog& dialog, const
     return nullptr;
   }
   for (const QString& property : keyboard.showProperties) site->setProperty(property, Variant(true));
+  // The box drops its selection when a tap on the keyboard takes the focus:
+  // what was selected is kept as the focus goes.
+  auto* kept = new NameSelectionKeeper(box);
   // A file picked in the list is written into the box by the dialog whenever
   // the box changes without the focus (as it does under a key of the keyboard):
   // the pick is let go first, its name staying in the box for the keys.
   auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
   for (const QString& event : keyboard.keyEvents)
-    site->bindEvent(event, [box, list](automation::Args& args) {
+    site->bindEvent(event, [box, list, kept](automation::Args& args) {
       if (args.empty()) return;
+      // The part of the name selected when the key was tapped (the whole name
+      // the dialog offers, say) is selected again after the tap took the focus
+      // and the pick was let go, so that the key takes its place as a key of a
+      // physical keyboard does.
+      const QString text = box->text();
+      NameSelection selection{text, box->selectionStart(), int(box->selectedText().size())};
+      if (selection.start < 0 && kept->text == text) selection = *kept;
       if (list && list->selectionModel()) list->selectionModel()->clearSelection();
+      if (selection.start >= 0 && box->text() == text) box->setSelection(selection.start, selection.length);
       typeIntoNameBox(*box, args[0].toString());
     });
   place->setFixedSize(forms::twipsToPixels(site->width()), forms::twipsToPixels(site->height()));

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTimer>
 #include <functional>
@@ -136,6 +137,30 @@ TEST_F(FileDialogKeyboard, ANameTypedOnTheKeyboardSavesTheListAndFileOpensIt) {
   entry->SettingCmd_Click();
   EXPECT_EQ(TavimoBas.CurrentFileName, saved);
   EXPECT_EQ(list->MemberGrid->textMatrix(1, 2), U(u"青木　健"));
+}
+
+// Fault: the save dialog offers the list's own name, selected; a key tapped
+// then went on behind it ("Sample1.csvテ"), where a physical key replaces it.
+TEST_F(FileDialogKeyboard, AKeyTakesThePlaceOfTheSelectedName) {
+  QString typed;
+  onDialog([&](QFileDialog& dialog) {
+    const Pads p = pads(dialog);
+    auto* box = dialog.findChild<QLineEdit*>("fileNameEdit");
+    if (!p.letters || !box) {
+      ADD_FAILURE() << "no keyboard in the save dialog";
+      dialog.reject();
+      return;
+    }
+    box->selectAll();  // the offered name, selected as the dialog shows it
+    // The tap on a key takes the focus from the box, which drops its selection.
+    QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(box, &out);
+    tap(p.letters, kana(u'テ'));
+    typed = box->text();
+    dialog.reject();
+  });
+  list->SaveDataCmd_Click();
+  EXPECT_EQ(typed, U(u"テ"));
 }
 
 }  // namespace file_dialog_keyboard
