@@ -636,21 +636,36 @@ void LeaveOutLookAlikes(QHash<QString, Spellings> (&parts)[2], const CheckData& 
     }
 }
 
-// Given names of two characters or more that naist-jdic knows as a common word
-// under any reading (狂人 キョウジン, listed as クルト; 工事 コウジ), unless a ranking
-// lists them or naist-jdic ranks the spelling as a given name (`nameCost`, its
-// lowest cost under any reading) at least as high as it ranks it as a word
-// (未来, 真実 マミ, 定義 サダヨシ stay).
+// Given names of two characters or more, not in kana alone, that naist-jdic
+// knows as a common word under any reading, its cost as a word below `usualWord`,
+// the catch-all most of its words have (自由 ジユウ, listed as ミユ; 工事 コウジ;
+// 一味 イチミ, listed as カズミ; not 彼方 カナタ nor 辰巳 タツミ, words naist-jdic
+// does not grade), unless a ranking lists them, naist-jdic ranks the spelling as a given
+// name (`nameCost`, its lowest cost under any reading) at least as high as it
+// ranks it as a word (未来, 真実 マミ, 定義 サダヨシ), or, under a reading the word
+// does not have, both SKK dictionaries give it, SKK's names among the reading's
+// first places (利子 トシコ), or its kanji read so by their own readings, no name
+// reading among them (`plainReadings`: 朝日 アサヒ, 辰巳 タツミ; not 自由 ミユ, nor
+// 一味 カズミ, whose 一 reads カズ only in names). Names in kana (いろは, あずさ)
+// are names as often as words.
 void LeaveOutWords(QHash<QString, Spellings>& given, const QHash<QString, int>& wordCost,
-                   const QHash<QString, int>& nameCost, QList<NameEntry>& out) {
+                   const QSet<QString>& words, const QHash<QString, int>& nameCost,
+                   const QHash<QChar, QStringList>& plainReadings, int usualWord, QList<NameEntry>& out) {
   for (auto r = given.begin(); r != given.end(); ++r)
     r->removeIf([&](const auto& s) {
       const Witness& w = s.value();
-      const auto word = wordCost.constFind(s.key());
-      if (s.key().size() < 2 || word == wordCost.cend() || (w.sources & kRankingBits) ||
-          nameCost.value(s.key(), std::numeric_limits<int>::max()) <= *word)
+      const QString& text = s.key();
+      const auto word = wordCost.constFind(text);
+      if (text.size() < 2 || std::all_of(text.begin(), text.end(), isKana) || word == wordCost.cend() ||
+          *word >= usualWord || (w.sources & kRankingBits) ||
+          nameCost.value(text, std::numeric_limits<int>::max()) <= *word)
         return false;
-      out.append(NameEntry{r.key(), s.key(), w.cost, w.source, w.evidence});
+      if (!words.contains(sightingKey(text, r.key()))) {
+        if (w.nameOrder < kSkkCommonPlaces && (w.sources & bit(SkkWords))) return false;
+        if (!plainReadings.isEmpty() && kanjitable::alignWithReading(text, r.key(), plainReadings))
+          return false;
+      }
+      out.append(NameEntry{r.key(), text, w.cost, w.source, w.evidence});
       return true;
     });
 }
@@ -1204,7 +1219,17 @@ RankedNames RankByEvidence(const QList<NameEntry>& family, const QList<NameEntry
     QHash<QString, int> nameCost;  // naist-jdic's lowest cost of a given name's spelling
     for (const NameEntry& e : given)
       if (e.source == NaistJdic) nameCost[e.spelling] = std::min(nameCost.value(e.spelling, e.cost), e.cost);
-    LeaveOutWords(parts[1], check.wordCost, nameCost, out.words);
+    // The kanji's own readings, without those they take only in names.
+    QHash<QChar, QStringList> plain = check.kanjiReadings;
+    for (auto k = check.kanji.nameOnly.cbegin(); k != check.kanji.nameOnly.cend(); ++k)
+      if (auto p = plain.find(k.key()); p != plain.end())
+        for (const QString& n : k.value()) p->removeAll(n);
+    QHash<int, int> costs;  // naist-jdic's words by their cost: the commonest cost is its catch-all
+    for (int c : check.wordCost) ++costs[c];
+    int usualWord = std::numeric_limits<int>::max(), most = 0;
+    for (auto c = costs.cbegin(); c != costs.cend(); ++c)
+      if (c.value() > most) most = c.value(), usualWord = c.key();
+    LeaveOutWords(parts[1], check.wordCost, check.words, nameCost, plain, usualWord, out.words);
   }
   LeaveOutStandIns(parts, check.wordCost, out.standIns);
 

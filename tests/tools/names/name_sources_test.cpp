@@ -399,8 +399,9 @@ TEST(RankByEvidence, ANameReadingOfOneFamilyNameVouchesForNoOtherFamily) {
 // A common word is no given name unless a ranking lists it or naist-jdic ranks
 // it as a name at least as high as a word (工事 コウジ, a word first, goes; 未来
 // ミライ, a name first, and 勇気 ユウキ, which a decade table lists, stay; a
-// name of one kanji may be a word); a stand-in kanji goes beside the twin with
-// the kanji it stands for, in either part, unless it writes a word (鍛冶).
+// name of one kanji may be a word, and 辰巳 is a word naist-jdic does not
+// grade); a stand-in kanji goes beside the twin with the kanji it stands for, in
+// either part, unless it writes a word (鍛冶).
 TEST(RankByEvidence, WordsAndStandInKanjiAreNoNames) {
   const QList<NameEntry> given = {
       {U(u"コウジ"), U(u"工事"), 3178, NaistJdic}, {U(u"ミライ"), U(u"未来"), 2664, NaistJdic},
@@ -417,15 +418,18 @@ TEST(RankByEvidence, WordsAndStandInKanjiAreNoNames) {
       {U(u"啓冶"), U(u"ケイジ"), EnamdictName::Unclassified},
       {U(u"鍛冶谷"), U(u"カジヤ"), EnamdictName::Family},
       {U(u"鍛治谷"), U(u"カジヤ"), EnamdictName::Family},
+      {U(u"辰巳"), U(u"タツミ"), EnamdictName::Given},
   };
   CheckData check;  // no kanji's readings: every name is taken as the sources give it
-  check.wordCost = {
-      {U(u"工事"), 2069}, {U(u"未来"), 2830}, {U(u"勇気"), 2846}, {U(u"翼"), 2500}, {U(u"鍛冶"), 3000}};
+  // naist-jdic's words with their cost; 3999, which most have, is its catch-all.
+  check.wordCost = {{U(u"工事"), 2069}, {U(u"未来"), 2830}, {U(u"勇気"), 2846}, {U(u"翼"), 2500},
+                    {U(u"鍛冶"), 3000}, {U(u"辰巳"), 3999}, {U(u"狂人"), 3999}, {U(u"大穴"), 3999}};
   const RankedNames r = RankByEvidence(family, given, enamdict, check);
   const std::tuple<int, const char16_t*, const char16_t*, bool> names[] = {
       {1, u"工事", u"コウジ", false}, {1, u"未来", u"ミライ", true},   {1, u"勇気", u"ユウキ", true},
       {1, u"翼", u"ツバサ", true},    {1, u"卓已", u"タクミ", false},  {0, u"卓已", u"タクミ", false},
       {1, u"卓巳", u"タクミ", true},  {0, u"鍛冶谷", u"カジヤ", true}, {0, u"鍛治谷", u"カジヤ", true},
+      {1, u"辰巳", u"タツミ", true},
   };
   for (const auto& [part, spelling, reading, listed] : names)
     EXPECT_EQ(evidenceOf(r, part, spelling, reading) >= 0, listed) << U(spelling).toStdString();
