@@ -15,6 +15,7 @@
 
 #include "platform/automation/ControlSite.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/TouchText.h"
 #include "platform/forms/Units.h"
 
 namespace forms {
@@ -146,6 +147,11 @@ FileDialogAnswer showQtDialog(const FileDialogRequest& request) {
   const auto keyboard = hostKeyboard(dialog, request.keyboard);
   if (keyboard) dialog.resize(dialog.size().expandedTo(dialog.sizeHint()));
   withoutMinMaxButtons(dialog);
+  // Its captions show no access letters (保存(&S) shows 保存), as every
+  // button of the program does on a touch screen.
+  for (const auto label : {QFileDialog::LookIn, QFileDialog::FileName, QFileDialog::FileType,
+                           QFileDialog::Accept, QFileDialog::Reject})
+    dialog.setLabelText(label, touchText(dialog.labelText(label)));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return {true, dialog.selectedFiles().first(), int(filters.indexOf(dialog.selectedNameFilter())) + 1};
 }

@@ -6,7 +6,9 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 
@@ -151,6 +153,11 @@ TEST_F(FileDialogKeyboard, AKeyTakesThePlaceOfTheSelectedName) {
       dialog.reject();
       return;
     }
+    // Its captions show no access letters, as the program's buttons do.
+    for (auto* label : dialog.findChildren<QLabel*>())
+      EXPECT_FALSE(label->text().contains(u'&')) << label->text().toStdString();
+    for (auto* b : dialog.findChildren<QPushButton*>())
+      EXPECT_FALSE(b->text().contains(u'&')) << b->text().toStdString();
     box->selectAll();  // the offered name, selected as the dialog shows it
     // The tap on a key takes the focus from the box, which drops its selection.
     QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
