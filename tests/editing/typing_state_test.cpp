@@ -364,6 +364,24 @@ TEST(RomajiTypedTest, AKanaWithoutRoomIsRefusedWithItsLetters) {
   EXPECT_FALSE(editing::romajiTyped(a15, a15 + U(u"カ"), reading));
 }
 
+// Types `typed` key by key at the end of line 1 as the windows do: a letter as
+// romaji, any other key ending the word before it; counts the keys after which
+// the look-up searched into `searched`.
+QString typeLineOne(editing::AddressTyping& a, const QString& typed, int* searched = nullptr) {
+  QString line;
+  for (QChar k : typed) {
+    line += k;
+    if (k.unicode() < 128 && k.isLetter()) {
+      const auto r = a.letterTyped(line, int(line.size()));
+      line = r.text.text;
+      if (searched) *searched += r.kana;
+    } else if (const auto back = a.wordEnded(line, int(line.size()))) {
+      line = back->text;
+    }
+  }
+  return line;
+}
+
 // Fault: an address abroad typed into line 1 became kana where its letters
 // happened to spell some ("1234 Main St" gave "1234 マイn St"). A word becomes
 // kana only where all of it does; a word is the letters typed since anything
@@ -392,19 +410,8 @@ TEST(AddressTypingTest, RomajiBecomesKanaOnlyAWholeWordAtATime) {
     SCOPED_TRACE(typed.toStdString());
     editing::AddressTyping a;
     a.reset(1);
-    QString line;
     int searched = 0;
-    for (QChar k : typed) {
-      line += k;
-      if (k.unicode() < 128 && k.isLetter()) {
-        const auto r = a.letterTyped(line, int(line.size()));
-        line = r.text.text;
-        searched += r.kana;
-      } else if (const auto back = a.wordEnded(line, int(line.size()))) {
-        line = back->text;
-      }
-    }
-    EXPECT_EQ(line, QString::fromUtf16(c.line));
+    EXPECT_EQ(typeLineOne(a, typed, &searched), QString::fromUtf16(c.line));
     EXPECT_EQ(searched, c.kana);
   }
 }
@@ -426,14 +433,7 @@ TEST(AddressTypingTest, ALineLeftWithAWordWaitingKeepsTheWordAsTyped) {
     SCOPED_TRACE(typed.toStdString());
     editing::AddressTyping a;
     a.reset(1);
-    QString line;
-    for (QChar k : typed) {
-      line += k;
-      if (k.unicode() < 128 && k.isLetter())
-        line = a.letterTyped(line, int(line.size())).text.text;
-      else if (const auto back = a.wordEnded(line, int(line.size())))
-        line = back->text;
-    }
+    const QString line = typeLineOne(a, typed);
     const auto left = a.wordLeft(line);
     if (c.left) {
       ASSERT_TRUE(left);
