@@ -18,18 +18,6 @@ using automation::Args;
 QString arg(const Args& a, int i) { return i < int(a.size()) ? a[i].toString() : QString(); }
 int argInt(const Args& a, int i) { return i < int(a.size()) ? a[i].toInt32() : 0; }
 
-// The town as it goes into a member's address. A town the address file leaves
-// unnamed ("以下の以外": the rest of the city) is no part of the address, nor is
-// a note in parentheses after a town's name ("赤坂(次のビルを除く)",
-// "大通西(1～19丁目)"): the pick grid shows it to tell the towns apart, the
-// address is the name before it.
-QString townText(const QString& town) {
-  if (town == u"以下の以外") return QString();
-  if (!town.endsWith(u')')) return town;
-  const qsizetype open = town.lastIndexOf(u'(');
-  return open > 0 ? town.left(open) : town;
-}
-
 enum Element { kPostNum = 2, kAddress1 = 3, kAddress2 = 4, kHomeTel = 10 };
 
 }  // namespace
@@ -192,7 +180,7 @@ void LookUpKit::bind(Sink& sink) {
 
   SetPostNum41->bindEvent("OutAdrData", [k](Args& a) {
     // PostNum, Prefecture, City, Town, Building, TelNum
-    k->postalAddress(arg(a, 0), {{kAddress1, arg(a, 1) + arg(a, 2) + townText(arg(a, 3))},
+    k->postalAddress(arg(a, 0), {{kAddress1, arg(a, 1) + arg(a, 2) + arg(a, 3)},
                                  {kAddress2, arg(a, 4), true},
                                  {kHomeTel, arg(a, 5), true}});
   });
@@ -208,16 +196,16 @@ void LookUpKit::bind(Sink& sink) {
   SetAddress61->bindEvent("OutAllAdrDataSets", [this, k](Args& a) {
     // Prefecture, City, Town, PostNum, TelNum
     lastBuilding_.clear();
-    k->addressTaken(3, {{kAddress1, arg(a, 0) + arg(a, 1) + townText(arg(a, 2))},
-                        {kPostNum, arg(a, 3)},
-                        {kHomeTel, arg(a, 4), true}});
+    k->addressTaken(
+        3,
+        {{kAddress1, arg(a, 0) + arg(a, 1) + arg(a, 2)}, {kPostNum, arg(a, 3)}, {kHomeTel, arg(a, 4), true}});
   });
   SetAddress61->bindEvent("OutBuildingAdrDataSet", [this, k](Args& a) {
     // Prefecture, City, Town, Building, TelNum
     // A building taken, picked or by itself as the one match of the kana
     // typed, goes into line 2 only where the user typed nothing of their own.
     lastBuilding_ = arg(a, 3);
-    k->addressTaken(4, {{kAddress1, arg(a, 0) + arg(a, 1) + townText(arg(a, 2))},
+    k->addressTaken(4, {{kAddress1, arg(a, 0) + arg(a, 1) + arg(a, 2)},
                         {kAddress2, lastBuilding_, true},
                         {kHomeTel, arg(a, 4), true}});
   });
