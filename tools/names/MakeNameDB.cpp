@@ -788,5 +788,16 @@ int main(int argc, char** argv) {
   if (!previousPath.isEmpty())
     compareWithPrevious(previousPath, previous, ranking, kept, bound, report,
                         checkLists.isEmpty() ? QList<CheckedName>{} : checkNames[0]);
+  if (!ranking.words.isEmpty()) {
+    // Every given name left out as a common word, by reading: the list to scan
+    // for names people bear.
+    QList<NameEntry> words = ranking.words;
+    std::sort(words.begin(), words.end(), [](const NameEntry& a, const NameEntry& b) {
+      return std::tie(a.reading, a.spelling) < std::tie(b.reading, b.spelling);
+    });
+    say(QStringLiteral("given names left out as a common word, all %1 of them:").arg(words.size()));
+    for (qsizetype i = 0; i < words.size(); i += 10)
+      say(QStringLiteral("  ") + examples(words.mid(i, 10), 10));
+  }
   return 0;
 }

@@ -625,6 +625,9 @@ TEST_F(NameNationalData, TodaysGivenNamesAndTheNamesLeftOut) {
   };
   for (auto [family, reading, spelling] : leftOut)
     EXPECT_FALSE(offered(family, U(reading)).contains(U(spelling))) << U(reading).toStdString();
+  // Given names that are words too, which the name lists give with weight.
+  for (auto [reading, spelling] : {std::pair{u"サツキ", u"皐月"}, {u"トワ", u"永遠"}})
+    EXPECT_TRUE(offered(false, U(reading)).contains(U(spelling))) << U(reading).toStdString();
   EXPECT_TRUE(offered(true, U(u"スズキ")).contains(U(u"鈴木")));
   // EDRDG's licence goes with the files built from its dictionaries.
   EXPECT_TRUE(QFileInfo::exists(QStringLiteral(TAVIMO_BINARY_DIR "/data/ProgDB/EDRDG-LICENCE.txt")));
@@ -656,6 +659,9 @@ TEST_F(NameNationalData, EachGenerationsNamesAndNoWordsOrStandIns) {
   };
   for (auto [family, reading, spelling] : leftOut)
     EXPECT_FALSE(offered(family, U(reading)).contains(U(spelling))) << U(reading).toStdString();
+  // Given names that are words too, which the name lists give with weight.
+  for (auto [reading, spelling] : {std::pair{u"サツキ", u"皐月"}, {u"トワ", u"永遠"}})
+    EXPECT_TRUE(offered(false, U(reading)).contains(U(spelling))) << U(reading).toStdString();
   const std::pair<const char16_t*, const char16_t*> families[] = {
       {u"カメナシ", u"亀梨"}, {u"イラコ", u"伊良子"}, {u"イママチ", u"今町"},
       {u"イリムラ", u"入村"}, {u"イワベ", u"岩部"},   {u"カワメ", u"川目"},
