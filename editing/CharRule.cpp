@@ -193,13 +193,16 @@ QString refusalNotice(const QString& before, const QString& now, const QString& 
           at += heldAsRead[i].size();
         }
       }
-      told << QStringLiteral("%1文字%2までです（「%3」は入りません）")
-                  .arg(rule.limit)
-                  .arg(rule.count == Count::narrowedKana ? QStringLiteral("（半角）") : QString())
-                  .arg(cut);
+      told << limitNotice(rule) + QStringLiteral("（「%1」は入りません）").arg(cut);
     }
   }
   return told.join(u'、');
+}
+
+QString limitNotice(const CharRule& rule) {
+  return QStringLiteral("%1文字%2までです")
+      .arg(rule.limit)
+      .arg(rule.count == Count::narrowedKana ? QStringLiteral("（半角）") : QString());
 }
 
 QString keyRefusalNotice(const QString& text, const QString& key, const CharRule& rule) {

@@ -142,6 +142,8 @@ QString asRuleReads(const QString& put, const CharRule& rule);
 // The characters are named as they were put in ("２０２４", not "204"), each
 // in its place.
 QString refusalNotice(const QString& before, const QString& now, const QString& kept, const CharRule& rule);
+// What a box of `rule` holds at most, as its notices say it ("16文字（半角）までです").
+QString limitNotice(const CharRule& rule);
 // What a user is told when a box of the rule holding `text` refuses a key of an
 // on-screen keyboard: the same words as for the key typed or pasted; for a key
 // the box holds but does not take there, that it cannot be put in.

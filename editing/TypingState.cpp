@@ -179,9 +179,7 @@ std::optional<RomajiStep> romajiTyped(const QString& before, const QString& now,
     step.notice = keyRefusalNotice(before, kana, rule);
   } else if (refused.size() < 4 && RomajiMayGrow(refused)) {
     step.refusedLetters = refused;
-    step.notice = QStringLiteral("%1文字%2までです")
-                      .arg(rule.limit)
-                      .arg(rule.count == Count::narrowedKana ? QStringLiteral("（半角）") : QString());
+    step.notice = limitNotice(rule);
   } else {
     step.notice = keyRefusalNotice(before, change.put, rule);
   }

@@ -14,6 +14,15 @@
 
 namespace {
 
+// The four ways text reaches a cell, and a case of one.
+enum Way { typedKeys, padKeys, committed, pasted };
+struct WayIn {
+  int col;
+  Way way;
+  const char16_t* put;
+  const char16_t* text;
+};
+
 class CellWaysIn : public CellEditingTest {
  protected:
   void SetUp() override {
@@ -37,6 +46,23 @@ class CellWaysIn : public CellEditingTest {
     key(c, Qt::Key_V, QString(), Qt::ControlModifier);
   }
   // The editor of (r, c) open and emptied, no pick grid showing.
+  // Puts `put` into the open editor of column `col` the way `way` brings it:
+  // keys of a physical keyboard, keys of the window's pads (kana for the
+  // reading and address line 1, digits elsewhere), a commit or a paste.
+  void putIn(int col, Way way, const QString& put, forms::TextBox& e) {
+    switch (way) {
+      case typedKeys: type(col, put); break;
+      case padKeys:
+        if (col == 1 || col == 4)
+          kanaKeys(put);
+        else
+          numberKeys(put);
+        break;
+      case committed: commitText(&e, put); break;
+      case pasted: paste(col, put); break;
+    }
+  }
+
   forms::TextBox& emptyCell(int r, int c) {
     forms::TextBox& e = openCell(r, c);
     functionKey("Clear");
@@ -48,13 +74,6 @@ class CellWaysIn : public CellEditingTest {
 // Fault: a postal number committed or pasted into the postal cell was never
 // looked up, kana committed into address line 1 stayed hiragana and searched
 // nothing, and the telephone and date cells refused full-width digits whole.
-enum Way { typedKeys, padKeys, committed, pasted };
-struct WayIn {
-  int col;
-  Way way;
-  const char16_t* put;
-  const char16_t* text;
-};
 
 // The address look-up's towns of 東京都: アカサカ lists 赤坂, however it came.
 TEST_F(CellWaysIn, KanaIntoAddressLine1AreSearchedHoweverTheyCome) {
@@ -71,12 +90,7 @@ TEST_F(CellWaysIn, KanaIntoAddressLine1AreSearchedHoweverTheyCome) {
     const QString put = QString::fromUtf16(c.put);
     SCOPED_TRACE(testing::Message() << "way " << c.way << " " << put.toStdString());
     forms::TextBox& e = emptyCell(1, 4);
-    switch (c.way) {
-      case typedKeys: type(4, put); break;
-      case padKeys: kanaKeys(put); break;
-      case committed: commitText(&e, put); break;
-      case pasted: this->paste(4, put); break;
-    }
+    putIn(4, c.way, put, e);
     EXPECT_EQ(e.text(), QString::fromUtf16(c.text));
     EXPECT_TRUE(gridShown(list->kit->SetAddress61));
   }
@@ -110,17 +124,7 @@ TEST_F(CellWaysIn, EachWayInGivesTheSameTextAndLookUp) {
     // Each postal case starts from a row whose address is not the one looked up.
     list->MemberGrid->setTextMatrix(1, 4, U(u"東京都港区赤坂"));
     forms::TextBox& e = emptyCell(1, c.col);
-    switch (c.way) {
-      case typedKeys: type(c.col, put); break;
-      case padKeys:
-        if (c.col == 1)
-          kanaKeys(put);
-        else
-          numberKeys(put);
-        break;
-      case committed: commitText(&e, put); break;
-      case pasted: this->paste(c.col, put); break;
-    }
+    putIn(c.col, c.way, put, e);
     EXPECT_EQ(e.text(), QString::fromUtf16(c.text));
     EXPECT_TRUE(cells().lastNotice().isEmpty()) << cells().lastNotice().toStdString();
     // The look-up of the column answered as it does to the keys.
