@@ -225,8 +225,8 @@ int main(int argc, char** argv) {
       << " whose reading the file keeps), each as a user says it: the numbers its reading writes in digits "
          "in words, every way they are said, its Latin letters by their names, and as it is written, a "
          "reading with ・ with and without them; each text typed that ends in a katakana or ー, or in a "
-         "digit, "
-         "・ or letter typed after one, is searched (a text that ends otherwise is read as written names):\n"
+         "digit, ・ or letter typed after one, or that is digits alone, is searched (a text that ends "
+         "otherwise is read as written names):\n"
       << "    offered (listed, or taken without a pick) at the whole reading: " << t.atWhole << " ("
       << percent(t.atWhole, t.towns) << "; of the towns whose reading the file keeps " << t.atWholeKept
       << ", " << percent(t.atWholeKept, t.townsKept) << "); with the rules of earlier builds " << b.atWhole
