@@ -41,6 +41,12 @@ int ParseAddressText(QStringView Text, const lookupdata::CityReadingFile& cities
                      const lookupdata::AddressDataFile& addresses, int& PrefNo, int& ListCount,
                      qint64& ListPos, int& IsDesignated, ParseRules rules = {});
 
+// Whether a level and IsDesignated of ParseAddressText name a city or a ward
+// with nothing after it: the place whose towns a reading typed next lists.
+inline bool NamesCityOrWard(int level, int IsDesignated) {
+  return (level == 4 && IsDesignated == 0) || (level == 6 && IsDesignated == 1);
+}
+
 // The prefecture name of the directory record at `Pos`; empty when it cannot be
 // read or names no prefecture.
 QString GetPrefNameOfRecord(const lookupdata::AddressDataFile& addresses, qint64 Pos);

@@ -1,5 +1,7 @@
 #include "controls/address/AddressText.h"
 
+#include <algorithm>
+
 #include "common/FieldSplitter.h"
 #include "controls/lookupdata/AddressDataFile.h"
 #include "platform/text/CharClass.h"
@@ -20,6 +22,14 @@ bool isReadingText(QStringView text) {
     if (!withinReading) return false;
   }
   return false;
+}
+
+bool isTownReadingText(QStringView text) {
+  if (isReadingText(text)) return true;
+  return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'０' && u <= u'９');
+  });
 }
 
 bool isWrittenOut(QChar ch) {
@@ -53,11 +63,10 @@ int SplitAtParens(QStringView Text, ParenParts& parts) {
 }
 
 QString floorText(QStringView recordName) {
-  ParenParts parts;
-  SplitAtParens(recordName, parts);
-  QStringView floor(parts[1]);
-  while (floor.startsWith(u'0')) floor = floor.mid(1);
-  return floor.toString();
+  const QString floor = fieldsplit::trimSpaces(lookupdata::floorPart(recordName));
+  QStringView digits(floor);
+  while (digits.startsWith(u'0')) digits = digits.mid(1);
+  return digits.toString();
 }
 
 }  // namespace address

@@ -24,6 +24,12 @@ bool isReadingKana(QChar ch);
 // other text is read as written names.
 bool isReadingText(QStringView text);
 
+// Whether a text typed where a town's reading begins (the whole text, or what
+// follows a written city or ward) is read as a reading: a reading being typed
+// (isReadingText), or digits alone, either width, with which a reading may
+// begin (三条北 ３ジョウキタ, 十一条東 １１ジョウヒガシ, １２線 １２セン).
+bool isTownReadingText(QStringView text);
+
 // Hiragana (あ to ん) and kanji (every double-byte code from the first kanji on):
 // the characters of an address already written out.
 bool isWrittenOut(QChar ch);
@@ -38,8 +44,9 @@ QString SplitAtLastKanjiKana(QStringView Text, QString& Head, int& HeadLen, QStr
 using ParenParts = FixedArray<QString, 11>;
 int SplitAtParens(QStringView Text, ParenParts& parts);
 
-// The floor text of a building record's name: the part inside its parentheses,
-// without leading "0" characters ("(03階)" gives "3階", "(10階)" "10階").
+// The floor text of a building record's name: the part inside its last
+// parentheses (lookupdata::floorPart), without leading "0" characters ("(03階)"
+// gives "3階", "(10階)" "10階", "(高層棟)(01階)" "1階").
 QString floorText(QStringView recordName);
 
 }  // namespace address

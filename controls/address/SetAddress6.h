@@ -81,6 +81,9 @@ class SetAddress6 : public LookUpGridControl {
   // ---- Search methods ---------------------------------------------------------
   void Route(const QString& KeyChr, void (SetAddress6::*kana)(const QString&),
              void (SetAddress6::*kanji)(const QString&));
+  // Whether the text is digits where a town's reading begins: alone, or after a
+  // written city or ward with nothing between.
+  bool DigitsBeginAReading(const QString& KeyChr);
   void SearchFromPrefectures(const QString& KeyChr);
   void SearchFromAllCities(const QString& KeyChr);
   void SearchFromPrefCities(const QString& KeyChr);
@@ -123,7 +126,7 @@ class SetAddress6 : public LookUpGridControl {
   void ListMatchingTowns(const QString& TownReading);
   void ListBuildingFloors(int Floors, qint64 Pos, QString& Prefecture, QString& City, QString& TelNum);
   void ListTownsByReading();
-  void ListTownsByKanji(const QString& Text);
+  void ListTownsByKanji(const QString& Typed);
   void ShowPrefTownRows(const std::vector<address::MatchedTown>& towns);
   bool ReadTownRecord(qint64 Pos, QString& Prefecture, QString& City, QString& PostNum, QString& TelNum);
   static int SplitBuildingTown(QString& Town, QString& Building);

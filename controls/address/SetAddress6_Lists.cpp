@@ -474,10 +474,14 @@ void SetAddress6::ListTownsByReading() {
 }
 
 // The towns of the chosen prefecture whose name begins with the text, in the
-// order of their town group.
-void SetAddress6::ListTownsByKanji(const QString& Text) {
+// order of their town group. The file writes the digits of a town's name in
+// full width (３条西); a digit typed in half width finds them as well.
+void SetAddress6::ListTownsByKanji(const QString& Typed) {
   ResetCityTown3Grid();
-  if (Text.isEmpty()) return;
+  if (Typed.isEmpty()) return;
+  QString Text = Typed;
+  for (QChar& c : Text)
+    if (c >= u'0' && c <= u'9') c = QChar(char16_t(u'０' + (c.unicode() - u'0')));
   std::vector<address::MatchedTown> towns;
   const auto groups = addresses().townGroups(Module->CurrentPrefecture);  // held while they are read
   for (const lookupdata::TownGroup& group : *groups) {

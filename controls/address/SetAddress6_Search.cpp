@@ -42,12 +42,27 @@ void SetAddress6::CheckAddress(const QString& KeyChr) {
 // ---- Entry routines ----------------------------------------------------------------
 
 // A text ending in a kana of a reading (katakana or ー), or in a digit, ・ or
-// letter typed after one, is a reading being typed; any other text is read as
-// written names. The empty text does nothing.
+// letter typed after one, is a reading being typed; so are digits where a
+// town's reading begins, at the start of the text or right after a written city
+// or ward (三条北 reads ３ジョウキタ). Any other text is read as written names.
+// The empty text does nothing.
 void SetAddress6::Route(const QString& KeyChr, void (SetAddress6::*kana)(const QString&),
                         void (SetAddress6::*kanji)(const QString&)) {
   if (KeyChr.isEmpty()) return;
-  (this->*(address::isReadingText(KeyChr) ? kana : kanji))(KeyChr);
+  (this->*(address::isReadingText(KeyChr) || DigitsBeginAReading(KeyChr) ? kana : kanji))(KeyChr);
+}
+
+bool SetAddress6::DigitsBeginAReading(const QString& KeyChr) {
+  QString Head, Tail;
+  int HeadLen = 0, TailLen = 0;
+  address::SplitAtLastKanjiKana(KeyChr, Head, HeadLen, Tail, TailLen);
+  if (!address::isTownReadingText(Tail)) return false;
+  if (HeadLen == 0) return true;
+  int PrefNo = 0, ListCount = 0, IsDesignated = 0;
+  qint64 ListPos = 0;
+  const int level =
+      address::ParseAddressText(Head, cities(), addresses(), PrefNo, ListCount, ListPos, IsDesignated);
+  return address::NamesCityOrWard(level, IsDesignated);
 }
 
 void SetAddress6::SearchFromPrefectures(const QString& KeyChr) {

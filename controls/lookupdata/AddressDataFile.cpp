@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 #include "controls/lookupdata/AddressTables.h"
@@ -193,15 +194,23 @@ QString fullWidthReading(QStringView stored) {
   return out;
 }
 
-QString buildingName(QStringView recordName) {
-  const qsizetype paren = recordName.indexOf(u'(');
-  QStringView part = paren < 0 ? recordName : recordName.left(paren);
+namespace {
+
+QStringView trimmedBlanks(QStringView part) {
   while (!part.isEmpty() && part.front() == u' ') part = part.mid(1);
   while (!part.isEmpty() && part.back() == u' ') part.chop(1);
-  return part.toString();
+  return part;
 }
 
-QString townAddress(QStringView recordName) {
+// Where the floor's "(" stands in a building record's name: the last "(", when
+// the name ends in its ")"; -1 when it does not.
+qsizetype floorOpen(QStringView recordName) {
+  if (!recordName.endsWith(u')')) return -1;
+  return recordName.lastIndexOf(u'(');
+}
+
+// The name without its parts in half-width parentheses, trimmed.
+QString withoutNotes(QStringView recordName) {
   QString out;
   out.reserve(recordName.size());
   int depth = 0;
@@ -216,13 +225,78 @@ QString townAddress(QStringView recordName) {
   return out.trimmed();
 }
 
+bool isDigitOfEitherWidth(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= u'0' && u <= u'9') || (u >= u'０' && u <= u'９');
+}
+
+// The marks of a range (～, and the wave dash of Japan Post's UTF-8 file) and of a list.
+bool isRangeMark(QChar c) { return c == u'～' || c == u'〜'; }
+bool isListMark(QChar c) { return c == u'、'; }
+
+TownNameKind kindOfBareName(QStringView name) {
+  if (std::any_of(name.begin(), name.end(), isRangeMark)) return TownNameKind::Range;
+  if (std::any_of(name.begin(), name.end(), isListMark)) return TownNameKind::List;
+  return TownNameKind::Town;
+}
+
+// The place an item of a range or list names: the item before its lot number
+// (種市第８地割 is 種市, 湯本２９地割 湯本); an item that is a lot number alone
+// (第１４地割) names none of its own.
+QStringView placeOfItem(QStringView item) {
+  qsizetype digit = 0;
+  while (digit < item.size() && !isDigitOfEitherWidth(item[digit])) ++digit;
+  QStringView place = item.left(digit);
+  if (digit < item.size() && place.endsWith(u'第')) place.chop(1);
+  return trimmedBlanks(place);
+}
+
+// The place every item of a range or list names (an item with none of its own
+// continues the one before it), or nothing when they name different places.
+QString sharedPlace(QStringView name) {
+  std::optional<QStringView> shared;  // the first item's place
+  qsizetype start = 0;
+  for (qsizetype i = 0; i <= name.size(); ++i) {
+    if (i < name.size() && !isRangeMark(name[i]) && !isListMark(name[i])) continue;
+    const QStringView place = placeOfItem(name.mid(start, i - start));
+    start = i + 1;
+    if (!shared)
+      shared = place;
+    else if (!place.isEmpty() && place != *shared)
+      return QString();
+  }
+  return shared ? shared->toString() : QString();
+}
+
+}  // namespace
+
+QStringView floorPart(QStringView recordName) {
+  const qsizetype open = floorOpen(recordName);
+  return open < 0 ? QStringView() : recordName.mid(open + 1, recordName.size() - open - 2);
+}
+
+QString buildingName(QStringView recordName) {
+  const qsizetype open = floorOpen(recordName);
+  const qsizetype paren = open >= 0 ? open : recordName.indexOf(u'(');
+  return trimmedBlanks(paren < 0 ? recordName : recordName.left(paren)).toString();
+}
+
+bool isFloorNote(QStringView floor) { return floor == kFloorNote; }
+
+bool isFloorText(QStringView floor) { return floor.endsWith(u'階') || isFloorNote(floor); }
+
+TownNameKind townNameKind(QStringView recordName) { return kindOfBareName(withoutNotes(recordName)); }
+
+QString townAddress(QStringView recordName) {
+  const QString bare = withoutNotes(recordName);
+  return kindOfBareName(bare) == TownNameKind::Town ? bare : sharedPlace(bare);
+}
+
 bool isLatinLetter(QChar c) {
   const char16_t u = c.unicode();
   return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'Ａ' && u <= u'Ｚ') ||
          (u >= u'ａ' && u <= u'ｚ');
 }
-
-bool isFloorNote(QStringView floor) { return floor == u"地階・階層不明"; }
 
 namespace {
 

@@ -37,7 +37,9 @@
 //
 // A building and its floors are a run of F consecutive town records: the first is
 // the building's own record, the F-1 after it are its floors; every name of the
-// run is the building's name followed by "(" floor text ")".
+// run is the building's name followed by "(" floor text ")". The floor is the
+// last parenthesised part: a building's own name may hold parentheses
+// (名駅ミッドランドスクエア(高層棟)(03階)).
 //
 // Every read goes through the in-memory image of the file (DataImage). A value
 // that cannot be read, is not a text, or does not fit its slot gives a record
@@ -210,20 +212,44 @@ class AddressDataFile {
   DataFile file_;
 };
 
-// The part of a building record's name before its first "(", trimmed of blanks.
+// The floor of a building record's name: the text inside its last half-width
+// parentheses, which end the name (「名駅ミッドランドスクエア(高層棟)(03階)」 gives
+// 03階); empty when the name does not end in one.
+QStringView floorPart(QStringView recordName);
+
+// The building a building record names: all of its name before the floor (its
+// last parenthesised part), the parentheses of the building's own name and all
+// (「名駅ミッドランドスクエア(高層棟)(03階)」 is 名駅ミッドランドスクエア(高層棟)),
+// trimmed of blanks. A name without parentheses is the building whole.
 QString buildingName(QStringView recordName);
+
+// Japan Post's note that stands where a building's floor would: the basement,
+// or a floor not known. Its record names the building as a whole.
+inline constexpr QStringView kFloorNote = u"地階・階層不明";
+
+// Whether a floor text (what a building record holds in its last parentheses)
+// is the note kFloorNote rather than a floor.
+bool isFloorNote(QStringView floor);
+
+// Whether a floor text is a floor (「12階」, 「03階」) or the note kFloorNote: what
+// tells a building's record from a town's.
+bool isFloorText(QStringView floor);
+
+// Japan Post writes a few town names as a range of lots or a list of places
+// (outside parentheses, so no note): 「種市第８地割～第１４地割」,
+// 「湯本２９地割、湯本３０地割」, 「井道、奥井道、内井道」, 「甲、乙」. Neither is an
+// address; an address writes the place the items share (種市, 湯本), or nothing.
+enum class TownNameKind { Town, Range, List };
+// The kind of a town record's name, its notes left out.
+TownNameKind townNameKind(QStringView recordName);
 
 // A town record's name as an address writes it: without its notes, the parts in
 // half-width parentheses (「赤坂(次のビルを除く)」 is 赤坂, 「大通西(1～19丁目)」 大通西,
-// 「(岡谷市の次に番地がくる場合)」 nothing), trimmed of blanks. The pick lists
-// show the notes; they tell apart towns of one name and say which postal number
-// a note's record has, but they are no part of the address.
+// 「(岡谷市の次に番地がくる場合)」 nothing), trimmed of blanks; a range or a list
+// (above) as the place its items share, or nothing. The pick lists show the
+// notes, ranges and lists; they tell apart towns of one name and say which
+// postal number a record has, but they are no part of the address.
 QString townAddress(QStringView recordName);
-
-// Whether a floor text (what a building record holds in its parentheses) is a
-// note rather than a floor: 「地階・階層不明」 (the basement, or a floor not known)
-// names the building as a whole.
-bool isFloorNote(QStringView floor);
 
 // A Latin letter, in either width and case (a building's reading may hold one:
 // ハルミオフィスタワーＸ).

@@ -300,23 +300,16 @@ bool SetPostNum4::ReportAddress(qint64 position) {
 }
 
 bool SetPostNum4::IsBuildingRecord(const lookupdata::TownRecord& record) {
-  if (record.floorCount > 0) return true;
-  // A floor record: the building's name and the floor in parentheses at the end,
-  // 「…(12階)」 or 「…(地階・階層不明)」.
-  const QString& name = record.name;
-  if (!name.endsWith(u')')) return false;
-  const qsizetype open = name.lastIndexOf(u'(');
-  if (open < 0) return false;
-  const QStringView floor = QStringView(name).mid(open + 1, name.size() - open - 2);
-  return floor.endsWith(u"階") || floor.endsWith(u"階層不明");
+  // A floor record: the building's name and its floor in the last parentheses,
+  // 「…(12階)」 or the note 「…(地階・階層不明)」.
+  return record.floorCount > 0 || lookupdata::isFloorText(lookupdata::floorPart(record.name));
 }
 
 QString SetPostNum4::AddressTown(const lookupdata::TownRecord& record) {
   if (!IsBuildingRecord(record)) return lookupdata::townAddress(record.name);
-  const qsizetype open = record.name.lastIndexOf(u'(');
-  if (open > 0 && record.name.endsWith(u')') &&
-      lookupdata::isFloorNote(QStringView(record.name).mid(open + 1, record.name.size() - open - 2)))
-    return record.name.left(open).trimmed();
+  // The note names the building as a whole; a floor stays with the building.
+  if (lookupdata::isFloorNote(lookupdata::floorPart(record.name)))
+    return lookupdata::buildingName(record.name);
   return record.name;
 }
 

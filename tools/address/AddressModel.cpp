@@ -191,7 +191,8 @@ struct Item {  // a town, or a building with its floors
 };
 
 int floorOrder(const QString& floor) {
-  // The building's own record (地階・階層不明) first, then the floors upwards.
+  // The building's own record (the note lookupdata::kFloorNote) first, then the
+  // floors upwards.
   bool ok = false;
   const int n = halfWidthDigits(floor).chopped(1).toInt(&ok);
   return ok ? n : -1;
@@ -199,7 +200,7 @@ int floorOrder(const QString& floor) {
 
 }  // namespace
 
-const char* noteKindName(NoteKind kind) {
+QString noteKindName(NoteKind kind) {
   switch (kind) {
     case NoteKind::NextNumber: return "\"…の次に番地がくる場合\" (the city, then a lot number)";
     case NoteKind::WholeVillage: return "\"…一円\" (the whole village or town)";
@@ -208,9 +209,9 @@ const char* noteKindName(NoteKind kind) {
     case NoteKind::Unit: return "\"(丁目)\" and \"(番地)\"";
     case NoteKind::Range: return "blocks or lots of the number (\"(1～19丁目)\", \"(1、2丁目)\")";
     case NoteKind::Places: return "places of the number (\"(中島)\", \"(大字…、…)\")";
-    case NoteKind::FloorUnknown: return "a building's \"(地階・階層不明)\"";
+    case NoteKind::FloorUnknown: return QStringLiteral("a building's \"(%1)\"").arg(lookupdata::kFloorNote);
   }
-  return "";
+  return QString();
 }
 
 NoteKind kindOfNote(const QString& note) {
@@ -220,7 +221,7 @@ NoteKind kindOfNote(const QString& note) {
   if (note.contains(u"を除く"_qs)) return NoteKind::ExceptBuildings;
   if (note == u"その他"_qs) return NoteKind::Others;
   if (note == u"丁目"_qs || note == u"番地"_qs) return NoteKind::Unit;
-  if (note == u"地階・階層不明"_qs) return NoteKind::FloorUnknown;
+  if (lookupdata::isFloorNote(note)) return NoteKind::FloorUnknown;
   if (range.match(note).hasMatch()) return NoteKind::Range;
   return NoteKind::Places;
 }
@@ -345,7 +346,11 @@ AddressModel buildModel(const std::vector<JpostalRow>& jpostal, const std::vecto
   report.mergedRows = int(placed.size());
 
   const auto zones = zoneCodesOf(areaCodes);
-  static const QRegularExpression building(QStringLiteral("^(.+)（(地階・階層不明|[０-９0-9]+階)）$"));
+  // A building's record: its name, then a floor or the floor note in parentheses
+  // that end it (the building's own name may hold parentheses too).
+  static const QRegularExpression building(
+      QStringLiteral("^(.+)（(%1|[０-９0-9]+階)）$")
+          .arg(QRegularExpression::escape(lookupdata::kFloorNote.toString())));
 
   std::map<QString, std::vector<Item>> items;                  // by municipality code
   std::map<std::pair<QString, QString>, size_t> buildingItem;  // (code, building) -> item index
@@ -394,7 +399,7 @@ AddressModel buildModel(const std::vector<JpostalRow>& jpostal, const std::vecto
     }
     if (auto b = building.match(r.town); b.hasMatch()) {
       const QString base = b.captured(1), floor = b.captured(2);
-      if (floor == u"地階・階層不明"_qs) ++report.notes[size_t(NoteKind::FloorUnknown)];
+      if (lookupdata::isFloorNote(floor)) ++report.notes[size_t(NoteKind::FloorUnknown)];
       const int order = floorOrder(floor);
       t.name = halfWidthNotes(base) + u'(' +
                (order < 0 ? floor : QString::number(order).rightJustified(2, u'0') + u'階') + u')';
@@ -412,6 +417,11 @@ AddressModel buildModel(const std::vector<JpostalRow>& jpostal, const std::vecto
     }
     for (const QString& note : notesOf(r.town)) ++report.notes[size_t(kindOfNote(note))];
     t.name = halfWidthNotes(r.town);
+    switch (lookupdata::townNameKind(t.name)) {
+      case lookupdata::TownNameKind::Range: ++report.townRanges; break;
+      case lookupdata::TownNameKind::List: ++report.townLists; break;
+      case lookupdata::TownNameKind::Town: break;
+    }
     list.push_back({t.reading + u'\x1f' + t.name, {t}, false});
   }
 

@@ -46,11 +46,11 @@ enum class NoteKind {
   Unit,             // 「(丁目)」, 「(番地)」: a lot or block number follows
   Range,            // 「(1～19丁目)」, 「(1、2丁目)」: the blocks or lots of this number
   Places,           // 「(中島)」, 「(大字…、…)」: the places of this number
-  FloorUnknown,     // a building's 「(地階・階層不明)」: the building as a whole
+  FloorUnknown,     // a building's lookupdata::kFloorNote: the building as a whole
 };
 inline constexpr int kNoteKinds = 8;
 // How the report names each kind.
-const char* noteKindName(NoteKind kind);
+QString noteKindName(NoteKind kind);
 // The kind of a note of a town's name (Japan Post's text inside its parentheses).
 NoteKind kindOfNote(const QString& note);
 
@@ -65,6 +65,10 @@ struct BuildReport {
   // address look-ups leave them out of what they write (the pick lists show
   // them, in half-width parentheses).
   std::array<int, kNoteKinds> notes{};
+  // Town names that are a range of lots or a list of places (lookupdata::
+  // TownNameKind): the pick lists show them whole, the look-ups write only the
+  // place their items share, or nothing.
+  int townRanges = 0, townLists = 0;
   int repeatedRows = 0;  // rows that say what a row of the same number said before, left out
   int buildings = 0, floors = 0;
   int substitutedCharacters = 0;  // characters without a code page 932 form

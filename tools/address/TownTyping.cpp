@@ -91,14 +91,14 @@ class Scope {
     QString lostAt;
     for (const QString& form : town.forms) {
       qsizetype last = form.size();
-      while (last > 0 && !address::isReadingText(QStringView(form).left(last))) --last;
+      while (last > 0 && !address::isTownReadingText(QStringView(form).left(last))) --last;
       if (last == 0) {
         every = whole = false;
         continue;
       }
       bool tookInForm = false;
       for (qsizetype k = 1; k <= last; ++k) {
-        if (!address::isReadingText(QStringView(form).left(k))) continue;
+        if (!address::isTownReadingText(QStringView(form).left(k))) continue;
         const QString typed = form.left(k);
         const Listing& l = listingOf(typed);
         const bool offered = l.taken ? l.taken == town.position
@@ -177,7 +177,7 @@ bool reachCity(const QString& written, const lookupdata::AddressDirRecord& slot,
   int pref = 0, count = 0, designated = 0;
   qint64 pos = 0;
   const int level = address::ParseAddressText(written, cities, file, pref, count, pos, designated, rules);
-  const bool reached = (level == 4 && designated == 0) || (level == 6 && designated == 1);
+  const bool reached = address::NamesCityOrWard(level, designated);
   return reached && pos == slot.firstTownPosition && count == slot.townCount;
 }
 
@@ -185,7 +185,8 @@ bool reachCity(const QString& written, const lookupdata::AddressDirRecord& slot,
 
 TypingReport typeEveryTown(const AddressModel& model, const lookupdata::AddressDataFile& addresses,
                            const lookupdata::CityReadingFile& cityFile,
-                           const std::shared_ptr<const lookupdata::KanaKanjiTable>& table) {
+                           const std::shared_ptr<const lookupdata::KanaKanjiTable>& table,
+                           Progress* progress) {
   TypingReport report;
   // One version of each file for every read, as a search takes them.
   lookupdata::AddressDataFile file = addresses;
@@ -218,7 +219,21 @@ TypingReport typeEveryTown(const AddressModel& model, const lookupdata::AddressD
                : std::optional<TypedTown>({position, reading, !kept.isEmpty(), formsOf(reading)});
   };
 
+  qint64 prefecturesDone = 0;
   for (const auto& [prefNo, municipalities] : model.prefectures) {
+    // How far the typing has come, now and then (a prefecture has thousands of towns).
+    int byMethod4 = 0, afterCity = 0;
+    const auto tell = [&, prefNo = prefNo] {
+      if (progress && (byMethod4 + afterCity) % 256 == 0)
+        progress->step(
+            QStringLiteral("%1 of %2 prefectures done; %3: %4 towns typed by method 4, %5 after their city")
+                .arg(prefecturesDone)
+                .arg(model.prefectures.size())
+                .arg(lookupdata::prefectureName(prefNo))
+                .arg(byMethod4)
+                .arg(afterCity));
+    };
+    tell();
     // Method 4: the towns of the prefecture, through its town groups.
     const auto prefTowns = file.prefectureTowns(prefNo);
     const auto groups = file.townGroups(prefNo);
@@ -252,6 +267,8 @@ TypingReport typeEveryTown(const AddressModel& model, const lookupdata::AddressD
         if (const auto town = typedTown(t.position, t.record.name, t.record.reading)) {
           now.type(*town);
           before.type(*town);
+          ++byMethod4;
+          tell();
         }
 
     // The towns of each city or ward, typed after its name as the directory
@@ -304,12 +321,15 @@ TypingReport typeEveryTown(const AddressModel& model, const lookupdata::AddressD
         if (!reached) ++report.cityTowns.headNotFound;
         if (!reachedBefore) ++report.cityTownsBefore.headNotFound;
         const bool every = cityNow.type(*town), everyBefore = cityBefore.type(*town);
+        ++afterCity;
+        tell();
         if (!county) continue;
         ++report.countyTowns;
         report.countyTownsAtEvery += every;
         report.countyTownsAtEveryBefore += everyBefore;
       }
     }
+    ++prefecturesDone;
   }
   return report;
 }

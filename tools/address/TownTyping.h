@@ -10,10 +10,9 @@
 // ミナミイチジョウ) and the letters by their names (タワーＸ as タワーエックス), and
 // as it is written (its digits and letters typed as such), a reading with ・
 // with and without them. Only texts the control reads as readings (ending in a
-// katakana or ー, or in a digit, ・ or letter typed after one) are searched as
-// readings (the control reads any other text as written names), so the texts
-// typed are the prefixes of each form that are such texts; the whole form is the
-// longest of them.
+// katakana or ー, or in a digit, ・ or letter typed after one, or digits alone
+// where the reading begins) are searched as readings (the control reads any other text as written names), so
+// the texts typed are the prefixes of each form that are such texts; the whole form is the longest of them.
 #pragma once
 
 #include <QString>
@@ -24,6 +23,7 @@
 #include "controls/lookupdata/CityReadingFile.h"
 #include "controls/lookupdata/KanaKanjiTable.h"
 #include "tools/address/AddressModel.h"
+#include "tools/address/Progress.h"
 
 namespace addressdata {
 
@@ -63,9 +63,11 @@ struct TypingReport {
 };
 
 // Types every town of `model` into the files just written (the address file and
-// the city-reading file) with the reading-to-kanji table `table`.
+// the city-reading file) with the reading-to-kanji table `table`, telling
+// `progress` (when given) how many prefectures are done.
 TypingReport typeEveryTown(const AddressModel& model, const lookupdata::AddressDataFile& addresses,
                            const lookupdata::CityReadingFile& cities,
-                           const std::shared_ptr<const lookupdata::KanaKanjiTable>& table);
+                           const std::shared_ptr<const lookupdata::KanaKanjiTable>& table,
+                           Progress* progress = nullptr);
 
 }  // namespace addressdata

@@ -5,7 +5,10 @@
 // from the public sources (AddressSources.h), and prints what it did.
 //
 //   make_address_data (--jpostal DIR --japan-post FILE | --japan-post-csv FILE)
-//                     --area-codes FILE --kanjidic FILE --out DIR
+//                     --area-codes FILE --kanjidic FILE --out DIR [--progress]
+//
+// --progress says on the standard error what the build is doing as it goes (the
+// national files take minutes).
 //
 // --japan-post-csv takes Japan Post's own published address file (its UTF-8 or
 // code page 932 form, .csv or .zip) in place of the two packages.
@@ -20,6 +23,7 @@
 #include "controls/lookupdata/DataImage.h"
 #include "tools/address/AddressFiles.h"
 #include "tools/address/AddressSources.h"
+#include "tools/address/Progress.h"
 #include "tools/address/TownKanji.h"
 #include "tools/address/TownTyping.h"
 #include "tools/kanjitable/KanaKanjiWriter.h"
@@ -55,7 +59,8 @@ int fail(const QString& why) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QString jpostalDir, japanPostFile, japanPostCsv, areaCodesFile, kanjidicFile, outDir;
-  const QStringList args = app.arguments();
+  QStringList args = app.arguments();
+  Progress progress(args.removeAll(u"--progress"_qs) > 0);
   for (int i = 1; i + 1 < args.size(); i += 2) {
     const QString& key = args[i];
     const QString& value = args[i + 1];
@@ -88,6 +93,8 @@ int main(int argc, char** argv) {
   QString error;
   // Which month of Japan Post's data the files hold, as far as the sources say.
   QString dataLine;
+  progress.stage(QStringLiteral("reading the sources: %1")
+                     .arg(japanPostCsv.isEmpty() ? jpostalDir + u", "_qs + japanPostFile : japanPostCsv));
   if (!japanPostCsv.isEmpty()) {
     JapanPostFile file;
     if (!loadJapanPostCsv(japanPostCsv, jpostal, japanPost, file, skipped, error)) return fail(error);
@@ -110,13 +117,22 @@ int main(int argc, char** argv) {
       !kanjitable::loadKanjiReadings(kanjidicFile, kanjiReadings, error))
     return fail(error);
 
+  progress.stage(QStringLiteral("merging the sources into towns (%1 town rows with readings and %2 rows of "
+                                "Japan Post's read)")
+                     .arg(jpostal.size())
+                     .arg(japanPost.size()));
   BuildReport report;
   report.sourceRowsSkipped = skipped;
   const AddressModel model = buildModel(jpostal, japanPost, areaCodes, report);
+  progress.stage(QStringLiteral("laying out the address file and the city-reading file (%1 town rows merged)")
+                     .arg(report.mergedRows));
   FilesReport files;
   const QByteArray address = addressFileBytes(model, files);
   const QByteArray cities = cityReadingFileBytes(model, files);
 
+  progress.stage(
+      QStringLiteral("learning the kanji of town names from their readings (%1 town records laid out)")
+          .arg(files.townRecords));
   TownKanjiReport kanjiReport;
   const std::vector<KanjiPair> pairs = learnTownKanji(model, kanjiReadings, kanjiReport);
   // Every pair, as far as the format's 16-bit counts reach; the most frequent
@@ -127,6 +143,9 @@ int main(int argc, char** argv) {
   // of earlier builds: the kanji among the first three characters, cut to the
   // 101 head kana, 1201 second kana and 5001 readings of the bounds before.
   const QByteArray townKanji = writer.bytes();
+  progress.stage(QStringLiteral("measuring the reading search with the table learnt and with the table of "
+                                "earlier builds (%1 reading-kanji pairs learnt)")
+                     .arg(kanjiReport.pairs));
   const TownsFound found =
       townsFoundByReading(model, lookupdata::KanaKanjiTable::read(lookupdata::DataImage(townKanji)));
   TownKanjiReport earlierReport;
@@ -137,6 +156,7 @@ int main(int argc, char** argv) {
   const TownsFound foundBefore =
       townsFoundByReading(model, lookupdata::KanaKanjiTable::read(lookupdata::DataImage(earlier.bytes())));
 
+  progress.stage(QStringLiteral("writing the files into %1").arg(outDir));
   QDir().mkpath(outDir);
   const QDir out(outDir);
   if (!writeFile(out.filePath("JpnAdrDB4.sdb"), address, error) ||
@@ -146,11 +166,14 @@ int main(int argc, char** argv) {
 
   // The control's town lists over every town, typed as a user types it, on the
   // files just written.
+  progress.stage(u"typing every town kana by kana into the control's town lists, to measure them"_qs);
   const TypingReport typing =
       typeEveryTown(model, lookupdata::AddressDataFile(out.filePath("JpnAdrDB4.sdb")),
                     lookupdata::CityReadingFile(out.filePath("VAdrNameDB4.sdb")),
                     std::make_shared<const lookupdata::KanaKanjiTable>(
-                        lookupdata::KanaKanjiTable::read(lookupdata::DataImage(townKanji))));
+                        lookupdata::KanaKanjiTable::read(lookupdata::DataImage(townKanji))),
+                    &progress);
+  progress.stage(u"done; writing the report"_qs);
 
   QTextStream o(stdout);
   const auto& k = writer.report();
@@ -167,6 +190,11 @@ int main(int argc, char** argv) {
   for (int kind = 0; kind < kNoteKinds; ++kind)
     o << ", " << report.notes[size_t(kind)] << " " << noteKindName(NoteKind(kind));
   o << "\n"
+    << "  Japan Post's ranges and lists written in place of a town's name, left out of the addresses the "
+       "look-ups write (the pick lists show them whole; an address writes the place their items share, "
+       "such as 種市 or 湯本, or nothing): "
+    << report.townRanges << " ranges (\"種市第８地割～第１４地割\"), " << report.townLists
+    << " lists (\"湯本２９地割、湯本３０地割\", \"井道、奥井道、内井道\")\n"
     << "  JpnAdrDB4.sdb: " << address.size() << " bytes: " << files.prefectures << " prefectures, "
     << files.cities << " cities, " << files.countyTowns << " county towns and villages, " << files.wards
     << " wards of " << files.designatedCities << " designated cities; " << files.townRecords
@@ -197,8 +225,8 @@ int main(int argc, char** argv) {
       << " whose reading the file keeps), each as a user says it: the numbers its reading writes in digits "
          "in words, every way they are said, its Latin letters by their names, and as it is written, a "
          "reading with ・ with and without them; each text typed that ends in a katakana or ー, or in a "
-         "digit, "
-         "・ or letter typed after one, is searched (a text that ends otherwise is read as written names):\n"
+         "digit, ・ or letter typed after one, or that is digits alone, is searched (a text that ends "
+         "otherwise is read as written names):\n"
       << "    offered (listed, or taken without a pick) at the whole reading: " << t.atWhole << " ("
       << percent(t.atWhole, t.towns) << "; of the towns whose reading the file keeps " << t.atWholeKept
       << ", " << percent(t.atWholeKept, t.townsKept) << "); with the rules of earlier builds " << b.atWhole

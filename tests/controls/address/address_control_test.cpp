@@ -547,6 +547,84 @@ TEST_F(AddressControlOnTestData, NumbersInWordsLongVowelsAndNoDotsAfterTheWritte
             QStringList());
 }
 
+// Japan Post's ranges of lots and lists of places are listed as Japan Post
+// writes them, but a pick writes only the place their items share (種市, 湯本),
+// or nothing (井道、奥井道、内井道), for the user to complete.
+TEST_F(AddressControlOnTestData, ARangeOrAListIsListedButOnlyTheSharedPlaceIsWritten) {
+  struct Case {
+    QString city, listed, written;
+  } cases[] = {
+      {u"岩手県九戸郡洋野町"_qs, u"種市第８地割～第１４地割(玉川、戸類家)"_qs,
+       u"OutAllAdrDataSets(岩手県,九戸郡洋野町,種市,028-7901,0194-)"_qs},
+      {u"岩手県和賀郡西和賀町"_qs, u"湯本２９地割、湯本３０地割"_qs,
+       u"OutAllAdrDataSets(岩手県,和賀郡西和賀町,湯本,029-5505,0197-)"_qs},
+      {u"愛知県新城市"_qs, u"井道、奥井道、内井道"_qs,
+       u"OutAllAdrDataSets(愛知県,新城市,,441-1324,0536-)"_qs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.city.toStdString());
+    check(c.city);  // a city and nothing after it: all its towns
+    EXPECT_EQ(shown(), QStringList{c.listed});
+    click(0);
+    EXPECT_EQ(events, QStringList{c.written});
+  }
+}
+
+// A building whose own name holds parentheses: the floor is the last
+// parenthesised part of each record, the rest the building.
+TEST_F(AddressControlOnTestData, ABuildingWhoseNameHoldsParenthesesKeepsItsFloors) {
+  check(u"愛知県名古屋市中村区"_qs);
+  ASSERT_EQ(shown(), QStringList{u"名駅ミッドランドスクエア(高層棟)"_qs});
+  EXPECT_EQ(colourAt(0, 1), kBlue);
+  click(0);
+  EXPECT_EQ(events, (QStringList{"Push(6)",
+                                 u"OutBuildingAdrDataSet(愛知県,名古屋市中村区,名駅,"
+                                 u"ミッドランドスクエア(高層棟),052-)"_qs}));
+  EXPECT_EQ(shown(), (QStringList{u"(地階・階層不明)"_qs, u"(1階)"_qs, u"(3階)"_qs}));
+  click(2);
+  EXPECT_EQ(events, QStringList{u"OutBuildingFlowerData(450-6203,(3階))"_qs});
+  // The towns of the prefecture by reading show it so too.
+  method(4, 23);
+  type(u"メイエキ"_qs);
+  EXPECT_EQ(shown(true), QStringList{u"名古屋市中村区 名駅ミッドランドスクエア(高層棟)"_qs});
+}
+
+// A town whose reading begins with a number is found at the first digits typed
+// where its reading begins, in either width: after its written city or ward by
+// every method, and alone by method 4 (三条北 ３ジョウキタ beside ３条西).
+TEST_F(AddressControlOnTestData, DigitsBeginTheReadingOfATownNamedWithANumber) {
+  struct Case {
+    QString typed, town;
+  } cases[] = {
+      {u"北海道天塩郡幌延町3"_qs, u"三条北"_qs}, {u"北海道天塩郡幌延町３"_qs, u"三条北"_qs},
+      {u"北海道岩見沢市1"_qs, u"十一条東"_qs},   {u"北海道岩見沢市１１"_qs, u"十一条東"_qs},
+      {u"北海道上川郡鷹栖町1"_qs, u"１２線"_qs}, {u"北海道上川郡鷹栖町１２"_qs, u"１２線"_qs},
+      {u"北海道旭川市３"_qs, u"３条西"_qs},
+  };
+  for (int m = 1; m <= 4; ++m) {
+    method(m, 1);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(QStringLiteral("method %1: %2").arg(m).arg(c.typed).toStdString());
+      type(c.typed);
+      EXPECT_EQ(shown(), QStringList{c.town});
+    }
+  }
+  // Digits after a town (a lot number) are no reading: the list is not opened.
+  method(2, 1);
+  type(u"北海道旭川市３条西2"_qs);
+  EXPECT_EQ(shown(), QStringList());
+  // Alone, by method 4: the towns of the prefecture whose reading begins so.
+  method(4, 1);
+  for (const QString& digit : {u"3"_qs, u"３"_qs}) {
+    type(digit);
+    EXPECT_EQ(shown(true), (QStringList{u"天塩郡幌延町 三条北"_qs, u"旭川市 ３条西"_qs}))
+        << digit.toStdString();
+    // Written on, it is the town named so, whichever width its digit has.
+    type(digit + u"条"_qs);
+    EXPECT_EQ(shown(true), QStringList{u"旭川市 ３条西"_qs}) << digit.toStdString();
+  }
+}
+
 }  // namespace
 
 // ---- From a shell, through the control host ------------------------------------------------

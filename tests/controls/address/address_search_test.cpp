@@ -53,6 +53,11 @@ TEST(AddressText, SplitAtLastKanjiKana) {
     EXPECT_TRUE(isReadingText(text)) << QString::fromUtf16(text).toStdString();
   for (const char16_t* text : {u"", u"１", u"A", u"港区1", u"ミナミ１東", u"みなみ1", u"ミナミ ", u"ｱｶ1"})
     EXPECT_FALSE(isReadingText(text)) << QString::fromUtf16(text).toStdString();
+  // Where a town's reading begins, digits alone begin one too (３ジョウキタ).
+  for (const char16_t* text : {u"3", u"３", u"１２", u"12", u"ミナミ１"})
+    EXPECT_TRUE(isTownReadingText(text)) << QString::fromUtf16(text).toStdString();
+  for (const char16_t* text : {u"", u"A", u"1-2", u"3条", u"港区1", u"１ "})
+    EXPECT_FALSE(isTownReadingText(text)) << QString::fromUtf16(text).toStdString();
 }
 
 // A reading that writes a number in digits begins with that number said in
@@ -150,6 +155,7 @@ TEST(AddressText, ParensAndFloors) {
   EXPECT_EQ(floorText(u"ビル(10階)"), u"10階"_qs);
   EXPECT_EQ(floorText(u"ビル(000)"), u""_qs);
   EXPECT_EQ(floorText(u"ビル"), u""_qs);
+  EXPECT_EQ(floorText(u"名駅ミッドランドスクエア(高層棟)(03階)"), u"3階"_qs);  // the last parentheses
 }
 
 class AddressFiles : public ::testing::Test {

@@ -170,6 +170,67 @@ TEST(TelephonePrefix, WritesTheCodeInPlainDecimalAndNothingForNoCode) {
     EXPECT_EQ(telephonePrefix(field), QString::fromUtf16(prefix)) << QString::fromUtf16(field).toStdString();
 }
 
+// What an address writes of a town record's name: no note (in half-width
+// parentheses), and of Japan Post's ranges of lots and lists of places only
+// the place their items share, or nothing. Every other name stays whole.
+TEST(TownNames, AnAddressWritesNoNoteRangeOrList) {
+  using K = TownNameKind;
+  struct Case {
+    const char16_t* name;
+    K kind;
+    const char16_t* address;
+  } cases[] = {
+      {u"種市第８地割～第１４地割(玉川、戸類家)", K::Range, u"種市"},
+      {u"種市第８地割〜第１４地割", K::Range, u"種市"},  // the wave dash of Japan Post's UTF-8 file
+      {u"越中畑６４地割～越中畑６６地割", K::Range, u"越中畑"},
+      {u"湯本２９地割、湯本３０地割", K::List, u"湯本"},
+      {u"井道、奥井道、内井道", K::List, u""},
+      {u"甲、乙(その他)", K::List, u""},
+      {u"第１地割～第３地割", K::Range, u""},
+      // Towns: the notes go, the rest stays as it is.
+      {u"大通西(1～19丁目)", K::Town, u"大通西"},
+      {u"芝(大門、浜松町)", K::Town, u"芝"},
+      {u"赤坂(次のビルを除く)", K::Town, u"赤坂"},
+      {u"(岡谷市の次に番地がくる場合)", K::Town, u""},
+      {u"新所・岡崎・梅田入会地", K::Town, u"新所・岡崎・梅田入会地"},
+      {u"大泉町西井出８２４０－１(美森、たかね荘)", K::Town, u"大泉町西井出８２４０－１"},
+      {u"十一条東", K::Town, u"十一条東"},
+  };
+  for (const Case& c : cases) {
+    const QString name = QString::fromUtf16(c.name);
+    SCOPED_TRACE(name.toStdString());
+    EXPECT_EQ(townNameKind(name), c.kind);
+    EXPECT_EQ(townAddress(name), QString::fromUtf16(c.address));
+  }
+}
+
+// A building record's floor is the last parenthesised part of its name; the
+// rest, parentheses and all, is the building.
+TEST(BuildingNames, TheFloorIsTheLastParenthesisedPart) {
+  struct Case {
+    const char16_t* name;
+    const char16_t* building;
+    const char16_t* floor;
+    bool floorText, note;
+  } cases[] = {
+      {u"名駅ミッドランドスクエア(高層棟)(03階)", u"名駅ミッドランドスクエア(高層棟)", u"03階", true, false},
+      {u"名駅ミッドランドスクエア(高層棟)(地階・階層不明)", u"名駅ミッドランドスクエア(高層棟)",
+       u"地階・階層不明", true, true},
+      {u"晴海トリトンタワー(12階)", u"晴海トリトンタワー", u"12階", true, false},
+      {u" 中央ビル (1階)", u"中央ビル", u"1階", true, false},
+      {u"大通西(1～19丁目)", u"大通西", u"1～19丁目", false, false},
+      {u"晴海", u"晴海", u"", false, false},
+  };
+  for (const Case& c : cases) {
+    const QString name = QString::fromUtf16(c.name);
+    SCOPED_TRACE(name.toStdString());
+    EXPECT_EQ(buildingName(name), QString::fromUtf16(c.building));
+    EXPECT_EQ(floorPart(name), QString::fromUtf16(c.floor));
+    EXPECT_EQ(isFloorText(floorPart(name)), c.floorText);
+    EXPECT_EQ(isFloorNote(floorPart(name)), c.note);
+  }
+}
+
 TEST_F(AddressData, TownGroupsPointToTheirTowns) {
   const auto groups = *file.townGroups(1);
   ASSERT_EQ(groups.size(), 2u);

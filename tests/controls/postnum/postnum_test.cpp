@@ -3,6 +3,7 @@
 // its grid picked by mouse and keys, on a small address file written here.
 #include <gtest/gtest.h>
 
+#include "controls/lookupdata/AddressDataFile.h"
 #include "platform/forms/Controls.h"
 #include "support/AddressFileWriter.h"
 #include "support/GridMouse.h"
@@ -155,8 +156,10 @@ TEST_F(PostNumTest, ReportsBuildingsSplitAndOrdinaryTownsWhole) {
 
 // Japan Post's notes, in parentheses in the file, are no part of an address:
 // a note in place of the town's name leaves the prefecture and the city; a
-// building's own record (地階・階層不明) leaves the building; the floors stay.
-TEST_F(PostNumTest, AnAddressLeavesJapanPostsNotesOut) {
+// building's own record (the floor note) leaves the building; the floors stay,
+// also where the building's own name holds parentheses. Of a range of lots or
+// a list of places, the address keeps the place their items share, or nothing.
+TEST_F(PostNumTest, AnAddressLeavesJapanPostsNotesRangesAndListsOut) {
   fixture::AddressFileWriter w = fixture::sampleAddresses();
   w.prefectures[20] = "長野県";
   w.cities.append({20, "岡谷市", "266"});
@@ -164,6 +167,18 @@ TEST_F(PostNumTest, AnAddressLeavesJapanPostsNotesOut) {
   w.towns.append({20, 1, "394-0000", "266", ""});
   w.towns.append({20, 1, "394-0091", "266", "(岡谷市の次に番地がくる場合)"});
   w.towns.append({20, 2, "399-4511", "265", "(南箕輪村一円)"});
+  w.prefectures[3] = "岩手県";
+  w.cities.append({3, "九戸郡洋野町", "194"});
+  w.cities.append({3, "和賀郡西和賀町", "197"});
+  w.towns.append({3, 1, "028-7901", "194", "種市第８地割～第１４地割(玉川、戸類家)"});
+  w.towns.append({3, 2, "029-5505", "197", "湯本２９地割、湯本３０地割"});
+  w.prefectures[23] = "愛知県";
+  w.cities.append({23, "新城市", "536"});
+  w.cities.append({23, "名古屋市中村区", "52"});
+  w.towns.append({23, 1, "441-1324", "536", "井道、奥井道、内井道"});
+  const QString midland = u"名駅ミッドランドスクエア(高層棟)"_qs;
+  w.towns.append({23, 2, "450-6290", "52", QStringLiteral("%1(%2)").arg(midland, lookupdata::kFloorNote), 2});
+  w.towns.append({23, 2, "450-6203", "52", midland + u"(03階)"_qs});
   const QString notes = dir.filePath("notes.sdb");
   ASSERT_TRUE(w.write(notes));
   site->setProperty("PostNumDB", notes);
@@ -176,6 +191,11 @@ TEST_F(PostNumTest, AnAddressLeavesJapanPostsNotesOut) {
       {"100-0005", "OutAdrData(100-0005,東京都,千代田区,丸の内,,03-)"},
       {"104-6090", "OutAdrData(104-6090,東京都,中央区,晴海,トリトンタワー,03-)"},
       {"104-6001", "OutAdrData(104-6001,東京都,中央区,晴海,トリトンタワー(1階),03-)"},
+      {"450-6290", "OutAdrData(450-6290,愛知県,名古屋市中村区,名駅,ミッドランドスクエア(高層棟),052-)"},
+      {"450-6203", "OutAdrData(450-6203,愛知県,名古屋市中村区,名駅,ミッドランドスクエア(高層棟)(03階),052-)"},
+      {"028-7901", "OutAdrData(028-7901,岩手県,九戸郡洋野町,種市,,0194-)"},
+      {"029-5505", "OutAdrData(029-5505,岩手県,和賀郡西和賀町,湯本,,0197-)"},
+      {"441-1324", "OutAdrData(441-1324,愛知県,新城市,,,0536-)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
@@ -189,6 +209,9 @@ TEST_F(PostNumTest, AnAddressLeavesJapanPostsNotesOut) {
   args = {Variant(u"100-0005"_qs), Variant(), Variant(), Variant(), Variant()};
   site->call("GetAddressByPostNum", args);
   EXPECT_EQ(args[3].toString(), u"丸の内"_qs);
+  args = {Variant(u"028-7901"_qs), Variant(), Variant(), Variant(), Variant()};
+  site->call("GetAddressByPostNum", args);
+  EXPECT_EQ(args[3].toString(), u"種市"_qs);
 }
 
 // Each row of a number that several towns share names the town it leads to, in

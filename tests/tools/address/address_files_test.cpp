@@ -262,6 +262,14 @@ TEST(AddressBuilder, JapanPostsNotesAreNotesNotTowns) {
       row("1050004", "13103", "東京都", "港区", "ミナトク", "新橋（丁目）", "シンバシ（チョウメ）"),
       row("1050005", "13103", "東京都", "港区", "ミナトク", "芝（大門、浜松町）",
           "シバ（ダイモン、ハママツチョウ）"),
+      // Ranges and lists in place of a town's name: no notes, no address either.
+      row("0287901", "03507", "岩手県", "九戸郡洋野町", "クノヘグンヒロノチョウ",
+          "種市第８地割〜第１４地割（玉川、戸類家）",
+          "タネイチダイ８チワリ−ダイ１４チワリ（タマガワ、トルイケ）"),
+      row("0295505", "03366", "岩手県", "和賀郡西和賀町", "ワガグンニシワガマチ",
+          "湯本２９地割、湯本３０地割", "ユモト２９チワリ、ユモト３０チワリ"),
+      row("4411324", "23221", "愛知県", "新城市", "シンシロシ", "井道、奥井道、内井道",
+          "イミチ、オクイミチ、ウチイミチ"),
   };
   addressdata::BuildReport report;
   const addressdata::AddressModel model = addressdata::buildModel({}, rows, {}, report);
@@ -281,6 +289,10 @@ TEST(AddressBuilder, JapanPostsNotesAreNotesNotTowns) {
       {"522-0317", u"一円"_qs, u"一円"_qs, u"イチエン"_qs},
       {"107-0052", u"赤坂(次のビルを除く)"_qs, u"赤坂"_qs, u"アカサカ"_qs},
       {"105-0001", u"虎ノ門(1～3丁目)"_qs, u"虎ノ門"_qs, u"トラノモン"_qs},
+      {"028-7901", u"種市第８地割～第１４地割(玉川、戸類家)"_qs, u"種市"_qs,
+       u"タネイチダイ８チワリ－ダイ１４チワリ"_qs},
+      {"029-5505", u"湯本２９地割、湯本３０地割"_qs, u"湯本"_qs, u"ユモト２９チワリ、ユモト３０チワリ"_qs},
+      {"441-1324", u"井道、奥井道、内井道"_qs, u""_qs, u"イミチ、オクイミチ、ウチイミチ"_qs},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
@@ -300,7 +312,9 @@ TEST(AddressBuilder, JapanPostsNotesAreNotesNotTowns) {
   EXPECT_EQ(notes(NoteKind::Range), 1);
   EXPECT_EQ(notes(NoteKind::Others), 1);
   EXPECT_EQ(notes(NoteKind::Unit), 1);
-  EXPECT_EQ(notes(NoteKind::Places), 1);
+  EXPECT_EQ(notes(NoteKind::Places), 2);  // (大門、浜松町) and the range's (玉川、戸類家)
+  EXPECT_EQ(report.townRanges, 1);
+  EXPECT_EQ(report.townLists, 2);
 
   // In the files: every number gives its prefecture and city, and the village
   // is found among the towns of its prefecture by its reading.
