@@ -413,7 +413,9 @@ void TavimoMainFrm::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
     return;
   }
   commitListEdit();
-  if (B.ChangeDataFlag == kTrue || MemberListChanged()) {
+  // Asked only when the list differs from its file: an edit put back, or a
+  // row deleted and put back, leaves nothing to save.
+  if (MemberListChanged()) {
     const int answer = forms::MsgBox(QStringLiteral("変更を保存しますか？"), forms::vbYesNoCancel, kTitle);
     if (answer == forms::vbCancel) {
       cancel = 1;
@@ -714,9 +716,7 @@ void TavimoMainFrm::SettingCmd_Click() {
   auto& B = TavimoBas;
   if (forms::inWait()) return;
   commitListEdit();
-  const bool changed =
-      B.InputNum.toInt16() != B.LoadedInputNum || B.ChangeDataFlag == kTrue || MemberListChanged();
-  if (changed) {
+  if (MemberListChanged()) {
     const int answer = forms::MsgBox(QStringLiteral("変更を保存しますか？"), forms::vbYesNoCancel, kTitle);
     if (answer == forms::vbCancel) return;
     if (answer == forms::vbYes && !saveMemberList()) return;

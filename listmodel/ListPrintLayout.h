@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "core/TavimoBas.h"
+#include "listmodel/MemberNumber.h"
 
 namespace listprint {
 
@@ -60,10 +61,10 @@ bool printable(const Range& range);
 // range; 0 for a range that is not printable.
 int pageCount(const Range& range, int members);
 
-// The member number of row r (column 22), 0 when it has none.
+// The member number of row r as a number, 0 when it has none.
 template <class Grid>
 int memberNumberOf(const Grid& grid, int r) {
-  return static_cast<int>(value::numberAtStart(grid.textMatrix(r, 22)));
+  return static_cast<int>(value::numberAtStart(membernumber::of(grid, r)));
 }
 
 // The highest member number of the members in the grid (rows with a reading).

@@ -256,18 +256,20 @@ QByteArrayView textOf(const Classified& c) { return c.marksDropped ? QByteArrayV
 
 // The fields of a line as the program's splitter cuts them at ",": a field a
 // comma ends is trimmed of half-width spaces, the part after the last comma is
-// kept as it is. A field a spreadsheet enclosed in '"' (after those spaces, the
-// closing '"' followed only by spaces up to the comma or the line's end) is
-// read without its enclosing quotes, "" inside it as one '"', and a comma
-// inside it is part of the field; a '"' without its closing one is text like
-// any other. Fields 0-21 are kept (as views of the line, or of `unquoted` for
-// a field that held ""); of the others only whether one is filled.
+// kept as it is. A field enclosed in '"' (after those spaces, the closing '"'
+// followed only by spaces up to the comma or the line's end) is read without
+// its enclosing quotes, "" inside it as one '"', and a comma inside it is part
+// of the field; a '"' without its closing one is text like any other. Fields
+// 0-21 are kept (as views of the line, or of `unquoted` for a field that held
+// ""); of the others only whether one is filled.
 struct LineFields {
   std::array<QStringView, 22> field;
   std::array<QString, 22> unquoted;
   bool filledBeyond = false;  // field 21 or a later one is not empty
   bool anyFilled = false;
-  bool quoted = false;  // a field was enclosed in '"'
+  // A field was enclosed in '"' as a spreadsheet encloses one: one that a save
+  // writes as it stands.
+  bool quoted = false;
 };
 
 // The end of a field enclosed in '"' that starts at `open` (the index after its
@@ -307,14 +309,15 @@ void cutFields(QStringView line, LineFields& out) {
     const qsizetype close =
         open < line.size() && line[open] == u'"' ? quotedFieldEnd(line, open, escaped) : -1;
     if (close >= 0) {
-      out.quoted = true;
       QStringView inner = line.sliced(open + 1, close - open - 2);
-      if (escaped && i < 22) {
-        QString& text = out.unquoted[size_t(i)];
+      QString own;
+      if (escaped) {
+        QString& text = i < 22 ? out.unquoted[size_t(i)] : own;
         text = inner.toString();
         text.replace(QStringLiteral("\"\""), QStringLiteral("\""));
         inner = text;
       }
+      if (!FieldNeedsQuotes(inner)) out.quoted = true;
       store(inner);
       const qsizetype comma = line.indexOf(u',', close);
       if (comma < 0) return;
@@ -457,6 +460,12 @@ QString FieldForFile(QString text) {
   return text;
 }
 
+bool FieldNeedsQuotes(QStringView text) {
+  if (text.isEmpty()) return false;
+  if (text.front() == u' ' || text.back() == u' ') return true;
+  return text.front() == u'"';
+}
+
 QString MemberFilePath(const QString& path) {
   constexpr qsizetype kEnding = 4;
   const qsizetype nameStart = path.lastIndexOf(u'/') + 1;
@@ -493,13 +502,25 @@ bool LineFromRow(const RowCells& cells, QString& line) {
   if (items[1].isEmpty()) return false;
   QString postal1, postal2;
   PostalToFields(items[3], postal1, postal2);
-  const QChar sep = u',';
+  const QString* fields[21] = {&items[22], &items[1],  &items[2], &items[4],  &items[5],  &items[6],
+                               &postal1,   &postal2,   &items[8], &items[9],  &items[10], &items[11],
+                               &items[12], &items[13], &items[7], &items[15], &items[16], &items[17],
+                               &items[18], &items[19], &items[14]};
   line.clear();
   line.reserve(160);
-  line += items[22] + sep + items[1] + sep + items[2] + sep + items[4] + sep + items[5] + sep + items[6] +
-          sep + postal1 + sep + postal2 + sep + items[8] + sep + items[9] + sep + items[10] + sep +
-          items[11] + sep + items[12] + sep + items[13] + sep + items[7] + sep + items[15] + sep + items[16] +
-          sep + items[17] + sep + items[18] + sep + items[19] + sep + items[14];
+  for (const QString* field : fields) {
+    if (field != fields[0]) line += u',';
+    if (!FieldNeedsQuotes(*field)) {
+      line += *field;
+      continue;
+    }
+    line += u'"';
+    for (QChar c : *field) {
+      if (c == u'"') line += u'"';
+      line += c;
+    }
+    line += u'"';
+  }
   return true;
 }
 

@@ -1,6 +1,8 @@
 // The member file: comma-separated text in code page 932, one member per line
-// ended by CR LF, no header and no quoting. A line written here has 21 fields;
-// the reader also takes a 22nd.
+// ended by CR LF, no header. A line written here has 21 fields; the reader also
+// takes a 22nd. A field is written as it stands, unless the reader would read
+// it otherwise: then it is enclosed in '"' (FieldNeedsQuotes), so that the
+// file reads back exactly as it was written, whatever the user typed.
 //
 // These routines work on plain data (the texts of grid columns 0-22 of one row),
 // so that the list window's reader and writer and their tests share them.
@@ -45,6 +47,12 @@ QString CutReading(const QString& narrowed);
 // (CR LF, CR or LF) a space, so that no field can shift the fields after it.
 QString FieldForFile(QString text);
 
+// Whether a field is written enclosed in '"', each '"' inside it doubled: a
+// field the reader would otherwise take for one a spreadsheet enclosed in
+// quotes (it begins with '"' after half-width spaces), or trim (it begins or
+// ends with a half-width space). Every other field is written as it stands.
+bool FieldNeedsQuotes(QStringView text);
+
 // The path a member file is saved under: its name ends in ".csv", added when
 // the name has no such ending, so that the file dialogs list the file again. A
 // name ending in ".txt", the other member file ending the dialogs offer, is kept;
@@ -70,13 +78,14 @@ enum LineIssue : unsigned {
   kLineCutShort = 4,
   // A postal field that is not a number: read, its text kept as it stands.
   kLinePostalNotNumber = 8,
-  // Fields enclosed in '"', as a spreadsheet writes text fields: read without
-  // their quotes ("" inside as one '"'); a save writes them without.
+  // Fields enclosed in '"' as a spreadsheet writes text fields (not as a save
+  // writes a field that needs them, FieldNeedsQuotes): read without their
+  // quotes ("" inside as one '"'); a save writes them without.
   kLineQuoted = 16,
 };
 
-// Fills columns 1-20 and 22 of a row from one line (column 0, the row number,
-// and column 21 are left as they are); fields the line lacks read empty. A line
+// Fills columns 1-20 and 22 of a row from one line (column 0, where the list
+// shows the member number, and column 21 are left as they are); fields the line lacks read empty. A line
 // that is not read (damaged, cut short) leaves those columns empty. Returns the
 // line's issues (LineIssue bits; kLineFits for none). `lastUnended` tells that
 // the line is the file's last and has no line ending. A blank line fits.

@@ -1,11 +1,11 @@
 // Row moves of the member grid: opening a blank row among the members, closing
 // a member's row, and the store of deleted rows that "戻す(&R)" puts back.
 //
-// A member's texts stand in columns 1-21 and its member number in column 22 (the
-// input order, field 0 of the member file), shown in the number column 0; the
-// four moves carry both with their member, so that a member keeps the number it
-// is saved with, on screen and in the file, and a return to input order gives
-// the true order. Column 23 and the cell colours stay with the grid rows.
+// A member's texts stand in columns 1-21 and its member number (membernumber)
+// in column 22, shown in the number column 0; the four moves carry both with
+// their member, so that a member keeps the number it is saved with, on screen
+// and in the file, and a return to input order gives the true order. Column 23
+// and the cell colours stay with the grid rows.
 //
 // The moves work on any grid with rows(), textMatrix(r, c) and
 // setTextMatrix(r, c, text); the list window passes its MemberGrid.
@@ -15,22 +15,20 @@
 #include <cstdint>
 
 #include "core/TavimoBas.h"
+#include "listmodel/MemberNumber.h"
 
 namespace rowmoves {
 
-constexpr int kNumberCol = 0;
 constexpr int kFirstTextCol = 1;
 constexpr int kLastTextCol = 21;
-constexpr int kInputOrderCol = 22;
 constexpr int kStoredTextCols = 20;  // columns 1-20 go into a store slot
 constexpr int kStoreSlots = 10;      // the store holds at most ten rows
 
-// Row `to` takes row `from`'s member: its number (columns 0 and 22) and its
-// texts (columns 1-21).
+// Row `to` takes row `from`'s member: its texts (columns 1-21) and its number.
 template <class Grid>
 void copyMember(Grid& grid, int from, int to) {
-  grid.setTextMatrix(to, kNumberCol, grid.textMatrix(from, kNumberCol));
-  for (int k = kFirstTextCol; k <= kInputOrderCol; ++k) grid.setTextMatrix(to, k, grid.textMatrix(from, k));
+  for (int k = kFirstTextCol; k <= kLastTextCol; ++k) grid.setTextMatrix(to, k, grid.textMatrix(from, k));
+  membernumber::set(grid, to, membernumber::of(grid, from));
 }
 
 // Rows InputNum down to OpenRow + 1 take the row above them; row OpenRow
@@ -39,11 +37,10 @@ void copyMember(Grid& grid, int from, int to) {
 // InputNum exists and raises InputNum afterwards.
 template <class Grid>
 void openBlankRow(Grid& grid, int openRow, int inputNum) {
-  const QString spareOrder = grid.textMatrix(inputNum, kInputOrderCol);
+  const QString spareNumber = membernumber::of(grid, inputNum);
   for (int i = inputNum; i >= openRow + 1; --i) copyMember(grid, i - 1, i);
   for (int k = kFirstTextCol; k <= kLastTextCol; ++k) grid.setTextMatrix(openRow, k, QString());
-  grid.setTextMatrix(openRow, kInputOrderCol, spareOrder);
-  grid.setTextMatrix(openRow, kNumberCol, spareOrder);
+  membernumber::set(grid, openRow, spareNumber);
 }
 
 // Rows Row to InputNum - 1 take the row below them; row InputNum is the first
@@ -56,8 +53,8 @@ void closeRow(Grid& grid, int row, int inputNum) {
 
 // Pushes row Row onto the deleted-row store (TavimoBas.DeletedRowNo and
 // DeletedRowText, `count` rows held). A full store drops its oldest row first.
-// Slot entries 1-20 keep the row's texts, entry 22 its input order; entry 21
-// stays empty.
+// Slot entries 1-20 keep the row's texts, entry 22 its member number; entry
+// 21 stays empty.
 template <class Grid>
 void pushDeletedRow(const Grid& grid, int row, int16_t& count) {
   auto& no = TavimoBas.DeletedRowNo;
@@ -73,7 +70,7 @@ void pushDeletedRow(const Grid& grid, int row, int16_t& count) {
   no[s] = static_cast<int16_t>(row);
   text[s].clear();
   for (int k = 1; k <= kStoredTextCols; ++k) text[s][k] = grid.textMatrix(row, k);
-  text[s][kInputOrderCol] = grid.textMatrix(row, kInputOrderCol);
+  text[s][membernumber::kKeptCol] = membernumber::of(grid, row);
   ++count;
 }
 
@@ -83,8 +80,7 @@ template <class Grid>
 void restoreDeletedRow(Grid& grid, int row, int slot) {
   const auto& entries = TavimoBas.DeletedRowText[slot];
   for (int k = kFirstTextCol; k <= kLastTextCol; ++k) grid.setTextMatrix(row, k, entries[k]);
-  grid.setTextMatrix(row, kInputOrderCol, entries[kInputOrderCol]);
-  grid.setTextMatrix(row, kNumberCol, entries[kInputOrderCol]);
+  membernumber::set(grid, row, entries[membernumber::kKeptCol]);
 }
 
 }  // namespace rowmoves

@@ -28,7 +28,7 @@ bool sortMembers(flexgrid::FlexGrid& grid, int keyCol, int setting) {
     // ｻﾄｳ): the grid's last column carries each row's reading while the
     // reading column holds its sort key, and gives it back after the sort.
     const int carrier = cols - 1;
-    const bool folded = keyCol == listscan::kReadingCol && carrier > rowmoves::kInputOrderCol;
+    const bool folded = keyCol == listscan::kReadingCol && carrier > membernumber::kKeptCol;
     if (folded)
       for (int r = 1; r <= last; ++r) {
         const QString reading = grid.textMatrix(r, keyCol);
@@ -44,8 +44,6 @@ bool sortMembers(flexgrid::FlexGrid& grid, int keyCol, int setting) {
         grid.setTextMatrix(r, keyCol, grid.textMatrix(r, carrier));
         grid.setTextMatrix(r, carrier, QString());
       }
-    // Each row shows its member's number; the spare rows below keep none.
-    for (int r = 1; r <= last; ++r) grid.setTextMatrix(r, 0, grid.textMatrix(r, kInputOrderCol));
     for (int r = 1; r <= last && !moved; ++r) moved = rowText(r) != before[r];
   }
   grid.setVisible(shown);

@@ -4,7 +4,8 @@
 //
 // Grid rows: row 0 the column titles; a row is a member when its reading
 // (column 1) is not empty. Columns 1-20 carry the member record (element k in
-// column k + 1), column 0 the row number and column 22 the input order.
+// column k + 1); the member number (番号, the input order) is kept in column 22
+// and shown in the number column 0 (listmodel/MemberNumber.h).
 #pragma once
 
 #include <QByteArray>
@@ -51,19 +52,25 @@ class ShowListFrm : public forms::Form, public CellHost {
   // for SetGridHeader.
   void LoadMemberData();
   // Writes every member row to file_1 through a temporary file; false (after a
-  // message box) when the file could not be written, the old file then untouched,
-  // and false when members hold characters the file cannot store and the user
-  // answers No to saving them as '?'.
+  // message box) when the file could not be written, the old file then untouched;
+  // false, with nothing written, when rows without a reading hold something and
+  // the user does not say to leave them out, and when members hold characters
+  // the file cannot store and the user answers No to saving them as '?'.
   bool SaveMemberData(const QString& file_1);
   // The member file that SaveMemberData would write for the grid as it stands.
   QByteArray memberFileBytes() const;
-  // Whether the list would write another member file than the one it read or
-  // last saved. Read first from the grid's count of text changes, so that a
-  // list nothing was done to is answered at once however long it is; only a
-  // list whose texts were touched is compared with that file.
+  // Whether the list differs from the member file it read or last saved: it
+  // would write another file, or its rows without a reading (which no save
+  // writes) hold other texts than then. Read first from the grid's count of
+  // text changes, so that a list nothing was done to is answered at once
+  // however long it is; only a list whose texts were touched is compared with
+  // that file.
   bool listChangedSinceSaved() const;
   // Members' cells holding characters a member file cannot store ("row field「text」").
   QStringList unsavableCells(int limit, int* total = nullptr) const;
+  // Rows that hold something a member file keeps but have no reading, which a
+  // save leaves out ("番号 N：field「text」、..."); empty rows are not among them.
+  QStringList rowsWithoutReading(int limit, int* total = nullptr) const;
   // The save command with the save dialog.
   void SaveDataCmd_Click();
   // Asks "変更を保存しますか？" and saves on OK.
@@ -307,13 +314,14 @@ class ShowListFrm : public forms::Form, public CellHost {
   void ReadMemberCsv(const QString& path);
   void createMemberCsv(const QString& path);
   bool confirmUnsavableCharacters();
+  // Rows without a reading that hold something: the user answers whether the
+  // save leaves them out (No, the default, saves nothing).
+  bool confirmRowsWithoutReading();
   // The colour and progress pass after a load, over rows 1 to lastRow.
   void colourLoadedRows(int lastRow);
   // Rows from..to, spare rows, show no number: neither in the number column
   // (column 0) nor in column 22, where a member keeps it.
   void clearRowNumbers(int from, int to);
-  // Row `row` holds a member now: column 0 shows its member number (column 22).
-  void numberMemberRow(int row);
   // Widens the number column when the numbers need more than four digits.
   void fitNumberColumn();
   void paintCell(int row, int col, int64_t colour);
@@ -326,8 +334,9 @@ class ShowListFrm : public forms::Form, public CellHost {
   // is opened, and a save over it asks first.
   void warnAboutLoadedFile(const QString& path, const QStringList& reasons, bool loaded);
   bool confirmOverwriteOfWarnedFile(const QString& path);
-  // A loaded file whose fields were enclosed in quotes: the user is told once.
-  void tellQuotedFields(const QString& path, const QString& lines);
+  // A loaded file a spreadsheet wrote, its fields enclosed in quotes: the user
+  // is told once.
+  void tellQuotedFields(const QString& path);
   // The save dialog chose another member file that exists: the user answers
   // whether the list replaces its members (No the default).
   bool confirmOverwriteOfOtherFile(const QString& path);
@@ -352,8 +361,13 @@ class ShowListFrm : public forms::Form, public CellHost {
     QByteArray digest;
   };
   KnownFile knownFile_;
-  // The grid's count of text changes when the list was read or last saved.
+  // The grid's count of text changes when the list was read or last saved,
+  // and what its rows without a reading held then (rowsWithoutReadingDigest).
   mutable uint64_t savedTextChanges_ = 0;
+  QByteArray savedRowsWithoutReading_;
+  QByteArray rowsWithoutReadingDigest() const;
+  // The list as it stands is the one read or saved.
+  void rememberListAsSaved();
   void rememberFileAsKnown(const QString& path, const QByteArray& bytes);
   // 1: the file changed on the disk and the user answered Yes; 0: No; -1: it
   // has not changed (or is not the file the list knows): nothing to ask.

@@ -10,6 +10,7 @@
 #include "core/SafeFile.h"
 #include "core/TavimoBas.h"
 #include "listmodel/MemberFile.h"
+#include "listmodel/MemberNumber.h"
 #include "memberlist/EntryLink.h"
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/Events.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr int kLoadingRows = 10000;  // rows while a file is read (more when it is longer)
 constexpr int kSpareRows = 50;       // numbered rows after the members
 constexpr int kBytesPerStep = 5400;  // file bytes per step of the progress bar
+constexpr int kLastFileColumn = 19;  // columns 1-19 and 22 go into the member file
 
 QString FallbackFile() { return TavimoBas.progFile(QStringLiteral("\\BackUpDB\\Sample1.csv")); }
 
@@ -42,6 +44,7 @@ class LineList {
     ++count_;
   }
   bool isEmpty() const { return count_ == 0; }
+  int count() const { return count_; }
   // "3, 17, 25 行目", then "ほか N 行" for the lines not named.
   QString text() const {
     QStringList numbers;
@@ -61,7 +64,15 @@ class LineList {
 struct Findings {
   memberfile::TextKind kind = memberfile::TextKind::Cp932;
   LineList damaged, cutShort, postal, misfit, quoted;
-  void add(int line, unsigned issues) {
+  int filledLines = 0;  // lines that hold a field
+  // A spreadsheet's file: every line that holds a field has fields enclosed in
+  // quotes as a spreadsheet encloses them. A few such fields in the program's
+  // own file (quotes a user typed, saved by an earlier version) are read the
+  // same, without a word.
+  bool quotedThroughout() const { return !quoted.isEmpty() && quoted.count() == filledLines; }
+  void add(int line, unsigned issues, const memberfile::RowCells& cells) {
+    if (std::any_of(cells.begin() + 1, cells.end(), [](const QString& c) { return !c.isEmpty(); }))
+      ++filledLines;
     if (issues & memberfile::kLineQuoted) quoted.add(line);
     if (issues & memberfile::kLineDamaged) damaged.add(line);
     if (issues & memberfile::kLineCutShort) cutShort.add(line);
@@ -108,7 +119,7 @@ QStringList fileShapeReasons(const QString& path, bool& unread) {
   Findings findings;
   findings.kind = reader.kind();
   unsigned issues = 0;
-  for (int line = 1; reader.next(cells, issues); ++line) findings.add(line, issues);
+  for (int line = 1; reader.next(cells, issues); ++line) findings.add(line, issues, cells);
   return shapeReasons(findings);
 }
 
@@ -165,7 +176,7 @@ void ShowListFrm::LoadMemberData() {
     case memberfile::OpenResult::Opened: ReadMemberCsv(path); break;
   }
   MemberGrid->setVisible(true);
-  savedTextChanges_ = MemberGrid->textChanges();
+  rememberListAsSaved();
 }
 
 void ShowListFrm::ReadMemberCsv(const QString& path) {
@@ -193,11 +204,9 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
   unsigned issues = 0;
   // Line k goes to row k; a line that is not read leaves its row empty.
   for (cells.fill(QString()); reader.next(cells, issues); cells.fill(QString())) {
-    findings.add(row, issues);
-    // The number column shows the member's number, the one it is saved with.
-    MemberGrid->setTextMatrix(row, 0, cells[22]);
-    for (int c = 1; c <= 22; ++c)
-      if (c != 21) MemberGrid->setTextMatrix(row, c, cells[c]);
+    findings.add(row, issues, cells);
+    for (int c = 1; c <= 20; ++c) MemberGrid->setTextMatrix(row, c, cells[c]);
+    membernumber::set(*MemberGrid, row, cells[membernumber::kKeptCol]);
     ++row;
   }
   numberUnnumberedMembers(row - 1);
@@ -212,17 +221,16 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
 
   const QStringList found = shapeReasons(findings);
   if (!found.isEmpty()) warnAboutLoadedFile(path, found, reader.kind() != memberfile::TextKind::NotText);
-  if (!findings.quoted.isEmpty()) tellQuotedFields(path, findings.quoted.text());
+  if (findings.quotedThroughout()) tellQuotedFields(path);
 }
 
 // A file a spreadsheet wrote back with its fields in quotes is read without
 // them: the user reads once that it was so, and that a save writes the member
 // file's own form. Nothing is lost, so a save over it asks nothing for this.
-void ShowListFrm::tellQuotedFields(const QString& path, const QString& lines) {
+void ShowListFrm::tellQuotedFields(const QString& path) {
   forms::MsgBox(QString::fromUtf16(u"次のファイルは、項目が引用符（\"）で囲まれた形で書かれています"
                                    u"（表計算ソフトで保存した形です）。\n") +
-                    path + QStringLiteral("\n\n") + QString::fromUtf16(u"・引用符で囲まれた項目のある行：") +
-                    lines +
+                    path +
                     QString::fromUtf16(u"\n\n引用符を外して読み込みました。保存すると、"
                                        u"引用符のない会員ファイルの形で書き込みます。"),
                 forms::vbOKOnly | forms::vbInformation, QStringLiteral("Tavimo"));
@@ -247,14 +255,7 @@ void ShowListFrm::createMemberCsv(const QString& path) {
 }
 
 void ShowListFrm::clearRowNumbers(int from, int to) {
-  for (int r = from; r <= to; ++r) {
-    MemberGrid->setTextMatrix(r, 0, QString());
-    MemberGrid->setTextMatrix(r, 22, QString());
-  }
-}
-
-void ShowListFrm::numberMemberRow(int row) {
-  MemberGrid->setTextMatrix(row, 0, MemberGrid->textMatrix(row, 22));
+  for (int r = from; r <= to; ++r) membernumber::set(*MemberGrid, r, QString());
 }
 
 void ShowListFrm::colourLoadedRows(int lastRow) {
@@ -309,6 +310,57 @@ QStringList ShowListFrm::unsavableCells(int limit, int* total) const {
   }
   if (total) *total = count;
   return found;
+}
+
+// Rows that hold what a member file keeps (columns 2-19) but no reading: a
+// save writes no line for them. Each named by its member number (its place in
+// the list when it has none) and the first things it holds, the name and the
+// address first, at most `limit` of them; `total` counts them all.
+QStringList ShowListFrm::rowsWithoutReading(int limit, int* total) const {
+  constexpr int kShownCells = 2;
+  constexpr int kColumnsShown[] = {2, 4, 5, 6, 7, 11, 12, 13, 3, 8, 9, 10, 14, 15, 16, 17, 18, 19};
+  QStringList found;
+  int count = 0;
+  const int rows = MemberGrid->rows();
+  for (int r = 1; r < rows; ++r) {
+    if (!MemberGrid->textMatrix(r, 1).isEmpty()) continue;
+    QStringList held;
+    bool holds = false;
+    for (int c : kColumnsShown) {
+      const QString text = MemberGrid->textMatrix(r, c);
+      if (text.isEmpty()) continue;
+      holds = true;
+      if (held.size() < kShownCells)
+        held.append(QString::fromUtf16(u"%1「%2」").arg(MemberGrid->textMatrix(0, c), text));
+    }
+    if (!holds) continue;
+    ++count;
+    if (found.size() >= limit) continue;
+    const QString number = memberNumber(r);
+    const QString where = number.isEmpty() ? QString::fromUtf16(u"上から %1 行目").arg(r)
+                                           : QString::fromUtf16(u"番号 %1").arg(number);
+    found.append(where + QString::fromUtf16(u"：") + held.join(QString::fromUtf16(u"、")));
+  }
+  if (total) *total = count;
+  return found;
+}
+
+// A row without a reading is never left out of the file without a word: a
+// reading cleared to be typed again would lose its member at the save. The
+// user reads which rows they are; only a yes leaves them out, and any other
+// answer (No, Enter on the default, Esc, the box closed) saves nothing.
+bool ShowListFrm::confirmRowsWithoutReading() {
+  int total = 0;
+  const QStringList rows = rowsWithoutReading(10, &total);
+  if (rows.isEmpty()) return true;
+  QString text = QString::fromUtf16(u"次の行はフリガナが空のため、会員ファイルに保存されません。\n\n・") +
+                 rows.join(QString::fromUtf16(u"\n・"));
+  if (total > rows.size()) text += QString::fromUtf16(u"\nほか %1 行").arg(total - rows.size());
+  text += QString::fromUtf16(
+      u"\n\nこれらの行を除いて保存しますか？\n"
+      u"（「いいえ」では保存しません。フリガナを入力してから、もう一度保存してください。）");
+  return forms::MsgBox(text, forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2,
+                       QString::fromUtf16(u"一覧データ")) == forms::vbYes;
 }
 
 // A member file holds code page 932 text: a character without a form there is
@@ -452,18 +504,43 @@ bool ShowListFrm::confirmOverwriteOfOtherFile(const QString& path) {
                        QStringLiteral("Tavimo")) == forms::vbYes;
 }
 
+// What the rows without a reading hold (rowsWithoutReading), which the file
+// does not: a digest of their cells, row by row.
+QByteArray ShowListFrm::rowsWithoutReadingDigest() const {
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  const int rows = MemberGrid->rows();
+  for (int r = 1; r < rows; ++r) {
+    if (!MemberGrid->textMatrix(r, 1).isEmpty()) continue;
+    QString held;
+    for (int c = 2; c <= kLastFileColumn; ++c) held += MemberGrid->textMatrix(r, c) + u'\x1f';
+    if (held.size() == kLastFileColumn - 1) continue;  // separators alone: the row is empty
+    held += u'\x1e';
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(held.constData()), held.size() * 2));
+  }
+  return hash.result();
+}
+
+void ShowListFrm::rememberListAsSaved() {
+  savedTextChanges_ = MemberGrid->textChanges();
+  savedRowsWithoutReading_ = rowsWithoutReadingDigest();
+}
+
 bool ShowListFrm::listChangedSinceSaved() const {
   const uint64_t changes = MemberGrid->textChanges();
   if (changes == savedTextChanges_) return false;
-  // Changed and changed back: the list writes the file it read or wrote.
+  // Changed and changed back: the list writes the file it read or wrote, and
+  // its rows without a reading hold what they held then (a name typed into an
+  // empty row is a change, though no save would write it).
   if (knownFile_.path.isEmpty() ||
-      QCryptographicHash::hash(memberFileBytes(), QCryptographicHash::Sha256) != knownFile_.digest)
+      QCryptographicHash::hash(memberFileBytes(), QCryptographicHash::Sha256) != knownFile_.digest ||
+      rowsWithoutReadingDigest() != savedRowsWithoutReading_)
     return true;
   savedTextChanges_ = changes;
   return false;
 }
 
 bool ShowListFrm::SaveMemberData(const QString& file_1) {
+  if (!confirmRowsWithoutReading()) return false;
   const QByteArray bytes = memberFileBytes();
   // A file changed elsewhere is asked about once: a yes also covers the shape
   // the other program gave it.
@@ -477,7 +554,7 @@ bool ShowListFrm::SaveMemberData(const QString& file_1) {
     // holds the list as it stands: the list is unchanged since.
     forgetWarnedFile(file_1);
     rememberFileAsKnown(file_1, bytes);
-    savedTextChanges_ = MemberGrid->textChanges();
+    rememberListAsSaved();
     TavimoBas.LoadedInputNum = TavimoBas.InputNum.toInt16();
     return true;
   }

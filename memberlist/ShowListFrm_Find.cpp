@@ -3,6 +3,7 @@
 #include "core/TavimoBas.h"
 #include "core/TextRoutines.h"
 #include "listmodel/ListScan.h"
+#include "listmodel/MemberNumber.h"
 #include "memberlist/ListSort.h"
 #include "memberlist/SearchNameFrm.h"
 #include "memberlist/ShowListFrm.h"
@@ -40,7 +41,7 @@ void ShowListFrm::SortMinusGrid() {
   sortMembers(listscan::kReadingCol, flexgrid::SortStringNoCaseDescending);
 }
 
-void ShowListFrm::ResetSortGrid() { sortMembers(listsort::kInputOrderCol, flexgrid::SortGenericAscending); }
+void ShowListFrm::ResetSortGrid() { sortMembers(membernumber::kKeptCol, flexgrid::SortGenericAscending); }
 
 // The grid's sort moves the rows' colours with them, while the marked row and
 // the search hit are kept as row numbers: both marks are taken off first, and

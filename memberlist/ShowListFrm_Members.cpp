@@ -5,6 +5,7 @@
 
 #include "core/TavimoBas.h"
 #include "core/TextRoutines.h"
+#include "listmodel/MemberNumber.h"
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/MsgBox.h"
 
@@ -65,7 +66,6 @@ bool ShowListFrm::AddNewMember(const Variant& Index1) {
     PaintGridColor(rows, row);
   }
   for (int k = 1; k <= 20; ++k) MemberGrid->setTextMatrix(row, k, TavimoBas.MemberData[k - 1]);
-  numberMemberRow(row);
   numberNewMember(row);
   // A spare row more, without a number.
   const int n = MemberGrid->rows();
@@ -87,7 +87,6 @@ void ShowListFrm::SetDataToGrid() {
 // ---- Member numbers (the input order, field 0 of the member file) ---------------
 
 namespace {
-constexpr int kMemberNumberCol = 22;
 int numberOf(const QString& text) { return int(value::numberAtStart(text)); }
 }  // namespace
 
@@ -99,8 +98,9 @@ void ShowListFrm::forEachMemberNumber(int exceptRow, Visit visit) const {
   const int inputNum = TavimoBas.InputNum.toInt32();
   for (int r = 1; r < MemberGrid->rows(); ++r)
     if (r != exceptRow && (r < inputNum || !MemberGrid->textMatrix(r, 1).isEmpty()))
-      visit(numberOf(MemberGrid->textMatrix(r, kMemberNumberCol)));
-  for (int s = 0; s < DeletedRowCount; ++s) visit(numberOf(TavimoBas.DeletedRowText[s][kMemberNumberCol]));
+      visit(numberOf(membernumber::of(*MemberGrid, r)));
+  for (int s = 0; s < DeletedRowCount; ++s)
+    visit(numberOf(TavimoBas.DeletedRowText[s][membernumber::kKeptCol]));
 }
 
 int ShowListFrm::nextMemberNumber(int exceptRow) const {
@@ -112,33 +112,30 @@ int ShowListFrm::nextMemberNumber(int exceptRow) const {
 }
 
 bool ShowListFrm::memberNumberInUse(int row) const {
-  const int own = numberOf(MemberGrid->textMatrix(row, kMemberNumberCol));
+  const int own = numberOf(membernumber::of(*MemberGrid, row));
   bool taken = own < 1;
   forEachMemberNumber(row, [&](int n) { taken = taken || n == own; });
   return taken;
 }
 
 QString ShowListFrm::memberNumber(int row) const {
-  return row >= 1 && row < MemberGrid->rows() ? MemberGrid->textMatrix(row, kMemberNumberCol) : QString();
+  return row >= 1 && row < MemberGrid->rows() ? membernumber::of(*MemberGrid, row) : QString();
 }
 
 void ShowListFrm::numberUnnumberedMembers(int lastRow) {
   auto unnumbered = [&](int r) {
-    return !MemberGrid->textMatrix(r, 1).isEmpty() &&
-           numberOf(MemberGrid->textMatrix(r, kMemberNumberCol)) < 1;
+    return !MemberGrid->textMatrix(r, 1).isEmpty() && numberOf(membernumber::of(*MemberGrid, r)) < 1;
   };
   int next = 0;
   for (int r = 1; r <= lastRow; ++r) {
     if (!unnumbered(r)) continue;
     if (next == 0) next = nextMemberNumber();
-    MemberGrid->setTextMatrix(r, kMemberNumberCol, QString::number(next));
-    numberMemberRow(r);
+    membernumber::set(*MemberGrid, r, QString::number(next));
     highestNumberGiven_ = next++;
   }
 }
 
 void ShowListFrm::numberNewMember(int row) {
   highestNumberGiven_ = nextMemberNumber(row);
-  MemberGrid->setTextMatrix(row, kMemberNumberCol, QString::number(highestNumberGiven_));
-  numberMemberRow(row);
+  membernumber::set(*MemberGrid, row, QString::number(highestNumberGiven_));
 }

@@ -11,7 +11,6 @@
 
 namespace {
 constexpr int kRightButton = 2;
-constexpr int kNumberCol = 0;
 }  // namespace
 
 void ShowListFrm::MemberGrid_MouseUp(int Button, int, float, float) {
@@ -19,7 +18,7 @@ void ShowListFrm::MemberGrid_MouseUp(int Button, int, float, float) {
     TavimoBas.CellEditActive = 0;
     return;
   }
-  const bool numberCol = ClickedCol == kNumberCol;
+  const bool numberCol = ClickedCol == membernumber::kShownCol;
   const bool stored = DeletedRowCount != 0;
   ModefyDataMenu->setEnabled(numberCol);
   ReturnMenu->setEnabled(numberCol ? stored : true);
@@ -46,7 +45,7 @@ bool ShowListFrm::readyToMoveRows() {
 }
 
 void ShowListFrm::ReturnMenu_Click() {
-  if (ClickedCol != kNumberCol || DeletedRowCount == 0 || !readyToMoveRows()) return;
+  if (ClickedCol != membernumber::kShownCol || DeletedRowCount == 0 || !readyToMoveRows()) return;
   putBackDeletedRow();
 }
 
@@ -81,8 +80,6 @@ void ShowListFrm::openBlankRow(int OpenRow) {
     fitNumberColumn();
   }
   rowmoves::openBlankRow(*MemberGrid, OpenRow, inputNum);
-  // The first spare row took the last member.
-  numberMemberRow(inputNum);
   TavimoBas.InputNum = Variant(inputNum + 1);
 }
 

@@ -18,12 +18,10 @@ void ShowListFrm::RecordBeforeData2(int Row1, int Col1, const QString& Data) {
   // Every cell change that the cell editing makes passes through here.
   markListChanged();
   // A reading typed into a row that had none makes it a member: it keeps the
-  // row's number unless another member has that number.
+  // row's number unless another member has that number (or it has none).
   if (Col1 == 1 && Data.isEmpty() && Row1 >= 1 && Row1 < MemberGrid->rows() &&
-      !MemberGrid->textMatrix(Row1, 1).isEmpty()) {
-    if (memberNumberInUse(Row1)) numberNewMember(Row1);
-    numberMemberRow(Row1);
-  }
+      !MemberGrid->textMatrix(Row1, 1).isEmpty() && memberNumberInUse(Row1))
+    numberNewMember(Row1);
 }
 
 bool ShowListFrm::canUndoList() const {

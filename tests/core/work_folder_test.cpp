@@ -92,41 +92,100 @@ TEST_F(WorkFolderScripts, TheFirstStartMakesItAndLaterStartsKeepTheUsersFiles) {
 
 // Member files of the build's working folder (earlier versions kept it there)
 // are carried into the user's folder even when that folder already exists:
-// BackUpDB and lists saved elsewhere in it, each the folder lacks, never over a
-// file it has, each said; the supplied folders and the settings stay behind. A
-// file carried once is not carried again after the user removed it.
+// BackUpDB and lists saved elsewhere in it, each said; the supplied folders
+// and the settings stay behind. A file of a name the folder has, with other
+// bytes, is carried beside it under another name; one with the same bytes
+// needs no copy. A file carried once is not carried again after the user
+// removed it.
 TEST_F(WorkFolderScripts, MemberFilesOfTheBuildAreCarriedIntoAnExistingFolder) {
   const QString old = root.filePath("build/work");
   const QString work = home.filePath(".local/share/tavimo");
   for (const char* folder : {"BackUpDB", "lists", "ProgDB"}) QDir(old).mkpath(folder);
   ASSERT_TRUE(writeFile(old + "/BackUpDB/Sample1.csv", "1,ｱ,old\r\n"));
   ASSERT_TRUE(writeFile(old + "/BackUpDB/mine.csv", "2,ｲ,old\r\n"));
+  ASSERT_TRUE(writeFile(old + "/BackUpDB/same.csv", "5,ｵ,same\r\n"));
   ASSERT_TRUE(writeFile(old + QString::fromUtf16(u"/テニス部.csv"), "3,ｳ,club\r\n"));
   ASSERT_TRUE(writeFile(old + "/lists/club.txt", "4,ｴ,club\r\n"));
   ASSERT_TRUE(writeFile(old + "/ProgDB/Setting3.sdb", "old settings"));
-  // The user's folder exists already, holding a list of its own of one name.
+  // The user's folder exists already, holding lists of its own of two names.
   QDir(work).mkpath("BackUpDB");
   ASSERT_TRUE(writeFile(work + "/BackUpDB/mine.csv", "2,ｲ,new\r\n"));
+  ASSERT_TRUE(writeFile(work + "/BackUpDB/same.csv", "5,ｵ,same\r\n"));
 
   const QString said = run("scripts/prepare-work", {});
   EXPECT_EQ(readFile(work + "/BackUpDB/Sample1.csv"), "1,ｱ,old\r\n");
   EXPECT_EQ(readFile(work + "/BackUpDB/mine.csv"), "2,ｲ,new\r\n");
+  EXPECT_EQ(readFile(work + "/BackUpDB/mine (build).csv"), "2,ｲ,old\r\n");
+  EXPECT_FALSE(QFile::exists(work + "/BackUpDB/same (build).csv"));
   EXPECT_EQ(readFile(work + QString::fromUtf16(u"/テニス部.csv")), "3,ｳ,club\r\n");
   EXPECT_EQ(readFile(work + "/lists/club.txt"), "4,ｴ,club\r\n");
   EXPECT_FALSE(QFile::exists(work + "/ProgDB/Setting3.sdb"));
   for (const QString& carried : {QStringLiteral("BackUpDB/Sample1.csv"), QString::fromUtf16(u"テニス部.csv"),
                                  QStringLiteral("lists/club.txt")})
     EXPECT_TRUE(said.contains(old + "/" + carried + " -> " + work + "/" + carried)) << said.toStdString();
-  EXPECT_FALSE(said.contains("mine.csv")) << said.toStdString();
-  EXPECT_EQ(said.count('\n'), 2) << said.toStdString();
+  EXPECT_TRUE(said.contains(old + "/BackUpDB/mine.csv -> " + work + "/BackUpDB/mine (build).csv"))
+      << said.toStdString();
+  EXPECT_FALSE(said.contains("same.csv")) << said.toStdString();
+  EXPECT_EQ(said.count('\n'), 3) << said.toStdString();
 
   // Removed by the user, a carried file stays removed; a named folder gets nothing.
   ASSERT_TRUE(QFile::remove(work + QString::fromUtf16(u"/テニス部.csv")));
+  ASSERT_TRUE(QFile::remove(work + "/BackUpDB/mine (build).csv"));
   EXPECT_EQ(run("scripts/prepare-work", {}), "");
   EXPECT_FALSE(QFile::exists(work + QString::fromUtf16(u"/テニス部.csv")));
+  EXPECT_FALSE(QFile::exists(work + "/BackUpDB/mine (build).csv"));
   const QString named = home.filePath("named");
   EXPECT_EQ(run("scripts/prepare-work", {}, {"TAVIMO_WORK=" + named}), "");
   EXPECT_FALSE(QFile::exists(named + "/lists/club.txt"));
+}
+
+// The user's own Sample1.csv in the build's folder, beside a folder prepared
+// earlier with the supplied sample: it is carried under another name and said,
+// never skipped; of the build's files only member files (what the file dialogs
+// list) are carried, never the lock, a cut save's temporary file or a printout.
+// A record an earlier version kept, which listed the user's file without
+// copying it, does not keep it behind.
+TEST_F(WorkFolderScripts, TheUsersSampleIsCarriedBesideTheSuppliedOne) {
+  const QString work = home.filePath(".local/share/tavimo");
+  const QString old = root.filePath("build/work");
+  for (const bool earlierRecord : {false, true}) {
+    SCOPED_TRACE(earlierRecord ? "after an earlier version's record" : "first carry");
+    ASSERT_TRUE(QDir(work).removeRecursively());
+    run("scripts/prepare-work", {});
+    const QByteArray sample = readFile(work + "/BackUpDB/Sample1.csv");
+    ASSERT_EQ(sample, readFile(source("data/BackUpDB/Sample1.csv")));
+    QDir(old).mkpath("BackUpDB");
+    QByteArray members;
+    for (int i = 1; i <= 200; ++i) members += QByteArray::number(i) + ",ｱｵｷ,青木\r\n";
+    ASSERT_TRUE(writeFile(old + "/BackUpDB/Sample1.csv", members));
+    for (const char* other : {"tavimo.lock", "BackUpDB/Sample1.csv.tavimo-save-x1Y2z3", "BackUpDB/list.pdf"})
+      ASSERT_TRUE(writeFile(old + "/" + other, "not a member file"));
+    ASSERT_TRUE(writeFile(old + "/BackUpDB/CLUB.CSV", "9,ｹ,club\r\n"));
+    if (earlierRecord) {
+      ASSERT_TRUE(writeFile(work + "/.carried-from-build",
+                            "BackUpDB/Sample1.csv\ntavimo.lock\nBackUpDB/list.pdf\nBackUpDB/CLUB.CSV\n"));
+    }
+
+    const QString said = run("scripts/prepare-work", {});
+    EXPECT_EQ(readFile(work + "/BackUpDB/Sample1.csv"), sample);
+    EXPECT_EQ(readFile(work + "/BackUpDB/Sample1 (build).csv"), members);
+    EXPECT_TRUE(said.contains(old + "/BackUpDB/Sample1.csv -> " + work + "/BackUpDB/Sample1 (build).csv"))
+        << said.toStdString();
+    EXPECT_EQ(QFile::exists(work + "/BackUpDB/CLUB.CSV"), !earlierRecord);
+    for (const char* other : {"tavimo.lock", "BackUpDB/Sample1.csv.tavimo-save-x1Y2z3", "BackUpDB/list.pdf"})
+      EXPECT_FALSE(QFile::exists(work + "/" + other)) << other;
+    const QString record = QString::fromUtf8(readFile(work + "/.carried-from-build"));
+    EXPECT_TRUE(record.contains("\nBackUpDB/Sample1.csv\n")) << record.toStdString();
+    if (!earlierRecord) {
+      EXPECT_FALSE(record.contains("lock")) << record.toStdString();
+    }
+
+    // Carried once: the next start says nothing and copies nothing again.
+    ASSERT_TRUE(QFile::remove(work + "/BackUpDB/Sample1 (build).csv"));
+    EXPECT_EQ(run("scripts/prepare-work", {}), "");
+    EXPECT_FALSE(QFile::exists(work + "/BackUpDB/Sample1 (build).csv"));
+    ASSERT_TRUE(QDir(old).removeRecursively());
+  }
 }
 
 }  // namespace

@@ -250,7 +250,9 @@ TEST_F(EntryExit, UnchangedListEndsWithoutAQuestionAndWritesTheSettings) {
 
 TEST_F(EntryExit, CancelKeepsTheProgramRunningAndWritesNothing) {
   TavimoMainFrm& w = openEntry();
-  TavimoBas.ChangeDataFlag = kTrue;
+  w.FuriganaNameTxt->setText(U(u"イトウ　ミホ"));
+  w.KanjiNameTxt->setText(U(u"伊藤　美穂"));
+  w.NewMemberCmd_Click();
   msg().answer(forms::vbCancel);
   EXPECT_FALSE(w.unload());
   ASSERT_EQ(msg().asked().size(), 1u);

@@ -1,7 +1,8 @@
 // Member files: any bytes told apart (code page 932, UTF-8, no text), split into
 // lines and fields, and every row read from a line is written back as a line;
-// the line-by-line reader reads every row as the whole text does, and a postal
-// number read from a line reads back the same after it is written.
+// the line-by-line reader reads every row as the whole text does, a postal
+// number read from a line reads back the same after it is written, and so does
+// every field a save writes unchanged, whatever quotes and spaces it holds.
 #include <cstdlib>
 
 #include "FuzzInput.h"
@@ -24,7 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool lastUnended = i == lines.size() - 1 && memberfile::LastLineUnended(text);
     const unsigned expected = memberfile::RowFromLine(lines[i], cells, lastUnended);
     if (!reader.next(read, issues) || issues != expected || read != cells) std::abort();
-    memberfile::LineFromRow(cells, line);
+    if (memberfile::LineFromRow(cells, line)) {
+      memberfile::RowCells again;
+      const unsigned reread = memberfile::RowFromLine(line, again);
+      if (reread & (memberfile::kLineQuoted | memberfile::kLineDamaged | memberfile::kLineCutShort))
+        std::abort();
+      for (int c : {2, 4, 5, 6, 7, 8, 9, 10, 14, 15, 16, 18, 19, 22})
+        if (again[size_t(c)] != memberfile::FieldForFile(cells[size_t(c)])) std::abort();
+    }
     memberfile::PostalToFields(cells[3], first, second);
     bool notNumber = true;
     if (memberfile::PostalFromFields(first, second, &notNumber) != cells[3] || notNumber) std::abort();

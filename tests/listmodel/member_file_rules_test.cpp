@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "core/TavimoBas.h"
 #include "core/TextRoutines.h"
@@ -435,6 +437,59 @@ TEST_F(MemberLineTest, WritingRules) {
     ASSERT_TRUE(LineFromRow(tels, line));
     EXPECT_EQ(line, U(u",ｱ,,,,,,,,,,,,") + bare + "1,,,,,,,") << bare;
   }
+}
+
+// Quotes and spaces the user typed are written so that the line reads back as
+// it was typed and writes again byte for byte: a field that begins with '"'
+// (which the reader would take for a spreadsheet's quoting, and which, left
+// open, swallowed the fields after it) or that begins or ends with a space
+// (which the reader trims) goes into the file enclosed in quotes; such a line
+// is not a spreadsheet's.
+TEST_F(MemberLineTest, TypedQuotesAndSpacesReadBackAsTyped) {
+  RowCells typed;
+  typed[1] = U(u"ヤマダ　タロウ");
+  typed[2] = U(u"山田　太郎");
+  typed[3] = "107-0052";
+  typed[7] = "m@x";
+  typed[22] = "7";
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, QString>> cells;
+  };
+  const Case cases[] = {
+      {"a word in quotes", {{6, U(u"\"VIP\"")}}},
+      {"a quote opened in one field and closed in the next",
+       {{5, U(u"\"グリーンハイツ")}, {6, U(u"201号室\"")}}},
+      {"quotes alone", {{5, U(u"\"")}, {6, U(u"\"\"")}}},
+      {"a quote after spaces", {{5, U(u"  \"A\"")}}},
+      {"spaces around", {{4, U(u" 東京都 ")}, {2, U(u"山田 ")}}},
+      {"a quote in the middle and at the end", {{5, U(u"A\"B")}, {6, U(u"C\"")}}},
+      {"the last field", {{14, U(u"\"1")}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RowCells cells = typed;
+    for (const auto& [col, text] : c.cells) cells[size_t(col)] = text;
+    QString line;
+    ASSERT_TRUE(LineFromRow(cells, line));
+    RowCells read;
+    EXPECT_EQ(RowFromLine(line, read), kLineFits) << line.toStdString();
+    for (int col = 1; col <= 22; ++col) {
+      if (col != 21) EXPECT_EQ(read[col], cells[col]) << "column " << col << ": " << line.toStdString();
+    }
+    QString again;
+    ASSERT_TRUE(LineFromRow(read, again));
+    EXPECT_EQ(again, line);
+  }
+  // Other fields are written as they stand.
+  QString line;
+  RowCells plain = typed;
+  plain[5] = U(u"A\"B");
+  ASSERT_TRUE(LineFromRow(plain, line));
+  EXPECT_EQ(line.split(u',')[4], U(u"A\"B"));
+  plain[6] = U(u"\"VIP\"");
+  ASSERT_TRUE(LineFromRow(plain, line));
+  EXPECT_EQ(line.split(u',')[5], U(u"\"\"\"VIP\"\"\""));
 }
 
 }  // namespace

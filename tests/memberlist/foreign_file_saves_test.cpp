@@ -16,6 +16,9 @@ const QString kUnreadQuestion = U(u"次のファイルは読み込めなかっ�
 class ForeignFileSaves : public EntryAndListFixture {
  protected:
   ForeignFileSaves() : EntryAndListFixture(kMember + "\r\n") {}
+  // The list differs from its file (an address line typed on), so that the
+  // exit and the file command ask to save it.
+  void changeList() { list->storeCell(1, 6, list->MemberGrid->textMatrix(1, 6) + u'x'); }
 };
 
 // Bytes that are no text: every byte value, NULs among them.
@@ -69,7 +72,7 @@ TEST_F(ForeignFileSaves, EverySavePathAsksFirstAndNoLeavesTheFileUntouched) {
       {"the exit's save",
        [this](const QString& file, forms::ScriptedMsgBox& box, forms::ScriptedFileDialog& dialog) {
          TavimoBas.CurrentFileName = file;
-         TavimoBas.ChangeDataFlag = kTrue;
+         changeList();
          box.answer(forms::vbYes);  // save the changes
          box.answer(forms::vbNo);
          int cancel = 0;
@@ -79,7 +82,7 @@ TEST_F(ForeignFileSaves, EverySavePathAsksFirstAndNoLeavesTheFileUntouched) {
       {"the save before another member file is chosen",
        [this](const QString& file, forms::ScriptedMsgBox& box, forms::ScriptedFileDialog& dialog) {
          TavimoBas.CurrentFileName = file;
-         TavimoBas.ChangeDataFlag = kTrue;
+         changeList();
          box.answer(forms::vbYes);  // save the changes
          box.answer(forms::vbNo);
          dialog.choose(path("BackUpDB/Sample1.csv"));

@@ -481,7 +481,9 @@ namespace {
 
 // A member file written back by a spreadsheet with its text fields in quotes:
 // read without them, said once, and saved in the member file's own form
-// without a question.
+// without a question. A file with quotes in a few lines only (a spreadsheet
+// that quotes a field holding a comma, or quotes a user typed and an earlier
+// version saved as they stood) reads the same, without a word.
 TEST_F(ListFile, QuotedFieldsAreReadWithoutQuotesAndSaidOnce) {
   QStringList quoted;
   for (int i = 0; i < 3; ++i) {
@@ -490,11 +492,18 @@ TEST_F(ListFile, QuotedFieldsAreReadWithoutQuotesAndSaidOnce) {
       if (!f.isEmpty()) f = u'"' + f + u'"';
     quoted << fields.join(u',');
   }
+  writeFile(path("few.csv"), {kFull, quoted[0], kFull});
+  open(path("few.csv"));
+  EXPECT_TRUE(msgBox.asked().empty()) << msgBox.asked()[0].prompt.toStdString();
+  EXPECT_EQ(cell(2, 2), U(u"山田　太郎"));
+  list->unload();
+  list.reset();
+
   writeFile(path("sheet.csv"), quoted);
   ShowListFrm& w = open(path("sheet.csv"));
   ASSERT_EQ(msgBox.asked().size(), 1u);
   EXPECT_TRUE(msgBox.asked()[0].prompt.contains(path("sheet.csv")));
-  EXPECT_TRUE(msgBox.asked()[0].prompt.contains(U(u"引用符で囲まれた項目のある行：1, 2, 3 行目")))
+  EXPECT_TRUE(msgBox.asked()[0].prompt.contains(U(u"表計算ソフト")))
       << msgBox.asked()[0].prompt.toStdString();
   EXPECT_EQ(cell(3, 2), U(u"山田　太郎"));
   EXPECT_EQ(cell(3, 3), "100-0001");

@@ -13,8 +13,8 @@ QStringList column(const FlexGrid& g, int c, int from, int to) {
   return out;
 }
 
-// Members in rows 1-5 and 8 (rows 6 and 7 blank), spare rows 9-11; column 0
-// holds a stale number, column 22 the input order.
+// Members in rows 1-5 and 8 (rows 6 and 7 blank), each numbered by its row;
+// the spare rows 9-11 keep the input order of their place and show a mark.
 class ListSortTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -24,8 +24,8 @@ class ListSortTest : public ::testing::Test {
     grid.setFixedCols(1);
     const char* readings[] = {"", "ウエダ", "アベ", "イシイ", "abe", "エンドウ", "", "", "ABE"};
     for (int r = 1; r <= 11; ++r) {
-      grid.setTextMatrix(r, 0, "x");
-      grid.setTextMatrix(r, 22, QString::number(r));
+      membernumber::set(grid, r, QString::number(r));
+      if (r > 8) grid.setTextMatrix(r, 0, "x");
       if (r <= 8) grid.setTextMatrix(r, 1, QString::fromUtf8(readings[r]));
       if (r <= 8) grid.setTextMatrix(r, 2, QString("name%1").arg(r));
     }
@@ -50,7 +50,7 @@ TEST_F(ListSortTest, DescendingThenBackToInputOrder) {
   listsort::sortMembers(grid, 1, flexgrid::SortStringNoCaseDescending);
   EXPECT_EQ(column(grid, 1, 1, 8),
             (QStringList{"エンドウ", "ウエダ", "イシイ", "アベ", "abe", "ABE", "", ""}));
-  listsort::sortMembers(grid, listsort::kInputOrderCol, flexgrid::SortGenericAscending);
+  listsort::sortMembers(grid, membernumber::kKeptCol, flexgrid::SortGenericAscending);
   // The blank rows now stand below the last reading, outside the range.
   EXPECT_EQ(column(grid, 22, 1, 11), (QStringList{"1", "2", "3", "4", "5", "8", "6", "7", "9", "10", "11"}));
   EXPECT_EQ(column(grid, 1, 1, 6), (QStringList{"ウエダ", "アベ", "イシイ", "abe", "エンドウ", "ABE"}));
@@ -59,7 +59,7 @@ TEST_F(ListSortTest, DescendingThenBackToInputOrder) {
 TEST_F(ListSortTest, NoMemberBelowRowOneChangesNothing) {
   for (int r = 2; r <= 8; ++r) grid.setTextMatrix(r, 1, "");
   EXPECT_FALSE(listsort::sortMembers(grid, 1, flexgrid::SortStringNoCaseAscending));
-  EXPECT_EQ(grid.textMatrix(1, 0), "x");
+  EXPECT_EQ(grid.textMatrix(1, 0), "1");
   EXPECT_EQ(grid.textMatrix(1, 1), "ウエダ");
 }
 

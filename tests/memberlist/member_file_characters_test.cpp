@@ -94,6 +94,7 @@ TEST_F(MemberFileCharacters, ACharacterTheFileCannotHoldIsNamedBeforeSaving) {
   EXPECT_TRUE(cp932::decode(readFile("out.csv")).contains(U(u",?野町1,")));
 
   // Exit with "Yes, save" and a No to the characters keeps the program open.
+  list->MemberGrid->setTextMatrix(3, 5, U(u"本町😀2"));
   msg().clear();
   msg().answer(forms::vbYes);
   msg().answer(forms::vbNo);

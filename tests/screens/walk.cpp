@@ -313,11 +313,12 @@ void walk() {
   list.HideFormCmd->click();
   settle();
 
-  // The file command asks about the changed list first; "No" leads to the dialog.
+  // The file command asks about the changed list first (a member's address
+  // line typed anew); "No" leads to the dialog.
+  list.MemberGrid->setTextMatrix(1, 6, QString::fromUtf16(u"別館"));
   shootModals([&] { entry.SettingCmd_Click(); },
               {{QStringLiteral("18-save-question"), answer(QString::fromUtf16(u"いいえ"))},
                {QStringLiteral("19-open-dialog"), {}}});
-  TavimoBas.ChangeDataFlag = kTrue;
   shootModal(QStringLiteral("20-exit-question"), [&] { entry.EndProgramCmd_Click(); });
 }
 

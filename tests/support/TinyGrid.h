@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "listmodel/MemberNumber.h"
+
 class TinyGrid {
  public:
   explicit TinyGrid(int rows, int cols = 25) : cols_(cols) { setRows(rows); }
@@ -20,15 +22,13 @@ class TinyGrid {
   void setTextMatrix(int r, int c, const QString& t) {
     if (r >= 0 && r < rows() && c >= 0 && c < cols_) cells_[r][c] = t;
   }
-  // Fills row r from column 1 on; columns 0 and 22 get the row's number.
+  // Fills row r from column 1 on.
   void member(int r, const QStringList& texts) {
     for (int k = 0; k < texts.size(); ++k) setTextMatrix(r, k + 1, texts[k]);
   }
+  // Each row's member number is its row number.
   void numberRows() {
-    for (int r = 1; r < rows(); ++r) {
-      setTextMatrix(r, 0, QString::number(r));
-      setTextMatrix(r, 22, QString::number(r));
-    }
+    for (int r = 1; r < rows(); ++r) membernumber::set(*this, r, QString::number(r));
   }
   QStringList column(int c, int from, int to) const {
     QStringList out;

@@ -11,6 +11,7 @@ using TestApplication = QCoreApplication;
 
 #include "platform/forms/Clock.h"
 #include "support/LoadedWindowCheck.h"
+#include "support/ModalWatch.h"
 using TestApplication = QApplication;
 
 namespace {
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
   // windows runs before the unloaded windows are deleted.
   ::testing::UnitTest::GetInstance()->listeners().Append(new DeleteUnloadedWindows);
   installLoadedWindowCheck();
+  // A failing test ends its binary's run, never holds it: a window left open
+  // with nothing to answer it fails its test and is closed.
+  installModalWatch();
 #endif
   return RUN_ALL_TESTS();
 }

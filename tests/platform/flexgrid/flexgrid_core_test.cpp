@@ -129,6 +129,8 @@ TEST(FlexGridCells, TextChangesCountWhatChangesTheScrollableTexts) {
        false},
       {"another text", [&] { g.setTextMatrix(2, 1, "x"); }, true},
       {"the same text", [&] { g.setTextMatrix(2, 1, "x"); }, false},
+      {"a text emptied", [&] { g.setTextMatrix(2, 1, ""); }, true},
+      {"an empty cell emptied", [&] { g.setTextMatrix(2, 1, ""); }, false},
       {"through the current cell", [&] { g.setRow(3), g.setCol(2), g.setText("y"); }, true},
       {"a title", [&] { g.setTextMatrix(0, 1, "title"); }, false},
       {"a row number", [&] { g.setTextMatrix(3, 0, "9"); }, false},
