@@ -800,56 +800,56 @@ void LeaveOutStandIns(QHash<QString, Spellings> (&parts)[2], const QHash<QString
 // after the name of a place or a family (阿寒湖, 浅間山; not 絵里湖).
 struct PlaceWord {
   const char16_t* word;
-  std::initializer_list<const char16_t*> readings;
+  const char16_t* readings;  // space-separated; empty where it is read any way
   bool afterPlace = false;
 };
 const PlaceWord kPlaceWords[] = {
-    {u"線", {u"セン"}},
-    {u"駅", {u"エキ"}},
-    {u"峠", {}},
-    {u"記念", {u"キネン"}},
-    {u"戦争", {u"センソウ"}},
-    {u"合戦", {u"ガッセン", u"カッセン"}},
-    {u"事件", {u"ジケン"}},
-    {u"条約", {u"ジョウヤク"}},
-    {u"寺", {u"ジ", u"デラ", u"テラ"}},
-    {u"院", {u"イン"}},
-    {u"神社", {u"ジャ", u"シャ"}},
-    {u"神宮", {u"グウ"}},
-    {u"稲荷", {u"イナリ"}},
-    {u"祭", {u"マツリ", u"サイ"}},
-    {u"賞", {u"ショウ"}},
-    {u"館", {u"カン"}},
-    {u"温泉", {u"オンセン"}},
-    {u"高原", {u"コウゲン"}},
-    {u"平野", {u"ヘイヤ"}},
-    {u"山脈", {u"サンミャク"}},
-    {u"渓谷", {u"ケイコク"}},
-    {u"海岸", {u"カイガン"}},
-    {u"運河", {u"ウンガ"}},
-    {u"公園", {u"コウエン"}},
-    {u"大学", {u"ダイガク"}},
-    {u"港", {u"コウ", u"ミナト"}},
-    {u"湾", {u"ワン"}},
-    {u"灘", {u"ナダ"}},
-    {u"岬", {u"ミサキ", u"サキ", u"ザキ"}},
-    {u"沼", {u"ヌマ"}},
-    {u"滝", {u"タキ", u"ダキ"}},
-    {u"湖", {u"コ"}, true},
-    {u"山", {u"ヤマ", u"サン", u"ザン"}, true},
-    {u"岳", {u"タケ", u"ダケ", u"ガク"}, true},
-    {u"川", {u"カワ", u"ガワ"}, true},
-    {u"島", {u"シマ", u"ジマ", u"トウ"}, true},
-    {u"橋", {u"ハシ", u"バシ", u"キョウ"}, true},
-    {u"城", {u"ジョウ", u"シロ", u"ジロ", u"キ", u"ギ"}, true},
-    {u"崎", {u"サキ", u"ザキ"}, true},
-    {u"池", {u"イケ"}, true},
-    {u"浦", {u"ウラ"}, true},
-    {u"谷", {u"タニ", u"ダニ"}, true},
-    {u"原", {u"ハラ", u"バラ"}, true},
-    {u"坂", {u"サカ", u"ザカ"}, true},
-    {u"町", {u"マチ", u"チョウ"}, true},
-    {u"宮", {u"ミヤ", u"グウ"}, true},
+    {u"線", u"セン"},
+    {u"駅", u"エキ"},
+    {u"峠", u""},
+    {u"記念", u"キネン"},
+    {u"戦争", u"センソウ"},
+    {u"合戦", u"ガッセン カッセン"},
+    {u"事件", u"ジケン"},
+    {u"条約", u"ジョウヤク"},
+    {u"寺", u"ジ デラ テラ"},
+    {u"院", u"イン"},
+    {u"神社", u"ジャ シャ"},
+    {u"神宮", u"グウ"},
+    {u"稲荷", u"イナリ"},
+    {u"祭", u"マツリ サイ"},
+    {u"賞", u"ショウ"},
+    {u"館", u"カン"},
+    {u"温泉", u"オンセン"},
+    {u"高原", u"コウゲン"},
+    {u"平野", u"ヘイヤ"},
+    {u"山脈", u"サンミャク"},
+    {u"渓谷", u"ケイコク"},
+    {u"海岸", u"カイガン"},
+    {u"運河", u"ウンガ"},
+    {u"公園", u"コウエン"},
+    {u"大学", u"ダイガク"},
+    {u"港", u"コウ ミナト"},
+    {u"湾", u"ワン"},
+    {u"灘", u"ナダ"},
+    {u"岬", u"ミサキ サキ ザキ"},
+    {u"沼", u"ヌマ"},
+    {u"滝", u"タキ ダキ"},
+    {u"湖", u"コ", true},
+    {u"山", u"ヤマ サン ザン", true},
+    {u"岳", u"タケ ダケ ガク", true},
+    {u"川", u"カワ ガワ", true},
+    {u"島", u"シマ ジマ トウ", true},
+    {u"橋", u"ハシ バシ キョウ", true},
+    {u"城", u"ジョウ シロ ジロ キ ギ", true},
+    {u"崎", u"サキ ザキ", true},
+    {u"池", u"イケ", true},
+    {u"浦", u"ウラ", true},
+    {u"谷", u"タニ ダニ", true},
+    {u"原", u"ハラ バラ", true},
+    {u"坂", u"サカ ザカ", true},
+    {u"町", u"マチ チョウ", true},
+    {u"宮", u"ミヤ グウ", true},
 };
 
 // Given names that only enamdict's unclassified list gives (no source classes
@@ -865,9 +865,9 @@ void LeaveOutPlaces(QHash<QString, Spellings>& given, const QSet<QString>& place
     for (const PlaceWord& p : kPlaceWords) {
       const QStringView word(p.word);
       if (text.size() <= word.size() || !text.endsWith(word)) continue;
-      const bool readSo = p.readings.size() == 0 ||
-                          std::any_of(p.readings.begin(), p.readings.end(),
-                                      [&](const char16_t* r) { return reading.endsWith(QStringView(r)); });
+      bool readSo = !*p.readings;
+      for (QStringView r : QStringView(p.readings).split(u' ', Qt::SkipEmptyParts))
+        readSo = readSo || reading.endsWith(r);
       const QString stem = text.left(text.size() - word.size());
       if (readSo && (!p.afterPlace || (places.contains(stem) && !givenNames.contains(stem)))) return true;
     }
@@ -1203,10 +1203,9 @@ RankedNames RankByEvidence(const QList<NameEntry>& family, const QList<NameEntry
   RankedNames out;
   const bool checking = !check.kanjiReadings.isEmpty();
   // enamdict's and SKK's names join the parts: their family names and given
-  // names as they class them; a name they do not class joins the part that
-  // knows its spelling (勇人, a given name, not a family name for a family read
-  // ユウト), where neither or both do the parts that know its reading, and the
-  // given names where neither does, as most of them are.
+  // names as they class them; a name they do not class joins the family names
+  // only where a source that classes names files it so (中村 ナカムラ), and the
+  // given names otherwise, as most of them are (勇人 ユウト, 佑汰 ユウタ).
   QList<NameEntry> rows[2] = {family, given};
   QList<int> countAs[2];     // the kind a row is counted under (0 family, 1 given, 2 unclassified), or -1
   QList<bool> classedAs[2];  // whether its source classes the row as a name of the part
