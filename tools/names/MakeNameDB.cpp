@@ -288,12 +288,14 @@ QString offeredLine(const QString& what, const QList<CheckedName>& names,
 
 QString key(const QString& spelling, const QString& reading) { return spelling + u'\t' + reading; }
 
-// The readings of a part whose best attested spelling (the lowest cost, a
-// ranking's first) stands below the grid's first screen, with its row.
+// The readings of the file's part whose best attested spelling (the lowest cost,
+// a ranking's first) stands below the grid's first screen, with its row.
 QString bestBelowLine(int part, const QList<NameEntry>& kept, const PartReport& report) {
   QHash<QString, const NameEntry*> best;
-  for (const NameEntry& e : kept)
+  for (const NameEntry& e : kept) {
+    if (!report.spellings.value(e.reading).contains(e.spelling)) continue;  // cut by the format
     if (const NameEntry*& b = best[e.reading]; !b || e.cost < b->cost) b = &e;
+  }
   QStringList below;
   for (auto it = best.cbegin(); it != best.cend(); ++it)
     if (const int row = RowInGrid(report.spellings.value(it.key()), it.value()->spelling);
