@@ -164,10 +164,9 @@ void admit(QList<Reading> (&merged)[2], PartPlan* parts[2], PartReport* reports[
 
   Admission use[2];
   std::map<QString, Reading> kept[2];
-  // The header, and for each part its head-kana count and every head-kanji slot.
-  qint64 bytes = kFirstDataPos - 1;
-  for (int p = 0; p < 2; ++p)
-    bytes += kNumberStep + kSlot * (HighestHeadKanjiSlot(p == 0 ? Part::Family : Part::Given) + 1);
+  // The header and each part's head-kana count; the head-kanji slot tables
+  // stand beyond what the 7-digit fields reach and take none of it.
+  qint64 bytes = kFirstDataPos - 1 + 2 * kNumberStep;
   for (const Item& i : items) {
     const NameEntry& e = entry(i);
     const Part part = i.part == 0 ? Part::Family : Part::Given;
@@ -332,12 +331,14 @@ QByteArray LayOutNameDictionary(const QList<NameEntry>& family, const QList<Name
   PartReport* reports[2] = {&r.family, &r.given};
   admit(merged, parts, reports, std::min<qint64>(maxBytes, kMaxPos));
   Layout out;
-  // Both trees with their records first, then the index's pointer lists, then
-  // the slots: what a search reads most stands near the start of the file.
+  // Both trees with their records first, then the index's pointer lists, all
+  // within the 7-digit fields' reach; then the slots, which the header's numbers
+  // locate, so they may stand beyond it.
   const qint64 familyRoot = placeTree(familyPart, namedict::Part::Family, out, r.family);
   const qint64 givenRoot = placeTree(givenPart, namedict::Part::Given, out, r.given);
   placeLists(familyPart, out, r.family);
   placeLists(givenPart, out, r.given);
+  r.fieldBytes = out.next - 1;
   const qint64 familyBase = placeSlots(familyPart, namedict::Part::Family, out);
   const qint64 givenBase = placeSlots(givenPart, namedict::Part::Given, out);
   out.put(kFamilyTreeRoot, double(familyRoot));
@@ -347,12 +348,14 @@ QByteArray LayOutNameDictionary(const QList<NameEntry>& family, const QList<Name
   for (PartReport* p : {&r.family, &r.given})
     std::stable_sort(p->cuts.begin(), p->cuts.end(),
                      [](const CutName& a, const CutName& b) { return moreCommon(a.name, b.name); });
-  if (out.next - 1 > std::min<qint64>(maxBytes, kMaxPos)) {  // the admission's count of bytes was wrong
+  const qint64 reach = std::min<qint64>(maxBytes, kMaxPos);
+  if (r.fieldBytes > reach) {  // the admission's count of bytes was wrong
     r.error = QStringLiteral("the names need %1 bytes; positions of 7 digits reach %2")
-                  .arg(out.next - 1)
-                  .arg(kMaxPos);
+                  .arg(r.fieldBytes)
+                  .arg(reach);
     return {};
   }
+  r.roomLeft = reach - r.fieldBytes;
   QByteArray file(out.next - 1, '\0');
   for (const auto& [pos, v] : out.values) {
     const QByteArray bytes = SerializedFile::serialize(v);

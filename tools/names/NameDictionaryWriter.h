@@ -22,6 +22,9 @@ struct NameEntry {
   int cost = 0;
   int source = 0;    // which of the builder's sources it comes from (NameSource)
   int evidence = 0;  // what places it under its reading (Evidence), once ranked
+  // Two name sources give it, or one graded source, or a ranking: it never leaves
+  // its reading for where it sorts in the grid (KeepCommonestSpellings).
+  bool shielded = false;
 };
 
 // A name the writer left out, and why.
@@ -46,14 +49,20 @@ struct PartReport {
 struct DictionaryReport {
   PartReport family, given;
   qint64 bytes = 0;
-  QString error;  // set when the file cannot be laid out at all
+  // The bytes up to the end of the last record or pointer list, all that the
+  // 7-digit fields point at; the head-kanji slot tables follow them.
+  qint64 fieldBytes = 0;
+  qint64 roomLeft = 0;  // bytes the 7-digit fields could still point at
+  QString error;        // set when the file cannot be laid out at all
 };
 
-// The whole file, at most `maxBytes` long (never more than 7-digit positions
-// reach). Either part may be empty: the file is then valid and lists nothing for
-// that part. Names of both parts are taken the most common first, so that where
-// the readers' tables, the digit fields or the file's positions end, the least
-// common are the ones left out.
+// The whole file. What its 7-digit fields point at (the trees, the records and
+// the head-kanji pointer lists) lies within the first `maxBytes` bytes (never
+// more than 7-digit positions reach); the head-kanji slot tables, which the
+// header's numbers locate, follow. Either part may be empty: the file is then
+// valid and lists nothing for that part. Names of both parts are taken the most
+// common first, so that where the readers' tables, the digit fields or the
+// file's positions end, the least common are the ones left out.
 QByteArray LayOutNameDictionary(const QList<NameEntry>& family, const QList<NameEntry>& given,
                                 DictionaryReport* report = nullptr, qint64 maxBytes = kMaxPos);
 
