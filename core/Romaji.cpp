@@ -146,6 +146,28 @@ bool RomajiMayGrow(const QString& letters) {
   return false;
 }
 
+bool RomajiMaySpell(const QString& letters, const QString& kana) {
+  const QString l = letters.toLower();
+  if (l.isEmpty() || kana.isEmpty()) return false;
+  const int letter = l[0].unicode() - u'a';
+  if (letter < 0 || letter >= 26) return false;
+  const auto& tb = TavimoBas;
+  // A doubled consonant spells ッ before the syllable it doubles; a lone one may
+  // still be doubled.
+  const bool doubled = l.size() > 1 && l[1] == l[0] && l[0] != u'n';
+  const bool mayDouble = l.size() == 1 && l[0] != u'n' && tb.RomajiCount[letter].toInt32() > 1;
+  const QString key = doubled ? l.mid(1) : l;
+  const int start = tb.RomajiStart[letter].toInt32();
+  const int count = tb.RomajiCount[letter].toInt32();
+  for (int r = start; r < start + count; ++r) {
+    if (!tb.RomajiKey[r].toString().startsWith(key)) continue;
+    const QString syllable = tb.RomajiKana[r].toString();
+    const QString small = QStringLiteral(u"ッ") + syllable;
+    if (kana.startsWith(doubled ? small : syllable) || (mayDouble && kana.startsWith(small))) return true;
+  }
+  return false;
+}
+
 QString SplitTrailingKatakanaFrom(const Variant& Text, const Variant& FixedLen, QString& Head,
                                   QString& Tail) {
   const QString text = Text.toString();

@@ -24,6 +24,10 @@ int16_t RomajiToKana(const Variant& Text, int32_t& NewLen, QString& NewText);
 // first consonant ("kk" of "kka").
 bool RomajiMayGrow(const QString& letters);
 
+// Whether `letters`, not yet a syllable, may still become one whose katakana
+// `kana` begins with ("k" may become the キ of キョウ, "ky" its キョ; "m" never).
+bool RomajiMaySpell(const QString& letters, const QString& kana);
+
 // The full-width katakana (ァ-ヶ, not ー) at the end of Text, never reaching into
 // its first TavimoBas.FixedLen characters: returns it as Tail and sets Head to the
 // characters in front of it.

@@ -4,17 +4,6 @@ namespace editing {
 
 namespace {
 
-const QString kSpaceLabel = QStringLiteral("ｽﾍﾟｰｽ");
-
-Command commandOf(const QString& key) {
-  if (key == u"BS") return Command::backSpace;
-  if (key == u"Del") return Command::deleteChr;
-  if (key == u"Clear") return Command::clear;
-  if (key == u"Fwd") return Command::redo;
-  if (key == u"Return") return Command::undo;
-  return Command::none;
-}
-
 bool switchOn(When when, Switches s) {
   switch (when) {
     case When::nameSwitchOn: return s.nameAutoInput;
@@ -36,7 +25,7 @@ bool KeyMap::ideographicSpace(InputMode mode) const {
 KeyStep readKey(const KeyMap& map, InputMode mode, int target, const QString& keyChr, Switches switches) {
   KeyStep step;
   if (keyChr.isEmpty()) return step;
-  step.command = commandOf(keyChr);
+  step.command = keywords::commandOf(keyChr);
   switch (step.command) {
     case Command::backSpace: step.hideGridsFirst = map.hidesBeforeBackSpace; return step;
     case Command::deleteChr: step.hideGridsFirst = map.hidesBeforeDelete; return step;
@@ -45,7 +34,7 @@ KeyStep readKey(const KeyMap& map, InputMode mode, int target, const QString& ke
     case Command::undo: return step;
     case Command::none: break;
   }
-  step.text = keyChr == kSpaceLabel ? QString(map.ideographicSpace(mode) ? u'\u3000' : u' ') : keyChr;
+  step.text = keywords::typedText(keyChr, map.ideographicSpace(mode));
   for (const RouteRow& row : map.rows) {
     if (row.mode != mode || target < row.firstTarget || target > row.lastTarget) continue;
     if (!switchOn(row.when, switches)) continue;

@@ -9,10 +9,12 @@
 #include <QString>
 #include <span>
 
+#include "platform/text/KeyWords.h"
+
 namespace editing {
 
-// The command words of the keyboards.
-enum class Command { none, backSpace, deleteChr, clear, redo, undo };
+// The command words of the keyboards (platform/text/KeyWords.h reads them).
+using Command = keywords::Command;
 
 // The keyboard's state as it is read at every key.
 enum class InputMode {

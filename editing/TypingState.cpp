@@ -9,32 +9,30 @@
 
 namespace editing {
 
+TextCaret insertedAt(const TextCaret& at, const QString& key) {
+  const int c = std::clamp(at.caret, 0, int(at.text.size()));
+  return {at.text.left(c) + key + at.text.mid(c), c + int(key.size())};
+}
+
 // ---- address typing ----------------------------------------------------------------
-
-void AddressTyping::reset(int method) {
-  switch (method) {
-    case 1: step = 0; break;
-    case 2:
-    case 3: step = 1; break;
-    case 4: step = 2; break;
-    default: break;
-  }
-  kanaSoFar.clear();
-  fixedKana.clear();
-  fixedText.clear();
-  fixedLen = 0;
-  endWord();
-}
-
-void AddressTyping::endWord() {
-  wordLetters_.clear();
-  wordShown_.clear();
-  wordStart_ = -1;
-}
 
 namespace {
 
-bool isLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool isKatakanaKey(QChar c) { return (c.unicode() >= 0x30A1 && c.unicode() <= 0x30FA) || c == u'ー'; }
+
+// A digit of either width.
+bool isDigitKey(QChar c) {
+  return (c >= u'0' && c <= u'9') || (c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19);
+}
+
+// No address reading holds a small ァ ィ ゥ ェ ォ of its own: "l" and "x"
+// before a vowel spell none in a word of an address (Honolulu, Kapiolani).
+bool smallVowelOfItsOwn(const QString& letters, const QString& kana) {
+  const QChar first = letters.isEmpty() ? QChar() : letters[0].toLower();
+  return (first == u'l' || first == u'x') && std::any_of(kana.begin(), kana.end(), [](QChar k) {
+           return QStringLiteral(u"ァィゥェォ").contains(k);
+         });
+}
 
 // A word's letters as kana, a syllable at a time, with the letters that may
 // still become one waiting at the end as typed; nothing when some cannot.
@@ -45,16 +43,158 @@ std::optional<QString> romajiWord(const QString& letters) {
     int32_t len = 0;
     QString syllable;
     if (RomajiToKana(Variant(waiting), len, syllable) == 1) {
+      if (smallVowelOfItsOwn(waiting, syllable)) return std::nullopt;
       kana += syllable;
       waiting.clear();
-    } else if (!RomajiMayGrow(waiting)) {
+    } else if (!RomajiMayGrow(waiting) || waiting[0].toLower() == u'l') {
       return std::nullopt;
     }
   }
   return kana + waiting;
 }
 
+// Where the kana typed (`typed`) end in `reading`: the reading of a part the
+// look-up took for them, spelt so far; -1 when they are none of it.
+int speltOf(const QString& reading, const QString& typed) {
+  if (typed.isEmpty() || reading.isEmpty()) return -1;
+  if (reading.startsWith(typed)) return int(typed.size());
+  const qsizetype at = reading.indexOf(typed);
+  return at < 0 ? -1 : int(at + typed.size());
+}
+
+// The kana a building's name begins with ("ミッドタウン・タワー" reads
+// ミッドタウンタワー), the marks between its words passed over.
+QString leadingKana(const QString& name) {
+  QString kana;
+  for (QChar c : name) {
+    if (isKatakanaKey(c))
+      kana += c;
+    else if (c != u'・' && c != u' ' && c != u'\u3000')
+      break;
+  }
+  return kana;
+}
+
 }  // namespace
+
+void AddressTyping::reset(int method) {
+  switch (method) {
+    case 1: step = 0; break;
+    case 2:
+    case 3: step = 1; break;
+    case 4: step = 2; break;
+    default: break;
+  }
+  fixedKana.clear();
+  fixedText.clear();
+  fixedLen = 0;
+  searchedTail_.clear();
+  spellFrom(QString(), QString(), -1);
+  endWord();
+}
+
+void AddressTyping::endWord() {
+  wordLetters_.clear();
+  wordShown_.clear();
+  wordStart_ = -1;
+}
+
+void AddressTyping::spellFrom(const QString& line, const QString& reading, int spelt) {
+  spellLine_ = line;
+  spellReading_ = reading;
+  spelt_ = spelt;
+  spellLetters_.clear();
+}
+
+void AddressTyping::confirm(const QString& text, const QString& kana, int nextStep) {
+  fixedText = text;
+  fixedLen = int(text.size());
+  fixedKana = kana;
+  step = nextStep;
+  endWord();
+  // The kana last searched led to it: the reading goes on from behind them.
+  spellFrom(text, kana, speltOf(kana, searchedTail_));
+}
+
+void AddressTyping::took(int nextStep, const QString& line, const QString& building) {
+  step = nextStep;
+  endWord();
+  // The kana last searched end where the building's name begins (アカサカミ
+  // took 赤坂 ミッドタウン・タワー): its name goes on from there.
+  const QString kana = leadingKana(building);
+  int spelt = -1;
+  for (int k = int(std::min(kana.size(), searchedTail_.size())); k > 0 && spelt < 0; --k)
+    if (searchedTail_.endsWith(kana.left(k))) spelt = k;
+  spellFrom(line, kana, spelt);
+}
+
+void AddressTyping::searched(const QString& text) {
+  searchedTail_ = text.startsWith(fixedText) ? text.mid(fixedLen) : text;
+}
+
+bool AddressTyping::spelledOn(const QString& key, bool letter) {
+  const QString rest = spellReading_.mid(spelt_);
+  if (!letter) {
+    if (!spellLetters_.isEmpty() || rest.isEmpty() || !rest.startsWith(key)) return false;
+    spelt_ += int(key.size());
+    return true;
+  }
+  QString letters = spellLetters_ + key.toLower();
+  // An "n" before a consonant is the ン that an input method makes of it.
+  if (letters.size() == 2 && letters[0] == u'n' && !QStringLiteral("aiueony").contains(letters[1])) {
+    if (!rest.startsWith(u'ン')) return false;
+    ++spelt_;
+    spellLetters_.clear();
+    // The consonant after it spells on, or is typed as it comes.
+    return spelledOn(letters.mid(1), true);
+  }
+  int32_t len = 0;
+  QString kana;
+  if (RomajiToKana(Variant(letters), len, kana) == 1) {
+    if (!rest.startsWith(kana)) return false;
+    spelt_ += int(kana.size());
+    spellLetters_.clear();
+    return true;
+  }
+  if (!RomajiMaySpell(letters, rest)) return false;
+  spellLetters_ = letters;
+  return true;
+}
+
+AddressTyping::Step AddressTyping::key(const TextCaret& at, const QString& key, bool romaji) {
+  const bool letters = romaji && allOf(key, isAsciiLetter);
+  if (step < 0 || step > 4) {
+    // Past the steps that search: the key goes in as it is.
+    endWord();
+    spellFrom(QString(), QString(), -1);
+    return {insertedAt(at, key)};
+  }
+  // Line 1 stands as the look-up left it: the keys spelling on the reading of
+  // what it took are taken by it.
+  const bool asLeft = spelt_ >= 0 && at.text == spellLine_ && at.caret >= int(at.text.size());
+  if (asLeft && (letters || allOf(key, isKatakanaKey)) && spelledOn(key, letters)) return {at};
+  // Letters on their way to the reading that a key left go in as typed.
+  const QString aside = asLeft ? spellLetters_ : QString();
+  spellFrom(QString(), QString(), -1);
+  Step s{at};
+  for (QChar l : aside + (letters ? key : QString())) {
+    const TextCaret plain = insertedAt(s.text, QString(l));
+    const Romaji r = letterTyped(plain.text, plain.caret);
+    s.text = r.text;
+    s.search = r.kana;
+    s.typedBack = !r.kana && r.text.text != plain.text;
+  }
+  if (!letters) {
+    s.text = insertedAt(s.text, key);
+    if (const auto back = wordEnded(s.text.text, s.text.caret)) {
+      s.text = *back;
+      s.typedBack = true;
+    }
+    s.search = allOf(key, isKatakanaKey) || allOf(key, isDigitKey);
+  }
+  if (s.search) searched(s.text.text);
+  return s;
+}
 
 AddressTyping::Romaji AddressTyping::letterTyped(const QString& text, int caret) {
   caret = std::clamp(caret, 1, int(text.size()));
@@ -65,19 +205,19 @@ AddressTyping::Romaji AddressTyping::letterTyped(const QString& text, int caret)
   if (!goesOn) {
     endWord();
     // A letter put behind letters typed before is part of their word: as typed.
-    if (at > 0 && isLetter(text[at - 1])) return {{text, caret}, false};
+    if (at > 0 && isAsciiLetter(text[at - 1])) return {{text, caret}, false};
     wordStart_ = at;
   }
   wordLetters_ += text[at];
   const QString before = text.left(wordStart_), after = text.mid(caret);
   const int kanaBefore =
-      int(wordShown_.size()) - int(std::count_if(wordShown_.begin(), wordShown_.end(), isLetter));
+      int(wordShown_.size()) - int(std::count_if(wordShown_.begin(), wordShown_.end(), isAsciiLetter));
   const auto word = romajiWord(wordLetters_);
   wordShown_ = word ? *word : wordLetters_;
   Romaji r;
   r.text = {before + wordShown_ + after, int(before.size() + wordShown_.size())};
   const int kanaNow =
-      int(wordShown_.size()) - int(std::count_if(wordShown_.begin(), wordShown_.end(), isLetter));
+      int(wordShown_.size()) - int(std::count_if(wordShown_.begin(), wordShown_.end(), isAsciiLetter));
   r.kana = word && kanaNow > kanaBefore;
   return r;
 }
@@ -93,41 +233,18 @@ std::optional<TextCaret> AddressTyping::wordEnded(const QString& text, int caret
 std::optional<TextCaret> AddressTyping::wordLeft(const QString& text) {
   std::optional<TextCaret> typedBack = wordTypedBack(text, 0);
   endWord();
+  spellLetters_.clear();
   return typedBack;
 }
 
 std::optional<TextCaret> AddressTyping::wordTypedBack(const QString& text, int after) const {
   const bool right = wordStart_ >= 0 && text.mid(wordStart_, wordShown_.size()) == wordShown_;
   const bool waiting =
-      right && !wordShown_.isEmpty() && isLetter(wordShown_.back()) && wordShown_ != wordLetters_;
+      right && !wordShown_.isEmpty() && isAsciiLetter(wordShown_.back()) && wordShown_ != wordLetters_;
   if (!waiting) return std::nullopt;
   // The letters left waiting were no romaji: the word stays as it was typed.
   const QString line = text.left(wordStart_) + wordLetters_ + text.mid(wordStart_ + wordShown_.size());
   return TextCaret{line, int(wordStart_ + wordLetters_.size() + after)};
-}
-
-void AddressTyping::confirm(const QString& text, const QString& kana, int nextStep) {
-  fixedText = text;
-  fixedLen = int(text.size());
-  fixedKana = kana;
-  step = nextStep;
-  endWord();
-  if (nextStep == 2) kanaSoFar = cityKana;
-}
-
-AddressTyping::Typed AddressTyping::typed(const QString& text) {
-  if (step == 0) {
-    kanaSoFar = text;
-    return Typed::search;
-  }
-  if (step < 1 || step > 4) return Typed::none;
-  const QString tail = text.mid(fixedLen);
-  kanaSoFar += tail;
-  const qsizetype at = kanaSoFar.size() - 1;
-  // The next kana of the reading just confirmed is no new key.
-  if (at >= 0 && at < fixedKana.size() && fixedKana.mid(at, 1) == tail) return Typed::swallow;
-  if (step == 1) cityKana = tail;
-  return Typed::search;
 }
 
 // ---- the reading ------------------------------------------------------------------
@@ -135,7 +252,7 @@ AddressTyping::Typed AddressTyping::typed(const QString& text) {
 std::optional<RomajiStep> romajiTyped(const QString& before, const QString& now, const CharRule& rule,
                                       const QString& refusedBefore) {
   const TextChange change = changeBetween(before, now);
-  if (change.put.isEmpty() || !std::all_of(change.put.begin(), change.put.end(), isLetter))
+  if (change.put.isEmpty() || !std::all_of(change.put.begin(), change.put.end(), isAsciiLetter))
     return std::nullopt;
   // The letters refused just before spell on with these while the reading is
   // still without room.
@@ -144,7 +261,7 @@ std::optional<RomajiStep> romajiTyped(const QString& before, const QString& now,
   QString others;
   int letters = 0;
   for (QChar c : spelt) {
-    if (isLetter(c))
+    if (isAsciiLetter(c))
       ++letters;
     else
       others += c;
@@ -184,17 +301,6 @@ std::optional<RomajiStep> romajiTyped(const QString& before, const QString& now,
     step.notice = keyRefusalNotice(before, change.put, rule);
   }
   return step;
-}
-
-std::optional<QString> arrivedKana(const QString& put) {
-  if (put.isEmpty()) return std::nullopt;
-  for (QChar c : put) {
-    const char16_t u = c.unicode();
-    const bool kana = (u >= 0x3041 && u <= 0x3096) || (u >= 0x30A1 && u <= 0x30FA) || u == 0x30FC ||
-                      (u >= 0xFF66 && u <= 0xFF9F);
-    if (!kana) return std::nullopt;
-  }
-  return ReadingKana(put);
 }
 
 std::optional<ReadingKey> readingKey(const TextCaret& now, const QString& key) {

@@ -3,8 +3,8 @@
 // applies what it answers to its own boxes, cells and look-ups (single-kanji
 // insertion: KanjiRun.h).
 //
-// - AddressTyping: kana typed into address line 1 step by step through the
-//   address look-up: the part a pick confirmed, its reading, the step.
+// - AddressTyping: kana, romaji and digits typed into address line 1 step by
+//   step through the address look-up: the part taken, its reading, the step.
 // - postalKey: a key into the postal number: digits with the "-" after the third.
 // - backSpace, deleteAt: a character before or behind the caret.
 // - ResultMemory: a look-up's result keeps what the user typed beside it.
@@ -12,6 +12,7 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -20,51 +21,83 @@
 
 namespace editing {
 
+// ---- what a key is ----------------------------------------------------------------
+
+// A letter a-z or A-Z: what romaji is spelt with.
+inline bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+// Whether every character of a text that is not empty passes `test`.
+template <typename Test>
+bool allOf(const QString& text, Test test) {
+  return !text.isEmpty() && std::all_of(text.begin(), text.end(), test);
+}
+// `key` put into `at` at its caret, the caret behind it.
+TextCaret insertedAt(const TextCaret& at, const QString& key);
+
 // ---- address typing ----------------------------------------------------------------
 
+// Kana, romaji and digits typed into address line 1 while its look-up follows
+// typing: what the line becomes at each key and whether the look-up searches
+// it; the part a pick or the look-up itself confirmed, its reading and the
+// step the look-up has reached.
 class AddressTyping {
  public:
   int step = 0;       // the look-up's step (0 prefecture, 1 city, 2 town, ...)
-  QString kanaSoFar;  // the kana typed since the start (AdrKanaSoFar, AdrKeyKana)
   QString fixedKana;  // the reading of the confirmed part (AdrFixedKana)
   QString fixedText;  // the confirmed part (AdrFixedText)
   int fixedLen = 0;   // its length (AdrFixedLen)
-  QString cityKana;   // the kana typed after a prefecture (AdrCityKana, AdrTailKana)
 
   // The start of the search method: step 0 for method 1, 1 for methods 2 and 3,
   // 2 for method 4 (another method keeps the step); nothing typed or confirmed.
   void reset(int method);
-  // A prefecture (step 1) or a prefecture and city (step 2) picked: the text is
-  // the confirmed part, read as `kana`; after a city the kana typed for it count.
+  // A prefecture (step 1) or a prefecture and city or ward (step 2) taken,
+  // picked or by the look-up itself: the text is the confirmed part, read as
+  // `kana`. The keys that go on spelling that reading are taken by it.
   void confirm(const QString& text, const QString& kana, int nextStep);
+  // A town (step 3), a building (4) or its floor (5) taken: line 1 reads `line`.
+  // The keys that go on spelling a building's name in kana are taken by it.
+  void took(int nextStep, const QString& line, const QString& building = QString());
+  // The look-up opened its list of level `outStep` (Push).
+  void pushed(int outStep) { step = outStep - 1; }
+  // The window asks the look-up about `text` of line 1 itself (Enter, a
+  // Backspace's check): what it takes next answers what was typed of it.
+  void searched(const QString& text);
 
-  // Romaji typed into line 1, a word at a time: a word (the letters typed
-  // since a character that is no letter) becomes kana only where all of it
-  // does; "Main" and "St" stay as typed, "aoyama" becomes アオヤマ.
-  struct Romaji {
-    TextCaret text;     // line 1 after the letter
-    bool kana = false;  // the letter completed a kana: the look-up searches
+  struct Step {
+    TextCaret text;          // line 1 after the key
+    bool search = false;     // the look-up searches `text`
+    bool typedBack = false;  // a word went back to the letters typed: no romaji
   };
-  // A letter typed into `text`, standing just before `caret`.
-  Romaji letterTyped(const QString& text, int caret);
-  // Any other character typed just before `caret`: a word that ended with
-  // letters not yet kana is written back as it was typed (nothing when the
-  // line stays as it is).
-  std::optional<TextCaret> wordEnded(const QString& text, int caret);
+  // `key` put into line 1 at `at` (romaji already spelt out is no business of
+  // the caller's): katakana and digits are searched; with `romaji`, letters are
+  // romaji, a word at a time (a word, the letters typed since a character that
+  // is no letter, becomes kana only where all of it does and needs no small
+  // ァ ィ ゥ ェ ォ of "l" or "x": "Main", "Honolulu" stay as typed, "aoyama"
+  // becomes アオヤマ); any other character ends the word before it. While line 1
+  // stands as the look-up left it after taking a part by itself or by a pick,
+  // the keys (kana, or romaji letters on their way to kana) that go on spelling
+  // that part's reading are taken by it: the line stays. Past the steps that
+  // search (a floor taken) the key goes in as it is.
+  Step key(const TextCaret& at, const QString& key, bool romaji);
   // Line 1 left (another box taken, the member stored) with a word still
   // waiting: the word as it was typed, as if another character had ended it
   // (nothing when the line stays as it is). "1234 Main" never keeps "マイn".
   std::optional<TextCaret> wordLeft(const QString& text);
 
-  enum class Typed {
-    search,   // the text goes in and the look-up searches it
-    swallow,  // the kana repeats the confirmed part's reading: the line keeps fixedText
-    none,     // past the steps that search: the text is not taken
-  };
-  // Line 1 reads `text` after a key (romaji already kana).
-  Typed typed(const QString& text);
-
  private:
+  // A letter typed into `text`, standing just before `caret`.
+  struct Romaji {
+    TextCaret text;     // line 1 after the letter
+    bool kana = false;  // the letter completed a kana: the look-up searches
+  };
+  Romaji letterTyped(const QString& text, int caret);
+  // Any other character typed just before `caret`: a word that ended with
+  // letters not yet kana is written back as it was typed.
+  std::optional<TextCaret> wordEnded(const QString& text, int caret);
+  // The reading of what the look-up took, spelt on by `key` (a katakana, or a
+  // romaji letter): true when the key is taken by it.
+  bool spelledOn(const QString& key, bool letter);
+  void spellFrom(const QString& line, const QString& reading, int spelt);
+
   // The word being typed: its letters as typed, where it starts in line 1,
   // and what it shows there.
   QString wordLetters_;
@@ -74,6 +107,14 @@ class AddressTyping {
   // The line with the waiting word written back as typed, the caret `after`
   // characters behind it; nothing when no word waits.
   std::optional<TextCaret> wordTypedBack(const QString& text, int after) const;
+
+  // What the last search of line 1 asked after the confirmed part.
+  QString searchedTail_;
+  // The line as the look-up left it after a take, the reading of what it
+  // took, how much of it is spelt (-1: nothing to spell on), and romaji
+  // letters on their way to its next kana.
+  QString spellLine_, spellReading_, spellLetters_;
+  int spelt_ = -1;
 };
 
 // ---- the reading ------------------------------------------------------------------
@@ -101,11 +142,6 @@ struct RomajiStep {
 };
 std::optional<RomajiStep> romajiTyped(const QString& before, const QString& now, const CharRule& rule,
                                       const QString& refusedBefore = QString());
-
-// Kana that arrived whole (an input method's commit, a paste: hiragana,
-// katakana, half-width katakana, ー) as the katakana the look-ups search;
-// nothing when `put` holds anything else.
-std::optional<QString> arrivedKana(const QString& put);
 
 struct ReadingKey {
   TextCaret text;

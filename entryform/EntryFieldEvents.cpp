@@ -28,8 +28,6 @@ void TavimoMainFrm::connectFieldEvents() {
   DummyCmd->setAttribute(Qt::WA_TransparentForMouseEvents);
   connect(DummyCmd, &forms::Command3D::GotFocus, this, &TavimoMainFrm::DummyCmd_GotFocus);
   connect(FuriganaNameTxt, &TextBox::GotFocus, this, &TavimoMainFrm::FuriganaNameTxt_GotFocus);
-  connect(FuriganaNameTxt, &TextBox::InputMethodCommit, this,
-          [this](QString& text) { fields->FuriganaNameTxt_InputMethodCommit(text); });
 
   const std::pair<TextBox*, void (TavimoMainFrm::*)(int&, int)> keyDowns[] = {
       {FuriganaNameTxt, &TavimoMainFrm::FuriganaNameTxt_KeyDown},

@@ -45,79 +45,18 @@ void EntryFields::FieldChange(int field) {
   forms::TextBox* b = box(field);
   if (!b) return;
   const bool edited = std::exchange(edited_, 0) == field;
-  const QString typed = b->text();
+  const QString now = b->text();
   const QString before = accepted_[size_t(field)];
-  if (writing_ > 0 || typed == before) {
-    accepted_[size_t(field)] = typed;
+  if (writing_ > 0 || now == before) {
+    accepted_[size_t(field)] = now;
     return;
   }
-  QString now = typed;
-  const editing::CharRule& rule = editing::fieldRule(field);
-  // Text that arrived whole (a paste, an input method's commit), not a key.
-  const bool whole = edited && !b->typingKey();
-  // Kana that arrive whole in address line 1 while its look-up follows typing
-  // are a search key, as the kana keys and romaji are: katakana, searched.
-  bool addressKana = false;
-  if (field == FieldAddress1 && whole && !insertMode() && !kataKanaInput()) {
-    const editing::TextChange put = editing::changeBetween(before, now);
-    if (const auto kana = editing::arrivedKana(put.put)) {
-      now = put.head + *kana + put.tail;
-      addressKana = true;
-    }
+  if (edited) {
+    editing::userChange(*this, field, before, now, b->typingKey());
+    return;
   }
-  const editing::TextChange change = editing::changeBetween(before, now);
-  editing::TextCaret next;
-  QString notice;
-  // Romaji typed into the reading: the letters become katakana as soon as they
-  // spell a syllable; a kana without room is refused whole, with its letters.
-  const auto romaji =
-      field == FieldReading && edited ? editing::romajiTyped(before, now, rule, romajiAside_) : std::nullopt;
-  if (field == FieldReading) romajiAside_ = romaji ? romaji->refusedLetters : QString();
-  if (romaji) {
-    next = romaji->text;
-    notice = romaji->notice;
-  } else {
-    // What the change put in: the characters the field's rule holds, no more
-    // than its length takes; a "," refuses the change whole (an address line
-    // keeps it as "，").
-    next = editing::keptOfChange(before, now, rule);
-    // A postal number keeps its shape; a month or a day its range.
-    const bool taken = !editing::asRuleReads(change.put, rule).contains(u',') &&
-                       rule.range.holds(next.text) &&
-                       (!rule.postalShape || !editing::isPostalNumberSoFar(before) ||
-                        editing::isPostalNumberSoFar(next.text));
-    if (!taken) next = {before, int(change.head.size())};
-    notice = editing::refusalNotice(before, now, next.text, rule);
-  }
-  // A postal number that arrived whole asks its look-up as the same digits
-  // typed do, and takes its "-" after a third digit.
-  const QString postalAsked = next.text;
-  const bool postal = field == FieldPostNum && whole && !change.put.isEmpty() && next.text != before &&
-                      editing::isPostalNumberSoFar(next.text);
-  if (postal) {
-    const QString shaped = editing::withPostalHyphen(next.text, true);
-    next = {shaped, int(shaped.size())};
-  }
-  if (next.text == typed)
-    accepted_[size_t(field)] = typed;
-  else
-    putText(field, next.text, next.caret);
-  // What the box did not take is told where the user looks.
-  if (edited) tellRefused(field, notice);
-  // The user's edit, on whatever path it came, is a step of the field history
-  // as a key's is: 戻す gives the text before it back, and nothing undone
-  // before it can come back over it. An edit the rule refused is none.
-  if (edited && next.text != before) RecordBeforeData(field, before, next.text, int(before.size()));
-  // The age decade and its half follow a birthday typed whole.
-  if (edited && field >= FieldBirthYear && field <= FieldBirthDay && next.text != before) followBirthday();
-  // Kana the user put into the reading are searched as the same kana typed on
-  // the keys; a space or a letter not yet a syllable leaves the list as it is.
-  if (field == FieldReading && edited && editing::putKatakana(before, next.text)) {
-    b->setFocus();
-    SearchKanjiName();
-  }
-  if (postal) w_.lookUps().setPostNum(postalAsked);
-  if (addressKana && editing::putKatakana(before, next.text)) w_.lookUps().searchAddress(next.text);
+  // A text set otherwise keeps the field's rule, without a word.
+  put(field, editing::ruleChange(before, now, editing::fieldRule(field)).next);
 }
 
 void EntryFields::tellRefused(int field, const QString& notice) {
@@ -277,24 +216,11 @@ void EntryFields::QuorinOCX1_OutputChr(const QString& KeyChr) {
 }
 
 void EntryFields::route(editing::Route route, const QString& text) {
-  using editing::Route;
-  if (text.isEmpty()) return;
-  // A key the active field does not take is told under it, as a character
-  // typed or pasted there is.
   const int n = TavimoBas.ActiveTextNo;
-  const QString before = GetFieldText(n);
-  lastNotice_.clear();
-  if (route == Route::drop && box(n)) tellRefused(n, QStringLiteral("「%1」は入力できません").arg(text));
-  switch (route) {
-    case Route::reading: InputFuriganaChr(text); break;
-    case Route::addressKana: InputAddressKanaChr(text); break;
-    case Route::postNum: AddPostNumChr(text); break;
-    case Route::insertKanji: InsertChrAtCaret(text); break;
-    case Route::rule: addRuleChr(TavimoBas.ActiveTextNo, text); break;
-    case Route::drop: return;
-  }
-  if (route != Route::insertKanji && box(n) && GetFieldText(n) == before)
-    tellRefused(n, editing::keyRefusalNotice(before, text, editing::fieldRule(n)));
+  if (route == editing::Route::insertKanji)
+    InsertChrAtCaret(text);
+  else if (box(n))
+    editing::keyOnScreen(*this, n, route, text);
 }
 
 bool EntryFields::addRuleChr(int field, const QString& KeyChr) {
@@ -304,10 +230,40 @@ bool EntryFields::addRuleChr(int field, const QString& KeyChr) {
   const auto next = editing::applyKey(now, editing::fieldRule(field), KeyChr);
   if (!next || !writeField(field, next->text, next->caret)) return false;
   b->setFocus();
-  RecordBeforeData(field, now.text, next->text, int(now.text.size()));
-  if (field >= FieldBirthYear && field <= FieldBirthDay) followBirthday();
+  recordEdit(field, now.text, next->text);
   return true;
 }
+
+// ---- the sequences of every way in ----------------------------------------------
+
+editing::TextCaret EntryFields::boxText(int field) const {
+  forms::TextBox* b = box(field);
+  return b ? editing::TextCaret{b->text(), b->selStart()} : editing::TextCaret{};
+}
+
+const editing::CharRule& EntryFields::rule(int field) const { return editing::fieldRule(field); }
+
+// The user's edit, on whatever path it came, is a step of the field history
+// as a key's is; the age decade and its half follow a birthday typed.
+void EntryFields::recordEdit(int field, const QString& before, const QString& after) {
+  if (after == before) return;
+  RecordBeforeData(field, before, after, int(before.size()));
+  if (field >= FieldBirthYear && field <= FieldBirthDay) followBirthday();
+}
+
+// Address line 1 follows typing while the keyboard's kanji insertion and
+// katakana switches are off: with 「カナ入力」 on, what is typed stays as it is.
+bool EntryFields::followsTyping(int field) const {
+  return field != FieldAddress1 || (!insertMode() && !kataKanaInput());
+}
+
+void EntryFields::searchName(bool family, const QString& half) { w_.lookUps().searchName(family, half); }
+
+void EntryFields::searchPostNum(const QString& number) { w_.lookUps().setPostNum(number); }
+
+void EntryFields::searchAddress(const QString& text) { w_.lookUps().searchAddress(text); }
+
+void EntryFields::hideAddressList() { w_.lookUps().showGrid(Grid::address, false); }
 
 // ---- clearing ------------------------------------------------------------------
 
@@ -351,6 +307,7 @@ void EntryFields::BackSpaceText() {
       putText(n, step.after->text, step.after->caret);
       RecordBeforeData(n, t, step.after->text, int(t.size()));
     }
+    if (step.ask == editing::LookUp::addressCheck) addressTyping.searched(step.key);
     w_.lookUps().ask(step.ask, step.key);
     if (step.hideGrid) w_.lookUps().showGrid(lookupkit::gridOf(editing::fieldRule(n).afterBackSpace), false);
   }

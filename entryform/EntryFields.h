@@ -20,6 +20,7 @@
 #include "editing/KanjiRun.h"
 #include "editing/KeyRoutes.h"
 #include "editing/TypingState.h"
+#include "editing/WaysIn.h"
 #include "lookupkit/LookUpKit.h"
 
 class EntryHost;
@@ -28,21 +29,22 @@ namespace forms {
 class TextBox;
 }
 
-class EntryFields : public lookupkit::Sink, public editing::KeyTarget {
+class EntryFields : public lookupkit::Sink, public editing::KeyTarget, public editing::EditSite {
  public:
   explicit EntryFields(EntryHost& window);
 
   // The box of field 1-16, or null.
   forms::TextBox* box(int field) const;
   // ---- the boxes and the active field ------------------------------------
-  // FuriganaNameTxt_Change ... BarthDayTxt_Change: the box's rule on a change
-  // that the user made (typing, pasting, an input method). Of what was put in,
-  // only the characters the field's rule holds go in (no control character in
-  // any field, none the member file cannot keep); a "," or a month or day out
-  // of range refuses the change; text beyond the field's length is cut from
-  // what was put in, never from what stood there; the postal number keeps its
-  // shape. A change that put in nothing the field holds leaves the box as it
-  // was. A change the user made is recorded in the field history.
+  // FuriganaNameTxt_Change ... BarthDayTxt_Change: a change that the user
+  // made (a key typed, a paste, an input method's commit) goes through the
+  // sequence of its way (editing::userChange); a text set otherwise keeps the
+  // box's rule. Of what was put in, only the characters the field's rule holds
+  // go in (no control character in any field, none the member file cannot
+  // keep); a "," or a month or day out of range refuses the change; text
+  // beyond the field's length is cut from what was put in, never from what
+  // stood there; the postal number keeps its shape. A change the user made is
+  // recorded in the field history.
   void FieldChange(int field);
   // The box of the field was edited by the user (typing, a paste, an input
   // method's commit, not a text the program set): its change that follows is
@@ -93,7 +95,6 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget {
   bool AddBarthYearChr(const QString& KeyChr) { return addRuleChr(14, KeyChr); }
   bool AddBarthMonthChr(const QString& KeyChr) { return addRuleChr(15, KeyChr); }
   bool AddBarthDayChr(const QString& KeyChr) { return addRuleChr(16, KeyChr); }
-  void AddPostNumChr(const QString& KeyChr);
   void BackSpaceText();
   void DeleteText();
   void ClearActiveText();
@@ -103,7 +104,6 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget {
   void SearchKanjiName();
   void FuriganaNameTxt_KeyDown(int KeyCode);
   void FuriganaNameTxt_KeyUp(int KeyCode);
-  void FuriganaNameTxt_InputMethodCommit(QString& text);
   void KanjiNameTxt_KeyDown(int KeyCode);
   void KanjiNameTxt_KeyUp(int KeyCode);
   void SetKanjiName1_OutKanaKanjiName(int FirstOrSecond, const QString& Kana, const QString& Kanji);
@@ -116,7 +116,6 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget {
   void SetPostNum41_OutAdrData(const std::vector<lookupkit::Write>& writes);
 
   // ---- the address lines ---------------------------------------------------
-  void InputAddressKanaChr(const QString& KeyChr);
   void Address1Txt_KeyDown(int KeyCode);
   void Address1Txt_KeyUp(int KeyCode);
   void Address2Txt_KeyDown(int KeyCode);
@@ -169,10 +168,11 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget {
   void joinDatePicked(const QString& date) override { Calender41OCX2_Click(date); }
   void birthDatePicked(const QString& date) override { Calender41OCX1_Click(date); }
 
-  // ---- the address-typing state ---------------------------------------------
-  // AdrSearchStep, AdrKanaSoFar, AdrFixedKana, AdrFixedText, AdrFixedLen and
-  // AdrCityKana of address line 1.
-  editing::AddressTyping addressTyping;
+  // ---- the typing state -------------------------------------------------------
+  // The typing kept between keys; of address line 1, AdrSearchStep,
+  // AdrFixedKana, AdrFixedText and AdrFixedLen with the reading spelt on.
+  editing::Typing typingState;
+  editing::AddressTyping& addressTyping = typingState.address;
   int16_t AdrCheckPending = 0;
 
   // ---- the kanji-insertion state ---------------------------------------------
@@ -190,6 +190,19 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget {
   void redo() override { RedoInput(); }
   void undo() override { UndoInput(); }
   void route(editing::Route route, const QString& text) override;
+
+  // ---- editing::EditSite: the boxes and look-ups the sequences of every way in use
+  editing::TextCaret boxText(int field) const override;
+  const editing::CharRule& rule(int field) const override;
+  void put(int field, const editing::TextCaret& next) override { putText(field, next.text, next.caret); }
+  void recordEdit(int field, const QString& before, const QString& after) override;
+  void tell(int field, const QString& notice) override { tellRefused(field, notice); }
+  bool followsTyping(int field) const override;
+  void searchName(bool family, const QString& half) override;
+  void searchPostNum(const QString& number) override;
+  void searchAddress(const QString& text) override;
+  void hideAddressList() override;
+  editing::Typing& typing() override { return typingState; }
 
  private:
   class InsertField;
@@ -238,8 +251,6 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget {
   // A year box whose calendar a double click asked for while the box was being made active.
   int pendingCalendar_ = 0;
   QString lastNotice_;
-  // Romaji letters the full reading refused, awaiting the kana they spell.
-  QString romajiAside_;
   // The age decade and half a typed birthday set, and those that stood before.
   struct TypedDecade {
     int beforeDecade = 0, beforeHalf = 0;

@@ -15,8 +15,6 @@ namespace {
 
 using lookupkit::Grid;
 
-bool isDigitText(const QString& text) { return text.size() == 1 && text[0] >= u'0' && text[0] <= u'9'; }
-
 }  // namespace
 
 // ---- the look-ups' writes ----------------------------------------------------------
@@ -39,6 +37,7 @@ void EntryFields::followTypedBackSpace(editing::LookUp lookUp, editing::BackSpac
                                        const QString& left) {
   const editing::TypedBackSpaceRow& row = editing::kEntryTypedBackSpace;
   const editing::TypedBackSpace step = editing::typedBackSpace(row, lookUp, what, left);
+  if (step.ask == editing::LookUp::addressCheck) addressTyping.searched(step.key);
   w_.lookUps().ask(step.ask, step.key);
   if (step.hideGrid && row.hidesAllGrids) HideSearchGrids();
   if (step.hideGrid && !row.hidesAllGrids) w_.lookUps().showGrid(lookupkit::gridOf(lookUp), false);
@@ -46,16 +45,6 @@ void EntryFields::followTypedBackSpace(editing::LookUp lookUp, editing::BackSpac
 }
 
 // ---- the postal number ---------------------------------------------------------
-
-void EntryFields::AddPostNumChr(const QString& KeyChr) {
-  forms::TextBox* b = box(FieldPostNum);
-  const QString old = b->text();
-  // Only what can still become a postal number ("123-4567") is taken.
-  const auto step = editing::postalKey(old, KeyChr);
-  if (!step || !writeField(FieldPostNum, step->text.text, step->text.caret)) return;
-  RecordBeforeData(FieldPostNum, old, step->text.text, int(old.size()));
-  if (step->search) w_.lookUps().setPostNum(step->text.text);
-}
 
 void EntryFields::PostNum1Txt_KeyDown(int KeyCode) {
   if (KeyCode == 13) w_.lookUps().setPostNum(box(FieldPostNum)->text());
@@ -67,8 +56,9 @@ void EntryFields::PostNum1Txt_KeyUp(int KeyCode) {
   if (KeyCode == 8) {
     followTypedBackSpace(editing::LookUp::postal,
                          typed.isEmpty() ? editing::BackSpaced::wasEmpty : editing::BackSpaced::left, typed);
-  } else if ((KeyCode >= 45 && KeyCode <= 57) || isDigitText(b->keyText())) {
-    // A digit, from the main block or the number pad: the hyphen follows the third digit.
+  } else if (KeyCode >= 45 && KeyCode <= 47) {
+    // Insert, Delete, Help: a number left with three digits takes its "-" again
+    // (digits typed take theirs as they come in, FieldChange).
     QString next = editing::isPostalNumberSoFar(typed) ? editing::withPostalHyphen(typed, true) : typed;
     if (next == typed || !writeField(FieldPostNum, next, int(next.size()))) {
       next = typed;
@@ -102,28 +92,17 @@ void EntryFields::postalGridFocus() { box(FieldPostNum)->setFocus(); }
 
 void EntryFields::resetAddressTyping() { addressTyping.reset(TavimoBas.AdrSearchMethod); }
 
-void EntryFields::leaveAddressWord() {
-  if (const auto typedBack = addressTyping.wordLeft(box(FieldAddress1)->text()))
-    writeField(FieldAddress1, typedBack->text, typedBack->caret);
-}
-
-void EntryFields::InputAddressKanaChr(const QString& KeyChr) {
-  const int n = TavimoBas.ActiveTextNo;
-  if (n < FieldAddress1 || n > FieldAddress3) return;
-  const QString old = box(n)->text();
-  const QString next = old + KeyChr;
-  // Written and recorded before the search, whose results may follow at once.
-  if (!writeField(n, next, int(next.size()))) return;
-  RecordBeforeData(n, old, next, int(old.size()));
-  if (n == FieldAddress1) w_.lookUps().searchAddress(next);
-}
+void EntryFields::leaveAddressWord() { editing::addressLineLeft(*this); }
 
 void EntryFields::Address1Txt_KeyDown(int KeyCode) {
   if (KeyCode != 13) return;
   if (insertMode())
     offerKanjiBeforeCaret(FieldAddress1);
-  else if (!kataKanaInput())
-    w_.lookUps().searchAddress(box(FieldAddress1)->text());
+  else if (!kataKanaInput()) {
+    const QString line = box(FieldAddress1)->text();
+    addressTyping.searched(line);
+    w_.lookUps().searchAddress(line);
+  }
 }
 
 void EntryFields::Address1Txt_KeyUp(int KeyCode) {
@@ -133,20 +112,9 @@ void EntryFields::Address1Txt_KeyUp(int KeyCode) {
     if (escape) w_.lookUps().showGrid(Grid::address, false);
     return;
   }
-  forms::TextBox* line = box(FieldAddress1);
-  QString text = line->text();
-  if (KeyCode == 13) return;
-  // A character other than a letter ends the word typed before it: letters of
-  // it that never became kana leave the whole word as it was typed ("Main").
-  const QString keyText = line->keyText();
-  const bool letter = keyText.size() == 1 && keyText[0].isLetter() && keyText[0].unicode() < 128;
-  if (!keyText.isEmpty() && !letter) {
-    if (const auto typedBack = addressTyping.wordEnded(text, line->selStart())) {
-      writeField(FieldAddress1, typedBack->text, typedBack->caret);
-      w_.lookUps().showGrid(Grid::address, false);
-      text = typedBack->text;
-    }
-  }
+  // Kana, romaji and digits go through the address typing as they come in
+  // (FieldChange); the keys here are the ones that type nothing.
+  const QString text = box(FieldAddress1)->text();
   if (KeyCode == 8) {
     // Line 1 read at the key's release: emptied when the Backspace before left a
     // text, and then every prefecture is listed.
@@ -160,30 +128,10 @@ void EntryFields::Address1Txt_KeyUp(int KeyCode) {
   } else if (escape) {
     hidePicker();
     w_.lookUps().showGrid(Grid::address, false);
-  } else if (KeyCode == 32 || KeyCode == 40) {
+  } else if (KeyCode == 40) {
+    // Only Down goes into the list: a space is a character of an address
+    // ("1234 Main St", "アオヤマ 1-2"), typed on while the list follows.
     w_.lookUps().focusGrid(Grid::address);
-  } else if (letter) {
-    // Romaji, a word at a time, completed against the reading of the part the
-    // look-up took; a word that is no romaji stays as typed.
-    const editing::AddressTyping::Romaji romaji = addressTyping.letterTyped(text, line->selStart());
-    const QString newText = romaji.text.text;
-    const int newLen = romaji.text.caret;
-    if (!romaji.kana) {
-      if (newText != text) {
-        writeField(FieldAddress1, newText, newLen);
-        w_.lookUps().showGrid(Grid::address, false);
-      }
-      return;
-    }
-    switch (addressTyping.typed(newText)) {
-      case editing::AddressTyping::Typed::none: return;
-      case editing::AddressTyping::Typed::swallow:
-        writeField(FieldAddress1, addressTyping.fixedText, addressTyping.fixedLen);
-        return;
-      case editing::AddressTyping::Typed::search: break;
-    }
-    if (!writeField(FieldAddress1, newText, newLen)) return;
-    w_.lookUps().searchAddress(newText);
   }
 }
 
@@ -206,7 +154,7 @@ void EntryFields::Address3Txt_KeyUp(int KeyCode) {
 
 // ---- the address look-up's results ----------------------------------------------
 
-void EntryFields::addressPush(int outStep) { addressTyping.step = outStep - 1; }
+void EntryFields::addressPush(int outStep) { addressTyping.pushed(outStep); }
 
 void EntryFields::addressPrefecture(const QString& prefecture, const QString& kanaPrefecture) {
   applyWrite({FieldAddress1 - 1, prefecture});
@@ -221,10 +169,16 @@ void EntryFields::addressPrefectureCity(const QString& prefecture, const QString
   addressTyping.confirm(prefecture + city, kanaCity, 2);
 }
 
+// A town, a building or a floor taken: the keys that go on spelling a
+// building's name are taken by it.
 void EntryFields::addressTaken(int step, const std::vector<lookupkit::Write>& writes) {
-  for (const auto& write : writes) applyWrite(write);
+  QString building;
+  for (const auto& write : writes) {
+    applyWrite(write);
+    if (write.element + 1 == FieldAddress2 && step == 4) building = write.text;
+  }
   box(FieldAddress1)->setFocus();
-  addressTyping.step = step;
+  addressTyping.took(step, box(FieldAddress1)->text(), building);
 }
 
 void EntryFields::addressGridFocus() { box(FieldAddress1)->setFocus(); }

@@ -20,14 +20,6 @@ using lookupkit::Grid;
 
 const QString kSeparator(QChar(u'\u3000'));
 
-// Kana (hiragana, katakana with "ー", half-width katakana with their marks)
-// and the spaces between the halves: what an input method commits as a reading.
-bool isKana(QChar c) {
-  const char16_t u = c.unicode();
-  return (u >= 0x3041 && u <= 0x3096) || (u >= 0x30A1 && u <= 0x30FA) || u == 0x30FC ||
-         (u >= 0xFF66 && u <= 0xFF9F) || u == 0x3000 || u == u' ';
-}
-
 }  // namespace
 
 void EntryFields::InputFuriganaChr(const QString& KeyChr) {
@@ -41,16 +33,7 @@ void EntryFields::InputFuriganaChr(const QString& KeyChr) {
   w_.lookUps().searchName(k->family, k->half);
 }
 
-void EntryFields::SearchKanjiName() {
-  auto& B = TavimoBas;
-  forms::TextBox* r = box(FieldReading);
-  const int n = SplitToFields(r->text(), kSeparator);
-  const QString f = B.FieldItems[0].toString(), g = B.FieldItems[1].toString();
-  if (n == 0 || (n == 1 && r->selStart() == f.size()))
-    w_.lookUps().searchName(true, f);
-  else if (n == 1)
-    w_.lookUps().searchName(false, g);
-}
+void EntryFields::SearchKanjiName() { editing::searchReading(*this); }
 
 // A space typed into the reading parts the family half from the given one, as
 // the keyboard's space key does: only Down (or a tap) goes into the name list,
@@ -64,7 +47,8 @@ void EntryFields::FuriganaNameTxt_KeyDown(int KeyCode) {
   }
 }
 
-// Romaji and kana the box took are read as they come in (FieldChange).
+// Romaji and kana the box took are read as they come in (FieldChange, the
+// sequence of every way in).
 void EntryFields::FuriganaNameTxt_KeyUp(int KeyCode) {
   if (KeyCode == 8) {
     InputFuriganaChr(QString());
@@ -73,37 +57,6 @@ void EntryFields::FuriganaNameTxt_KeyUp(int KeyCode) {
   }
 }
 
-// Kana an input method commits into the reading are typed kana: the reading
-// keeps them as katakana (hiragana and half-width katakana alike), a space
-// among them parts the halves, as many of them as it has room for, and the
-// name look-up searches the half the last of them went into.
-void EntryFields::FuriganaNameTxt_InputMethodCommit(QString& text) {
-  if (text.isEmpty() || !std::all_of(text.begin(), text.end(), isKana)) return;
-  const QString kana = ReadingKana(text);
-  forms::TextBox* r = box(FieldReading);
-  const editing::TextCaret now{r->text(), r->selStart()};
-  // Key by key, as the kana keys and the space key type them.
-  std::optional<editing::ReadingKey> typed;
-  editing::TextCaret at = now;
-  bool cut = false;
-  for (QChar c : kana) {
-    const auto k = editing::readingKey(at, QString(c));
-    if (!k || !fieldAccepts(FieldReading, k->text.text)) {
-      cut = true;
-      break;
-    }
-    typed = k;
-    at = k->text;
-  }
-  // What was refused is named as it was committed (hiragana stay hiragana).
-  const QString committed = std::exchange(text, QString());
-  if (cut)
-    tellRefused(FieldReading, editing::refusalNotice(now.text, now.text + committed, at.text,
-                                                     editing::fieldRule(FieldReading)));
-  if (!typed || !writeField(FieldReading, at.text, at.caret)) return;
-  RecordBeforeData(FieldReading, now.text, at.text, int(now.text.size()));
-  w_.lookUps().searchName(typed->family, typed->half);
-}
 void EntryFields::KanjiNameTxt_KeyDown(int KeyCode) {
   if (KeyCode != 13) return;
   auto& B = TavimoBas;

@@ -230,10 +230,7 @@ void CellEditors::storeEditor(int col) {
   forms::TextBox* e = editor(col);
   if (!e || CurrentRow < 1 || CurrentRow >= w.gridRows()) return;
   // Line 1 left with a word whose letters never all became kana: the word as typed.
-  if (col == 4)
-    if (const auto typedBack = addressTyping.wordLeft(e->text());
-        typedBack && cellfields::fits(4, typedBack->text))
-      setEditor(4, typedBack->text, typedBack->caret);
+  if (col == 4) editing::addressLineLeft(*this);
   const QString old = w.cellText(CurrentRow, col);
   const QString now = e->text();
   // An editor holding no edit of its own stores nothing: the cell may have been
@@ -354,67 +351,7 @@ void CellEditors::InpuTxt_GotFocus(int Index) {
 void CellEditors::InpuTxt_Change(int Index) {
   if (writing_ || !open_ || Index != CurrentCol) return;
   forms::TextBox* e = editor(Index);
-  QString now = e->text();
-  const bool whole = !e->typingKey();
-  // Kana that arrive whole (an input method's commit, a paste) in address
-  // line 1 while its look-up is on are a search key, as the keyboard's kana
-  // are: katakana, searched.
-  bool addressKana = false;
-  if (Index == 4 && whole && TavimoBas.AddressAutoInput == 1) {
-    const editing::TextChange put = editing::changeBetween(lastText_, now);
-    if (const auto kana = editing::arrivedKana(put.put)) {
-      now = put.head + *kana + put.tail;
-      addressKana = true;
-    }
-  }
-  // Of what the edit put in, the characters the column's rule holds go in, as
-  // many as the column has room for (no letter into a number column, no line
-  // break or character the member file cannot keep anywhere; a reading's kana
-  // as katakana, an address line's "," as "，"); an edit that put in nothing
-  // the column holds leaves the box as it was; a postal number keeps its shape.
-  const editing::CharRule& rule = editing::columnRule(Index);
-  editing::TextCaret next = editing::keptOfChange(lastText_, now, rule);
-  const QString before = lastText_;
-  // A postal number that arrived whole asks its look-up as the same digits
-  // typed do, and takes its "-" after a third digit.
-  const QString postalAsked = next.text;
-  const bool postal = Index == 3 && whole && next.text != before && editing::isPostalNumberSoFar(next.text) &&
-                      !editing::changeBetween(before, now).put.isEmpty();
-  if (postal) {
-    const QString shaped = editing::withPostalHyphen(next.text, true);
-    next = {shaped, int(shaped.size())};
-  }
-  if (storable(Index, lastText_, next.text)) {
-    if (next.text != e->text()) {
-      setEditor(Index, next.text, next.caret);
-    } else {
-      lastText_ = now;
-      offerUndo();
-    }
-  } else {
-    // The user's edit would put a "," into the cell, or spoil a postal number:
-    // the box keeps its text.
-    const int caret = std::max(0, e->selStart() - int(now.size() - lastText_.size()));
-    setEditor(Index, lastText_, caret);
-  }
-  // What the box did not take is told under it.
-  tellRefused(Index, editing::refusalNotice(before, now, lastText_, rule));
-  // Kana put into the reading whole (an input method's commit, a paste) are
-  // searched as the same kana typed on the keys.
-  if (Index == 1 && editing::putKatakana(before, lastText_) &&
-      CellHost::switchIs(TavimoBas.NameAutoInput, 1)) {
-    AdrEditText = lastText_;
-    AdrEditReady = 0;
-    nameSearch();
-  }
-  if (postal && lastText_ == next.text) {
-    w.lookUps().setPostNum(postalAsked);
-    PlacePostNumGrid();
-  }
-  if (addressKana && editing::putKatakana(before, lastText_)) {
-    w.lookUps().searchAddress(lastText_);
-    PlaceAddressGrid();
-  }
+  editing::userChange(*this, Index, lastText_, e->text(), e->typingKey());
 }
 
 void CellEditors::tellRefused(int col, const QString& notice) {
@@ -426,8 +363,6 @@ void CellEditors::tellRefused(int col, const QString& notice) {
 
 void CellEditors::InpuTxt_KeyDown(int Index, int KeyCode, int) {
   const auto& B = TavimoBas;
-  // A keystroke applies at its key-up only a text it prepared itself.
-  AdrEditReady = 0;
   if (KeyCode == kEnter) {
     if (Index == 2) {
       // Enter moves on, as in every column, unless it lists the spellings
@@ -463,38 +398,6 @@ void CellEditors::InpuTxt_KeyDown(int Index, int KeyCode, int) {
   if (followed && !backSpaceFrom_) backSpaceFrom_ = editor(Index)->text();
 }
 
-void CellEditors::InpuTxt_KeyPress(int Index, int& keyAscii) {
-  const auto& B = TavimoBas;
-  const QChar typed(keyAscii);
-  if (typed == u',' && !editing::columnRule(Index).widensComma) {
-    keyAscii = 0;  // the member file has no quoting: a "," never enters a cell
-    tellRefused(
-        Index, editing::refusalNotice(QString(), QStringLiteral(","), QString(), editing::columnRule(Index)));
-    return;
-  }
-  if (!isShown(Index)) return;
-  if (Index == 1) {
-    // Romaji typed into the reading becomes katakana whatever the switch; the
-    // switch decides whether the name look-up searches it.
-    CurrentCol = 1;
-    if (CellHost::switchIs(B.NameAutoInput, 1))
-      FuriganaKeyLookup(typed);
-    else
-      prepareRomaji(1, typed);
-  } else if (Index == 3) {
-    PostNumDigitLookup(typed);
-    // A key the postal number cannot take stays out of it.
-    const QString text = editor(3)->text();
-    const int start = editor(3)->selStart();
-    const QString put = text.left(start) + typed + text.mid(start + editor(3)->selLength());
-    if (!AdrEditReady && !editing::isPostalNumberSoFar(put)) keyAscii = 0;
-  } else if (Index == 4 && B.AddressAutoInput == 1) {
-    AddressKeyLookup(typed);
-  }
-  // A prepared text replaces the key at its key-up.
-  if (AdrEditReady == 1) keyAscii = 0;
-}
-
 void CellEditors::InpuTxt_KeyUp(int Index, int KeyCode, int) {
   const auto& B = TavimoBas;
   switch (KeyCode) {
@@ -521,9 +424,10 @@ void CellEditors::InpuTxt_KeyUp(int Index, int KeyCode, int) {
     }
     case kSpace:
     case kDown: {
-      // A space typed into the reading parts its halves and goes on into it,
-      // the name list following: only Down (or a tap) goes into the list.
-      if (Index == 1 && KeyCode == kSpace) break;
+      // A space typed into the reading parts its halves, one typed into an
+      // address is a character of it ("1234 Main St"): both go on into the
+      // box, the list following; only Down (or a tap) goes into the list.
+      if ((Index == 1 || Index == 4) && KeyCode == kSpace) return;
       lookupkit::LookUps& l = w.lookUps();
       if ((Index == 1 || Index == 2) && l.gridShown(Grid::name)) l.focusGrid(Grid::name);
       if (Index == 3 && l.gridShown(Grid::postal)) l.focusGrid(Grid::postal);
@@ -533,9 +437,6 @@ void CellEditors::InpuTxt_KeyUp(int Index, int KeyCode, int) {
     }
     default: break;
   }
-  if (Index == 1) ApplyFuriganaEdit();
-  if (Index == 3) ApplyPostNumEdit();
-  if (Index == 4 && B.AddressAutoInput == 1) ApplyAddressEdit();
 }
 
 // The open editor takes back the cell's text from before the edit, and each
@@ -543,19 +444,11 @@ void CellEditors::InpuTxt_KeyUp(int Index, int KeyCode, int) {
 // from before it: the row stands as it was before the editor was opened.
 void CellEditors::cancelEdit(int col) {
   if (!isShown(col)) return;
-  AdrEditReady = 0;
   for (const auto& [c, text] : std::exchange(editCells_, {}))
     if (w.cellText(CurrentRow, c) != text) w.storeCell(CurrentRow, c, text);
   results_.forget();
   setEditor(col, loadedText_, int(loadedText_.size()));
   if (col == 4) ResetAddressTypingState();
-}
-
-void CellEditors::applyPreparedText(int col) {
-  if (AdrEditReady != 1 || !isShown(col)) return;
-  AdrEditReady = 0;
-  setEditor(col, AdrEditText, AdrEditLen);
-  editor(col)->setFocus();
 }
 
 // Leaving the editor (Tab, or a press elsewhere) moves it on only while the user

@@ -29,6 +29,7 @@
 #include "editing/KanjiRun.h"
 #include "editing/KeyRoutes.h"
 #include "editing/TypingState.h"
+#include "editing/WaysIn.h"
 #include "lookupkit/LookUpKit.h"
 
 class CellHost;
@@ -38,7 +39,7 @@ namespace forms {
 class TextBox;
 }
 
-class CellEditors : public lookupkit::Sink, public editing::KeyTarget {
+class CellEditors : public lookupkit::Sink, public editing::KeyTarget, public editing::EditSite {
  public:
   explicit CellEditors(CellHost& window);
   ~CellEditors() override;
@@ -56,13 +57,10 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget {
   int16_t KanjiInsertCol = 0;
   editing::KanjiRun kanjiRun;
 
-  // Look-up typing from the physical keyboard: the text a keystroke prepared for
-  // its key-up, and the address-typing state.
-  QString AdrEditText;
-  int AdrEditLen = 0;
-  int AdrEditReady = 0;
-  // AdrStep, AdrFixedText, AdrFixedLen, AdrFixedKana, AdrKeyKana, AdrTailKana.
-  editing::AddressTyping addressTyping;
+  // The typing kept between keys; of address line 1, AdrStep, AdrFixedText,
+  // AdrFixedLen and AdrFixedKana with the reading spelt on.
+  editing::Typing typingState;
+  editing::AddressTyping& addressTyping = typingState.address;
 
   // Dragging the keyboard.
   bool KeyDragReady = true;
@@ -93,13 +91,11 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget {
 
   // ---- Moving between columns ----------------------------------------------------
   void InpuTxt_KeyDown(int Index, int KeyCode, int Shift);
-  // The character a key typed (a letter as typed, a keypad digit as a digit);
-  // keyAscii set to 0 keeps it out of the box.
-  void InpuTxt_KeyPress(int Index, int& keyAscii);
   void InpuTxt_KeyUp(int Index, int KeyCode, int Shift);
   void InpuTxt_LostFocus(int Index);
   void InpuTxt_GotFocus(int Index);
-  // A change of the editor's text by the user (typing, pasting, an input method):
+  // A change of the editor's text by the user (a key typed, a paste, an input
+  // method's commit) goes through the sequence of its way (editing::userChange):
   // of what it put in, the characters the column's rule holds go in, up to its
   // limit; a change of which the column holds nothing leaves the text as it was.
   void InpuTxt_Change(int Index);
@@ -109,7 +105,6 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget {
   // ---- Character routines of the columns ------------------------------------------
   void AddFuriganaCellChr(const QString& KeyChr) { addCellChr(1, KeyChr); }
   void AddKanjiNameCellChr(const QString& KeyChr) { addCellChr(2, KeyChr); }
-  void AddPostNumCellChr(const QString& KeyChr);
   void AddAddress1CellChr(const QString& KeyChr) { addCellChr(4, KeyChr); }
   void AddAddress2CellChr(const QString& KeyChr) { addCellChr(5, KeyChr); }
   void AddAddress3CellChr(const QString& KeyChr) { addCellChr(6, KeyChr); }
@@ -152,24 +147,18 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget {
   void PlaceInsertKanjiGrid();
 
   // ---- Look-up typing and the pick grids under the cell -------------------------------
-  void FuriganaKeyLookup(QChar typed);
+  // (Keys, kana and romaji go through the sequences of every way in,
+  // editing::userChange and editing::keyOnScreen.)
   // A Backspace typed in the reading, postal or address editor, read at the
   // key's release: the look-up follows what the box left of `before`.
   void FuriganaBackSpaceLookup(const QString& before);
   void KanjiNameEnterLookup();
-  void PostNumDigitLookup(QChar typed);
   void PostNumBackSpaceLookup(const QString& before);
-  void AddressKeyLookup(QChar typed);
   void AddressBackSpaceLookup(const QString& before);
   void ResetAddressTypingState();
-  void ApplyFuriganaEdit() { applyPreparedText(1); }
-  void ApplyPostNumEdit() { applyPreparedText(3); }
-  void ApplyAddressEdit() { applyPreparedText(4); }
   void PlaceKanjiNameGrid(int Which, const QString& Text);
   void PlacePostNumGrid();
   void PlaceAddressGrid();
-  void SearchKanjiNameForCell(const QString& KeyChr);
-  void AddKanaToAddressCell(const QString& KeyChr);
 
   // ---- Calendars -----------------------------------------------------------------------
   void PlaceRegCalendar(double CellLeft, double CellTop, double GridTop, double CellHeight);
@@ -208,6 +197,21 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget {
   // A text key by its route, into the open editor while it shows.
   void route(editing::Route route, const QString& text) override;
 
+  // ---- editing::EditSite: the editors and look-ups the sequences of every way in use
+  editing::TextCaret boxText(int col) const override;
+  const editing::CharRule& rule(int col) const override;
+  void put(int col, const editing::TextCaret& next) override { setEditor(col, next.text, next.caret); }
+  // Keys change only the editor: the cell's history takes the edit when the
+  // editor is committed.
+  void recordEdit(int, const QString&, const QString&) override {}
+  void tell(int col, const QString& notice) override { tellRefused(col, notice); }
+  bool followsTyping(int col) const override;
+  void searchName(bool family, const QString& half) override;
+  void searchPostNum(const QString& number) override;
+  void searchAddress(const QString& text) override;
+  void hideAddressList() override;
+  editing::Typing& typing() override { return typingState; }
+
  private:
   class InsertCell;
   enum class Placing { press, next, prev };
@@ -240,15 +244,11 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget {
   // A text key of a pad, routed by the keyboard's mode and the open column.
   void typeKey(editing::InputMode mode, const QString& KeyChr);
   editing::Switches switches() const;
-  void nameSearch();
-  bool prepareRomaji(int col, QChar typed);
-  void prepareText(const QString& text);
   bool emptyOnBackSpace(lookupkit::Grid grid, const QString& text);
   void typedBackSpace(int col, editing::LookUp lookUp, const QString& before);
   // Esc with no list shown: the edit is cancelled.
   void cancelEdit(int col);
   void confirmAddress(const QString& text, const QString& kana, int step);
-  void applyPreparedText(int col);
   void placeUnderCell(lookupkit::Grid grid, double x);
   void placeCalendar(lookupkit::Calendar cal, double CellLeft, double CellTop, double GridTop,
                      double CellHeight);
@@ -276,6 +276,4 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget {
   // The editor's text at a Backspace's press, until its release.
   std::optional<QString> backSpaceFrom_;
   QString lastNotice_;
-  // Romaji letters the full reading refused, awaiting the kana they spell.
-  QString romajiAside_;
 };

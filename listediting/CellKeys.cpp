@@ -19,23 +19,9 @@ editing::Switches CellEditors::switches() const {
 
 // ---- Character routines ---------------------------------------------------------------------
 
+// A key of the open column's character routine, as the keyboard's key is.
 void CellEditors::addCellChr(int col, const QString& KeyChr) {
-  if (!isShown(col)) return;
-  forms::TextBox* e = editor(col);
-  const auto next = editing::applyKey({e->text(), e->selStart()}, editing::columnRule(col), KeyChr);
-  if (next) setEditor(col, next->text, next->caret);
-}
-
-// Digits go at the end, "-" after the third digit follows by itself, and each
-// digit asks the postal look-up for the numbers beginning so; a key that would
-// spoil the number's shape (a ninth character, a second "-") is refused.
-void CellEditors::AddPostNumCellChr(const QString& KeyChr) {
-  if (!isShown(3)) return;
-  const auto step = editing::postalKey(editor(3)->text(), KeyChr);
-  if (!step) return;
-  if (step->search) w.lookUps().setPostNum(step->text.text);
-  PlacePostNumGrid();
-  setEditor(3, step->text.text, step->text.caret);
+  if (isShown(col) && col == CurrentCol) editing::keyOnScreen(*this, col, Route::rule, KeyChr);
 }
 
 // ---- The number pad -------------------------------------------------------------------------
@@ -71,6 +57,7 @@ void CellEditors::BackSpaceCellText() {
   }
   setEditor(CurrentCol, step.after->text, step.after->caret);
   if (!postal && step.ask != LookUp::none) {
+    if (step.ask == LookUp::addressCheck) addressTyping.searched(step.key);
     w.lookUps().ask(step.ask, step.key);
     PlaceAddressGrid();
   }
@@ -137,21 +124,10 @@ void CellEditors::typeKey(InputMode mode, const QString& KeyChr) {
 
 void CellEditors::route(Route route, const QString& text) {
   if (!isShown(CurrentCol)) return;
-  // A key the open column does not take is told under it, as a character
-  // typed or pasted there is.
-  const int col = CurrentCol;
-  const QString before = editor(col)->text();
-  lastNotice_.clear();
-  switch (route) {
-    case Route::rule: addCellChr(col, text); break;
-    case Route::postNum: AddPostNumCellChr(text); break;
-    case Route::reading: SearchKanjiNameForCell(text); break;
-    case Route::addressKana: AddKanaToAddressCell(text); break;
-    case Route::insertKanji: InputKanaToCell(text); return;
-    case Route::drop: tellRefused(col, QStringLiteral("「%1」は入力できません").arg(text)); return;
-  }
-  if (isShown(col) && editor(col)->text() == before)
-    tellRefused(col, editing::keyRefusalNotice(before, text, editing::columnRule(col)));
+  if (route == Route::insertKanji)
+    InputKanaToCell(text);
+  else
+    editing::keyOnScreen(*this, CurrentCol, route, text);
 }
 
 // ---- Moving the keyboard ------------------------------------------------------------------------

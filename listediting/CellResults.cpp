@@ -178,15 +178,13 @@ void CellEditors::postalGridFocus() {
 
 // ---- Address look-up --------------------------------------------------------------------------------
 
-void CellEditors::addressPush(int outStep) { addressTyping.step = outStep - 1; }
+void CellEditors::addressPush(int outStep) { addressTyping.pushed(outStep); }
 
 // A prefecture or a city picked: the address so far goes into the address
 // editor and is the confirmed part, read as `kana`, that typing goes on from.
 void CellEditors::confirmAddress(const QString& text, const QString& kana, int step) {
-  AdrEditText = text;
-  AdrEditLen = int(text.size());
-  putResult(4, AdrEditText);
-  addressTyping.confirm(AdrEditText, kana, step);
+  putResult(4, text);
+  addressTyping.confirm(text, kana, step);
   TavimoBas.CellEditActive = 0;
   startDelayedShow();
 }
@@ -200,15 +198,16 @@ void CellEditors::addressPrefectureCity(const QString& prefecture, const QString
   confirmAddress(prefecture + city, kanaCity, 2);
 }
 
+// A town, a building or a floor taken: the keys that go on spelling a
+// building's name are taken by it.
 void CellEditors::addressTaken(int step, const std::vector<lookupkit::Write>& writes) {
+  QString building;
   for (const lookupkit::Write& wr : writes) {
-    if (wr.element + 1 == 4) {
-      AdrEditText = wr.text;
-      AdrEditLen = int(wr.text.size());
-    }
     putResult(wr.element + 1, wr.text, wr.keepsTyping);
+    if (wr.element + 1 == 5 && step == 4) building = wr.text;
   }
-  addressTyping.step = step;
+  addressTyping.took(step, open_ && CurrentCol == 4 ? editor(4)->text() : w.cellText(CurrentRow, 4),
+                     building);
   TavimoBas.CellEditActive = 0;
   startDelayedShow();
 }

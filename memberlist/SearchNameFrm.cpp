@@ -9,6 +9,7 @@
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/text/KeyWords.h"
 
 namespace {
 
@@ -106,15 +107,18 @@ void SearchNameFrm::NameTxt_GotFocus() {
 void SearchNameFrm::TypeKey(const QString& KeyChr) {
   QString text = NameTxt->text();
   int caret = std::clamp(NameTxt->selStart(), 0, int(text.size()));
-  if (KeyChr == u"BS") {
+  using keywords::Command;
+  const Command command = keywords::commandOf(KeyChr);
+  if (command == Command::backSpace) {
     if (caret > 0) text.remove(--caret, 1);
-  } else if (KeyChr == u"Del") {
+  } else if (command == Command::deleteChr) {
     text.remove(caret, 1);
-  } else if (KeyChr == u"Clear") {
+  } else if (command == Command::clear) {
     text.clear();
     caret = 0;
-  } else if (KeyChr != u"Return" && KeyChr != u"Fwd") {
-    const QString typed = KeyChr == u"ｽﾍﾟｰｽ" ? QStringLiteral("\u3000") : KeyChr;
+  } else if (command == Command::none) {
+    // A name's halves are parted by the ideographic space, as in the reading.
+    const QString typed = keywords::typedText(KeyChr, true);
     text.insert(caret, typed);
     caret += int(typed.size());
     // Letters of the alphabet keys are romaji, as from the physical keyboard.

@@ -114,7 +114,6 @@ class ShowListFrm : public forms::Form, public CellHost {
   void InpuTxt_Click(int Index);
   void InpuTxt_MouseUp(int Index, int Button, int Shift, float X, float Y);
   void InpuTxt_KeyDown(int Index, int& KeyCode, int Shift);
-  void InpuTxt_KeyPress(int Index, int& KeyAscii);
   void InpuTxt_KeyUp(int Index, int& KeyCode, int Shift);
   void InpuTxt_GotFocus(int Index);
   void InpuTxt_LostFocus(int Index);

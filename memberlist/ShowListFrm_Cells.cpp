@@ -65,7 +65,6 @@ void ShowListFrm::wireCellEditing() {
   InpuTxt.connect(&TextBox::MouseUp, this,
                   [this](int i, int b, int s, float x, float y) { InpuTxt_MouseUp(i, b, s, x, y); });
   InpuTxt.connect(&TextBox::KeyDown, this, [this](int i, int& k, int s) { InpuTxt_KeyDown(i, k, s); });
-  InpuTxt.connect(&TextBox::KeyPress, this, [this](int i, int& k) { InpuTxt_KeyPress(i, k); });
   InpuTxt.connect(&TextBox::KeyUp, this, [this](int i, int& k, int s) { InpuTxt_KeyUp(i, k, s); });
   InpuTxt.connect(&TextBox::GotFocus, this, [this](int i) { InpuTxt_GotFocus(i); });
   InpuTxt.connect(&TextBox::LostFocus, this, [this](int i) { InpuTxt_LostFocus(i); });
@@ -154,7 +153,6 @@ void ShowListFrm::InpuTxt_MouseUp(int Index, int, int, float, float) { cells->In
 void ShowListFrm::InpuTxt_KeyDown(int Index, int& KeyCode, int Shift) {
   cells->InpuTxt_KeyDown(Index, KeyCode, Shift);
 }
-void ShowListFrm::InpuTxt_KeyPress(int Index, int& KeyAscii) { cells->InpuTxt_KeyPress(Index, KeyAscii); }
 void ShowListFrm::InpuTxt_KeyUp(int Index, int& KeyCode, int Shift) {
   cells->InpuTxt_KeyUp(Index, KeyCode, Shift);
 }

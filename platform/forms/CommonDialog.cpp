@@ -17,6 +17,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/TouchText.h"
 #include "platform/forms/Units.h"
+#include "platform/text/KeyWords.h"
 
 namespace forms {
 
@@ -176,19 +177,18 @@ void prepareFileDialog(QFileDialog& dialog) {
 
 void typeIntoNameBox(QLineEdit& box, const QString& keyChr) {
   box.setFocus();
-  if (keyChr == u"BS") {
-    box.backspace();
-  } else if (keyChr == u"Del") {
-    box.del();
-  } else if (keyChr == u"Clear") {
-    box.selectAll();
-    box.del();
-  } else if (keyChr == u"Return") {
-    box.undo();
-  } else if (keyChr == u"Fwd") {
-    box.redo();
-  } else {
-    box.insert(keyChr == QString::fromUtf16(u"ｽﾍﾟｰｽ") ? QStringLiteral(" ") : keyChr);
+  using keywords::Command;
+  switch (keywords::commandOf(keyChr)) {
+    case Command::backSpace: box.backspace(); break;
+    case Command::deleteChr: box.del(); break;
+    case Command::clear:
+      box.selectAll();
+      box.del();
+      break;
+    case Command::undo: box.undo(); break;
+    case Command::redo: box.redo(); break;
+    // A file name parts its words with the half-width space.
+    case Command::none: box.insert(keywords::typedText(keyChr, false)); break;
   }
 }
 

@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "platform/forms/HeldPress.h"
+#include "platform/forms/Timer.h"
 #include "platform/forms/TouchText.h"
 
 namespace forms {
@@ -101,8 +102,39 @@ void TextBox::setAlignment(int alignment) {
 
 void TextBox::tellBriefly(const QString& notice) {
   if (notice.isEmpty() || !isVisible()) return;
-  QToolTip::showText(mapToGlobal(QPoint(0, QWidget::height())), notice, this, QRect(), 2500);
+  // A window of its own, not the system's tool tip: that one goes at the next
+  // press or release anywhere, and a refused key of an on-screen keyboard is
+  // told on the press whose release follows at once.
+  if (!told_) {
+    told_ = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    told_->setObjectName(QStringLiteral("toldNotice"));
+    told_->setAttribute(Qt::WA_ShowWithoutActivating);
+    told_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    told_->setForegroundRole(QPalette::ToolTipText);
+    told_->setBackgroundRole(QPalette::ToolTipBase);
+    told_->setPalette(QToolTip::palette());
+    told_->setFont(QToolTip::font());
+    told_->setAutoFillBackground(true);
+    told_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    told_->setMargin(4);
+    toldTimer_ = new Timer(this);
+    toldTimer_->setEnabled(false);
+    toldTimer_->setInterval(kToldMs);
+    connect(toldTimer_, &Timer::Tick, this, [this] {
+      toldTimer_->setEnabled(false);
+      told_->hide();
+    });
+  }
+  told_->setText(notice);
+  told_->adjustSize();
+  told_->move(mapToGlobal(QPoint(0, QWidget::height())));
+  told_->show();
+  told_->raise();
+  toldTimer_->setEnabled(false);
+  toldTimer_->setEnabled(true);
 }
+
+QLabel* TextBox::told() const { return told_ && told_->isVisible() ? told_ : nullptr; }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();

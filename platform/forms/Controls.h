@@ -22,6 +22,8 @@
 
 namespace forms {
 
+class Timer;
+
 // The short side, in pixels, of a target a finger is to hit: a row to pick, a
 // scroll bar, a day, a button.
 constexpr int kFingerPixels = 24;
@@ -83,8 +85,14 @@ class TextBox : public ControlWidget<QLineEdit> {
   // method's commit, not a text the program set).
   bool typingKey() const { return typingKey_ > 0; }
   // Tells the user briefly, in a tip under the box, what it did not take of
-  // what was typed or pasted; nothing for an empty notice or a box not on show.
+  // what was typed, pasted or keyed; nothing for an empty notice or a box not
+  // on show. The tip stays its while (kToldMs on the windows' clock) whatever
+  // the user does meanwhile: the release of the on-screen key that was
+  // refused, the focus given back to the box, a further tap.
   void tellBriefly(const QString& notice);
+  static constexpr int kToldMs = 2500;
+  // The tip shown now, or null.
+  QLabel* told() const;
 
  signals:
   void Change();
@@ -122,6 +130,8 @@ class TextBox : public ControlWidget<QLineEdit> {
  private:
   int settingText_ = 0;
   int typingKey_ = 0;
+  QLabel* told_ = nullptr;
+  Timer* toldTimer_ = nullptr;
   int imeMode_ = vbIMENoControl;
   QString keyText_;
 };

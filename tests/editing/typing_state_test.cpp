@@ -12,43 +12,141 @@ namespace {
 
 using editing::TextCaret;
 
-// The start of each search method, a pick and the kana typed after it.
-TEST(AddressTypingTest, ResetConfirmAndTyping) {
+// The start of each search method; after a part taken (by a pick or by the
+// look-up itself) the keys that go on spelling its reading are taken by it,
+// the first that does not starts the next search.
+TEST(AddressTypingTest, ResetAndTheReadingOfWhatWasTakenSpeltOn) {
+  SetRomajiTable();
   editing::AddressTyping a;
   for (auto [method, step] : {std::pair{1, 0}, {2, 1}, {3, 1}, {4, 2}, {7, 2}}) {
-    a.kanaSoFar = "x";
     a.fixedLen = 3;
+    a.fixedText = "x";
     a.reset(method);
     EXPECT_EQ(a.step, step) << method;  // another method keeps the step
-    EXPECT_TRUE(a.kanaSoFar.isEmpty() && a.fixedText.isEmpty() && a.fixedKana.isEmpty());
+    EXPECT_TRUE(a.fixedText.isEmpty() && a.fixedKana.isEmpty());
     EXPECT_EQ(a.fixedLen, 0);
   }
-  using T = editing::AddressTyping::Typed;
-  a.reset(1);
-  EXPECT_EQ(a.typed(U(u"トウ")), T::search);
-  EXPECT_EQ(a.kanaSoFar, U(u"トウ"));
-  a.confirm(U(u"東京都"), U(u"トウキョウト"), 1);
-  EXPECT_EQ(a.fixedLen, 3);
   struct Key {
-    const char16_t* line;  // line 1 after the key
-    T typed;
-    const char16_t* soFar;
+    const char16_t* key;  // put in at the end of line 1
+    bool romaji;          // typed (letters are romaji) rather than an on-screen key
+    const char16_t* line;
+    bool search;
   };
-  const Key keys[] = {
-      {u"東京都キ", T::swallow, u"トウキ"},   // the prefecture's reading goes on: swallowed
-      {u"東京都ミ", T::search, u"トウキミ"},  // a kana of its own: searched
-      {u"東京都ミナ", T::search, u"トウキミミナ"},
+  struct Case {
+    const char* what;
+    int method;
+    const char16_t* typed;  // kana searched before the take
+    const char16_t* taken;  // line 1 as the take wrote it
+    const char16_t* kana;   // the reading of what was taken
+    int nextStep;
+    std::vector<Key> keys;
   };
-  for (const Key& k : keys) {
-    EXPECT_EQ(a.typed(U(k.line)), k.typed) << U(k.line).toStdString();
-    EXPECT_EQ(a.kanaSoFar, U(k.soFar));
+  const Case cases[] = {
+      {"a prefecture taken at トウ: キョウト spelt on, then a city",
+       1,
+       u"トウ",
+       u"東京都",
+       u"トウキョウト",
+       1,
+       {{u"キ", false, u"東京都", false},
+        {u"ョ", false, u"東京都", false},
+        {u"ミ", false, u"東京都ミ", true},
+        {u"ナ", false, u"東京都ミナ", true}}},
+      // Fault: sapporosityuuouku gave 北海道札幌市中央区ウオウク: the ward's
+      // reading was compared from where the city's had been typed.
+      {"a ward taken at チュ, its reading spelt on in romaji",
+       2,
+       u"チュ",
+       u"北海道札幌市中央区",
+       u"チュウオウク",
+       2,
+       {{u"u", true, u"北海道札幌市中央区", false},
+        {u"o", true, u"北海道札幌市中央区", false},
+        {u"u", true, u"北海道札幌市中央区", false},
+        {u"k", true, u"北海道札幌市中央区", false},  // on its way to ク: not shown
+        {u"u", true, u"北海道札幌市中央区", false},
+        {u"m", true, u"北海道札幌市中央区m", false},  // beyond the reading: typed
+        {u"i", true, u"北海道札幌市中央区ミ", true}}},
+      {"a city spelt on in romaji of two kana, then a kana of its own",
+       2,
+       u"サッポ",
+       u"北海道札幌市",
+       u"サッポロシ",
+       2,
+       {{u"r", true, u"北海道札幌市", false},
+        {u"o", true, u"北海道札幌市", false},
+        {u"s", true, u"北海道札幌市", false},
+        {u"i", true, u"北海道札幌市", false},
+        {u"t", true, u"北海道札幌市t", false},
+        {u"y", true, u"北海道札幌市ty", false},
+        {u"u", true, u"北海道札幌市チュ", true}}},
+      {"a kana of another reading searches at once",
+       1,
+       u"ト",
+       u"東京都",
+       u"トウキョウト",
+       1,
+       {{u"m", true, u"東京都m", false}, {u"i", true, u"東京都ミ", true}}},
+      {"an n before a consonant is the ン of the reading",
+       4,
+       u"ア",
+       u"東京都港区青山",
+       u"アオヤマン",  // (a reading made up for the ン)
+       2,
+       {{u"o", true, u"東京都港区青山", false},
+        {u"y", true, u"東京都港区青山", false},
+        {u"a", true, u"東京都港区青山", false},
+        {u"m", true, u"東京都港区青山", false},
+        {u"a", true, u"東京都港区青山", false},
+        {u"n", true, u"東京都港区青山", false},
+        {u"k", true, u"東京都港区青山k", false}}},
+      {"digits after the reading are searched",
+       4,
+       u"キタ",
+       u"北海道",
+       u"キタ",
+       2,
+       {{u"1", false, u"北海道1", true}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    a.reset(c.method);
+    a.searched(U(c.typed));
+    a.confirm(U(c.taken), U(c.kana), c.nextStep);
+    editing::TextCaret line{U(c.taken), int(U(c.taken).size())};
+    for (const Key& k : c.keys) {
+      SCOPED_TRACE(U(k.key).toStdString());
+      const editing::AddressTyping::Step s = a.key(line, U(k.key), k.romaji);
+      EXPECT_EQ(s.text.text, U(k.line));
+      EXPECT_EQ(s.search, k.search);
+      line = s.text;
+    }
   }
-  EXPECT_EQ(a.cityKana, U(u"ミナ"));
-  // A city picked: the kana typed for it are the kana so far.
-  a.confirm(U(u"東京都港区"), U(u"ミナトク"), 2);
-  EXPECT_EQ(a.kanaSoFar, U(u"ミナ"));
-  a.step = 5;  // past the steps that search
-  EXPECT_EQ(a.typed(U(u"東京都港区ア")), T::none);
+  // Past the steps that search (a floor taken), a key goes in as it is.
+  a.took(5, U(u"東京都港区赤坂"));
+  const auto s = a.key({U(u"東京都港区赤坂"), 7}, "a", true);
+  EXPECT_EQ(s.text.text, U(u"東京都港区赤坂a"));
+  EXPECT_FALSE(s.search);
+}
+
+// Fault: akasakamiddotaun gave 東京都港区赤坂ッドタウn: the building the look-up
+// took at アカサカミ (赤坂 ミッドタウン・タワー) left the rest of its name typed
+// into line 1. The keys that go on spelling a building's name are taken by it.
+TEST(AddressTypingTest, ABuildingTakenTakesTheRestOfItsName) {
+  SetRomajiTable();
+  editing::AddressTyping a;
+  a.reset(4);
+  editing::TextCaret line;
+  for (QChar k : QString("akasakami")) line = a.key(line, QString(k), true).text;
+  ASSERT_EQ(line.text, U(u"アカサカミ"));
+  a.took(4, U(u"東京都港区赤坂"), U(u"ミッドタウン・タワー"));
+  line = {U(u"東京都港区赤坂"), 7};
+  for (QChar k : QString("ddotaunn")) line = a.key(line, QString(k), true).text;
+  EXPECT_EQ(line.text, U(u"東京都港区赤坂"));
+  // A building whose name is no kana leaves the keys to search on.
+  a.searched(U(u"アカサカア"));
+  a.took(4, U(u"東京都港区赤坂"), U(u"赤坂アークヒルズ"));
+  EXPECT_EQ(a.key({U(u"東京都港区赤坂"), 7}, U(u"ー"), false).text.text, U(u"東京都港区赤坂ー"));
 }
 
 // The half that holds the caret takes the key at its end, and the caret goes
@@ -364,22 +462,17 @@ TEST(RomajiTypedTest, AKanaWithoutRoomIsRefusedWithItsLetters) {
   EXPECT_FALSE(editing::romajiTyped(a15, a15 + U(u"カ"), reading));
 }
 
-// Types `typed` key by key at the end of line 1 as the windows do: a letter as
+// Types `typed` key by key at the end of line 1 as the windows do: letters as
 // romaji, any other key ending the word before it; counts the keys after which
 // the look-up searched into `searched`.
 QString typeLineOne(editing::AddressTyping& a, const QString& typed, int* searched = nullptr) {
-  QString line;
+  editing::TextCaret line;
   for (QChar k : typed) {
-    line += k;
-    if (k.unicode() < 128 && k.isLetter()) {
-      const auto r = a.letterTyped(line, int(line.size()));
-      line = r.text.text;
-      if (searched) *searched += r.kana;
-    } else if (const auto back = a.wordEnded(line, int(line.size()))) {
-      line = back->text;
-    }
+    const editing::AddressTyping::Step s = a.key(line, QString(k), true);
+    line = s.text;
+    if (searched) *searched += s.search;
   }
-  return line;
+  return line.text;
 }
 
 // Fault: an address abroad typed into line 1 became kana where its letters
@@ -394,16 +487,25 @@ TEST(AddressTypingTest, RomajiBecomesKanaOnlyAWholeWordAtATime) {
     int kana;  // keys after which the look-up searched
   };
   const Case cases[] = {
-      {u"1234 Main St", u"1234 Main St", 2},  // マ and マイ were searched before the word ended
+      // The digits, then マ and マイ were searched before the word ended.
+      {u"1234 Main St", u"1234 Main St", 6},
       {u"aoyama", u"アオヤマ", 4},
       {u"tokyo", u"トキョ", 2},
-      {u"aoyama 1-2 Tower", u"アオヤマ 1-2 Tower", 5},
+      {u"aoyama 1-2 Tower", u"アオヤマ 1-2 Tower", 7},
       {u"Oak Ave", u"Oak アヴェ", 4},  // "Ave" spells アヴェ whole
       {u"kka", u"ッカ", 1},
       {u"STATION", u"STATION", 0},
-      {u"ヤマダk", u"ヤマダk", 0},  // a kana key before the letters
+      {u"ヤマダk", u"ヤマダk", 3},  // kana keys before the letters
       {u"shinnjuku", u"シンジュク", 4},
-      {u"shinjuku 3", u"shinjuku 3", 1},  // an n before a consonant spells nothing: as typed
+      {u"shinjuku 3", u"shinjuku 3", 2},  // an n before a consonant spells nothing: as typed
+      // Fault: Honolulu became ホノゥゥ, Kapiolani カピオァニ, Rivoli リヴォィ. No
+      // address reading holds a small ァ ィ ゥ ェ ォ of "l" or "x".
+      {u"Honolulu", u"Honolulu", 2},
+      {u"1600 Kapiolani Blvd", u"1600 Kapiolani Blvd", 7},
+      {u"5 Rue de Rivoli", u"5 ルエ デ Rivoli", 6},
+      {u"xa", u"xa", 0},
+      {u"xtu", u"ッ", 1},  // a small ッ of "x" is one
+      {u"kita10", u"キタ10", 4},
   };
   for (const Case& c : cases) {
     const QString typed = QString::fromUtf16(c.typed);
@@ -413,6 +515,30 @@ TEST(AddressTypingTest, RomajiBecomesKanaOnlyAWholeWordAtATime) {
     int searched = 0;
     EXPECT_EQ(typeLineOne(a, typed, &searched), QString::fromUtf16(c.line));
     EXPECT_EQ(searched, c.kana);
+  }
+}
+
+// A letter typed right behind a word finished before stays a letter of it
+// ("Main" and "e" give "Maine", never "Mainエ"); right behind kana it starts a
+// word of its own.
+TEST(AddressTypingTest, ALetterBehindAFinishedWordIsPartOfIt) {
+  SetRomajiTable();
+  struct Case {
+    const char16_t* typed;
+    int caret;
+    const char16_t* line;
+  };
+  const Case cases[] = {
+      {u"Main St", 4, u"Maine St"},
+      {u"1234 Main ", 9, u"1234 Maine "},
+      {u"aoyama 1", 4, u"アオヤマエ 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(U(c.typed).toStdString());
+    editing::AddressTyping a;
+    a.reset(1);
+    const QString line = typeLineOne(a, U(c.typed));
+    EXPECT_EQ(a.key({line, c.caret}, "e", true).text.text, U(c.line));
   }
 }
 
@@ -444,16 +570,6 @@ TEST(AddressTypingTest, ALineLeftWithAWordWaitingKeepsTheWordAsTyped) {
     }
     EXPECT_FALSE(a.wordLeft(line));  // the word is over once left
   }
-}
-
-// Kana that arrive whole are the katakana the look-ups search; anything else
-// among them leaves them as they came.
-TEST(ArrivedKanaTest, HiraganaAndHalfWidthFoldToKatakana) {
-  EXPECT_EQ(editing::arrivedKana(U(u"とうきょう")), U(u"トウキョウ"));
-  EXPECT_EQ(editing::arrivedKana(U(u"ｱｶｻｶ")), U(u"アカサカ"));
-  EXPECT_EQ(editing::arrivedKana(U(u"サッポロー")), U(u"サッポロー"));
-  EXPECT_FALSE(editing::arrivedKana(U(u"さいたま市")));
-  EXPECT_FALSE(editing::arrivedKana(QString()));
 }
 
 }  // namespace

@@ -476,7 +476,6 @@ TEST_F(CellLookup, TypingAfterAPickedPrefectureSwallowsItsReading) {
   EXPECT_EQ(address.text(), U(u"東京都"));
   EXPECT_EQ(address.selStart(), 3);
   type(4, "mi");
-  EXPECT_EQ(cells().addressTyping.cityKana, U(u"ミ"));
   EXPECT_EQ(address.text(), U(u"東京都ミ"));
 }
 

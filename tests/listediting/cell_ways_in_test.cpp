@@ -8,6 +8,7 @@
 
 #include "support/AddressFileWriter.h"
 #include "support/AddressFixture.h"
+#include "support/AddressWaysCases.h"
 #include "support/CellEditingFixture.h"
 #include "support/InputMethod.h"
 #include "support/ReadingRomajiCases.h"
@@ -171,8 +172,42 @@ TEST_F(CellWaysIn, RefusalsAreWholeAndTold) {
       << cells().lastNotice().toStdString();
 }
 
+// On the address files built from the sample of tests/data/address.
+TEST_F(CellWaysIn, EveryWayInTakesTheSameStepsOfTheAddressLookUp) {
+  ASSERT_TRUE(addressfixture::copyBuiltSample(path("ProgDB")));
+  open();
+  showKeyboard();
+  const Way ways[] = {typedKeys, padKeys, committed, pasted};
+  for (const AddressWayCase& c : addressWayCases()) {
+    const QString put = QString::fromUtf16(c.put);
+    SCOPED_TRACE(testing::Message() << "method " << c.method << " way " << int(c.way) << " "
+                                    << put.toStdString());
+    TavimoBas.DefaultPrefNo = Variant(int16_t(c.pref));
+    list->SettingAdrSearchMethod2(Variant(int16_t(c.method - 1)));
+    forms::TextBox& e = emptyCell(1, 4);
+    cells().ResetAddressTypingState();
+    if (c.way == PutWay::onScreen) {
+      for (QChar k : put) {
+        if (k.isDigit())
+          numberKey(QString(k));
+        else
+          kanaKey(k);
+      }
+    } else {
+      putIn(4, ways[int(c.way)], put, e);
+    }
+    EXPECT_EQ(e.text(), QString::fromUtf16(c.line));
+    flexgrid::FlexGrid* towns =
+        list->kit->SetAddress61->control()->findChild<flexgrid::FlexGrid*>("CityNameGrid");
+    ASSERT_TRUE(gridShown(list->kit->SetAddress61));
+    EXPECT_EQ(towns->rows(), c.towns);
+    EXPECT_EQ(towns->textMatrix(0, 1), QString::fromUtf16(c.firstTown));
+  }
+}
+
 // Fault: "1234 Main St" typed into the address cell with 住所自動入力 on was
-// stored as "1234 マイn St". Romaji becomes kana only a whole word at a time.
+// stored as "1234 マイn St"; Honolulu became ホノゥゥ. Romaji becomes kana only a
+// whole word at a time, and never a small ァ ィ ゥ ェ ォ of "l" or "x".
 TEST_F(CellWaysIn, AnAddressAbroadStaysAsTyped) {
   open();
   showKeyboard();
@@ -184,8 +219,14 @@ TEST_F(CellWaysIn, AnAddressAbroadStaysAsTyped) {
       {"1234 Main St", u"1234 Main St"},
       {"Oak St", u"Oak St"},
       {"tokyo", u"トキョ"},
+      {"Honolulu", u"Honolulu"},
+      {"1600 Kapiolani Blvd", u"1600 Kapiolani Blvd"},
       {"tokyo 1-2 Tower", u"トキョ 1-2 Tower"},
   };
+  // The towns of 東京都 first: no prefecture taken at the first kana typed
+  // (ホ would take 北海道, the one prefecture whose reading begins so).
+  TavimoBas.DefaultPrefNo = Variant(int16_t(13));
+  list->SettingAdrSearchMethod2(Variant(int16_t(3)));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     forms::TextBox& line = emptyCell(3, 4);
@@ -201,6 +242,11 @@ TEST_F(CellWaysIn, AnAddressAbroadStaysAsTyped) {
   EXPECT_EQ(line.text(), U(u"1234 マイn"));
   openCell(2, 2);
   EXPECT_EQ(cell(3, 4), U(u"1234 Main"));
+  // With the keyboard's 「カナ入力」 on, nothing typed becomes kana.
+  modeLabel("KatakanaYesNoLbl");
+  forms::TextBox& latin = emptyCell(3, 4);
+  type(4, "aoyama");
+  EXPECT_EQ(latin.text(), "aoyama");
 }
 
 }  // namespace

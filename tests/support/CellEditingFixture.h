@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "controls/keyboard/engine/KeyTable.h"
 #include "core/Prefectures.h"
 #include "core/Romaji.h"
 #include "core/TextRoutines.h"
@@ -198,8 +199,21 @@ class CellEditingTest : public WorkFolder {
     else if (kana == QChar(0x3000))
       at = QPointF(650, 450);
     else
-      FAIL() << "no key for " << QString(kana).toStdString();
+      at = kanaKeyCentre(kana);
+    if (at.isNull()) FAIL() << "no key for " << QString(kana).toStdString();
     tapPad(letterPad(), at);
+  }
+  // The centre of a small or voiced kana's key ("ッ", "ポ"), as every letter pad places it.
+  static QPointF kanaKeyCentre(QChar kana) {
+    static const keyboard::KeyTable keys = [] {
+      keyboard::KeyTable t(keyboard::kLetterPadTableSize);
+      keyboard::setKanaLabels(t);
+      keyboard::setKanaKeyPositions(t);
+      return t;
+    }();
+    for (int key = 0; key <= 76; ++key)
+      if (keys.label(key) == QString(kana)) return keys.centre(key);
+    return {};
   }
   void kanaKeys(const QString& kana) {
     for (QChar ch : kana) kanaKey(ch);

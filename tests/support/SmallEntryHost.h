@@ -155,8 +155,6 @@ class SmallEntryHostTest : public WorkFolder {
     for (auto [field, handler] : keyUps)
       QObject::connect(box(field), &TextBox::KeyUp, box(field),
                        [f, handler](int& k, int) { (f->*handler)(k); });
-    QObject::connect(box(FieldReading), &TextBox::InputMethodCommit, box(FieldReading),
-                     [f](QString& text) { f->FuriganaNameTxt_InputMethodCommit(text); });
     QObject::connect(box(FieldMail), &TextBox::Click, box(FieldMail), [f] { f->MailAddressTxt_Click(); });
   }
 };

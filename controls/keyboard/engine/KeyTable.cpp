@@ -29,8 +29,6 @@ void placeRuns(KeyTable& table, std::span<const KeyRun> runs) {
   }
 }
 
-QString spaceWord() { return QStringLiteral("ｽﾍﾟｰｽ"); }
-
 void setKanaLabels(KeyTable& table) {
   const QString basic = QStringLiteral(
       "アイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワヲ");

@@ -13,6 +13,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/text/KeyWords.h"
+
 namespace keyboard {
 
 inline constexpr int kNoKey = -1;
@@ -81,7 +83,7 @@ void setKanaKeyPositions(KeyTable& table);
 void setLetterCase(KeyTable& table, bool capitals);
 
 // The space word that the kana and number-pad space keys send.
-QString spaceWord();
+inline QString spaceWord() { return keywords::spaceWord(); }
 
 // Hit tests: the first key of `range`, in ascending number, whose area holds
 // `point`; kNoKey when none does. Keys outside the table, and keys no builder

@@ -7,6 +7,7 @@
 #include "platform/forms/Fonts.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ThreeD.h"
+#include "platform/text/KeyWords.h"
 
 namespace keyboard {
 
@@ -61,10 +62,12 @@ void KeyboardControl::SetUpFunctionButtons(std::array<forms::Command3D*, 5> butt
   FunctionButtonList = buttons;
   Buttons = new FunctionButtons(
       this, [this](const QString& word) { Output(word); }, timerName);
-  static const char* const words[] = {"BS", "Del", "Fwd", "Clear", "Return"};
+  using keywords::Command;
+  static constexpr Command commands[] = {Command::backSpace, Command::deleteChr, Command::redo,
+                                         Command::clear, Command::undo};
   for (int n = 1; n <= 5; ++n) {
     Buttons->add(
-        n, buttons[size_t(n - 1)], QString::fromLatin1(words[n - 1]), [this] { return DwellOn(); },
+        n, buttons[size_t(n - 1)], keywords::word(commands[n - 1]), [this] { return DwellOn(); },
         [this] { return int(KeyIntervalMs); });
   }
 }

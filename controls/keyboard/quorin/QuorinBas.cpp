@@ -1,6 +1,7 @@
 #include "QuorinBas.h"
 
 #include "platform/automation/ControlLibrary.h"
+#include "platform/text/KeyWords.h"
 
 namespace quorin {
 
@@ -27,9 +28,10 @@ void QuorinBas::SetNumPadTable() {
       {"0", -350, -350},  {"1", -350, 400},  {"2", -130, 400},    {"3", 90, 400},
       {"4", -350, 150},   {"5", -130, 150},  {"6", 90, 150},      {"7", -350, -100},
       {"8", -130, -100},  {"9", 90, -100},   {"-", 90, -350},     {"丁目", 450, 400},
-      {"番地", 450, 150}, {"号", 450, -100}, {"ｽﾍﾟｰｽ", 800, 400}, {".", -130, -350}};
+      {"番地", 450, 150}, {"号", 450, -100}, {nullptr, 800, 400}, {".", -130, -350}};
   for (int n = 0; n < keyboard::kNumPadTableSize; ++n) {
-    NumPad.setLabel(n, QString::fromUtf8(keys[n].label));
+    // The space key (14) sends the keyboards' one space word.
+    NumPad.setLabel(n, keys[n].label ? QString::fromUtf8(keys[n].label) : keywords::spaceWord());
     NumPad.setCentre(n, keys[n].x, keys[n].y);
   }
 }

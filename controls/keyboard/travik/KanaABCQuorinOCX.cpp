@@ -8,6 +8,7 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ThreeD.h"
 #include "platform/forms/Timer.h"
+#include "platform/text/KeyWords.h"
 
 using namespace keyboard;
 
@@ -111,12 +112,13 @@ KanaABCQuorinOCX::KanaABCQuorinOCX(QWidget* parent) : Control(parent) {
   Buttons = new FunctionButtons(this, [this](const QString& w) { outputNumber(w); });
   auto numDwell = [this] { return NumMoveKeyInput; };
   auto numInterval = [this] { return int(NumKeyInterval); };
-  Buttons->add(1, mnDeleteLeftCmd, QStringLiteral("BS"), numDwell, numInterval);
-  Buttons->add(2, mnDeleteRightCmd, QStringLiteral("Del"), numDwell, numInterval);
-  Buttons->add(3, mkFowordCmd, QStringLiteral("Fwd"), numDwell, numInterval);
-  Buttons->add(4, mnOneLineClearCmd, QStringLiteral("Clear"), numDwell, numInterval);
+  using keywords::Command;
+  Buttons->add(1, mnDeleteLeftCmd, keywords::word(Command::backSpace), numDwell, numInterval);
+  Buttons->add(2, mnDeleteRightCmd, keywords::word(Command::deleteChr), numDwell, numInterval);
+  Buttons->add(3, mkFowordCmd, keywords::word(Command::redo), numDwell, numInterval);
+  Buttons->add(4, mnOneLineClearCmd, keywords::word(Command::clear), numDwell, numInterval);
   Buttons->add(
-      5, ReturnDataCmd, QStringLiteral("Return"), [this] { return MoveKeyInput; },
+      5, ReturnDataCmd, keywords::word(Command::undo), [this] { return MoveKeyInput; },
       [this] { return int(KeyInterval); });
 
   LetterInput = new LetterPadInput(mkKeyboardPic, keyBoardBas().keys, *Grids, *this,

@@ -109,8 +109,8 @@ TEST_F(EntryPostal, DigitsTypedInTheBoxGetTheirHyphenAndSearch) {
   EXPECT_EQ(w->PostNum1Txt->text(), "100-");
   EXPECT_EQ(w->PostNum1Txt->selStart(), 4);
   EXPECT_TRUE(postal()->visible());
-  keypadButton("ReturnDataCmd");  // the hyphen was one entry
-  EXPECT_EQ(w->PostNum1Txt->text(), "100");
+  keypadButton("ReturnDataCmd");  // the third digit and its hyphen are one entry, as on the keypad
+  EXPECT_EQ(w->PostNum1Txt->text(), "10");
   // The number pad's digits are digits too.
   w->PostNum1Txt->setText(QString());
   for (Qt::Key k : {Qt::Key_1, Qt::Key_0, Qt::Key_0}) key(w->PostNum1Txt, k, Qt::KeypadModifier);

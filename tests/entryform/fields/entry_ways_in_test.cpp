@@ -3,6 +3,8 @@
 // goes through the same rule to the same text and asks the same look-up; what
 // a box does not take is told as it was put in; romaji at the reading's last
 // place and words of an address abroad.
+#include "support/AddressWaysCases.h"
+#include "support/EntryUser.h"
 #include "support/ReadingRomajiCases.h"
 #include "support/SmallEntryHost.h"
 
@@ -46,7 +48,7 @@ TEST_F(EntryWaysIn, EachWayInGivesTheSameTextAndLookUp) {
       {FieldPostNum, onScreen, u"1540017", u"154-0017", "setPostNum", u"setPostNum 154-0017"},
       {FieldPostNum, commit, u"１５４００１７", u"154-0017", "setPostNum", u"setPostNum 154-0017"},
       {FieldPostNum, paste, u"1540017", u"154-0017", "setPostNum", u"setPostNum 154-0017"},
-      {FieldPostNum, commit, u"１５４", u"154-", "setPostNum", u"setPostNum 154"},
+      {FieldPostNum, commit, u"１５４", u"154-", "setPostNum", u"setPostNum 154-"},
       {FieldAddress1, key, u"toukyou", u"トウキョウ", "searchAddress", u"searchAddress トウキョウ"},
       {FieldAddress1, onScreen, u"トウキョウ", u"トウキョウ", "searchAddress", u"searchAddress トウキョウ"},
       {FieldAddress1, commit, u"とうきょう", u"トウキョウ", "searchAddress", u"searchAddress トウキョウ"},
@@ -181,6 +183,10 @@ TEST_F(EntryWaysIn, AnAddressAbroadStaysAsTyped) {
       {"tokyo", u"トキョ", u"searchAddress トキョ"},
       {"aoyama 1-2 Tower", u"アオヤマ 1-2 Tower", u"searchAddress アオヤマ 1-2 ト"},
       {"STATION", u"STATION", nullptr},
+      // Fault: Honolulu became ホノゥゥ and Kapiolani カピオァニ: no address
+      // reading holds a small ァ ィ ゥ ェ ォ of "l" or "x".
+      {"Honolulu", u"Honolulu", u"searchAddress ホノ"},
+      {"1600 Kapiolani Blvd", u"1600 Kapiolani Blvd", u"searchAddress 1600 カピオ"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -199,6 +205,63 @@ TEST_F(EntryWaysIn, AnAddressAbroadStaysAsTyped) {
   box(FieldAddress2)->setFocus();
   fields->FieldGotFocus(FieldAddress2);
   EXPECT_EQ(line->text(), U(u"1234 Main"));
+  // A word that stays as typed tells how to keep a whole line in Latin letters.
+  emptied(line);
+  type(line, "Honol");
+  EXPECT_EQ(fields->lastNotice(), editing::latinLineHint());
+  // With the keyboard's 「カナ入力」 on, nothing typed becomes kana.
+  emptied(line);
+  host->kataKana = true;
+  type(line, "aoyama");
+  EXPECT_EQ(line->text(), "aoyama");
+  EXPECT_EQ(lastCall("searchAddress"), QString());
+}
+
+// The entry window with its real look-ups on the address files built from the
+// sample of tests/data/address (北海道 札幌市 中央区 and 北区).
+class EntryWaysInAddress : public EntryUser {
+ protected:
+  void SetUp() override {
+    EntryUser::SetUp();
+    ASSERT_TRUE(addressfixture::copyBuiltSample(path("ProgDB")));
+    open();
+  }
+  flexgrid::FlexGrid* towns() const { return grid(w->kit->SetAddress61, "CityNameGrid"); }
+};
+
+TEST_F(EntryWaysInAddress, EveryWayInTakesTheSameStepsOfTheLookUp) {
+  for (const AddressWayCase& c : addressWayCases()) {
+    const QString put = QString::fromUtf16(c.put);
+    SCOPED_TRACE(testing::Message() << "method " << c.method << " way " << int(c.way) << " "
+                                    << put.toStdString());
+    TavimoBas.DefaultPrefNo = Variant(int16_t(c.pref));
+    w->SettingAdrSearchMethod2(int16_t(c.method - 1));
+    forms::TextBox* line = w->Address1Txt;
+    line->setText(QString());
+    clickBox(line);
+    w->fields->resetAddressTyping();
+    w->HideSearchGrids();
+    switch (c.way) {
+      case PutWay::typed: type(line, put); break;
+      case PutWay::onScreen:
+        for (QChar k : put) {
+          if (k.isDigit())
+            keypadDigits(QString(k));
+          else
+            tapKana(QString(k));
+        }
+        break;
+      case PutWay::committed: commitText(line, put); break;
+      case PutWay::pasted:
+        QApplication::clipboard()->setText(put);
+        key(line, Qt::Key_V, Qt::ControlModifier);
+        break;
+    }
+    EXPECT_EQ(line->text(), QString::fromUtf16(c.line));
+    ASSERT_TRUE(towns()->visible());
+    EXPECT_EQ(towns()->rows(), c.towns);
+    EXPECT_EQ(towns()->textMatrix(0, 1), QString::fromUtf16(c.firstTown));
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QInputMethodEvent>
 #include <QTest>
 
+#include "platform/forms/Clock.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Form.h"
@@ -244,6 +245,37 @@ TEST_F(TextBoxTest, AnInputMethodCommitMayBeTakenByTheHandler) {
   QInputMethodEvent preedit(QString::fromUtf8("だ"), {});
   QApplication::sendEvent(a, &preedit);
   EXPECT_EQ(commits, (QStringList{QString::fromUtf8("やま"), QString::fromUtf8("山")}));
+}
+
+// Fault: a key of an on-screen keyboard that a full box refused was told in a
+// tip that the key's own release took away at once (7 silent touches into a
+// postal number that held 071-1581). The tip stays its while, whatever the
+// user presses, releases or focuses meanwhile, and a new one takes its place.
+TEST_F(TextBoxTest, WhatABoxToldStaysItsWhile) {
+  auto* key = new forms::TextBox(&form);
+  key->setBounds(2000, 0, 600, 300);
+  form.show();
+  a->setFocus();
+  a->tellBriefly(QString::fromUtf8("郵便番号は7桁までです"));
+  ASSERT_NE(a->told(), nullptr);
+  EXPECT_EQ(a->told()->text(), QString::fromUtf8("郵便番号は7桁までです"));
+  QTest::mouseClick(key, Qt::LeftButton);  // the key's press and release
+  key->setFocus();
+  a->setFocus();
+  forms::clock::advance(forms::TextBox::kToldMs - 1);
+  ASSERT_NE(a->told(), nullptr);
+  a->tellBriefly(QString::fromUtf8("「ア」は入力できません"));
+  forms::clock::advance(forms::TextBox::kToldMs - 1);
+  ASSERT_NE(a->told(), nullptr);
+  EXPECT_EQ(a->told()->text(), QString::fromUtf8("「ア」は入力できません"));
+  forms::clock::advance(1);
+  EXPECT_EQ(a->told(), nullptr);
+  // Nothing to tell, or a box not on show: no tip.
+  b->tellBriefly(QString());
+  EXPECT_EQ(b->told(), nullptr);
+  b->hide();
+  b->tellBriefly(QStringLiteral("x"));
+  EXPECT_EQ(b->told(), nullptr);
 }
 
 TEST_F(TextBoxTest, ControlArrayHandlersReceiveTheIndex) {

@@ -1,0 +1,301 @@
+#include "editing/WaysIn.h"
+
+#include <algorithm>
+
+#include "core/TextRoutines.h"
+#include "platform/text/Cp932.h"
+
+namespace editing {
+
+namespace {
+
+// Kana however they come: hiragana, katakana with "ー", half-width katakana
+// with their marks.
+bool isKana(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= 0x3041 && u <= 0x3096) || (u >= 0x30A1 && u <= 0x30FA) || u == 0x30FC ||
+         (u >= 0xFF66 && u <= 0xFF9F);
+}
+
+// Kana and the spaces that part a reading's halves.
+bool isReadingKey(QChar c) { return isKana(c) || c == u'\u3000' || c == u' '; }
+
+// How a key came: typed on the physical keyboard, a key of an on-screen
+// keyboard, or a character of a text that arrived whole.
+enum class Way { typed, onScreen, arrived };
+
+// What became of a key: taken (the box changed, or the key spelt on what a
+// look-up took), and what the user is told.
+struct Taken {
+  bool taken = true;
+  QString notice;
+};
+
+Taken refused(const QString& text, const QString& key, const CharRule& rule) {
+  return {false, keyRefusalNotice(text, key, rule)};
+}
+
+// The box takes `next`; with `record`, it is a step of the history.
+void putEdit(EditSite& site, int target, const QString& before, const TextCaret& next, bool record) {
+  site.put(target, next);
+  if (record && next.text != before) site.recordEdit(target, before, next.text);
+}
+
+// What the rule keeps of a change from `from` to `now` (nothing is put when it
+// keeps nothing: the caller puts back what stood).
+Taken ruleStep(EditSite& site, int target, const QString& before, const QString& from, const QString& now,
+               bool record) {
+  const RuleChange change = ruleChange(from, now, site.rule(target));
+  const bool taken = change.next.text != from || change.notice.isEmpty();
+  if (taken) putEdit(site, target, before, change.next, record);
+  return {taken, change.notice};
+}
+
+// ---- the reading ------------------------------------------------------------------
+
+// Romaji letters become katakana as they spell a syllable; kana (and the
+// spaces between the halves) join the end of the half that holds the caret;
+// anything else goes in by the reading's rule. The name look-up searches the
+// half a kana went into.
+Taken readingStep(EditSite& site, const QString& before, const TextCaret& at, const QString& key, Way way,
+                  bool record) {
+  const CharRule& rule = site.rule(kReadingBox);
+  Typing& typing = site.typing();
+  const bool follows = site.followsTyping(kReadingBox);
+  if (way != Way::onScreen && allOf(key, isAsciiLetter)) {
+    const auto romaji = romajiTyped(at.text, insertedAt(at, key).text, rule, typing.romajiAside);
+    typing.romajiAside = romaji ? romaji->refusedLetters : QString();
+    if (!romaji) return refused(at.text, key, rule);
+    putEdit(site, kReadingBox, before, romaji->text, record);
+    if (romaji->kana && follows) searchReading(site);
+    return {romaji->text.text != at.text, romaji->notice};
+  }
+  typing.romajiAside.clear();
+  if (allOf(key, isReadingKey)) {
+    const auto k = readingKey(at, ReadingKana(key));
+    if (!k || !fitsRule(k->text.text, rule)) return refused(at.text, key, rule);
+    putEdit(site, kReadingBox, before, k->text, record);
+    // A space typed between the halves leaves the list as it is; the kana keys
+    // search whatever they type.
+    if (follows && (way == Way::onScreen || putKatakana(at.text, k->text.text)))
+      site.searchName(k->family, k->half);
+    return {};
+  }
+  return ruleStep(site, kReadingBox, before, at.text, insertedAt(at, key).text, record);
+}
+
+// ---- the postal number -------------------------------------------------------------
+
+// Digits of either width with the "-" after the third; each digit asks the
+// look-up for the numbers beginning so. A digit put in among the others keeps
+// the number's shape.
+Taken postalStep(EditSite& site, const QString& before, const TextCaret& at, const QString& key,
+                 bool record) {
+  const CharRule& rule = site.rule(kPostalBox);
+  const QString k = asRuleReads(key, rule);
+  std::optional<TextCaret> next;
+  bool search = false;
+  if (at.caret >= at.text.size()) {
+    // A "-" typed where the number has its own, as the user writes it
+    // ("154-0017"): nothing is lost.
+    if (k == u"-" && at.text.size() == 4 && at.text.endsWith(u'-')) return {};
+    if (const auto step = postalKey(at.text, k)) {
+      next = step->text;
+      search = step->search;
+    }
+  } else if (cp932::startsIn(k, cp932::kDigits)) {
+    next = asPostalNumber(insertedAt(at, k));
+    search = next.has_value();
+  }
+  if (!next) return refused(at.text, key, rule);
+  putEdit(site, kPostalBox, before, *next, record);
+  if (search && site.followsTyping(kPostalBox)) site.searchPostNum(next->text);
+  return {};
+}
+
+// ---- address line 1 ----------------------------------------------------------------
+
+// A key through the address typing: kana and digits searched, romaji a word at
+// a time, the keys that spell on what the look-up took taken by it. Kana of
+// the on-screen keyboard go at the end of the line.
+Taken addressStep(EditSite& site, const QString& before, const TextCaret& at, const QString& key, Way way,
+                  bool record) {
+  const CharRule& rule = site.rule(kAddressLine1);
+  const bool kana = allOf(key, isKana);
+  const QString k = kana ? ReadingKana(key) : asRuleReads(key, rule);
+  const TextCaret from = way == Way::onScreen && kana ? TextCaret{at.text, int(at.text.size())} : at;
+  AddressTyping::Step step = site.typing().address.key(from, k, way != Way::onScreen);
+  if (!fitsRule(step.text.text, rule)) return refused(at.text, key, rule);
+  // A key of the number keypad stands where the line's rule puts it (in front
+  // of the whole line, the caret goes to its end).
+  if (const auto keyed = applyKey(at, rule, key);
+      way == Way::onScreen && !kana && keyed && keyed->text == step.text.text)
+    step.text.caret = keyed->caret;
+  putEdit(site, kAddressLine1, before, step.text, record);
+  Taken taken;
+  if (step.typedBack) {
+    site.hideAddressList();
+    taken.notice = latinLineHint();
+  }
+  if (step.search) site.searchAddress(step.text.text);
+  return taken;
+}
+
+// ---- one step for every character of the look-up boxes ------------------------------
+
+bool lookUpBox(EditSite& site, int target) {
+  return target == kReadingBox || target == kPostalBox ||
+         (target == kAddressLine1 && site.followsTyping(kAddressLine1));
+}
+
+Taken lookUpStep(EditSite& site, int target, const QString& before, const TextCaret& at, const QString& key,
+                 Way way, bool record) {
+  switch (target) {
+    case kReadingBox: return readingStep(site, before, at, key, way, record);
+    case kPostalBox: return postalStep(site, before, at, key, record);
+    default: return addressStep(site, before, at, key, way, record);
+  }
+}
+
+// The characters of a text that arrived, one at a time as keys would type
+// them: a half-width kana with the mark that follows it is one.
+QStringList keysOf(const QString& text) {
+  QStringList keys;
+  for (qsizetype i = 0; i < text.size();) {
+    qsizetype n = cp932::codePointAt(text, i).units;
+    const char16_t u = text[i].unicode();
+    if (u >= 0xFF66 && u <= 0xFF9D && i + 1 < text.size() &&
+        (text[i + 1].unicode() == 0xFF9E || text[i + 1].unicode() == 0xFF9F))
+      ++n;
+    keys << text.mid(i, n);
+    i += n;
+  }
+  return keys;
+}
+
+// Text that arrived whole into a look-up box goes through its step character by
+// character, as the same keys typed one by one; a character the box cannot
+// take is passed over and told with the others as they were put in. The
+// reading and the postal number take the arrival as one step of the history;
+// in address line 1 the look-up writes the line between the keys, so each key
+// is a step, as typed.
+Taken arrived(EditSite& site, int target, const QString& before, const QString& now) {
+  const TextChange change = changeBetween(before, now);
+  const TextCaret at{change.head + change.tail, int(change.head.size())};
+  if (!lookUpBox(site, target)) return ruleStep(site, target, before, before, now, true);
+  const bool eachKey = target == kAddressLine1;
+  TextCaret from = at;
+  bool any = false;
+  QString refusedKeys, refusedFrom, hint;
+  for (const QString& key : keysOf(change.put)) {
+    const Taken k = lookUpStep(site, target, any ? from.text : before, from, key, Way::arrived, eachKey);
+    if (!k.taken) {
+      if (refusedKeys.isEmpty()) refusedFrom = from.text;
+      refusedKeys += key;
+    } else {
+      any = true;
+      if (!k.notice.isEmpty()) hint = k.notice;
+    }
+    if (any) from = site.boxText(target);
+  }
+  if (!any) {
+    // Nothing of it taken: the caller puts back what stood.
+  } else if (eachKey) {
+    // A word the arrival left waiting ends with it.
+    if (const auto back = site.typing().address.wordLeft(from.text);
+        back && fitsRule(back->text, site.rule(target))) {
+      site.put(target, *back);
+      hint = latinLineHint();
+    }
+  } else if (from.text != before) {
+    site.recordEdit(target, before, from.text);
+  }
+  if (refusedKeys.isEmpty()) return {true, hint};
+  return {any, keyRefusalNotice(refusedFrom, refusedKeys, site.rule(target))};
+}
+
+}  // namespace
+
+RuleChange ruleChange(const QString& before, const QString& now, const CharRule& rule) {
+  const TextChange change = changeBetween(before, now);
+  RuleChange result{keptOfChange(before, now, rule), {}};
+  // A "," refuses the change whole (an address line keeps it as "，"); a month
+  // or a day keeps its range; a postal number its shape.
+  const bool taken =
+      !asRuleReads(change.put, rule).contains(u',') && rule.range.holds(result.next.text) &&
+      (!rule.postalShape || !isPostalNumberSoFar(before) || isPostalNumberSoFar(result.next.text));
+  if (!taken) result.next = {before, int(change.head.size())};
+  result.notice = refusalNotice(before, now, result.next.text, rule);
+  return result;
+}
+
+void userChange(EditSite& site, int target, const QString& before, const QString& now, bool typedKey) {
+  if (now == before) return;
+  const TextChange change = changeBetween(before, now);
+  Taken done;
+  if (change.put.isEmpty()) {
+    // Characters taken away: a deletion stays one.
+    done = ruleStep(site, target, before, before, now, true);
+  } else if (typedKey && cp932::codePointCount(change.put) == 1 && lookUpBox(site, target)) {
+    done = lookUpStep(site, target, before, {change.head + change.tail, int(change.head.size())}, change.put,
+                      Way::typed, true);
+  } else if (typedKey && cp932::codePointCount(change.put) == 1) {
+    done = ruleStep(site, target, before, before, now, true);
+  } else {
+    done = arrived(site, target, before, now);
+  }
+  // What the box took nothing of leaves it as it was (a selection typed over is not lost).
+  if (!done.taken) site.put(target, {before, int(change.head.size())});
+  site.tell(target, done.notice);
+}
+
+void keyOnScreen(EditSite& site, int target, Route route, const QString& text) {
+  if (text.isEmpty()) return;
+  site.tell(target, QString());
+  const TextCaret now = site.boxText(target);
+  const CharRule& rule = site.rule(target);
+  const bool line1Follows = target == kAddressLine1 && site.followsTyping(kAddressLine1);
+  Taken done;
+  switch (route) {
+    case Route::reading: done = readingStep(site, now.text, now, text, Way::onScreen, true); break;
+    case Route::postNum: done = postalStep(site, now.text, now, text, true); break;
+    case Route::addressKana:
+    case Route::rule:
+      if (line1Follows) {
+        done = addressStep(site, now.text, now, text, Way::onScreen, true);
+      } else if (route == Route::addressKana) {
+        // Kana go at the end of a line whose look-up does not follow them.
+        const QString appended = now.text + text;
+        if (fitsRule(appended, rule))
+          putEdit(site, target, now.text, {appended, int(appended.size())}, true);
+        else
+          done = refused(now.text, text, rule);
+      } else if (const auto next = applyKey(now, rule, text); next && fitsRule(next->text, rule)) {
+        putEdit(site, target, now.text, *next, true);
+      } else {
+        done = refused(now.text, text, rule);
+      }
+      break;
+    case Route::drop: done = {false, QStringLiteral("「%1」は入力できません").arg(text)}; break;
+    case Route::insertKanji: return;
+  }
+  if (!done.taken && done.notice.isEmpty()) done.notice = QStringLiteral("「%1」は入力できません").arg(text);
+  site.tell(target, done.notice);
+}
+
+void searchReading(EditSite& site) {
+  if (const auto k = readingKey(site.boxText(kReadingBox), QString())) site.searchName(k->family, k->half);
+}
+
+void addressLineLeft(EditSite& site) {
+  const QString line = site.boxText(kAddressLine1).text;
+  if (const auto back = site.typing().address.wordLeft(line);
+      back && fitsRule(back->text, site.rule(kAddressLine1)))
+    site.put(kAddressLine1, *back);
+}
+
+QString latinLineHint() {
+  return QStringLiteral("英字のまま入れるときは、キーボードの「カナ入力」を押してから打って下さい");
+}
+
+}  // namespace editing

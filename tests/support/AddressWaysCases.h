@@ -1,0 +1,41 @@
+// Readings put into address line 1 every way they come, the same in both
+// windows, on the address files built from the sample of tests/data/address
+// (addressfixture::copyBuiltSample): the search method and set prefecture, the
+// way and what is put in, the line it leaves and the town list that follows.
+#pragma once
+
+#include <vector>
+
+// The four ways text reaches a box.
+enum class PutWay { typed, onScreen, committed, pasted };
+
+struct AddressWayCase {
+  int method, pref;
+  PutWay way;
+  const char16_t* put;  // typed (romaji), keyed (one key a character), committed or pasted
+  const char16_t* line;
+  const char16_t* firstTown;  // the list's first row
+  int towns;                  // its rows
+};
+
+// Fault: さっぽろしちゅうおうく committed whole (method 2) stayed
+// サッポロシチュウオウク and found nothing; きた１０ committed stayed きた10 and
+// searched nothing; キタ1 kept the list of キタ; sapporosityuuouku typed gave
+// 北海道札幌市中央区ウオウク. However it comes, the reading goes through the
+// same steps as the same keys one by one: the look-up takes the city, then the
+// ward, the rest of their reading is taken by them, and the town's list
+// follows; a digit after a reading searches it.
+inline std::vector<AddressWayCase> addressWayCases() {
+  const char16_t* sapporo = u"北海道札幌市中央区";
+  const char16_t* odori = u"大通西(1～19丁目)";
+  return {
+      {2, 1, PutWay::committed, u"さっぽろしちゅうおうく", sapporo, odori, 4},
+      {2, 1, PutWay::pasted, u"さっぽろしちゅうおうく", sapporo, odori, 4},
+      {2, 1, PutWay::typed, u"sapporosityuuouku", sapporo, odori, 4},
+      {2, 1, PutWay::onScreen, u"サッポロシチュウオウク", sapporo, odori, 4},
+      {4, 1, PutWay::typed, u"kita1", u"キタ1", u"北一条西(1～19丁目)", 3},
+      {4, 1, PutWay::onScreen, u"キタ1", u"キタ1", u"北一条西(1～19丁目)", 3},
+      {4, 1, PutWay::committed, u"きた１０", u"キタ１０", u"北十条西", 2},
+      {4, 1, PutWay::typed, u"kita10", u"キタ10", u"北十条西", 2},
+  };
+}
