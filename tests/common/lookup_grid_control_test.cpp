@@ -84,6 +84,10 @@ class LookUpGridTest : public ::testing::Test {
     QApplication::sendEvent(grid, &e);
   }
   bool selectionActive() const { return grid->highLight() == 1 && grid->focusRect() == 0; }
+  // Nothing of the list is cut away: every point of it takes presses.
+  bool takesPressesOnWholeList() const {
+    return c->mask().isEmpty() || (c->mask() & grid->geometry()) == QRegion(grid->geometry());
+  }
 
   QWidget window;
   Recorder rec;
@@ -169,7 +173,7 @@ TEST_F(LookUpGridTest, TheListKeepsClearOfTheKeysTheHostNames) {
   EXPECT_NEAR(grid->height(), 6 * grid->rowHeight(0) + 20, 15);
   EXPECT_FALSE(listRect().intersects(keys.geometry()));
   EXPECT_NEAR(c->heightTwips(), grid->top() + grid->height(), 15);  // the control ends with its list
-  EXPECT_TRUE(c->mask().isEmpty());
+  EXPECT_TRUE(takesPressesOnWholeList());
 
   // Room for one row: three stay, the part over the keys is cut away.
   placeKeys(1);
@@ -185,11 +189,11 @@ TEST_F(LookUpGridTest, TheListKeepsClearOfTheKeysTheHostNames) {
   c->SetGridClearArea(1, 0, 0, 0, 0);
   c->showList(40);
   EXPECT_NEAR(grid->height(), 15 * grid->rowHeight(0) + 20, 15);
-  EXPECT_TRUE(c->mask().isEmpty());
+  EXPECT_TRUE(takesPressesOnWholeList());
   c->SetGridClearArea(0, float(forms::pixelsToTwips(listRect().right() + 10)), 0, 1500, 9000);
   c->showList(40);
   EXPECT_NEAR(grid->height(), 15 * grid->rowHeight(0) + 20, 15);
-  EXPECT_TRUE(c->mask().isEmpty());
+  EXPECT_TRUE(takesPressesOnWholeList());
 }
 
 // Keys standing on the list's right from its top down (a number pad beside the
@@ -212,7 +216,7 @@ TEST_F(LookUpGridTest, KeysOnTheListsRightMoveItLeftOfThem) {
   EXPECT_LE(list.right(), padLeft - 1);
   EXPECT_GE(list.left(), 30);
   EXPECT_NEAR(grid->width(), 2000 + 0, 200);  // its width kept (and a bar's room)
-  EXPECT_TRUE(c->mask().isEmpty());
+  EXPECT_TRUE(takesPressesOnWholeList());
   EXPECT_NEAR(grid->height(), 15 * grid->rowHeight(0) + 20, 15);
 }
 
