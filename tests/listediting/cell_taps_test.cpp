@@ -141,16 +141,24 @@ TEST_P(CellTaps, ItStandsAtItsRowAndATapGoesToWhatItWasMeantFor) {
   };
   expectAtItsRow(onWindow(part));
   // A list a pick in it changes (a name's first kana, then its readings)
-  // stays at its row, whatever its new height.
+  // stays at its row, whatever its new height: under the row, and over the
+  // last row in sight, where there is no room under it.
   if (p.name == std::string("names")) {
-    auto* grid = static_cast<flexgrid::FlexGrid*>(part);
-    const int rows = grid->rows();
-    clickGridCell(grid, 0, 0);
-    settle();
-    part = shownPart();
-    ASSERT_NE(part, nullptr);
-    EXPECT_NE(static_cast<flexgrid::FlexGrid*>(part)->rows(), rows) << "the pick changed no list";
-    expectAtItsRow(onWindow(part));
+    int last = g.topRow();
+    while (rowOnWindow(last + 1).bottom() < onWindow(&g).bottom() - 24) ++last;
+    for (int r : {row, last}) {
+      auto* grid = static_cast<flexgrid::FlexGrid*>(openAt(r));
+      ASSERT_NE(grid, nullptr);
+      const QStringList rows = grid->rows() > 0 ? QStringList{grid->textMatrix(0, 0)} : QStringList();
+      clickGridCell(grid, 0, 0);
+      settle();
+      part = shownPart();
+      ASSERT_NE(part, nullptr);
+      EXPECT_NE(static_cast<flexgrid::FlexGrid*>(part)->textMatrix(0, 0), rows.value(0)) << "no new list";
+      const QRect rAt = rowOnWindow(r), at = onWindow(part);
+      EXPECT_TRUE(std::abs(at.top() - rAt.bottom() - 1) <= 2 || std::abs(at.bottom() + 1 - rAt.top()) <= 2)
+          << "the new list stands away from row " << r;
+    }
     part = openAt(row);
     ASSERT_NE(part, nullptr);
   }

@@ -129,13 +129,18 @@ TEST_P(EntryTaps, ATapGoesToWhatItWasMeantFor) {
   }
 
   // The box it lay over: the box takes the tap and the digits typed next.
+  part = openIt();
+  if (!isShown(part)) return;
   before = boxes();
   forms::TextBox* box = p.covered(*w);
-  tap(box, QPoint(box->QWidget::width() / 2, box->QWidget::height() / 2));
+  const QPoint middle(box->QWidget::width() / 2, box->QWidget::height() / 2);
+  QWidget* under = w->childAt(box->mapTo(w, middle));
+  EXPECT_TRUE(under == box || box->isAncestorOf(under)) << "the box lies under it";
+  tap(box, middle);
   if (!box->hasFocus()) box->setFocus();  // offscreen no window is active
   forms::DoEvents();
   EXPECT_EQ(boxes(), before) << "a tap on a box wrote";
-  EXPECT_FALSE(isShown(part));
+  EXPECT_FALSE(isShown(part)) << "the tap on the box left it open";
   type(box, QString::fromUtf8(p.digits));
   EXPECT_EQ(box->text(), QString::fromUtf8(p.typed));
 
@@ -147,7 +152,7 @@ TEST_P(EntryTaps, ATapGoesToWhatItWasMeantFor) {
   tap(w->ShowListCmd, w->ShowListCmd->rect().center());
   EXPECT_TRUE(listWindowShown()) << "the button did not act";
   EXPECT_EQ(boxes(), before) << "a tap on a button wrote";
-  EXPECT_FALSE(isShown(part));
+  EXPECT_FALSE(isShown(part)) << "the tap on the button left it open";
 }
 
 const Popup kPopups[] = {
