@@ -208,11 +208,20 @@ void LookUpKit::bind(Sink& sink) {
                                  {kHomeTel, arg(a, 5), true}});
   });
   SetPostNum41->bindEvent("OutPostNum", [k](Args& a) { k->postalNumberPicked(arg(a, 0)); });
-  SetPostNum41->bindEvent("Push", [k](Args&) { k->postalPush(); });
+  // A list on show (Push) stands beside its box, whatever the window did with
+  // the news.
+  SetKanjiName1->bindEvent("Push", [this](Args&) { place(Grid::name); });
+  SetPostNum41->bindEvent("Push", [this, k](Args&) {
+    k->postalPush();
+    place(Grid::postal);
+  });
   SetPostNum41->bindEvent("Pull", [k](Args&) { k->postalPull(); });
   SetPostNum41->bindEvent("OutGridFocus", [k](Args&) { k->postalGridFocus(); });
 
-  SetAddress61->bindEvent("Push", [k](Args& a) { k->addressPush(argInt(a, 0)); });
+  SetAddress61->bindEvent("Push", [this, k](Args& a) {
+    k->addressPush(argInt(a, 0));
+    place(Grid::address);
+  });
   SetAddress61->bindEvent("OutPrefecture", [k](Args& a) { k->addressPrefecture(arg(a, 0), arg(a, 1)); });
   SetAddress61->bindEvent("OutPrefectCity",
                           [k](Args& a) { k->addressPrefectureCity(arg(a, 0), arg(a, 1), arg(a, 2)); });
@@ -241,7 +250,10 @@ void LookUpKit::bind(Sink& sink) {
   SetAddress61->bindEvent("MouseMove", [k](Args&) { k->addressMouseMove(); });
 
   InsertKanjiCtl1->bindEvent("OutOneKanji", [k](Args& a) { k->kanjiPicked(arg(a, 0)); });
-  InsertKanjiCtl1->bindEvent("Push", [k](Args&) { k->kanjiPush(); });
+  InsertKanjiCtl1->bindEvent("Push", [this, k](Args&) {
+    k->kanjiPush();
+    place(Grid::picker);
+  });
   InsertKanjiCtl1->bindEvent("OutGridFocus", [k](Args&) { k->kanjiGridFocus(); });
 
   automation::ControlSite* join = &joinCalendar();

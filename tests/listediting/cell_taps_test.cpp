@@ -26,12 +26,17 @@ struct CellPopup {
   // Opens it from the open editor, as the user does.
   std::function<void(CellTaps&)> open;
   std::function<automation::ControlSite*(ShowListFrm&)> site;
+  // Opens a list that a pick of its row `pickRow` shows replaces by another
+  // (none: no such list).
+  std::function<void(CellTaps&)> openForPick = nullptr;
+  const char16_t* pickRow = nullptr;
 };
 
 void PrintTo(const CellPopup& p, std::ostream* os) { *os << p.name; }
 
 class CellTaps : public CellEditingTest, public ::testing::WithParamInterface<CellPopup> {
  public:
+  using CellEditingTest::functionKey;
   using CellEditingTest::kanaKeys;
   using CellEditingTest::keyboard;
   using CellEditingTest::list;
@@ -140,24 +145,38 @@ TEST_P(CellTaps, ItStandsAtItsRowAndATapGoesToWhatItWasMeantFor) {
     EXPECT_FALSE(at.intersects(keys->childrenRect().translated(keys->mapTo(list, QPoint(0, 0)))));
   };
   expectAtItsRow(onWindow(part));
-  // A list a pick in it changes (a name's first kana, then its readings)
-  // stays at its row, whatever its new height: under the row, and over the
-  // last row in sight, where there is no room under it.
-  if (p.name == std::string("names")) {
+  // A list a pick in it replaces by another (a name's first kana by its
+  // readings, a prefecture by its cities) stays at the cell, whatever the new
+  // list's size and its place in its look-up: under the row, and over the last
+  // row in sight, where there is no room under it.
+  if (p.openForPick) {
     int last = g.topRow();
     while (rowOnWindow(last + 1).bottom() < onWindow(&g).bottom() - 24) ++last;
     for (int r : {row, last}) {
-      auto* grid = static_cast<flexgrid::FlexGrid*>(openAt(r));
+      openCell(r, p.col);
+      functionKey("Clear");
+      p.openForPick(*this);
+      settle();
+      auto* grid = static_cast<flexgrid::FlexGrid*>(shownPart());
       ASSERT_NE(grid, nullptr);
-      const QStringList rows = grid->rows() > 0 ? QStringList{grid->textMatrix(0, 0)} : QStringList();
-      clickGridCell(grid, 0, 0);
+      const QString first = grid->textMatrix(0, 1) + grid->textMatrix(0, 0);
+      const int col = grid->colWidth(0) > 10 ? 0 : 1;
+      int pickAt = 0;
+      while (p.pickRow && pickAt < grid->rows() &&
+             grid->textMatrix(pickAt, col) != QString::fromUtf16(p.pickRow))
+        ++pickAt;
+      ASSERT_LT(pickAt, grid->rows());
+      clickGridCell(grid, pickAt, col);
       settle();
       part = shownPart();
       ASSERT_NE(part, nullptr);
-      EXPECT_NE(static_cast<flexgrid::FlexGrid*>(part)->textMatrix(0, 0), rows.value(0)) << "no new list";
+      grid = static_cast<flexgrid::FlexGrid*>(part);
+      EXPECT_NE(grid->textMatrix(0, 1) + grid->textMatrix(0, 0), first) << "no new list";
       const QRect rAt = rowOnWindow(r), at = onWindow(part);
       EXPECT_TRUE(std::abs(at.top() - rAt.bottom() - 1) <= 2 || std::abs(at.bottom() + 1 - rAt.top()) <= 2)
           << "the new list stands away from row " << r;
+      EXPECT_LE(std::abs(at.left() - pixelsOf(g.left() + g.colPos(p.col))), 2)
+          << "the new list stands away from the cell";
     }
     part = openAt(row);
     ASSERT_NE(part, nullptr);
@@ -213,7 +232,7 @@ TEST_P(CellTaps, ItStandsAtItsRowAndATapGoesToWhatItWasMeantFor) {
 
 const CellPopup kCellPopups[] = {
     {"names", 1, false, false, [](CellTaps& t) { t.type(1, "yama"); },
-     [](ShowListFrm& l) { return l.kit->SetKanjiName1; }},
+     [](ShowListFrm& l) { return l.kit->SetKanjiName1; }, [](CellTaps& t) { t.type(1, "yama"); }},
     {"postal", 3, true, false, [](CellTaps& t) { t.numberKeys("1040061"); },
      [](ShowListFrm& l) { return l.kit->SetPostNum41; }},
     {"address", 4, false, false,
@@ -222,7 +241,12 @@ const CellPopup kCellPopups[] = {
        t.list->SettingAdrSearchMethod2(int16_t(3));
        t.type(4, "atago");
      },
-     [](ShowListFrm& l) { return l.kit->SetAddress61; }},
+     [](ShowListFrm& l) { return l.kit->SetAddress61; },
+     [](CellTaps& t) {
+       t.list->SettingAdrSearchMethod2(int16_t(0));
+       t.type(4, "to");
+     },
+     u"東京都"},
     {"picker", 2, false, false,
      [](CellTaps& t) {
        if (!t.keyboard().getProperty("mkInsertMode").toBool()) t.modeLabel("InsertChrLbl");
