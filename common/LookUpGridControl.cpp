@@ -256,6 +256,7 @@ void LookUpGridControl::LetVisibleText(bool visible) {
   if (!visible) GridTopOffset = 0;
   if (Grid) Grid->setTop(GridTopOffset);
   for (forms::TextBox* box : OwnBoxes) box->setVisible(visible);
+  keepGridClear();  // the boxes take presses again, or no longer
   propertyChanged(QStringLiteral("VisibleText"));
 }
 

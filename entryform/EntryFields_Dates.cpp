@@ -2,7 +2,6 @@
 // year box shows, the dates picked on them, the birthday check on Enter, and the age
 // decade and its half that follow the birthday.
 #include <QDate>
-#include <algorithm>
 #include <cmath>
 
 #include "core/DateTime.h"
