@@ -40,7 +40,7 @@ flexgrid::FlexGrid* LookUpGridControl::makePickGrid(const char* name) {
   return Grid;
 }
 
-// ---- Keys kept clear -------------------------------------------------------------
+// ---- Areas kept clear ------------------------------------------------------------
 
 QList<automation::Param> LookUpGridControl::gridClearAreaParams() {
   using automation::Param;
@@ -59,8 +59,37 @@ Variant LookUpGridControl::callSetGridClearArea(LookUpGridControl& control, auto
 
 void LookUpGridControl::SetGridClearArea(int index, float left, float top, float width, float height) {
   if (index < 0 || index >= kClearAreas) return;
-  ClearAreas[index] = width > 0 && height > 0 ? QRectF(left, top, width, height) : QRectF();
+  const QRectF area = width > 0 && height > 0 ? QRectF(left, top, width, height) : QRectF();
+  if (area == ClearAreas[index]) return;
+  ClearAreas[index] = area;
   keepGridClear();
+}
+
+QList<automation::Param> LookUpGridControl::gridPlaceParams() {
+  using automation::Param;
+  using automation::ValueType;
+  QList<Param> params;
+  for (const char* name : {"Left", "Top", "Width", "Height", "RowHeight"})
+    params << Param{QString::fromLatin1(name), ValueType::Any, true};
+  return params;
+}
+
+Variant LookUpGridControl::callGetGridPlace(LookUpGridControl& control, automation::Args& args) {
+  float place[5] = {};
+  control.GetGridPlace(place[0], place[1], place[2], place[3], place[4]);
+  for (int i = 0; i < 5 && i < int(args.size()); ++i) args[i] = Variant(place[i]);
+  return Variant();
+}
+
+void LookUpGridControl::GetGridPlace(float& left, float& top, float& width, float& height,
+                                     float& rowHeight) const {
+  left = top = width = height = rowHeight = 0;
+  if (!Grid) return;
+  left = float(Grid->left());
+  top = float(Grid->top());
+  width = float(Grid->width());
+  height = float(Grid->height());
+  rowHeight = float(Grid->rows() > 0 ? Grid->rowHeight(0) : GridRowHeight);
 }
 
 bool LookUpGridControl::eventFilter(QObject* watched, QEvent* event) {
@@ -109,6 +138,7 @@ void LookUpGridControl::keepGridClear() {
                          forms::twipsToPixels(a.width()), forms::twipsToPixels(a.height()));
   const bool shown = !Grid->isHidden() && !HideHeld;
   Clearing = true;
+  QRegion covered;
   if (host && shown && !areas.empty()) {
     // The grid in the host's window.
     QRect g(mapTo(host, Grid->pos()), Grid->size());
@@ -141,25 +171,31 @@ void LookUpGridControl::keepGridClear() {
         g = QRect(mapTo(host, Grid->pos()), Grid->size());
       }
     }
-    // What still lies over the keys is cut away.
-    QRegion keys;
+    // What still lies over an area is cut away.
     for (const QRect& a : areas)
-      if (a.intersects(g)) keys += a.translated(-pos());
-    if (!keys.isEmpty()) {
-      QRegion left = childrenRegion().subtracted(keys);
-      // An empty mask would be none: a control the keys cover whole shows nothing.
-      if (left.isEmpty()) left = QRegion(-1, -1, 1, 1);
-      setMask(left);
-      CutForKeys = true;
-    } else if (CutForKeys) {
-      clearMask();
-      CutForKeys = false;
-    }
-  } else if (CutForKeys) {
-    clearMask();
-    CutForKeys = false;
+      if (a.intersects(g)) covered += a.translated(-pos());
   }
+  takePressesOnShownParts(covered);
   Clearing = false;
+}
+
+// Only the parts that show take presses (and are drawn): the grid and the own
+// boxes while they show, less what lies over an area kept clear. The rest of
+// the control (the room left of a list that stands right in it, the hidden
+// boxes) lets a press through to what lies under it.
+void LookUpGridControl::takePressesOnShownParts(const QRegion& covered) {
+  QRegion shownParts;
+  for (QObject* child : children())
+    if (auto* part = qobject_cast<QWidget*>(child); part && !part->isHidden() && !part->isWindow())
+      shownParts += part->geometry();
+  shownParts -= covered;
+  if (shownParts == QRegion(rect())) {
+    if (!mask().isEmpty()) clearMask();
+    return;
+  }
+  // An empty mask would be none: a control with nothing to show takes nothing.
+  const QRegion masked = shownParts.isEmpty() ? QRegion(-1, -1, 1, 1) : shownParts;
+  if (mask() != masked) setMask(masked);
 }
 
 void LookUpGridControl::addOwnBox(forms::TextBox* box) { OwnBoxes.append(box); }
@@ -220,6 +256,7 @@ void LookUpGridControl::LetVisibleText(bool visible) {
   if (!visible) GridTopOffset = 0;
   if (Grid) Grid->setTop(GridTopOffset);
   for (forms::TextBox* box : OwnBoxes) box->setVisible(visible);
+  keepGridClear();  // the boxes take presses again, or no longer
   propertyChanged(QStringLiteral("VisibleText"));
 }
 
@@ -373,7 +410,14 @@ void LookUpGridControl::handFocusBack() {
     raiseOutGridFocus();
 }
 
-// ---- Grid keys -----------------------------------------------------------------
+// ---- Grid clicks and keys ----------------------------------------------------------
+
+void LookUpGridControl::gridClick() {
+  // The grey part under the rows (or right of the columns) is no row: a tap
+  // there, meant for what the list covers or missing the rows, writes nothing.
+  if (!Grid || Grid->mouseRow() < 0 || Grid->mouseCol() < 0) return;
+  pickCurrentRow(PickBy::Click);
+}
 
 void LookUpGridControl::leaveGridUpwards() {
   SetGridSelectionMode(GridSelection::Idle);

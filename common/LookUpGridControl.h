@@ -24,11 +24,15 @@
 //     moves in the list, idle while it only shows a proposal);
 //   - the grid layouts (layoutGrid), the grid-height rule (shownRowsFor,
 //     sizeGridForRows) and FitGridColumnWidth;
-//   - SetGridClearArea: the host names the parts of its window that hold the
-//     keys the user types with, and the pick grid keeps clear of them;
+//   - SetGridClearArea: the host names the parts of its window that the list
+//     must leave free (the keys the user types with, the boxes and buttons the
+//     task needs), and the pick grid keeps clear of them; GetGridPlace: where
+//     the grid stands in the control, for the host to place it beside its box;
 //   - the grid keys every look-up grid shares (gridKeyDown): Enter picks,
 //     Up and Shift+Space leave the grid upwards from row 0, Down records the
-//     row, Space and Shift+Space step one row, Esc/Left/Right close the grid.
+//     row, Space and Shift+Space step one row, Esc/Left/Right close the grid;
+//   - the click: a click on a row picks it, a click on the grid's empty part
+//     (below its last row, right of its last column) picks nothing.
 //
 // How a control builds on it:
 //
@@ -45,6 +49,8 @@
 //   .property("GridFont", id, ValueType::Single,
 //             [](C& c) { return Variant(c.GridFont()); },
 //             [](C& c, const Variant& v) { c.LetGridFont(v.toSingle()); })
+// with the members every look-up publishes alike added by
+// withPlacementMembers(builder).
 //
 // A control whose grid differs overrides what differs: setKeyRules (no Space
 // stepping), handFocusBack (another box), or gridKeyDown as a whole (calling
@@ -115,21 +121,34 @@ class LookUpGridControl : public automation::Control {
 
   flexgrid::FlexGrid* pickGrid() const { return Grid; }
 
-  // ---- Keys kept clear ----------------------------------------------------------
+  // ---- Areas kept clear ---------------------------------------------------------
   // Area `index` (0 to kClearAreas - 1) of the host's window, in its twips: a
-  // keyboard the user types with while the list shows. A width or height of 0
-  // or less forgets the area. While the grid shows it ends above the highest
-  // area below its top that it would lie over, in whole rows, the rest reached
-  // by scrolling, keeping kLeastClearRows at least; what then still lies over
-  // an area is cut away from the control, so that the keys there show and take
-  // the presses. Every library publishes it under kGridClearAreaId.
+  // keyboard the user types with while the list shows, or a box or button the
+  // task needs. A width or height of 0 or less forgets the area. While the
+  // grid shows it ends above the highest area below its top that it would lie
+  // over, in whole rows, the rest reached by scrolling, keeping kLeastClearRows
+  // at least; what then still lies over an area is cut away from the control,
+  // so that the keys or the box there show and take the presses.
   void SetGridClearArea(int index, float left, float top, float width, float height);
-  static constexpr int kClearAreas = 4;
+  static constexpr int kClearAreas = 32;
   static constexpr int kLeastClearRows = 3;
   static constexpr int32_t kGridClearAreaId = 0x60030040;
-  static QList<automation::Param> gridClearAreaParams();
-  // The method's body for a library's ClassBuilder.
-  static Variant callSetGridClearArea(LookUpGridControl& control, automation::Args& args);
+
+  // Where the pick grid stands in the control and how tall its rows are (twips),
+  // so that the host places the grid itself beside the box it belongs to
+  // whatever the control's own layout put it (the given-name list stands right
+  // of the family-name one, a town list further right than a city list).
+  void GetGridPlace(float& left, float& top, float& width, float& height, float& rowHeight) const;
+  static constexpr int32_t kGridPlaceId = 0x60030041;
+
+  // Adds the members above to a library's class, under their identifiers.
+  template <class C>
+  static automation::ClassBuilder<C>& withPlacementMembers(automation::ClassBuilder<C>& builder) {
+    return builder
+        .method(QStringLiteral("SetGridClearArea"), kGridClearAreaId, gridClearAreaParams(),
+                callSetGridClearArea)
+        .method(QStringLiteral("GetGridPlace"), kGridPlaceId, gridPlaceParams(), callGetGridPlace);
+  }
 
   // Makes a hide that a layout held back (see layoutGrid) and brings the grid's
   // scroll bars in step: every member the host calls that lays the grid out ends
@@ -198,7 +217,8 @@ class LookUpGridControl : public automation::Control {
   // The grid's key-down handler: the shared key rules. The key code is never
   // cleared, so the grid's own movement follows.
   virtual void gridKeyDown(int& keyCode, int shift);
-  virtual void gridClick() { pickCurrentRow(PickBy::Click); }
+  // A click on a row picks it; one on the grid's empty part picks nothing.
+  virtual void gridClick();
 
   void raisePush(int16_t outStep);
   void raisePush();
@@ -216,10 +236,16 @@ class LookUpGridControl : public automation::Control {
   flexgrid::FlexGrid* Grid = nullptr;
 
  private:
+  static QList<automation::Param> gridClearAreaParams();
+  static Variant callSetGridClearArea(LookUpGridControl& control, automation::Args& args);
+  static QList<automation::Param> gridPlaceParams();
+  static Variant callGetGridPlace(LookUpGridControl& control, automation::Args& args);
+
   bool eventFilter(QObject* watched, QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   // Shortens the grid and cuts the control to keep the areas clear.
   void keepGridClear();
+  void takePressesOnShownParts(const QRegion& covered);
   // Widens a grid whose scroll bar would otherwise take room from its names.
   void roomForScrollBar();
   void leaveGridUpwards();
@@ -236,7 +262,6 @@ class LookUpGridControl : public automation::Control {
   bool HideHeld = false;
   QRectF ClearAreas[kClearAreas];  // twips of the host's window
   bool Clearing = false;
-  bool CutForKeys = false;
   int NameColumn = 1;
   KeyRules Keys;
 };

@@ -2,7 +2,6 @@
 // year box shows, the dates picked on them, the birthday check on Enter, and the age
 // decade and its half that follow the birthday.
 #include <QDate>
-#include <algorithm>
 #include <cmath>
 
 #include "core/DateTime.h"
@@ -44,12 +43,10 @@ void splitToday(const QString& text, double& y, double& m, double& d) {
 }  // namespace
 
 void EntryFields::showCalendar(lookupkit::Calendar calendar) {
-  // Whole inside the window, in front of the fields and the button bar.
-  const QRectF at = w_.lookUps().calendarRect(calendar);
-  const double right = std::max(0.0, w_.innerWidth() - at.width());
-  const double bottom = std::max(0.0, w_.innerHeight() - at.height());
-  w_.lookUps().showCalendar(calendar, std::clamp<double>(at.left(), 0, right),
-                            std::clamp<double>(at.top(), 0, bottom), true);
+  // Beside its year box.
+  const forms::TextBox* year = box(calendar == lookupkit::Calendar::join ? FieldRegYear : FieldBirthYear);
+  w_.lookUps().showCalendar(calendar,
+                            {{year->left(), year->top(), year->width(), year->height()}, std::nullopt});
 }
 
 void EntryFields::RegYearTxt_DblClick() {

@@ -52,9 +52,11 @@ class EntryFields::InsertField : public editing::InsertBox {
     lookUps.offerKanji(run);
     float left = 0, top = 0;
     f_.SetInsertKanjiGridPos(typed, left, top);
-    // From the reading the kanji go to the name: the grid opens under the name box.
-    if (field_ == FieldReading) top = float(f_.box(FieldName)->top() + f_.box(FieldName)->height());
-    lookUps.placeGrid(lookupkit::Grid::picker, left, top);
+    // Beside the box the kanji go to, at the text typed: from the reading the
+    // kanji go to the name.
+    const forms::TextBox* to = f_.box(field_ == FieldReading ? FieldName : field_);
+    lookUps.placeGrid(lookupkit::Grid::picker,
+                      {{to->left(), to->top(), to->width(), to->height()}, double(left)});
     if (keys_ && field_ == FieldAddress1) lookUps.showGrid(lookupkit::Grid::picker, true);
   }
   void hidePicker() override { f_.hidePicker(); }

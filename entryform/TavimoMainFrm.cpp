@@ -1,10 +1,8 @@
 #include "entryform/TavimoMainFrm.h"
 
 #include <QDir>
-#include <QEvent>
 #include <QWindow>
 #include <algorithm>
-#include <functional>
 #include <string_view>
 
 #include "common/Paths.h"
@@ -21,7 +19,6 @@
 #include "entryform/Manual3Frm.h"
 #include "listmodel/MemberFile.h"
 #include "lookupkit/AdrMethodLabels.h"
-#include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Clock.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Fonts.h"
@@ -556,92 +553,37 @@ int TavimoMainFrm::displayKeyType() const {
   return KeyBottonOCX1->getProperty(QStringLiteral("DisplayKeyType")).toInt16();
 }
 
-namespace {
-
-// Brings a look-up in front of the boxes (made after it) while its pick grid
-// shows, and behind them again when the grid hides, so that it never takes a
-// click meant for a box (an event filter on the look-ups' grids). In front,
-// only the parts that show take presses: a click on a box beside the grid
-// reaches the box.
-class GridFront : public QObject {
- public:
-  explicit GridFront(QWidget* window) : QObject(window), window_(window) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    const QEvent::Type type = event->type();
-    if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move || type == QEvent::Resize) {
-      // The grid's look-up as a child of the window.
-      auto* control = qobject_cast<QWidget*>(watched);
-      while (control && control->parentWidget() != window_) control = control->parentWidget();
-      if (control) {
-        control->setMask(control->childrenRegion());
-        if (type == QEvent::Show)
-          control->raise();
-        else if (type == QEvent::Hide)
-          control->lower();
-      }
-    }
-    return false;
-  }
-
- private:
-  QWidget* window_;
-};
-
-// Runs a routine as a widget shows.
-class OnShow : public QObject {
- public:
-  OnShow(QObject* parent, std::function<void()> run) : QObject(parent), run_(std::move(run)) {}
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Show) run_();
-    return false;
-  }
-
- private:
-  std::function<void()> run_;
-};
-
-// How far the name list stands right of the boxes and the frames beside them.
-constexpr double kNameListGap = 60;
-
-}  // namespace
-
-// The name list shows where it lies over none of the entry boxes: right of them
-// and of the frames beside them, level with the reading. Under the reading it
-// lay over the postal number, the address lines and the telephones, and a
-// click meant for one of those boxes picked a name instead.
-void TavimoMainFrm::placeNameList() {
-  automation::ControlSite& site = *kit->SetKanjiName1;
-  QWidget* control = site.control();
-  auto* grid = control ? control->findChild<flexgrid::FlexGrid*>() : nullptr;
-  if (!grid) return;
-  double right = 0;
-  for (const forms::TextBox* box : entryBoxes_) right = std::max(right, double(box->left() + box->width()));
-  for (const forms::Frame3D* frame : {SelectAdrFlm, AlphaKanaFlm})
-    right = std::max(right, double(frame->left() + frame->width()));
-  // In a window too narrow for it beside the boxes it keeps inside the window.
-  const double width = forms::pixelsToTwips(grid->width());
-  const double left = std::max(0.0, std::min(right + kNameListGap, innerWidth() - width));
-  const QPoint inControl = grid->mapTo(control, QPoint(0, 0));
-  site.move(float(left - forms::pixelsToTwips(inControl.x())),
-            float(FuriganaNameTxt->top() - forms::pixelsToTwips(inControl.y())));
-}
-
-// The look-ups' events go to the field editing; their grids come in front while they show.
+// The look-ups' events go to the field editing. Their lists and the calendars
+// stand beside their boxes, over no box, toggle or button (any may be what the
+// user taps next) and clear of the keys their task types with: the kana keys
+// for the reading, the address and the single kanji, the number pad for the
+// postal number and the dates. Each may lie over the other keyboard.
 void TavimoMainFrm::bindLookUps() {
+  using lookupkit::Anchor;
+  using lookupkit::Calendar;
+  using lookupkit::Grid;
   kit->bind(*fields);
-  auto* front = new GridFront(this);
-  for (automation::ControlSite* site :
-       {kit->SetKanjiName1, kit->SetPostNum41, kit->SetAddress61, kit->InsertKanjiCtl1}) {
-    QWidget* control = site->control();
-    if (!control) continue;
-    for (auto* grid : control->findChildren<flexgrid::FlexGrid*>()) grid->installEventFilter(front);
-  }
-  // The pick lists keep the keys typed with free.
-  kit->keepListClearOf({KeyBottonOCX1->control(), QuorinOCX1->control()});
-  // The name list stands beside the boxes; it is placed as it shows.
-  if (QWidget* control = kit->SetKanjiName1->control())
-    if (auto* grid = control->findChild<flexgrid::FlexGrid*>())
-      grid->installEventFilter(new OnShow(this, [this] { placeNameList(); }));
+  std::vector<QWidget*> needed(entryBoxes_.begin(), entryBoxes_.end());
+  needed.insert(needed.end(), {GenerationCmb, DMYesNoFlm, FastLateFlm, SelectAdrFlm, AlphaKanaFlm});
+  for (forms::Command3D* c : {NewMemberCmd, ResetDataItemCmd, ShowListCmd, SettingCmd, CancelCmd, HelpCmd,
+                              SaveDataCmd, EndProgramCmd})
+    needed.push_back(c);
+  kit->keepClearOf(needed);
+  QWidget* kana = KeyBottonOCX1->control();
+  QWidget* pad = QuorinOCX1->control();
+  for (Grid grid : {Grid::name, Grid::address, Grid::picker}) kit->keysOf(grid, {kana});
+  kit->keysOf(Grid::postal, {pad});
+  for (Calendar calendar : {Calendar::join, Calendar::birth}) kit->keysOf(calendar, {pad});
+  auto at = [](forms::TextBox* box) {
+    return Anchor{{box->left(), box->top(), box->width(), box->height()}, std::nullopt};
+  };
+  kit->anchorGrid(Grid::name, [=, this] { return at(FuriganaNameTxt); });
+  kit->anchorGrid(Grid::postal, [=, this] { return at(PostNum1Txt); });
+  // The address list belongs to the line typed in (line 2 searches too).
+  kit->anchorGrid(Grid::address, [=, this] {
+    const int n = TavimoBas.ActiveTextNo;
+    return at(n >= FieldAddress1 && n <= FieldAddress3 ? entryBoxes_[size_t(n - 1)] : Address1Txt);
+  });
 }
 
 // ---- the command buttons ---------------------------------------------------

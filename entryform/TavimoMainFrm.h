@@ -244,7 +244,6 @@ class TavimoMainFrm : public forms::Form, public EntryHost {
   void SetTextboxToData();
   void createSites();
   void bindLookUps();
-  void placeNameList();
   void paintToggle(forms::Label* label, bool highlighted, int64_t plainFore);
   // Saves the list to CurrentFileName; false (reported by the list window) when it failed.
   bool saveMemberList();

@@ -250,6 +250,7 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget, public ed
   void cancelEdit(int col);
   void confirmAddress(const QString& text, const QString& kana, int step);
   void placeUnderCell(lookupkit::Grid grid, double x);
+  QRectF editedRow() const;
   void placeCalendar(lookupkit::Calendar cal, double CellLeft, double CellTop, double GridTop,
                      double CellHeight);
   void endKanjiInsertion();

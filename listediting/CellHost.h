@@ -76,12 +76,9 @@ class CellHost {
   virtual lookupkit::LookUps& lookUps() = 0;
 
   // ---- Places (twips) --------------------------------------------------------------
-  virtual double gridLeft() const = 0;        // MemberGridLeft
-  virtual double gridTop() const = 0;         // MemberGridTop
-  virtual double rowHeight() const = 0;       // MemberRowHeight
-  virtual double listFormHeight() const = 0;  // ListFormHeight
-  virtual double windowWidth() const = 0;
-  virtual double windowHeight() const = 0;
+  virtual double gridLeft() const = 0;   // MemberGridLeft
+  virtual double gridTop() const = 0;    // MemberGridTop
+  virtual double rowHeight() const = 0;  // MemberRowHeight
 
   // ---- The cell history ---------------------------------------------------------------
   virtual void ReturnDataCmd_Click() = 0;

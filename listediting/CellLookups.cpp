@@ -1,8 +1,8 @@
 // Look-up typing in the cell editors: the editors and look-ups the sequences of
 // every way in use (romaji, kana and digits searched as they come, whatever
 // way they come), a Backspace's look-up, Enter in the name editor listing
-// spellings by their first kanji, and the pick grids placed under the cell (or
-// above its row near the window's bottom).
+// spellings by their first kanji, and the pick grids placed at the cell: under
+// its row, or over it where there is no room below.
 #include "core/Romaji.h"
 #include "core/TavimoBas.h"
 #include "core/TextRoutines.h"
@@ -142,11 +142,12 @@ void CellEditors::ResetAddressTypingState() { addressTyping.reset(TavimoBas.AdrS
 
 // ---- The pick grids under the cell --------------------------------------------------------------
 
-void CellEditors::placeUnderCell(Grid grid, double x) {
-  const double rowBottom = w.gridTop() + w.rowPos(CurrentRow) + w.rowHeight();
-  const double h = w.lookUps().gridRect(grid).height();
-  w.lookUps().placeGrid(grid, x,
-                        h < w.listFormHeight() - rowBottom ? rowBottom : rowBottom - h - w.rowHeight());
+void CellEditors::placeUnderCell(Grid grid, double x) { w.lookUps().placeGrid(grid, {editedRow(), x}); }
+
+// The open cell's row on the window: a list or calendar stands under it, or
+// over it where there is no room below, and never lies over one of its cells.
+QRectF CellEditors::editedRow() const {
+  return {w.gridLeft(), w.gridTop() + w.rowPos(CurrentRow), w.gridRect().width(), w.rowHeight()};
 }
 
 void CellEditors::PlaceKanjiNameGrid(int Which, const QString& Text) {

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr double kPickerBelowLimit = 6720;  // an editor lower than this gets the picker above it
 constexpr double kCellWideWidth = 210, kCellNarrowWidth = 120;
 constexpr int kCalendarOffset = 300;
 
@@ -72,8 +71,8 @@ class CellEditors::InsertCell : public editing::InsertBox {
   void offerKanji(const QString& run, const QString& typed) override {
     lookupkit::LookUps& lookUps = c_.w.lookUps();
     lookUps.offerKanji(run);
-    // The picker came up under the cell; it stands behind the text typed.
-    lookUps.placeGrid(Grid::picker, c_.CalcInsertKanjiGridPos(typed), lookUps.gridRect(Grid::picker).top());
+    // At the cell's row, behind the text typed.
+    lookUps.placeGrid(Grid::picker, {c_.editedRow(), c_.CalcInsertKanjiGridPos(typed)});
   }
   void hidePicker() override { c_.w.lookUps().showGrid(Grid::picker, false); }
 
@@ -100,11 +99,7 @@ double CellEditors::CalcInsertKanjiGridPos(const QString& Text) {
 
 void CellEditors::PlaceInsertKanjiGrid() {
   if (!servesKana(CurrentCol)) return;
-  forms::TextBox* e = editor(CurrentCol);
-  const double top = e->top();
-  const double height = w.lookUps().gridRect(Grid::picker).height();
-  w.lookUps().placeGrid(Grid::picker, e->left(),
-                        top < kPickerBelowLimit ? top + w.rowHeight() : top - height);
+  w.lookUps().placeGrid(Grid::picker, {editedRow(), editor(CurrentCol)->left()});
 }
 
 void CellEditors::kanjiPush() {
@@ -222,16 +217,13 @@ void CellEditors::addressMouseMove() { TavimoBas.CellEditActive = 0; }
 
 // ---- Calendars ------------------------------------------------------------------------------------------
 
+// The calendar opens under the cell's row (over it where there is no room
+// below), a little left of the cell, inside the window and clear of the keys
+// and buttons.
 void CellEditors::placeCalendar(lookupkit::Calendar cal, double CellLeft, double CellTop, double GridTop,
                                 double CellHeight) {
-  const double formWidth = w.windowWidth(), formHeight = w.windowHeight();
-  const QRectF at = w.lookUps().calendarRect(cal);
-  const double calWidth = at.width(), calHeight = at.height();
-  const double left =
-      CellLeft > formWidth - calWidth ? formWidth - calWidth - kCalendarOffset : CellLeft - kCalendarOffset;
-  const double below = CellTop + CellHeight + GridTop;
-  const double top = below + calHeight < formHeight ? below : CellTop + GridTop - calHeight;
-  w.lookUps().showCalendar(cal, left, top, false);
+  const QRectF row(w.gridLeft(), GridTop + CellTop, w.gridRect().width(), CellHeight);
+  w.lookUps().showCalendar(cal, {row, w.gridLeft() + CellLeft - kCalendarOffset});
 }
 
 void CellEditors::PlaceRegCalendar(double CellLeft, double CellTop, double GridTop, double CellHeight) {

@@ -3,9 +3,12 @@
 #include "core/TavimoBas.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 
+#include "lookupkit/PlaceBeside.h"
 #include "platform/forms/PlaceWatch.h"
 #include "platform/forms/Units.h"
 
@@ -20,9 +23,27 @@ int argInt(const Args& a, int i) { return i < int(a.size()) ? a[i].toInt32() : 0
 
 enum Element { kPostNum = 2, kAddress1 = 3, kAddress2 = 4, kHomeTel = 10 };
 
+// The areas a look-up keeps its list clear of (its SetGridClearArea's slots).
+constexpr int kClearAreas = 32;
+
 }  // namespace
 
-LookUpKit::LookUpKit(QWidget* host, const Params& params) : params_(params) {
+// Watches the presses on the host window: one outside the lists and calendars
+// on show closes them.
+class LookUpKit::Watch : public QObject {
+ public:
+  Watch(LookUpKit& kit, QWidget* host) : QObject(host), kit_(kit) { qApp->installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) kit_.pressed(qobject_cast<QWidget*>(watched));
+    return false;
+  }
+
+ private:
+  LookUpKit& kit_;
+};
+
+LookUpKit::LookUpKit(QWidget* host, const Params& params) : host_(host), params_(params) {
   auto site = [&](const char* cls, const char* name) {
     sites_.push_back(
         std::make_unique<automation::ControlSite>(host, QString::fromLatin1(cls), QString::fromLatin1(name)));
@@ -38,6 +59,8 @@ LookUpKit::LookUpKit(QWidget* host, const Params& params) : params_(params) {
 
 LookUpKit::~LookUpKit() {
   for (QPointer<QObject>& watch : keysWatches_) delete watch.data();
+  for (QPointer<QObject>& watch : listWatches_) delete watch.data();
+  delete watch_.data();
 }
 
 automation::ControlSite& LookUpKit::joinCalendar() const {
@@ -143,23 +166,23 @@ void LookUpKit::focusGrid(Grid grid) {
   site(grid).call(grid == Grid::address ? QStringLiteral("InCityGridFocus") : QStringLiteral("InGridFocus"));
 }
 
-QRectF LookUpKit::gridRect(Grid grid) const {
-  const automation::ControlSite& s = site(grid);
-  return {s.left(), s.top(), s.width(), s.height()};
+void LookUpKit::placeGrid(Grid grid, const Anchor& at) {
+  anchors_[index(grid)] = [at] { return at; };
+  place(grid);
 }
 
-void LookUpKit::placeGrid(Grid grid, double left, double top) { site(grid).move(float(left), float(top)); }
-
-QRectF LookUpKit::calendarRect(Calendar calendar) const {
-  const automation::ControlSite& s = site(calendar);
-  return {s.left(), s.top(), s.width(), s.height()};
-}
-
-void LookUpKit::showCalendar(Calendar calendar, double left, double top, bool inFront) {
+void LookUpKit::showCalendar(Calendar calendar, const Anchor& at) {
   automation::ControlSite& s = site(calendar);
-  s.move(float(left), float(top));
+  if (host_) {
+    const QSizeF size(s.width(), s.height());
+    const PlaceRoom room{{0, 0, forms::pixelsToTwips(host_->width()), forms::pixelsToTwips(host_->height())},
+                         keptFor(calendarKeys_[index(calendar)]),
+                         params_.gap};
+    const QRectF r = placeBeside(at.box, at.left, size, size.height(), room);
+    s.move(float(r.left()), float(r.top()));
+  }
   s.setVisible(true);
-  if (inFront && s.control()) s.control()->raise();
+  if (s.control()) s.control()->raise();
 }
 
 void LookUpKit::hideCalendar(Calendar calendar) { site(calendar).setVisible(false); }
@@ -185,11 +208,20 @@ void LookUpKit::bind(Sink& sink) {
                                  {kHomeTel, arg(a, 5), true}});
   });
   SetPostNum41->bindEvent("OutPostNum", [k](Args& a) { k->postalNumberPicked(arg(a, 0)); });
-  SetPostNum41->bindEvent("Push", [k](Args&) { k->postalPush(); });
+  // A list on show (Push) stands beside its box, whatever the window did with
+  // the news.
+  SetKanjiName1->bindEvent("Push", [this](Args&) { place(Grid::name); });
+  SetPostNum41->bindEvent("Push", [this, k](Args&) {
+    k->postalPush();
+    place(Grid::postal);
+  });
   SetPostNum41->bindEvent("Pull", [k](Args&) { k->postalPull(); });
   SetPostNum41->bindEvent("OutGridFocus", [k](Args&) { k->postalGridFocus(); });
 
-  SetAddress61->bindEvent("Push", [k](Args& a) { k->addressPush(argInt(a, 0)); });
+  SetAddress61->bindEvent("Push", [this, k](Args& a) {
+    k->addressPush(argInt(a, 0));
+    place(Grid::address);
+  });
   SetAddress61->bindEvent("OutPrefecture", [k](Args& a) { k->addressPrefecture(arg(a, 0), arg(a, 1)); });
   SetAddress61->bindEvent("OutPrefectCity",
                           [k](Args& a) { k->addressPrefectureCity(arg(a, 0), arg(a, 1), arg(a, 2)); });
@@ -218,7 +250,10 @@ void LookUpKit::bind(Sink& sink) {
   SetAddress61->bindEvent("MouseMove", [k](Args&) { k->addressMouseMove(); });
 
   InsertKanjiCtl1->bindEvent("OutOneKanji", [k](Args& a) { k->kanjiPicked(arg(a, 0)); });
-  InsertKanjiCtl1->bindEvent("Push", [k](Args&) { k->kanjiPush(); });
+  InsertKanjiCtl1->bindEvent("Push", [this, k](Args&) {
+    k->kanjiPush();
+    place(Grid::picker);
+  });
   InsertKanjiCtl1->bindEvent("OutGridFocus", [k](Args&) { k->kanjiGridFocus(); });
 
   automation::ControlSite* join = &joinCalendar();
@@ -230,35 +265,139 @@ void LookUpKit::bind(Sink& sink) {
     k->birthDatePicked(birth->getProperty(QStringLiteral("pDate1")).toString());
   });
   for (auto* cal : {join, birth}) cal->bindEvent("MouseMove", [k](Args&) { k->calendarMouseMove(); });
+
+  if (host_ && !watch_) {
+    watch_ = new Watch(*this, host_);
+    // Each list is placed beside its box as it shows, changes its size or
+    // moves in its look-up; it stands in front of the window's other controls
+    // while it shows and behind them once hidden, where it takes no press
+    // meant for them.
+    for (Grid grid : {Grid::name, Grid::postal, Grid::address, Grid::picker})
+      if (QWidget* control = site(grid).control())
+        listWatches_.emplace_back(forms::watchPlace(control, [this, grid, control] {
+          if (placing_) return;
+          if (gridShown(grid))
+            place(grid);
+          else
+            control->lower();
+        }));
+  }
 }
 
-// Each keyboard's keys (the parts of it that show) are a clear area of every
-// look-up, told again whenever the keyboard or one of its parts moves, is
-// resized, shows or hides.
-void LookUpKit::keepListClearOf(std::vector<QWidget*> keyboards) {
-  for (QPointer<QObject>& watch : keysWatches_) delete watch.data();
-  keysWatches_.clear();
-  for (int i = 0; i < int(keyboards.size()); ++i) {
-    QPointer<QWidget> keys(keyboards[size_t(i)]);
-    auto tell = [this, i, keys] {
-      for (automation::ControlSite* site : {SetKanjiName1, SetPostNum41, SetAddress61, InsertKanjiCtl1}) {
-        QWidget* control = site ? site->control() : nullptr;
-        if (!control || !control->parentWidget()) continue;
-        QRectF area;
-        if (keys && !keys->isHidden() && !keys->childrenRect().isEmpty()) {
-          const QRect r(keys->mapTo(control->parentWidget(), keys->childrenRect().topLeft()),
-                        keys->childrenRect().size());
-          area = QRectF(forms::pixelsToTwips(r.x()), forms::pixelsToTwips(r.y()),
-                        forms::pixelsToTwips(r.width()), forms::pixelsToTwips(r.height()));
-        }
-        site->call(QStringLiteral("SetGridClearArea"),
-                   {Variant(int16_t(i)), Variant(float(area.x())), Variant(float(area.y())),
-                    Variant(float(area.width())), Variant(float(area.height()))});
-      }
-    };
-    if (keys) keysWatches_.emplace_back(forms::watchPlace(keys, tell));
-    tell();
+// ---- Where the lists and calendars stand --------------------------------------------
+
+void LookUpKit::keepClearOf(std::vector<QWidget*> needed) { needed_.assign(needed.begin(), needed.end()); }
+
+void LookUpKit::keysOf(Grid grid, std::vector<QWidget*> keyboards) {
+  gridKeys_[index(grid)].assign(keyboards.begin(), keyboards.end());
+  watchKeys(gridKeys_[index(grid)]);
+}
+
+void LookUpKit::keysOf(Calendar calendar, std::vector<QWidget*> keyboards) {
+  calendarKeys_[index(calendar)].assign(keyboards.begin(), keyboards.end());
+  watchKeys(calendarKeys_[index(calendar)]);
+}
+
+void LookUpKit::anchorGrid(Grid grid, std::function<Anchor()> at) { anchors_[index(grid)] = std::move(at); }
+
+// A list on show follows the keys it keeps clear of wherever they go.
+void LookUpKit::watchKeys(const Keys& keys) {
+  for (const QPointer<QWidget>& k : keys) {
+    if (!k || std::any_of(keysWatches_.begin(), keysWatches_.end(),
+                          [&](const QPointer<QObject>& w) { return w && w->parent() == k; }))
+      continue;
+    keysWatches_.emplace_back(forms::watchPlace(k, [this] { placeShownLists(); }));
   }
+}
+
+QRectF LookUpKit::onHost(const QWidget* widget) const {
+  const QRect r(widget->mapTo(host_, QPoint(0, 0)), widget->size());
+  return {forms::pixelsToTwips(r.x()), forms::pixelsToTwips(r.y()), forms::pixelsToTwips(r.width()),
+          forms::pixelsToTwips(r.height())};
+}
+
+std::vector<QRectF> LookUpKit::keptFor(const Keys& keys) const {
+  std::vector<QRectF> kept;
+  if (!host_) return kept;
+  for (const QPointer<QWidget>& w : needed_)
+    if (w && w->isVisibleTo(host_)) kept.push_back(onHost(w));
+  // The keys: the parts of a keyboard that show.
+  for (const QPointer<QWidget>& k : keys) {
+    if (!k || !k->isVisibleTo(host_)) continue;
+    for (QObject* child : k->children()) {
+      auto* part = qobject_cast<QWidget*>(child);
+      if (part && !part->isHidden() && !part->isWindow()) kept.push_back(onHost(part));
+    }
+  }
+  return kept;
+}
+
+void LookUpKit::place(Grid grid) {
+  const int g = index(grid);
+  automation::ControlSite& s = site(grid);
+  QWidget* control = s.control();
+  if (placing_ || !host_ || !control || !anchors_[g] || !gridShown(grid)) return;
+  placing_ = true;
+  // Where the grid stands in the control: the grid itself is placed.
+  automation::Args place{Variant(0.0f), Variant(0.0f), Variant(0.0f), Variant(0.0f), Variant(0.0f)};
+  s.call(QStringLiteral("GetGridPlace"), place);
+  const double left = place[0].toDouble(), top = place[1].toDouble(), width = place[2].toDouble(),
+               height = place[3].toDouble(), row = place[4].toDouble();
+  const std::vector<QRectF> kept = keptFor(gridKeys_[g]);
+  const PlaceRoom room{
+      {0, 0, forms::pixelsToTwips(host_->width()), forms::pixelsToTwips(host_->height())}, kept, params_.gap};
+  // A list may be cut down to three rows, the rest reached by scrolling.
+  constexpr double kMargin = 20;
+  const Anchor at = anchors_[g]();
+  const QRectF r = placeBeside(at.box, at.left, {width, height}, std::min(height, 3 * row + kMargin), room);
+  s.move(float(r.left() - left), float(r.top() - top));
+  control->raise();
+  // The control cuts what of its list still lies over the boxes, buttons and
+  // keys it keeps clear of (told where it stands now, so that it cuts its
+  // list for this place, not the one it left).
+  const int n = std::min<int>(int(kept.size()), kClearAreas);
+  for (int i = 0; i < std::max(n, clearAreasSent_[g]); ++i) {
+    const QRectF a = i < n ? kept[size_t(i)] : QRectF();
+    s.call(QStringLiteral("SetGridClearArea"),
+           {Variant(int16_t(i)), Variant(float(a.x())), Variant(float(a.y())), Variant(float(a.width())),
+            Variant(float(a.height()))});
+  }
+  clearAreasSent_[g] = n;
+  placing_ = false;
+}
+
+void LookUpKit::placeShownLists() {
+  for (Grid grid : {Grid::name, Grid::postal, Grid::address, Grid::picker}) place(grid);
+}
+
+void LookUpKit::pressed(QWidget* target) {
+  if (!host_ || !target || target->window() != host_) return;
+  auto inside = [target](const QWidget* w) { return w && (w == target || w->isAncestorOf(target)); };
+  std::vector<Grid> shownLists;
+  for (Grid grid : {Grid::name, Grid::postal, Grid::address, Grid::picker}) {
+    QWidget* control = site(grid).control();
+    if (!control || !gridShown(grid)) continue;
+    if (inside(control)) return;
+    shownLists.push_back(grid);
+  }
+  std::vector<Calendar> shownCalendars;
+  for (Calendar calendar : {Calendar::join, Calendar::birth}) {
+    QWidget* control = site(calendar).control();
+    if (!control || control->isHidden()) continue;
+    if (inside(control)) return;
+    shownCalendars.push_back(calendar);
+  }
+  if (shownLists.empty() && shownCalendars.empty()) return;
+  // The keys typed with leave the lists open: each key refines them.
+  for (const Keys& keys : gridKeys_)
+    for (const QPointer<QWidget>& k : keys)
+      if (inside(k)) return;
+  for (const Keys& keys : calendarKeys_)
+    for (const QPointer<QWidget>& k : keys)
+      if (inside(k)) return;
+  // The press goes on to what it was meant for.
+  for (Grid grid : shownLists) showGrid(grid, false);
+  for (Calendar calendar : shownCalendars) hideCalendar(calendar);
 }
 
 }  // namespace lookupkit

@@ -7,12 +7,25 @@
 // together, and binds their events once: each event reaches the window's field
 // or cell model through Sink, a result of the address and postal look-ups as
 // the writes it asks for.
+//
+// One rule holds for every pick list and both calendars on both windows:
+// - a list or calendar stands beside the box it belongs to (PlaceBeside), never
+//   over a box, button or key the task in hand needs (the window names them:
+//   keepClearOf, keysOf), over labels, empty space or keys the task does not
+//   use; what of a list still lies over them is cut away, so they show and take
+//   the presses;
+// - a tap on a list's empty part writes nothing (the look-up grid design, the
+//   calendar);
+// - a tap outside it closes it and goes to what was tapped: a button clicks, a
+//   box takes the focus. Taps on the keys the user types with leave it open.
 #pragma once
 
 #include <QPointer>
 #include <QRectF>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "editing/CharRule.h"
@@ -72,6 +85,14 @@ class Sink {
 // The four pick grids and the two calendars.
 enum class Grid { name, postal, address, picker };
 enum class Calendar { join, birth };
+
+// Where a pick list or calendar belongs (window twips): beside `box`, never
+// over it. `left`, when given, is where it would begin under or over the box
+// (the given name's list under the given name typed in the reading's cell).
+struct Anchor {
+  QRectF box;
+  std::optional<double> left;
+};
 // The grid of the look-up a Backspace's step asks again.
 inline Grid gridOf(editing::LookUp lookUp) {
   return lookUp == editing::LookUp::postal ? Grid::postal : Grid::address;
@@ -104,16 +125,14 @@ class LookUps {
   virtual void showGrid(Grid grid, bool shown) = 0;
   virtual bool gridShown(Grid grid) const = 0;
   virtual void focusGrid(Grid grid) = 0;
-  // The look-up's place and size on the window (twips), and a new place.
-  virtual QRectF gridRect(Grid grid) const = 0;
-  virtual void placeGrid(Grid grid, double left, double top) = 0;
+  // The list of `grid` belongs to `at` from now on: it stands beside it now
+  // and each time it shows anew or changes its size.
+  virtual void placeGrid(Grid grid, const Anchor& at) = 0;
   // Every pick grid and both calendars hidden (HideSearchGrids).
   virtual void hideAll() = 0;
 
-  // A calendar's place and size (twips); shown at a place (in front of the
-  // window's other controls with `inFront`); hidden.
-  virtual QRectF calendarRect(Calendar calendar) const = 0;
-  virtual void showCalendar(Calendar calendar, double left, double top, bool inFront) = 0;
+  // A calendar shown beside `at`, in front of the window's other controls; hidden.
+  virtual void showCalendar(Calendar calendar, const Anchor& at) = 0;
   virtual void hideCalendar(Calendar calendar) = 0;
 };
 
@@ -123,6 +142,8 @@ struct Params {
   // Which calendar takes the join date: "Calender41OCX2" on the entry window,
   // "Calender41OCX1" on the list window; the other takes the birthday.
   QString joinCalendar = QStringLiteral("Calender41OCX2");
+  // The room left between a list or calendar and its box (twips).
+  double gap = 60;
 };
 
 // The kit's controls by the names both windows give them; a window that hosts
@@ -151,11 +172,9 @@ class LookUpKit : public Sites, public LookUps {
   void showGrid(Grid grid, bool shown) override;
   bool gridShown(Grid grid) const override;
   void focusGrid(Grid grid) override;
-  QRectF gridRect(Grid grid) const override;
-  void placeGrid(Grid grid, double left, double top) override;
+  void placeGrid(Grid grid, const Anchor& at) override;
   void hideAll() override;
-  QRectF calendarRect(Calendar calendar) const override;
-  void showCalendar(Calendar calendar, double left, double top, bool inFront) override;
+  void showCalendar(Calendar calendar, const Anchor& at) override;
   void hideCalendar(Calendar calendar) override;
 
   // The look-up of a pick grid, the control of a calendar.
@@ -168,24 +187,63 @@ class LookUpKit : public Sites, public LookUps {
   // Gives each look-up its data file below ProgPath, the grid font, and host
   // mode; hides both calendars.
   void setUp();
-  // Binds every event to the sink.
+  // Binds every event to the sink, and puts the rule of the lists and
+  // calendars in force on the window.
   void bind(Sink& sink);
-  // The keyboards the user types with (children of the host window): every
-  // pick grid keeps clear of their keys (the look-ups' SetGridClearArea, told
-  // again whenever a keyboard moves, shows or hides). A list that shows over
-  // keys ends above them in whole rows, the rest reached by scrolling; what
-  // still lies over a key is cut away, so the key shows and takes the press.
-  void keepListClearOf(std::vector<QWidget*> keyboards);
+
+  // ---- Where the lists and calendars stand ------------------------------------------
+  // The boxes and buttons of the window a task needs: no list or calendar lies
+  // over one that shows.
+  void keepClearOf(std::vector<QWidget*> needed);
+  // The keyboards (children of the host window) the task of a list or
+  // calendar types with: it keeps clear of their keys, told again whenever a
+  // keyboard moves, shows or hides, and a tap on them leaves it open. A list
+  // may lie over the keys of another task's keyboard.
+  void keysOf(Grid grid, std::vector<QWidget*> keyboards);
+  void keysOf(Calendar calendar, std::vector<QWidget*> keyboards);
+  // The box a list belongs to while the window does not say otherwise
+  // (placeGrid), read each time the list is placed.
+  void anchorGrid(Grid grid, std::function<Anchor()> at);
 
   // The floor of a building is written after the building's name: a second
   // floor picked replaces the first instead of following it.
   const QString& lastBuilding() const { return lastBuilding_; }
 
  private:
+  class Watch;
+  friend class Watch;
+  using Keys = std::vector<QPointer<QWidget>>;
+
+  static constexpr int kGrids = 4;
+  static int index(Grid grid) { return int(grid); }
+  static int index(Calendar calendar) { return int(calendar); }
+
+  // A widget's place on the host window (twips).
+  QRectF onHost(const QWidget* widget) const;
+  // What a list or calendar typed with `keys` leaves free: the boxes and
+  // buttons that show, and the keys that show.
+  std::vector<QRectF> keptFor(const Keys& keys) const;
+  // Places a list beside its anchor, when it shows.
+  void place(Grid grid);
+  void placeShownLists();
+  // A press on the host window outside every list and calendar on show, and
+  // outside the keys typed with, closes them.
+  void pressed(QWidget* target);
+  void watchKeys(const Keys& keys);
+
+  QPointer<QWidget> host_;
   Params params_;
   std::vector<std::unique_ptr<automation::ControlSite>> sites_;
   QString lastBuilding_;
+  std::vector<QPointer<QWidget>> needed_;
+  Keys gridKeys_[kGrids];
+  Keys calendarKeys_[2];
+  std::function<Anchor()> anchors_[kGrids];
+  int clearAreasSent_[kGrids] = {};
+  bool placing_ = false;
+  QPointer<Watch> watch_;
   std::vector<QPointer<QObject>> keysWatches_;  // belong to the keyboards
+  std::vector<QPointer<QObject>> listWatches_;  // belong to the look-ups
 };
 
 }  // namespace lookupkit

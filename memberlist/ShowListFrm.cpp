@@ -129,13 +129,23 @@ ShowListFrm::ShowListFrm() {
   Timer1->setEnabled(false);
   CommonDialog1 = new forms::CommonDialog(this);
 
-  kit = std::make_unique<lookupkit::LookUpKit>(this, lookupkit::Params{11, QStringLiteral("Calender41OCX1")});
+  // Lists and calendars open right at their cell's row.
+  kit = std::make_unique<lookupkit::LookUpKit>(this,
+                                               lookupkit::Params{11, QStringLiteral("Calender41OCX1"), 0});
   KanaABCQuorinOCX1 =
       std::make_unique<automation::ControlSite>(this, "Travik.KanaABCQuorinOCX", "KanaABCQuorinOCX1");
   cells = std::make_unique<CellEditors>(*this);
   letPressesThroughHiddenParts();
-  // The pick grids keep clear of the keyboard's pads, wherever they stand.
-  kit->keepListClearOf({KanaABCQuorinOCX1->control()});
+  // The lists and calendars keep clear of the buttons and switches, and of
+  // the keyboard's pads wherever they stand: every task here types with them.
+  kit->keepClearOf({SortCmd, SearchCmd, ReturnDataCmd, AgainDataCmd, DispTopOrBottomCmd, DispKeyCmd,
+                    SaveDataCmd, HideFormCmd, SetAutoInpChk, SetAutoInp2Chk, SelectAdrFlm});
+  QWidget* keys = KanaABCQuorinOCX1->control();
+  for (lookupkit::Grid grid :
+       {lookupkit::Grid::name, lookupkit::Grid::postal, lookupkit::Grid::address, lookupkit::Grid::picker})
+    kit->keysOf(grid, {keys});
+  for (lookupkit::Calendar calendar : {lookupkit::Calendar::join, lookupkit::Calendar::birth})
+    kit->keysOf(calendar, {keys});
 
   MenusMenu = new forms::Menu(QStringLiteral("Menus"), this);
   ModefyDataMenu = MenusMenu->addItem(QString::fromUtf16(u"１行修正(&C)"));

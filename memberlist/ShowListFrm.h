@@ -295,12 +295,6 @@ class ShowListFrm : public forms::Form, public CellHost {
   double gridLeft() const override { return MemberGridLeft; }
   double gridTop() const override { return MemberGridTop; }
   double rowHeight() const override { return MemberRowHeight; }
-  // ListFormHeight, or where the keyboard's pads begin below the open cell
-  // when the room above the cell is the larger: a pick grid that does not fit
-  // between the cell and the pads opens above the cell.
-  double listFormHeight() const override;
-  double windowWidth() const override { return width(); }
-  double windowHeight() const override { return height(); }
   // One more edit of the list (EditCount, held at 32767).
   void countEdit() {
     if (EditCount < 32767) ++EditCount;

@@ -104,22 +104,6 @@ void ShowListFrm::keepEditedRowInSight() {
   cells->SetFocusActiveCell();
 }
 
-double ShowListFrm::listFormHeight() const {
-  const QRegion keys = keyboardArea();
-  if (keys.isEmpty() || !cells->editorOpen()) return ListFormHeight;
-  const double rowTop = MemberGridTop + MemberGrid->rowPos(cells->CurrentRow);
-  const double rowBottom = rowTop + MemberRowHeight;
-  // The pads that stand below the row (a pixel of rounding allowed).
-  double padsTop = ListFormHeight;
-  for (const QRect& pad : keys)
-    if (forms::pixelsToTwips(pad.top() + 1) >= rowBottom)
-      padsTop = std::min(padsTop, forms::pixelsToTwips(pad.top()));
-  // More room below the pads' top than above the row: a grid opens below and
-  // ends above the keys (the look-up keeps its grid clear of them).
-  if (padsTop - rowBottom >= rowTop - MemberGridTop) return ListFormHeight;
-  return padsTop;
-}
-
 namespace {
 
 // A window's place on the screen with its frame; a window the window system

@@ -4,7 +4,9 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <unordered_map>
 
 #include "platform/forms/Control.h"
@@ -115,6 +117,10 @@ void Form::show(int mode, Form* owner) {
   if (modal && !isVisible()) setWindowModality(Qt::ApplicationModal);
   // Taken by an owner, the window may have a new native window.
   if (isFixedFrame() && !isVisible()) withoutMinMaxButtons(*this);
+  if (!isVisible()) {
+    fitOnScreen();
+    fitWithRealFrame_ = true;
+  }
   QWidget::show();
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
   activateWindow();
@@ -270,6 +276,25 @@ void Form::setClientSize(double widthTwips, double heightTwips) {
   resizeInner(this, twipsToPixels(widthTwips), twipsToPixels(heightTwips), isFixed(borderStyle_));
 }
 
+void Form::fitOnScreen() {
+  if (QWidget::windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+  const QScreen* s = screen();
+  if (!s) return;
+  const QRect room = s->availableGeometry();
+  if (room.isEmpty()) return;
+  const QMargins m = frameMargins();
+  const int frameWidth = m.left() + m.right(), frameHeight = m.top() + m.bottom();
+  const int width = std::min(QWidget::width(), room.width() - frameWidth);
+  const int height = std::min(QWidget::height(), room.height() - frameHeight);
+  if (width != QWidget::width() || height != QWidget::height())
+    resizeInner(this, width, height, isFixed(borderStyle_));
+  // A window's place is its frame's corner.
+  const QPoint at(
+      std::clamp(x(), room.left(), std::max(room.left(), room.right() + 1 - width - frameWidth)),
+      std::clamp(y(), room.top(), std::max(room.top(), room.bottom() + 1 - height - frameHeight)));
+  if (at != pos()) move(at);
+}
+
 void Form::setFixedIfNeeded() {
   if (isFixed(borderStyle_)) {
     setFixedSize(size());
@@ -418,6 +443,15 @@ void Form::popupMenu(Menu& menu) { forms::popupMenu(menu); }
 void Form::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   Form_Resize();
+}
+
+void Form::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // Once the window manager has framed the window, its real frame fits too.
+  if (fitWithRealFrame_ && isVisible() && frameGeometry() != geometry()) {
+    fitWithRealFrame_ = false;
+    fitOnScreen();
+  }
 }
 
 void Form::changeEvent(QEvent* event) {

@@ -145,6 +145,7 @@ class Form : public QWidget {
   virtual void Form_Unload(int& cancel) {}
 
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void hideEvent(QHideEvent* event) override;
@@ -163,6 +164,9 @@ class Form : public QWidget {
   bool isFixedFrame() const;
   QMargins frameMargins() const;
   void setFixedIfNeeded();
+  // The window, frame and all, within the screen it opens on: moved in, and
+  // made smaller only where it is larger than the screen.
+  void fitOnScreen();
 
   bool loaded_ = false;
   bool loading_ = false;
@@ -177,6 +181,8 @@ class Form : public QWidget {
   double fontSize_ = 9;
   bool fontBold_ = false;
   QPointer<QEventLoop> modalLoop_;
+  // Shown, and not yet fitted with the frame the window manager gave it.
+  bool fitWithRealFrame_ = false;
 };
 
 // The one instance of window class T, made and loaded on first use.

@@ -10,6 +10,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Units.h"
+#include "support/GridMouse.h"
 
 using namespace automation;
 
@@ -84,6 +85,10 @@ class LookUpGridTest : public ::testing::Test {
     QApplication::sendEvent(grid, &e);
   }
   bool selectionActive() const { return grid->highLight() == 1 && grid->focusRect() == 0; }
+  // Nothing of the list is cut away: every point of it takes presses.
+  bool takesPressesOnWholeList() const {
+    return c->mask().isEmpty() || (c->mask() & grid->geometry()) == QRegion(grid->geometry());
+  }
 
   QWidget window;
   Recorder rec;
@@ -169,7 +174,7 @@ TEST_F(LookUpGridTest, TheListKeepsClearOfTheKeysTheHostNames) {
   EXPECT_NEAR(grid->height(), 6 * grid->rowHeight(0) + 20, 15);
   EXPECT_FALSE(listRect().intersects(keys.geometry()));
   EXPECT_NEAR(c->heightTwips(), grid->top() + grid->height(), 15);  // the control ends with its list
-  EXPECT_TRUE(c->mask().isEmpty());
+  EXPECT_TRUE(takesPressesOnWholeList());
 
   // Room for one row: three stay, the part over the keys is cut away.
   placeKeys(1);
@@ -185,11 +190,11 @@ TEST_F(LookUpGridTest, TheListKeepsClearOfTheKeysTheHostNames) {
   c->SetGridClearArea(1, 0, 0, 0, 0);
   c->showList(40);
   EXPECT_NEAR(grid->height(), 15 * grid->rowHeight(0) + 20, 15);
-  EXPECT_TRUE(c->mask().isEmpty());
+  EXPECT_TRUE(takesPressesOnWholeList());
   c->SetGridClearArea(0, float(forms::pixelsToTwips(listRect().right() + 10)), 0, 1500, 9000);
   c->showList(40);
   EXPECT_NEAR(grid->height(), 15 * grid->rowHeight(0) + 20, 15);
-  EXPECT_TRUE(c->mask().isEmpty());
+  EXPECT_TRUE(takesPressesOnWholeList());
 }
 
 // Keys standing on the list's right from its top down (a number pad beside the
@@ -212,7 +217,7 @@ TEST_F(LookUpGridTest, KeysOnTheListsRightMoveItLeftOfThem) {
   EXPECT_LE(list.right(), padLeft - 1);
   EXPECT_GE(list.left(), 30);
   EXPECT_NEAR(grid->width(), 2000 + 0, 200);  // its width kept (and a bar's room)
-  EXPECT_TRUE(c->mask().isEmpty());
+  EXPECT_TRUE(takesPressesOnWholeList());
   EXPECT_NEAR(grid->height(), 15 * grid->rowHeight(0) + 20, 15);
 }
 
@@ -308,6 +313,37 @@ TEST_F(LookUpGridTest, EnterPicksEscLeftRightCloseWithPull) {
     EXPECT_FALSE(c->GridVisible());
   }
   EXPECT_EQ(rec.events, (QStringList{"Pull()", "Pull()", "Pull()"}));
+}
+
+// Fault: a tap on the grey part under a short list's rows (meant for what the
+// list lay over, or missing the rows) took the first row. A click on a row
+// picks it; one under the last row picks nothing.
+TEST_F(LookUpGridTest, AClickOnTheEmptyPartUnderTheRowsPicksNothing) {
+  c->LetVisibleText(false);
+  c->showList(2);  // two rows in a grid of five
+  const QWidget* view = grid->viewport();
+  const int rowsEnd = forms::twipsToPixels(grid->rowPos(1) + grid->rowHeight(1));
+  ASSERT_LT(rowsEnd + 10, view->height());
+  for (int y : {rowsEnd + 4, (rowsEnd + view->height()) / 2, view->height() - 3})
+    clickGridViewport(grid, QPointF(view->width() / 3, y));
+  EXPECT_TRUE(c->picks.isEmpty());
+  clickGridCell(grid, 1, 1);
+  EXPECT_EQ(c->picks, QStringList{"Click:1"});
+}
+
+// Where the grid stands in the control, for the host to place the grid itself.
+TEST_F(LookUpGridTest, GetGridPlaceTellsWhereTheGridStandsInTheControl) {
+  c->LetVisibleText(false);
+  c->showList(8, 1500, 900);  // a list laid out 900 twips right in the control
+  float left = 0, top = 0, width = 0, height = 0, row = 0;
+  c->GetGridPlace(left, top, width, height, row);
+  EXPECT_NEAR(left, 900, 15);
+  EXPECT_EQ(top, 0);
+  EXPECT_NEAR(width, grid->width(), 1);
+  EXPECT_NEAR(height, 15 * grid->rowHeight(0) + 20, 15);
+  EXPECT_EQ(row, grid->rowHeight(0));
+  // Only the grid takes presses: left of it the control lets them through.
+  EXPECT_EQ(window.childAt(c->mapTo(&window, QPoint(5, 5))), nullptr);
 }
 
 TEST_F(LookUpGridTest, SpaceOnAnEmptyGridChangesNothing) {

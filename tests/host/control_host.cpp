@@ -2,14 +2,15 @@
 // command line as a host window would.
 //
 //   tavimo_control_host [--class NAME] [--set PROPERTY=VALUE]...
-//                       [--call METHOD=ARG,ARG,...]... [--pick ROW]... [--grid]
+//                       [--call METHOD=ARG,ARG,...]... [--pick ROW|empty]... [--grid]
 //                       [--shot FILE.png] [--quit]
 //
 // Without --class it hosts the calendar. The property sets run first, in order;
 // then the calls and picks, in order. --call METHOD runs a method without
 // arguments; METHOD= with one empty argument; the arguments are texts, split at
 // every ",", and reach the method converted to its declared parameter types.
-// --pick ROW clicks that row of the control's pick grid, as the user would.
+// --pick ROW clicks that row of the control's pick grid, as the user would;
+// --pick empty clicks the grid's empty part, under its last row.
 //
 // Printed on standard output, in the order it happens:
 //   > METHOD(ARG, ...)          before each call (> pick ROW before each pick)
@@ -41,6 +42,9 @@ using namespace automation;
 
 namespace {
 
+// The row of a pick on the grid's empty part.
+constexpr int kEmptyPart = -1;
+
 struct Step {
   enum Kind { Call, Pick } kind;
   QString name;
@@ -50,7 +54,7 @@ struct Step {
 
 const char kUsage[] =
     "usage: tavimo_control_host [--class NAME] [--set PROPERTY=VALUE]...\n"
-    "                           [--call METHOD=ARG,ARG,...]... [--pick ROW]... [--grid]\n"
+    "                           [--call METHOD=ARG,ARG,...]... [--pick ROW|empty]... [--grid]\n"
     "                           [--shot FILE.png] [--quit] [--help]\n"
     "\n"
     "Hosts one control by class name (without --class the calendar,\n"
@@ -61,6 +65,7 @@ const char kUsage[] =
     "  --call METHOD=ARGS    calls a method; the arguments are texts split at \",\"\n"
     "                        (METHOD alone: no arguments; METHOD=: one empty one)\n"
     "  --pick ROW            clicks that row of the control's pick grid\n"
+    "  --pick empty          clicks the pick grid's empty part, under its last row\n"
     "  --grid                prints the rows the pick grid shows after each call or pick\n"
     "  --shot FILE.png       saves the window to the file once it shows, then ends\n"
     "  --quit                ends after the calls\n"
@@ -121,6 +126,18 @@ void clickRow(flexgrid::FlexGrid* g, int row) {
   clickGridCell(g, row, widest);
 }
 
+// A left click on the grid's empty part, half-way between its last row and its
+// bottom edge; false when the rows fill the grid.
+bool clickEmptyPart(flexgrid::FlexGrid* g) {
+  QWidget* vp = g->viewport();
+  const int rowsEnd = g->rows() > 0 ? pixelsOf(g->rowPos(g->rows() - 1) + g->rowHeight(g->rows() - 1)) : 0;
+  const QPoint inGrid = vp->mapTo(g, QPoint(0, 0));
+  const int end = rowsEnd - inGrid.y();
+  if (end + 4 >= vp->height()) return false;
+  clickGridViewport(g, QPointF(vp->width() / 3.0, (end + vp->height()) / 2.0));
+  return true;
+}
+
 void runCall(ControlSite& site, const Step& step) {
   Args args;
   for (const QString& a : step.args) args << Variant(a);
@@ -177,7 +194,8 @@ int main(int argc, char** argv) {
       if (eq >= 0) s.args = call.mid(eq + 1).split(u',');
       steps.append(s);
     } else if (args[i] == "--pick" && i + 1 < args.size()) {
-      steps.append(Step{Step::Pick, {}, {}, args[++i].toInt()});
+      const QString row = args[++i];
+      steps.append(Step{Step::Pick, {}, {}, row == u"empty" ? kEmptyPart : row.toInt()});
     } else {
       std::fprintf(stderr, "unknown or incomplete option: %s\n%s", qPrintable(args[i]), kUsage);
       return 2;
@@ -208,11 +226,16 @@ int main(int argc, char** argv) {
       if (step.kind == Step::Call) {
         runCall(site, step);
       } else {
-        out(QStringLiteral("> pick %1").arg(step.row));
-        if (flexgrid::FlexGrid* g = pickGridOf(control))
-          clickRow(g, step.row);
-        else
+        out(step.row == kEmptyPart ? QStringLiteral("> pick empty")
+                                   : QStringLiteral("> pick %1").arg(step.row));
+        if (flexgrid::FlexGrid* g = pickGridOf(control)) {
+          if (step.row != kEmptyPart)
+            clickRow(g, step.row);
+          else if (!clickEmptyPart(g))
+            out(QStringLiteral("! no empty part: the rows fill the grid"));
+        } else {
           out(QStringLiteral("! no grid on show"));
+        }
       }
       if (showGrid) printGrid(control);
     }

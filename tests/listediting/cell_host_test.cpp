@@ -81,9 +81,6 @@ class SmallHost : public CellHost {
   double gridLeft() const override { return 0; }
   double gridTop() const override { return 0; }
   double rowHeight() const override { return 240; }
-  double listFormHeight() const override { return 9000; }
-  double windowWidth() const override { return 15000; }
-  double windowHeight() const override { return 9000; }
   void ReturnDataCmd_Click() override {}
   void AgainDataCmd_Click() override {}
   // No history in this host: a pending edit is the one step to undo.

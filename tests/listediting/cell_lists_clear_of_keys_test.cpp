@@ -2,7 +2,6 @@
 // stands, a list the user chooses from stays clear of its keys and in reach.
 // The name look-up reads a dictionary made by the project's builder from
 // tests/data/names.
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "support/CellEditingFixture.h"
@@ -11,22 +10,14 @@ namespace {
 
 class CellListsClearOfKeys : public CellEditingTest {
  protected:
-  static void SetUpTestSuite() {
-    names = new QTemporaryDir;
-    const QString data = QStringLiteral(TAVIMO_SOURCE_DIR "/tests/data/names/");
-    ASSERT_EQ(
-        QProcess::execute(QStringLiteral(TAVIMO_BINARY_DIR "/bin/make_namedb"),
-                          {"--out", names->filePath("VNameDB.sdb"), "--naist", data + "naist-jdic.dic"}),
-        0);
-  }
+  static void SetUpTestSuite() { names = makeNameDictionary(false); }
   static void TearDownTestSuite() {
     delete names;
     names = nullptr;
   }
   void SetUp() override {
     CellEditingTest::SetUp();
-    QFile::remove(path("ProgDB/VNameDB.sdb"));
-    ASSERT_TRUE(QFile::copy(names->filePath("VNameDB.sdb"), path("ProgDB/VNameDB.sdb")));
+    useNameDictionary(names);
   }
 
   // The keyboard's pads and row r, in the window.

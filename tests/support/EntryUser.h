@@ -168,6 +168,39 @@ class EntryUser : public EntryFixture {
     return out;
   }
 
+  // ---- where the lists and calendars stand ------------------------------------------
+  // The boxes, the age decade's combo, the toggles' frames and the command
+  // buttons: what a task may need next.
+  std::vector<QWidget*> neededParts() const {
+    std::vector<QWidget*> parts(w->entryBoxes().begin(), w->entryBoxes().end());
+    parts.insert(parts.end(), {w->GenerationCmb, w->DMYesNoFlm, w->FastLateFlm, w->SelectAdrFlm,
+                               w->AlphaKanaFlm, w->NewMemberCmd, w->ResetDataItemCmd, w->ShowListCmd,
+                               w->SettingCmd, w->CancelCmd, w->HelpCmd, w->SaveDataCmd, w->EndProgramCmd});
+    return parts;
+  }
+  // No list or calendar lies over one of them: every point of each is its own,
+  // and a press there reaches it.
+  void expectEveryBoxTakesItsPresses() const {
+    const std::vector<QWidget*> parts = neededParts();
+    for (size_t i = 0; i < parts.size(); ++i) {
+      QWidget* part = parts[i];
+      const QRect r = part->rect().adjusted(1, 1, -1, -1);
+      for (QPoint at : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(), r.center()}) {
+        QWidget* hit = w->childAt(part->mapTo(w, at));
+        EXPECT_TRUE(hit == part || part->isAncestorOf(hit))
+            << "part " << i << " (boxes first, then the combo, frames and buttons) lies under "
+            << (hit ? hit->metaObject()->className() : "nothing");
+      }
+    }
+  }
+  // How far apart two widgets of the window stand, in pixels (0 when they touch).
+  int pixelsApart(const QWidget* a, const QWidget* b) const {
+    const QRect ra(a->mapTo(w, QPoint(0, 0)), a->size()), rb(b->mapTo(w, QPoint(0, 0)), b->size());
+    const int dx = std::max({0, ra.left() - rb.right() - 1, rb.left() - ra.right() - 1});
+    const int dy = std::max({0, ra.top() - rb.bottom() - 1, rb.top() - ra.bottom() - 1});
+    return std::max(dx, dy);
+  }
+
   // ---- the calendars ----------------------------------------------------------------
   // Shows `date`'s month on the calendar and clicks the day of `date` in it.
   void pickDay(automation::ControlSite& calendar, const QString& date) {

@@ -15,16 +15,20 @@ inline QPointF gridCellMiddle(const flexgrid::FlexGrid& grid, int row, int col) 
                  pixelsOf(grid.rowPos(row) + grid.rowHeight(row) / 2.0));
 }
 
-inline void clickGridCell(flexgrid::FlexGrid* grid, int row, int col, int xTwips = -1) {
+// A left click at a point of the grid's viewport.
+inline void clickGridViewport(flexgrid::FlexGrid* grid, QPointF at) {
   QWidget* vp = grid->viewport();
-  const int x = xTwips < 0 ? grid->colWidth(col) / 2 : xTwips;
-  const QPoint inGrid(pixelsOf(grid->colPos(col) + x),
-                      pixelsOf(grid->rowPos(row) + grid->rowHeight(row) / 2));
-  const QPointF at = vp->mapFrom(grid, inGrid);
   QMouseEvent press(QEvent::MouseButtonPress, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
   QApplication::sendEvent(vp, &press);
   QMouseEvent release(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
                       Qt::NoModifier);
   QApplication::sendEvent(vp, &release);
+}
+
+inline void clickGridCell(flexgrid::FlexGrid* grid, int row, int col, int xTwips = -1) {
+  const int x = xTwips < 0 ? grid->colWidth(col) / 2 : xTwips;
+  const QPoint inGrid(pixelsOf(grid->colPos(col) + x),
+                      pixelsOf(grid->rowPos(row) + grid->rowHeight(row) / 2));
+  clickGridViewport(grid, grid->viewport()->mapFrom(grid, inGrid));
 }

@@ -1,7 +1,7 @@
 // The look-ups and calendars of a small host: what the field or cell editing
 // asks of them is recorded as a line ("setPostNum 107", "hide picker",
-// "show birth 100,200"); the grids' and calendars' places and shown states
-// are kept, so that the editing reads back what it set.
+// "show birth"); the boxes the grids and calendars were placed beside and
+// their shown states are kept, so that the editing reads back what it set.
 #pragma once
 
 #include <QRectF>
@@ -17,12 +17,8 @@ class RecordedLookUps : public lookupkit::LookUps {
 
   QStringList calls;
   std::map<Grid, bool> shown;
-  std::map<Grid, QRectF> grids{{Grid::name, {0, 0, 2355, 975}},
-                               {Grid::postal, {0, 0, 1935, 4095}},
-                               {Grid::address, {0, 0, 6255, 4395}},
-                               {Grid::picker, {0, 0, 1500, 2000}}};
-  std::map<Calendar, QRectF> calendars{{Calendar::join, {0, 0, 3375, 2595}},
-                                       {Calendar::birth, {0, 0, 3375, 2595}}};
+  std::map<Grid, lookupkit::Anchor> grids;
+  std::map<Calendar, lookupkit::Anchor> calendars;
   std::map<Calendar, bool> calendarShown;
 
   static QString name(Grid g) {
@@ -59,18 +55,16 @@ class RecordedLookUps : public lookupkit::LookUps {
     return it != shown.end() && it->second;
   }
   void focusGrid(Grid grid) override { calls << QStringLiteral("focus ") + name(grid); }
-  QRectF gridRect(Grid grid) const override { return grids.at(grid); }
-  void placeGrid(Grid grid, double left, double top) override { grids[grid].moveTo(left, top); }
+  void placeGrid(Grid grid, const lookupkit::Anchor& at) override { grids[grid] = at; }
   void hideAll() override {
     for (auto& [g, on] : shown) on = false;
     for (auto& [c, on] : calendarShown) on = false;
     calls << QStringLiteral("hideAll");
   }
-  QRectF calendarRect(Calendar calendar) const override { return calendars.at(calendar); }
-  void showCalendar(Calendar calendar, double left, double top, bool inFront) override {
-    calendars[calendar].moveTo(left, top);
+  void showCalendar(Calendar calendar, const lookupkit::Anchor& at) override {
+    calendars[calendar] = at;
     calendarShown[calendar] = true;
-    calls << QStringLiteral("show %1 %2,%3").arg(name(calendar)).arg(left).arg(top);
+    calls << QStringLiteral("show ") + name(calendar);
   }
   void hideCalendar(Calendar calendar) override {
     calendarShown[calendar] = false;

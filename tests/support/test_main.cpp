@@ -30,6 +30,12 @@ class DeleteUnloadedWindows : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef TAVIMO_TEST_SCREEN
+  // The windows open on a screen of 1280 x 800, the smallest the program is
+  // made for, as they do on an office's touch panel.
+  if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + TAVIMO_TEST_SCREEN);
+#endif
   TestApplication app(argc, argv);
 #ifndef TAVIMO_WINDOW_FREE_TESTS
   // Waits and timers run on the tests' clock, which a wait moves on at once;

@@ -183,17 +183,15 @@ TEST_F(EntryAddressFields, APrefectureTakenCompletesItsReadingAndTheCityFollows)
 }
 
 // Fault: the list of towns lay over the kana keys, so a tap meant for a key
-// picked the town under it. With the keyboard standing a few rows below the
-// list's top, the list ends above the keys (the rest reached by scrolling);
-// with room for fewer than 3 rows it keeps 3, and the part of it over the keys
-// is cut away: the key shows there and takes the tap.
+// picked the town under it. Wherever the keyboard goes, even right under the
+// list, the list stands clear of its keys (beside line 1, over no box) and a
+// tap on a key types it.
 TEST_F(EntryAddressFields, TheListLeavesTheKeysFreeToTap) {
   keyboard::KeyTable table(keyboard::kLetterPadTableSize);
   keyboard::setKanaLabels(table);
   keyboard::setKanaKeyPositions(table);
   QWidget* keys = keyboard().control();
   auto* pad = keys->findChild<forms::PictureBox*>("mkKeyboardPic");
-  padtest::PadPointer pointer(pad);
   const QPoint home = keys->pos();
   for (const int roomRows : {4, 1}) {
     SCOPED_TRACE(roomRows);
@@ -205,31 +203,16 @@ TEST_F(EntryAddressFields, TheListLeavesTheKeysFreeToTap) {
     ASSERT_TRUE(towns()->visible());
     const int rowPixels = forms::twipsToPixels(towns()->rowHeight(0));
     const QPoint listAt = towns()->mapTo(w, QPoint(0, 0));
-    // The keyboard stands under the list, `roomRows` rows below its top.
+    // The keyboard goes under the list, `roomRows` rows below its top.
     keys->move(keys->parentWidget()->mapFrom(w, listAt + QPoint(-40, roomRows * rowPixels + 2)));
-    towns()->hide();
-    towns()->show();
+    ASSERT_TRUE(towns()->visible());
     const QRect list(towns()->mapTo(w, QPoint(0, 0)), towns()->size());
     const QRect keysAt(pad->mapTo(w, QPoint(0, 0)), pad->size());
     EXPECT_GE(list.height(), 3 * rowPixels);
-    if (roomRows >= 3) {
-      EXPECT_FALSE(list.intersects(keysAt)) << "the list covers the keys";
-      continue;
-    }
-    // A key the list covers: the tap on the list types it.
-    int covered = -1;
-    QPoint at;
-    for (int key = 0; key <= 76 && covered < 0; ++key) {
-      if (table.label(key).size() != 1 || table.label(key) == U(u"ア")) continue;
-      at =
-          pad->mapTo(w, pointer.pixels(float(table.centre(key).x()), float(table.centre(key).y())).toPoint());
-      if (list.contains(at)) covered = key;
-    }
-    ASSERT_GE(covered, 0) << "no key under the list";
-    QWidget* under = w->childAt(at);
-    ASSERT_TRUE(under == pad || pad->isAncestorOf(under)) << "the list hides the key";
-    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(w, at));
-    EXPECT_EQ(w->Address1Txt->text(), U(u"ア") + table.label(covered));
+    EXPECT_FALSE(list.intersects(keysAt)) << "the list covers the keys";
+    expectEveryBoxTakesItsPresses();
+    tapKana(U(u"イ"));
+    EXPECT_EQ(w->Address1Txt->text(), U(u"アイ"));
   }
   keys->move(home);
 }

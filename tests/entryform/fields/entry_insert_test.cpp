@@ -22,9 +22,9 @@ TEST_F(EntryInsert, TheReadingSpellsTheNameKanjiByKanji) {
   tapKana(U(u"ヤマ"));
   EXPECT_EQ(w->FuriganaNameTxt->text(), U(u"ヤマ"));
   EXPECT_EQ(offered(), U(u"山"));
-  // Under the name box, beside the reading's two full-width characters.
-  EXPECT_EQ(w->kit->InsertKanjiCtl1->left(), float(w->FuriganaNameTxt->left() + 480));
-  EXPECT_EQ(w->kit->InsertKanjiCtl1->top(), float(w->KanjiNameTxt->top() + w->KanjiNameTxt->height()));
+  // Beside the name box the kanji go to (within two rows of it), over no box.
+  EXPECT_LE(pixelsApart(kanji(), w->KanjiNameTxt), 48);
+  expectEveryBoxTakesItsPresses();
   ASSERT_TRUE(pick(kanji(), U(u"山")));
   EXPECT_EQ(w->KanjiNameTxt->text(), U(u"山"));
   EXPECT_EQ(w->FuriganaNameTxt->text(), U(u"ヤマ"));
@@ -57,7 +57,8 @@ TEST_F(EntryInsert, InTheNameAPickTakesThePlaceOfTheRun) {
   tapKana(U(u"ウ"));
   EXPECT_EQ(w->KanjiNameTxt->text(), U(u"田中ヨウ"));
   EXPECT_EQ(offered(), U(u"洋"));
-  EXPECT_EQ(w->kit->InsertKanjiCtl1->left(), float(w->KanjiNameTxt->left() + 4 * 240));
+  EXPECT_LE(pixelsApart(kanji(), w->KanjiNameTxt), 48);
+  expectEveryBoxTakesItsPresses();
   ASSERT_TRUE(pick(kanji(), U(u"洋")));
   EXPECT_EQ(w->KanjiNameTxt->text(), U(u"田中洋"));
   EXPECT_EQ(w->KanjiNameTxt->selStart(), 3);
@@ -70,9 +71,10 @@ TEST_F(EntryInsert, AnAddressLineTakesKanjiAtTheCaret) {
   w->Address3Txt->setText(U(u"1-2"));
   clickBox(w->Address3Txt, 3);
   tapKana(U(u"ア"));
-  // Beside "1-2ア": three half-width characters and one full-width.
-  EXPECT_EQ(w->kit->InsertKanjiCtl1->left(), float(w->Address3Txt->left() + 3 * 180 + 240));
   tapKana(U(u"カ"));
+  // Beside line 3, over no box.
+  EXPECT_LE(pixelsApart(kanji(), w->Address3Txt), 48);
+  expectEveryBoxTakesItsPresses();
   EXPECT_EQ(offered(), U(u"赤"));
   ASSERT_TRUE(pick(kanji(), U(u"赤")));
   tapKana(U(u"サカ"));

@@ -113,13 +113,7 @@ TEST_F(EntryName, TheNamesGridIsInFrontWhileItShows) {
 TEST_F(EntryName, TheNameListLiesOverNoBoxAndAClickOnABoxTakesIt) {
   tapKana(U(u"ヤマダ"));
   ASSERT_TRUE(names()->visible());
-  for (forms::TextBox* box : w->entryBoxes()) {
-    const QRect r = box->rect().adjusted(1, 1, -1, -1);
-    for (QPoint at : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(), r.center()}) {
-      QWidget* hit = w->childAt(box->mapTo(w, at));
-      EXPECT_TRUE(hit == box || box->isAncestorOf(hit)) << box->objectName().toStdString();
-    }
-  }
+  expectEveryBoxTakesItsPresses();
   // Nor over the kana keys the reading is typed with.
   const QRect list(names()->mapTo(w, QPoint(0, 0)), names()->size());
   QWidget* keys = keyboard().control();

@@ -6,12 +6,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include "platform/forms/Controls.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Units.h"
 
 namespace {
 
@@ -149,6 +151,34 @@ TEST_F(FormTest, ASizableWindowCountsItsDesignedFrame) {
   w.setClientSize(15240, 11115);
   EXPECT_DOUBLE_EQ(w.width(), 15360);
   EXPECT_DOUBLE_EQ(w.height(), 11520);
+}
+
+// Fault: the entry window ended below a screen of 1280 x 800 (the tests'
+// screen). A window shown reaches no further than the screen it opens on, its
+// frame included: it is moved in, and made smaller only where it is larger
+// than the screen.
+TEST_F(FormTest, AWindowFitsTheScreenItOpensOn) {
+  const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+  LogFrm& w = forms::window<LogFrm>();
+  auto frame = [&w] {
+    return QRect(w.pos(), QSize(forms::twipsToPixels(w.width()), forms::twipsToPixels(w.height())));
+  };
+  // The entry window's size, placed so low that it would end below the screen.
+  w.setClientSize(15240, 11115);
+  w.setTop(1200);
+  w.setLeft(500);
+  w.show();
+  EXPECT_TRUE(room.contains(frame())) << "it ends at " << frame().bottom() << " of " << room.bottom();
+  EXPECT_DOUBLE_EQ(w.scaleWidth(), 15240);
+  EXPECT_DOUBLE_EQ(w.scaleHeight(), 11115);
+  // One larger than the screen shows within it, smaller.
+  w.hide();
+  w.setClientSize(25000, 16000);
+  w.setBounds(-600, 300, -1, -1);
+  w.show();
+  EXPECT_TRUE(room.contains(frame()));
+  EXPECT_LT(w.scaleWidth(), 25000);
+  EXPECT_LT(w.scaleHeight(), 16000);
 }
 
 TEST_F(FormTest, SettingTheSizeOfAShownWindowRaisesResize) {

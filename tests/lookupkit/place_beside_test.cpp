@@ -1,0 +1,107 @@
+// Where a pick list or calendar stands beside its box: the rule on small
+// windows of a few boxes (twips).
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "lookupkit/PlaceBeside.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QRectF& r, std::ostream* os) {
+  *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
+QT_END_NAMESPACE
+
+namespace {
+
+using lookupkit::placeBeside;
+using lookupkit::PlaceRoom;
+
+struct Case {
+  const char* what;
+  QRectF box;
+  std::optional<double> left;
+  QSizeF size;
+  double least;
+  std::vector<QRectF> kept;
+  QRectF expected;
+};
+
+TEST(PlaceBeside, EachListStandsBesideItsBoxOverNothingKeptFree) {
+  const QRectF window(0, 0, 10000, 8000);
+  const QRectF box(2000, 1000, 3000, 400);
+  const Case cases[] = {
+      {"under its box when nothing stands there",
+       box,
+       std::nullopt,
+       {2000, 1500},
+       1500,
+       {},
+       {2000, 1400, 2000, 1500}},
+      {"under its box at the text typed", box, 3000.0, {2000, 1500}, 1500, {}, {3000, 1400, 2000, 1500}},
+      {"right of its box when a box stands under it",
+       box,
+       std::nullopt,
+       {2000, 1500},
+       1500,
+       {{2000, 1400, 3000, 400}},
+       {5000, 1000, 2000, 1500}},
+      {"left of its box when boxes stand under and right of it",
+       box,
+       std::nullopt,
+       {1500, 1500},
+       1500,
+       {{2000, 1400, 3000, 400}, {5000, 0, 5000, 8000}},
+       {500, 1000, 1500, 1500}},
+      {"over its box when it has room nowhere else",
+       {0, 5000, 10000, 400},
+       2000.0,
+       {2000, 1500},
+       1500,
+       {{0, 5400, 10000, 2600}},
+       {2000, 3500, 2000, 1500}},
+      {"a list cut to the room under its box before one far from it",
+       {0, 5000, 10000, 400},
+       2000.0,
+       {2000, 3000},
+       900,
+       {{0, 0, 10000, 5000}, {0, 6600, 10000, 1400}},
+       {2000, 5400, 2000, 1200}},
+      {"a calendar, never cut, where it stands whole",
+       {0, 5000, 3000, 400},
+       0.0,
+       {3000, 3000},
+       3000,
+       {{0, 0, 10000, 5000}, {0, 6600, 6000, 1400}},
+       {6000, 5000, 3000, 3000}},
+      {"left of a box at the window's right edge, level with it",
+       {9000, 1000, 1000, 400},
+       std::nullopt,
+       {2000, 1500},
+       1500,
+       {},
+       {7000, 1000, 2000, 1500}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QRectF at = placeBeside(c.box, c.left, c.size, c.least, PlaceRoom{window, c.kept, 0});
+    EXPECT_EQ(at, c.expected);
+    EXPECT_TRUE(window.contains(at));
+    EXPECT_FALSE(at.intersects(c.box));
+    for (const QRectF& k : c.kept) EXPECT_FALSE(at.intersects(k));
+  }
+}
+
+// A window with no room free anywhere: the list, whole, covers the least of
+// what it should leave free, and never its own box.
+TEST(PlaceBeside, WithNoRoomFreeItCoversTheLeast) {
+  const QRectF window(0, 0, 6000, 4000), box(0, 0, 3000, 400);
+  const std::vector<QRectF> kept{{0, 400, 6000, 3000}, {3000, 0, 3000, 400}};
+  const QRectF at = placeBeside(box, std::nullopt, {2000, 1000}, 1000, PlaceRoom{window, kept, 0});
+  EXPECT_EQ(at.size(), QSizeF(2000, 1000));
+  EXPECT_FALSE(at.intersects(box));
+  // Under the box, over the last 600 twips of the window, which nothing keeps.
+  EXPECT_EQ(at, QRectF(0, 3000, 2000, 1000));
+}
+
+}  // namespace
