@@ -652,6 +652,8 @@ void TavimoMainFrm::NewMemberCmd_Click() {
     forms::MsgBox(QStringLiteral("名前データが不十分です！"), forms::vbOKOnly, kTitle);
     return;
   }
+  // No date that cannot be, and no birthday after today, goes into the list.
+  if (!fields->checkDates()) return;
   int16_t chk1 = 0, chk2 = 0, chk3 = 0, chk4 = 0;
   listlink::CheckStoreData(chk1, chk2, chk3, chk4);
   QStringList same;
@@ -676,6 +678,7 @@ void TavimoMainFrm::NewMemberCmd_Click() {
 void TavimoMainFrm::ResetDataItemCmd_Click() {
   auto& B = TavimoBas;
   if (B.ModifyDataMode != kTrue || forms::inWait()) return;
+  if (!fields->checkDates()) return;
   SetTextboxToData();
   listlink::SetDataToGrid();
   B.ModifyDataMode = kFalse;
