@@ -21,6 +21,7 @@
 #include "entryform/Manual3Frm.h"
 #include "listmodel/MemberFile.h"
 #include "lookupkit/AdrMethodLabels.h"
+#include "lookupkit/FileNameKeyboard.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Clock.h"
 #include "platform/forms/Events.h"
@@ -35,6 +36,7 @@ namespace {
 
 const QString kTitle = QStringLiteral("Tavimo");
 const QString kFileLabel = QStringLiteral("現在のﾌｧｲﾙ：");
+const double kFingerTwips = forms::pixelsToTwips(forms::kFingerPixels);
 
 QString asText(const Variant& v) { return v.toString(); }
 
@@ -181,22 +183,24 @@ void TavimoMainFrm::buildControls() {
                  MailAddressTxt,  RegYearTxt,   RegMonthTxt,   RegDayTxt,   HomeTelNumTxt, JobTelNumTxt,
                  FAXNumTxt,       BarthYearTxt, BarthMonthTxt, BarthDayTxt};
 
-  NoDMRbn = toggle(DMYesNoFlm, QStringLiteral("不要"), 720, 60, 855, 255);
-  FastRbn = toggle(FastLateFlm, QStringLiteral("前半"), 180, 60, 795, 315);
-  LateRbn = toggle(FastLateFlm, QStringLiteral("後半"), 960, 60, 795, 315);
+  // The toggles are a finger's height (360 twips, 24 pixels) in their frames.
+  NoDMRbn = toggle(DMYesNoFlm, QStringLiteral("不要"), 720, 30, 855, kFingerTwips);
+  FastRbn = toggle(FastLateFlm, QStringLiteral("前半"), 180, 30, 795, kFingerTwips);
+  LateRbn = toggle(FastLateFlm, QStringLiteral("後半"), 960, 30, 795, kFingerTwips);
   paintToggle(NoDMRbn, false, kNoDMPlainFore);
   paintToggle(FastRbn, false, kHalfPlainFore);
   paintToggle(LateRbn, false, kHalfPlainFore);
   const QString methods[4] = {QStringLiteral(" 1.全国の都道府県から"), QStringLiteral(" 2.全国の市区郡から"),
                               QStringLiteral(" 3.の市区郡から"), QStringLiteral(" 4.の町村から")};
   for (int i = 0; i < 4; ++i) {
-    auto* l = AdrSearchMethodLbl.add(i, toggle(SelectAdrFlm, methods[i], 120, 120 + 360 * i, 2475, 255));
+    auto* l =
+        AdrSearchMethodLbl.add(i, toggle(SelectAdrFlm, methods[i], 120, 60 + 375 * i, 2475, kFingerTwips));
     l->setAlignment(0);
   }
   adrmethod::paint(AdrSearchMethodLbl, -1, MethodLabelColor);
   AdrSearchMethodLbl.connect(&forms::Label::Click, this, [this](int i) { AdrSearchMethodLbl_Click(i); });
-  KanaKeyLbl = toggle(AlphaKanaFlm, QStringLiteral("カナ入力"), 120, 120, 1575, 255);
-  ABCKeyLbl = toggle(AlphaKanaFlm, QStringLiteral("ＡＢＣ入力"), 120, 480, 1575, 255);
+  KanaKeyLbl = toggle(AlphaKanaFlm, QStringLiteral("カナ入力"), 120, 45, 1575, kFingerTwips);
+  ABCKeyLbl = toggle(AlphaKanaFlm, QStringLiteral("ＡＢＣ入力"), 120, 435, 1575, kFingerTwips);
 
   BlanchShopCordLbl = label(this, kFileLabel, 11.25, true);
   BlanchShopCordLbl->setBounds(6240, 60, 8655, 375);
@@ -737,9 +741,7 @@ void TavimoMainFrm::SettingCmd_Click() {
                           QStringLiteral("バッチ ファイル (*.txt)|*.txt"));
   CommonDialog1.setFilterIndex(2);
   // A file's name is typed by touch on the kana/alphabet keyboard with its number pad.
-  CommonDialog1.setKeyboard({QStringLiteral("Travik.KanaABCQuorinOCX"),
-                             {QStringLiteral("mkOutputChr"), QStringLiteral("mnOutputChr")},
-                             {QStringLiteral("mkVisibleKey"), QStringLiteral("mnVisibleKey")}});
+  CommonDialog1.setKeyboard(lookupkit::fileNameKeyboard());
   CommonDialog1.setInitDir(dir);
   CommonDialog1.setFileName(name);
   if (!CommonDialog1.showOpen()) return;

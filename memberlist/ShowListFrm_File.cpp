@@ -10,6 +10,7 @@
 #include "core/SafeFile.h"
 #include "core/TavimoBas.h"
 #include "listmodel/MemberFile.h"
+#include "lookupkit/FileNameKeyboard.h"
 #include "memberlist/EntryLink.h"
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/Events.h"
@@ -498,9 +499,7 @@ void ShowListFrm::SaveDataCmd_Click() {
                            QString::fromUtf16(u"バッチ ファイル (*.txt)|*.txt"));
   CommonDialog1->setFilterIndex(2);
   // A new file's name is typed by touch on the list's own keyboard.
-  CommonDialog1->setKeyboard({QStringLiteral("Travik.KanaABCQuorinOCX"),
-                              {QStringLiteral("mkOutputChr"), QStringLiteral("mnOutputChr")},
-                              {QStringLiteral("mkVisibleKey"), QStringLiteral("mnVisibleKey")}});
+  CommonDialog1->setKeyboard(lookupkit::fileNameKeyboard());
   CommonDialog1->setInitDir(hasFolder ? info.absolutePath() : QString());
   CommonDialog1->setFileName(info.fileName());
   if (!CommonDialog1->showSave()) return;
