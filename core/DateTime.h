@@ -24,6 +24,28 @@ struct AgeDecade {
 std::optional<AgeDecade> AgeDecadeOf(const QDate& today, const QString& year, const QString& month,
                                      const QString& day);
 
+// The two dates of a member: the join date and the birthday.
+enum class DateKind { join, birth };
+// The part of a date its check finds at fault: its year, month or day box (or cell).
+enum class DatePart { year, month, day };
+struct DateFault {
+  DatePart part = DatePart::year;
+  QString why;  // what is wrong, in a sentence ("1950年2月は28日までです。")
+};
+
+// Whether a date given as the texts of its year, month and day (as the boxes
+// and cells hold them) can be stored. A part left empty is a part not given (a
+// year alone, a month and day without the year): the parts given are checked,
+// each on its own and together. A year is digits of a value from 1001 to 2499,
+// a month 1 to 12, a day one its month has (in the year given; in any year
+// when none is, so that 2/29 stays); a birthday lies on or before `today` (for
+// a date not whole, its first possible day). Nothing when it can be stored,
+// else the first part at fault, year before month before day.
+std::optional<DateFault> DateFaultOf(DateKind kind, const QDate& today, const QString& year,
+                                     const QString& month, const QString& day);
+// The box at fault and why, as the user reads it: "生年月日の日：1950年2月は28日までです。"
+QString DateFaultNotice(DateKind kind, const DateFault& fault);
+
 // A month or a day as typing writes it, without a leading zero ("05" as "5",
 // "10" and "0" as they are), so that a date picked on a calendar and a date
 // typed stand in one form.

@@ -55,7 +55,7 @@ const std::array<EntryLayoutRow, kEntryLayoutRows> kEntryLayout = {{
     row("HomeTelNumTxt", 4800, 0.557377, 2100, 0.2, 2535, 390),
     row("JobTelNumTxt", 5220, 0.557377, 2100, 0.2, 2535, 390),
     row("FAXNumTxt", 5640, 0.557377, 2100, 0.2, 2535, 405),
-    row("DMYesNoFlm", 6120, 0.6229508, 2100, 0.2, 2295, 375),
+    row("DMYesNoFlm", 6120, 0.6229508, 2100, 0.2, 2295, 435),
     row("BarthYearTxt", 6540, 0.6885246, 2100, 0.2, 855, 360),
     row("Calender41OCX1", 6900, 0.6557377, 2100, 0.2, 3375, 2595),
     row("Nen2Lbl", 6540, 0.6885246, 3000, 0.2, 315, 315),
@@ -66,7 +66,7 @@ const std::array<EntryLayoutRow, kEntryLayoutRows> kEntryLayout = {{
     row("GenerationCmb", 6960, 0.6885246, 2100, 0.2, 675, 360),
     row("FastLateFlm", 6960, 0.6885246, 2880, 0.2, 1875, 435),
     row("SelectAdrFlm", 900, 0.1311475, 5340, 0.3, 2775, 1635),
-    row("AlphaKanaFlm", 3840, 0.1967213, 6240, 0.2, 1815, 795),
+    row("AlphaKanaFlm", 3840, 0.1967213, 6240, 0.2, 1815, 855),
     row("QuorinOCX1", 900, 0.1311475, 8100, 0.4333333, 5355, 3975),
     row("KeyBottonOCX1", 4800, 0.1967213, 5160, 0.5333334, 8295, 4215),
 }};

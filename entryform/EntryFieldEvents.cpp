@@ -125,6 +125,19 @@ void TavimoMainFrm::FastRbn_Click() {
   TavimoBas.FastLateSts = 1;
 }
 
+int TavimoMainFrm::shownAgeHalf() const {
+  if (FastRbn->backColor() == kHighlightBack) return 1;
+  return LateRbn->backColor() == kHighlightBack ? 2 : 0;
+}
+
+void TavimoMainFrm::showAgeHalf(int half) {
+  if (half == 1) return FastRbn_Click();
+  if (half == 2) return LateRbn_Click();
+  paintToggle(FastRbn, false, kHalfPlainFore);
+  paintToggle(LateRbn, false, kHalfPlainFore);
+  TavimoBas.FastLateSts = 1;
+}
+
 void TavimoMainFrm::LateRbn_Click() {
   paintToggle(LateRbn, true, kHalfPlainFore);
   paintToggle(FastRbn, false, kHalfPlainFore);

@@ -142,6 +142,10 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget, public ed
   void BarthDateTxt_KeyDown(int KeyCode);
   void Calender41OCX2_Click(const QString& pDate1);
   void Calender41OCX1_Click(const QString& pDate1);
+  // Whether the join date and the birthday can be stored (registering and
+  // modifying a member): a date that cannot be, or a birthday after today, is
+  // told with the box at fault, which takes the focus.
+  bool checkDates();
   // Writes the birthday and sets the age decade and its half, as of TodayText
   // ("yyyy/mm/dd"). False (with the check message) for a birthday after today.
   bool SetBirthdayAndGeneration(const QString& TodayText, const QString& BirthText);

@@ -2,6 +2,7 @@
 // year box shows, the dates picked on them, the birthday check on Enter, and the age
 // decade and its half that follow the birthday.
 #include <QDate>
+#include <algorithm>
 #include <cmath>
 
 #include "core/DateTime.h"
@@ -71,20 +72,29 @@ void EntryFields::BarthDateTxt_KeyDown(int KeyCode) {
   if (KeyCode != 13) return;
   const QString y = box(FieldBirthYear)->text(), m = box(FieldBirthMonth)->text(),
                 d = box(FieldBirthDay)->text();
-  const double Y = value::numberAtStart(y), M = value::numberAtStart(m), D = value::numberAtStart(d);
-  const QDate today = forms::clock::today();
-  // A birthday that exists, from 1911 up to today.
-  bool valid = Y >= kFirstBirthYear && Y <= today.year() && M >= 1 && M <= 12 && D >= 1 && D <= 31 &&
-               Y == std::floor(Y) && M == std::floor(M) && D == std::floor(D);
-  if (valid) {
-    const QDate birth{int(Y), int(M), int(D)};
-    valid = birth.isValid() && birth <= today;
-  }
-  if (!valid) {
+  // A whole birthday that exists, from 1911 up to today.
+  if (y.isEmpty() || m.isEmpty() || d.isEmpty() || value::numberAtStart(y) < kFirstBirthYear ||
+      DateFaultOf(DateKind::birth, forms::clock::today(), y, m, d)) {
     birthdayMessage();
     return;
   }
   SetBirthdayAndGeneration(todayText(), y + u'/' + m + u'/' + d);
+}
+
+bool EntryFields::checkDates() {
+  const QDate today = forms::clock::today();
+  for (const auto& [kind, yearField] :
+       {std::pair{DateKind::join, int(FieldRegYear)}, {DateKind::birth, int(FieldBirthYear)}}) {
+    const auto fault = DateFaultOf(kind, today, box(yearField)->text(), box(yearField + 1)->text(),
+                                   box(yearField + 2)->text());
+    if (!fault) continue;
+    forms::MsgBox(QStringLiteral("入力値を確認して下さい！！\n") + DateFaultNotice(kind, *fault),
+                  forms::vbOKOnly, QStringLiteral("Tavimo"));
+    // The box at fault takes the next keys.
+    focusBox(yearField + int(fault->part));
+    return false;
+  }
+  return true;
 }
 
 bool EntryFields::SetBirthdayAndGeneration(const QString& TodayText, const QString& BirthText) {
@@ -145,8 +155,7 @@ void EntryFields::followBirthday() {
   // 1950/2/3 on the way to 1950/2/30 set nothing the boxes end with.
   if (typed) {
     w_.showAgeDecade(typedDecade_->beforeDecade);
-    if (typedDecade_->beforeHalf == 1) w_.FastRbn_Click();
-    if (typedDecade_->beforeHalf == 2) w_.LateRbn_Click();
+    w_.showAgeHalf(typedDecade_->beforeHalf);
   }
   typedDecade_.reset();
 }

@@ -37,10 +37,13 @@ class EntryHost {
   virtual double innerHeight() const = 0;
 
   // The age decade's list index (GenerationCmb) and its half's labels; the
-  // list index and the half (FastLateSts) shown.
+  // list index shown, and the half whose label is lit (0 when neither is).
   virtual void showAgeDecade(int listIndex) = 0;
   virtual int shownAgeDecade() const = 0;
   virtual int shownAgeHalf() const = 0;
+  // Lights the label of half 1 or 2 (as a click on it does); 0 lights neither,
+  // FastLateSts back at 1 as a cleared screen has it.
+  virtual void showAgeHalf(int half) = 0;
   virtual void FastRbn_Click() = 0;
   virtual void LateRbn_Click() = 0;
   // The keyboard's alphabet keys and their label.

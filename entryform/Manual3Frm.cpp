@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "core/TavimoBas.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Fonts.h"
+#include "platform/forms/Units.h"
 
 namespace {
 
@@ -51,6 +53,8 @@ Manual3Frm::Manual3Frm() {
   IndexGrid->setFontName(forms::kDefaultFaceName);
   IndexGrid->setFontSize(11.25);
   IndexGrid->setFontBold(true);
+  // Topic rows a finger's height.
+  IndexGrid->setRowHeightMin(int(forms::pixelsToTwips(forms::kFingerPixels)));
   IndexGrid->setFixedRows(0);
   IndexGrid->setFixedCols(0);
   IndexGrid->setCols(1);

@@ -19,6 +19,7 @@
 #include "entryform/Manual3Frm.h"
 #include "listmodel/MemberFile.h"
 #include "lookupkit/AdrMethodLabels.h"
+#include "lookupkit/FileNameKeyboard.h"
 #include "platform/forms/Clock.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Fonts.h"
@@ -32,6 +33,7 @@ namespace {
 
 const QString kTitle = QStringLiteral("Tavimo");
 const QString kFileLabel = QStringLiteral("現在のﾌｧｲﾙ：");
+const double kFingerTwips = forms::pixelsToTwips(forms::kFingerPixels);
 
 QString asText(const Variant& v) { return v.toString(); }
 
@@ -178,22 +180,24 @@ void TavimoMainFrm::buildControls() {
                  MailAddressTxt,  RegYearTxt,   RegMonthTxt,   RegDayTxt,   HomeTelNumTxt, JobTelNumTxt,
                  FAXNumTxt,       BarthYearTxt, BarthMonthTxt, BarthDayTxt};
 
-  NoDMRbn = toggle(DMYesNoFlm, QStringLiteral("不要"), 720, 60, 855, 255);
-  FastRbn = toggle(FastLateFlm, QStringLiteral("前半"), 180, 60, 795, 315);
-  LateRbn = toggle(FastLateFlm, QStringLiteral("後半"), 960, 60, 795, 315);
+  // The toggles are a finger's height (360 twips, 24 pixels) in their frames.
+  NoDMRbn = toggle(DMYesNoFlm, QStringLiteral("不要"), 720, 30, 855, kFingerTwips);
+  FastRbn = toggle(FastLateFlm, QStringLiteral("前半"), 180, 30, 795, kFingerTwips);
+  LateRbn = toggle(FastLateFlm, QStringLiteral("後半"), 960, 30, 795, kFingerTwips);
   paintToggle(NoDMRbn, false, kNoDMPlainFore);
   paintToggle(FastRbn, false, kHalfPlainFore);
   paintToggle(LateRbn, false, kHalfPlainFore);
   const QString methods[4] = {QStringLiteral(" 1.全国の都道府県から"), QStringLiteral(" 2.全国の市区郡から"),
                               QStringLiteral(" 3.の市区郡から"), QStringLiteral(" 4.の町村から")};
   for (int i = 0; i < 4; ++i) {
-    auto* l = AdrSearchMethodLbl.add(i, toggle(SelectAdrFlm, methods[i], 120, 120 + 360 * i, 2475, 255));
+    auto* l =
+        AdrSearchMethodLbl.add(i, toggle(SelectAdrFlm, methods[i], 120, 60 + 375 * i, 2475, kFingerTwips));
     l->setAlignment(0);
   }
   adrmethod::paint(AdrSearchMethodLbl, -1, MethodLabelColor);
   AdrSearchMethodLbl.connect(&forms::Label::Click, this, [this](int i) { AdrSearchMethodLbl_Click(i); });
-  KanaKeyLbl = toggle(AlphaKanaFlm, QStringLiteral("カナ入力"), 120, 120, 1575, 255);
-  ABCKeyLbl = toggle(AlphaKanaFlm, QStringLiteral("ＡＢＣ入力"), 120, 480, 1575, 255);
+  KanaKeyLbl = toggle(AlphaKanaFlm, QStringLiteral("カナ入力"), 120, 45, 1575, kFingerTwips);
+  ABCKeyLbl = toggle(AlphaKanaFlm, QStringLiteral("ＡＢＣ入力"), 120, 435, 1575, kFingerTwips);
 
   BlanchShopCordLbl = label(this, kFileLabel, 11.25, true);
   BlanchShopCordLbl->setBounds(6240, 60, 8655, 375);
@@ -596,6 +600,8 @@ void TavimoMainFrm::NewMemberCmd_Click() {
     forms::MsgBox(QStringLiteral("名前データが不十分です！"), forms::vbOKOnly, kTitle);
     return;
   }
+  // No date that cannot be, and no birthday after today, goes into the list.
+  if (!fields->checkDates()) return;
   int16_t chk1 = 0, chk2 = 0, chk3 = 0, chk4 = 0;
   listlink::CheckStoreData(chk1, chk2, chk3, chk4);
   QStringList same;
@@ -620,6 +626,7 @@ void TavimoMainFrm::NewMemberCmd_Click() {
 void TavimoMainFrm::ResetDataItemCmd_Click() {
   auto& B = TavimoBas;
   if (B.ModifyDataMode != kTrue || forms::inWait()) return;
+  if (!fields->checkDates()) return;
   SetTextboxToData();
   listlink::SetDataToGrid();
   B.ModifyDataMode = kFalse;
@@ -676,9 +683,7 @@ void TavimoMainFrm::SettingCmd_Click() {
                           QStringLiteral("バッチ ファイル (*.txt)|*.txt"));
   CommonDialog1.setFilterIndex(2);
   // A file's name is typed by touch on the kana/alphabet keyboard with its number pad.
-  CommonDialog1.setKeyboard({QStringLiteral("Travik.KanaABCQuorinOCX"),
-                             {QStringLiteral("mkOutputChr"), QStringLiteral("mnOutputChr")},
-                             {QStringLiteral("mkVisibleKey"), QStringLiteral("mnVisibleKey")}});
+  CommonDialog1.setKeyboard(lookupkit::fileNameKeyboard());
   CommonDialog1.setInitDir(dir);
   CommonDialog1.setFileName(name);
   if (!CommonDialog1.showOpen()) return;

@@ -212,7 +212,8 @@ class TavimoMainFrm : public forms::Form, public EntryHost {
   double innerHeight() const override { return scaleHeight(); }
   void showAgeDecade(int listIndex) override { GenerationCmb->setListIndex(listIndex); }
   int shownAgeDecade() const override { return GenerationCmb->listIndex(); }
-  int shownAgeHalf() const override { return TavimoBas.FastLateSts; }
+  int shownAgeHalf() const override;
+  void showAgeHalf(int half) override;
 
   // Whether the member list may differ from what was last loaded or saved.
   bool MemberListChanged() const;

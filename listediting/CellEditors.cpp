@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/DateTime.h"
 #include "core/TavimoBas.h"
 #include "editing/CharRule.h"
 #include "editing/Tables.h"
@@ -17,7 +18,9 @@
 #include "listediting/CellHost.h"
 #include "lookupkit/LookUpKit.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/forms/Clock.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/MsgBox.h"
 
 namespace {
 
@@ -92,7 +95,8 @@ void CellEditors::MemberGrid_MouseDown(int Button, int, float, float) {
   if (Button != flexgrid::LeftButton) return;
   const int c = w.pressedCol();
   const int r = w.pressedRow();
-  CommitCellEdit();
+  // A date the row cannot hold keeps its editor open for the user to mend.
+  if (!commitOrStay()) return;
   // Member rows only: the title row and the room beyond the last row open nothing.
   if (c > 0 && c <= kLastEditedCol && r > 0 && r < w.gridRows()) placeEditor(r, c, Placing::press);
 }
@@ -217,7 +221,27 @@ void CellEditors::scrollToShow(int c, Placing how) {
 
 void CellEditors::CommitCellEdit() {
   if (!open_) return;
-  storeEditor(CurrentCol);
+  // The command goes on: a date the row cannot hold is left out, and told.
+  if (const QString refusal = storeEditor(CurrentCol); !refusal.isEmpty()) tellLeftOut(CurrentCol, refusal);
+  closeCommitted();
+}
+
+bool CellEditors::commitOrStay() {
+  if (!open_) return true;
+  if (!isShown(CurrentCol)) {
+    // An editor scrolled out of sight cannot show its notice.
+    CommitCellEdit();
+    return true;
+  }
+  if (const QString refusal = storeEditor(CurrentCol); !refusal.isEmpty()) {
+    stayWithRefusal(CurrentCol, refusal);
+    return false;
+  }
+  closeCommitted();
+  return true;
+}
+
+void CellEditors::closeCommitted() {
   editCells_.clear();
   if (forms::TextBox* e = editor(CurrentCol)) e->hide();
   open_ = false;
@@ -226,20 +250,50 @@ void CellEditors::CommitCellEdit() {
   CellEditorShown = false;
 }
 
-void CellEditors::storeEditor(int col) {
+QString CellEditors::storeEditor(int col) {
   forms::TextBox* e = editor(col);
-  if (!e || CurrentRow < 1 || CurrentRow >= w.gridRows()) return;
+  if (!e || CurrentRow < 1 || CurrentRow >= w.gridRows()) return {};
   // Line 1 left with a word whose letters never all became kana: the word as typed.
   if (col == 4) editing::addressLineLeft(*this);
   const QString old = w.cellText(CurrentRow, col);
   const QString now = e->text();
   // An editor holding no edit of its own stores nothing: the cell may have been
   // written since it was laid over it (a member registered from the entry window).
-  if (now == loadedText_ || now == old || !storable(col, old, now)) return;
+  if (now == loadedText_ || now == old || !storable(col, old, now)) return {};
+  if (QString refusal = dateRefusal(col, now); !refusal.isEmpty()) return refusal;
   w.storeCell(CurrentRow, col, now);
   // A birthday typed into the row: its age decade and half follow.
   if (col >= 17 && col <= 19)
     followBirthday(w.cellText(CurrentRow, 17), w.cellText(CurrentRow, 18), w.cellText(CurrentRow, 19));
+  return {};
+}
+
+QString CellEditors::dateRefusal(int col, const QString& text) const {
+  const bool join = col >= 8 && col <= 10, birth = col >= 17 && col <= 19;
+  if (!join && !birth) return {};
+  const int year = join ? 8 : 17;
+  QString parts[3];
+  for (int i = 0; i < 3; ++i) parts[i] = year + i == col ? text : w.cellText(CurrentRow, year + i);
+  const DateKind kind = join ? DateKind::join : DateKind::birth;
+  const auto fault = DateFaultOf(kind, forms::clock::today(), parts[0], parts[1], parts[2]);
+  return fault ? DateFaultNotice(kind, *fault) : QString();
+}
+
+void CellEditors::stayWithRefusal(int col, const QString& notice) {
+  CurrentCol = col;
+  forms::TextBox* e = editor(col);
+  e->show();
+  e->setFocus();
+  TavimoBas.CellEditActive = 1;
+  tellRefused(col, notice);
+}
+
+void CellEditors::tellLeftOut(int col, const QString& notice) {
+  lastNotice_ = notice;
+  const QString typed = editor(col)->text();
+  forms::MsgBox(notice + QString::fromUtf16(u"\n入力された「") + typed +
+                    QString::fromUtf16(u"」は書き込まず、元のままにしました。"),
+                forms::vbOKOnly | forms::vbExclamation, QString::fromUtf16(u"一覧データ"));
 }
 
 bool CellEditors::storable(int col, const QString& before, const QString& now) {
@@ -483,7 +537,7 @@ void CellEditors::MoveCellEditorNext(int Col) {
   // Cleared first: the editor losing the focus inside the move does not move it again.
   TavimoBas.CellEditActive = 0;
   CurrentCol = Col;
-  storeEditor(Col);
+  if (const QString refusal = storeEditor(Col); !refusal.isEmpty()) return stayWithRefusal(Col, refusal);
   editor(Col)->hide();
   placeEditor(CurrentRow, Col == kLastEditedCol ? 1 : Col + 1, Placing::next);
 }
@@ -499,7 +553,7 @@ void CellEditors::MoveCellEditorPrev(int Col) {
   }
   TavimoBas.CellEditActive = 0;
   CurrentCol = Col;
-  storeEditor(Col);
+  if (const QString refusal = storeEditor(Col); !refusal.isEmpty()) return stayWithRefusal(Col, refusal);
   editor(Col)->hide();
   placeEditor(CurrentRow, Col - 1, Placing::prev);
 }

@@ -80,7 +80,15 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget, public ed
   void MemberGrid_Click();
   void Timer1_Timer();
   void MemberGrid_Scroll();
+  // Stores the open editor's text in its cell, for a command of the list
+  // window that goes on at once: a date the row cannot hold (1950/2/30, a
+  // month 13, a birthday after today) is not stored, and the user is told which
+  // cell and that it kept its text.
   void CommitCellEdit();
+  // Stores the open editor's text for a move the user makes to another cell:
+  // a date the row cannot hold keeps the editor open over its cell with the
+  // notice of the part at fault (false), to be mended or taken back with Esc.
+  bool commitOrStay();
   void HideCellEditors();
   void HideSearchGrids();
   void InpuTxt_Click(int Index);
@@ -226,8 +234,9 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget, public ed
   void startDelayedShow();
   // The one store routine: the editor's text into its cell of CurrentRow, the
   // cell's previous text on the undo history, the edit counted. Unchanged text
-  // stores nothing.
-  void storeEditor(int col);
+  // stores nothing, and a date the row cannot hold is not stored: the notice
+  // of its fault is returned (empty when stored or nothing to store).
+  QString storeEditor(int col);
   // Whether `now` may replace `before` in column col: no ",", within the
   // column's length, a postal number's shape; a text that was already outside
   // them may be edited as long as the edit adds no fault of its own.
@@ -255,6 +264,16 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget, public ed
                      double CellHeight);
   void endKanjiInsertion();
   void leaveEditor(int Index, bool byTab);
+  // The notice of the date the row would hold with `text` in date column
+  // `col` (8-10 the join date, 17-19 the birthday), if it cannot be; empty
+  // when it can, and for every other column.
+  QString dateRefusal(int col, const QString& text) const;
+  // The rest of a commit: the editor hidden and no longer its cell's.
+  void closeCommitted();
+  // The editor of `col` stays open and focused, its notice told under it.
+  void stayWithRefusal(int col, const QString& notice);
+  // Tells in a message that the editor's text of `col` was not stored and why.
+  void tellLeftOut(int col, const QString& notice);
   // The row's age decade and half (columns 15, 16) from a birthday.
   void followBirthday(const QString& year, const QString& month, const QString& day);
   // Tells the user briefly, under the editor, what it did not take (nothing for

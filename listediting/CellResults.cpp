@@ -252,6 +252,9 @@ void CellEditors::joinDatePicked(const QString& date) {
 void CellEditors::birthDatePicked(const QString& date) {
   SplitToFields(date, QStringLiteral("/"));
   const QString y = field(0), m = PlainDatePart(field(1)), d = PlainDatePart(field(2));
+  // A day after today is no birthday: the calendar stays open for another.
+  if (const auto fault = DateFaultOf(DateKind::birth, forms::clock::today(), y, m, d))
+    return tellRefused(17, DateFaultNotice(DateKind::birth, *fault));
   followBirthday(y, m, d);
   putResult(17, y);
   putResult(18, m);

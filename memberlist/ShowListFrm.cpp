@@ -80,14 +80,15 @@ ShowListFrm::ShowListFrm() {
 
   SelectAdrFlm = new forms::Frame3D(this);
   SelectAdrFlm->setBackColor(WindowColor);
-  SelectAdrFlm->setBounds(2820, 60, 10335, 375);
+  // Its labels a finger's height, the frame ending where the grid begins.
+  SelectAdrFlm->setBounds(2820, 30, 10335, 390);
   const char16_t* methodCaptions[4] = {u" 1.全国の都道府県から", u" 2.全国の市区郡から", u"市区郡から",
                                        u"町村から"};
   for (int i = 0; i < 4; ++i) {
     auto* label = AdrSearchMethodLbl.add(i, new forms::Label(SelectAdrFlm));
     label->setCaption(QString::fromUtf16(methodCaptions[i]));
     label->setFont(kListFont, 11.25, true);
-    label->setBounds(120 + 2520 * i, 60, 2475, 255);
+    label->setBounds(120 + 2520 * i, 15, 2475, forms::pixelsToTwips(forms::kFingerPixels));
   }
   adrmethod::paint(AdrSearchMethodLbl, -1, WindowColor);
 

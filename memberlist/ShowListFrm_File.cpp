@@ -11,6 +11,7 @@
 #include "core/TavimoBas.h"
 #include "listmodel/MemberFile.h"
 #include "listmodel/MemberNumber.h"
+#include "lookupkit/FileNameKeyboard.h"
 #include "memberlist/EntryLink.h"
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/Events.h"
@@ -575,9 +576,7 @@ void ShowListFrm::SaveDataCmd_Click() {
                            QString::fromUtf16(u"バッチ ファイル (*.txt)|*.txt"));
   CommonDialog1->setFilterIndex(2);
   // A new file's name is typed by touch on the list's own keyboard.
-  CommonDialog1->setKeyboard({QStringLiteral("Travik.KanaABCQuorinOCX"),
-                              {QStringLiteral("mkOutputChr"), QStringLiteral("mnOutputChr")},
-                              {QStringLiteral("mkVisibleKey"), QStringLiteral("mnVisibleKey")}});
+  CommonDialog1->setKeyboard(lookupkit::fileNameKeyboard());
   CommonDialog1->setInitDir(hasFolder ? info.absolutePath() : QString());
   CommonDialog1->setFileName(info.fileName());
   if (!CommonDialog1->showSave()) return;

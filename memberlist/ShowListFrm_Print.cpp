@@ -8,6 +8,7 @@
 #include "common/Paths.h"
 #include "core/TavimoBas.h"
 #include "listmodel/ListPrintLayout.h"
+#include "lookupkit/FileNameKeyboard.h"
 #include "memberlist/EntryLink.h"
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/CommonDialog.h"
@@ -36,6 +37,8 @@ QString choosePdfFile() {
                          ? QStringLiteral("一覧.pdf")
                          : member.completeBaseName() + QStringLiteral(".pdf"));
   dialog.setCancelError(true);
+  // The print-out's name is typed by touch, as a member file's is.
+  dialog.setKeyboard(lookupkit::fileNameKeyboard());
   if (!dialog.showSave() || dialog.fileName().isEmpty()) return {};
   QString path = dialog.fileName();
   if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");

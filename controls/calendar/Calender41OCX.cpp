@@ -29,7 +29,8 @@ forms::ComboBox* chooser(QWidget* parent, const char* name, double left, double 
   // The narrow choosers of the design need a slim button to show two digits.
   c->setStyleSheet(
       QStringLiteral("QComboBox { padding: 0px 0px 0px 3px; } QComboBox::drop-down { width: 13px; }"));
-  c->setBounds(left, 300, width, 360);
+  // Taller than a finger (26 pixels), ending above the day grid.
+  c->setBounds(left, 300, width, 390);
   return c;
 }
 

@@ -1,7 +1,9 @@
 #include "platform/forms/CommonDialog.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,9 +14,12 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QTreeView>
+#include <algorithm>
 
 #include "platform/automation/ControlSite.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/forms/TouchText.h"
 #include "platform/forms/Units.h"
 #include "platform/text/KeyWords.h"
@@ -130,12 +135,88 @@ std::unique_ptr<automation::ControlSite> hostKeyboard(QFileDialog& dialog, const
   return site;
 }
 
+// The ending a filter of one pattern gives a name ("*.csv": "csv"); none for
+// "*.*" and for a list of patterns.
+QString filterEnding(const QString& pattern) {
+  const QString p = pattern.trimmed();
+  if (!p.startsWith(QStringLiteral("*.")) || p.size() < 3) return {};
+  const QString ending = p.mid(2);
+  for (QChar c : ending)
+    if (c == u'*' || c == u'?' || c == u';' || c == u' ' || c == u'.') return {};
+  return ending;
+}
+
+// A name typed as a save names it (テニス2026 for テニス2026.csv) is the file
+// of that name with the chosen filter's ending: in an open dialog, when it
+// names no file of its own; in a save dialog that asks before replacing a
+// file, always, so that the question is asked of the file that will be written.
+void nameWithTheFiltersEnding(QFileDialog& dialog, const QStringList& patterns, bool open) {
+  auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  const QStringList shown = dialog.nameFilters();
+  const auto follow = [&dialog, box, patterns, shown, open] {
+    const QString ending = filterEnding(patterns.value(shown.indexOf(dialog.selectedNameFilter())));
+    QString suffix = ending;
+    if (open && box) {
+      const QString typed = box->text().trimmed();
+      const QFileInfo named(QDir(dialog.directory()).filePath(typed));
+      if (typed.isEmpty() || named.fileName().contains(u'.') || named.exists()) suffix.clear();
+    }
+    dialog.setDefaultSuffix(suffix);
+  };
+  follow();
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+  QObject::connect(&dialog, &QFileDialog::directoryEntered, &dialog, follow);
+  // An edit tells of itself before the dialog weighs the name it leaves.
+  if (open && box) QObject::connect(box, &QLineEdit::textEdited, &dialog, follow);
+}
+
+// Captions that the dialog sets as it goes (開く(&O) while a folder is chosen)
+// are drawn without their access letters too.
+class TouchCaptions : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint)
+      if (auto* button = qobject_cast<QAbstractButton*>(watched);
+          button && !accessLetter(button->text()).isNull())
+        button->setText(touchText(button->text()));
+    return false;
+  }
+};
+
+// The file dialog as the program shows it. A save dialog that asks before
+// replacing a file asks with the program's own question (はい and いいえ,
+// without access letters), of the file the name will be given.
+class TouchFileDialog : public QFileDialog {
+ public:
+  TouchFileDialog(QWidget* parent, const QString& title, bool askBeforeReplacing)
+      : QFileDialog(parent, title), askBeforeReplacing_(askBeforeReplacing) {
+    // Qt's own question would show はい(Y) and いいえ(N).
+    setOption(QFileDialog::DontConfirmOverwrite);
+  }
+  void accept() override {
+    const QStringList files = selectedFiles();
+    if (askBeforeReplacing_ && acceptMode() == AcceptSave && !files.isEmpty()) {
+      const QFileInfo file(files.first());
+      if (file.exists() && !file.isDir() &&
+          MsgBox(QString::fromUtf16(u"「") + file.fileName() +
+                     QString::fromUtf16(u"」は既にあります。\n上書きしますか？"),
+                 vbYesNo | vbExclamation | vbDefaultButton2, windowTitle()) != vbYes)
+        return;
+    }
+    QFileDialog::accept();
+  }
+
+ private:
+  bool askBeforeReplacing_;
+};
+
 FileDialogAnswer showQtDialog(const FileDialogRequest& request) {
-  QFileDialog dialog(QApplication::activeWindow(), request.title);
+  const bool askBeforeReplacing = request.save && (request.flags & cdlOFNOverwritePrompt);
+  TouchFileDialog dialog(QApplication::activeWindow(), request.title, askBeforeReplacing);
   prepareFileDialog(dialog);
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  if (!(request.flags & cdlOFNOverwritePrompt)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   const QStringList filters = nameFilters(request.filterNames, request.filterPatterns);
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
@@ -145,6 +226,8 @@ FileDialogAnswer showQtDialog(const FileDialogRequest& request) {
   }
   if (!request.initDir.isEmpty()) dialog.setDirectory(request.initDir);
   if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+  if (!request.save || askBeforeReplacing)
+    nameWithTheFiltersEnding(dialog, request.filterPatterns, !request.save);
   const auto keyboard = hostKeyboard(dialog, request.keyboard);
   if (keyboard) dialog.resize(dialog.size().expandedTo(dialog.sizeHint()));
   withoutMinMaxButtons(dialog);
@@ -153,6 +236,8 @@ FileDialogAnswer showQtDialog(const FileDialogRequest& request) {
   for (const auto label : {QFileDialog::LookIn, QFileDialog::FileName, QFileDialog::FileType,
                            QFileDialog::Accept, QFileDialog::Reject})
     dialog.setLabelText(label, touchText(dialog.labelText(label)));
+  auto* captions = new TouchCaptions(&dialog);
+  for (auto* button : dialog.findChildren<QAbstractButton*>()) button->installEventFilter(captions);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return {true, dialog.selectedFiles().first(), int(filters.indexOf(dialog.selectedNameFilter())) + 1};
 }
@@ -163,6 +248,10 @@ void prepareFileDialog(QFileDialog& dialog) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setViewMode(QFileDialog::Detail);
   dialog.setProxyModel(new JapaneseFileColumns(&dialog));
+  // Its files' rows, as details or as a list, a finger's height.
+  for (const char* name : {"treeView", "listView"})
+    if (auto* view = dialog.findChild<QAbstractItemView*>(QString::fromLatin1(name)))
+      view->setItemDelegate(fingerRows(view));
   if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
     QHeaderView* header = list->header();
     header->setStretchLastSection(false);

@@ -455,7 +455,7 @@ class ComboStyle : public FingerStyle {
   }
 };
 
-// The dropped list's rows a finger's height.
+// Rows a finger's height.
 class TallListRows : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -481,12 +481,15 @@ QStyle* comboStyle() { return sharedStyle<ComboStyle>(); }
 
 }  // namespace
 
+QAbstractItemDelegate* fingerRows(QObject* parent) { return new TallListRows(parent); }
+
 QStyle* fingerStyle() { return sharedStyle<FingerStyle>(); }
 
 ComboBox::ComboBox(QWidget* parent, int style) : ControlWidget(parent), style_(style) {
   setStyle(comboStyle());
   setMaxVisibleItems(kListRows);
-  setItemDelegate(new TallListRows(this));
+  // The dropped list's rows a finger's height.
+  setItemDelegate(fingerRows(this));
   view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   view()->verticalScrollBar()->setStyle(comboStyle());
   setEditable(style != 2);

@@ -6,6 +6,7 @@
 // virtual-key codes (see Control.h).
 #pragma once
 
+#include <QAbstractItemDelegate>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -30,6 +31,9 @@ constexpr int kFingerPixels = 24;
 // A style whose scroll bars are kFingerPixels wide (the application's style
 // otherwise); a scrolling control and its bars take it.
 QStyle* fingerStyle();
+// An item delegate whose rows are at least kFingerPixels high (a list's, a
+// file dialog's), owned by `parent`.
+QAbstractItemDelegate* fingerRows(QObject* parent);
 
 // Input-method modes (IMEMode). Qt has no katakana mode: the mode is kept; the
 // box turns input methods off for Disable and asks for Latin input for Off and

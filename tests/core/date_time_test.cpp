@@ -56,4 +56,46 @@ TEST(AgeGeneration, AgeDecadeOfABirthdayAsTyped) {
     EXPECT_EQ(PlainDatePart(part), plain) << part;
 }
 
+// Which dates a member may be stored with, on 2007/01/27: the parts given are
+// checked alone and together, a part left empty stays so, and a birthday lies
+// on or before today.
+TEST(DateCheck, ADateThatCannotBeNamesItsPart) {
+  const QDate today(2007, 1, 27);
+  struct Case {
+    DateKind kind;
+    const char *y, *m, *d;
+    const char16_t* notice;  // nullptr: stored
+  };
+  const Case cases[] = {
+      {DateKind::birth, "1950", "2", "28", nullptr},
+      {DateKind::birth, "1950", "2", "30", u"生年月日の日：1950年2月は28日までです。"},
+      {DateKind::birth, "1952", "2", "29", nullptr},
+      {DateKind::join, "2004", "02", "30", u"入会日の日：2004年2月は29日までです。"},
+      {DateKind::join, "1999", "13", "1", u"入会日の月：月は1から12までです。"},
+      {DateKind::join, "1999", "0", "", u"入会日の月：月は1から12までです。"},
+      {DateKind::join, "1999", "4", "31", u"入会日の日：1999年4月は30日までです。"},
+      {DateKind::join, "1999", "", "32", u"入会日の日：日は1から31までです。"},
+      {DateKind::join, "195", "1", "1", u"入会日の年：年は西暦の4桁で入力して下さい。"},
+      {DateKind::join, "19x0", "", "", u"入会日の年：年は西暦の4桁で入力して下さい。"},
+      {DateKind::join, "2010", "12", "31", nullptr},  // a join date ahead stays
+      // Partial dates stay: a year alone, a month and day without the year (2/29 of any year).
+      {DateKind::birth, "1950", "", "", nullptr},
+      {DateKind::birth, "", "2", "29", nullptr},
+      {DateKind::birth, "", "2", "30", u"生年月日の日：2月は29日までです。"},
+      {DateKind::birth, "", "", "", nullptr},
+      // A birthday after today, at the first part that makes it so.
+      {DateKind::birth, "2007", "1", "27", nullptr},
+      {DateKind::birth, "2007", "1", "28", u"生年月日の日：今日より後の日付です。"},
+      {DateKind::birth, "2007", "2", "", u"生年月日の月：今日より後の日付です。"},
+      {DateKind::birth, "2008", "", "", u"生年月日の年：今日より後の日付です。"},
+      {DateKind::birth, "2007", "", "28", nullptr},  // some day of 2007 before today
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.y << "/" << c.m << "/" << c.d);
+    const auto fault = DateFaultOf(c.kind, today, c.y, c.m, c.d);
+    ASSERT_EQ(fault.has_value(), c.notice != nullptr);
+    if (fault) EXPECT_EQ(DateFaultNotice(c.kind, *fault), QString::fromUtf16(c.notice));
+  }
+}
+
 }  // namespace

@@ -151,6 +151,26 @@ TEST_F(EntryCommands, ModifyWritesTheMemberBackToItsRow) {
   EXPECT_TRUE(w.KanjiNameTxt->text().isEmpty());
 }
 
+// Fault: 修正 wrote a member back with a date that cannot be (a stored month
+// 13) as it stood. It is refused, naming the box; mended, it is written.
+TEST_F(EntryCommands, ModifyRefusesADateThatCannotBe) {
+  TavimoMainFrm& w = openWithMembers(QString(kTanaka).replace(u"1980,5,6"_qs, u"1980,13,6"_qs));
+  bringBackRow(w, list(), 1);
+  ASSERT_EQ(w.BarthMonthTxt->text(), u"13");
+  w.ResetDataItemCmd->click();
+  ASSERT_EQ(msg().asked().size(), 1u);
+  EXPECT_EQ(msg().asked()[0].prompt,
+            QString::fromUtf16(u"入力値を確認して下さい！！\n生年月日の月：月は1から12までです。"));
+  EXPECT_EQ(TavimoBas.ModifyDataMode, kTrue);  // still being modified
+  EXPECT_EQ(TavimoBas.ActiveTextNo, FieldBirthMonth);
+  EXPECT_EQ(w.KanjiNameTxt->text(), QString::fromUtf16(u"田中花子"));
+  w.BarthMonthTxt->setText(u"12"_qs);
+  w.ResetDataItemCmd->click();
+  EXPECT_EQ(msg().asked().size(), 1u);
+  EXPECT_EQ(cell(1, 18), u"12");
+  EXPECT_EQ(TavimoBas.ModifyDataMode, kFalse);
+}
+
 TEST_F(EntryCommands, BringingBackReadsTheChoicesLeniently) {
   TavimoMainFrm& w = openEntry();
   const struct {
@@ -310,7 +330,8 @@ TEST_F(EntryCommands, SettingsThatCannotBeSavedAreNamedAtTheEnd) {
   EXPECT_EQ(ended, 1);
   ASSERT_EQ(msg().asked().size(), 1u);
   EXPECT_EQ(msg().asked()[0].prompt, QString::fromUtf16(u"設定ファイルを保存できませんでした。\n") +
-                                         SettingsFilePath() + QString::fromUtf16(u"\nファイルの大きさが上限を超えます。"));
+                                         SettingsFilePath() +
+                                         QString::fromUtf16(u"\nファイルの大きさが上限を超えます。"));
   EXPECT_EQ(msg().asked()[0].title, u"Tavimo");
   EXPECT_EQ(readFile("ProgDB/Setting3.sdb"), before);
 }

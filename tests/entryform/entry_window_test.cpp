@@ -9,6 +9,7 @@
 #include "entryform/SelectPrerecFrm.h"
 #include "platform/forms/Clock.h"
 #include "platform/forms/Events.h"
+#include "support/Twips.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -175,6 +176,24 @@ TEST_F(EntryStartUp, EnlargedWindowKeepsEveryTextClearOfItsNeighbours) {
 
 // The focus sink behind the sixteen boxes (under the age decade) shows nothing
 // and takes no tap; Tab still passes through it to the reading.
+// Fault: what a task taps was under a finger's size: the address methods and
+// カナ入力/ＡＢＣ入力 17 pixels high, 不要 cut by its frame, 前半/後半 and the
+// keyboard's mode labels 21; the calendars' era, year and month boxes too low.
+TEST_F(EntryStartUp, WhatATaskTapsIsAFingersSize) {
+  TavimoMainFrm& w = openEntry();
+  std::vector<const QWidget*> targets = {w.NoDMRbn, w.FastRbn, w.LateRbn, w.KanaKeyLbl, w.ABCKeyLbl};
+  for (int i = 0; i < 4; ++i) targets.push_back(&w.AdrSearchMethodLbl(i));
+  for (const char* name : {"InsertChrLbl", "KatakanaYesNoLbl"})
+    targets.push_back(w.KeyBottonOCX1->control()->findChild<QWidget*>(name));
+  for (automation::ControlSite* calendar : {w.kit->Calender41OCX1, w.kit->Calender41OCX2})
+    for (const char* name : {"GenerationCmb", "YearCmb", "MonthCmb"})
+      targets.push_back(calendar->control()->findChild<QWidget*>(name));
+  for (size_t i = 0; i < targets.size(); ++i) {
+    ASSERT_NE(targets[i], nullptr) << i;
+    EXPECT_TRUE(fingerSized(*targets[i])) << i << " " << targets[i]->height() << " px";
+  }
+}
+
 TEST_F(EntryStartUp, TheFocusSinkShowsNothing) {
   TavimoMainFrm& w = openEntry();
   ASSERT_TRUE(w.DummyCmd->isVisible());

@@ -78,11 +78,12 @@ TEST_F(Chooser, NoDefaultMarksNothingAndOkStoresTheFirst) {
   EXPECT_EQ(TavimoBas.DefaultPrefNo.toInt16(), 1);
 }
 
-TEST_F(Chooser, EveryPrefectureLabelStandsOnTheWindowApartFromTheOthers) {
+// Fault: the labels were 17 pixels high, under a finger's size.
+TEST_F(Chooser, EveryPrefectureLabelIsAFingersSizeApartFromTheOthers) {
   SelectPrerecFrm& f = forms::window<SelectPrerecFrm>();
   for (int i = 0; i < 47; ++i) {
     const QRect a = f.PrefecLbl(i).geometry();
-    EXPECT_TRUE(f.rect().contains(a)) << i;
+    EXPECT_TRUE(fingerSized(f.PrefecLbl(i))) << i;
     for (int j = i + 1; j < 47; ++j) EXPECT_FALSE(a.intersects(f.PrefecLbl(j).geometry())) << i << " " << j;
   }
 }
@@ -180,8 +181,9 @@ TEST_F(Manual, PictureNamesOutsideThePictureFolderAreNotLoaded) {
   EXPECT_TRUE(m.DocImg->picture().isNull());
 }
 
-// The manual's scroll bars, the page's and the index's, are a finger's width.
-TEST_F(Manual, ItsScrollBarsAreAFingersWidth) {
+// The manual's scroll bars, the page's and the index's, are a finger's width,
+// and its topic rows a finger's height (they were 20 pixels).
+TEST_F(Manual, ItsScrollBarsAndTopicRowsAreAFingersSize) {
   QStringList index;
   for (int i = 0; i < 60; ++i) index << QStringLiteral("A,1,頁%1").arg(i);
   writeText("Pic/Manual13.sdb", index.join("\r\n") + "\r\n");
@@ -191,6 +193,8 @@ TEST_F(Manual, ItsScrollBarsAreAFingersWidth) {
   EXPECT_GE(m.VScroll1->QWidget::width(), forms::kFingerPixels);
   ASSERT_TRUE(m.IndexGrid->verticalScrollBar()->isVisible());
   EXPECT_GE(m.IndexGrid->verticalScrollBar()->width(), forms::kFingerPixels);
+  for (int r : {0, m.IndexGrid->rows() - 1})
+    EXPECT_GE(forms::twipsToPixels(m.IndexGrid->rowHeight(r)), forms::kFingerPixels) << r;
 }
 
 TEST_F(Manual, MissingIndexOpensEmpty) {

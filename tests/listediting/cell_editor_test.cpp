@@ -532,7 +532,6 @@ TEST_F(CellEditor, TheAgeDecadeFollowsABirthdayTypedIntoTheRow) {
       {"1990", "7", "20", "3", "2"},  // 35
       {"1966", "6", "15", "6", "1"},  // 60 today
       {"2020", "1", "1", "0", "2"},   // 6: under ten, no decade
-      {"2027", "1", "1", "0", "2"},   // after today: as it was
   };
   open();
   for (const Case& c : cases) {
@@ -547,6 +546,60 @@ TEST_F(CellEditor, TheAgeDecadeFollowsABirthdayTypedIntoTheRow) {
     EXPECT_EQ(cell(2, 15), c.decade);
     EXPECT_EQ(cell(2, 16), c.half);
   }
+}
+
+// Fault: a date cell took what it was given: 1988/2/30, a month 13, a birthday
+// after today. A move to another cell (Enter, Tab, a press) keeps the editor
+// open with the notice of the part at fault, the row as it was; a command
+// that commits goes on with the cell as it was, and says so.
+TEST_F(CellEditor, ACommitRefusesADateThatCannotBe) {
+  open();
+  auto retype = [this](int col, const QString& text) {
+    forms::TextBox& e = openCell(2, col);
+    e.selectAll();
+    type(col, text);
+  };
+  retype(18, "2");  // 1988/7/8 becomes 1988/2/8
+  key(18, Qt::Key_Return);
+  settle();
+  ASSERT_EQ(shownEditor(), 19);
+  ed(19).selectAll();
+  type(19, "30");
+  const QString notice = U(u"生年月日の日：1988年2月は29日までです。");
+  for (const std::function<void()>& move : std::initializer_list<std::function<void()>>{
+           [&] { key(19, Qt::Key_Return); }, [&] { key(19, Qt::Key_Tab); }, [&] { press(3, 19); }}) {
+    move();
+    settle();
+    EXPECT_EQ(shownEditor(), 19);
+    EXPECT_EQ(ed(19).text(), "30");
+    EXPECT_EQ(cells().lastNotice(), notice);
+    EXPECT_EQ(cell(2, 19), "8");
+  }
+  EXPECT_EQ(cell(2, 18), "2");
+  EXPECT_EQ(cell(2, 2), U(u"阿部　花子"));
+  // Mended, it goes in, and the age decade follows.
+  ed(19).selectAll();
+  type(19, "29");
+  key(19, Qt::Key_Return);
+  EXPECT_EQ(cell(2, 19), "29");
+  EXPECT_EQ(cell(2, 15), "3");
+
+  retype(17, "2028");  // 2028/2/29: after today (2026/6/15)
+  key(17, Qt::Key_Tab);
+  settle();
+  EXPECT_EQ(cells().lastNotice(), U(u"生年月日の年：今日より後の日付です。"));
+  EXPECT_EQ(cell(2, 17), "1988");
+  key(17, Qt::Key_Escape);  // taken back
+  EXPECT_EQ(ed(17).text(), "1988");
+
+  // A command commits what the editor holds: a month 13 is left out, and told.
+  retype(9, "13");
+  list->HeaderPnl_Click();
+  ASSERT_EQ(msg().asked().size(), 1u);
+  EXPECT_EQ(msg().asked()[0].prompt,
+            U(u"入会日の月：月は1から12までです。\n入力された「13」は書き込まず、元のままにしました。"));
+  EXPECT_EQ(cell(2, 9), "10");
+  EXPECT_EQ(shownEditor(), 0);
 }
 
 // Fault: Ctrl+V with an empty clipboard emptied the selection; a "," typed into

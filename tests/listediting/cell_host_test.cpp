@@ -123,17 +123,17 @@ class CellHostTest : public ::testing::Test {
 // it on the history and one edit counted; what the column cannot hold never
 // reaches the cell, and an editor holding no edit stores nothing.
 TEST_F(CellHostTest, ACommitStoresTheEditRecordsItAndKeepsTheColumnsCharacters) {
-  host.grid()->setTextMatrix(2, 9, "4");
+  host.grid()->setTextMatrix(2, 9, "2");
   forms::TextBox& month = open(2, 9);
   ASSERT_TRUE(month.visible());
-  EXPECT_EQ(month.text(), "4");
+  EXPECT_EQ(month.text(), "2");
   month.setSelStart(0);
   month.insert("1a\n");
-  EXPECT_EQ(month.text(), "14");
+  EXPECT_EQ(month.text(), "12");
   EXPECT_TRUE(host.undoOn);  // an edit not yet stored is a step to undo
   cells.CommitCellEdit();
-  EXPECT_EQ(host.grid()->textMatrix(2, 9), "14");
-  EXPECT_EQ(host.recorded, QStringList{"2,9:4"});
+  EXPECT_EQ(host.grid()->textMatrix(2, 9), "12");
+  EXPECT_EQ(host.recorded, QStringList{"2,9:2"});
   EXPECT_EQ(host.edits, 1);
   EXPECT_FALSE(month.visible());
 

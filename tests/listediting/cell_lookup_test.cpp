@@ -195,15 +195,19 @@ TEST_F(CellLookup, ABirthdayFromTheCalendarWritesTheDateAndTheAgeDecade) {
   EXPECT_EQ(cell(2, 19), "20");
   settle();
   EXPECT_EQ(shownEditor(), 17);
-  // A birth date after today writes no decade or half.
+  // A birth date after today is no birthday: nothing is written, the
+  // calendar stays open for another day, and the editor says why.
   clickAt(&year, QPoint(5, 5));
   cal.setProperty("Value", QStringLiteral("2026/12/24"));
   pickDay(cal, 24);
+  EXPECT_TRUE(cal.visible());
+  EXPECT_EQ(cells().lastNotice(), U(u"生年月日の月：今日より後の日付です。"));
+  EXPECT_EQ(year.text(), "1990");
   EXPECT_EQ(cell(2, 15), "3");
   EXPECT_EQ(cell(2, 16), "2");
-  EXPECT_EQ(cell(2, 18), "12");
+  EXPECT_EQ(cell(2, 18), "7");
   openCell(1, 1);
-  EXPECT_EQ(cell(2, 17), "2026");
+  EXPECT_EQ(cell(2, 17), "1990");
 }
 
 TEST_F(CellLookup, AJoinDateFromItsCalendar) {

@@ -3,6 +3,7 @@
 // dialog's name box; a list saved under a name typed so is opened again with
 // ファイル. The real dialog shows (no responder answers it).
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFocusEvent>
@@ -168,6 +169,101 @@ TEST_F(FileDialogKeyboard, AKeyTakesThePlaceOfTheSelectedName) {
   });
   list->SaveDataCmd_Click();
   EXPECT_EQ(typed, U(u"テ"));
+}
+
+// Fault: ABCキー let the offered name go unselected, and the letters tapped
+// next went on behind it ("Sample1.csva").
+TEST_F(FileDialogKeyboard, TheAlphabetKeysKeepTheOfferedNameSelected) {
+  QString typed;
+  onDialog([&](QFileDialog& dialog) {
+    const Pads p = pads(dialog);
+    auto* box = dialog.findChild<QLineEdit*>("fileNameEdit");
+    auto* abc = p.control ? p.control->findChild<QWidget*>("KanaOrABCLbl") : nullptr;
+    if (!p.letters || !box || !abc) {
+      ADD_FAILURE() << "no keyboard in the save dialog";
+      dialog.reject();
+      return;
+    }
+    box->setFocus();
+    box->selectAll();  // the offered name, selected as the dialog shows it
+    padtest::clickButton(abc);
+    tap(p.letters, {50, 50});  // a
+    typed = box->text();
+    dialog.reject();
+  });
+  list->SaveDataCmd_Click();
+  EXPECT_EQ(typed, "a");
+}
+
+// Fault: 開く stayed grey for a name typed as it was saved (テスト2026 for
+// テスト2026.csv); and over a folder it read 開く(O).
+TEST_F(FileDialogKeyboard, ANameTypedAsItWasSavedOpensItsFile) {
+  writeText(U(u"BackUpDB/テスト2026.csv"), U(u"1,ｲﾄｳ ﾐﾎ,伊藤　美穂,,,,,,,,,,,,,,,,,,1\r\n"));
+  QDir().mkpath(path("BackUpDB/sub"));
+  QString overFolder;
+  bool enabled = false;
+  onDialog([&](QFileDialog& dialog) {
+    const Pads p = pads(dialog);
+    auto* box = dialog.findChild<QLineEdit*>("fileNameEdit");
+    auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox");
+    QPushButton* open = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
+    if (!p.letters || !box || !open) {
+      ADD_FAILURE() << "no keyboard or 開く in the open dialog";
+      dialog.reject();
+      return;
+    }
+    // The dialog active, as on the screen: the box keeps the focus the keys give it.
+    dialog.activateWindow();
+    QApplication::processEvents();
+    // A folder chosen in the list: the button reads 開く as it is drawn.
+    dialog.selectFile(path("BackUpDB/sub"));
+    open->grab();
+    overFolder = open->text();
+    button(p, "mnOneLineClearCmd");
+    for (QChar k : U(u"テスト")) tap(p.letters, kana(k));
+    for (QPointF digit : {QPointF(-130, 400), QPointF(-350, -350), QPointF(-130, 400), QPointF(90, 150)})
+      tap(p.numbers, digit);  // 2026
+    EXPECT_EQ(box->text(), U(u"テスト2026"));
+    enabled = open->isEnabled();
+    if (enabled)
+      open->click();
+    else
+      dialog.reject();
+  });
+  entry->SettingCmd_Click();
+  EXPECT_FALSE(overFolder.isEmpty());
+  EXPECT_FALSE(overFolder.contains(u'&')) << overFolder.toStdString();
+  EXPECT_TRUE(enabled);
+  EXPECT_EQ(TavimoBas.CurrentFileName, path(U(u"BackUpDB/テスト2026.csv")));
+  EXPECT_EQ(list->MemberGrid->textMatrix(1, 2), U(u"伊藤　美穂"));
+}
+
+// Fault: the print-out's save dialog asked before replacing a file with
+// はい(Y)/いいえ(N), of the name as typed (一覧), not of the file written (一覧.pdf).
+TEST_F(FileDialogKeyboard, ASaveThatReplacesAFileAsksWithoutAccessLetters) {
+  writeText(U(u"BackUpDB/一覧.pdf"), "%PDF");
+  forms::CommonDialog pdf;
+  pdf.setFlags(forms::cdlOFNHideReadOnly | forms::cdlOFNOverwritePrompt);
+  pdf.setFilter(U(u"PDF ファイル (*.pdf)|*.pdf"));
+  pdf.setInitDir(path("BackUpDB"));
+  pdf.setFileName("members.pdf");
+  int shown = 0;
+  onDialog([&](QFileDialog& dialog) {
+    auto* box = dialog.findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(box, nullptr);
+    box->setText(U(u"一覧"));
+    msg().answer(forms::vbNo);
+    static_cast<QDialog&>(dialog).accept();  // its 保存 button
+    shown = dialog.isVisible() ? 1 : 0;      // いいえ: the dialog stays for another name
+    msg().answer(forms::vbYes);
+    static_cast<QDialog&>(dialog).accept();
+  });
+  ASSERT_TRUE(pdf.showSave());
+  EXPECT_EQ(shown, 1);
+  ASSERT_EQ(msg().asked().size(), 2u);
+  EXPECT_EQ(msg().asked()[0].prompt, U(u"「一覧.pdf」は既にあります。\n上書きしますか？"));
+  EXPECT_EQ(msg().asked()[0].buttons & 7, forms::vbYesNo);
+  EXPECT_EQ(pdf.fileName(), path(U(u"BackUpDB/一覧.pdf")));
 }
 
 }  // namespace file_dialog_keyboard

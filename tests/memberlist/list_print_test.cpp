@@ -61,6 +61,9 @@ TEST_F(ListPrintTest, ThePrintItemPrintsTheChosenRangeToAPdfFileWithoutAPrinter)
   ASSERT_EQ(fileDialog.asked().size(), 1u);
   EXPECT_TRUE(fileDialog.asked()[0].save);
   EXPECT_EQ(fileDialog.asked()[0].fileName, "members.pdf");
+  // Its name is typed on the list's keyboard, and a file of that name is asked about.
+  EXPECT_EQ(fileDialog.asked()[0].keyboard.className, "Travik.KanaABCQuorinOCX");
+  EXPECT_TRUE(fileDialog.asked()[0].flags & forms::cdlOFNOverwritePrompt);
   EXPECT_EQ(pdfPages(pdf), 2);  // 35 members: 30 on the first page, 5 on the second
   // The chosen columns (the default ones and the home telephone) fill the frame.
   EXPECT_EQ(TavimoBas.PrintItemOn[11], 1);

@@ -7,6 +7,7 @@
 #include "platform/forms/Clock.h"
 #include "platform/forms/HeldPress.h"
 #include "support/GridMouse.h"
+#include "support/Twips.h"
 
 namespace {
 
@@ -233,9 +234,19 @@ TEST_F(ListTouchTest, TheFindAndSortWindowsStandClearOfTheKeysWhereverTheyGo) {
   EXPECT_FALSE(forms::window<SortFrm>().frameGeometry().intersects(padsOnScreen()));
 }
 
-// A finger's targets: rows of the list and its scroll bars are 24 pixels at the least.
-TEST_F(ListTouchTest, RowsAndScrollBarsAreAFingersSize) {
+// A finger's targets: rows of the list and its scroll bars are 24 pixels at the
+// least, and so are the address methods and the keyboard's mode labels and
+// buttons (they were 17 and 21 pixels high).
+TEST_F(ListTouchTest, RowsScrollBarsLabelsAndButtonsAreAFingersSize) {
   openMany();
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(fingerSized(list->AdrSearchMethodLbl(i))) << i;
+  for (const char* name :
+       {"KatakanaYesNoLbl", "InsertChrLbl", "KanaOrABCLbl", "ShiftCmd", "mnOneLineClearCmd", "ReturnDataCmd",
+        "mkFowordCmd", "mnDeleteLeftCmd", "mnDeleteRightCmd"}) {
+    auto* target = keys()->findChild<QWidget*>(QString::fromLatin1(name));
+    ASSERT_NE(target, nullptr) << name;
+    EXPECT_TRUE(fingerSized(*target)) << name;
+  }
   const flexgrid::FlexGrid& g = *list->MemberGrid;
   for (int r : {0, 1, 40, 41}) EXPECT_GE(forms::twipsToPixels(g.rowHeight(r)), forms::kFingerPixels) << r;
   ASSERT_TRUE(g.verticalScrollBar()->isVisible());

@@ -59,6 +59,7 @@ class SmallEntryHost : public EntryHost {
   void showAgeDecade(int listIndex) override { ageDecade = listIndex; }
   int shownAgeDecade() const override { return ageDecade; }
   int shownAgeHalf() const override { return half; }
+  void showAgeHalf(int h) override { half = h; }
   void FastRbn_Click() override { half = 1; }
   void LateRbn_Click() override { half = 2; }
   void ABCKeyLbl_Click() override { keyType = 2; }

@@ -7,3 +7,15 @@
 
 // The pixels of a length in twips, unrounded (for points inside cells and keys).
 constexpr double pixelsOf(double twips) { return twips / forms::kTwipsPerPixel; }
+
+#include <QWidget>
+
+#include "platform/forms/Controls.h"
+
+// Whether a finger hits `target` whole: at least forms::kFingerPixels high and
+// wide, and not cut by the frame or pad it stands in.
+inline bool fingerSized(const QWidget& target) {
+  const QWidget* parent = target.parentWidget();
+  return target.height() >= forms::kFingerPixels && target.width() >= forms::kFingerPixels &&
+         (!parent || parent->rect().contains(target.geometry()));
+}

@@ -72,9 +72,10 @@ KeyBottonOCX::KeyBottonOCX(QWidget* parent) : KeyboardControl(parent) {
   mkKeyboardPic->setBackColor(kDwellPadColor);
   mkKeyboardPic->setBounds(0, 0, 8235, 4155);
 
+  // The mode labels a finger's height (360 twips, 24 pixels), level with the buttons beside them.
   InsertChrLbl =
-      makeLabel(this, "InsertChrLbl", "漢字挿入", 180, 3720, 1095, 315, 11.25, ModeOffColor, kButtonText);
-  KatakanaYesNoLbl = makeLabel(this, "KatakanaYesNoLbl", "カナ入力", 1440, 3720, 1095, 315, 11.25,
+      makeLabel(this, "InsertChrLbl", "漢字挿入", 180, 3690, 1095, 360, 11.25, ModeOffColor, kButtonText);
+  KatakanaYesNoLbl = makeLabel(this, "KatakanaYesNoLbl", "カナ入力", 1440, 3690, 1095, 360, 11.25,
                                ModeOffColor, kButtonText);
   mkDeleteLeftCmd =
       makeButton(this, "mkDeleteLeftCmd", "←", 2760, 3660, 615, 375, 11.25, ModeOffColor, kButtonText);

@@ -28,6 +28,9 @@ const QString kFace = QString::fromUtf8(forms::kDefaultFace);
 const Variant kNoBar = Variant(int16_t(0));
 const Variant kBar = Variant(int16_t(1));
 
+// Buttons and mode labels are a finger's height (24 pixels) in twips.
+constexpr double kFingerHeight = 360;
+
 forms::Command3D* button(QWidget* parent, const char* name, const QString& caption, double left, double top,
                          double width, double points, int64_t fore, int64_t back) {
   auto* b = new forms::Command3D(parent);
@@ -36,7 +39,7 @@ forms::Command3D* button(QWidget* parent, const char* name, const QString& capti
   b->setFont(kFace, points, true);
   b->setForeColor(fore);
   b->setBackColor(back);
-  b->setBounds(left, top, width, 315);
+  b->setBounds(left, top, width, kFingerHeight);
   return b;
 }
 
@@ -48,7 +51,7 @@ forms::Label* modeLabel(QWidget* parent, const char* name, const QString& captio
   l->setForeColor(kModeText);
   l->setBackColor(kModeOff);
   l->setAlignment(2);
-  l->setBounds(6180, top, 855, 315);
+  l->setBounds(6180, top, 855, kFingerHeight);
   return l;
 }
 
@@ -84,11 +87,11 @@ KanaABCQuorinOCX::KanaABCQuorinOCX(QWidget* parent) : Control(parent) {
   CoJpCmd = button(mkKeyboardPic, "CoJpCmd", ".co.jp", 6180, 240, 795, 12, kDomainText, kDomainBack);
   NeJpCmd = button(mkKeyboardPic, "NeJpCmd", ".ne.jp", 6180, 600, 795, 12, kDomainText, kDomainBack);
   OrJpCmd = button(mkKeyboardPic, "OrJpCmd", ".or.jp", 6180, 960, 795, 12, kDomainText, kDomainBack);
-  KatakanaYesNoLbl = modeLabel(mkKeyboardPic, "KatakanaYesNoLbl", QStringLiteral("カナ入力"), 1380);
-  InsertChrLbl = modeLabel(mkKeyboardPic, "InsertChrLbl", QStringLiteral("漢字挿入"), 1740);
+  KatakanaYesNoLbl = modeLabel(mkKeyboardPic, "KatakanaYesNoLbl", QStringLiteral("カナ入力"), 1350);
+  InsertChrLbl = modeLabel(mkKeyboardPic, "InsertChrLbl", QStringLiteral("漢字挿入"), 1725);
   ShiftCmd =
       button(mkKeyboardPic, "ShiftCmd", QStringLiteral("シフト"), 6180, 2100, 855, 9, kModeText, kModeOff);
-  KanaOrABCLbl = modeLabel(mkKeyboardPic, "KanaOrABCLbl", QStringLiteral("ABCキー"), 2460);
+  KanaOrABCLbl = modeLabel(mkKeyboardPic, "KanaOrABCLbl", QStringLiteral("ABCキー"), 2475);
 
   mnOneLineClearCmd = button(mnQuorinPic, "mnOneLineClearCmd", QStringLiteral("消去"), 3120, 180, 615, 9,
                              kModeText, kModeOff);

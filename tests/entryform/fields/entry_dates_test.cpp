@@ -173,4 +173,59 @@ TEST_F(EntryDates, EnterChecksThatTheBirthdayExistsUpToToday) {
   EXPECT_EQ(birthday(), (QStringList{"1970", "5", "10", "30", "2"}));
 }
 
+// Fault: 1950/2/30 typed with Tab between the boxes was registered as it stood,
+// with 年代 " " and 前半 lit for it; so was a birthday after today. 登録 refuses
+// a date that cannot be, naming the box, which takes the focus; a date left
+// partial stays.
+TEST_F(EntryDates, RegisterRefusesADateThatCannotBeAndNamesTheBox) {
+  struct Row {
+    QStringList join, birth;  // year, month, day as typed
+    const char16_t* notice;   // nullptr: registered
+    int focus;
+  };
+  const Row rows[] = {
+      {{"", "", ""}, {"1950", "2", "30"}, u"生年月日の日：1950年2月は28日までです。", FieldBirthDay},
+      {{"", "", ""}, {"2007", "1", "28"}, u"生年月日の日：今日より後の日付です。", FieldBirthDay},
+      {{"", "", ""}, {"2008", "", ""}, u"生年月日の年：今日より後の日付です。", FieldBirthYear},
+      {{"2004", "2", "30"}, {"", "", ""}, u"入会日の日：2004年2月は29日までです。", FieldRegDay},
+      {{"195", "", ""}, {"", "", ""}, u"入会日の年：年は西暦の4桁で入力して下さい。", FieldRegYear},
+      {{"2009", "4", "1"}, {"1950", "", ""}, nullptr, 0},  // a join date ahead, a birth year alone
+      {{"", "", ""}, {"", "2", "29"}, nullptr, 0},         // a birthday without its year
+  };
+  int members = TavimoBas.InputNum.toInt16();
+  const char* readings[] = {"a", "i", "u", "e", "o", "ka", "ki"};
+  for (const Row& r : rows) {
+    const char* reading = readings[&r - rows];
+    SCOPED_TRACE(testing::Message() << r.join.join(u'/').toStdString() << " "
+                                    << r.birth.join(u'/').toStdString());
+    msg().clear();
+    clickBox(w->FuriganaNameTxt);
+    type(w->FuriganaNameTxt, reading);
+    w->KanjiNameTxt->setText(reading);
+    // Each part typed into its box, Tab between them.
+    for (int i = 0; i < 6; ++i) {
+      forms::TextBox* box = w->entryBoxes()[(i < 3 ? FieldRegYear : FieldBirthYear) - 1 + i % 3];
+      clickBox(box);
+      type(box, (i < 3 ? r.join : r.birth)[i % 3]);
+      key(box, Qt::Key_Tab);
+    }
+    w->NewMemberCmd->click();
+    if (!r.notice) {
+      EXPECT_TRUE(msg().asked().empty());
+      EXPECT_EQ(TavimoBas.InputNum.toInt16(), ++members);
+      continue;
+    }
+    ASSERT_EQ(msg().asked().size(), 1u);
+    EXPECT_EQ(msg().asked()[0].prompt, U(u"入力値を確認して下さい！！\n") + QString::fromUtf16(r.notice));
+    EXPECT_EQ(TavimoBas.InputNum.toInt16(), members);  // nothing registered
+    EXPECT_EQ(TavimoBas.ActiveTextNo, r.focus);
+    EXPECT_EQ(w->BarthYearTxt->text(), r.birth[0]);  // the screen as it was
+    // No decade and no half lit for a birthday that is none.
+    EXPECT_EQ(w->GenerationCmb->listIndex(), 0);
+    EXPECT_NE(w->FastRbn->backColor(), 0xFF0080);
+    EXPECT_NE(w->LateRbn->backColor(), 0xFF0080);
+    w->CancelCmd->click();
+  }
+}
+
 }  // namespace

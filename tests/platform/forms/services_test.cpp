@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QListView>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -22,6 +23,7 @@
 #include "QtPrint.h"
 #include "platform/forms/Clock.h"
 #include "platform/forms/CommonDialog.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Menu.h"
@@ -80,7 +82,8 @@ TEST(MsgBoxTest, TheBoxHasNoMinimiseOrMaximiseButton) {
   // The fixed borders of the windows likewise (the fixed single one of the
   // print set-up, the prefecture chooser and the manual too); the sizable one
   // keeps its buttons.
-  for (int border : {forms::vbFixedSingle, forms::vbFixedDialog, forms::vbFixedToolWindow, forms::vbSizable}) {
+  for (int border :
+       {forms::vbFixedSingle, forms::vbFixedDialog, forms::vbFixedToolWindow, forms::vbSizable}) {
     forms::Form form;
     form.setBorderStyle(border);
     EXPECT_EQ(forms::hasNoMinMaxButtons(form), border != forms::vbSizable) << border;
@@ -116,6 +119,11 @@ TEST(CommonDialogTest, TheDialogsListIsInJapanese) {
   auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
   ASSERT_NE(view, nullptr);
   for (int c = 1; c <= 3; ++c) EXPECT_EQ(view->header()->sectionResizeMode(c), QHeaderView::ResizeToContents);
+  // Its rows a finger's height, as details and as a list.
+  EXPECT_GE(view->sizeHintForIndex(row).height(), forms::kFingerPixels);
+  auto* asList = dialog.findChild<QListView*>(QStringLiteral("listView"));
+  ASSERT_NE(asList, nullptr);
+  EXPECT_GE(asList->sizeHintForIndex(row).height(), forms::kFingerPixels);
 }
 
 TEST(CommonDialogTest, TheRequestCarriesTheFilterAndTheAnswerSetsTheFileName) {
