@@ -493,8 +493,17 @@ void compareWithEarlier(const QString& label, const DictionaryContents& earlier,
         if (otherPart && c.other.size() < 8) c.other << s + u' ' + reading;
       }
     }
+    // The gained by the evidence that placed them, and how many of those are attested.
+    QMap<int, std::pair<int, int>> gainedBy;
     for (auto r = parts[p]->spellings.cbegin(); r != parts[p]->spellings.cend(); ++r)
-      for (const QString& s : r.value()) gained += earlier.spellings[p].value(r.key()).contains(s) ? 0 : 1;
+      for (const QString& s : r.value()) {
+        if (earlier.spellings[p].value(r.key()).contains(s)) continue;
+        ++gained;
+        const QString k = key(s, r.key());
+        auto& [all, attested] = gainedBy[ranking.evidenceOf[p].value(k, -1)];
+        ++all;
+        attested += (ranking.attested[p].value(k) & kAttestedInPart) ? 1 : 0;
+      }
     QStringList readingsLost, readingsGained;
     for (const QString& reading : readingsBefore)
       if (!parts[p]->spellings.contains(reading)) readingsLost << reading;
@@ -515,6 +524,13 @@ void compareWithEarlier(const QString& label, const DictionaryContents& earlier,
             .arg(readingsLost.mid(0, 8).join(u", "))
             .arg(readingsGained.size())
             .arg(readingsGained.mid(0, 8).join(u", ")));
+    QStringList byEvidence;
+    for (auto it = gainedBy.cbegin(); it != gainedBy.cend(); ++it)
+      byEvidence << QStringLiteral("%1 %2 (attested %3)")
+                        .arg(it.key() < 0 ? QStringLiteral("unranked") : evidenceName(it.key()))
+                        .arg(it->first)
+                        .arg(it->second);
+    if (!byEvidence.isEmpty()) say(QStringLiteral("    gained, by evidence: %1").arg(byEvidence.join(u", ")));
     const QString otherName = QLatin1String(p == 0 ? "given" : "family");
     for (auto it = lost.cbegin(); it != lost.cend(); ++it)
       say(QStringLiteral("    lost, %1: %2; two name sources give %3, a graded source %4, either %5 (%6)%7%8")
