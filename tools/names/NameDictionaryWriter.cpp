@@ -20,6 +20,14 @@ bool moreCommon(const NameEntry& a, const NameEntry& b) {
   return a.spelling < b.spelling;
 }
 
+// The order in which names take the file's room: the attested ones
+// (NameEntry::attested) first, each kind the most common first, so that where
+// the file is full every name that is not attested is cut before one that is.
+bool takenFirst(const NameEntry& a, const NameEntry& b) {
+  if (a.attested != b.attested) return a.attested;
+  return moreCommon(a, b);
+}
+
 bool isReadingKana(QChar ch) { return (ch >= u'\u30A1' && ch <= u'\u30F6') || ch == u'\u30FC'; }
 
 bool encodable(const QString& text) {
@@ -144,7 +152,8 @@ void takeIntoTree(Admission& a, const QString& reading) {
   ++u.underThree[three];
 }
 
-// Admits the names of both parts one by one, the most common first, while the
+// Admits the names of both parts one by one, the attested the most common first,
+// then the others the most common first, while the
 // readers' tables, the digit fields and the file's positions (`maxBytes`) hold
 // them; the readings kept go into each part's tree.
 void admit(QList<Reading> (&merged)[2], PartPlan* parts[2], PartReport* reports[2], qint64 maxBytes) {
@@ -160,7 +169,7 @@ void admit(QList<Reading> (&merged)[2], PartPlan* parts[2], PartReport* reports[
     return merged[i.part][i.reading].spellings[i.spelling];
   };
   std::stable_sort(items.begin(), items.end(),
-                   [&](const Item& a, const Item& b) { return moreCommon(entry(a), entry(b)); });
+                   [&](const Item& a, const Item& b) { return takenFirst(entry(a), entry(b)); });
 
   Admission use[2];
   std::map<QString, Reading> kept[2];
@@ -206,6 +215,9 @@ void admit(QList<Reading> (&merged)[2], PartPlan* parts[2], PartReport* reports[
     PartPlan& plan = *parts[p];
     PartReport& report = *reports[p];
     plan.readings = std::move(kept[p]);
+    // Within a reading, the spellings run most common first, whichever took the room first.
+    for (auto& [text, r] : plan.readings)
+      std::stable_sort(r.spellings.begin(), r.spellings.end(), moreCommon);
     for (auto& [text, r] : plan.readings)
       plan.tree[levelKana(text, 0)][levelKana(text, 1)][levelKana(text, 2)].append(&r);
     for (auto& [head, second] : plan.tree)
@@ -297,11 +309,14 @@ qint64 placeTree(PartPlan& part, namedict::Part which, Layout& out, PartReport& 
 // Places the pointer lists of a part's head-kanji index.
 void placeLists(PartPlan& part, Layout& out, PartReport& report) {
   for (auto& [k, names] : part.headKanji) {
+    // The attested keep their place in the list first; the list runs most common first.
     std::stable_sort(names.begin(), names.end(),
-                     [](const auto& a, const auto& b) { return moreCommon(a.first, b.first); });
+                     [](const auto& a, const auto& b) { return takenFirst(a.first, b.first); });
     while (names.size() > kMaxCount)
       report.cuts.append(
           CutName{QStringLiteral("more than 999 names under one head-kanji slot"), names.takeLast().first});
+    std::stable_sort(names.begin(), names.end(),
+                     [](const auto& a, const auto& b) { return moreCommon(a.first, b.first); });
     part.lists[k] = out.take(kNumberStep * qint64(names.size()));
     for (qsizetype n = 0; n < names.size(); ++n)
       out.put(part.lists[k] + kNumberStep * n, double(names[n].second));

@@ -23,8 +23,12 @@ struct NameEntry {
   int source = 0;    // which of the builder's sources it comes from (NameSource)
   int evidence = 0;  // what places it under its reading (Evidence), once ranked
   // Two name sources give it, or one graded source, or a ranking: it never leaves
-  // its reading for where it sorts in the grid (KeepCommonestSpellings).
+  // its reading for where it sorts in the grid nor by the bound of spellings a
+  // reading keeps (KeepCommonestSpellings).
   bool shielded = false;
+  // Two name sources give it as a name of its part, or one graded source, or a
+  // ranking: where the file is full, every spelling that is not is cut first.
+  bool attested = false;
 };
 
 // A name the writer left out, and why.
@@ -60,9 +64,10 @@ struct DictionaryReport {
 // the head-kanji pointer lists) lies within the first `maxBytes` bytes (never
 // more than 7-digit positions reach); the head-kanji slot tables, which the
 // header's numbers locate, follow. Either part may be empty: the file is then
-// valid and lists nothing for that part. Names of both parts are taken the most
-// common first, so that where the readers' tables, the digit fields or the
-// file's positions end, the least common are the ones left out.
+// valid and lists nothing for that part. Names of both parts are taken the
+// attested first (NameEntry::attested), each kind the most common first, so that
+// where the readers' tables, the digit fields or the file's positions end, the
+// least attested and least common are the ones left out.
 QByteArray LayOutNameDictionary(const QList<NameEntry>& family, const QList<NameEntry>& given,
                                 DictionaryReport* report = nullptr, qint64 maxBytes = kMaxPos);
 

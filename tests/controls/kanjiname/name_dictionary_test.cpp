@@ -702,7 +702,7 @@ TEST_F(NameNationalData, EachGenerationsNamesAndNoWordsOrStandIns) {
       {u"サツキ", u"五月"}, {u"タイヨウ", u"太陽"}, {u"ゲンキ", u"元気"},   {u"ヒヨリ", u"日和"},
       {u"ソラ", u"宇宙"},   {u"ハルト", u"春人"},   {u"ソウタ", u"爽太"},   {u"ソウタ", u"想太"},
       {u"イサオ", u"功夫"}, {u"イサオ", u"伊三男"}, {u"チエコ", u"千重子"}, {u"コウジ", u"宏治"},
-      {u"ユカ", u"有佳"},   {u"ヒロユキ", u"広幸"},
+      {u"ユカ", u"有佳"},   {u"ヒロユキ", u"広幸"}, {u"アキラ", u"顯"},     {u"アキエ", u"陽衣"},
   };
   for (auto [reading, spelling] : given)
     EXPECT_TRUE(offered(false, U(reading)).contains(U(spelling))) << U(reading).toStdString();
@@ -715,8 +715,10 @@ TEST_F(NameNationalData, EachGenerationsNamesAndNoWordsOrStandIns) {
   EXPECT_TRUE(offered(true, U(u"カジヤ")).contains(U(u"鍛冶屋")));
 }
 
-// Every reading of the national dictionary: at most 29 spellings, each once, and
-// where a variant twin (郞, 髙, 﨑) stands its common form stands too.
+// Every reading of the national dictionary: each spelling once, no more than the
+// look-up's spelling list holds (a reading keeps 29, or all those two name
+// sources or a graded one give where they are more), and where a variant twin
+// (郞, 髙, 﨑) stands its common form stands too.
 TEST_F(NameNationalData, EveryReadingKeepsItsCommonestSpellingsOnce) {
   const std::pair<QChar, QChar> twins[] = {{u'郞', u'郎'}, {u'髙', u'高'}, {u'﨑', u'崎'}};
   int readingsSeen = 0;
@@ -729,7 +731,7 @@ TEST_F(NameNationalData, EveryReadingKeepsItsCommonestSpellingsOnce) {
         ++readingsSeen;
         d.SelectNameReading(reading);
         ASSERT_EQ(d.SelectedReadingCount, 1) << reading.toStdString();
-        EXPECT_LE(d.SelectedReadingList[0].SpellingCount, kSpellingsPerReading) << reading.toStdString();
+        EXPECT_LE(d.SelectedReadingList[0].SpellingCount, kWordEntries) << reading.toStdString();
         const QStringList spellings = spellingsOf(d, reading);
         const QSet<QString> once(spellings.begin(), spellings.end());
         EXPECT_EQ(once.size(), spellings.size()) << reading.toStdString();

@@ -169,15 +169,17 @@ TEST(KeepCommonestSpellings, TheFirstScreenIsWhatSortsFirstAmongThoseKept) {
        1,
        {U(u"亜"), U(u"阿")},
        {}},
-      {"at the bound, spellings of two sources are kept by their evidence, whatever they push off the first "
-       "screen",
-       {spelling(u"和", kWell + 1), spelling(u"亜", kTwo + 1), spelling(u"亞", kTwo + 2)},
+      {"at the bound, spellings of two sources are all kept, past the bound, whatever they push off the "
+       "first "
+       "screen; one witness is left out",
+       {spelling(u"和", kWell + 1), spelling(u"亜", kTwo + 1), spelling(u"亞", kTwo + 2),
+        spelling(u"阿", kOne + 1)},
        2,
        1,
-       {U(u"亜"), U(u"和")},
-       {U(u"亞")}},
+       {U(u"亜"), U(u"和"), U(u"亞")},
+       {U(u"阿")}},
       {"of spellings as well attested, the bound keeps the one that sorts later",
-       {spelling(u"亜", kWell + 1), spelling(u"伊", kTwo + 5), spelling(u"和", kTwo + 5)},
+       {spelling(u"亜", kWell + 1), spelling(u"伊", kOne + 5), spelling(u"和", kOne + 5)},
        2,
        1,
        {U(u"亜"), U(u"和")},
@@ -217,6 +219,56 @@ TEST(KeepCommonestSpellings, NothingShieldedGivesWayForARankingsName) {
         << oneWitness;
     EXPECT_EQ(left, oneWitness ? QStringList{U(u"阿")} : QStringList{}) << oneWitness;
   }
+}
+
+// A name two sources or a graded one give is never lost: a reading with more
+// shielded spellings than the bound keeps them all, and only the others leave;
+// the first screen still shows the shielded that sort first.
+TEST(KeepCommonestSpellings, AReadingKeepsAllItsShieldedSpellingsPastTheBound) {
+  const QString kanji = U(u"亜唖娃阿哀愛挨姶逢葵茜穐悪握渥旭葦芦鯵梓圧斡扱宛姐虻飴絢綾鮎或粟袷安庵按暗案");
+  const int shielded = kSpellingsPerReading + 3;
+  QList<NameEntry> names;
+  for (int i = 0; i < shielded + 2; ++i) {
+    NameEntry e = spelling(u"", i < shielded ? kWell + i : kOne + i);
+    e.spelling = kanji[i];
+    names << e;
+  }
+  BoundReport report;
+  QList<NameEntry> cut;
+  const QList<NameEntry> kept =
+      KeepCommonestSpellings(names, kSpellingsPerReading, kSpellingsOnFirstScreen, &cut, &report);
+  ASSERT_EQ(kept.size(), shielded);
+  for (const NameEntry& e : kept) EXPECT_TRUE(e.shielded) << e.spelling.toStdString();
+  EXPECT_EQ(InGridOrder(spellingsOf(cut)),
+            InGridOrder({QString(kanji[shielded]), QString(kanji[shielded + 1])}));
+  EXPECT_EQ(report.cut[ByEnamdict], 2);
+  EXPECT_EQ(report.cut[BySeveralSources], 0);
+}
+
+// Where the file is full, every spelling that no two name sources, no graded
+// source and no ranking give as a name of its part is cut before one they give,
+// across both parts, though its cost is lower (naist-jdic alone at its
+// catch-all against enamdict's family name naist-jdic and SKK's names also give).
+TEST(LayOutNameDictionary, WhereTheFileIsFullTheUnattestedAreCutFirst) {
+  DictionaryReport none;
+  LayOutNameDictionary({}, {}, &none);
+  const qint64 oneName =
+      4 * kSlot + kSlot + kNumberStep;  // a new head kana's tree, the spelling and its pointer
+  NameEntry attested{U(u"ヤマト"), U(u"大和"), Rank{ByEnamdict}.cost(), Enamdict, ByEnamdict, true, true};
+  NameEntry single{U(u"ハルト"), U(u"春人"), Rank{ByNaistJdic}.cost(), NaistJdic, ByNaistJdic, false, false};
+  // Shielded only as naist-jdic grades it as a name of the other part: not attested.
+  NameEntry otherPart{U(u"カオリ"), U(u"香"), Rank{ByOneAndGimei}.cost(), Enamdict, ByOneAndGimei,
+                      true,         false};
+  DictionaryReport report;
+  LayOutNameDictionary({attested, otherPart}, {single}, &report, none.fieldBytes + oneName);
+  EXPECT_EQ(report.family.spellings.value(U(u"ヤマト")), QStringList{U(u"大和")});
+  EXPECT_FALSE(report.family.spellings.contains(U(u"カオリ")));
+  EXPECT_FALSE(report.given.spellings.contains(U(u"ハルト")));
+  QStringList cuts;
+  for (const CutName& c : report.family.cuts + report.given.cuts) cuts << c.name.spelling + u' ' + c.reason;
+  cuts.sort();
+  EXPECT_EQ(cuts, QStringList({U(u"春人 the file's 7-digit positions are full"),
+                               U(u"香 the file's 7-digit positions are full")}));
 }
 
 // A reading keeps each spelling once, its most common row; a doubtful spelling
@@ -610,6 +662,34 @@ TEST(RankByEvidence, WhatANameIsCaseByCase) {
         << part << " " << U(spelling).toStdString() << " " << U(reading).toStdString();
   EXPECT_EQ(r.places.size(), 2);
   EXPECT_TRUE(r.notFamily.contains(U(u"佑汰\tユウタ")));
+}
+
+// naist-jdic grades a name by its class: 香 カオリ, a given name it grades, that
+// enamdict alone also files as a family name, is graded as a given name only. As
+// a family name it stays shielded under its reading, but it is not attested as
+// one: where the file is full it is cut with the single-source names.
+TEST(RankByEvidence, NaistJdicGradesANameAsANameOfItsClassOnly) {
+  const QList<NameEntry> given = {{U(u"タロウ"), U(u"太郎"), 3178, NaistJdic},
+                                  {U(u"ジロウ"), U(u"次郎"), 3178, NaistJdic},
+                                  {U(u"カオリ"), U(u"香"), 2500, NaistJdic}};
+  const QList<NameEntry> family = {{U(u"ヤマダ"), U(u"山田"), 3286, NaistJdic},
+                                   {U(u"タナカ"), U(u"田中"), 3286, NaistJdic}};
+  const QList<EnamdictName> enamdict = {{U(u"香"), U(u"カオリ"), EnamdictName::Family}};
+  CheckData check;
+  check.kanjiReadings.insert(u'香', {U(u"コウ"), U(u"カオリ")});
+  const RankedNames r = RankByEvidence(family, given, enamdict, check);
+  auto find = [](const QList<NameEntry>& names) {
+    for (const NameEntry& e : names)
+      if (e.spelling == U(u"香") && e.reading == U(u"カオリ")) return std::optional<NameEntry>(e);
+    return std::optional<NameEntry>();
+  };
+  const auto asFamily = find(r.family), asGiven = find(r.given);
+  ASSERT_TRUE(asFamily && asGiven);
+  EXPECT_TRUE(asFamily->shielded);
+  EXPECT_FALSE(asFamily->attested);
+  EXPECT_TRUE(asGiven->shielded && asGiven->attested);
+  EXPECT_EQ(r.attested[0].value(U(u"香\tカオリ")), unsigned(kGradedOtherPart));
+  EXPECT_EQ(r.attested[1].value(U(u"香\tカオリ")) & kAttestedInPart, unsigned(kGradedSource));
 }
 
 // naist-jdic's words by their cost: each class of nouns has its catch-all, and a
