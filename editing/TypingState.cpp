@@ -91,12 +91,53 @@ void AddressTyping::reset(int method) {
   searchedTail_.clear();
   spellFrom(QString(), QString(), -1);
   endWord();
+  wordSearch_.reset();
 }
 
 void AddressTyping::endWord() {
   wordLetters_.clear();
   wordShown_.clear();
   wordStart_ = -1;
+  takes_.reset();
+}
+
+void AddressTyping::searchStarts(const KeptTexts& others) {
+  searching_ = std::move(wordSearch_);
+  wordSearch_.reset();
+  if (searching_) searching_->others = others;
+}
+
+void AddressTyping::searchEnds() { searching_.reset(); }
+
+bool AddressTyping::tookForWord(const QString& line) {
+  if (!searching_ || wordStart_ < 0) return false;
+  if (!takes_) takes_ = *searching_;
+  takes_->spent = int(wordLetters_.size());
+  wordStart_ = int(line.size());
+  wordShown_.clear();
+  return true;
+}
+
+void AddressTyping::spentOnTake(const QString& letters) {
+  if (!takes_ || wordStart_ < 0) return;
+  wordLetters_ += letters;
+  takes_->spent = int(wordLetters_.size());
+}
+
+TextCaret AddressTyping::undoTakes(const QString& behind, int after, KeptTexts& putBack) {
+  const WordTakes t = std::move(*takes_);
+  takes_.reset();
+  step = t.step;
+  fixedKana = t.fixedKana;
+  fixedText = t.fixedText;
+  fixedLen = t.fixedLen;
+  searchedTail_.clear();
+  spellFrom(QString(), QString(), -1);
+  putBack = t.others;
+  // The word goes on as typed where it now stands.
+  wordStart_ = int(t.head.size());
+  wordShown_ = wordLetters_;
+  return {t.head + wordLetters_ + behind + t.tail, int(t.head.size() + wordLetters_.size()) + after};
 }
 
 void AddressTyping::spellFrom(const QString& line, const QString& reading, int spelt) {
@@ -107,18 +148,18 @@ void AddressTyping::spellFrom(const QString& line, const QString& reading, int s
 }
 
 void AddressTyping::confirm(const QString& text, const QString& kana, int nextStep) {
+  if (!tookForWord(text)) endWord();
   fixedText = text;
   fixedLen = int(text.size());
   fixedKana = kana;
   step = nextStep;
-  endWord();
   // The kana last searched led to it: the reading goes on from behind them.
   spellFrom(text, kana, speltOf(kana, searchedTail_));
 }
 
 void AddressTyping::took(int nextStep, const QString& line, const QString& building) {
   step = nextStep;
-  endWord();
+  if (!tookForWord(line)) endWord();
   // The kana last searched end where the building's name begins (アカサカミ
   // took 赤坂 ミッドタウン・タワー): its name goes on from there.
   const QString kana = leadingKana(building);
@@ -137,6 +178,8 @@ bool AddressTyping::spelledOn(const QString& key, bool letter) {
   if (!letter) {
     if (!spellLetters_.isEmpty() || rest.isEmpty() || !rest.startsWith(key)) return false;
     spelt_ += int(key.size());
+    // A kana ends the word being typed: romaji so far, it keeps what it took.
+    endWord();
     return true;
   }
   QString letters = spellLetters_ + key.toLower();
@@ -145,6 +188,7 @@ bool AddressTyping::spelledOn(const QString& key, bool letter) {
     if (!rest.startsWith(u'ン')) return false;
     ++spelt_;
     spellLetters_.clear();
+    spentOnTake(letters.left(1));
     // The consonant after it spells on, or is typed as it comes.
     return spelledOn(letters.mid(1), true);
   }
@@ -154,6 +198,7 @@ bool AddressTyping::spelledOn(const QString& key, bool letter) {
     if (!rest.startsWith(kana)) return false;
     spelt_ += int(kana.size());
     spellLetters_.clear();
+    spentOnTake(letters);
     return true;
   }
   if (!RomajiMaySpell(letters, rest)) return false;
@@ -163,6 +208,7 @@ bool AddressTyping::spelledOn(const QString& key, bool letter) {
 
 AddressTyping::Step AddressTyping::key(const TextCaret& at, const QString& key, bool romaji) {
   const bool letters = romaji && allOf(key, isAsciiLetter);
+  wordSearch_.reset();
   if (step < 0 || step > 4) {
     // Past the steps that search: the key goes in as it is.
     endWord();
@@ -173,26 +219,46 @@ AddressTyping::Step AddressTyping::key(const TextCaret& at, const QString& key, 
   // what it took are taken by it.
   const bool asLeft = spelt_ >= 0 && at.text == spellLine_ && at.caret >= int(at.text.size());
   if (asLeft && (letters || allOf(key, isKatakanaKey)) && spelledOn(key, letters)) return {at};
+  // An "n" before any other key is the ン of the reading, as an input method
+  // makes it ("middotaun" and a space spell ミッドタウン).
+  if (asLeft && !letters && spellLetters_ == u"n" && spellReading_.mid(spelt_).startsWith(u'ン')) {
+    ++spelt_;
+    spellLetters_.clear();
+    spentOnTake(QStringLiteral("n"));
+  }
   // Letters on their way to the reading that a key left go in as typed.
   const QString aside = asLeft ? spellLetters_ : QString();
   spellFrom(QString(), QString(), -1);
   Step s{at};
   for (QChar l : aside + (letters ? key : QString())) {
     const TextCaret plain = insertedAt(s.text, QString(l));
-    const Romaji r = letterTyped(plain.text, plain.caret);
+    Romaji r = letterTyped(plain.text, plain.caret);
     s.text = r.text;
     s.search = r.kana;
     s.typedBack = !r.kana && r.text.text != plain.text;
+    if (!r.putBack.empty()) s.putBack = std::move(r.putBack);
   }
   if (!letters) {
     s.text = insertedAt(s.text, key);
-    if (const auto back = wordEnded(s.text.text, s.text.caret)) {
+    if (auto back = wordEnded(s.text.text, s.text.caret)) {
       s.text = *back;
       s.typedBack = true;
+      s.putBack = std::move(back->putBack);
     }
     s.search = allOf(key, isKatakanaKey) || allOf(key, isDigitKey);
   }
   if (s.search) searched(s.text.text);
+  // A search for a letter of a word: what the look-up takes by itself belongs
+  // to the word, and undoing it gives back line 1 and the state as they are now.
+  if (s.search && letters && wordStart_ >= 0) {
+    const QString& line = s.text.text;
+    wordSearch_ = WordTakes{line.left(wordStart_),
+                            line.mid(wordStart_ + wordShown_.size()),
+                            step,
+                            fixedKana,
+                            fixedText,
+                            fixedLen};
+  }
   return s;
 }
 
@@ -212,9 +278,15 @@ AddressTyping::Romaji AddressTyping::letterTyped(const QString& text, int caret)
   const QString before = text.left(wordStart_), after = text.mid(caret);
   const int kanaBefore =
       int(wordShown_.size()) - int(std::count_if(wordShown_.begin(), wordShown_.end(), isAsciiLetter));
-  const auto word = romajiWord(wordLetters_);
-  wordShown_ = word ? *word : wordLetters_;
+  // Behind what the look-up took for the word, the letters that did not go
+  // into it.
+  const auto word = romajiWord(wordLetters_.mid(takes_ ? takes_->spent : 0));
   Romaji r;
+  if (!word && takes_) {
+    r.text = undoTakes(after, 0, r.putBack);
+    return r;
+  }
+  wordShown_ = word ? *word : wordLetters_;
   r.text = {before + wordShown_ + after, int(before.size() + wordShown_.size())};
   const int kanaNow =
       int(wordShown_.size()) - int(std::count_if(wordShown_.begin(), wordShown_.end(), isAsciiLetter));
@@ -222,29 +294,35 @@ AddressTyping::Romaji AddressTyping::letterTyped(const QString& text, int caret)
   return r;
 }
 
-std::optional<TextCaret> AddressTyping::wordEnded(const QString& text, int caret) {
+std::optional<AddressTyping::TypedBack> AddressTyping::wordEnded(const QString& text, int caret) {
   const int at = std::clamp(caret, 1, int(text.size())) - 1;
-  std::optional<TextCaret> typedBack;
+  std::optional<TypedBack> typedBack;
   if (at == wordStart_ + wordShown_.size()) typedBack = wordTypedBack(text, 1);
   endWord();
   return typedBack;
 }
 
-std::optional<TextCaret> AddressTyping::wordLeft(const QString& text) {
-  std::optional<TextCaret> typedBack = wordTypedBack(text, 0);
+std::optional<AddressTyping::TypedBack> AddressTyping::wordLeft(const QString& text) {
+  std::optional<TypedBack> typedBack = wordTypedBack(text, 0);
   endWord();
   spellLetters_.clear();
   return typedBack;
 }
 
-std::optional<TextCaret> AddressTyping::wordTypedBack(const QString& text, int after) const {
+std::optional<AddressTyping::TypedBack> AddressTyping::wordTypedBack(const QString& text, int after) {
   const bool right = wordStart_ >= 0 && text.mid(wordStart_, wordShown_.size()) == wordShown_;
-  const bool waiting =
-      right && !wordShown_.isEmpty() && isAsciiLetter(wordShown_.back()) && wordShown_ != wordLetters_;
-  if (!waiting) return std::nullopt;
   // The letters left waiting were no romaji: the word stays as it was typed.
-  const QString line = text.left(wordStart_) + wordLetters_ + text.mid(wordStart_ + wordShown_.size());
-  return TextCaret{line, int(wordStart_ + wordLetters_.size() + after)};
+  if (!right || wordShown_.isEmpty() || !isAsciiLetter(wordShown_.back())) return std::nullopt;
+  const QString behind = text.mid(wordStart_ + wordShown_.size());
+  TypedBack back;
+  if (takes_) {
+    static_cast<TextCaret&>(back) = undoTakes(behind, after, back.putBack);
+    return back;
+  }
+  if (wordShown_ == wordLetters_) return std::nullopt;  // it shows as typed
+  back.text = text.left(wordStart_) + wordLetters_ + behind;
+  back.caret = int(wordStart_ + wordLetters_.size() + after);
+  return back;
 }
 
 // ---- the reading ------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "editing/CharRule.h"
 #include "editing/KeyRoutes.h"
@@ -62,10 +63,31 @@ class AddressTyping {
   // Backspace's check): what it takes next answers what was typed of it.
   void searched(const QString& text);
 
+  // What a box beside line 1 that the look-up's takes write (the postal
+  // number, line 2, the home telephone) held.
+  struct Kept {
+    int target = 0;
+    QString text;
+  };
+  using KeptTexts = std::vector<Kept>;
+  // The look-up searches line 1 for the key just put in (Step::search) between
+  // these two; `others` are the boxes beside line 1 that a take writes, as they
+  // stand. What the look-up takes by itself meanwhile (confirm, took) for a
+  // letter of a word being typed belongs to that word: the word goes on behind
+  // the part taken, and when it turns out to be no romaji (it stays as typed),
+  // the parts it took are undone with it: line 1 reads what stood before the
+  // word followed by the letters typed, the boxes beside it what they held
+  // ("Ho" takes 北海道 in method 1; "Honolulu" gives Honolulu). A word that is
+  // romaji keeps what it took ("hokkaidou" gives 北海道); the letters that
+  // spelt on the reading of what it took are its letters too.
+  void searchStarts(const KeptTexts& others);
+  void searchEnds();
+
   struct Step {
     TextCaret text;          // line 1 after the key
     bool search = false;     // the look-up searches `text`
     bool typedBack = false;  // a word went back to the letters typed: no romaji
+    KeptTexts putBack{};     // the word's takes undone: what the boxes beside line 1 held
   };
   // `key` put into line 1 at `at` (romaji already spelt out is no business of
   // the caller's): katakana and digits are searched; with `romaji`, letters are
@@ -78,35 +100,64 @@ class AddressTyping {
   // that part's reading are taken by it: the line stays. Past the steps that
   // search (a floor taken) the key goes in as it is.
   Step key(const TextCaret& at, const QString& key, bool romaji);
+  // A word written back as it was typed: line 1 and what the boxes beside it
+  // take back where the word's takes are undone.
+  struct TypedBack : TextCaret {
+    KeptTexts putBack;
+  };
   // Line 1 left (another box taken, the member stored) with a word still
   // waiting: the word as it was typed, as if another character had ended it
   // (nothing when the line stays as it is). "1234 Main" never keeps "マイn".
-  std::optional<TextCaret> wordLeft(const QString& text);
+  std::optional<TypedBack> wordLeft(const QString& text);
 
  private:
   // A letter typed into `text`, standing just before `caret`.
   struct Romaji {
-    TextCaret text;     // line 1 after the letter
-    bool kana = false;  // the letter completed a kana: the look-up searches
+    TextCaret text;       // line 1 after the letter
+    bool kana = false;    // the letter completed a kana: the look-up searches
+    KeptTexts putBack{};  // the word's takes undone
   };
   Romaji letterTyped(const QString& text, int caret);
   // Any other character typed just before `caret`: a word that ended with
   // letters not yet kana is written back as it was typed.
-  std::optional<TextCaret> wordEnded(const QString& text, int caret);
+  std::optional<TypedBack> wordEnded(const QString& text, int caret);
   // The reading of what the look-up took, spelt on by `key` (a katakana, or a
   // romaji letter): true when the key is taken by it.
   bool spelledOn(const QString& key, bool letter);
   void spellFrom(const QString& line, const QString& reading, int spelt);
 
-  // The word being typed: its letters as typed, where it starts in line 1,
-  // and what it shows there.
+  // The word being typed: its letters as typed, where it starts in line 1
+  // (behind what the look-up took for it), and what it shows there.
   QString wordLetters_;
   int wordStart_ = -1;
   QString wordShown_;
   void endWord();
   // The line with the waiting word written back as typed, the caret `after`
   // characters behind it; nothing when no word waits.
-  std::optional<TextCaret> wordTypedBack(const QString& text, int after) const;
+  std::optional<TypedBack> wordTypedBack(const QString& text, int after);
+
+  // What the look-up took by itself for letters of the word being typed, and
+  // what stood before its first take: line 1 around the word and the state.
+  struct WordTakes {
+    QString head, tail;  // line 1 before and behind the word
+    int step = 0;
+    QString fixedKana, fixedText;
+    int fixedLen = 0;
+    KeptTexts others{};  // the boxes beside line 1
+    int spent = 0;       // the word's letters that its takes and their readings used
+  };
+  std::optional<WordTakes> takes_;
+  // A search to come for a letter of a word (key), and the one running.
+  std::optional<WordTakes> wordSearch_, searching_;
+  // A part taken (line 1 reads `line`): it belongs to the word whose letter
+  // the running search is for, which goes on behind it; false for any other.
+  bool tookForWord(const QString& line);
+  // Letters of the word spelt on the reading of what it took.
+  void spentOnTake(const QString& letters);
+  // The word is no romaji: its takes undone, line 1 reads what stood before
+  // it, its letters typed, `behind` and what stood behind it, the caret
+  // `after` characters behind the letters.
+  TextCaret undoTakes(const QString& behind, int after, KeptTexts& putBack);
 
   // What the last search of line 1 asked after the confirmed part.
   QString searchedTail_;

@@ -115,6 +115,35 @@ Taken postalStep(EditSite& site, const QString& before, const TextCaret& at, con
 
 // ---- address line 1 ----------------------------------------------------------------
 
+// The boxes beside line 1 that a take of the address look-up writes.
+constexpr int kTakeWrites[] = {kPostalBox, kAddressLine2, kHomeTel};
+
+// The look-up searches line 1 for the key just put in; what it takes by itself
+// for a letter of a word belongs to the word.
+void searchAddressFor(EditSite& site, const QString& line) {
+  AddressTyping& typing = site.typing().address;
+  AddressTyping::KeptTexts others;
+  for (int t : kTakeWrites) others.push_back({t, site.boxText(t).text});
+  typing.searchStarts(others);
+  site.searchAddress(line);
+  typing.searchEnds();
+}
+
+// A word's takes undone: the boxes beside line 1 take back what they held.
+void putBackTaken(EditSite& site, const AddressTyping::KeptTexts& kept) {
+  for (const AddressTyping::Kept& k : kept)
+    if (site.boxText(k.target).text != k.text) site.putBack(k.target, k.text);
+}
+
+// A word written back as typed when line 1 is left or an arrival ends: line 1
+// and the boxes its takes wrote. False when the line cannot hold it.
+bool putTypedBack(EditSite& site, const std::optional<AddressTyping::TypedBack>& back) {
+  if (!back || !fitsRule(back->text, site.rule(kAddressLine1))) return false;
+  site.put(kAddressLine1, *back);
+  putBackTaken(site, back->putBack);
+  return true;
+}
+
 // A key through the address typing: kana and digits searched, romaji a word at
 // a time, the keys that spell on what the look-up took taken by it. Kana of
 // the on-screen keyboard go at the end of the line.
@@ -132,12 +161,13 @@ Taken addressStep(EditSite& site, const QString& before, const TextCaret& at, co
       way == Way::onScreen && !kana && keyed && keyed->text == step.text.text)
     step.text.caret = keyed->caret;
   putEdit(site, kAddressLine1, before, step.text, record);
+  putBackTaken(site, step.putBack);
   Taken taken;
   if (step.typedBack) {
     site.hideAddressList();
     taken.notice = latinLineHint();
   }
-  if (step.search) site.searchAddress(step.text.text);
+  if (step.search) searchAddressFor(site, step.text.text);
   return taken;
 }
 
@@ -202,9 +232,8 @@ Taken arrived(EditSite& site, int target, const QString& before, const QString& 
     // Nothing of it taken: the caller puts back what stood.
   } else if (eachKey) {
     // A word the arrival left waiting ends with it.
-    if (const auto back = site.typing().address.wordLeft(from.text);
-        back && fitsRule(back->text, site.rule(target))) {
-      site.put(target, *back);
+    if (putTypedBack(site, site.typing().address.wordLeft(from.text))) {
+      site.hideAddressList();
       hint = latinLineHint();
     }
   } else if (from.text != before) {
@@ -288,10 +317,7 @@ void searchReading(EditSite& site) {
 }
 
 void addressLineLeft(EditSite& site) {
-  const QString line = site.boxText(kAddressLine1).text;
-  if (const auto back = site.typing().address.wordLeft(line);
-      back && fitsRule(back->text, site.rule(kAddressLine1)))
-    site.put(kAddressLine1, *back);
+  putTypedBack(site, site.typing().address.wordLeft(site.boxText(kAddressLine1).text));
 }
 
 QString latinLineHint() {

@@ -24,7 +24,7 @@ namespace editing {
 
 // The boxes the sequences know by number: the same in both windows (entry
 // field, grid column).
-inline constexpr int kReadingBox = 1, kPostalBox = 3, kAddressLine1 = 4;
+inline constexpr int kReadingBox = 1, kPostalBox = 3, kAddressLine1 = 4, kAddressLine2 = 5, kHomeTel = 11;
 
 // What a window's typing keeps between keys.
 struct Typing {
@@ -36,12 +36,16 @@ struct Typing {
 class EditSite {
  public:
   virtual ~EditSite() = default;
-  // The box of a target: its text and caret.
+  // The box of a target: its text and caret (in the list window, the cell of
+  // the row for a column whose editor is not open).
   virtual TextCaret boxText(int target) const = 0;
   virtual const CharRule& rule(int target) const = 0;
   // Puts a text the sequence made into the box, caret and all, as the program
   // writes (the box's rule does not run on it again).
   virtual void put(int target, const TextCaret& next) = 0;
+  // Puts back into a box beside address line 1 the text a take of the
+  // address look-up wrote over, as a look-up's result is written.
+  virtual void putBack(int target, const QString& text) = 0;
   // One edit of the user's, from `before` to `after`: a step of the history
   // where the window keeps one for each edit (the list's cells keep theirs when
   // the editor is committed).
@@ -89,7 +93,8 @@ void keyOnScreen(EditSite& site, int target, Route route, const QString& text);
 void searchReading(EditSite& site);
 
 // Address line 1 left (another box taken, the member stored): a word whose
-// letters never all became kana goes back to the letters typed.
+// letters never all became kana goes back to the letters typed, and what the
+// look-up took by itself for its letters is undone with it.
 void addressLineLeft(EditSite& site);
 
 // What the user is told where a word of address line 1 stays as it was typed:

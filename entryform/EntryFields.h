@@ -199,6 +199,7 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget, public ed
   editing::TextCaret boxText(int field) const override;
   const editing::CharRule& rule(int field) const override;
   void put(int field, const editing::TextCaret& next) override { putText(field, next.text, next.caret); }
+  void putBack(int field, const QString& text) override { applyWrite({field - 1, text}); }
   void recordEdit(int field, const QString& before, const QString& after) override;
   void tell(int field, const QString& notice) override { tellRefused(field, notice); }
   bool followsTyping(int field) const override;

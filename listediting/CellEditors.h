@@ -209,6 +209,7 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget, public ed
   editing::TextCaret boxText(int col) const override;
   const editing::CharRule& rule(int col) const override;
   void put(int col, const editing::TextCaret& next) override { setEditor(col, next.text, next.caret); }
+  void putBack(int col, const QString& text) override { putResult(col, text); }
   // Keys change only the editor: the cell's history takes the edit when the
   // editor is committed.
   void recordEdit(int, const QString&, const QString&) override {}

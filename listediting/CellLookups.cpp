@@ -36,6 +36,11 @@ bool CellEditors::emptyOnBackSpace(Grid grid, const QString& text) {
 // ---- The sequences of every way in -------------------------------------------------------------
 
 editing::TextCaret CellEditors::boxText(int col) const {
+  if (col != CurrentCol) {
+    const QString cell =
+        CurrentRow >= 1 && CurrentRow < w.gridRows() ? w.cellText(CurrentRow, col) : QString();
+    return {cell, int(cell.size())};
+  }
   forms::TextBox* e = editor(col);
   return e ? editing::TextCaret{e->text(), e->selStart()} : editing::TextCaret{};
 }

@@ -1,6 +1,6 @@
 // The sequences of every way in (editing/WaysIn.h) by a table of cases, run
-// on a small site of boxes whose address look-up takes a city and a ward by
-// itself as the real one does: each way (a key typed, a key of an on-screen
+// on a small site of boxes whose address look-up takes a prefecture, a city, a
+// ward and a town by itself as the real one does: each way (a key typed, a key of an on-screen
 // keyboard, a commit or a paste) × the reading, the postal number, address
 // line 1, a telephone and a date, with the entry window's rules and the list
 // window's.
@@ -25,6 +25,7 @@ class Site : public editing::EditSite {
   std::array<TextCaret, 24> boxes{};
   QStringList calls;  // the look-ups asked, in their order
   int records = 0;
+  int putsBack = 0;
   QString told;
   bool line1Follows = true;
   editing::Typing state;
@@ -32,6 +33,10 @@ class Site : public editing::EditSite {
   TextCaret boxText(int t) const override { return boxes[size_t(t)]; }
   const editing::CharRule& rule(int t) const override { return rules_(t); }
   void put(int t, const TextCaret& next) override { boxes[size_t(t)] = next; }
+  void putBack(int t, const QString& text) override {
+    boxes[size_t(t)] = {text, int(text.size())};
+    ++putsBack;
+  }
   void recordEdit(int, const QString&, const QString&) override { ++records; }
   void tell(int, const QString& notice) override { told = notice; }
   bool followsTyping(int t) const override { return t != editing::kAddressLine1 || line1Follows; }
@@ -39,21 +44,38 @@ class Site : public editing::EditSite {
     calls << QString(family ? "name F " : "name G ") + half;
   }
   void searchPostNum(const QString& number) override { calls << "post " + number; }
-  // Takes by itself, as the address look-up does, the one city whose reading
-  // begins so (method 2: サ gives 札幌市), then the one ward (チ gives 中央区).
+  // Takes by itself, as the address look-up does, the one prefecture whose
+  // reading begins so (method 1: ホ gives 北海道, ニ 新潟県), the one city (サ
+  // gives 札幌市, alone in method 2 or behind 北海道), then the one ward (チ gives
+  // 中央区), and the one town or building of a long reading (method 4:
+  // アオヤギチョ gives 青柳町, its postal number and telephone with it;
+  // アカサカミ 赤坂 ミッドタウン・タワー).
   void searchAddress(const QString& text) override {
     calls << "address " + text;
-    if (text == U(u"サ")) take(U(u"北海道札幌市"), U(u"サッポロシ"));
+    if (text == U(u"ホ")) take(U(u"北海道"), U(u"ホッカイドウ"), 1);
+    if (text == U(u"ニ")) take(U(u"新潟県"), U(u"ニイガタケン"), 1);
+    if (text == U(u"サ") || text == U(u"北海道サ")) take(U(u"北海道札幌市"), U(u"サッポロシ"));
     if (text == U(u"北海道札幌市チ") || text == U(u"北海道札幌市チュ"))
       take(U(u"北海道札幌市中央区"), U(u"チュウオウク"));
+    if (text == U(u"アカサカミ")) {
+      boxes[4] = {U(u"東京都港区赤坂"), 7};
+      boxes[5] = {U(u"ミッドタウン・タワー"), 10};
+      state.address.took(4, boxes[4].text, boxes[5].text);
+    }
+    if (text == U(u"アオヤギチョ")) {
+      boxes[4] = {U(u"北海道函館市青柳町"), 9};
+      boxes[3] = {"040-0044", 8};
+      boxes[11] = {"0138-", 5};
+      state.address.took(3, boxes[4].text);
+    }
   }
   void hideAddressList() override { calls << "hide"; }
   editing::Typing& typing() override { return state; }
 
  private:
-  void take(const QString& line, const QString& kana) {
+  void take(const QString& line, const QString& kana, int step = 2) {
     boxes[4] = {line, int(line.size())};
-    state.address.confirm(line, kana, 2);
+    state.address.confirm(line, kana, step);
   }
   const editing::CharRule& (*rules_)(int);
 };
@@ -160,6 +182,56 @@ TEST(WaysInTest, AnArrivalsHistoryAndWhatItLeaves) {
   const QString before = site.boxes[11].text;
   editing::userChange(site, 11, before, U(u"03-あ-4444"), false);
   EXPECT_EQ(site.boxes[11], (TextCaret{before, 3}));
+}
+
+// Fault: in method 1, Honolulu gave 北海道nolulu and Nice 新潟県ce: the first
+// kana of the word took the one prefecture whose reading begins so, and the
+// rest of the word stayed as typed behind it. What the look-up takes by itself
+// for letters of a word belongs to the word: a word that is no romaji takes it
+// back, line 1 reading what stood before the word and the letters typed, the
+// boxes beside it what they held; a word that is romaji keeps it, and a part
+// the user picked stays.
+TEST(WaysInTest, AWordThatIsNoRomajiTakesBackWhatTheLookUpTookForIt) {
+  SetRomajiTable();
+  struct Case {
+    int method;
+    Way way;
+    const char16_t* before;  // line 1 before (null: a pick of 北海道 before it)
+    const char16_t* put;
+    const char16_t* line;
+  };
+  const Case cases[] = {
+      {1, typed, u"", u"Honolulu", u"Honolulu"},
+      {1, arrived, u"", u"Honolulu", u"Honolulu"},
+      {1, typed, u"", u"Nice", u"Nice"},
+      {1, typed, u"", u"Hong Kong", u"Hong Kong"},
+      {1, arrived, u"", u"Hon", u"Hon"},  // a word left waiting when the arrival ends
+      {1, typed, u"", u"hokkaidou", u"北海道"},
+      {1, typed, u"", u"hokkaidou sapporo", u"北海道 サッポロ"},
+      {2, typed, u"", u"sapporosityuuouku", u"北海道札幌市中央区"},
+      {2, typed, u"", u"sapporosityuuoukul", u"sapporosityuuoukul"},
+      {4, typed, u"", u"aoyagichol", u"aoyagichol"},
+      {4, typed, u"", u"akasakamiddotaun 1", u"東京都港区赤坂 1"},  // the last n is the ン
+      {1, typed, nullptr, u"nol", u"北海道nol"},
+      {1, typed, nullptr, u"Salem", u"北海道Salem"},  // 札幌市 taken at サ behind the pick
+  };
+  for (const auto rules : {&editing::fieldRule, &editing::columnRule}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << (rules == &editing::fieldRule ? "entry" : "list") << " method "
+                                      << c.method << " way " << c.way << " " << U(c.put).toStdString());
+      Site site(rules);
+      site.state.address.reset(c.method);
+      site.boxes[3] = {"100-0001", 8};
+      const QString before = c.before ? U(c.before) : U(u"北海道");
+      site.boxes[4] = {before, int(before.size())};
+      if (!c.before) site.state.address.confirm(before, U(u"ホッカイドウ"), 1);
+      putIn(site, 4, c.way, U(c.put), editing::Route::rule);
+      if (c.way == typed) editing::addressLineLeft(site);
+      EXPECT_EQ(site.boxes[4].text, U(c.line));
+      EXPECT_EQ(site.boxes[3].text, "100-0001");
+      EXPECT_EQ(site.boxes[11].text, "");
+    }
+  }
 }
 
 // Keys of the on-screen keyboards a box refuses are told, as refused typing is.

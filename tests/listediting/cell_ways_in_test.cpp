@@ -186,6 +186,9 @@ TEST_F(CellWaysIn, EveryWayInTakesTheSameStepsOfTheAddressLookUp) {
     list->SettingAdrSearchMethod2(Variant(int16_t(c.method - 1)));
     forms::TextBox& e = emptyCell(1, 4);
     cells().ResetAddressTypingState();
+    const int beside[] = {3, 5, 11};
+    QStringList besideBefore;
+    for (int col : beside) besideBefore << cell(1, col);
     if (c.way == PutWay::onScreen) {
       for (QChar k : put) {
         if (k.isDigit())
@@ -197,8 +200,15 @@ TEST_F(CellWaysIn, EveryWayInTakesTheSameStepsOfTheAddressLookUp) {
       putIn(4, ways[int(c.way)], put, e);
     }
     EXPECT_EQ(e.text(), QString::fromUtf16(c.line));
+    QStringList besideAfter;
+    for (int col : beside) besideAfter << cell(1, col);
+    EXPECT_EQ(besideAfter, besideBefore);
     flexgrid::FlexGrid* towns =
         list->kit->SetAddress61->control()->findChild<flexgrid::FlexGrid*>("CityNameGrid");
+    if (c.towns == 0) {
+      EXPECT_FALSE(gridShown(list->kit->SetAddress61));
+      continue;
+    }
     ASSERT_TRUE(gridShown(list->kit->SetAddress61));
     EXPECT_EQ(towns->rows(), c.towns);
     EXPECT_EQ(towns->textMatrix(0, 1), QString::fromUtf16(c.firstTown));

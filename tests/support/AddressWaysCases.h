@@ -1,7 +1,9 @@
 // Readings put into address line 1 every way they come, the same in both
 // windows, on the address files built from the sample of tests/data/address
 // (addressfixture::copyBuiltSample): the search method and set prefecture, the
-// way and what is put in, the line it leaves and the town list that follows.
+// way and what is put in, the line it leaves and the list that follows. The
+// boxes beside line 1 that a take writes (the postal number, line 2, the home
+// telephone) hold at the end what they held before.
 #pragma once
 
 #include <vector>
@@ -15,7 +17,7 @@ struct AddressWayCase {
   const char16_t* put;  // typed (romaji), keyed (one key a character), committed or pasted
   const char16_t* line;
   const char16_t* firstTown;  // the list's first row
-  int towns;                  // its rows
+  int towns;                  // its rows; 0: no list shows
 };
 
 // Fault: さっぽろしちゅうおうく committed whole (method 2) stayed
@@ -37,5 +39,19 @@ inline std::vector<AddressWayCase> addressWayCases() {
       {4, 1, PutWay::onScreen, u"キタ1", u"キタ1", u"北一条西(1～19丁目)", 3},
       {4, 1, PutWay::committed, u"きた１０", u"キタ１０", u"北十条西", 2},
       {4, 1, PutWay::typed, u"kita10", u"キタ10", u"北十条西", 2},
+      // Fault (method 1): Honolulu gave 北海道nolulu and Nice 新潟県ce: the
+      // word's first kana took the one prefecture whose reading begins so. What
+      // the look-up takes by itself for a word's letters is undone with a word
+      // that is no romaji, and kept by one that is (hokkaidou); so is a city
+      // taken behind it, and a town taken at アオヤギチョ with its postal number
+      // and telephone (method 4).
+      {1, 1, PutWay::typed, u"Honolulu", u"Honolulu", nullptr, 0},
+      {1, 1, PutWay::committed, u"Honolulu", u"Honolulu", nullptr, 0},
+      {1, 1, PutWay::typed, u"Nice", u"Nice", nullptr, 0},
+      {1, 1, PutWay::typed, u"Hokulani", u"Hokulani", nullptr, 0},  // 北海道, then 釧路市 at ク
+      {1, 1, PutWay::pasted, u"Hong Kong", u"Hong Kong", nullptr, 0},
+      {1, 1, PutWay::committed, u"Hon", u"Hon", nullptr, 0},  // ends waiting for its kana
+      {1, 1, PutWay::typed, u"hokkaidou", u"北海道", u"旭川市", 9},
+      {4, 1, PutWay::typed, u"aoyagichol", u"aoyagichol", nullptr, 0},
   };
 }

@@ -241,6 +241,9 @@ TEST_F(EntryWaysInAddress, EveryWayInTakesTheSameStepsOfTheLookUp) {
     clickBox(line);
     w->fields->resetAddressTyping();
     w->HideSearchGrids();
+    forms::TextBox* beside[] = {w->PostNum1Txt, w->Address2Txt, w->HomeTelNumTxt};
+    QStringList besideBefore;
+    for (forms::TextBox* b : beside) besideBefore << b->text();
     switch (c.way) {
       case PutWay::typed: type(line, put); break;
       case PutWay::onScreen:
@@ -258,6 +261,13 @@ TEST_F(EntryWaysInAddress, EveryWayInTakesTheSameStepsOfTheLookUp) {
         break;
     }
     EXPECT_EQ(line->text(), QString::fromUtf16(c.line));
+    QStringList besideAfter;
+    for (forms::TextBox* b : beside) besideAfter << b->text();
+    EXPECT_EQ(besideAfter, besideBefore);
+    if (c.towns == 0) {
+      EXPECT_FALSE(towns()->visible());
+      continue;
+    }
     ASSERT_TRUE(towns()->visible());
     EXPECT_EQ(towns()->rows(), c.towns);
     EXPECT_EQ(towns()->textMatrix(0, 1), QString::fromUtf16(c.firstTown));
