@@ -102,14 +102,18 @@ void TextBox::setAlignment(int alignment) {
 
 void TextBox::tellBriefly(const QString& notice) {
   if (notice.isEmpty() || !isVisible()) return;
-  // A window of its own, not the system's tool tip: that one goes at the next
-  // press or release anywhere, and a refused key of an on-screen keyboard is
-  // told on the press whose release follows at once.
+  // A label on the box's own window, not the system's tool tip: that one goes
+  // at the next press or release anywhere, and a refused key of an on-screen
+  // keyboard is told on the press whose release follows at once. It lets every
+  // press through to what it stands over (the box below, say): a tap meant for
+  // that box reaches it while the notice shows.
+  QWidget* on = window();
+  if (told_ && told_->parentWidget() != on) delete told_;
   if (!told_) {
-    told_ = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    told_ = new QLabel(on);
     told_->setObjectName(QStringLiteral("toldNotice"));
-    told_->setAttribute(Qt::WA_ShowWithoutActivating);
     told_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    told_->setFocusPolicy(Qt::NoFocus);
     told_->setForegroundRole(QPalette::ToolTipText);
     told_->setBackgroundRole(QPalette::ToolTipBase);
     told_->setPalette(QToolTip::palette());
@@ -117,22 +121,32 @@ void TextBox::tellBriefly(const QString& notice) {
     told_->setAutoFillBackground(true);
     told_->setFrameStyle(QFrame::Box | QFrame::Plain);
     told_->setMargin(4);
+  }
+  if (!toldTimer_) {
     toldTimer_ = new Timer(this);
     toldTimer_->setEnabled(false);
     toldTimer_->setInterval(kToldMs);
     connect(toldTimer_, &Timer::Tick, this, [this] {
       toldTimer_->setEnabled(false);
-      told_->hide();
+      if (told_) told_->hide();
     });
   }
   told_->setText(notice);
   told_->adjustSize();
-  told_->move(mapToGlobal(QPoint(0, QWidget::height())));
+  // Under the box, kept inside its window: over the box where there is no room
+  // below it, and moved left where the window ends on its right.
+  const QPoint under = mapTo(on, QPoint(0, QWidget::height()));
+  int x = std::max(0, std::min(under.x(), on->width() - told_->width()));
+  int y = under.y();
+  if (y + told_->height() > on->height()) y = std::max(0, mapTo(on, QPoint(0, 0)).y() - told_->height());
+  told_->move(x, y);
   told_->show();
   told_->raise();
   toldTimer_->setEnabled(false);
   toldTimer_->setEnabled(true);
 }
+
+TextBox::~TextBox() { delete told_; }
 
 QLabel* TextBox::told() const { return told_ && told_->isVisible() ? told_ : nullptr; }
 

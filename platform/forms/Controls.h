@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -95,6 +96,7 @@ class TextBox : public ControlWidget<QLineEdit> {
   // refused, the focus given back to the box, a further tap.
   void tellBriefly(const QString& notice);
   static constexpr int kToldMs = 2500;
+  ~TextBox() override;
   // The tip shown now, or null.
   QLabel* told() const;
 
@@ -134,7 +136,7 @@ class TextBox : public ControlWidget<QLineEdit> {
  private:
   int settingText_ = 0;
   int typingKey_ = 0;
-  QLabel* told_ = nullptr;
+  QPointer<QLabel> told_;
   Timer* toldTimer_ = nullptr;
   int imeMode_ = vbIMENoControl;
   QString keyText_;

@@ -299,3 +299,23 @@ TEST_F(TextBoxTest, ControlArrayHandlersReceiveTheIndex) {
 }
 
 }  // namespace
+
+// Fault: the notice told under address line 1 stood over line 2 for its while
+// and took the tap meant for line 2, so the text typed next went on into line 1.
+// A tap where the notice stands reaches the box under it.
+TEST_F(TextBoxTest, ATapOnWhatTheNoticeCoversReachesIt) {
+  form.show();
+  a->setFocus();
+  a->tellBriefly(
+      QString::fromUtf8("英字のまま入れるときは、キーボードの「カナ入力」を押してから打って下さい"));
+  ASSERT_NE(a->told(), nullptr);
+  const QRect notice(a->told()->mapToGlobal(QPoint(0, 0)), a->told()->size());
+  const QRect boxB(b->mapToGlobal(QPoint(0, 0)), b->size());
+  const QRect covered = notice & boxB;
+  ASSERT_FALSE(covered.isEmpty());
+  // The tap goes where the screen sends it: to the window on top at that point.
+  QWidget* window = QApplication::topLevelAt(covered.center());
+  ASSERT_NE(window, nullptr);
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, window->mapFromGlobal(covered.center()));
+  EXPECT_TRUE(b->hasFocus());
+}
