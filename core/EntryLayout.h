@@ -47,13 +47,14 @@ float placedLeft(const EntryLayoutRow& row, float outerWidth);
 const char* titledField(const EntryLayoutRow& row);
 
 // A column for the pick lists. Typing an address takes both the kana keys and
-// the number pad, and no list may lie over either while it shows; the window
-// has no room for one between them. A window wide enough keeps a column right
-// of the keyboards for the lists: its controls stand where the rule places
-// them in a window kListColumnWidth narrower, which is never narrower than
-// kLeastWidthBesideLists, the narrowest outer width at which every control
-// still stands apart from its neighbours (the keys come closest to the
-// address method labels). A window narrower than both together keeps no column.
+// the number pad, and no list may lie over either while it shows; at the
+// designed size no room beside the boxes holds a town list whole. A window
+// wide enough keeps a column right of the keyboards for the lists: its
+// controls stand where the rule places them in a window kListColumnWidth
+// narrower, which is never narrower than kLeastWidthBesideLists, the narrowest
+// outer width at which every control still stands apart from its neighbours
+// (the number pad comes closest to the address method labels). A window
+// narrower than both together keeps no column.
 constexpr int kListColumnWidth = 5200;
 constexpr int kLeastWidthBesideLists = 13800;
 // The width the window opens at where the screen gives it room: the designed
