@@ -154,6 +154,11 @@ float placedLeft(const EntryLayoutRow& r, float outerWidth) {
   return layoutLeft(r, outerWidth);
 }
 
+float widthForControls(float outerWidth) {
+  const float besideLists = outerWidth - float(kListColumnWidth);
+  return besideLists >= float(kLeastWidthBesideLists) ? besideLists : outerWidth;
+}
+
 int layoutRowIndex(const char* name) {
   for (int i = 0; i < kEntryLayoutRows; ++i)
     if (named(kEntryLayout[i], name)) return i;

@@ -46,6 +46,23 @@ float placedLeft(const EntryLayoutRow& row, float outerWidth);
 // The field (or frame) a row title stands beside; null for any other row.
 const char* titledField(const EntryLayoutRow& row);
 
+// A column for the pick lists. Typing an address takes both the kana keys and
+// the number pad, and no list may lie over either while it shows; at the
+// designed size no room beside the boxes holds a town list whole. A window
+// wide enough keeps a column right of the keyboards for the lists: its
+// controls stand where the rule places them in a window kListColumnWidth
+// narrower, which is never narrower than kLeastWidthBesideLists, the narrowest
+// outer width at which every control still stands apart from its neighbours
+// (the number pad comes closest to the address method labels). A window
+// narrower than both together keeps no column.
+constexpr int kListColumnWidth = 5200;
+constexpr int kLeastWidthBesideLists = 13800;
+// The width the window opens at where the screen gives it room: the designed
+// layout with the column beside it.
+constexpr int kLayoutWidthWithLists = kLayoutDesignWidth + kListColumnWidth;
+// The outer width the rule lays the controls out for in a window of `outerWidth`.
+float widthForControls(float outerWidth);
+
 // The fixed layouts: Top and Left of each row as the window's designed place
 // (no window size involved).
 float defaultTop(const EntryLayoutRow& row);

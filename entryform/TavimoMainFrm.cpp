@@ -1,6 +1,7 @@
 #include "entryform/TavimoMainFrm.h"
 
 #include <QDir>
+#include <QScreen>
 #include <QWindow>
 #include <algorithm>
 #include <string_view>
@@ -317,6 +318,7 @@ void TavimoMainFrm::Form_Load() {
   auto& B = TavimoBas;
   setTop(500);
   setLeft(500);
+  useScreenRoom();
   FirstActivateFlag = kTrue;
   B.ProgPath = QDir::currentPath();
   LoadSettings();
@@ -388,6 +390,14 @@ void TavimoMainFrm::Form_Activate() {
   // Once at start: the look-ups whose data files are missing or damaged.
   if (const QString missing = lookupDataMessage(B.ProgPath); !missing.isEmpty())
     forms::MsgBox(missing, forms::vbOKOnly | forms::vbExclamation, kTitle);
+}
+
+void TavimoMainFrm::useScreenRoom() {
+  const QScreen* s = screen();
+  if (!s || s->availableGeometry().isEmpty()) return;
+  const double room = forms::pixelsToTwips(s->availableGeometry().width());
+  const double wanted = std::min(room, double(kLayoutWidthWithLists));
+  if (wanted > width()) setWidth(wanted);
 }
 
 // The window is on the screen, painted with "データ設定中！", before the member
@@ -560,8 +570,9 @@ int TavimoMainFrm::displayKeyType() const {
 // The look-ups' events go to the field editing. Their lists and the calendars
 // stand beside their boxes, over no box, toggle or button (any may be what the
 // user taps next) and clear of the keys their task types with: the kana keys
-// for the reading, the address and the single kanji, the number pad for the
-// postal number and the dates. Each may lie over the other keyboard.
+// for the reading and the single kanji, the number pad for the postal number
+// and the dates, both for an address (its kana, then the numbers, 丁目, 番地,
+// 号 and "-" that follow them). A list may lie over the other task's keyboard.
 void TavimoMainFrm::bindLookUps() {
   using lookupkit::Anchor;
   using lookupkit::Calendar;
@@ -575,7 +586,8 @@ void TavimoMainFrm::bindLookUps() {
   kit->keepClearOf(needed);
   QWidget* kana = KeyBottonOCX1->control();
   QWidget* pad = QuorinOCX1->control();
-  for (Grid grid : {Grid::name, Grid::address, Grid::picker}) kit->keysOf(grid, {kana});
+  for (Grid grid : {Grid::name, Grid::picker}) kit->keysOf(grid, {kana});
+  kit->keysOf(Grid::address, {kana, pad});
   kit->keysOf(Grid::postal, {pad});
   for (Calendar calendar : {Calendar::join, Calendar::birth}) kit->keysOf(calendar, {pad});
   auto at = [](forms::TextBox* box) {
@@ -741,8 +753,10 @@ void TavimoMainFrm::ResizeTopPos() {
   for (int i = 0; i < kEntryLayoutRows; ++i) placed_[i].setTop(placedTop(kEntryLayout[i], h));
 }
 
+// Where the window is wide enough, the controls close up to leave the pick
+// lists a column at the right.
 void TavimoMainFrm::ResizeLeftPos() {
-  const float w = float(width());
+  const float w = widthForControls(float(width()));
   for (int i = 0; i < kEntryLayoutRows; ++i) placed_[i].setLeft(placedLeft(kEntryLayout[i], w));
 }
 

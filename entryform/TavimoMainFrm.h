@@ -232,6 +232,9 @@ class TavimoMainFrm : public forms::Form, public EntryHost {
   };
 
   void buildControls();
+  // Widens the window into the room the screen gives beside it, up to the
+  // designed layout with the pick lists' column at its right.
+  void useScreenRoom();
   void paintBeforeLoading();
   // Connects the boxes', keyboards' and labels' events to their handlers.
   void connectFieldEvents();

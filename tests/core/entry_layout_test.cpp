@@ -1,6 +1,8 @@
 // The entry window's layout rule against worked positions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -92,6 +94,47 @@ TEST(EntryLayout, BeyondTheDesignedSizeTitlesStayBesideTheirFields) {
   }
   EXPECT_EQ(titledField(rowOf("HomeTelNumHdLbl")), std::string("HomeTelNumTxt"));
   EXPECT_EQ(titledField(rowOf("DMYesyNoHdLbl")), std::string("DMYesNoFlm"));
+}
+
+// A window wide enough lays its controls out for a width a list column
+// narrower, never below the narrowest at which they stand apart; a narrower
+// window keeps the rule's own layout (the designed size included).
+TEST(EntryLayout, AWideWindowKeepsAColumnForTheLists) {
+  const struct {
+    float outer, forControls;
+  } cases[] = {
+      {kLayoutRefWidth, kLayoutRefWidth},
+      {kLayoutDesignWidth, kLayoutDesignWidth},
+      {kLeastWidthBesideLists + kListColumnWidth - 1, kLeastWidthBesideLists + kListColumnWidth - 1},
+      {kLeastWidthBesideLists + kListColumnWidth, kLeastWidthBesideLists},
+      {19200, 14000},  // a 1280-pixel screen
+      {kLayoutWidthWithLists, kLayoutDesignWidth},
+      {28800, 23600},
+  };
+  for (const auto& c : cases) EXPECT_EQ(widthForControls(c.outer), c.forControls) << c.outer;
+
+  // At the narrowest, the keys stand apart from every other control the rule
+  // places (the look-ups and calendars stand where their lists are placed).
+  const char* keys[] = {"QuorinOCX1", "KeyBottonOCX1"};
+  const char* elsewhere[] = {"SetKanjiName1", "SetPostNum41", "SetAddress61", "Calender41OCX1",
+                             "Calender41OCX2"};
+  auto rect = [](const EntryLayoutRow& r, float height) {
+    const float w = kLeastWidthBesideLists;
+    return std::array<float, 4>{placedLeft(r, w), placedTop(r, height), placedLeft(r, w) + r.width,
+                                placedTop(r, height) + r.height};
+  };
+  for (float height : {float(kLayoutDesignHeight), 12000.f}) {
+    for (const char* k : keys) {
+      const auto a = rect(rowOf(k), height);
+      for (const EntryLayoutRow& r : kEntryLayout) {
+        if (std::string(r.name) == k || std::any_of(std::begin(elsewhere), std::end(elsewhere),
+                                                    [&](const char* n) { return r.name == std::string(n); }))
+          continue;
+        const auto b = rect(r, height);
+        EXPECT_TRUE(a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1]) << k << " over " << r.name;
+      }
+    }
+  }
 }
 
 TEST(EntryLayout, FixedLayouts) {

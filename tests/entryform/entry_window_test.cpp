@@ -12,6 +12,7 @@
 #include "support/Twips.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
 #include <vector>
 
@@ -148,8 +149,11 @@ TEST_F(EntryStartUp, EnlargedWindowKeepsEveryTextClearOfItsNeighbours) {
       out.push_back(r.field->geometry().left() - r.title->widget()->geometry().right());
     return out;
   };
-  const std::vector<int> designed = gaps();
   EXPECT_EQ(w.CommandBottonPnl->top(), 10500);
+  w.setWidth(kLayoutDesignWidth);
+  w.setHeight(kLayoutDesignHeight);
+  forms::DoEvents();
+  const std::vector<int> designed = gaps();
 
   const struct {
     int width, height;
@@ -172,6 +176,38 @@ TEST_F(EntryStartUp, EnlargedWindowKeepsEveryTextClearOfItsNeighbours) {
     const std::vector<int> now = gaps();
     for (size_t i = 0; i < now.size(); ++i) EXPECT_GE(now[i], designed[i] - 1) << i;
   }
+}
+
+// Typing an address takes both the kana keys and the number pad, which no
+// list may cover. On a 1280x800 screen the window opens as wide as the screen
+// lets it, its controls closed up to the left, so that a column right of both
+// keyboards holds the address list whole; no control lies over another.
+TEST_F(EntryStartUp, TheWindowOpensWithAColumnForTheListsBesideTheKeys) {
+  TavimoMainFrm& w = openEntry();
+  const QRect screen = w.screen()->availableGeometry();
+  ASSERT_EQ(screen.size(), QSize(1280, 800));
+  EXPECT_LE(w.frameGeometry().width(), screen.width());
+  EXPECT_GE(w.width(), kLeastWidthBesideLists + kListColumnWidth);
+  QWidget* keys[] = {w.QuorinOCX1->control(), w.KeyBottonOCX1->control()};
+  int keysRight = 0;
+  for (QWidget* k : keys) keysRight = std::max(keysRight, k->geometry().right());
+  // The list of キタ in 北海道 (a city and a town a row) is 345 pixels wide.
+  EXPECT_GE(w.rect().right() - keysRight, 345);
+
+  // The look-ups stand where their lists are placed when they show.
+  const std::vector<QWidget*> lookUps = {w.kit->SetKanjiName1->control(), w.kit->SetPostNum41->control(),
+                                         w.kit->SetAddress61->control(), w.kit->InsertKanjiCtl1->control()};
+  std::vector<QWidget*> placed;
+  for (QWidget* child : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child->isVisible() && std::find(lookUps.begin(), lookUps.end(), child) == lookUps.end())
+      placed.push_back(child);
+  for (QWidget* k : keys)
+    for (QWidget* other : placed) {
+      if (other == k) continue;
+      EXPECT_FALSE(k->geometry().intersects(other->geometry()))
+          << k->objectName().toStdString() << " over " << other->metaObject()->className() << " "
+          << other->objectName().toStdString();
+    }
 }
 
 // The focus sink behind the sixteen boxes (under the age decade) shows nothing

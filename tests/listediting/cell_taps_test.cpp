@@ -4,8 +4,8 @@
 // row (under it or over it, never over it or one of the row's cells), clear
 // of the buttons, switches and keys. Then one real tap on the window: on the
 // button or switch it would have covered (the press is the button's, the list
-// closes, nothing is picked into the row), on its empty part (nothing is
-// written).
+// closes, nothing is picked into the row), on a key of the pads (the key
+// types into the cell), on its empty part (nothing is written).
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -30,6 +30,9 @@ struct CellPopup {
   // (none: no such list).
   std::function<void(CellTaps&)> openForPick = nullptr;
   const char16_t* pickRow = nullptr;
+  // A key of the pads its task types with, and what the cell's editor then holds.
+  std::function<std::pair<forms::PictureBox*, QPointF>(CellTaps&)> ownKey = nullptr;
+  const char16_t* keyed = nullptr;
 };
 
 void PrintTo(const CellPopup& p, std::ostream* os) { *os << p.name; }
@@ -37,11 +40,15 @@ void PrintTo(const CellPopup& p, std::ostream* os) { *os << p.name; }
 class CellTaps : public CellEditingTest, public ::testing::WithParamInterface<CellPopup> {
  public:
   using CellEditingTest::functionKey;
+  using CellEditingTest::kanaKeyAt;
   using CellEditingTest::kanaKeys;
   using CellEditingTest::keyboard;
+  using CellEditingTest::letterPad;
   using CellEditingTest::list;
   using CellEditingTest::modeLabel;
+  using CellEditingTest::numberKeyCentre;
   using CellEditingTest::numberKeys;
+  using CellEditingTest::numberPad;
   using CellEditingTest::type;
 
   static void SetUpTestSuite() { names = makeNameDictionary(true); }
@@ -230,11 +237,45 @@ TEST_P(CellTaps, ItStandsAtItsRowAndATapGoesToWhatItWasMeantFor) {
   EXPECT_EQ(after, before) << "a tap on a button wrote";
 }
 
+// The keys at the grid's bottom (最下位データ, then 最上位データ) and a row
+// just above them, where a list opened under the row would lie over them: it
+// stands clear of both pads, and a key of them takes the tap and types into
+// the cell.
+TEST_P(CellTaps, AKeyOfThePadsTakesTheTapWhileItShows) {
+  const CellPopup& p = GetParam();
+  open();
+  showKeyboard();
+  list->DispTopOrBottomCmd->click();
+  list->DispTopOrBottomCmd->click();
+  QWidget* keys = keyboard().control();
+  const QRect pads = keys->childrenRect().translated(keys->mapTo(list, QPoint(0, 0)));
+  const flexgrid::FlexGrid& g = *list->MemberGrid;
+  ASSERT_GT(pads.center().y(), onWindow(&g).center().y());
+  int row = g.topRow();
+  while (rowOnWindow(row + 1).bottom() < pads.top()) ++row;
+  QWidget* part = openAt(row);
+  ASSERT_NE(part, nullptr) << p.name << " does not show";
+  EXPECT_FALSE(onWindow(part).intersects(pads)) << "it lies over the keys";
+  const auto [pad, units] = p.ownKey(*this);
+  tap(pad->mapTo(list, pad->unitsToPixels(units).toPoint()));
+  EXPECT_EQ(ed(p.col).text(), QString::fromUtf16(p.keyed)) << "the key did not take the tap";
+}
+
+auto kanaKeyOf(QChar kana) {
+  return [kana](CellTaps& t) { return std::pair(t.letterPad(), CellTaps::kanaKeyAt(kana)); };
+}
+auto numberKeyOf(const char* label) {
+  return [label](CellTaps& t) {
+    return std::pair(t.numberPad(), CellTaps::numberKeyCentre(QString::fromUtf8(label)));
+  };
+}
+
 const CellPopup kCellPopups[] = {
     {"names", 1, false, false, [](CellTaps& t) { t.type(1, "yama"); },
-     [](ShowListFrm& l) { return l.kit->SetKanjiName1; }, [](CellTaps& t) { t.type(1, "yama"); }},
-    {"postal", 3, true, false, [](CellTaps& t) { t.numberKeys("1040061"); },
-     [](ShowListFrm& l) { return l.kit->SetPostNum41; }},
+     [](ShowListFrm& l) { return l.kit->SetKanjiName1; }, [](CellTaps& t) { t.type(1, "yama"); }, nullptr,
+     kanaKeyOf(u'タ'), u"ヤマタ"},
+    {"postal", 3, true, false, [](CellTaps& t) { t.numberKeys("10400"); },
+     [](ShowListFrm& l) { return l.kit->SetPostNum41; }, nullptr, nullptr, numberKeyOf("6"), u"104-006"},
     {"address", 4, false, false,
      [](CellTaps& t) {
        TavimoBas.DefaultPrefNo = Variant(int16_t(13));
@@ -246,15 +287,17 @@ const CellPopup kCellPopups[] = {
        t.list->SettingAdrSearchMethod2(int16_t(0));
        t.type(4, "to");
      },
-     u"東京都"},
+     u"東京都", numberKeyOf("1"), u"アタゴ1"},
     {"picker", 2, false, false,
      [](CellTaps& t) {
        if (!t.keyboard().getProperty("mkInsertMode").toBool()) t.modeLabel("InsertChrLbl");
        t.kanaKeys(U(u"タ"));
      },
-     [](ShowListFrm& l) { return l.kit->InsertKanjiCtl1; }},
-    {"join calendar", 8, false, true, nullptr, [](ShowListFrm& l) { return l.kit->Calender41OCX1; }},
-    {"birthday calendar", 17, false, true, nullptr, [](ShowListFrm& l) { return l.kit->Calender41OCX2; }},
+     [](ShowListFrm& l) { return l.kit->InsertKanjiCtl1; }, nullptr, nullptr, kanaKeyOf(u'カ'), u"タカ"},
+    {"join calendar", 8, false, true, nullptr, [](ShowListFrm& l) { return l.kit->Calender41OCX1; }, nullptr,
+     nullptr, numberKeyOf("2"), u"2"},
+    {"birthday calendar", 17, false, true, nullptr, [](ShowListFrm& l) { return l.kit->Calender41OCX2; },
+     nullptr, nullptr, numberKeyOf("1"), u"1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryListAndCalendar, CellTaps, ::testing::ValuesIn(kCellPopups),

@@ -179,8 +179,8 @@ class CellEditingTest : public WorkFolder {
     p.move(float(units.x()), float(units.y()));
     p.tap(float(units.x()), float(units.y()));
   }
-  // Number-pad keys by their labels.
-  void numberKey(const QString& label) {
+  // Where the number-pad key of a label stands (the pad's units); null for none.
+  static QPointF numberKeyCentre(const QString& label) {
     static const QStringList labels = {"0", "1", "2", "3",        "4",        "5",      "6",         "7",
                                        "8", "9", "-", U(u"丁目"), U(u"番地"), U(u"号"), U(u"ｽﾍﾟｰｽ"), "."};
     static constexpr double centres[16][2] = {{-350, -350}, {-350, 400}, {-130, 400}, {90, 400},
@@ -188,8 +188,13 @@ class CellEditingTest : public WorkFolder {
                                               {-130, -100}, {90, -100},  {90, -350},  {450, 400},
                                               {450, 150},   {450, -100}, {450, -350}, {-130, -350}};
     const int k = int(labels.indexOf(label));
-    ASSERT_GE(k, 0) << label.toStdString();
-    tapPad(numberPad(), QPointF(centres[k][0], centres[k][1]));
+    return k < 0 ? QPointF() : QPointF(centres[k][0], centres[k][1]);
+  }
+  // Number-pad keys by their labels.
+  void numberKey(const QString& label) {
+    const QPointF at = numberKeyCentre(label);
+    ASSERT_FALSE(at.isNull()) << label.toStdString();
+    tapPad(numberPad(), at);
   }
   void numberKeys(const QString& labels) {
     for (QChar ch : labels) numberKey(QString(ch));
@@ -208,6 +213,12 @@ class CellEditingTest : public WorkFolder {
   }
   // Kana keys of the letter pad (the basic kana, the small kana and ー).
   void kanaKey(QChar kana) {
+    const QPointF at = kanaKeyAt(kana);
+    if (at.isNull()) FAIL() << "no key for " << QString(kana).toStdString();
+    tapPad(letterPad(), at);
+  }
+  // Where the letter-pad key of a kana stands (the pad's units); null for none.
+  static QPointF kanaKeyAt(QChar kana) {
     static const QString basic = U(u"アイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモ");
     const int i = int(basic.indexOf(kana));
     QPointF at;
@@ -227,8 +238,7 @@ class CellEditingTest : public WorkFolder {
       at = QPointF(650, 450);
     else
       at = kanaKeyCentre(kana);
-    if (at.isNull()) FAIL() << "no key for " << QString(kana).toStdString();
-    tapPad(letterPad(), at);
+    return at;
   }
   // The centre of a small or voiced kana's key ("ッ", "ポ"), as every letter pad places it.
   static QPointF kanaKeyCentre(QChar kana) {

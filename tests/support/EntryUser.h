@@ -7,6 +7,7 @@
 
 #include <QProcess>
 #include <QTest>
+#include <optional>
 
 #include "controls/keyboard/engine/KeyTable.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -64,20 +65,28 @@ class EntryUser : public EntryFixture {
 
   // ---- the large-key keyboard ------------------------------------------------------
   automation::ControlSite& keyboard() const { return *w->KeyBottonOCX1; }
-  // Taps each kana of `kana` on the keyboard's kana keys.
-  void tapKana(const QString& kana) {
+  // The kana keys' surface, and where the key of a kana stands on it (its user
+  // units; none when no key shows that kana).
+  forms::PictureBox* kanaKeys() const {
+    return keyboard().control()->findChild<forms::PictureBox*>("mkKeyboardPic");
+  }
+  static std::optional<QPointF> kanaKeyAt(QChar kana) {
     static const keyboard::KeyTable keys = [] {
       keyboard::KeyTable t(keyboard::kLetterPadTableSize);
       keyboard::setKanaLabels(t);
       keyboard::setKanaKeyPositions(t);
       return t;
     }();
-    auto* pad = keyboard().control()->findChild<forms::PictureBox*>("mkKeyboardPic");
+    for (int key = 0; key <= 76; ++key)
+      if (keys.label(key) == QString(kana)) return QPointF(keys.centre(key).x(), keys.centre(key).y());
+    return std::nullopt;
+  }
+  // Taps each kana of `kana` on the keyboard's kana keys.
+  void tapKana(const QString& kana) {
     for (QChar c : kana) {
-      int key = 0;
-      while (key <= 76 && keys.label(key) != QString(c)) ++key;
-      ASSERT_LE(key, 76) << "no kana key " << QString(c).toStdString();
-      padtest::PadPointer(pad).tap(float(keys.centre(key).x()), float(keys.centre(key).y()));
+      const std::optional<QPointF> at = kanaKeyAt(c);
+      ASSERT_TRUE(at) << "no kana key " << QString(c).toStdString();
+      padtest::PadPointer(kanaKeys()).tap(float(at->x()), float(at->y()));
     }
   }
   // The key text the keyboard raises as its own event, as a drag-out candidate
@@ -97,8 +106,12 @@ class EntryUser : public EntryFixture {
 
   // ---- the number keypad ---------------------------------------------------------
   automation::ControlSite& keypad() const { return *w->QuorinOCX1; }
-  // Presses each key of `labels` on the number pad ("1", "-", "丁目", "ｽﾍﾟｰｽ").
-  void keypadKeys(const QStringList& labels) {
+  // The number keys' surface, and where a key stands on it (its user units;
+  // none for a label no key shows).
+  forms::PictureBox* numberKeys() const {
+    return keypad().control()->findChild<forms::PictureBox*>("mnQuorinPic");
+  }
+  static std::optional<QPointF> keypadKeyAt(const QString& label) {
     struct Key {
       const char16_t* label;
       float x, y;
@@ -108,12 +121,16 @@ class EntryUser : public EntryFixture {
         {u"4", -350, 150},   {u"5", -130, 150},  {u"6", 90, 150},      {u"7", -350, -100},
         {u"8", -130, -100},  {u"9", 90, -100},   {u"-", 90, -350},     {u"丁目", 450, 400},
         {u"番地", 450, 150}, {u"号", 450, -100}, {u"ｽﾍﾟｰｽ", 800, 400}, {u".", -130, -350}};
-    auto* pad = keypad().control()->findChild<forms::PictureBox*>("mnQuorinPic");
+    for (const Key& k : keys)
+      if (QString::fromUtf16(k.label) == label) return QPointF(k.x, k.y);
+    return std::nullopt;
+  }
+  // Presses each key of `labels` on the number pad ("1", "-", "丁目", "ｽﾍﾟｰｽ").
+  void keypadKeys(const QStringList& labels) {
     for (const QString& label : labels) {
-      const Key* k = std::find_if(std::begin(keys), std::end(keys),
-                                  [&](const Key& key) { return QString::fromUtf16(key.label) == label; });
-      ASSERT_NE(k, std::end(keys)) << label.toStdString();
-      padtest::PadPointer(pad).tap(k->x, k->y);
+      const std::optional<QPointF> at = keypadKeyAt(label);
+      ASSERT_TRUE(at) << label.toStdString();
+      padtest::PadPointer(numberKeys()).tap(float(at->x()), float(at->y()));
     }
   }
   void keypadDigits(const QString& digits) {
@@ -192,6 +209,22 @@ class EntryUser : public EntryFixture {
             << (hit ? hit->metaObject()->className() : "nothing");
       }
     }
+  }
+  // No list or calendar lies over the keys of `keyboards`: every point of
+  // each part of them that shows is the keyboard's (the key surface's, or a
+  // button's or label's on it), and a press there reaches it.
+  void expectKeysTakeTheirPresses(const std::vector<QWidget*>& keyboards) const {
+    for (QWidget* keys : keyboards)
+      for (QWidget* part : keys->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!part->isVisible()) continue;
+        for (int y = 1; y < part->height() - 1; y += 12)
+          for (int x = 1; x < part->width() - 1; x += 12) {
+            QWidget* hit = w->childAt(part->mapTo(w, QPoint(x, y)));
+            ASSERT_TRUE(hit == keys || keys->isAncestorOf(hit))
+                << part->objectName().toStdString() << " at " << x << "," << y << " lies under "
+                << (hit ? hit->metaObject()->className() : "nothing");
+          }
+      }
   }
   // How far apart two widgets of the window stand, in pixels (0 when they touch).
   int pixelsApart(const QWidget* a, const QWidget* b) const {

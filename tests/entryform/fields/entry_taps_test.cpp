@@ -1,8 +1,10 @@
 // What a tap writes is what the user chose. Each pick list and both calendars
-// of the entry window, opened as the user opens them, and then one real tap on
-// the window: on the box it lay over before (the tap takes the box, the list
-// closes, the digits typed next go into the box), on a command button (the
-// button acts, the list closes), on its empty part (nothing is written).
+// of the entry window, opened as the user opens them on the 1280x800 screen,
+// and then one real tap on the window: on a key of the keys its task types
+// with (the key takes it: キタ then the number pad's 1 lists 北一条…), on the
+// box it lay over before (the tap takes the box, the list closes, the digits
+// typed next go into the box), on a command button (the button acts, the list
+// closes), on its empty part (nothing is written).
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -13,9 +15,16 @@ namespace {
 
 class EntryTaps;
 
+// The look-ups' data: the address look-up's files (support/AddressFixture.h),
+// the postal look-up's, or the address files built from the sample of
+// tests/data/address (北海道 札幌市).
+enum class Data { addresses, postal, sample };
+// The keyboards a task types with: the kana keys, the number pad, both.
+enum class TaskKeys { kana, pad, both };
+
 struct Popup {
   const char* name;
-  bool postalData;  // the postal look-up's address file, else the address look-up's
+  Data data;
   std::function<void(EntryTaps&)> open;
   // The list's grid, or the calendar.
   std::function<QWidget*(EntryTaps&)> shown;
@@ -23,6 +32,13 @@ struct Popup {
   std::function<forms::TextBox*(TavimoMainFrm&)> covered;
   const char* digits;
   const char* typed;
+  TaskKeys keys;
+  // A key of them tapped while it shows: the box it types into, what the box
+  // then holds, and the list's first row that follows (none: not looked at).
+  std::function<std::pair<QWidget*, QPointF>(EntryTaps&)> ownKey;
+  std::function<forms::TextBox*(TavimoMainFrm&)> keyedBox;
+  const char16_t* keyed;
+  const char16_t* listAfterKey = nullptr;
 };
 
 void PrintTo(const Popup& p, std::ostream* os) { *os << p.name; }
@@ -46,10 +62,11 @@ class EntryTaps : public EntryUser, public ::testing::WithParamInterface<Popup> 
     EntryUser::SetUp();
     writeNames();
     writeSingleKanji();
-    if (GetParam().postalData)
-      writePostalNumbers();
-    else
-      writeAddresses();
+    switch (GetParam().data) {
+      case Data::addresses: writeAddresses(); break;
+      case Data::postal: writePostalNumbers(); break;
+      case Data::sample: ASSERT_TRUE(addressfixture::copyBuiltSample(path("ProgDB"))); break;
+    }
     open();
   }
 
@@ -63,9 +80,28 @@ class EntryTaps : public EntryUser, public ::testing::WithParamInterface<Popup> 
   }
   QWidget* calendar(automation::ControlSite* site) const { return site->control(); }
 
-  void method4() {
-    TavimoBas.DefaultPrefNo = Variant(int16_t(13));
+  void method4(int prefecture) {
+    TavimoBas.DefaultPrefNo = Variant(int16_t(prefecture));
     w->SettingAdrSearchMethod2(int16_t(3));
+  }
+  // A key on the kana keys or the number pad, or a button of a keyboard, on its surface.
+  std::pair<QWidget*, QPointF> kanaKey(QChar kana) {
+    return {kanaKeys(), kanaKeys()->unitsToPixels(kanaKeyAt(kana).value_or(QPointF()))};
+  }
+  std::pair<QWidget*, QPointF> padKey(const char16_t* label) {
+    return {numberKeys(),
+            numberKeys()->unitsToPixels(keypadKeyAt(QString::fromUtf16(label)).value_or(QPointF()))};
+  }
+  std::pair<QWidget*, QPointF> padButton(const char* name) {
+    QWidget* button = keypad().control()->findChild<QWidget*>(name);
+    return {button, QPointF(button->rect().center())};
+  }
+  std::vector<QWidget*> keyboards(TaskKeys keys) const {
+    QWidget* kana = keyboard().control();
+    QWidget* pad = keypad().control();
+    if (keys == TaskKeys::kana) return {kana};
+    if (keys == TaskKeys::pad) return {pad};
+    return {kana, pad};
   }
 
   // A real press and release on the window at a point of `target`: the
@@ -100,10 +136,33 @@ class EntryTaps : public EntryUser, public ::testing::WithParamInterface<Popup> 
 TEST_P(EntryTaps, ATapGoesToWhatItWasMeantFor) {
   const Popup& p = GetParam();
 
-  // Nothing it covers: every box, toggle and button shows and takes its presses.
+  // Nothing it covers: every box, toggle and button shows and takes its
+  // presses, and so does every key its task types with.
   QWidget* part = openIt();
   if (!isShown(part)) return;
   expectEveryBoxTakesItsPresses();
+  expectKeysTakeTheirPresses(keyboards(p.keys));
+  // A list stands whole where there is room: its rows, or five of them, show.
+  if (auto* grid = qobject_cast<flexgrid::FlexGrid*>(part)) {
+    const int rowHeight = pixelsOf(grid->rowHeight(0));
+    EXPECT_GE(grid->QWidget::height() / rowHeight, std::min(grid->rows(), 5)) << "the list is cut short";
+  }
+
+  // A key of its task's keys takes the tap: the box takes the key, and the
+  // list follows what is typed.
+  {
+    const auto [surface, at] = p.ownKey(*this);
+    tap(surface, at.toPoint());
+    forms::TextBox* box = p.keyedBox(*w);
+    EXPECT_EQ(box->text(), QString::fromUtf16(p.keyed)) << "the key did not take the tap";
+    if (p.listAfterKey) {
+      auto* grid = qobject_cast<flexgrid::FlexGrid*>(p.shown(*this));
+      ASSERT_TRUE(isShown(grid));
+      EXPECT_EQ(grid->textMatrix(0, 1), QString::fromUtf16(p.listAfterKey));
+    }
+    part = openIt();
+    if (!isShown(part)) return;
+  }
 
   // Its empty part: the grey under a list's rows, a calendar's weekday heads.
   QStringList before = boxes();
@@ -156,39 +215,49 @@ TEST_P(EntryTaps, ATapGoesToWhatItWasMeantFor) {
 }
 
 const Popup kPopups[] = {
-    {"names", false, [](EntryTaps& t) { t.tapKana(U(u"ヤマ")); },
+    {"names", Data::addresses, [](EntryTaps& t) { t.tapKana(U(u"ヤマ")); },
      [](EntryTaps& t) { return t.listGrid(t.w->kit->SetKanjiName1); },
-     [](TavimoMainFrm& w) { return w.PostNum1Txt; }, "100", "100-"},
+     [](TavimoMainFrm& w) { return w.PostNum1Txt; }, "100", "100-", TaskKeys::kana,
+     [](EntryTaps& t) { return t.kanaKey(u'タ'); }, [](TavimoMainFrm& w) { return w.FuriganaNameTxt; },
+     u"ヤマタ"},
     // 104-0061: two towns, 有楽町 and 銀座, as 915-1114 has 糠 and 八田.
-    {"postal", true,
+    {"postal", Data::postal,
      [](EntryTaps& t) {
        t.clickBox(t.w->PostNum1Txt);
        t.keypadDigits("1040061");
      },
      [](EntryTaps& t) { return t.listGrid(t.w->kit->SetPostNum41); },
-     [](TavimoMainFrm& w) { return w.Address2Txt; }, "1", "1"},
-    {"address", false,
+     [](TavimoMainFrm& w) { return w.Address2Txt; }, "1", "1", TaskKeys::pad,
+     [](EntryTaps& t) { return t.padButton("mnDeleteLeftCmd"); },
+     [](TavimoMainFrm& w) { return w.PostNum1Txt; }, u"104-006"},
+    // An address types with both: キタ on the kana keys, then 1 on the number pad.
+    {"address", Data::sample,
      [](EntryTaps& t) {
-       t.method4();
+       t.method4(1);
        t.clickBox(t.w->Address1Txt);
-       t.tapKana(U(u"アタゴ"));
+       t.tapKana(U(u"キタ"));
      },
      [](EntryTaps& t) { return t.listGrid(t.w->kit->SetAddress61); },
-     [](TavimoMainFrm& w) { return w.Address2Txt; }, "1", "1"},
-    {"picker", false,
+     [](TavimoMainFrm& w) { return w.Address2Txt; }, "1", "1", TaskKeys::both,
+     [](EntryTaps& t) { return t.padKey(u"1"); }, [](TavimoMainFrm& w) { return w.Address1Txt; }, u"キタ1",
+     u"北一条西(1～19丁目)"},
+    {"picker", Data::addresses,
      [](EntryTaps& t) {
        t.clickBox(t.w->KanjiNameTxt);
        t.keyboardLabel("InsertChrLbl");
        t.tapKana(U(u"ヨ"));
      },
      [](EntryTaps& t) { return t.listGrid(t.w->kit->InsertKanjiCtl1); },
-     [](TavimoMainFrm& w) { return w.PostNum1Txt; }, "100", "100-"},
-    {"join calendar", false, [](EntryTaps& t) { t.doubleClickBox(t.w->RegYearTxt); },
+     [](TavimoMainFrm& w) { return w.PostNum1Txt; }, "100", "100-", TaskKeys::kana,
+     [](EntryTaps& t) { return t.kanaKey(u'ウ'); }, [](TavimoMainFrm& w) { return w.KanjiNameTxt; }, u"ヨウ"},
+    {"join calendar", Data::addresses, [](EntryTaps& t) { t.doubleClickBox(t.w->RegYearTxt); },
      [](EntryTaps& t) { return t.calendar(t.w->kit->Calender41OCX2); },
-     [](TavimoMainFrm& w) { return w.HomeTelNumTxt; }, "03", "03"},
-    {"birthday calendar", false, [](EntryTaps& t) { t.doubleClickBox(t.w->BarthYearTxt); },
+     [](TavimoMainFrm& w) { return w.HomeTelNumTxt; }, "03", "03", TaskKeys::pad,
+     [](EntryTaps& t) { return t.padKey(u"2"); }, [](TavimoMainFrm& w) { return w.RegYearTxt; }, u"2"},
+    {"birthday calendar", Data::addresses, [](EntryTaps& t) { t.doubleClickBox(t.w->BarthYearTxt); },
      [](EntryTaps& t) { return t.calendar(t.w->kit->Calender41OCX1); },
-     [](TavimoMainFrm& w) { return w.BarthMonthTxt; }, "11", "11"},
+     [](TavimoMainFrm& w) { return w.BarthMonthTxt; }, "11", "11", TaskKeys::pad,
+     [](EntryTaps& t) { return t.padKey(u"1"); }, [](TavimoMainFrm& w) { return w.BarthYearTxt; }, u"1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryListAndCalendar, EntryTaps, ::testing::ValuesIn(kPopups),
