@@ -60,13 +60,8 @@
 // as a name of its part is cut before one they give (a family name naist-jdic
 // grades only as a given name is not graded so), across both parts; within each,
 // a kind of evidence and grade (the cost's Rank) is cut before a better one.
-// Among spellings of the same kind and grade the cut goes round the readings,
-// not down the kana order: it takes the readings' later spellings before any
-// reading's only or first one (a reading's first spelling stays before another
-// reading's second, its second before another's third), so that every reading
-// the sources give keeps at least its best spelling where the room allows;
-// within a round the rarest go first (those of a reading few names share), and
-// of names as rare as one another the cut spreads evenly over the kana. A
+// Among spellings as common as one another (the same cost) the cut spreads
+// evenly over the kana, not down the kana order from its end. A
 // reading's spellings keep their order by cost.
 //
 // With --earlier (LABEL=FILE, files built by earlier versions of the builder from

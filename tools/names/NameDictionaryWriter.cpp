@@ -28,10 +28,6 @@ bool listedFirst(const NameEntry& a, const NameEntry& b) {
   return moreCommon(a, b);
 }
 
-// A name's kind of evidence and its grade (Rank): the classes the file's room
-// goes to in turn.
-int evidenceClass(const NameEntry& e) { return e.cost / Rank::kGradeSpan; }
-
 // `bits` low bits of `i` in reverse order: taken in this order, the indices of a
 // run stand evenly spread over it, whatever prefix of them is taken.
 quint32 spreadKey(quint32 i, int bits) {
@@ -174,14 +170,11 @@ const NameEntry& entryOf(const QList<Reading> (&merged)[2], const Item& i) {
 }
 
 // The order in which the names of both parts take the file's room: the attested
-// (NameEntry::attested) before the others, each kind of evidence and grade
-// (evidenceClass) before the next; within a class the names go round the
-// readings: every reading's first spelling, then every reading's second, and so
-// on, so that where the room ends a reading loses its later spellings before
-// another reading loses its first. Within a round the most common first; names
-// as common as one another (the same cost) take the room spread evenly over
-// their readings in kana order, so that a room that ends among them leaves out
-// as many from the end of the kana as from its start.
+// (NameEntry::attested) before the others, then the most common first (by
+// cost: each kind of evidence and grade before the next). Names as common as one
+// another (the same cost) take the room spread evenly over their readings in
+// kana order, so that a room that ends among them leaves out as many from the
+// end of the kana as from its start, not every such name from ハ on.
 std::vector<Item> admissionOrder(const QList<Reading> (&merged)[2]) {
   std::vector<Item> items;
   for (int p = 0; p < 2; ++p)
@@ -189,7 +182,7 @@ std::vector<Item> admissionOrder(const QList<Reading> (&merged)[2]) {
       for (qsizetype s = 0; s < merged[p][r].spellings.size(); ++s) items.push_back({p, r, s});
   auto turn = [&](const Item& i) {
     const NameEntry& e = entryOf(merged, i);
-    return std::tuple(!e.attested, evidenceClass(e), i.spelling, e.cost);
+    return std::tuple(!e.attested, e.cost);
   };
   // Readings run in kana order within each part, the family names' first.
   std::stable_sort(items.begin(), items.end(),

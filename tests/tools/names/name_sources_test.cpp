@@ -271,22 +271,14 @@ TEST(LayOutNameDictionary, WhereTheFileIsFullTheUnattestedAreCutFirst) {
                                U(u"香 the file's 7-digit positions are full")}));
 }
 
-// Where the file is full, the cut goes round the readings of one kind of
-// evidence: each reading keeps its first spelling before any keeps its second,
-// though another reading's names are the commoner or sort first in the kana, and
-// of readings as rare as one another the room goes to readings spread over the
-// kana, not to the first of them. Each reading under a head kana of its own
-// takes a tree and its first spelling, 160 bytes; a second spelling 40.
-TEST(LayOutNameDictionary, WhereTheFileIsFullTheCutGoesRoundTheReadings) {
+// Where the file is full, of names as common as one another the room goes to
+// names spread over the kana, not to the first of them in kana order. Each reading under a head kana of its
+// own takes a tree and its first spelling, 160 bytes; a second spelling 40.
+TEST(LayOutNameDictionary, WhereTheFileIsFullTheCutSpreadsOverTheKana) {
   DictionaryReport none;
   LayOutNameDictionary({}, {}, &none);
   const qint64 reading = 4 * kSlot + kSlot + kNumberStep;
-  // enamdict's names: a reading many names share is the commoner, each reading's
-  // from its first on (OrderEnamdictNames); doubtful ones are as common as one another.
-  auto enamdict = [](const char16_t* r, const char16_t* s, int names, int k) {
-    return NameEntry{U(r), U(s), Rank{ByEnamdict, Rank::Graded, (999 - names) * 1000 + k}.cost(), Enamdict,
-                     ByEnamdict};
-  };
+  // Doubtful names are as common as one another.
   auto doubtful = [](const char16_t* r, const char16_t* s) {
     return NameEntry{U(r), U(s), Rank{ByDoubtful}.cost(), Enamdict, ByDoubtful};
   };
@@ -302,12 +294,6 @@ TEST(LayOutNameDictionary, WhereTheFileIsFullTheCutGoesRoundTheReadings) {
         doubtful(u"ハツカワ", u"初川")},
        2,
        {U(u"相川 アイカワ"), U(u"八川 ハツカワ")}},
-      {"a reading of one spelling beside readings many names share",
-       {enamdict(u"アイカワ", u"相川", 3, 0), enamdict(u"アイカワ", u"藍川", 3, 1),
-        enamdict(u"アイカワ", u"愛川", 3, 2), enamdict(u"ヤナセ", u"柳瀬", 2, 0),
-        enamdict(u"ヤナセ", u"梁瀬", 2, 1), enamdict(u"ハツカワ", u"八川", 1, 0)},
-       3,
-       {U(u"相川 アイカワ"), U(u"八川 ハツカワ"), U(u"柳瀬 ヤナセ")}},
       {"eight readings of one rare spelling each, room for four",
        {doubtful(u"アイカワ", u"相川"), doubtful(u"カイカワ", u"貝川"), doubtful(u"サイカワ", u"才川"),
         doubtful(u"タイカワ", u"田川"), doubtful(u"ナイカワ", u"内川"), doubtful(u"ハイカワ", u"灰川"),
