@@ -58,8 +58,11 @@
 // name stands one scroll down (the report counts them). Where the file is full,
 // every spelling that no two name sources, no graded source and no ranking give
 // as a name of its part is cut before one they give (a family name naist-jdic
-// grades only as a given name is not graded so), across both parts; within each
-// the costs order the names, so that the least evidence is cut.
+// grades only as a given name is not graded so), across both parts; within each,
+// a kind of evidence and grade (the cost's Rank) is cut before a better one.
+// Among spellings as common as one another (the same cost) the cut spreads
+// evenly over the kana, not down the kana order from its end. A
+// reading's spellings keep their order by cost.
 //
 // With --earlier (LABEL=FILE, files built by earlier versions of the builder from
 // the same sources) and --previous the report tells, for each list it checks, how
@@ -118,12 +121,13 @@
 // (where more than 999 share a slot, the attested are listed first). Where the readers' tables, the digit
 // fields or the file's positions end (4001 readings, 2001 three-kana and 401 two-kana prefixes under one head
 // kana; 999 spellings of a reading, names of a slot, readings of a prefix; 7-digit positions, so 9,999,999
-// bytes for what they point at), the attested names of both parts are kept first, then the most common
-// others, and the rest are reported as cut; the report tells the room left below that bound.
+// bytes for what they point at), the attested names of both parts are kept first, then the others in the
+// cut's order above, and the rest are reported as cut; the report tells the room left below that bound.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <array>
 #include <cstdio>
 #include <numeric>
 #include <tuple>
@@ -151,6 +155,22 @@ QString examples(const QList<NameEntry>& names, int n = 8) {
   QStringList out;
   for (const NameEntry& e : names.mid(0, n)) out << e.spelling + u' ' + e.reading;
   return out.join(u", ");
+}
+
+// Counts by row of the kana table (KanaRow) as "ア n, カ n, ...".
+QString byRow(const std::array<int, kKanaRowCount>& counts) {
+  QStringList out;
+  for (int row = 0; row < kKanaRowCount; ++row)
+    out << QStringLiteral("%1 %2").arg(QChar(kKanaRows[row])).arg(counts[row]);
+  return out.join(u", ");
+}
+
+// The readings of a part by row of the kana table.
+std::array<int, kKanaRowCount> readingsByRow(const QHash<QString, QStringList>& part) {
+  std::array<int, kKanaRowCount> counts{};
+  for (auto it = part.cbegin(); it != part.cend(); ++it)
+    if (const int row = KanaRow(it.key()); row >= 0) ++counts[row];
+  return counts;
 }
 
 QString partLine(const char* name, const PartReport& p) {
@@ -285,6 +305,25 @@ QString formatCutLine(int p, const PartReport& report, const RankedNames& rankin
              "as a name of the other part: %2")
       .arg(QLatin1String(p == 0 ? "family" : "given"))
       .arg(reasons.isEmpty() ? QStringLiteral("none") : reasons.join(u"; "));
+}
+
+// How the cut of a full file spreads over the kana: the spellings it left out of
+// a part, and the readings it left out whole, by head-kana row.
+QString fullFileLine(int p, const PartReport& report) {
+  std::array<int, kKanaRowCount> spellings{}, readings{};
+  QSet<QString> whole;
+  for (const CutName& c : report.cuts) {
+    if (c.reason != kFileFull) continue;
+    const int row = KanaRow(c.name.reading);
+    if (row < 0) continue;
+    ++spellings[row];
+    if (!report.spellings.contains(c.name.reading) && !whole.contains(c.name.reading)) {
+      whole.insert(c.name.reading);
+      ++readings[row];
+    }
+  }
+  return QStringLiteral("  %1 names cut as %2, by head-kana row: spellings %3; readings left out whole %4")
+      .arg(QLatin1String(p == 0 ? "family" : "given"), kFileFull, byRow(spellings), byRow(readings));
 }
 
 // Each kind of evidence of a part: the spellings kept by the bound and the places
@@ -504,9 +543,20 @@ void compareWithEarlier(const QString& label, const DictionaryContents& earlier,
         ++all;
         attested += (ranking.attested[p].value(k) & kAttestedInPart) ? 1 : 0;
       }
-    QStringList readingsLost, readingsGained;
-    for (const QString& reading : readingsBefore)
-      if (!parts[p]->spellings.contains(reading)) readingsLost << reading;
+    QStringList readingsLost, readingsGained, lostAttested;
+    std::array<int, kKanaRowCount> lostByRow{};
+    for (const QString& reading : readingsBefore) {
+      if (parts[p]->spellings.contains(reading)) continue;
+      readingsLost << reading;
+      if (const int row = KanaRow(reading); row >= 0) ++lostByRow[row];
+      // A reading lost whole that the earlier file listed a spelling of that two
+      // name sources or a graded source give.
+      for (const QString& s : earlier.spellings[p].value(reading))
+        if (ranking.attested[p].value(key(s, reading)) & (kTwoNameSources | kGradedSource)) {
+          lostAttested << QStringLiteral("%1 %2 (%3)").arg(s, reading, leftOut.of(p, s, reading));
+          break;
+        }
+    }
     for (auto r = parts[p]->spellings.cbegin(); r != parts[p]->spellings.cend(); ++r)
       if (!earlier.spellings[p].contains(r.key())) readingsGained << r.key();
     readingsGained.sort();
@@ -524,6 +574,15 @@ void compareWithEarlier(const QString& label, const DictionaryContents& earlier,
             .arg(readingsLost.mid(0, 8).join(u", "))
             .arg(readingsGained.size())
             .arg(readingsGained.mid(0, 8).join(u", ")));
+    say(QStringLiteral(
+            "    readings lost by head-kana row: %1; of the readings lost, those with a spelling there "
+            "that two name sources or a graded source give: %2%3")
+            .arg(byRow(lostByRow))
+            .arg(lostAttested.size())
+            .arg(lostAttested.isEmpty() ? QString()
+                                        : QStringLiteral(" (%1)").arg(lostAttested.mid(0, 8).join(u", "))));
+    say(QStringLiteral("    readings by head-kana row, there: %1; here: %2")
+            .arg(byRow(readingsByRow(earlier.spellings[p])), byRow(readingsByRow(parts[p]->spellings))));
     QStringList byEvidence;
     for (auto it = gainedBy.cbegin(); it != gainedBy.cend(); ++it)
       byEvidence << QStringLiteral("%1 %2 (attested %3)")
@@ -916,6 +975,7 @@ int main(int argc, char** argv) {
        {std::tuple{"family", &report.family, &bound[0]}, std::tuple{"given", &report.given, &bound[1]}}) {
     sayByEvidence(name, *b, *part);
     say(formatCutLine(part == &report.family ? 0 : 1, *part, ranking));
+    say(fullFileLine(part == &report.family ? 0 : 1, *part));
     if (part->cuts.isEmpty()) continue;
     say(QStringLiteral("  cut from %1 names by the format's limits (most common first):")
             .arg(QLatin1String(name)));

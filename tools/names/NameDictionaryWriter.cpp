@@ -7,6 +7,7 @@
 #include "common/SerializedValue.h"
 #include "controls/kanjiname/NameDictionaryFormat.h"
 #include "platform/text/Cp932.h"
+#include "tools/names/NameSources.h"
 
 namespace namedict {
 
@@ -20,12 +21,19 @@ bool moreCommon(const NameEntry& a, const NameEntry& b) {
   return a.spelling < b.spelling;
 }
 
-// The order in which names take the file's room: the attested ones
-// (NameEntry::attested) first, each kind the most common first, so that where
-// the file is full every name that is not attested is cut before one that is.
-bool takenFirst(const NameEntry& a, const NameEntry& b) {
+// The order of the names a head-kanji slot lists where more than it holds share
+// it: the attested ones (NameEntry::attested) first, each kind the most common first.
+bool listedFirst(const NameEntry& a, const NameEntry& b) {
   if (a.attested != b.attested) return a.attested;
   return moreCommon(a, b);
+}
+
+// `bits` low bits of `i` in reverse order: taken in this order, the indices of a
+// run stand evenly spread over it, whatever prefix of them is taken.
+quint32 spreadKey(quint32 i, int bits) {
+  quint32 out = 0;
+  for (int b = 0; b < bits; ++b, i >>= 1) out = out << 1 | (i & 1);
+  return out;
 }
 
 bool isReadingKana(QChar ch) { return (ch >= u'\u30A1' && ch <= u'\u30F6') || ch == u'\u30FC'; }
@@ -152,24 +160,52 @@ void takeIntoTree(Admission& a, const QString& reading) {
   ++u.underThree[three];
 }
 
-// Admits the names of both parts one by one, the attested the most common first,
-// then the others the most common first, while the
-// readers' tables, the digit fields and the file's positions (`maxBytes`) hold
-// them; the readings kept go into each part's tree.
-void admit(QList<Reading> (&merged)[2], PartPlan* parts[2], PartReport* reports[2], qint64 maxBytes) {
-  struct Item {
-    int part;
-    qsizetype reading, spelling;
-  };
+struct Item {
+  int part;
+  qsizetype reading, spelling;  // the spelling's place among its reading's, the most common first
+};
+
+const NameEntry& entryOf(const QList<Reading> (&merged)[2], const Item& i) {
+  return merged[i.part][i.reading].spellings[i.spelling];
+}
+
+// The order in which the names of both parts take the file's room: the attested
+// (NameEntry::attested) before the others, then the most common first (by
+// cost: each kind of evidence and grade before the next). Names as common as one
+// another (the same cost) take the room spread evenly over their readings in
+// kana order, so that a room that ends among them leaves out as many from the
+// end of the kana as from its start, not every such name from ハ on.
+std::vector<Item> admissionOrder(const QList<Reading> (&merged)[2]) {
   std::vector<Item> items;
   for (int p = 0; p < 2; ++p)
     for (qsizetype r = 0; r < merged[p].size(); ++r)
       for (qsizetype s = 0; s < merged[p][r].spellings.size(); ++s) items.push_back({p, r, s});
-  auto entry = [&](const Item& i) -> const NameEntry& {
-    return merged[i.part][i.reading].spellings[i.spelling];
+  auto turn = [&](const Item& i) {
+    const NameEntry& e = entryOf(merged, i);
+    return std::tuple(!e.attested, e.cost);
   };
+  // Readings run in kana order within each part, the family names' first.
   std::stable_sort(items.begin(), items.end(),
-                   [&](const Item& a, const Item& b) { return takenFirst(entry(a), entry(b)); });
+                   [&](const Item& a, const Item& b) { return turn(a) < turn(b); });
+  for (auto run = items.begin(); run != items.end();) {
+    const auto end = std::find_if(run, items.end(), [&](const Item& i) { return turn(i) != turn(*run); });
+    const auto n = quint32(end - run);
+    int bits = 0;
+    while ((quint32(1) << bits) < n) ++bits;
+    std::vector<std::pair<quint32, Item>> spread;
+    for (quint32 i = 0; i < n; ++i) spread.push_back({spreadKey(i, bits), run[i]});
+    std::sort(spread.begin(), spread.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (quint32 i = 0; i < n; ++i) run[i] = spread[i].second;
+    run = end;
+  }
+  return items;
+}
+
+// Admits the names of both parts one by one in their order (admissionOrder)
+// while the readers' tables, the digit fields and the file's positions
+// (`maxBytes`) hold them; the readings kept go into each part's tree.
+void admit(QList<Reading> (&merged)[2], PartPlan* parts[2], PartReport* reports[2], qint64 maxBytes) {
+  const std::vector<Item> items = admissionOrder(merged);
 
   Admission use[2];
   std::map<QString, Reading> kept[2];
@@ -177,7 +213,7 @@ void admit(QList<Reading> (&merged)[2], PartPlan* parts[2], PartReport* reports[
   // stand beyond what the 7-digit fields reach and take none of it.
   qint64 bytes = kFirstDataPos - 1 + 2 * kNumberStep;
   for (const Item& i : items) {
-    const NameEntry& e = entry(i);
+    const NameEntry& e = entryOf(merged, i);
     const Part part = i.part == 0 ? Part::Family : Part::Given;
     Admission& a = use[i.part];
     auto cut = [&](const QString& why) { reports[i.part]->cuts.append(CutName{why, e}); };
@@ -199,7 +235,7 @@ void admit(QList<Reading> (&merged)[2], PartPlan* parts[2], PartReport* reports[
     const bool listed = slot && a.slotNames[slot] < kMaxCount;
     need += kSlot + (listed ? kNumberStep : 0);
     if (bytes + need > maxBytes) {
-      cut(QStringLiteral("the file's 7-digit positions are full"));
+      cut(kFileFull);
       continue;
     }
     bytes += need;
@@ -311,7 +347,7 @@ void placeLists(PartPlan& part, Layout& out, PartReport& report) {
   for (auto& [k, names] : part.headKanji) {
     // The attested keep their place in the list first; the list runs most common first.
     std::stable_sort(names.begin(), names.end(),
-                     [](const auto& a, const auto& b) { return takenFirst(a.first, b.first); });
+                     [](const auto& a, const auto& b) { return listedFirst(a.first, b.first); });
     while (names.size() > kMaxCount)
       report.cuts.append(
           CutName{QStringLiteral("more than 999 names under one head-kanji slot"), names.takeLast().first});

@@ -31,6 +31,9 @@ struct NameEntry {
   bool attested = false;
 };
 
+// Why a name is cut where the file's 7-digit positions hold no more.
+inline const QString kFileFull = QStringLiteral("the file's 7-digit positions are full");
+
 // A name the writer left out, and why.
 struct CutName {
   QString reason;
@@ -65,9 +68,12 @@ struct DictionaryReport {
 // more than 7-digit positions reach); the head-kanji slot tables, which the
 // header's numbers locate, follow. Either part may be empty: the file is then
 // valid and lists nothing for that part. Names of both parts are taken the
-// attested first (NameEntry::attested), each kind the most common first, so that
-// where the readers' tables, the digit fields or the file's positions end, the
-// least attested and least common are the ones left out.
+// attested first (NameEntry::attested), then each kind of evidence and grade in
+// turn (the cost's Rank), within one going round the readings (each reading's
+// first spelling, then each one's second, ...), so that where the readers'
+// tables, the digit fields or the file's positions end, the least attested are
+// the ones left out, and of the names as well attested a reading's later
+// spellings before any reading's first.
 QByteArray LayOutNameDictionary(const QList<NameEntry>& family, const QList<NameEntry>& given,
                                 DictionaryReport* report = nullptr, qint64 maxBytes = kMaxPos);
 

@@ -1515,6 +1515,19 @@ int RowInGrid(const QStringList& spellingsOfReading, const QString& spelling) {
   return row;
 }
 
+int KanaRow(const QString& reading) {
+  if (reading.isEmpty()) return -1;
+  const char16_t c = reading.front().unicode();
+  if (c == u'ヴ') return 0;
+  if (c == u'ヵ' || c == u'ヶ') return 1;
+  constexpr char16_t rowEnds[kKanaRowCount] = {u'オ', u'ゴ', u'ゾ', u'ド', u'ノ',
+                                               u'ポ', u'モ', u'ヨ', u'ロ', u'ン'};
+  if (c < u'ァ') return -1;
+  for (int row = 0; row < kKanaRowCount; ++row)
+    if (c <= rowEnds[row]) return row;
+  return -1;
+}
+
 QStringList InGridOrder(QStringList spellings) {
   std::stable_sort(spellings.begin(), spellings.end(), [](const QString& a, const QString& b) {
     return cp932::orderKey(a, true) < cp932::orderKey(b, true);

@@ -421,6 +421,12 @@ int RowInGrid(const QStringList& spellingsOfReading, const QString& spelling);
 // A reading's spellings in the grid's order (code page 932's).
 QStringList InGridOrder(QStringList spellings);
 
+// The rows of the kana table, by their first kana, and the row (0-9) a reading's
+// first kana stands in (ヴ in ア's, ヵ and ヶ in カ's, ン in ワ's), or -1.
+constexpr char16_t kKanaRows[] = u"アカサタナハマヤラワ";
+constexpr int kKanaRowCount = 10;
+int KanaRow(const QString& reading);
+
 // Every reading of a built name dictionary file with its spellings, by part
 // (0 family, 1 given), read through the look-up's own readers.
 struct DictionaryContents {

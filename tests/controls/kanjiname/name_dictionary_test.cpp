@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <memory>
+#include <numeric>
 #include <tuple>
 
 #include "common/SerializedValue.h"
@@ -713,6 +714,43 @@ TEST_F(NameNationalData, EachGenerationsNamesAndNoWordsOrStandIns) {
   for (auto [reading, spelling] : families)
     EXPECT_TRUE(offered(true, U(reading)).contains(U(spelling))) << U(reading).toStdString();
   EXPECT_TRUE(offered(true, U(u"カジヤ")).contains(U(u"鍛冶屋")));
+}
+
+// Where the file is full, the family readings it leaves out whole spread over
+// the kana: each row of the kana table that the sources give many readings (3000
+// or more) keeps a like share of them (the report counts those left out whole),
+// not the rows at the start of the kana at the cost of those after them. The
+// given names' cut follows their costs, which differ from row to row (ハ and ラ
+// hold many readings enamdict alone gives a single name), so the family part is
+// the one held to it.
+TEST_F(NameNationalData, TheReadingsLeftOutSpreadOverTheKana) {
+  for (Part part : {Part::Family}) {
+    const QString name = part == Part::Family ? QStringLiteral("family") : QStringLiteral("given");
+    const QRegularExpressionMatch line =
+        QRegularExpression(name + QStringLiteral(" names cut as %1, by head-kana row: .*; readings left out "
+                                                 "whole (.*)")
+                                      .arg(QRegularExpression::escape(kFileFull)))
+            .match(text);
+    ASSERT_TRUE(line.hasMatch()) << name.toStdString();
+    int leftOut[kKanaRowCount] = {}, kept[kKanaRowCount] = {};
+    for (const QString& row : line.captured(1).split(QStringLiteral(", "))) {
+      const int r = KanaRow(row.left(1));
+      ASSERT_GE(r, 0) << row.toStdString();
+      leftOut[r] = row.mid(2).toInt();
+    }
+    for (char16_t head = u'ァ'; head <= u'ヶ'; ++head) {
+      d.LoadNameTree(part, QString(QChar(head)));
+      if (const int r = KanaRow(QString(QChar(head))); r >= 0) kept[r] += d.ReadingCount;
+    }
+    const int allKept = std::accumulate(std::begin(kept), std::end(kept), 0);
+    const int all = allKept + std::accumulate(std::begin(leftOut), std::end(leftOut), 0);
+    for (int r = 0; r < kKanaRowCount; ++r)
+      if (kept[r] + leftOut[r] >= 3000) {
+        // The row's share against the whole file's: rarer rows may keep a little less.
+        EXPECT_NEAR(double(kept[r]) / (kept[r] + leftOut[r]) / (double(allKept) / all), 1.0, 0.15)
+            << name.toStdString() << " " << QString(QChar(kKanaRows[r])).toStdString();
+      }
+  }
 }
 
 // Every reading of the national dictionary: each spelling once, no more than the

@@ -271,6 +271,50 @@ TEST(LayOutNameDictionary, WhereTheFileIsFullTheUnattestedAreCutFirst) {
                                U(u"香 the file's 7-digit positions are full")}));
 }
 
+// Where the file is full, of names as common as one another the room goes to
+// names spread over the kana, not to the first of them in kana order. Each reading under a head kana of its
+// own takes a tree and its first spelling, 160 bytes; a second spelling 40.
+TEST(LayOutNameDictionary, WhereTheFileIsFullTheCutSpreadsOverTheKana) {
+  DictionaryReport none;
+  LayOutNameDictionary({}, {}, &none);
+  const qint64 reading = 4 * kSlot + kSlot + kNumberStep;
+  // Doubtful names are as common as one another.
+  auto doubtful = [](const char16_t* r, const char16_t* s) {
+    return NameEntry{U(r), U(s), Rank{ByDoubtful}.cost(), Enamdict, ByDoubtful};
+  };
+  struct Case {
+    const char* what;
+    QList<NameEntry> family;
+    int readings;  // the room: as many readings' first spellings
+    QStringList kept;
+  };
+  const Case cases[] = {
+      {"two readings of two spellings as common as one another",
+       {doubtful(u"アイカワ", u"相川"), doubtful(u"アイカワ", u"藍川"), doubtful(u"ハツカワ", u"八川"),
+        doubtful(u"ハツカワ", u"初川")},
+       2,
+       {U(u"相川 アイカワ"), U(u"八川 ハツカワ")}},
+      {"eight readings of one rare spelling each, room for four",
+       {doubtful(u"アイカワ", u"相川"), doubtful(u"カイカワ", u"貝川"), doubtful(u"サイカワ", u"才川"),
+        doubtful(u"タイカワ", u"田川"), doubtful(u"ナイカワ", u"内川"), doubtful(u"ハイカワ", u"灰川"),
+        doubtful(u"マイカワ", u"舞川"), doubtful(u"ヤイカワ", u"矢川")},
+       4,
+       {U(u"相川 アイカワ"), U(u"才川 サイカワ"), U(u"内川 ナイカワ"), U(u"舞川 マイカワ")}},
+  };
+  for (const Case& c : cases) {
+    DictionaryReport report;
+    LayOutNameDictionary(c.family, {}, &report, none.fieldBytes + c.readings * reading);
+    QStringList kept;
+    for (auto it = report.family.spellings.cbegin(); it != report.family.spellings.cend(); ++it)
+      for (const QString& s : it.value()) kept << s + u' ' + it.key();
+    QStringList want = c.kept;
+    kept.sort();
+    want.sort();
+    EXPECT_EQ(kept, want) << c.what;
+    EXPECT_EQ(report.family.cuts.size(), c.family.size() - c.kept.size()) << c.what;
+  }
+}
+
 // A reading keeps each spelling once, its most common row; a doubtful spelling
 // takes no first-screen place from a better one even with room.
 TEST(KeepCommonestSpellings, OnceEachAndNoDoubtfulSpellingOnTheFirstScreen) {
