@@ -92,6 +92,7 @@ void AddressTyping::reset(int method) {
   spellFrom(QString(), QString(), -1);
   endWord();
   wordSearch_.reset();
+  run_.reset();
 }
 
 void AddressTyping::endWord() {
@@ -105,6 +106,10 @@ void AddressTyping::searchStarts(const KeptTexts& others) {
   searching_ = std::move(wordSearch_);
   wordSearch_.reset();
   if (searching_) searching_->others = others;
+  if (searching_ && run_ && !run_->searched) {
+    run_->others = others;
+    run_->searched = true;
+  }
 }
 
 void AddressTyping::searchEnds() { searching_.reset(); }
@@ -113,6 +118,7 @@ bool AddressTyping::tookForWord(const QString& line) {
   if (!searching_ || wordStart_ < 0) return false;
   if (!takes_) takes_ = *searching_;
   takes_->spent = int(wordLetters_.size());
+  if (run_) run_->took = true;
   wordStart_ = int(line.size());
   wordShown_.clear();
   return true;
@@ -140,6 +146,39 @@ TextCaret AddressTyping::undoTakes(const QString& behind, int after, KeptTexts& 
   return {t.head + wordLetters_ + behind + t.tail, int(t.head.size() + wordLetters_.size()) + after};
 }
 
+AddressTyping::Run AddressTyping::newRun(const QString& head, const QString& tail) const {
+  Run r;
+  r.head = head;
+  r.tail = tail;
+  r.step = step;
+  r.fixedKana = fixedKana;
+  r.fixedText = fixedText;
+  r.fixedLen = fixedLen;
+  return r;
+}
+
+TextCaret AddressTyping::undoRun(const QString& behind, int after, KeptTexts& putBack) {
+  Run& r = *run_;
+  if (r.took) {
+    step = r.step;
+    fixedKana = r.fixedKana;
+    fixedText = r.fixedText;
+    fixedLen = r.fixedLen;
+    putBack = r.others;
+  }
+  takes_.reset();
+  searchedTail_.clear();
+  spellFrom(QString(), QString(), -1);
+  // What the look-up took rewrote the line: what stood behind the run comes back.
+  const QString tail = r.took ? behind + r.tail : behind;
+  r.took = r.kana = false;
+  r.latin = true;
+  const QString head = r.head + r.typed;
+  wordStart_ = int(head.size());
+  wordShown_ = wordLetters_;
+  return {head + wordLetters_ + tail, int(head.size() + wordLetters_.size()) + after};
+}
+
 void AddressTyping::spellFrom(const QString& line, const QString& reading, int spelt) {
   spellLine_ = line;
   spellReading_ = reading;
@@ -148,7 +187,10 @@ void AddressTyping::spellFrom(const QString& line, const QString& reading, int s
 }
 
 void AddressTyping::confirm(const QString& text, const QString& kana, int nextStep) {
-  if (!tookForWord(text)) endWord();
+  if (!tookForWord(text)) {
+    endWord();
+    run_.reset();
+  }
   fixedText = text;
   fixedLen = int(text.size());
   fixedKana = kana;
@@ -159,7 +201,10 @@ void AddressTyping::confirm(const QString& text, const QString& kana, int nextSt
 
 void AddressTyping::took(int nextStep, const QString& line, const QString& building) {
   step = nextStep;
-  if (!tookForWord(line)) endWord();
+  if (!tookForWord(line)) {
+    endWord();
+    run_.reset();
+  }
   // The kana last searched end where the building's name begins (アカサカミ
   // took 赤坂 ミッドタウン・タワー): its name goes on from there.
   const QString kana = leadingKana(building);
@@ -180,6 +225,7 @@ bool AddressTyping::spelledOn(const QString& key, bool letter) {
     spelt_ += int(key.size());
     // A kana ends the word being typed: romaji so far, it keeps what it took.
     endWord();
+    run_.reset();
     return true;
   }
   QString letters = spellLetters_ + key.toLower();
@@ -212,6 +258,7 @@ AddressTyping::Step AddressTyping::key(const TextCaret& at, const QString& key, 
   if (step < 0 || step > 4) {
     // Past the steps that search: the key goes in as it is.
     endWord();
+    run_.reset();
     spellFrom(QString(), QString(), -1);
     return {insertedAt(at, key)};
   }
@@ -270,9 +317,15 @@ AddressTyping::Romaji AddressTyping::letterTyped(const QString& text, int caret)
                       text.mid(wordStart_, wordShown_.size()) == wordShown_;
   if (!goesOn) {
     endWord();
+    const bool onRun = run_ && run_->open && text.left(at) == run_->through;
+    if (!onRun) run_.reset();
     // A letter put behind letters typed before is part of their word: as typed.
     if (at > 0 && isAsciiLetter(text[at - 1])) return {{text, caret}, false};
     wordStart_ = at;
+    if (onRun)
+      run_->open = false;
+    else
+      run_ = newRun(text.left(at), text.mid(caret));
   }
   wordLetters_ += text[at];
   const QString before = text.left(wordStart_), after = text.mid(caret);
@@ -280,8 +333,14 @@ AddressTyping::Romaji AddressTyping::letterTyped(const QString& text, int caret)
       int(wordShown_.size()) - int(std::count_if(wordShown_.begin(), wordShown_.end(), isAsciiLetter));
   // Behind what the look-up took for the word, the letters that did not go
   // into it.
-  const auto word = romajiWord(wordLetters_.mid(takes_ ? takes_->spent : 0));
+  // In a run that went back to its letters, the word stays letters too.
+  const auto word = run_ && run_->latin ? std::nullopt : romajiWord(wordLetters_.mid(takes_ ? takes_->spent : 0));
   Romaji r;
+  if (!word && runToUndo()) {
+    r.text = undoRun(after, 0, r.putBack);
+    return r;
+  }
+  if (!word && run_) run_->latin = true;
   if (!word && takes_) {
     r.text = undoTakes(after, 0, r.putBack);
     return r;
@@ -297,7 +356,26 @@ AddressTyping::Romaji AddressTyping::letterTyped(const QString& text, int caret)
 std::optional<AddressTyping::TypedBack> AddressTyping::wordEnded(const QString& text, int caret) {
   const int at = std::clamp(caret, 1, int(text.size())) - 1;
   std::optional<TypedBack> typedBack;
-  if (at == wordStart_ + wordShown_.size()) typedBack = wordTypedBack(text, 1);
+  const bool ended = wordStart_ >= 0 && at == wordStart_ + wordShown_.size();
+  const bool kana = ended && (takes_ || wordShown_ != wordLetters_);
+  if (ended) typedBack = wordTypedBack(text, 1);
+  // A space ends a word of the run, and the next word goes on it.
+  const bool space = text[at] == u' ' || text[at] == u'\u3000';
+  if (space && run_ && (ended || (run_->open && text.left(at) == run_->through))) {
+    if (ended) {
+      run_->typed += wordLetters_;
+      if (typedBack || !kana)
+        run_->latin = true;
+      else
+        run_->kana = true;
+    }
+    run_->typed += text[at];
+    const TextCaret line = typedBack ? TextCaret(*typedBack) : TextCaret{text, at + 1};
+    run_->through = line.text.left(line.caret);
+    run_->open = true;
+  } else {
+    run_.reset();
+  }
   endWord();
   return typedBack;
 }
@@ -305,6 +383,7 @@ std::optional<AddressTyping::TypedBack> AddressTyping::wordEnded(const QString& 
 std::optional<AddressTyping::TypedBack> AddressTyping::wordLeft(const QString& text) {
   std::optional<TypedBack> typedBack = wordTypedBack(text, 0);
   endWord();
+  run_.reset();
   spellLetters_.clear();
   return typedBack;
 }
@@ -315,6 +394,10 @@ std::optional<AddressTyping::TypedBack> AddressTyping::wordTypedBack(const QStri
   if (!right || wordShown_.isEmpty() || !isAsciiLetter(wordShown_.back())) return std::nullopt;
   const QString behind = text.mid(wordStart_ + wordShown_.size());
   TypedBack back;
+  if (runToUndo()) {
+    static_cast<TextCaret&>(back) = undoRun(behind, after, back.putBack);
+    return back;
+  }
   if (takes_) {
     static_cast<TextCaret&>(back) = undoTakes(behind, after, back.putBack);
     return back;

@@ -159,6 +159,35 @@ class AddressTyping {
   // `after` characters behind the letters.
   TextCaret undoTakes(const QString& behind, int after, KeptTexts& putBack);
 
+  // Words typed one behind another with nothing but spaces between them ("5
+  // Rue de Rivoli", "Ho Chi Minh") are one line in one script: when one of them
+  // stays as typed, the words of the run before it go back to their letters
+  // too, with what the look-up took for them, and the words after it stay
+  // letters. Anything else typed between words (a digit, a kana, "-") begins
+  // another run: "aoyama 1-2 Tower" keeps アオヤマ.
+  struct Run {
+    QString head, tail;  // line 1 before the run's first word and behind it
+    int step = 0;
+    QString fixedKana, fixedText;
+    int fixedLen = 0;
+    KeptTexts others{};     // the boxes beside line 1 at the run's first search
+    bool searched = false;  // `others` holds them
+    bool took = false;      // the look-up took a part for a word of the run
+    bool kana = false;      // a word of the run became kana
+    bool latin = false;     // a word of the run stayed as typed
+    QString typed;          // the words before the one being typed, as typed, and their spaces
+    QString through;        // line 1 up to the caret behind the last space
+    bool open = false;      // a space ended the last word: the next word goes on the run
+  };
+  std::optional<Run> run_;
+  // A run beginning with a word at the end of `head`, as the look-up stands.
+  Run newRun(const QString& head, const QString& tail) const;
+  // The run goes back to its letters: line 1 reads what stood before it, its
+  // letters and spaces as typed, the word being typed, `behind`; the caret
+  // `after` characters behind the word.
+  TextCaret undoRun(const QString& behind, int after, KeptTexts& putBack);
+  bool runToUndo() const { return run_ && (run_->kana || run_->took); }
+
   // What the last search of line 1 asked after the confirmed part.
   QString searchedTail_;
   // The line as the look-up left it after a take, the reading of what it

@@ -492,7 +492,16 @@ TEST(AddressTypingTest, RomajiBecomesKanaOnlyAWholeWordAtATime) {
       {u"aoyama", u"アオヤマ", 4},
       {u"tokyo", u"トキョ", 2},
       {u"aoyama 1-2 Tower", u"アオヤマ 1-2 Tower", 7},
-      {u"Oak Ave", u"Oak アヴェ", 4},  // "Ave" spells アヴェ whole
+      // Fault: "5 Rue de Rivoli" gave "5 ルエ デ Rivoli": words with only
+      // spaces between them are one line in one script. A word that stays as
+      // typed takes the words before it back to their letters, and the words
+      // after it stay letters; a digit or a mark between them begins anew.
+      {u"Oak Ave", u"Oak Ave", 2},  // "Ave" alone would spell アヴェ
+      {u"Ho Chi Minh", u"Ho Chi Minh", 3},
+      {u"5 Rue de Rivoli", u"5 Rue de Rivoli", 6},
+      {u"aoyama kita", u"アオヤマ キタ", 6},
+      {u"aoyama 1 Tower", u"アオヤマ 1 Tower", 6},
+      {u"Rue-de Rivoli", u"ルエ-de Rivoli", 5},
       {u"kka", u"ッカ", 1},
       {u"STATION", u"STATION", 0},
       {u"ヤマダk", u"ヤマダk", 3},  // kana keys before the letters
@@ -502,7 +511,6 @@ TEST(AddressTypingTest, RomajiBecomesKanaOnlyAWholeWordAtATime) {
       // address reading holds a small ァ ィ ゥ ェ ォ of "l" or "x".
       {u"Honolulu", u"Honolulu", 2},
       {u"1600 Kapiolani Blvd", u"1600 Kapiolani Blvd", 7},
-      {u"5 Rue de Rivoli", u"5 ルエ デ Rivoli", 6},
       {u"xa", u"xa", 0},
       {u"xtu", u"ッ", 1},  // a small ッ of "x" is one
       {u"kita10", u"キタ10", 4},
@@ -551,8 +559,9 @@ TEST(AddressTypingTest, ALineLeftWithAWordWaitingKeepsTheWordAsTyped) {
     const char16_t* left;  // null: the line stays as it is
   };
   const Case cases[] = {
-      {u"1234 Main", u"1234 Main"}, {u"Oak Av", u"Oak Av"}, {u"aoyama", nullptr},
-      {u"aoyamak", u"aoyamak"},     {u"1234 ", nullptr},
+      {u"1234 Main", u"1234 Main"}, {u"Oak Av", nullptr},  // "Av" stayed letters behind "Oak"
+      {u"aoyama", nullptr},         {u"aoyamak", u"aoyamak"}, {u"1234 ", nullptr},
+      {u"Rue de Riv", u"Rue de Riv"},  // the words of its run with it
   };
   for (const Case& c : cases) {
     const QString typed = QString::fromUtf16(c.typed);
