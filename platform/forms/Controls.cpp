@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -121,6 +122,11 @@ void TextBox::tellBriefly(const QString& notice) {
     told_->setAutoFillBackground(true);
     told_->setFrameStyle(QFrame::Box | QFrame::Plain);
     told_->setMargin(4);
+    // The box the user goes on to (line 2 after line 1) is never hidden
+    // under the notice while it shows.
+    connect(qApp, &QApplication::focusChanged, told_, [this] {
+      if (told_ && told_->isVisible()) placeTold();
+    });
   }
   if (!toldTimer_) {
     toldTimer_ = new Timer(this);
@@ -133,17 +139,29 @@ void TextBox::tellBriefly(const QString& notice) {
   }
   told_->setText(notice);
   told_->adjustSize();
-  // Under the box, kept inside its window: over the box where there is no room
-  // below it, and moved left where the window ends on its right.
-  const QPoint under = mapTo(on, QPoint(0, QWidget::height()));
-  int x = std::max(0, std::min(under.x(), on->width() - told_->width()));
-  int y = under.y();
-  if (y + told_->height() > on->height()) y = std::max(0, mapTo(on, QPoint(0, 0)).y() - told_->height());
-  told_->move(x, y);
+  placeTold();
   told_->show();
   told_->raise();
   toldTimer_->setEnabled(false);
   toldTimer_->setEnabled(true);
+}
+
+void TextBox::placeTold() {
+  QWidget* on = told_->parentWidget();
+  // Under the box, kept inside its window and moved left where the window ends
+  // on its right; over the box where there is no room below it or where the
+  // box with the focus stands below it.
+  const QPoint top = mapTo(on, QPoint(0, 0));
+  const QSize size = told_->size();
+  const int x = std::max(0, std::min(top.x(), on->width() - size.width()));
+  const int under = top.y() + QWidget::height(), over = top.y() - size.height();
+  const QWidget* focus = QApplication::focusWidget();
+  const bool otherFocus = focus && focus != this && focus->window() == on;
+  const QRect focusRect = otherFocus ? QRect(focus->mapTo(on, QPoint(0, 0)), focus->size()) : QRect();
+  auto fits = [&](int y) { return y >= 0 && y + size.height() <= on->height(); };
+  auto clear = [&](int y) { return fits(y) && !focusRect.intersects(QRect(QPoint(x, y), size)); };
+  int y = clear(under) ? under : clear(over) ? over : fits(under) ? under : std::max(0, over);
+  told_->move(x, y);
 }
 
 TextBox::~TextBox() { delete told_; }

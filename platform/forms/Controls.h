@@ -137,6 +137,7 @@ class TextBox : public ControlWidget<QLineEdit> {
   int settingText_ = 0;
   int typingKey_ = 0;
   QPointer<QLabel> told_;
+  void placeTold();
   Timer* toldTimer_ = nullptr;
   int imeMode_ = vbIMENoControl;
   QString keyText_;

@@ -319,3 +319,33 @@ TEST_F(TextBoxTest, ATapOnWhatTheNoticeCoversReachesIt) {
   QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, window->mapFromGlobal(covered.center()));
   EXPECT_TRUE(b->hasFocus());
 }
+
+// Fault: a word of address line 1 left as typed told its hint under line 1,
+// over line 2, where the user was typing next: what they typed stayed hidden
+// for the notice's while. The notice stands over its box where the box with
+// the focus stands under it, and moves there when the focus goes under it.
+TEST_F(TextBoxTest, TheNoticeNeverHidesTheBoxWithTheFocus) {
+  form.resize(200, 200);
+  a->setBounds(0, 1200, 1500, 300);
+  b->setBounds(0, 1500, 1500, 300);  // right under a: where the notice stands
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  const QString hint = QString::fromUtf8("英字のまま入れるときは");
+  auto noticeRect = [&] { return QRect(a->told()->pos(), a->told()->size()); };
+  auto boxRect = [&](QWidget* box) { return QRect(box->mapTo(&form, QPoint(0, 0)), box->size()); };
+  a->setFocus();
+  a->tellBriefly(hint);
+  ASSERT_NE(a->told(), nullptr);
+  EXPECT_TRUE(noticeRect().intersects(boxRect(b)));  // under a, the focus in a
+  b->setFocus();
+  ASSERT_NE(a->told(), nullptr);
+  EXPECT_FALSE(noticeRect().intersects(boxRect(b)));
+  EXPECT_FALSE(noticeRect().intersects(boxRect(a)));
+  // Told when the focus has already gone on (the line left): over a at once.
+  forms::clock::advance(forms::TextBox::kToldMs);
+  ASSERT_EQ(a->told(), nullptr);
+  a->tellBriefly(hint);
+  ASSERT_NE(a->told(), nullptr);
+  EXPECT_FALSE(noticeRect().intersects(boxRect(b)));
+}
