@@ -55,7 +55,7 @@
 // spellings in code page 932's order) is what sorts first among those kept; an
 // unshielded spelling that would push a better one off it gives way, and where
 // shielded spellings sorting before a ranking's name fill the first screen, that
-// name stands one scroll down (the report counts them). Where the file is full,
+// name stands below it (the report counts them, by screen). Where the file is full,
 // every spelling that no two name sources, no graded source and no ranking give
 // as a name of its part is cut before one they give (a family name naist-jdic
 // grades only as a given name is not graded so), across both parts; within each,
@@ -414,23 +414,34 @@ QString bestBelowLine(int part, const QList<NameEntry>& kept, const PartReport& 
 }
 
 // The decade tables' names as the file offers them: on the first screen, and
-// one scroll down where spellings that never give way sort before them.
+// below it, by screen, where spellings that never give way sort before them.
 void sayDecadeScreens(const QList<DecadeName>& table, const QHash<QString, QStringList> (&now)[2]) {
   if (table.isEmpty()) return;
   int offered = 0, onScreen = 0;
   QStringList below;
+  QMap<int, int> byScreen;  // below the first screen: the screen each stands on
   for (const DecadeName& d : table) {
     const int row = RowInGrid(now[1].value(d.reading), d.spelling);
     offered += row >= 0 ? 1 : 0;
     onScreen += row >= 0 && row < kSpellingsOnFirstScreen ? 1 : 0;
-    if (row >= kSpellingsOnFirstScreen)
+    if (row >= kSpellingsOnFirstScreen) {
       below << QStringLiteral("%1 %2 %3 (row %4)").arg(d.decade, d.spelling, d.reading).arg(row + 1);
+      ++byScreen[row / kSpellingsOnFirstScreen + 1];
+    }
   }
-  say(QStringLiteral("decade tables: %1 of %2 names offered, %3 on the first screen, %4 one scroll down%5")
+  QStringList screens;
+  for (auto s = byScreen.cbegin(); s != byScreen.cend(); ++s)
+    screens << QStringLiteral("screen %1 (rows %2-%3): %4")
+                   .arg(s.key())
+                   .arg((s.key() - 1) * kSpellingsOnFirstScreen + 1)
+                   .arg(s.key() * kSpellingsOnFirstScreen)
+                   .arg(s.value());
+  say(QStringLiteral("decade tables: %1 of %2 names offered, %3 on the first screen, %4 below it%5%6")
           .arg(offered)
           .arg(table.size())
           .arg(onScreen)
           .arg(below.size())
+          .arg(screens.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(screens.join(u", ")))
           .arg(below.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(below.join(u", "))));
 }
 
@@ -611,10 +622,10 @@ void compareWithEarlier(const QString& label, const DictionaryContents& earlier,
       if (it.key().startsWith(kFormatRule)) fileRoom += it->either;
     say(QStringLiteral(
             "    lost that two name sources or a graded source give, by the first-screen rule: %1; lost "
-            "that a graded source gives, by the word rule: %2; lost that two name sources or a graded "
-            "source give, by the bound: %3, by the format's limits: %4")
+            "that two name sources or a graded source give, by the word rule: %2; lost that two name "
+            "sources or a graded source give, by the bound: %3, by the format's limits: %4")
             .arg(lost.value(kGaveWay).either)
-            .arg(lost.value(kWordRule).graded)
+            .arg(lost.value(kWordRule).either)
             .arg(lost.value(kBoundRule).either)
             .arg(fileRoom));
   }

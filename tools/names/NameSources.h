@@ -403,7 +403,7 @@ struct BoundReport {
 // screen where unshielded spellings that sort before it give way, the weakest
 // first: for a shielded spelling any of them, for another only those of a weaker
 // class. A spelling that shielded ones sorting before it keep off the first
-// screen stands below it, one scroll down. The places freed go to the spellings
+// screen stands below it. The places freed go to the spellings
 // the bound left out that push no better one off it. What is left out goes to
 // `cut`, most common first.
 QList<NameEntry> KeepCommonestSpellings(const QList<NameEntry>& names, int bound, int screen,

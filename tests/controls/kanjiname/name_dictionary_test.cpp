@@ -484,8 +484,8 @@ TEST_F(NameBuilder, BuildsBothPartsFromTheSources) {
       U(u"against previous, given: 12 spellings there, 8 here; 4 lost, 0 gained"),
       U(u"lost, given by no source: 4; two name sources give 0, a graded source 0, either 0 (あい アイ, 海 "
         u"ウミ, 颯真 ソウマ, 紬 ツムギ)"),
-      U(u"lost that two name sources or a graded source give, by the first-screen rule: 0; lost that a "
-        u"graded source gives, by the word rule: 0"),
+      U(u"lost that two name sources or a graded source give, by the first-screen rule: 0; lost that two "
+        u"name sources or a graded source give, by the word rule: 0"),
   };
   for (const QString& line : compared)
     EXPECT_TRUE(again.contains(line)) << line.toStdString() << "\n" << again.toStdString();
@@ -551,7 +551,7 @@ class NameNationalData : public ::testing::Test {
 
 // Every row of the ranked table under its reading (on the grid's first screen
 // where spellings two name sources or a graded one give do not fill it before
-// it; the report counts those one scroll down); the commonest family names and
+// it; the report counts those below it); the commonest family names and
 // the common given names of before 2005 offered, the family names on the first
 // screen. The head-kanji index stands beyond what the 7-digit fields reach, and
 // the readers find the names through it.
