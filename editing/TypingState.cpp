@@ -105,9 +105,9 @@ void AddressTyping::endWord() {
 void AddressTyping::searchStarts(const KeptTexts& others) {
   searching_ = std::move(wordSearch_);
   wordSearch_.reset();
-  if (searching_) searching_->others = others;
+  if (searching_) searching_->before.others = others;
   if (searching_ && run_ && !run_->searched) {
-    run_->others = others;
+    run_->before.others = others;
     run_->searched = true;
   }
 }
@@ -130,53 +130,37 @@ void AddressTyping::spentOnTake(const QString& letters) {
   takes_->spent = int(wordLetters_.size());
 }
 
-TextCaret AddressTyping::undoTakes(const QString& behind, int after, KeptTexts& putBack) {
-  const WordTakes t = std::move(*takes_);
-  takes_.reset();
-  step = t.step;
-  fixedKana = t.fixedKana;
-  fixedText = t.fixedText;
-  fixedLen = t.fixedLen;
-  searchedTail_.clear();
-  spellFrom(QString(), QString(), -1);
-  putBack = t.others;
-  // The word goes on as typed where it now stands.
-  wordStart_ = int(t.head.size());
-  wordShown_ = wordLetters_;
-  return {t.head + wordLetters_ + behind + t.tail, int(t.head.size() + wordLetters_.size()) + after};
-}
-
-AddressTyping::Run AddressTyping::newRun(const QString& head, const QString& tail) const {
-  Run r;
-  r.head = head;
-  r.tail = tail;
-  r.step = step;
-  r.fixedKana = fixedKana;
-  r.fixedText = fixedText;
-  r.fixedLen = fixedLen;
-  return r;
-}
-
-TextCaret AddressTyping::undoRun(const QString& behind, int after, KeptTexts& putBack) {
-  Run& r = *run_;
-  if (r.took) {
-    step = r.step;
-    fixedKana = r.fixedKana;
-    fixedText = r.fixedText;
-    fixedLen = r.fixedLen;
-    putBack = r.others;
+TextCaret AddressTyping::lettersBack(const Before* b, const QString& head, const QString& tail, int after,
+                                     KeptTexts& putBack) {
+  if (b) {
+    step = b->step;
+    fixedKana = b->fixedKana;
+    fixedText = b->fixedText;
+    fixedLen = b->fixedLen;
+    putBack = b->others;
   }
   takes_.reset();
   searchedTail_.clear();
   spellFrom(QString(), QString(), -1);
-  // What the look-up took rewrote the line: what stood behind the run comes back.
-  const QString tail = r.took ? behind + r.tail : behind;
-  r.took = r.kana = false;
-  r.latin = true;
-  const QString head = r.head + r.typed;
+  // The word goes on as typed where it now stands.
   wordStart_ = int(head.size());
   wordShown_ = wordLetters_;
   return {head + wordLetters_ + tail, int(head.size() + wordLetters_.size()) + after};
+}
+
+TextCaret AddressTyping::undoTakes(const QString& behind, int after, KeptTexts& putBack) {
+  const WordTakes t = std::move(*takes_);
+  return lettersBack(&t.before, t.head, behind + t.tail, after, putBack);
+}
+
+TextCaret AddressTyping::undoRun(const QString& behind, int after, KeptTexts& putBack) {
+  Run& r = *run_;
+  // What the look-up took rewrote the line: what stood behind the run comes back.
+  const TextCaret line = lettersBack(r.took ? &r.before : nullptr, r.head + r.typed,
+                                     r.took ? behind + r.tail : behind, after, putBack);
+  r.took = r.kana = false;
+  r.latin = true;
+  return line;
 }
 
 void AddressTyping::spellFrom(const QString& line, const QString& reading, int spelt) {
@@ -299,12 +283,7 @@ AddressTyping::Step AddressTyping::key(const TextCaret& at, const QString& key, 
   // to the word, and undoing it gives back line 1 and the state as they are now.
   if (s.search && letters && wordStart_ >= 0) {
     const QString& line = s.text.text;
-    wordSearch_ = WordTakes{line.left(wordStart_),
-                            line.mid(wordStart_ + wordShown_.size()),
-                            step,
-                            fixedKana,
-                            fixedText,
-                            fixedLen};
+    wordSearch_ = WordTakes{line.left(wordStart_), line.mid(wordStart_ + wordShown_.size()), before()};
   }
   return s;
 }
@@ -322,10 +301,14 @@ AddressTyping::Romaji AddressTyping::letterTyped(const QString& text, int caret)
     // A letter put behind letters typed before is part of their word: as typed.
     if (at > 0 && isAsciiLetter(text[at - 1])) return {{text, caret}, false};
     wordStart_ = at;
-    if (onRun)
+    if (onRun) {
       run_->open = false;
-    else
-      run_ = newRun(text.left(at), text.mid(caret));
+    } else {
+      run_.emplace();
+      run_->head = text.left(at);
+      run_->tail = text.mid(caret);
+      run_->before = before();
+    }
   }
   wordLetters_ += text[at];
   const QString before = text.left(wordStart_), after = text.mid(caret);
@@ -334,7 +317,8 @@ AddressTyping::Romaji AddressTyping::letterTyped(const QString& text, int caret)
   // Behind what the look-up took for the word, the letters that did not go
   // into it.
   // In a run that went back to its letters, the word stays letters too.
-  const auto word = run_ && run_->latin ? std::nullopt : romajiWord(wordLetters_.mid(takes_ ? takes_->spent : 0));
+  const auto word =
+      run_ && run_->latin ? std::nullopt : romajiWord(wordLetters_.mid(takes_ ? takes_->spent : 0));
   Romaji r;
   if (!word && runToUndo()) {
     r.text = undoRun(after, 0, r.putBack);

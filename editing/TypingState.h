@@ -136,15 +136,28 @@ class AddressTyping {
   // characters behind it; nothing when no word waits.
   std::optional<TypedBack> wordTypedBack(const QString& text, int after);
 
+  // What stood before the look-up took a part by itself: the step, the
+  // confirmed part and the boxes beside line 1.
+  struct Before {
+    int step = 0;
+    QString fixedKana, fixedText;
+    int fixedLen = 0;
+    KeptTexts others{};
+  };
+  Before before() const { return {step, fixedKana, fixedText, fixedLen}; }
+  // The look-up stands again as `b` had it (the boxes beside line 1 go back
+  // through `putBack`), nothing taken to spell on, and the word being typed
+  // shows its letters: line 1 reads `head`, the letters, `tail`, the caret
+  // `after` characters behind the letters.
+  TextCaret lettersBack(const Before* b, const QString& head, const QString& tail, int after,
+                        KeptTexts& putBack);
+
   // What the look-up took by itself for letters of the word being typed, and
   // what stood before its first take: line 1 around the word and the state.
   struct WordTakes {
     QString head, tail;  // line 1 before and behind the word
-    int step = 0;
-    QString fixedKana, fixedText;
-    int fixedLen = 0;
-    KeptTexts others{};  // the boxes beside line 1
-    int spent = 0;       // the word's letters that its takes and their readings used
+    Before before;
+    int spent = 0;  // the word's letters that its takes and their readings used
   };
   std::optional<WordTakes> takes_;
   // A search to come for a letter of a word (key), and the one running.
@@ -166,12 +179,9 @@ class AddressTyping {
   // letters. Anything else typed between words (a digit, a kana, "-") begins
   // another run: "aoyama 1-2 Tower" keeps アオヤマ.
   struct Run {
-    QString head, tail;  // line 1 before the run's first word and behind it
-    int step = 0;
-    QString fixedKana, fixedText;
-    int fixedLen = 0;
-    KeptTexts others{};     // the boxes beside line 1 at the run's first search
-    bool searched = false;  // `others` holds them
+    QString head, tail;     // line 1 before the run's first word and behind it
+    Before before;          // the boxes beside line 1 as at the run's first search
+    bool searched = false;  // `before.others` holds them
     bool took = false;      // the look-up took a part for a word of the run
     bool kana = false;      // a word of the run became kana
     bool latin = false;     // a word of the run stayed as typed
@@ -180,8 +190,6 @@ class AddressTyping {
     bool open = false;      // a space ended the last word: the next word goes on the run
   };
   std::optional<Run> run_;
-  // A run beginning with a word at the end of `head`, as the look-up stands.
-  Run newRun(const QString& head, const QString& tail) const;
   // The run goes back to its letters: line 1 reads what stood before it, its
   // letters and spaces as typed, the word being typed, `behind`; the caret
   // `after` characters behind the word.

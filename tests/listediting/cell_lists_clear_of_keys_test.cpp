@@ -8,18 +8,8 @@
 
 namespace {
 
-class CellListsClearOfKeys : public CellEditingTest {
+class CellListsClearOfKeys : public NamedCellEditingTest<false> {
  protected:
-  static void SetUpTestSuite() { names = makeNameDictionary(false); }
-  static void TearDownTestSuite() {
-    delete names;
-    names = nullptr;
-  }
-  void SetUp() override {
-    CellEditingTest::SetUp();
-    useNameDictionary(names);
-  }
-
   // The keyboard's pads and row r, in the window.
   QRect pads() const {
     QWidget* keys = keyboard().control();
@@ -35,8 +25,6 @@ class CellListsClearOfKeys : public CellEditingTest {
     return names_().control()->findChild<flexgrid::FlexGrid*>(QStringLiteral("NameGrid"));
   }
   bool listShown() const { return names_().getProperty(QStringLiteral("GridVisible")).toBool(); }
-
-  static inline QTemporaryDir* names = nullptr;
 };
 
 // Fault mended: with the keyboard gone to the grid's bottom, the name list of

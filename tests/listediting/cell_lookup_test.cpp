@@ -12,17 +12,10 @@
 
 namespace {
 
-class CellLookup : public CellEditingTest {
+class CellLookup : public NamedCellEditingTest<true> {
  protected:
-  static void SetUpTestSuite() { nameDictionary = makeNameDictionary(true); }
-  static void TearDownTestSuite() {
-    delete nameDictionary;
-    nameDictionary = nullptr;
-  }
-
   void SetUp() override {
-    CellEditingTest::SetUp();
-    useNameDictionary(nameDictionary);
+    NamedCellEditingTest<true>::SetUp();
     addressfixture::writeAll(path("ProgDB"));
     writeSingleKanji();
   }
@@ -68,8 +61,6 @@ class CellLookup : public CellEditingTest {
     automation::Args a{Variant(text)};
     site.call(QString::fromLatin1(method), a);
   }
-
-  static inline QTemporaryDir* nameDictionary = nullptr;
 };
 
 TEST_F(CellLookup, ANameIsPickedIntoTheRow) {

@@ -37,7 +37,7 @@ struct CellPopup {
 
 void PrintTo(const CellPopup& p, std::ostream* os) { *os << p.name; }
 
-class CellTaps : public CellEditingTest, public ::testing::WithParamInterface<CellPopup> {
+class CellTaps : public NamedCellEditingTest<true>, public ::testing::WithParamInterface<CellPopup> {
  public:
   using CellEditingTest::functionKey;
   using CellEditingTest::kanaKeyAt;
@@ -51,15 +51,8 @@ class CellTaps : public CellEditingTest, public ::testing::WithParamInterface<Ce
   using CellEditingTest::numberPad;
   using CellEditingTest::type;
 
-  static void SetUpTestSuite() { names = makeNameDictionary(true); }
-  static void TearDownTestSuite() {
-    delete names;
-    names = nullptr;
-  }
-
   void SetUp() override {
-    CellEditingTest::SetUp();
-    useNameDictionary(names);
+    NamedCellEditingTest<true>::SetUp();
     if (GetParam().postalData)
       ASSERT_TRUE(fixture::sampleAddresses().write(path("ProgDB/JpnAdrDB4.sdb")));
     else
@@ -109,8 +102,6 @@ class CellTaps : public CellEditingTest, public ::testing::WithParamInterface<Ce
     settle();
     return shownPart();
   }
-
-  static inline QTemporaryDir* names = nullptr;
 };
 
 TEST_P(CellTaps, ItStandsAtItsRowAndATapGoesToWhatItWasMeantFor) {

@@ -17,6 +17,7 @@
 #include "support/EntryFixture.h"
 #include "support/GridMouse.h"
 #include "support/KanaKanjiFixture.h"
+#include "support/KanaKeys.h"
 #include "support/PadPointer.h"
 
 class EntryUser : public EntryFixture {
@@ -70,17 +71,7 @@ class EntryUser : public EntryFixture {
   forms::PictureBox* kanaKeys() const {
     return keyboard().control()->findChild<forms::PictureBox*>("mkKeyboardPic");
   }
-  static std::optional<QPointF> kanaKeyAt(QChar kana) {
-    static const keyboard::KeyTable keys = [] {
-      keyboard::KeyTable t(keyboard::kLetterPadTableSize);
-      keyboard::setKanaLabels(t);
-      keyboard::setKanaKeyPositions(t);
-      return t;
-    }();
-    for (int key = 0; key <= 76; ++key)
-      if (keys.label(key) == QString(kana)) return QPointF(keys.centre(key).x(), keys.centre(key).y());
-    return std::nullopt;
-  }
+  static std::optional<QPointF> kanaKeyAt(QChar kana) { return padtest::kanaKeyCentre(kana); }
   // Taps each kana of `kana` on the keyboard's kana keys.
   void tapKana(const QString& kana) {
     for (QChar c : kana) {
