@@ -268,9 +268,8 @@ void userChange(EditSite& site, int target, const QString& before, const QString
   } else if (typedKey && cp932::codePointCount(change.put) == 1 && lookUpBox(site, target)) {
     done = lookUpStep(site, target, before, {change.head + change.tail, int(change.head.size())}, change.put,
                       Way::typed, true);
-  } else if (typedKey && cp932::codePointCount(change.put) == 1) {
-    done = ruleStep(site, target, before, before, now, true);
   } else {
+    // Text that arrived whole, or a key into a box without a look-up (one step).
     done = arrived(site, target, before, now);
   }
   // What the box took nothing of leaves it as it was (a selection typed over is not lost).
@@ -305,7 +304,7 @@ void keyOnScreen(EditSite& site, int target, Route route, const QString& text) {
         done = refused(now.text, text, rule);
       }
       break;
-    case Route::drop: done = {false, QStringLiteral("「%1」は入力できません").arg(text)}; break;
+    case Route::drop: done.taken = false; break;
     case Route::insertKanji: return;
   }
   if (!done.taken && done.notice.isEmpty()) done.notice = QStringLiteral("「%1」は入力できません").arg(text);
@@ -314,6 +313,11 @@ void keyOnScreen(EditSite& site, int target, Route route, const QString& text) {
 
 void searchReading(EditSite& site) {
   if (const auto k = readingKey(site.boxText(kReadingBox), QString())) site.searchName(k->family, k->half);
+}
+
+void askAfterKey(EditSite& site, LookUp ask, const QString& key) {
+  if (ask == LookUp::addressCheck) site.typing().address.searched(key);
+  site.ask(ask, key);
 }
 
 void addressLineLeft(EditSite& site) {

@@ -61,6 +61,8 @@ class EditSite {
   virtual void searchAddress(const QString& text) = 0;
   virtual void hideAddressList() = 0;
   virtual Typing& typing() = 0;
+  // The look-up asked about what a key left in its box (a Backspace's search).
+  virtual void ask(LookUp lookUp, const QString& key) = 0;
 };
 
 // What a box of the rule keeps of a change from `before` to `now`, and what
@@ -96,6 +98,10 @@ void searchReading(EditSite& site);
 // letters never all became kana goes back to the letters typed, and what the
 // look-up took by itself for its letters is undone with it.
 void addressLineLeft(EditSite& site);
+
+// The look-up asked about what a key left in its box (`key`: the text it asks
+// about); asked about address line 1, the address typing knows what was asked.
+void askAfterKey(EditSite& site, LookUp ask, const QString& key);
 
 // What the user is told where a word of address line 1 stays as it was typed:
 // how to keep a whole line in Latin letters.

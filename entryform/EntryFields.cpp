@@ -223,15 +223,8 @@ void EntryFields::route(editing::Route route, const QString& text) {
     editing::keyOnScreen(*this, n, route, text);
 }
 
-bool EntryFields::addRuleChr(int field, const QString& KeyChr) {
-  forms::TextBox* b = box(field);
-  if (!b) return false;
-  const editing::TextCaret now{b->text(), b->selStart()};
-  const auto next = editing::applyKey(now, editing::fieldRule(field), KeyChr);
-  if (!next || !writeField(field, next->text, next->caret)) return false;
-  b->setFocus();
-  recordEdit(field, now.text, next->text);
-  return true;
+void EntryFields::addRuleChr(int field, const QString& KeyChr) {
+  if (box(field)) editing::keyOnScreen(*this, field, editing::Route::rule, KeyChr);
 }
 
 // ---- the sequences of every way in ----------------------------------------------
@@ -262,6 +255,8 @@ void EntryFields::searchName(bool family, const QString& half) { w_.lookUps().se
 void EntryFields::searchPostNum(const QString& number) { w_.lookUps().setPostNum(number); }
 
 void EntryFields::searchAddress(const QString& text) { w_.lookUps().searchAddress(text); }
+
+void EntryFields::ask(editing::LookUp lookUp, const QString& key) { w_.lookUps().ask(lookUp, key); }
 
 void EntryFields::hideAddressList() { w_.lookUps().showGrid(Grid::address, false); }
 
@@ -307,8 +302,7 @@ void EntryFields::BackSpaceText() {
       putText(n, step.after->text, step.after->caret);
       RecordBeforeData(n, t, step.after->text, int(t.size()));
     }
-    if (step.ask == editing::LookUp::addressCheck) addressTyping.searched(step.key);
-    w_.lookUps().ask(step.ask, step.key);
+    editing::askAfterKey(*this, step.ask, step.key);
     if (step.hideGrid) w_.lookUps().showGrid(lookupkit::gridOf(editing::fieldRule(n).afterBackSpace), false);
   }
   hidePicker();

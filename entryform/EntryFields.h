@@ -78,23 +78,23 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget, public ed
   void KeyBottonOCX1_Switch();
   void QuorinOCX1_OutputChr(const QString& KeyChr);
 
-  // The character routines of fields 1, 2 and 4-16, each the field's row of the
-  // rule table: false when the rule refused the key.
-  bool AddFuriganaChr(const QString& KeyChr) { return addRuleChr(1, KeyChr); }
-  bool AddKanjiNameChr(const QString& KeyChr) { return addRuleChr(2, KeyChr); }
-  bool AddAddress1Chr(const QString& KeyChr) { return addRuleChr(4, KeyChr); }
-  bool AddAddress2Chr(const QString& KeyChr) { return addRuleChr(5, KeyChr); }
-  bool AddAddress3Chr(const QString& KeyChr) { return addRuleChr(6, KeyChr); }
-  bool AddMailAddressChr(const QString& KeyChr) { return addRuleChr(7, KeyChr); }
-  bool AddRegYearChr(const QString& KeyChr) { return addRuleChr(8, KeyChr); }
-  bool AddRegMonthChr(const QString& KeyChr) { return addRuleChr(9, KeyChr); }
-  bool AddRegDayChr(const QString& KeyChr) { return addRuleChr(10, KeyChr); }
-  bool AddHomeTelNumChr(const QString& KeyChr) { return addRuleChr(11, KeyChr); }
-  bool AddJobTelNumChr(const QString& KeyChr) { return addRuleChr(12, KeyChr); }
-  bool AddFAXNumChr(const QString& KeyChr) { return addRuleChr(13, KeyChr); }
-  bool AddBarthYearChr(const QString& KeyChr) { return addRuleChr(14, KeyChr); }
-  bool AddBarthMonthChr(const QString& KeyChr) { return addRuleChr(15, KeyChr); }
-  bool AddBarthDayChr(const QString& KeyChr) { return addRuleChr(16, KeyChr); }
+  // The character routines of fields 1, 2 and 4-16: a key of an on-screen
+  // keyboard into the field, through the field's own steps (the rule, the look-up).
+  void AddFuriganaChr(const QString& KeyChr) { addRuleChr(1, KeyChr); }
+  void AddKanjiNameChr(const QString& KeyChr) { addRuleChr(2, KeyChr); }
+  void AddAddress1Chr(const QString& KeyChr) { addRuleChr(4, KeyChr); }
+  void AddAddress2Chr(const QString& KeyChr) { addRuleChr(5, KeyChr); }
+  void AddAddress3Chr(const QString& KeyChr) { addRuleChr(6, KeyChr); }
+  void AddMailAddressChr(const QString& KeyChr) { addRuleChr(7, KeyChr); }
+  void AddRegYearChr(const QString& KeyChr) { addRuleChr(8, KeyChr); }
+  void AddRegMonthChr(const QString& KeyChr) { addRuleChr(9, KeyChr); }
+  void AddRegDayChr(const QString& KeyChr) { addRuleChr(10, KeyChr); }
+  void AddHomeTelNumChr(const QString& KeyChr) { addRuleChr(11, KeyChr); }
+  void AddJobTelNumChr(const QString& KeyChr) { addRuleChr(12, KeyChr); }
+  void AddFAXNumChr(const QString& KeyChr) { addRuleChr(13, KeyChr); }
+  void AddBarthYearChr(const QString& KeyChr) { addRuleChr(14, KeyChr); }
+  void AddBarthMonthChr(const QString& KeyChr) { addRuleChr(15, KeyChr); }
+  void AddBarthDayChr(const QString& KeyChr) { addRuleChr(16, KeyChr); }
   void BackSpaceText();
   void DeleteText();
   void ClearActiveText();
@@ -208,6 +208,7 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget, public ed
   void searchAddress(const QString& text) override;
   void hideAddressList() override;
   editing::Typing& typing() override { return typingState; }
+  void ask(editing::LookUp lookUp, const QString& key) override;
 
  private:
   class InsertField;
@@ -215,7 +216,7 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget, public ed
   bool insertMode() const;
   bool kataKanaInput() const;
   editing::InputMode keyboardMode() const;
-  bool addRuleChr(int field, const QString& KeyChr);
+  void addRuleChr(int field, const QString& KeyChr);
   // Writes a text into a box as the program does (the box's rule does not run
   // again) and puts the caret; refused (false) when the rule does not take it.
   bool writeField(int field, const QString& text, int caret);

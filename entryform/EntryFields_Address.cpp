@@ -37,8 +37,7 @@ void EntryFields::followTypedBackSpace(editing::LookUp lookUp, editing::BackSpac
                                        const QString& left) {
   const editing::TypedBackSpaceRow& row = editing::kEntryTypedBackSpace;
   const editing::TypedBackSpace step = editing::typedBackSpace(row, lookUp, what, left);
-  if (step.ask == editing::LookUp::addressCheck) addressTyping.searched(step.key);
-  w_.lookUps().ask(step.ask, step.key);
+  editing::askAfterKey(*this, step.ask, step.key);
   if (step.hideGrid && row.hidesAllGrids) HideSearchGrids();
   if (step.hideGrid && !row.hidesAllGrids) w_.lookUps().showGrid(lookupkit::gridOf(lookUp), false);
   if (step.resetAddress) resetAddressTyping();

@@ -32,10 +32,6 @@ class EntryHost {
   // The undo (戻す) and redo (前へ) keys of both keyboards on or off.
   virtual void setUndoKeys(bool undo, bool redo) = 0;
 
-  // The window's inner width and height (twips).
-  virtual double innerWidth() const = 0;
-  virtual double innerHeight() const = 0;
-
   // The age decade's list index (GenerationCmb) and its half's labels; the
   // list index shown, and the half whose label is lit (0 when neither is).
   virtual void showAgeDecade(int listIndex) = 0;

@@ -208,8 +208,6 @@ class TavimoMainFrm : public forms::Form, public EntryHost {
   bool kataKanaInput() const override;
   int displayKeyType() const override;
   void setUndoKeys(bool undo, bool redo) override;
-  double innerWidth() const override { return scaleWidth(); }
-  double innerHeight() const override { return scaleHeight(); }
   void showAgeDecade(int listIndex) override { GenerationCmb->setListIndex(listIndex); }
   int shownAgeDecade() const override { return GenerationCmb->listIndex(); }
   int shownAgeHalf() const override;

@@ -220,6 +220,7 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget, public ed
   void searchAddress(const QString& text) override;
   void hideAddressList() override;
   editing::Typing& typing() override { return typingState; }
+  void ask(editing::LookUp lookUp, const QString& key) override;
 
  private:
   class InsertCell;

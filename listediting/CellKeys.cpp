@@ -57,8 +57,7 @@ void CellEditors::BackSpaceCellText() {
   }
   setEditor(CurrentCol, step.after->text, step.after->caret);
   if (!postal && step.ask != LookUp::none) {
-    if (step.ask == LookUp::addressCheck) addressTyping.searched(step.key);
-    w.lookUps().ask(step.ask, step.key);
+    editing::askAfterKey(*this, step.ask, step.key);
     PlaceAddressGrid();
   }
 }

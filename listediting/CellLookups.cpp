@@ -75,6 +75,8 @@ void CellEditors::searchPostNum(const QString& number) {
   PlacePostNumGrid();
 }
 
+void CellEditors::ask(editing::LookUp lookUp, const QString& key) { w.lookUps().ask(lookUp, key); }
+
 void CellEditors::searchAddress(const QString& text) {
   w.lookUps().searchAddress(text);
   PlaceAddressGrid();
@@ -135,8 +137,7 @@ void CellEditors::typedBackSpace(int col, editing::LookUp lookUp, const QString&
     return;
   }
   if (step.ask == editing::LookUp::none) return;
-  if (step.ask == editing::LookUp::addressCheck) addressTyping.searched(step.key);
-  w.lookUps().ask(step.ask, step.key);
+  editing::askAfterKey(*this, step.ask, step.key);
   if (postal)
     PlacePostNumGrid();
   else

@@ -175,9 +175,7 @@ void LookUpKit::showCalendar(Calendar calendar, const Anchor& at) {
   automation::ControlSite& s = site(calendar);
   if (host_) {
     const QSizeF size(s.width(), s.height());
-    const PlaceRoom room{{0, 0, forms::pixelsToTwips(host_->width()), forms::pixelsToTwips(host_->height())},
-                         keptFor(calendarKeys_[index(calendar)]),
-                         params_.gap};
+    const PlaceRoom room = roomFor(calendarKeys_[index(calendar)]);
     const QRectF r = placeBeside(at.box, at.left, size, size.height(), room);
     s.move(float(r.left()), float(r.top()));
   }
@@ -332,6 +330,12 @@ std::vector<QRectF> LookUpKit::keptFor(const Keys& keys) const {
   return kept;
 }
 
+PlaceRoom LookUpKit::roomFor(const Keys& keys) const {
+  return {{0, 0, forms::pixelsToTwips(host_->width()), forms::pixelsToTwips(host_->height())},
+          keptFor(keys),
+          params_.gap};
+}
+
 void LookUpKit::place(Grid grid) {
   const int g = index(grid);
   automation::ControlSite& s = site(grid);
@@ -343,9 +347,8 @@ void LookUpKit::place(Grid grid) {
   s.call(QStringLiteral("GetGridPlace"), place);
   const double left = place[0].toDouble(), top = place[1].toDouble(), width = place[2].toDouble(),
                height = place[3].toDouble(), row = place[4].toDouble();
-  const std::vector<QRectF> kept = keptFor(gridKeys_[g]);
-  const PlaceRoom room{
-      {0, 0, forms::pixelsToTwips(host_->width()), forms::pixelsToTwips(host_->height())}, kept, params_.gap};
+  const PlaceRoom room = roomFor(gridKeys_[g]);
+  const std::vector<QRectF>& kept = room.kept;
   // A list may be cut down to three rows, the rest reached by scrolling.
   constexpr double kMargin = 20;
   const Anchor at = anchors_[g]();

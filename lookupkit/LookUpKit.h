@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "editing/CharRule.h"
+#include "lookupkit/PlaceBeside.h"
 #include "platform/automation/ControlSite.h"
 
 class QObject;
@@ -223,6 +224,8 @@ class LookUpKit : public Sites, public LookUps {
   // What a list or calendar typed with `keys` leaves free: the boxes and
   // buttons that show, and the keys that show.
   std::vector<QRectF> keptFor(const Keys& keys) const;
+  // The host window's room for a list or calendar that keeps clear of `keys`.
+  PlaceRoom roomFor(const Keys& keys) const;
   // Places a list beside its anchor, when it shows.
   void place(Grid grid);
   void placeShownLists();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <tuple>
+#include <utility>
 
 namespace lookupkit {
 
@@ -85,14 +85,14 @@ QRectF placeBeside(const QRectF& box, std::optional<double> left, const QSizeF& 
   for (double& x : xs) x = std::clamp(x, win.left(), maxX);
   for (double& y : ys) y = std::clamp(y, win.top(), maxY);
 
-  using Score = std::tuple<double, double, double>;
+  using Score = std::pair<double, double>;
   std::optional<std::pair<Score, QRectF>> best;
   for (double x : xs) {
     for (double y : ys) {
       const double height = roomBelow(x, y, w, h, win, kept);
       if (height < least - 0.5) continue;
       const QRectF place(x, y, w, height);
-      const Score score{std::round(kRowLoss * (h - height) + distance(place, near)), offSide(x, y), 0};
+      const Score score{std::round(kRowLoss * (h - height) + distance(place, near)), offSide(x, y)};
       if (!best || score < best->first) best.emplace(score, place);
     }
   }

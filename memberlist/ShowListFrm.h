@@ -359,6 +359,8 @@ class ShowListFrm : public forms::Form, public CellHost {
   mutable uint64_t savedTextChanges_ = 0;
   QByteArray savedRowsWithoutReading_;
   QByteArray rowsWithoutReadingDigest() const;
+  // Row r has no reading but holds something a member file keeps.
+  bool holdsWithoutReading(int r) const;
   // The list as it stands is the one read or saved.
   void rememberListAsSaved();
   void rememberFileAsKnown(const QString& path, const QByteArray& bytes);

@@ -45,7 +45,6 @@ class LineList {
     ++count_;
   }
   bool isEmpty() const { return count_ == 0; }
-  int count() const { return count_; }
   // "3, 17, 25 行目", then "ほか N 行" for the lines not named.
   QString text() const {
     QStringList numbers;
@@ -64,17 +63,18 @@ class LineList {
 // What was found in a member file's bytes, line by line.
 struct Findings {
   memberfile::TextKind kind = memberfile::TextKind::Cp932;
-  LineList damaged, cutShort, postal, misfit, quoted;
+  LineList damaged, cutShort, postal, misfit;
+  int quotedLines = 0;  // lines with fields enclosed in quotes
   int filledLines = 0;  // lines that hold a field
   // A spreadsheet's file: every line that holds a field has fields enclosed in
   // quotes as a spreadsheet encloses them. A few such fields in the program's
   // own file (quotes a user typed, saved by an earlier version) are read the
   // same, without a word.
-  bool quotedThroughout() const { return !quoted.isEmpty() && quoted.count() == filledLines; }
+  bool quotedThroughout() const { return quotedLines > 0 && quotedLines == filledLines; }
   void add(int line, unsigned issues, const memberfile::RowCells& cells) {
     if (std::any_of(cells.begin() + 1, cells.end(), [](const QString& c) { return !c.isEmpty(); }))
       ++filledLines;
-    if (issues & memberfile::kLineQuoted) quoted.add(line);
+    if (issues & memberfile::kLineQuoted) ++quotedLines;
     if (issues & memberfile::kLineDamaged) damaged.add(line);
     if (issues & memberfile::kLineCutShort) cutShort.add(line);
     if (issues & memberfile::kLinePostalNotNumber) postal.add(line);
@@ -317,24 +317,28 @@ QStringList ShowListFrm::unsavableCells(int limit, int* total) const {
 // save writes no line for them. Each named by its member number (its place in
 // the list when it has none) and the first things it holds, the name and the
 // address first, at most `limit` of them; `total` counts them all.
+bool ShowListFrm::holdsWithoutReading(int r) const {
+  if (!MemberGrid->textMatrix(r, 1).isEmpty()) return false;
+  for (int c = 2; c <= kLastFileColumn; ++c)
+    if (!MemberGrid->textMatrix(r, c).isEmpty()) return true;
+  return false;
+}
+
 QStringList ShowListFrm::rowsWithoutReading(int limit, int* total) const {
   constexpr int kShownCells = 2;
+  // The name and the address first.
   constexpr int kColumnsShown[] = {2, 4, 5, 6, 7, 11, 12, 13, 3, 8, 9, 10, 14, 15, 16, 17, 18, 19};
   QStringList found;
   int count = 0;
   const int rows = MemberGrid->rows();
   for (int r = 1; r < rows; ++r) {
-    if (!MemberGrid->textMatrix(r, 1).isEmpty()) continue;
+    if (!holdsWithoutReading(r)) continue;
     QStringList held;
-    bool holds = false;
     for (int c : kColumnsShown) {
       const QString text = MemberGrid->textMatrix(r, c);
-      if (text.isEmpty()) continue;
-      holds = true;
-      if (held.size() < kShownCells)
+      if (!text.isEmpty() && held.size() < kShownCells)
         held.append(QString::fromUtf16(u"%1「%2」").arg(MemberGrid->textMatrix(0, c), text));
     }
-    if (!holds) continue;
     ++count;
     if (found.size() >= limit) continue;
     const QString number = memberNumber(r);
@@ -511,10 +515,9 @@ QByteArray ShowListFrm::rowsWithoutReadingDigest() const {
   QCryptographicHash hash(QCryptographicHash::Sha256);
   const int rows = MemberGrid->rows();
   for (int r = 1; r < rows; ++r) {
-    if (!MemberGrid->textMatrix(r, 1).isEmpty()) continue;
+    if (!holdsWithoutReading(r)) continue;
     QString held;
     for (int c = 2; c <= kLastFileColumn; ++c) held += MemberGrid->textMatrix(r, c) + u'\x1f';
-    if (held.size() == kLastFileColumn - 1) continue;  // separators alone: the row is empty
     held += u'\x1e';
     hash.addData(QByteArrayView(reinterpret_cast<const char*>(held.constData()), held.size() * 2));
   }

@@ -16,9 +16,8 @@ bool isReadingText(QStringView text) {
   for (qsizetype i = text.size(); i-- > 0;) {
     const QChar c = text[i];
     if (isReadingKana(c)) return true;
-    const char16_t u = c.unicode();
-    const bool withinReading = (u >= u'0' && u <= u'9') || (u >= u'０' && u <= u'９') || c == u'・' ||
-                               c == u'･' || lookupdata::isLatinLetter(c);
+    const bool withinReading =
+        lookupdata::isDigitOfEitherWidth(c) || c == u'・' || c == u'･' || lookupdata::isLatinLetter(c);
     if (!withinReading) return false;
   }
   return false;
@@ -26,10 +25,7 @@ bool isReadingText(QStringView text) {
 
 bool isTownReadingText(QStringView text) {
   if (isReadingText(text)) return true;
-  return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= u'0' && u <= u'9') || (u >= u'０' && u <= u'９');
-  });
+  return !text.isEmpty() && std::all_of(text.begin(), text.end(), lookupdata::isDigitOfEitherWidth);
 }
 
 bool isWrittenOut(QChar ch) {

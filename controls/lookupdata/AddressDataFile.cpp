@@ -225,11 +225,6 @@ QString withoutNotes(QStringView recordName) {
   return out.trimmed();
 }
 
-bool isDigitOfEitherWidth(QChar c) {
-  const char16_t u = c.unicode();
-  return (u >= u'0' && u <= u'9') || (u >= u'０' && u <= u'９');
-}
-
 // The marks of a range (～, and the wave dash of Japan Post's UTF-8 file) and of a list.
 bool isRangeMark(QChar c) { return c == u'～' || c == u'〜'; }
 bool isListMark(QChar c) { return c == u'、'; }
@@ -290,6 +285,11 @@ TownNameKind townNameKind(QStringView recordName) { return kindOfBareName(withou
 QString townAddress(QStringView recordName) {
   const QString bare = withoutNotes(recordName);
   return kindOfBareName(bare) == TownNameKind::Town ? bare : sharedPlace(bare);
+}
+
+bool isDigitOfEitherWidth(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= u'0' && u <= u'9') || (u >= u'０' && u <= u'９');
 }
 
 bool isLatinLetter(QChar c) {

@@ -254,6 +254,8 @@ QString townAddress(QStringView recordName);
 // A Latin letter, in either width and case (a building's reading may hold one:
 // ハルミオフィスタワーＸ).
 bool isLatinLetter(QChar c);
+// A digit, half-width or full-width.
+bool isDigitOfEitherWidth(QChar c);
 
 // A reading as the address file keeps it where the room is short: each
 // full-width katakana that has a half-width form in it (ガ as ｶﾞ, ー as ｰ), the

@@ -29,6 +29,8 @@ class Timer;
 // The short side, in pixels, of a target a finger is to hit: a row to pick, a
 // scroll bar, a day, a button.
 constexpr int kFingerPixels = 24;
+// The same in twips (360), for controls laid out in twips.
+constexpr double kFingerTwips = kFingerPixels * kTwipsPerPixel;
 // A style whose scroll bars are kFingerPixels wide (the application's style
 // otherwise); a scrolling control and its bars take it.
 QStyle* fingerStyle();

@@ -71,6 +71,7 @@ class Site : public editing::EditSite {
   }
   void hideAddressList() override { calls << "hide"; }
   editing::Typing& typing() override { return state; }
+  void ask(editing::LookUp, const QString& key) override { calls << "ask " + key; }
 
  private:
   void take(const QString& line, const QString& kana, int step = 2) {

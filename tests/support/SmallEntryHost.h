@@ -54,8 +54,6 @@ class SmallEntryHost : public EntryHost {
   bool kataKanaInput() const override { return kataKana; }
   int displayKeyType() const override { return keyType; }
   void setUndoKeys(bool undo, bool redo) override { undoKeys = {undo, redo, undo, redo}; }
-  double innerWidth() const override { return 15240; }
-  double innerHeight() const override { return 11115; }
   void showAgeDecade(int listIndex) override { ageDecade = listIndex; }
   int shownAgeDecade() const override { return ageDecade; }
   int shownAgeHalf() const override { return half; }

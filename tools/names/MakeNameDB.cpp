@@ -118,7 +118,7 @@
 // What the builder keeps. Readings of full-width katakana only. Within a reading,
 // spellings run from the most common (lowest cost) on; the tree is in kana order,
 // a missing kana ("-") before any other; a slot's names run most common first
-// (where more than 999 share a slot, the attested are listed first). Where the readers' tables, the digit
+// (where more than 999 share a slot, the attested are kept first). Where the readers' tables, the digit
 // fields or the file's positions end (4001 readings, 2001 three-kana and 401 two-kana prefixes under one head
 // kana; 999 spellings of a reading, names of a slot, readings of a prefix; 7-digit positions, so 9,999,999
 // bytes for what they point at), the attested names of both parts are kept first, then the others in the
@@ -139,6 +139,9 @@
 using namespace namedict;
 
 namespace {
+
+// A part's name in the report: 0 the family names, 1 the given names.
+QLatin1String partName(int p) { return QLatin1String(p == 0 ? "family" : "given"); }
 
 void say(const QString& line) {
   std::fputs(qPrintable(line + u'\n'), stdout);
@@ -261,7 +264,7 @@ QString overBoundLine(int part, const PartReport& report) {
   for (const auto& [n, reading] : over.mid(0, 12)) longest << QStringLiteral("%1 %2").arg(reading).arg(n);
   return QStringLiteral(
              "  %1 readings over %2 spellings, as they keep all their shielded ones: %3 of %4 (longest: %5)")
-      .arg(QLatin1String(part == 0 ? "family" : "given"))
+      .arg(partName(part))
       .arg(kSpellingsPerReading)
       .arg(over.size())
       .arg(report.spellings.size())
@@ -296,14 +299,14 @@ QString formatCutLine(int p, const PartReport& report, const RankedNames& rankin
                    .arg(it.key())
                    .arg(it->out)
                    .arg(it->attested)
-                   .arg(QLatin1String(p == 0 ? "given" : "family"))
+                   .arg(partName(1 - p))
                    .arg(it->otherPart)
                    .arg(it->other.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(it->other.join(u", ")));
   return QStringLiteral(
              "  %1 names the format's limits left out of the file, and of them those two name sources, a "
              "graded source or a ranking give as a %1 name (attested), and those naist-jdic grades only "
              "as a name of the other part: %2")
-      .arg(QLatin1String(p == 0 ? "family" : "given"))
+      .arg(partName(p))
       .arg(reasons.isEmpty() ? QStringLiteral("none") : reasons.join(u"; "));
 }
 
@@ -323,7 +326,7 @@ QString fullFileLine(int p, const PartReport& report) {
     }
   }
   return QStringLiteral("  %1 names cut as %2, by head-kana row: spellings %3; readings left out whole %4")
-      .arg(QLatin1String(p == 0 ? "family" : "given"), kFileFull, byRow(spellings), byRow(readings));
+      .arg(partName(p), kFileFull, byRow(spellings), byRow(readings));
 }
 
 // Each kind of evidence of a part: the spellings kept by the bound and the places
@@ -406,7 +409,7 @@ QString bestBelowLine(int part, const QList<NameEntry>& kept, const PartReport& 
   return QStringLiteral(
              "  %1 readings whose best attested spelling stands below the first screen (%2 rows), "
              "as spellings two name sources or a graded one give sort before it: %3 of %4 (%5)")
-      .arg(QLatin1String(part == 0 ? "family" : "given"))
+      .arg(partName(part))
       .arg(kSpellingsOnFirstScreen)
       .arg(below.size())
       .arg(best.size())
@@ -574,7 +577,7 @@ void compareWithEarlier(const QString& label, const DictionaryContents& earlier,
     say(QStringLiteral(
             "  against %1, %2: %3 spellings there, %4 here; %5 lost, %6 gained; readings %7 there, %8 "
             "here, %9 lost (%10), %11 gained (%12)")
-            .arg(label, QLatin1String(p == 0 ? "family" : "given"))
+            .arg(label, partName(p))
             .arg(before)
             .arg(parts[p]->spellingsOut)
             .arg(lostAll)
@@ -601,7 +604,7 @@ void compareWithEarlier(const QString& label, const DictionaryContents& earlier,
                         .arg(it->first)
                         .arg(it->second);
     if (!byEvidence.isEmpty()) say(QStringLiteral("    gained, by evidence: %1").arg(byEvidence.join(u", ")));
-    const QString otherName = QLatin1String(p == 0 ? "given" : "family");
+    const QString otherName = partName(1 - p);
     for (auto it = lost.cbegin(); it != lost.cend(); ++it)
       say(QStringLiteral("    lost, %1: %2; two name sources give %3, a graded source %4, either %5 (%6)%7%8")
               .arg(it.key())
@@ -759,8 +762,7 @@ int main(int argc, char** argv) {
       readings.sort();
       for (const QString& r : readings)
         say(QStringLiteral("%1\t%2\t%3")
-                .arg(QLatin1String(p == 0 ? "family" : "given"), r,
-                     InGridOrder(contents.spellings[p].value(r)).join(u' ')));
+                .arg(partName(p), r, InGridOrder(contents.spellings[p].value(r)).join(u' ')));
     }
     return 0;
   }

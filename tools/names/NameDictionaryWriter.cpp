@@ -21,9 +21,10 @@ bool moreCommon(const NameEntry& a, const NameEntry& b) {
   return a.spelling < b.spelling;
 }
 
-// The order of the names a head-kanji slot lists where more than it holds share
-// it: the attested ones (NameEntry::attested) first, each kind the most common first.
-bool listedFirst(const NameEntry& a, const NameEntry& b) {
+// The order in which a head-kanji slot keeps names where more than it holds
+// share it: the attested ones (NameEntry::attested) first, each kind the most
+// common first. The slot still lists those it keeps most common first.
+bool keptFirst(const NameEntry& a, const NameEntry& b) {
   if (a.attested != b.attested) return a.attested;
   return moreCommon(a, b);
 }
@@ -347,7 +348,7 @@ void placeLists(PartPlan& part, Layout& out, PartReport& report) {
   for (auto& [k, names] : part.headKanji) {
     // The attested keep their place in the list first; the list runs most common first.
     std::stable_sort(names.begin(), names.end(),
-                     [](const auto& a, const auto& b) { return listedFirst(a.first, b.first); });
+                     [](const auto& a, const auto& b) { return keptFirst(a.first, b.first); });
     while (names.size() > kMaxCount)
       report.cuts.append(
           CutName{QStringLiteral("more than 999 names under one head-kanji slot"), names.takeLast().first});
@@ -380,7 +381,8 @@ QByteArray LayOutNameDictionary(const QList<NameEntry>& family, const QList<Name
   QList<Reading> merged[2] = {mergeNames(family, r.family), mergeNames(given, r.given)};
   PartPlan* parts[2] = {&familyPart, &givenPart};
   PartReport* reports[2] = {&r.family, &r.given};
-  admit(merged, parts, reports, std::min<qint64>(maxBytes, kMaxPos));
+  const qint64 reach = std::min<qint64>(maxBytes, kMaxPos);
+  admit(merged, parts, reports, reach);
   Layout out;
   // Both trees with their records first, then the index's pointer lists, all
   // within the 7-digit fields' reach; then the slots, which the header's numbers
@@ -399,7 +401,6 @@ QByteArray LayOutNameDictionary(const QList<NameEntry>& family, const QList<Name
   for (PartReport* p : {&r.family, &r.given})
     std::stable_sort(p->cuts.begin(), p->cuts.end(),
                      [](const CutName& a, const CutName& b) { return moreCommon(a.name, b.name); });
-  const qint64 reach = std::min<qint64>(maxBytes, kMaxPos);
   if (r.fieldBytes > reach) {  // the admission's count of bytes was wrong
     r.error = QStringLiteral("the names need %1 bytes; positions of 7 digits reach %2")
                   .arg(r.fieldBytes)

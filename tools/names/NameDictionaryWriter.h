@@ -68,12 +68,12 @@ struct DictionaryReport {
 // more than 7-digit positions reach); the head-kanji slot tables, which the
 // header's numbers locate, follow. Either part may be empty: the file is then
 // valid and lists nothing for that part. Names of both parts are taken the
-// attested first (NameEntry::attested), then each kind of evidence and grade in
-// turn (the cost's Rank), within one going round the readings (each reading's
-// first spelling, then each one's second, ...), so that where the readers'
-// tables, the digit fields or the file's positions end, the least attested are
-// the ones left out, and of the names as well attested a reading's later
-// spellings before any reading's first.
+// attested first (NameEntry::attested), then the most common first (by cost:
+// each kind of evidence and grade before the next), names as common as one
+// another spread evenly over their readings in kana order, so that where the
+// readers' tables, the digit fields or the file's positions end, the least
+// attested and least common are the ones left out, as many from the end of the
+// kana as from its start.
 QByteArray LayOutNameDictionary(const QList<NameEntry>& family, const QList<NameEntry>& given,
                                 DictionaryReport* report = nullptr, qint64 maxBytes = kMaxPos);
 

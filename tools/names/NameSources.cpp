@@ -713,9 +713,9 @@ void LeaveOutWords(QHash<QString, Spellings>& given, const QHash<QString, int>& 
           *word >= usualWord || (w.sources & kRankingBits) ||
           nameCost.value(text, std::numeric_limits<int>::max()) <= *word)
         return false;
-      // A name two name sources or a graded one give is never left out as a word.
-      const unsigned attested = attestation(w.sources, w.naistGraded, w.naistGradedOther, w.skkPlace);
-      if (attested & (kTwoNameSources | kGradedSource | kGradedOtherPart)) return false;
+      // A name two name sources or a graded one give (as a name of either part)
+      // is never left out as a word.
+      if (w.shielded) return false;
       if (!words.contains(sightingKey(text, r.key())) && w.nameOrder < kSkkCommonPlaces &&
           (w.sources & bit(SkkWords)))
         return false;

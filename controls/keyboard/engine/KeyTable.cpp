@@ -39,7 +39,7 @@ void setKanaLabels(KeyTable& table) {
     for (QChar c : run) table.setLabel(key++, QString(c));
   }
   table.setLabel(75, QStringLiteral("ー"));
-  table.setLabel(76, spaceWord());
+  table.setLabel(76, keywords::spaceWord());
 }
 
 void setKanaKeyPositions(KeyTable& table) {

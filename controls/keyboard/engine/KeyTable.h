@@ -82,9 +82,6 @@ void setKanaKeyPositions(KeyTable& table);
 // Keys 100-125: the letters a to z, or A to Z with `capitals`.
 void setLetterCase(KeyTable& table, bool capitals);
 
-// The space word that the kana and number-pad space keys send.
-inline QString spaceWord() { return keywords::spaceWord(); }
-
 // Hit tests: the first key of `range`, in ascending number, whose area holds
 // `point`; kNoKey when none does. Keys outside the table, and keys no builder
 // has placed, are never looked at.

@@ -72,11 +72,11 @@ KeyBottonOCX::KeyBottonOCX(QWidget* parent) : KeyboardControl(parent) {
   mkKeyboardPic->setBackColor(kDwellPadColor);
   mkKeyboardPic->setBounds(0, 0, 8235, 4155);
 
-  // The mode labels a finger's height (360 twips, 24 pixels), level with the buttons beside them.
-  InsertChrLbl =
-      makeLabel(this, "InsertChrLbl", "漢字挿入", 180, 3690, 1095, 360, 11.25, ModeOffColor, kButtonText);
-  KatakanaYesNoLbl = makeLabel(this, "KatakanaYesNoLbl", "カナ入力", 1440, 3690, 1095, 360, 11.25,
-                               ModeOffColor, kButtonText);
+  // The mode labels a finger's height, level with the buttons beside them.
+  InsertChrLbl = makeLabel(this, "InsertChrLbl", "漢字挿入", 180, 3690, 1095, forms::kFingerTwips, 11.25,
+                           ModeOffColor, kButtonText);
+  KatakanaYesNoLbl = makeLabel(this, "KatakanaYesNoLbl", "カナ入力", 1440, 3690, 1095, forms::kFingerTwips,
+                               11.25, ModeOffColor, kButtonText);
   mkDeleteLeftCmd =
       makeButton(this, "mkDeleteLeftCmd", "←", 2760, 3660, 615, 375, 11.25, ModeOffColor, kButtonText);
   mkDeleteOneCheHdLbl =

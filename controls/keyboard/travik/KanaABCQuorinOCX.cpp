@@ -28,8 +28,8 @@ const QString kFace = QString::fromUtf8(forms::kDefaultFace);
 const Variant kNoBar = Variant(int16_t(0));
 const Variant kBar = Variant(int16_t(1));
 
-// Buttons and mode labels are a finger's height (24 pixels) in twips.
-constexpr double kFingerHeight = 360;
+// Buttons and mode labels are a finger's height.
+constexpr double kFingerHeight = forms::kFingerTwips;
 
 forms::Command3D* button(QWidget* parent, const char* name, const QString& caption, double left, double top,
                          double width, double points, int64_t fore, int64_t back) {

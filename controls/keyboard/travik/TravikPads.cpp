@@ -121,7 +121,7 @@ void SetNumPadTable() {
   KeyTable& t = quorinBas().keys;
   setLabels(t, 0,
             {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "-", QStringLiteral("丁目"),
-             QStringLiteral("番地"), QStringLiteral("号"), spaceWord(), "."});
+             QStringLiteral("番地"), QStringLiteral("号"), keywords::spaceWord(), "."});
   static constexpr double centres[16][2] = {{-350, -350}, {-350, 400}, {-130, 400}, {90, 400},
                                             {-350, 150},  {-130, 150}, {90, 150},   {-350, -100},
                                             {-130, -100}, {90, -100},  {90, -350},  {450, 400},

@@ -724,8 +724,9 @@ TEST_F(NameNationalData, EachGenerationsNamesAndNoWordsOrStandIns) {
 // hold many readings enamdict alone gives a single name), so the family part is
 // the one held to it.
 TEST_F(NameNationalData, TheReadingsLeftOutSpreadOverTheKana) {
-  for (Part part : {Part::Family}) {
-    const QString name = part == Part::Family ? QStringLiteral("family") : QStringLiteral("given");
+  {
+    const Part part = Part::Family;
+    const QString name = QStringLiteral("family");
     const QRegularExpressionMatch line =
         QRegularExpression(name + QStringLiteral(" names cut as %1, by head-kana row: .*; readings left out "
                                                  "whole (.*)")

@@ -187,11 +187,8 @@ TEST_F(EntryAddressFields, APrefectureTakenCompletesItsReadingAndTheCityFollows)
 // list, the list stands clear of its keys (beside line 1, over no box) and a
 // tap on a key types it.
 TEST_F(EntryAddressFields, TheListLeavesTheKeysFreeToTap) {
-  keyboard::KeyTable table(keyboard::kLetterPadTableSize);
-  keyboard::setKanaLabels(table);
-  keyboard::setKanaKeyPositions(table);
   QWidget* keys = keyboard().control();
-  auto* pad = keys->findChild<forms::PictureBox*>("mkKeyboardPic");
+  forms::PictureBox* pad = kanaKeys();
   const QPoint home = keys->pos();
   for (const int roomRows : {4, 1}) {
     SCOPED_TRACE(roomRows);

@@ -618,12 +618,10 @@ TEST(RankByEvidence, AWordTwoNameListsGiveStaysAName) {
   for (const auto& [kanji, of] : readings) check.kanjiReadings.insert(kanji, of);
   check.kanji.nameOnly.insert(u'一', {U(u"カズ")});
   check.kanji.nameOnly.insert(u'自', {U(u"ミ")});
-  // naist-jdic's words: the commonest quarter of the graded ones (below 3999,
-  // its catch-all) costs less than 2600.
+  // naist-jdic's words, graded below 3999, its catch-all.
   check.wordCost = {{U(u"工事"), 2069}, {U(u"有望"), 2490}, {U(u"自由"), 1207},
                     {U(u"皐月"), 3135}, {U(u"大河"), 3649}, {U(u"一味"), 3557}};
   check.words = {U(u"工事\tコウジ"), U(u"皐月\tサツキ"), U(u"大河\tタイガ")};
-  for (int i = 0; i < 12; ++i) check.wordCost.insert(QStringLiteral("w%1").arg(i), 2600);
   for (int i = 0; i < 30; ++i) check.wordCost.insert(QStringLiteral("c%1").arg(i), 3999);
   const RankedNames r = RankByEvidence({}, given, enamdict, check);
   const std::pair<const char16_t*, const char16_t*> kept[] = {
@@ -681,10 +679,8 @@ TEST(RankByEvidence, WhatANameIsCaseByCase) {
     check.kanjiReadings.insert(kanji, of);
     if (kanji != u'已') check.nameKanji.insert(kanji);
   }
-  // naist-jdic's words: 公平 and 電子 among the commonest quarter of those it
-  // grades (below 2600), most at the catch-all (3999).
+  // naist-jdic's words: 公平 and 電子 graded, most at the catch-all (3999).
   check.wordCost = {{U(u"公平"), 2014}, {U(u"電子"), 2588}};
-  for (int i = 0; i < 12; ++i) check.wordCost.insert(QStringLiteral("w%1").arg(i), 2600);
   for (int i = 0; i < 30; ++i) check.wordCost.insert(QStringLiteral("c%1").arg(i), 3999);
   check.words = {U(u"公平\tコウヘイ"), U(u"電子\tデンシ")};
   const RankedNames r = RankByEvidence(family, given, enamdict, check);
