@@ -304,10 +304,11 @@ AddressTyping::Romaji AddressTyping::letterTyped(const QString& text, int caret)
     if (onRun) {
       run_->open = false;
     } else {
-      run_.emplace();
-      run_->head = text.left(at);
-      run_->tail = text.mid(caret);
-      run_->before = before();
+      Run run;
+      run.head = text.left(at);
+      run.tail = text.mid(caret);
+      run.before = before();
+      run_ = std::move(run);
     }
   }
   wordLetters_ += text[at];
