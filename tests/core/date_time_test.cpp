@@ -46,7 +46,7 @@ TEST(AgeGeneration, AgeDecadeOfABirthdayAsTyped) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.y << "/" << c.m << "/" << c.d);
-    const auto age = AgeDecadeOf(today, c.y, c.m, c.d);
+    const auto age = ageDecadeOf(today, c.y, c.m, c.d);
     ASSERT_EQ(age.has_value(), c.decade >= 0);
     if (!age) continue;
     EXPECT_EQ(age->decade, c.decade);
@@ -92,9 +92,9 @@ TEST(DateCheck, ADateThatCannotBeNamesItsPart) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.y << "/" << c.m << "/" << c.d);
-    const auto fault = DateFaultOf(c.kind, today, c.y, c.m, c.d);
+    const auto fault = dateFaultOf(c.kind, today, c.y, c.m, c.d);
     ASSERT_EQ(fault.has_value(), c.notice != nullptr);
-    if (fault) EXPECT_EQ(DateFaultNotice(c.kind, *fault), QString::fromUtf16(c.notice));
+    if (fault) EXPECT_EQ(dateFaultNotice(c.kind, *fault), QString::fromUtf16(c.notice));
   }
 }
 
