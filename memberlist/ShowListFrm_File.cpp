@@ -210,6 +210,7 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
     membernumber::set(*MemberGrid, row, cells[membernumber::kKeptCol]);
     ++row;
   }
+  takeNumbersGiven(path, row - 1);
   numberUnnumberedMembers(row - 1);
   TavimoBas.InputNum = Variant(row);
   TavimoBas.LoadedInputNum = ToInt16(row);
@@ -560,6 +561,7 @@ bool ShowListFrm::SaveMemberData(const QString& file_1) {
     rememberFileAsKnown(file_1, bytes);
     rememberListAsSaved();
     TavimoBas.LoadedInputNum = TavimoBas.InputNum.toInt16();
+    keepNumbersGiven(file_1);
     return true;
   }
   forms::MsgBox(QString::fromUtf16(u"会員ファイルを保存できませんでした。\n") + file_1 + u'\n' + error,
