@@ -1,5 +1,6 @@
 // A member registered on the entry window lands in the list's grid and in the
 // saved member file; the duplicate check asks before a second registration.
+#include <QCoreApplication>
 #include <QFontMetricsF>
 
 #include "entryform/PrintFrm.h"
@@ -37,15 +38,31 @@ class Registration : public WorkFolder {
     list().DeleteOneLineMenu_Click();
     list().HideFormCmd_Click();
   }
-  // A new member registered on the entry window: the number it got.
+  // A new member registered on the entry window (no duplicate of another):
+  // the number it got.
   QString registerNewMember() {
     TavimoMainFrm& entry = forms::window<TavimoMainFrm>();
-    entry.FuriganaNameTxt->setText(U(u"シンカイイン"));
-    entry.KanjiNameTxt->setText(U(u"新会員"));
-    msg().answer(forms::vbOK);
+    ++registered_;
+    entry.FuriganaNameTxt->setText(U(u"シンカイイン") + QChar(u'ア' + registered_));
+    entry.KanjiNameTxt->setText(U(u"新会員") + QString::number(registered_));
     entry.NewMemberCmd_Click();
     return list().MemberGrid->textMatrix(TavimoBas.InputNum.toInt32() - 1, 22);
   }
+  // The program left and started again on the same working folder, the list
+  // saved: nothing of the run before is kept but the files.
+  void restart() {
+    const QString file = TavimoBas.CurrentFileName;
+    unloadProgramWindows(msg(), false);
+    // The windows of the run before are gone before the new ones show.
+    forms::DoEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TavimoBas.reset();
+    TavimoBas.ProgPath = QDir::currentPath();
+    TavimoBas.CurrentFileName = file;
+    forms::window<TavimoMainFrm>().show();
+    forms::DoEvents();
+  }
+  int registered_ = 0;
   // The list saved to out.csv: field 0 of every line.
   QStringList savedNumbers() {
     EXPECT_TRUE(forms::window<ShowListFrm>().SaveMemberData(path("out.csv")));
@@ -331,7 +348,7 @@ TEST_F(Registration, ANumberOnceGivenIsNeverGivenAgainForTheFilesLife) {
   QString file;
   for (int i = 1; i <= 15; ++i) file += QStringLiteral("%1,ｶｲｲﾝ,会員%1,,,,,,,,,,,,,,,,,,\r\n").arg(i);
   startOn(file);
-  flexgrid::FlexGrid& grid = *list().MemberGrid;
+  auto number = [&](int row) { return list().MemberGrid->textMatrix(row, 22); };
 
   deleteRow(15);
   for (int i = 0; i < 10; ++i) deleteRow(1);  // members 1 to 10
@@ -341,22 +358,25 @@ TEST_F(Registration, ANumberOnceGivenIsNeverGivenAgainForTheFilesLife) {
   list().show();
   list().ClickedCol = 0;
   list().ReturnMenu_Click();
-  EXPECT_EQ(grid.textMatrix(1, 2), U(u"会員10"));
-  EXPECT_EQ(grid.textMatrix(1, 22), "10");
+  EXPECT_EQ(list().MemberGrid->textMatrix(1, 2), U(u"会員10"));
+  EXPECT_EQ(number(1), "10");
 
-  // Member 16 deleted too, and the list saved: the file keeps 10-14 alone.
+  // Member 16 deleted too and the list saved: the file keeps 10-14 alone.
+  // In the next run, the store of deleted rows is empty.
   deleteRow(6);
-  ASSERT_EQ(grid.textMatrix(6, 1), "");
+  ASSERT_EQ(list().MemberGrid->textMatrix(6, 1), "");
   ASSERT_TRUE(list().SaveMemberData(TavimoBas.CurrentFileName));
-  list().LoadMemberData();
-  EXPECT_EQ(grid.textMatrix(5, 22), "14");
+  restart();
+  ASSERT_EQ(list().DeletedRowCount, 0);
+  EXPECT_EQ(number(5), "14");
   EXPECT_EQ(registerNewMember(), "17");
-  // So it stays for the file saved under another name, read again.
-  ASSERT_TRUE(list().SaveMemberData(path("other.csv")));
+  // So it is for the file saved under another name.
+  const QString other = path("other.csv");
+  ASSERT_TRUE(list().SaveMemberData(other));
   deleteRow(6);
-  ASSERT_TRUE(list().SaveMemberData(path("other.csv")));
-  TavimoBas.CurrentFileName = path("other.csv");
-  list().LoadMemberData();
+  ASSERT_TRUE(list().SaveMemberData(other));
+  TavimoBas.CurrentFileName = other;
+  restart();
   EXPECT_EQ(registerNewMember(), "18");
 }
 
