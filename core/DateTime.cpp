@@ -78,7 +78,8 @@ std::optional<AgeDecade> ageDecadeOf(const QDate& today, const QString& year, co
   const int y = partValue(year), m = partValue(month), d = partValue(day);
   int16_t half = 1;
   const int32_t decade = GetAgeGeneration(today.year(), today.month(), today.day(), y, m, d, half);
-  return AgeDecade{decade >= 1 && decade <= 10 ? int(decade) : 0, half};
+  if (decade < 1 || decade > 10) return AgeDecade{};
+  return AgeDecade{int(decade), half};
 }
 
 QString PlainDatePart(const QString& part) {

@@ -16,7 +16,9 @@ int32_t GetAgeGeneration(double NowY, double NowM, double NowD, double BirthY, d
 // The age decade a member's record keeps for a birthday, and its half.
 struct AgeDecade {
   int decade = 0;  // 1-10 for the decades 10 to 100; 0 none (under 10, or 110 and over)
-  int half = 1;    // 1 first half (ages ending in 0-4), 2 second half (5-9)
+  // 1 first half (ages ending in 0-4), 2 second half (5-9); 1 without a
+  // decade, as a record without one keeps it.
+  int half = 1;
 };
 // The age decade on `today` of a birthday given as the texts of its year,
 // month and day (digits, as the boxes and cells hold them): nothing for a

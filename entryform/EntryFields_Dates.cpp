@@ -117,12 +117,10 @@ bool EntryFields::SetBirthdayAndGeneration(const QString& TodayText, const QStri
   return true;
 }
 
+// A half lights only beside a decade (none for an age under 10 or of 110 and over).
 void EntryFields::showDecade(int decade, int half) {
   w_.showAgeDecade(decade);
-  if (half == 1)
-    w_.FastRbn_Click();
-  else
-    w_.LateRbn_Click();
+  w_.showAgeHalf(decade == 0 ? 0 : half);
 }
 
 // A date picked or checked into its three boxes, month and day as typing
@@ -145,9 +143,9 @@ void EntryFields::followBirthday() {
   const bool typed = typedDecade_ && typedDecade_->decade == decade && typedDecade_->half == half;
   if (age) {
     if (!typed) typedDecade_ = TypedDecade{decade, half};
-    typedDecade_->decade = age->decade;
-    typedDecade_->half = age->half;
     showDecade(age->decade, age->half);
+    typedDecade_->decade = w_.shownAgeDecade();
+    typedDecade_->half = w_.shownAgeHalf();
     return;
   }
   // 1950/2/3 on the way to 1950/2/30 set nothing the boxes end with.

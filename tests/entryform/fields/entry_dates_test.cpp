@@ -184,6 +184,10 @@ TEST_F(EntryDates, EnterChecksTheBirthdayAsRegisterDoes) {
       EXPECT_TRUE(msg().asked().empty());
     }
     EXPECT_EQ(w->GenerationCmb->currentText(), r.decade);
+    if (QString(r.decade) == " ") {  // no decade, and no half of one lit
+      EXPECT_NE(w->FastRbn->backColor(), 0xFF0080);
+      EXPECT_NE(w->LateRbn->backColor(), 0xFF0080);
+    }
   }
   // The check writes month and day as typing does, without a leading zero.
   typeBirthday("1970", "05", "10");
