@@ -32,7 +32,7 @@ QString number(int v) { return QString::number(v); }
 
 }  // namespace
 
-std::optional<DateFault> DateFaultOf(DateKind kind, const QDate& today, const QString& year,
+std::optional<DateFault> dateFaultOf(DateKind kind, const QDate& today, const QString& year,
                                      const QString& month, const QString& day) {
   const bool hasY = !year.trimmed().isEmpty(), hasM = !month.trimmed().isEmpty(),
              hasD = !day.trimmed().isEmpty();
@@ -63,22 +63,23 @@ std::optional<DateFault> DateFaultOf(DateKind kind, const QDate& today, const QS
   return std::nullopt;
 }
 
-QString DateFaultNotice(DateKind kind, const DateFault& fault) {
+QString dateFaultNotice(DateKind kind, const DateFault& fault) {
   const char16_t* date = kind == DateKind::join ? u"入会日の" : u"生年月日の";
   const char16_t* part = fault.part == DatePart::year ? u"年" : fault.part == DatePart::month ? u"月" : u"日";
   return QString::fromUtf16(date) + QString::fromUtf16(part) + u'：' + fault.why;
 }
 
-std::optional<AgeDecade> AgeDecadeOf(const QDate& today, const QString& year, const QString& month,
+std::optional<AgeDecade> ageDecadeOf(const QDate& today, const QString& year, const QString& month,
                                      const QString& day) {
   // A whole date that can be a birthday.
   if (year.trimmed().isEmpty() || month.trimmed().isEmpty() || day.trimmed().isEmpty() ||
-      DateFaultOf(DateKind::birth, today, year, month, day))
+      dateFaultOf(DateKind::birth, today, year, month, day))
     return std::nullopt;
   const int y = partValue(year), m = partValue(month), d = partValue(day);
   int16_t half = 1;
   const int32_t decade = GetAgeGeneration(today.year(), today.month(), today.day(), y, m, d, half);
-  return AgeDecade{decade >= 1 && decade <= 10 ? int(decade) : 0, half};
+  if (decade < 1 || decade > 10) return AgeDecade{};
+  return AgeDecade{int(decade), half};
 }
 
 QString PlainDatePart(const QString& part) {

@@ -16,12 +16,14 @@ int32_t GetAgeGeneration(double NowY, double NowM, double NowD, double BirthY, d
 // The age decade a member's record keeps for a birthday, and its half.
 struct AgeDecade {
   int decade = 0;  // 1-10 for the decades 10 to 100; 0 none (under 10, or 110 and over)
-  int half = 1;    // 1 first half (ages ending in 0-4), 2 second half (5-9)
+  // 1 first half (ages ending in 0-4), 2 second half (5-9); 1 without a
+  // decade, as a record without one keeps it.
+  int half = 1;
 };
 // The age decade on `today` of a birthday given as the texts of its year,
 // month and day (digits, as the boxes and cells hold them): nothing for a
 // date that is not whole, does not exist or lies after today.
-std::optional<AgeDecade> AgeDecadeOf(const QDate& today, const QString& year, const QString& month,
+std::optional<AgeDecade> ageDecadeOf(const QDate& today, const QString& year, const QString& month,
                                      const QString& day);
 
 // The two dates of a member: the join date and the birthday.
@@ -41,10 +43,10 @@ struct DateFault {
 // when none is, so that 2/29 stays); a birthday lies on or before `today` (for
 // a date not whole, its first possible day). Nothing when it can be stored,
 // else the first part at fault, year before month before day.
-std::optional<DateFault> DateFaultOf(DateKind kind, const QDate& today, const QString& year,
+std::optional<DateFault> dateFaultOf(DateKind kind, const QDate& today, const QString& year,
                                      const QString& month, const QString& day);
 // The box at fault and why, as the user reads it: "生年月日の日：1950年2月は28日までです。"
-QString DateFaultNotice(DateKind kind, const DateFault& fault);
+QString dateFaultNotice(DateKind kind, const DateFault& fault);
 
 // A month or a day as typing writes it, without a leading zero ("05" as "5",
 // "10" and "0" as they are), so that a date picked on a calendar and a date

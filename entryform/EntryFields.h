@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/DateTime.h"
 #include "editing/KanjiRun.h"
 #include "editing/KeyRoutes.h"
 #include "editing/TypingState.h"
@@ -147,7 +148,8 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget, public ed
   // told with the box at fault, which takes the focus.
   bool checkDates();
   // Writes the birthday and sets the age decade and its half, as of TodayText
-  // ("yyyy/mm/dd"). False (with the check message) for a birthday after today.
+  // ("yyyy/mm/dd"). False, with the check's message and nothing written, for
+  // a birthday the check refuses (after today, or one that cannot be).
   bool SetBirthdayAndGeneration(const QString& TodayText, const QString& BirthText);
 
   // ---- lookupkit::Sink -----------------------------------------------------
@@ -230,7 +232,9 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget, public ed
   void hidePicker();
   void hideNameGrids();
   void focusBox(int field);
-  void birthdayMessage();
+  // "入力値を確認して下さい！！" and the box at fault, why.
+  void dateMessage(DateKind kind, const DateFault& fault);
+  std::optional<DateFault> dateFault(DateKind kind, const QDate& today) const;
   // The age decade and its half as of today, from a whole birthday in the three
   // boxes. A birthday that stops being whole, a date, or not after today, as
   // the next digit is typed or one is taken, gives back the decade and half

@@ -17,14 +17,12 @@
 
 namespace {
 
-// The oldest birth year the check on Enter takes.
-constexpr int kFirstBirthYear = 1911;
-
 QString todayText() { return forms::clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
 
-// Year, month and day of a date text: "/", "-" and "." move on to the next part,
-// "(" ends the text (a weekday in brackets).
-void splitToday(const QString& text, double& y, double& m, double& d) {
+// The date a today text names: year, month and day, "/", "-" and "." moving
+// on to the next part, "(" ending the text (a weekday in brackets); a year
+// below 1000 is one of two digits.
+QDate dateOfToday(const QString& text) {
   QString parts[3];
   int part = 0;
   for (QChar c : text) {
@@ -35,10 +33,9 @@ void splitToday(const QString& text, double& y, double& m, double& d) {
       parts[part] += c;
     }
   }
-  y = value::numberAtStart(parts[0]);
+  int y = int(value::numberAtStart(parts[0]));
   if (y < 1000) y += 2000;
-  m = value::numberAtStart(parts[1]);
-  d = value::numberAtStart(parts[2]);
+  return QDate(y, int(value::numberAtStart(parts[1])), int(value::numberAtStart(parts[2])));
 }
 
 }  // namespace
@@ -64,34 +61,40 @@ void EntryFields::BarthYearTxt_DblClick() {
     showCalendar(lookupkit::Calendar::birth);
 }
 
-void EntryFields::birthdayMessage() {
-  forms::MsgBox(QStringLiteral("入力値を確認して下さい！！"), forms::vbOKOnly, QStringLiteral("Tavimo"));
+void EntryFields::dateMessage(DateKind kind, const DateFault& fault) {
+  forms::MsgBox(QStringLiteral("入力値を確認して下さい！！\n") + dateFaultNotice(kind, fault),
+                forms::vbOKOnly, QStringLiteral("Tavimo"));
+}
+
+// The date of three boxes, as the one check for every path takes it.
+std::optional<DateFault> EntryFields::dateFault(DateKind kind, const QDate& today) const {
+  const int year = kind == DateKind::join ? FieldRegYear : FieldBirthYear;
+  return dateFaultOf(kind, today, box(year)->text(), box(year + 1)->text(), box(year + 2)->text());
 }
 
 void EntryFields::BarthDateTxt_KeyDown(int KeyCode) {
   if (KeyCode != 13) return;
-  const QString y = box(FieldBirthYear)->text(), m = box(FieldBirthMonth)->text(),
-                d = box(FieldBirthDay)->text();
-  // A whole birthday that exists, from 1911 up to today.
-  if (y.isEmpty() || m.isEmpty() || d.isEmpty() || value::numberAtStart(y) < kFirstBirthYear ||
-      DateFaultOf(DateKind::birth, forms::clock::today(), y, m, d)) {
-    birthdayMessage();
+  // The birthday as 登録 takes it: a fault is named, with the box at fault
+  // taking the next keys; a whole birthday sets its decade and half.
+  if (const auto fault = dateFault(DateKind::birth, forms::clock::today())) {
+    dateMessage(DateKind::birth, *fault);
+    focusBox(FieldBirthYear + int(fault->part));
     return;
   }
+  const QString y = box(FieldBirthYear)->text(), m = box(FieldBirthMonth)->text(),
+                d = box(FieldBirthDay)->text();
+  if (y.trimmed().isEmpty() || m.trimmed().isEmpty() || d.trimmed().isEmpty()) return;
   SetBirthdayAndGeneration(todayText(), y + u'/' + m + u'/' + d);
 }
 
 bool EntryFields::checkDates() {
   const QDate today = forms::clock::today();
-  for (const auto& [kind, yearField] :
-       {std::pair{DateKind::join, int(FieldRegYear)}, {DateKind::birth, int(FieldBirthYear)}}) {
-    const auto fault = DateFaultOf(kind, today, box(yearField)->text(), box(yearField + 1)->text(),
-                                   box(yearField + 2)->text());
+  for (const DateKind kind : {DateKind::join, DateKind::birth}) {
+    const auto fault = dateFault(kind, today);
     if (!fault) continue;
-    forms::MsgBox(QStringLiteral("入力値を確認して下さい！！\n") + DateFaultNotice(kind, *fault),
-                  forms::vbOKOnly, QStringLiteral("Tavimo"));
+    dateMessage(kind, *fault);
     // The box at fault takes the next keys.
-    focusBox(yearField + int(fault->part));
+    focusBox((kind == DateKind::join ? FieldRegYear : FieldBirthYear) + int(fault->part));
     return false;
   }
   return true;
@@ -99,32 +102,25 @@ bool EntryFields::checkDates() {
 
 bool EntryFields::SetBirthdayAndGeneration(const QString& TodayText, const QString& BirthText) {
   auto& B = TavimoBas;
-  double nowY = 0, nowM = 0, nowD = 0;
-  splitToday(TodayText, nowY, nowM, nowD);
+  const QDate today = dateOfToday(TodayText);
   SplitToFields(BirthText, QStringLiteral("/"));
   const QString parts[3] = {B.FieldItems[0].toString(), B.FieldItems[1].toString(),
                             B.FieldItems[2].toString()};
-  int16_t half = 0;
-  const int32_t decade =
-      GetAgeGeneration(nowY, nowM, nowD, value::numberAtStart(parts[0]), value::numberAtStart(parts[1]),
-                       value::numberAtStart(parts[2]), half);
-  if (decade < 0) {
-    // A birthday after today is no birthday.
-    birthdayMessage();
+  // The one check of every path: a birthday after today, or one that cannot
+  // be, is none.
+  if (const auto fault = dateFaultOf(DateKind::birth, today, parts[0], parts[1], parts[2])) {
+    dateMessage(DateKind::birth, *fault);
     return false;
   }
-  // The combo's last decade is 100: an age of 110 or more has none.
-  showDecade(decade <= 10 ? int(decade) : 0, half);
+  if (const auto age = ageDecadeOf(today, parts[0], parts[1], parts[2])) showDecade(age->decade, age->half);
   writeDate(FieldBirthYear, parts);
   return true;
 }
 
+// A half lights only beside a decade (none for an age under 10 or of 110 and over).
 void EntryFields::showDecade(int decade, int half) {
   w_.showAgeDecade(decade);
-  if (half == 1)
-    w_.FastRbn_Click();
-  else
-    w_.LateRbn_Click();
+  w_.showAgeHalf(decade == 0 ? 0 : half);
 }
 
 // A date picked or checked into its three boxes, month and day as typing
@@ -140,16 +136,16 @@ void EntryFields::writeDate(int yearField, const QString (&parts)[3]) {
 }
 
 void EntryFields::followBirthday() {
-  const auto age = AgeDecadeOf(forms::clock::today(), box(FieldBirthYear)->text(),
+  const auto age = ageDecadeOf(forms::clock::today(), box(FieldBirthYear)->text(),
                                box(FieldBirthMonth)->text(), box(FieldBirthDay)->text());
   const int decade = w_.shownAgeDecade(), half = w_.shownAgeHalf();
   // Whether the decade and half shown are those typing set.
   const bool typed = typedDecade_ && typedDecade_->decade == decade && typedDecade_->half == half;
   if (age) {
     if (!typed) typedDecade_ = TypedDecade{decade, half};
-    typedDecade_->decade = age->decade;
-    typedDecade_->half = age->half;
     showDecade(age->decade, age->half);
+    typedDecade_->decade = w_.shownAgeDecade();
+    typedDecade_->half = w_.shownAgeHalf();
     return;
   }
   // 1950/2/3 on the way to 1950/2/30 set nothing the boxes end with.

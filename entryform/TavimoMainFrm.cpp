@@ -519,9 +519,12 @@ void TavimoMainFrm::SetDataToTextbox() {
   const double decade = value::roundHalfEven(value::numberAtStart(M[14]));
   if (decade >= 0 && decade <= 10) GenerationCmb->setListIndex(int(decade));
 
+  // A half is a half of a decade: without a decade the 1 every record keeps
+  // lights neither (it is what a new member starts with, no choice).
   B.FastLateSts = Variant(value::numberAtStart(M[15])).toInt16();
-  paintToggle(FastRbn, B.FastLateSts == 1, kHalfPlainFore);
-  paintToggle(LateRbn, B.FastLateSts == 2, kHalfPlainFore);
+  const bool hasDecade = decade >= 1 && decade <= 10;
+  paintToggle(FastRbn, hasDecade && B.FastLateSts == 1, kHalfPlainFore);
+  paintToggle(LateRbn, hasDecade && B.FastLateSts == 2, kHalfPlainFore);
 
   for (int i = 0; i < 3; ++i) fields->showStoredText(FieldBirthYear + i, M[16 + i]);
 }

@@ -275,8 +275,8 @@ QString CellEditors::dateRefusal(int col, const QString& text) const {
   QString parts[3];
   for (int i = 0; i < 3; ++i) parts[i] = year + i == col ? text : w.cellText(CurrentRow, year + i);
   const DateKind kind = join ? DateKind::join : DateKind::birth;
-  const auto fault = DateFaultOf(kind, forms::clock::today(), parts[0], parts[1], parts[2]);
-  return fault ? DateFaultNotice(kind, *fault) : QString();
+  const auto fault = dateFaultOf(kind, forms::clock::today(), parts[0], parts[1], parts[2]);
+  return fault ? dateFaultNotice(kind, *fault) : QString();
 }
 
 void CellEditors::stayWithRefusal(int col, const QString& notice) {

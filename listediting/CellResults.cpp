@@ -253,8 +253,8 @@ void CellEditors::birthDatePicked(const QString& date) {
   SplitToFields(date, QStringLiteral("/"));
   const QString y = field(0), m = PlainDatePart(field(1)), d = PlainDatePart(field(2));
   // A day after today is no birthday: the calendar stays open for another.
-  if (const auto fault = DateFaultOf(DateKind::birth, forms::clock::today(), y, m, d))
-    return tellRefused(17, DateFaultNotice(DateKind::birth, *fault));
+  if (const auto fault = dateFaultOf(DateKind::birth, forms::clock::today(), y, m, d))
+    return tellRefused(17, dateFaultNotice(DateKind::birth, *fault));
   followBirthday(y, m, d);
   putResult(17, y);
   putResult(18, m);
@@ -266,7 +266,7 @@ void CellEditors::birthDatePicked(const QString& date) {
 // The age decade and its half are written only for a whole birth date that is
 // not after today, picked or typed.
 void CellEditors::followBirthday(const QString& year, const QString& month, const QString& day) {
-  const auto age = AgeDecadeOf(forms::clock::today(), year, month, day);
+  const auto age = ageDecadeOf(forms::clock::today(), year, month, day);
   if (!age) return;
   putResult(15, QString::number(age->decade));
   putResult(16, QString::number(age->half));

@@ -317,7 +317,7 @@ void cutFields(QStringView line, LineFields& out) {
         text.replace(QStringLiteral("\"\""), QStringLiteral("\""));
         inner = text;
       }
-      if (!FieldNeedsQuotes(inner)) out.quoted = true;
+      if (!fieldNeedsQuotes(inner)) out.quoted = true;
       store(inner);
       const qsizetype comma = line.indexOf(u',', close);
       if (comma < 0) return;
@@ -362,6 +362,14 @@ namespace {
 // The fields of a member line: the 21 that a save writes.
 constexpr qsizetype kLineFields = 21;
 
+constexpr int kJoinYearCol = 8;
+constexpr int kBirthYearCol = 17;
+
+// Whether a year field holds 0 (in any number of zeros).
+bool isNoYear(const QString& year) {
+  return !year.isEmpty() && std::all_of(year.begin(), year.end(), [](QChar c) { return c == u'0'; });
+}
+
 // Fills a row from a line (see RowFromLine); each cell's text is made by
 // `shared` when given, else a text of its own.
 unsigned rowFromLine(QStringView line, bool lastUnended, RowCells& cells, SharedCells* shared) {
@@ -384,6 +392,10 @@ unsigned rowFromLine(QStringView line, bool lastUnended, RowCells& cells, Shared
   };
   for (size_t i = 0; i < 22; ++i)
     if (kFieldColumn[i] >= 0) cells[size_t(kFieldColumn[i])] = text(f.field[i]);
+  // A year of 0 is no year (earlier saves wrote it for a birthday given
+  // without its year): it reads as left empty, as the user left it.
+  for (int year : {kJoinYearCol, kBirthYearCol})
+    if (isNoYear(cells[size_t(year)])) cells[size_t(year)] = QString();
   const QString reading = cells[1];
   cells[1] = ToWideKana(reading);
   bool postalNotNumber = false;
@@ -460,7 +472,7 @@ QString FieldForFile(QString text) {
   return text;
 }
 
-bool FieldNeedsQuotes(QStringView text) {
+bool fieldNeedsQuotes(QStringView text) {
   if (text.isEmpty()) return false;
   if (text.front() == u' ' || text.back() == u' ') return true;
   return text.front() == u'"';
@@ -498,7 +510,6 @@ bool LineFromRow(const RowCells& cells, QString& line) {
   for (int c = 11; c <= 13; ++c)
     if (IsBareAreaCode(items[c])) items[c].clear();
   items[1] = CutReading(ToNarrowKana(items[1]));
-  if (items[17].isEmpty() && !items[18].isEmpty()) items[17] = QStringLiteral("0");
   if (items[1].isEmpty()) return false;
   QString postal1, postal2;
   PostalToFields(items[3], postal1, postal2);
@@ -510,7 +521,7 @@ bool LineFromRow(const RowCells& cells, QString& line) {
   line.reserve(160);
   for (const QString* field : fields) {
     if (field != fields[0]) line += u',';
-    if (!FieldNeedsQuotes(*field)) {
+    if (!fieldNeedsQuotes(*field)) {
       line += *field;
       continue;
     }

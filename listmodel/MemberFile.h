@@ -1,7 +1,7 @@
 // The member file: comma-separated text in code page 932, one member per line
 // ended by CR LF, no header. A line written here has 21 fields; the reader also
 // takes a 22nd. A field is written as it stands, unless the reader would read
-// it otherwise: then it is enclosed in '"' (FieldNeedsQuotes), so that the
+// it otherwise: then it is enclosed in '"' (fieldNeedsQuotes), so that the
 // file reads back exactly as it was written, whatever the user typed.
 //
 // These routines work on plain data (the texts of grid columns 0-22 of one row),
@@ -51,7 +51,7 @@ QString FieldForFile(QString text);
 // field the reader would otherwise take for one a spreadsheet enclosed in
 // quotes (it begins with '"' after half-width spaces), or trim (it begins or
 // ends with a half-width space). Every other field is written as it stands.
-bool FieldNeedsQuotes(QStringView text);
+bool fieldNeedsQuotes(QStringView text);
 
 // The path a member file is saved under: its name ends in ".csv", added when
 // the name has no such ending, so that the file dialogs list the file again. A
@@ -79,7 +79,7 @@ enum LineIssue : unsigned {
   // A postal field that is not a number: read, its text kept as it stands.
   kLinePostalNotNumber = 8,
   // Fields enclosed in '"' as a spreadsheet writes text fields (not as a save
-  // writes a field that needs them, FieldNeedsQuotes): read without their
+  // writes a field that needs them, fieldNeedsQuotes): read without their
   // quotes ("" inside as one '"'); a save writes them without.
   kLineQuoted = 16,
 };
@@ -88,7 +88,8 @@ enum LineIssue : unsigned {
 // shows the member number, and column 21 are left as they are); fields the line lacks read empty. A line
 // that is not read (damaged, cut short) leaves those columns empty. Returns the
 // line's issues (LineIssue bits; kLineFits for none). `lastUnended` tells that
-// the line is the file's last and has no line ending. A blank line fits.
+// the line is the file's last and has no line ending. A blank line fits. A
+// join or birth year of 0 reads as no year (empty), and a save writes none.
 unsigned RowFromLine(const QString& line, RowCells& cells, bool lastUnended = false);
 
 // The line (without CR LF) for a row of columns 1-22 (column 0 unused); false,

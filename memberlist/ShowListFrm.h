@@ -152,9 +152,8 @@ class ShowListFrm : public forms::Form, public CellHost {
   // Member numbers (番号: the input order, column 22, field 0 of the member
   // file, shown in the number column 0 and on the entry window): a new member's
   // is one above the highest in the list (the members, the rows opened among
-  // them, the deleted rows held for putting back) and above every number given
-  // since the list was loaded, never one in use; `exceptRow` is left out of
-  // the count.
+  // them, the deleted rows held for putting back) and above every number the
+  // file has given, never one in use; `exceptRow` is left out of the count.
   int nextMemberNumber(int exceptRow = 0) const;
   // Whether row `row`'s number is one another row of the list has (or none).
   bool memberNumberInUse(int row) const;
@@ -163,6 +162,11 @@ class ShowListFrm : public forms::Form, public CellHost {
   // Members of rows 1 to lastRow without a number (a file written elsewhere
   // may leave field 0 empty) get new numbers, in row order, in one pass.
   void numberUnnumberedMembers(int lastRow);
+  // The highest number the file read into rows 1 to lastRow has given (its
+  // own and those the record of numbers given keeps); keeps the list's in the
+  // record for a file it was saved to.
+  void takeNumbersGiven(const QString& path, int lastRow);
+  void keepNumbersGiven(const QString& path) const;
   // Row `row`'s member number as the list shows it (empty outside the rows).
   QString memberNumber(int row) const;
 
@@ -340,7 +344,7 @@ class ShowListFrm : public forms::Form, public CellHost {
     bool unread = false;  // it could not be read: what it holds is not known
   };
   std::vector<WarnedFile> warnedFiles_;
-  // The highest member number given since the list was loaded.
+  // The highest member number the member file has given, in this run and before.
   int highestNumberGiven_ = 0;
   void rememberWarnedFile(const QString& path, const QStringList& reasons, bool unread);
   void forgetWarnedFile(const QString& path);

@@ -210,6 +210,7 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
     membernumber::set(*MemberGrid, row, cells[membernumber::kKeptCol]);
     ++row;
   }
+  takeNumbersGiven(path, row - 1);
   numberUnnumberedMembers(row - 1);
   TavimoBas.InputNum = Variant(row);
   TavimoBas.LoadedInputNum = ToInt16(row);
@@ -226,15 +227,18 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
 }
 
 // A file a spreadsheet wrote back with its fields in quotes is read without
-// them: the user reads once that it was so, and that a save writes the member
-// file's own form. Nothing is lost, so a save over it asks nothing for this.
+// them: the user reads once that it was so, and what a save writes: the
+// member file's own form, where only a field that would not read back as it
+// stands is in quotes (memberfile::fieldNeedsQuotes). Nothing is lost, so a
+// save over it asks nothing for this.
 void ShowListFrm::tellQuotedFields(const QString& path) {
-  forms::MsgBox(QString::fromUtf16(u"次のファイルは、項目が引用符（\"）で囲まれた形で書かれています"
-                                   u"（表計算ソフトで保存した形です）。\n") +
-                    path +
-                    QString::fromUtf16(u"\n\n引用符を外して読み込みました。保存すると、"
-                                       u"引用符のない会員ファイルの形で書き込みます。"),
-                forms::vbOKOnly | forms::vbInformation, QStringLiteral("Tavimo"));
+  forms::MsgBox(
+      QString::fromUtf16(u"次のファイルは、項目が引用符（\"）で囲まれた形で書かれています"
+                         u"（表計算ソフトで保存した形です）。\n") +
+          path +
+          QString::fromUtf16(u"\n\n引用符を外して読み込みました。保存すると会員ファイルの形で書き込み、"
+                             u"引用符で囲むのは、先頭が引用符か空白の項目と、末尾が空白の項目だけです。"),
+      forms::vbOKOnly | forms::vbInformation, QStringLiteral("Tavimo"));
 }
 
 void ShowListFrm::createMemberCsv(const QString& path) {
@@ -560,6 +564,7 @@ bool ShowListFrm::SaveMemberData(const QString& file_1) {
     rememberFileAsKnown(file_1, bytes);
     rememberListAsSaved();
     TavimoBas.LoadedInputNum = TavimoBas.InputNum.toInt16();
+    keepNumbersGiven(file_1);
     return true;
   }
   forms::MsgBox(QString::fromUtf16(u"会員ファイルを保存できませんでした。\n") + file_1 + u'\n' + error,

@@ -6,6 +6,7 @@
 #include "core/TavimoBas.h"
 #include "core/TextRoutines.h"
 #include "listmodel/MemberNumber.h"
+#include "listmodel/NumbersGiven.h"
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/MsgBox.h"
 
@@ -104,8 +105,8 @@ void ShowListFrm::forEachMemberNumber(int exceptRow, Visit visit) const {
 }
 
 int ShowListFrm::nextMemberNumber(int exceptRow) const {
-  // A number once given is never given again while the list is loaded, even
-  // when its member is deleted and gone from the store of deleted rows.
+  // A number once given is never given again, even when its member is
+  // deleted and gone from the store of deleted rows, or from the file.
   int highest = highestNumberGiven_;
   forEachMemberNumber(exceptRow, [&](int n) { highest = std::max(highest, n); });
   return highest + 1;
@@ -138,4 +139,19 @@ void ShowListFrm::numberUnnumberedMembers(int lastRow) {
 void ShowListFrm::numberNewMember(int row) {
   highestNumberGiven_ = nextMemberNumber(row);
   membernumber::set(*MemberGrid, row, QString::number(highestNumberGiven_));
+}
+
+// A member file holds the numbers of its members, not those of members deleted
+// from it: the record beside the settings keeps the highest number each file
+// has given, so that no number is given again when the file is read again.
+void ShowListFrm::takeNumbersGiven(const QString& path, int lastRow) {
+  highestNumberGiven_ = numbersgiven::highest(numbersgiven::recordPath(TavimoBas.ProgPath), path);
+  for (int r = 1; r <= lastRow; ++r)
+    highestNumberGiven_ = std::max(highestNumberGiven_, numberOf(membernumber::of(*MemberGrid, r)));
+}
+
+// A record that cannot be written weakens only that rule: the member file is
+// saved all the same.
+void ShowListFrm::keepNumbersGiven(const QString& path) const {
+  numbersgiven::keep(numbersgiven::recordPath(TavimoBas.ProgPath), path, nextMemberNumber() - 1);
 }

@@ -39,14 +39,14 @@ TEST(AgeGeneration, AgeDecadeOfABirthdayAsTyped) {
   };
   const Case cases[] = {
       {"1962", "10", "10", 4, 1}, {"1970", "05", "10", 3, 2}, {"1970", "1", "27", 3, 2},
-      {"1972", "1", "28", 3, 1},  {"2000", "3", "3", 0, 2},   {"1906", "1", "27", 10, 1},
-      {"1896", "1", "27", 0, 1},  // 111: beyond the last decade
+      {"1972", "1", "28", 3, 1},  {"2000", "3", "3", 0, 1},   {"1906", "1", "27", 10, 1},
+      {"1896", "1", "27", 0, 1},  // 111: beyond the last decade; no decade, no half of one
       {"2007", "1", "28", -1, 0}, {"1970", "2", "30", -1, 0}, {"197", "1", "1", -1, 0},
       {"1970", "", "1", -1, 0},   {"1970", "x", "1", -1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.y << "/" << c.m << "/" << c.d);
-    const auto age = AgeDecadeOf(today, c.y, c.m, c.d);
+    const auto age = ageDecadeOf(today, c.y, c.m, c.d);
     ASSERT_EQ(age.has_value(), c.decade >= 0);
     if (!age) continue;
     EXPECT_EQ(age->decade, c.decade);
@@ -92,9 +92,9 @@ TEST(DateCheck, ADateThatCannotBeNamesItsPart) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.y << "/" << c.m << "/" << c.d);
-    const auto fault = DateFaultOf(c.kind, today, c.y, c.m, c.d);
+    const auto fault = dateFaultOf(c.kind, today, c.y, c.m, c.d);
     ASSERT_EQ(fault.has_value(), c.notice != nullptr);
-    if (fault) EXPECT_EQ(DateFaultNotice(c.kind, *fault), QString::fromUtf16(c.notice));
+    if (fault) EXPECT_EQ(dateFaultNotice(c.kind, *fault), QString::fromUtf16(c.notice));
   }
 }
 

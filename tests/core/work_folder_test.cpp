@@ -143,48 +143,74 @@ TEST_F(WorkFolderScripts, MemberFilesOfTheBuildAreCarriedIntoAnExistingFolder) {
 // earlier with the supplied sample: it is carried under another name and said,
 // never skipped; of the build's files only member files (what the file dialogs
 // list) are carried, never the lock, a cut save's temporary file or a printout.
-// A record an earlier version kept, which listed the user's file without
-// copying it, does not keep it behind.
 TEST_F(WorkFolderScripts, TheUsersSampleIsCarriedBesideTheSuppliedOne) {
   const QString work = home.filePath(".local/share/tavimo");
   const QString old = root.filePath("build/work");
-  for (const bool earlierRecord : {false, true}) {
-    SCOPED_TRACE(earlierRecord ? "after an earlier version's record" : "first carry");
+  run("scripts/prepare-work", {});
+  const QByteArray sample = readFile(work + "/BackUpDB/Sample1.csv");
+  ASSERT_EQ(sample, readFile(source("data/BackUpDB/Sample1.csv")));
+  QDir(old).mkpath("BackUpDB");
+  QByteArray members;
+  for (int i = 1; i <= 200; ++i) members += QByteArray::number(i) + ",ｱｵｷ,青木\r\n";
+  ASSERT_TRUE(writeFile(old + "/BackUpDB/Sample1.csv", members));
+  for (const char* other : {"tavimo.lock", "BackUpDB/Sample1.csv.tavimo-save-x1Y2z3", "BackUpDB/list.pdf"})
+    ASSERT_TRUE(writeFile(old + "/" + other, "not a member file"));
+  ASSERT_TRUE(writeFile(old + "/BackUpDB/CLUB.CSV", "9,ｹ,club\r\n"));
+
+  const QString said = run("scripts/prepare-work", {});
+  EXPECT_EQ(readFile(work + "/BackUpDB/Sample1.csv"), sample);
+  EXPECT_EQ(readFile(work + "/BackUpDB/Sample1 (build).csv"), members);
+  EXPECT_TRUE(said.contains(old + "/BackUpDB/Sample1.csv -> " + work + "/BackUpDB/Sample1 (build).csv"))
+      << said.toStdString();
+  EXPECT_TRUE(QFile::exists(work + "/BackUpDB/CLUB.CSV"));
+  for (const char* other : {"tavimo.lock", "BackUpDB/Sample1.csv.tavimo-save-x1Y2z3", "BackUpDB/list.pdf"})
+    EXPECT_FALSE(QFile::exists(work + "/" + other)) << other;
+  const QString record = QString::fromUtf8(readFile(work + "/.carried-from-build"));
+  EXPECT_TRUE(record.contains("\nBackUpDB/Sample1.csv\n")) << record.toStdString();
+  EXPECT_FALSE(record.contains("lock")) << record.toStdString();
+
+  // Carried once: the next start says nothing and copies nothing again.
+  ASSERT_TRUE(QFile::remove(work + "/BackUpDB/Sample1 (build).csv"));
+  EXPECT_EQ(run("scripts/prepare-work", {}), "");
+  EXPECT_FALSE(QFile::exists(work + "/BackUpDB/Sample1 (build).csv"));
+}
+
+// Fault: a list the record names, edited by the user in the working folder
+// since, was copied beside itself from the build's old copy ("mylist
+// (build).csv") and said to be carried, when the record was one an earlier
+// version left. A file is carried once: a name the record lists is never
+// carried again, whatever its bytes, whichever version wrote the record.
+TEST_F(WorkFolderScripts, AFileTheRecordListsIsNeverCarriedAgain) {
+  const QString work = home.filePath(".local/share/tavimo");
+  const QString old = root.filePath("build/work");
+  const struct {
+    const char* what;
+    const char* record;  // nullptr: this version's carry makes it
+  } cases[] = {
+      {"an earlier version's record", "BackUpDB/mylist.csv\ntavimo.lock\n"},
+      {"this version's record", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     ASSERT_TRUE(QDir(work).removeRecursively());
-    run("scripts/prepare-work", {});
-    const QByteArray sample = readFile(work + "/BackUpDB/Sample1.csv");
-    ASSERT_EQ(sample, readFile(source("data/BackUpDB/Sample1.csv")));
-    QDir(old).mkpath("BackUpDB");
-    QByteArray members;
-    for (int i = 1; i <= 200; ++i) members += QByteArray::number(i) + ",ｱｵｷ,青木\r\n";
-    ASSERT_TRUE(writeFile(old + "/BackUpDB/Sample1.csv", members));
-    for (const char* other : {"tavimo.lock", "BackUpDB/Sample1.csv.tavimo-save-x1Y2z3", "BackUpDB/list.pdf"})
-      ASSERT_TRUE(writeFile(old + "/" + other, "not a member file"));
-    ASSERT_TRUE(writeFile(old + "/BackUpDB/CLUB.CSV", "9,ｹ,club\r\n"));
-    if (earlierRecord) {
-      ASSERT_TRUE(writeFile(work + "/.carried-from-build",
-                            "BackUpDB/Sample1.csv\ntavimo.lock\nBackUpDB/list.pdf\nBackUpDB/CLUB.CSV\n"));
-    }
-
-    const QString said = run("scripts/prepare-work", {});
-    EXPECT_EQ(readFile(work + "/BackUpDB/Sample1.csv"), sample);
-    EXPECT_EQ(readFile(work + "/BackUpDB/Sample1 (build).csv"), members);
-    EXPECT_TRUE(said.contains(old + "/BackUpDB/Sample1.csv -> " + work + "/BackUpDB/Sample1 (build).csv"))
-        << said.toStdString();
-    EXPECT_EQ(QFile::exists(work + "/BackUpDB/CLUB.CSV"), !earlierRecord);
-    for (const char* other : {"tavimo.lock", "BackUpDB/Sample1.csv.tavimo-save-x1Y2z3", "BackUpDB/list.pdf"})
-      EXPECT_FALSE(QFile::exists(work + "/" + other)) << other;
-    const QString record = QString::fromUtf8(readFile(work + "/.carried-from-build"));
-    EXPECT_TRUE(record.contains("\nBackUpDB/Sample1.csv\n")) << record.toStdString();
-    if (!earlierRecord) {
-      EXPECT_FALSE(record.contains("lock")) << record.toStdString();
-    }
-
-    // Carried once: the next start says nothing and copies nothing again.
-    ASSERT_TRUE(QFile::remove(work + "/BackUpDB/Sample1 (build).csv"));
-    EXPECT_EQ(run("scripts/prepare-work", {}), "");
-    EXPECT_FALSE(QFile::exists(work + "/BackUpDB/Sample1 (build).csv"));
     ASSERT_TRUE(QDir(old).removeRecursively());
+    QDir(old).mkpath("BackUpDB");
+    ASSERT_TRUE(writeFile(old + "/BackUpDB/mylist.csv", "1,ｱ,old\r\n"));
+    QDir(work).mkpath("BackUpDB");
+    if (c.record) {
+      ASSERT_TRUE(writeFile(work + "/BackUpDB/mylist.csv", "1,ｱ,old\r\n"));
+      ASSERT_TRUE(writeFile(work + "/.carried-from-build", c.record));
+    } else {
+      run("scripts/prepare-work", {});
+      ASSERT_EQ(readFile(work + "/BackUpDB/mylist.csv"), "1,ｱ,old\r\n");
+    }
+    // The user edits the list in the working folder.
+    ASSERT_TRUE(writeFile(work + "/BackUpDB/mylist.csv", "1,ｱ,edited\r\n2,ｲ,added\r\n"));
+    EXPECT_EQ(run("scripts/prepare-work", {}), "");
+    EXPECT_EQ(readFile(work + "/BackUpDB/mylist.csv"), "1,ｱ,edited\r\n2,ｲ,added\r\n");
+    EXPECT_FALSE(QFile::exists(work + "/BackUpDB/mylist (build).csv"));
+    const QString record = QString::fromUtf8(readFile(work + "/.carried-from-build"));
+    EXPECT_EQ(record.count("BackUpDB/mylist.csv\n"), 1) << record.toStdString();
   }
 }
 

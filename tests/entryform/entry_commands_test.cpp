@@ -171,16 +171,19 @@ TEST_F(EntryCommands, ModifyRefusesADateThatCannotBe) {
   EXPECT_EQ(TavimoBas.ModifyDataMode, kFalse);
 }
 
+// A half is lit only beside a decade: the 1 a member without one keeps is what
+// every new member starts with (fault: 1行修正 lit 前半 for it).
 TEST_F(EntryCommands, BringingBackReadsTheChoicesLeniently) {
   TavimoMainFrm& w = openEntry();
   const struct {
     const char* dm;
     const char* decade;
     const char* half;
-    int dmSts, listIndex, halfSts;
+    int dmSts, listIndex, halfSts, lit;
   } cases[] = {
-      {"1", "0", "1", 1, 0, 1},     {"2x", "3", "2", 2, 3, 2}, {"", "", "", 0, 0, 0},
-      {"7", "2.5", "1.5", 0, 2, 2}, {"1", "11", "0", 1, 2, 0},  // 11 is refused: the choice stays
+      {"1", "0", "1", 1, 0, 1, 0},     {"2x", "3", "2", 2, 3, 2, 2}, {"", "", "", 0, 0, 0, 0},
+      {"7", "2.5", "1.5", 0, 2, 2, 2}, {"1", "11", "0", 1, 2, 0, 0},  // 11 is refused: the choice stays
+      {"1", "4", "1", 1, 4, 1, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.dm << "/" << c.decade << "/" << c.half);
@@ -192,8 +195,8 @@ TEST_F(EntryCommands, BringingBackReadsTheChoicesLeniently) {
     EXPECT_EQ(w.NoDMRbn->backColor(), c.dmSts == 2 ? 0xFF0080 : 0xF8DEE7);
     EXPECT_EQ(w.GenerationCmb->listIndex(), c.listIndex);
     EXPECT_EQ(TavimoBas.FastLateSts, c.halfSts);
-    EXPECT_EQ(w.FastRbn->backColor(), c.halfSts == 1 ? 0xFF0080 : 0xF8DEE7);
-    EXPECT_EQ(w.LateRbn->backColor(), c.halfSts == 2 ? 0xFF0080 : 0xF8DEE7);
+    EXPECT_EQ(w.FastRbn->backColor(), c.lit == 1 ? 0xFF0080 : 0xF8DEE7);
+    EXPECT_EQ(w.LateRbn->backColor(), c.lit == 2 ? 0xFF0080 : 0xF8DEE7);
   }
 }
 

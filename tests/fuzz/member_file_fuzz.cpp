@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const unsigned reread = memberfile::RowFromLine(line, again);
       if (reread & (memberfile::kLineQuoted | memberfile::kLineDamaged | memberfile::kLineCutShort))
         std::abort();
-      for (int c : {2, 4, 5, 6, 7, 8, 9, 10, 14, 15, 16, 18, 19, 22})
+      for (int c : {2, 4, 5, 6, 7, 8, 9, 10, 14, 15, 16, 17, 18, 19, 22})
         if (again[size_t(c)] != memberfile::FieldForFile(cells[size_t(c)])) std::abort();
     }
     memberfile::PostalToFields(cells[3], first, second);

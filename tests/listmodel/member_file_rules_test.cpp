@@ -393,6 +393,37 @@ TEST_F(MemberLineTest, ShortLineLeavesNothingFromTheLineBefore) {
   for (int c : {3, 4, 5, 6, 7, 8, 11, 14, 17, 20}) EXPECT_TRUE(cells[c].isEmpty()) << "column " << c;
 }
 
+// Fault: a birthday kept without its year was written with the year 0, read
+// back as the year 0, which no check takes, so that the member could no longer
+// be changed. A year of 0 (join or birth) reads as no year.
+TEST_F(MemberLineTest, AYearOfZeroIsNoYear) {
+  const struct {
+    const char16_t* join;
+    const char16_t* birth;
+    const char* joinYear;
+    const char* birthYear;
+  } cases[] = {
+      {u"2020,4,1", u"0,7,7", "2020", ""},  // as earlier saves wrote a birthday without its year
+      {u"0,4,1", u"0000,,", "", ""},
+      {u"0,,", u"1990,7,7", "", "1990"},
+      {u"10,,", u"00,7,", "10", ""},  // 10 is a year the check names, not none
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString::fromUtf16(c.join).toStdString() + " " + QString::fromUtf16(c.birth).toStdString());
+    RowCells cells;
+    const QString line = U(u"3,ｱ,名,,,,,,") + QString::fromUtf16(c.join) + U(u",,,,,3,1,") +
+                         QString::fromUtf16(c.birth) + U(u",1");
+    EXPECT_EQ(RowFromLine(line, cells), kLineFits);
+    EXPECT_EQ(cells[8], c.joinYear);
+    EXPECT_EQ(cells[17], c.birthYear);
+    QString again;
+    ASSERT_TRUE(LineFromRow(cells, again));
+    const QStringList f = again.split(u',');
+    EXPECT_EQ(f[8], c.joinYear);
+    EXPECT_EQ(f[17], c.birthYear);
+  }
+}
+
 TEST_F(MemberLineTest, WritingRules) {
   RowCells cells;
   cells[1] = U(u"パーティー　ジュゲムゴジュウ");
@@ -415,7 +446,8 @@ TEST_F(MemberLineTest, WritingRules) {
   // The home telephone is kept whole, as the box takes it (13 characters).
   EXPECT_EQ(f[11], "090-1234-5678");
   EXPECT_EQ(f[12], "045-123-45678");
-  EXPECT_EQ(f[17], "0");
+  // A birthday without its year is written without one.
+  EXPECT_EQ(f[17], "");
   EXPECT_EQ(f[18], "5");
 
   // A row with a name but no reading is not a member.

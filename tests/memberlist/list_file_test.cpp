@@ -499,18 +499,30 @@ TEST_F(ListFile, QuotedFieldsAreReadWithoutQuotesAndSaidOnce) {
   list->unload();
   list.reset();
 
+  // A field that begins with a space: the save keeps it in quotes, as the
+  // message says (it said that the save writes no quotes).
+  QStringList spaced = quoted[0].split(u',');
+  spaced[5] = U(u"\" ビル2F\"");
+  quoted << spaced.join(u',');
   writeFile(path("sheet.csv"), quoted);
   ShowListFrm& w = open(path("sheet.csv"));
   ASSERT_EQ(msgBox.asked().size(), 1u);
-  EXPECT_TRUE(msgBox.asked()[0].prompt.contains(path("sheet.csv")));
-  EXPECT_TRUE(msgBox.asked()[0].prompt.contains(U(u"表計算ソフト")))
-      << msgBox.asked()[0].prompt.toStdString();
+  const QString said = msgBox.asked()[0].prompt;
+  EXPECT_TRUE(said.contains(path("sheet.csv")));
+  EXPECT_TRUE(said.contains(U(u"表計算ソフト"))) << said.toStdString();
+  EXPECT_TRUE(
+      said.contains(U(u"保存すると会員ファイルの形で書き込み、引用符で囲むのは、"
+                      u"先頭が引用符か空白の項目と、末尾が空白の項目だけです。")))
+      << said.toStdString();
   EXPECT_EQ(cell(3, 2), U(u"山田　太郎"));
   EXPECT_EQ(cell(3, 3), "100-0001");
   EXPECT_EQ(cell(3, 22), "7");
+  EXPECT_EQ(cell(4, 6), U(u" ビル2F"));
   EXPECT_TRUE(w.SaveMemberData(path("sheet.csv")));
   EXPECT_EQ(msgBox.asked().size(), 1u);
-  EXPECT_EQ(readFile(path("sheet.csv")), QStringList(3, kFull));
+  QStringList saved(3, kFull);
+  saved << QString(kFull).replace(U(u",ビル2F,"), U(u",\" ビル2F\","));
+  EXPECT_EQ(readFile(path("sheet.csv")), saved);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A member registered on the entry window lands in the list's grid and in the
 // saved member file; the duplicate check asks before a second registration.
+#include <QCoreApplication>
 #include <QFontMetricsF>
 
 #include "entryform/PrintFrm.h"
@@ -27,6 +28,41 @@ class Registration : public WorkFolder {
     forms::DoEvents();
     return entry;
   }
+  ShowListFrm& list() { return forms::window<ShowListFrm>(); }
+  // Row `row` deleted on the list's row menu and the list closed again.
+  void deleteRow(int row) {
+    list().show();
+    list().ClickedCol = 0;
+    list().ClickedRow = int16_t(row);
+    msg().answer(forms::vbOK);
+    list().DeleteOneLineMenu_Click();
+    list().HideFormCmd_Click();
+  }
+  // A new member registered on the entry window (no duplicate of another):
+  // the number it got.
+  QString registerNewMember() {
+    TavimoMainFrm& entry = forms::window<TavimoMainFrm>();
+    ++registered_;
+    entry.FuriganaNameTxt->setText(U(u"シンカイイン") + QChar(u'ア' + registered_));
+    entry.KanjiNameTxt->setText(U(u"新会員") + QString::number(registered_));
+    entry.NewMemberCmd_Click();
+    return list().MemberGrid->textMatrix(TavimoBas.InputNum.toInt32() - 1, 22);
+  }
+  // The program left and started again on the same working folder, the list
+  // saved: nothing of the run before is kept but the files.
+  void restart() {
+    const QString file = TavimoBas.CurrentFileName;
+    unloadProgramWindows(msg(), false);
+    // The windows of the run before are gone before the new ones show.
+    forms::DoEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TavimoBas.reset();
+    TavimoBas.ProgPath = QDir::currentPath();
+    TavimoBas.CurrentFileName = file;
+    forms::window<TavimoMainFrm>().show();
+    forms::DoEvents();
+  }
+  int registered_ = 0;
   // The list saved to out.csv: field 0 of every line.
   QStringList savedNumbers() {
     EXPECT_TRUE(forms::window<ShowListFrm>().SaveMemberData(path("out.csv")));
@@ -291,32 +327,57 @@ TEST_F(Registration, ADeletedTopMembersNumberIsNeverGivenAgain) {
   QString file;
   for (int i = 1; i <= 12; ++i) file += QStringLiteral("%1,ｶｲｲﾝ,会員%1,,,,,,,,,,,,,,,,,,\r\n").arg(i);
   TavimoMainFrm& entry = startOn(file);
-  ShowListFrm& list = forms::window<ShowListFrm>();
-  auto deleteRow = [&](int row) {
-    list.show();
-    list.ClickedCol = 0;
-    list.ClickedRow = row;
-    msg().answer(forms::vbOK);
-    list.DeleteOneLineMenu_Click();
-    list.HideFormCmd_Click();
-  };
-  auto registerMember = [&] {
-    entry.FuriganaNameTxt->setText(U(u"シンカイイン"));
-    entry.KanjiNameTxt->setText(U(u"新会員"));
-    msg().answer(forms::vbOK);
-    entry.NewMemberCmd_Click();
-    return list.MemberGrid->textMatrix(TavimoBas.InputNum.toInt32() - 1, 22);
-  };
 
   deleteRow(12);  // member 12, the highest
   EXPECT_EQ(entry.InputNumLbl->caption(), "13");
-  EXPECT_EQ(registerMember(), "13");
+  EXPECT_EQ(registerNewMember(), "13");
 
   deleteRow(12);  // member 13, the highest again
   for (int i = 0; i < 10; ++i) deleteRow(1);
-  ASSERT_EQ(list.DeletedRowCount, 10);
+  ASSERT_EQ(list().DeletedRowCount, 10);
   EXPECT_EQ(entry.InputNumLbl->caption(), "14");
-  EXPECT_EQ(registerMember(), "14");
+  EXPECT_EQ(registerNewMember(), "14");
+}
+
+// Fault: a file of 15 members, member 15 (the highest) deleted and then ten
+// more rows: the next member registered got 15. A number names one member for
+// the file's life: it is never given again, after the deleted member has left
+// the store of deleted rows, nor after the list is saved and read again; a
+// member put back keeps their own.
+TEST_F(Registration, ANumberOnceGivenIsNeverGivenAgainForTheFilesLife) {
+  QString file;
+  for (int i = 1; i <= 15; ++i) file += QStringLiteral("%1,ｶｲｲﾝ,会員%1,,,,,,,,,,,,,,,,,,\r\n").arg(i);
+  startOn(file);
+  auto number = [&](int row) { return list().MemberGrid->textMatrix(row, 22); };
+
+  deleteRow(15);
+  for (int i = 0; i < 10; ++i) deleteRow(1);  // members 1 to 10
+  ASSERT_EQ(list().DeletedRowCount, 10);
+  EXPECT_EQ(registerNewMember(), "16");
+  // Put back, member 10 has their own number.
+  list().show();
+  list().ClickedCol = 0;
+  list().ReturnMenu_Click();
+  EXPECT_EQ(list().MemberGrid->textMatrix(1, 2), U(u"会員10"));
+  EXPECT_EQ(number(1), "10");
+
+  // Member 16 deleted too and the list saved: the file keeps 10-14 alone.
+  // In the next run, the store of deleted rows is empty.
+  deleteRow(6);
+  ASSERT_EQ(list().MemberGrid->textMatrix(6, 1), "");
+  ASSERT_TRUE(list().SaveMemberData(TavimoBas.CurrentFileName));
+  restart();
+  ASSERT_EQ(list().DeletedRowCount, 0);
+  EXPECT_EQ(number(5), "14");
+  EXPECT_EQ(registerNewMember(), "17");
+  // So it is for the file saved under another name.
+  const QString other = path("other.csv");
+  ASSERT_TRUE(list().SaveMemberData(other));
+  deleteRow(6);
+  ASSERT_TRUE(list().SaveMemberData(other));
+  TavimoBas.CurrentFileName = other;
+  restart();
+  EXPECT_EQ(registerNewMember(), "18");
 }
 
 // Fault: a member file written elsewhere may leave field 0 empty or without a

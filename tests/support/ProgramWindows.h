@@ -1,6 +1,7 @@
 // The end of a test of the program's windows: every window of the program that
 // is loaded goes, as when the user leaves. The questions on the way are
-// answered No (nothing is saved), and the program's ending, which the entry
+// answered No (nothing is saved) unless `answerNo` is false (a test that goes
+// on after it, with nothing to ask), and the program's ending, which the entry
 // window calls as it goes, does not run.
 #pragma once
 
@@ -14,8 +15,9 @@
 #include "platform/forms/Events.h"
 #include "platform/forms/MsgBox.h"
 
-inline void unloadProgramWindows(forms::ScriptedMsgBox& msg) {
-  for (int i = 0; i < 4; ++i) msg.answer(forms::vbNo);
+inline void unloadProgramWindows(forms::ScriptedMsgBox& msg, bool answerNo = true) {
+  if (answerNo)
+    for (int i = 0; i < 4; ++i) msg.answer(forms::vbNo);
   const auto ending = std::exchange(
       TavimoMainFrm::endProgramHook, +[] {});
   // Windows are hidden and their events run before they go.

@@ -122,8 +122,9 @@ TEST_F(EntryDates, NoBirthdayAfterTodayAndNoDecadeBeyondTheLast) {
   pickDay(birthCalendar(), "1970/05/10");
   doubleClickBox(w->BarthYearTxt);
   pickDay(birthCalendar(), "2007/01/28");
+  // The one check of every path: it names why.
   ASSERT_EQ(msg().asked().size(), 1u);
-  EXPECT_EQ(msg().asked()[0].prompt, U(u"入力値を確認して下さい！！"));
+  EXPECT_EQ(msg().asked()[0].prompt, U(u"入力値を確認して下さい！！\n生年月日の日：今日より後の日付です。"));
   EXPECT_EQ(birthday(), (QStringList{"1970", "5", "10", "30", "2"}));
   EXPECT_TRUE(birthCalendar().visible());  // open for another day
   pickDay(birthCalendar(), "1896/01/27");  // 111 years
@@ -142,19 +143,31 @@ TEST_F(EntryDates, ADayPickedOnTheJoinCalendarFillsTheJoinDate) {
   EXPECT_EQ(w->GenerationCmb->listIndex(), 0);
 }
 
-// Fault: Enter took birth years 1911-1999 only and days that do not exist.
-TEST_F(EntryDates, EnterChecksThatTheBirthdayExistsUpToToday) {
+// Fault: Enter took birth years 1911-1999 only and days that do not exist;
+// then it refused a birth year before 1911 that 登録 stores (1905/5/5), and a
+// birthday without its year. Enter checks the birthday as 登録 does, naming
+// the box at fault, which takes the focus; a whole birthday sets its decade.
+TEST_F(EntryDates, EnterChecksTheBirthdayAsRegisterDoes) {
   struct Row {
     const char* y;
     const char* m;
     const char* d;
-    bool taken;
+    const char16_t* notice;  // nullptr: taken
+    int focus;               // the box at fault
+    const char* decade;      // the combo after it: "50" (left as it was) unless the birthday is whole
   };
   const Row rows[] = {
-      {"1910", "5", "10", false}, {"1911", "5", "10", true},  {"1970", "5", "10", true},
-      {"2000", "1", "1", true},   {"2007", "1", "27", true},  {"2007", "1", "28", false},
-      {"2008", "1", "1", false},  {"1970", "2", "31", false}, {"1972", "2", "29", true},
-      {"1970", "", "10", false},  {"1970", "0", "10", false}, {"1970", "5", "", false},
+      {"1905", "5", "5", nullptr, 0, "100"},
+      {"1910", "5", "10", nullptr, 0, "90"},
+      {"1970", "5", "10", nullptr, 0, "30"},
+      {"2007", "1", "27", nullptr, 0, " "},  // born today: under 10
+      {"2007", "1", "28", u"生年月日の日：今日より後の日付です。", FieldBirthDay, "50"},
+      {"2008", "1", "1", u"生年月日の年：今日より後の日付です。", FieldBirthYear, "50"},
+      {"1970", "2", "31", u"生年月日の日：1970年2月は28日までです。", FieldBirthDay, "50"},
+      {"1972", "2", "29", nullptr, 0, "30"},
+      {"1970", "0", "10", u"生年月日の月：月は1から12までです。", FieldBirthMonth, "50"},
+      {"", "7", "7", nullptr, 0, "50"},  // a birthday without its year: stored as it is
+      {"1970", "5", "", nullptr, 0, "50"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << r.y << "/" << r.m << "/" << r.d);
@@ -163,8 +176,18 @@ TEST_F(EntryDates, EnterChecksThatTheBirthdayExistsUpToToday) {
     w->GenerationCmb->setListIndex(5);
     clickBox(w->BarthDayTxt);
     key(w->BarthDayTxt, Qt::Key_Return);
-    EXPECT_EQ(msg().asked().size(), r.taken ? 0u : 1u);
-    EXPECT_EQ(w->GenerationCmb->listIndex() != 5, r.taken);
+    if (r.notice) {
+      ASSERT_EQ(msg().asked().size(), 1u);
+      EXPECT_EQ(msg().asked()[0].prompt, U(u"入力値を確認して下さい！！\n") + U(r.notice));
+      EXPECT_EQ(TavimoBas.ActiveTextNo, r.focus);
+    } else {
+      EXPECT_TRUE(msg().asked().empty());
+    }
+    EXPECT_EQ(w->GenerationCmb->currentText(), r.decade);
+    if (QString(r.decade) == " ") {  // no decade, and no half of one lit
+      EXPECT_NE(w->FastRbn->backColor(), 0xFF0080);
+      EXPECT_NE(w->LateRbn->backColor(), 0xFF0080);
+    }
   }
   // The check writes month and day as typing does, without a leading zero.
   typeBirthday("1970", "05", "10");

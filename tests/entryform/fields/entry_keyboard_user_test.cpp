@@ -115,7 +115,7 @@ TEST_F(FieldKeyboardUser, TheAgeDecadeFollowsATypedBirthday) {
       {"1962", "10", "10", 4, 1},  // 44
       {"1970", "1", "27", 3, 2},   // 37: the birthday is today
       {"1972", "1", "28", 3, 1},   // 34: the birthday is tomorrow
-      {"2000", "3", "3", 0, 2},    // 6: under ten, no decade
+      {"2000", "3", "3", 0, 0},    // 6: under ten, no decade and no half of one
       {"1950", "2", "30", -1, 0},  // no such day
       {"2008", "1", "1", -1, 0},   // after today
   };
