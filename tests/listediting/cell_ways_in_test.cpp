@@ -280,8 +280,8 @@ TEST_F(CellWaysIn, ABackspaceLeavesTheSameTextAndListEitherWay) {
           functionKey("BS");
       }
       EXPECT_EQ(e.text(), QString::fromUtf16(c.left));
-      ASSERT_EQ(gridShown(sites[c.box]), c.firstRow != nullptr);
-      if (!c.firstRow) continue;
+      EXPECT_EQ(gridShown(sites[c.box]), c.firstRow != nullptr);
+      if (!c.firstRow || !gridShown(sites[c.box])) continue;
       const auto* g =
           sites[c.box]->control()->findChild<flexgrid::FlexGrid*>(QString::fromLatin1(grids[c.box]));
       EXPECT_EQ(g->rows(), c.rows);

@@ -23,6 +23,7 @@ struct BackSpaceCase {
 
 inline std::vector<BackSpaceCase> backSpaceCases() {
   return {
+      // Fault: the list window's on-screen key searched no names.
       {1, 1, "yamada", 1, u"ヤマ", u"ヤマザ", 4},
       {1, 1, "ya", 1, u"", nullptr, 0},
       {1, 1, "", 1, u"", nullptr, 0},
@@ -35,16 +36,17 @@ inline std::vector<BackSpaceCase> backSpaceCases() {
       {3, 1, "0", 1, u"", nullptr, 0},
       {3, 1, "", 1, u"", nullptr, 0},
       {4, 4, "kita", 1, u"キ", u"北一条西(1～19丁目)", 6},
-      // Fault: an emptied line 1 kept the list of the kana it no longer holds
-      // (list window), or hid every list (a typed Backspace in the entry window).
-      // It lists every prefecture, as the on-screen key did.
+      // Fault: line 1 emptied by a typed Backspace kept the list of what it no
+      // longer holds (list window), or hid every list where the Backspace before
+      // had not left a text (entry window). It lists every prefecture, as the
+      // on-screen key did.
       {4, 1, "hokkaidou", 3, u"", u"北海道", 47},
+      {4, 1, "a", 1, u"", u"北海道", 47},
       {4, 1, "", 1, u"", nullptr, 0},
-      // Fault: the list of what the line no longer reads (北海道's cities) stayed
-      // after a typed Backspace, and closed after the on-screen one.
+      // Fault: the list of what the line no longer reads (北海道's cities, the
+      // town 青柳町) stayed after a typed Backspace, and closed after the
+      // on-screen one; the look-up has nothing for what is left.
       {4, 1, "hokkaidou", 1, u"北海", nullptr, 0},
-      // Fault: the town the look-up took again for 北海道函館市青柳 (its one
-      // town) was written back: the Backspace took nothing.
       {4, 4, "aoyagichou", 2, u"北海道函館市青柳", nullptr, 0},
   };
 }

@@ -302,8 +302,8 @@ TEST_F(EntryWaysInAddress, ABackspaceLeavesTheSameTextAndListEitherWay) {
       }
       EXPECT_EQ(b->text(), QString::fromUtf16(c.left));
       const flexgrid::FlexGrid* list = lists[c.box];
-      ASSERT_EQ(list->visible(), c.firstRow != nullptr);
-      if (!c.firstRow) continue;
+      EXPECT_EQ(list->visible(), c.firstRow != nullptr);
+      if (!c.firstRow || !list->visible()) continue;
       EXPECT_EQ(list->rows(), c.rows);
       EXPECT_TRUE(list->textMatrix(0, 0) == QString::fromUtf16(c.firstRow) ||
                   list->textMatrix(0, 1) == QString::fromUtf16(c.firstRow))
