@@ -168,7 +168,9 @@ TEST(WaysInTest, EveryWayInGoesThroughTheOneStepOfItsBox) {
       EXPECT_EQ(site.boxes[size_t(c.target)].text, QString::fromUtf16(c.text));
       EXPECT_EQ(site.calls.isEmpty() ? QString() : site.calls.last(),
                 c.lastCall ? QString::fromUtf16(c.lastCall) : QString());
-      if (c.told) EXPECT_EQ(site.told, QString::fromUtf16(c.told));
+      if (c.told) {
+        EXPECT_EQ(site.told, QString::fromUtf16(c.told));
+      }
     }
   }
 }

@@ -125,8 +125,12 @@ TEST_F(CellWaysIn, EachWayInGivesTheSameTextAndLookUp) {
     EXPECT_EQ(e.text(), QString::fromUtf16(c.text));
     EXPECT_TRUE(cells().lastNotice().isEmpty()) << cells().lastNotice().toStdString();
     // The look-up of the column answered as it does to the keys.
-    if (c.col == 1) EXPECT_TRUE(gridShown(list->kit->SetKanjiName1));
-    if (c.col == 3) EXPECT_EQ(cell(1, 4), U(u"東京都中央区晴海"));
+    if (c.col == 1) {
+      EXPECT_TRUE(gridShown(list->kit->SetKanjiName1));
+    }
+    if (c.col == 3) {
+      EXPECT_EQ(cell(1, 4), U(u"東京都中央区晴海"));
+    }
   }
 }
 

@@ -86,9 +86,10 @@ TEST_F(EntryWaysIn, EachWayInGivesTheSameTextAndLookUp) {
       case paste: this->paste(b, put); break;
     }
     EXPECT_EQ(b->text(), QString::fromUtf16(c.text));
-    if (c.lookUp)
+    if (c.lookUp) {
       EXPECT_EQ(lastCall(QString::fromLatin1(c.lookUp)),
                 c.lastLookUp ? QString::fromUtf16(c.lastLookUp) : QString());
+    }
     EXPECT_TRUE(fields->lastNotice().isEmpty()) << fields->lastNotice().toStdString();
   }
 }
