@@ -274,9 +274,8 @@ void followBackSpace(EditSite& site, int target, bool wasEmpty, Way way) {
   if (line1) site.typing().address.searched(key);
   site.ask(lookUp, key);
   // What the Backspace left stays: a look-up that takes by itself what it is
-  // asked about (a postal number narrowed to one, the one town of a reading)
-  // fills the boxes beside this one and lists it, but never writes back what
-  // the key took.
+  // asked about (a postal number narrowed to one) fills the boxes beside this
+  // one, but never writes back what the key took.
   if (site.boxText(target).text != now.text) site.put(target, now);
 }
 

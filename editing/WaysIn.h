@@ -1,9 +1,10 @@
 // Every way text reaches a box, written once for the entry window's fields and
 // the list window's cell editors: a key typed on the physical keyboard, a key
 // of an on-screen keyboard, text that arrives whole (an input method's commit,
-// a paste), a key a box refuses, Backspace and Delete, and address line 1 left. Each window is an
-// EditSite (its boxes, its history, its look-ups) and calls these sequences;
-// what differs between the windows is what its site answers.
+// a paste), a key a box refuses, Backspace and Delete, and address line 1
+// left. Each window is an EditSite (its boxes, its history, its look-ups) and
+// calls these sequences; what differs between the windows is what its site
+// answers.
 //
 // The look-up boxes (the reading, the postal number, address line 1 while its
 // look-up follows typing) take every character by one step, however it came:
@@ -72,7 +73,8 @@ class EditSite {
   // The look-up asked about what a Backspace left in its box, its list
   // standing by the box.
   virtual void ask(LookUp lookUp, const QString& key) = 0;
-  // The list of the look-up of a target closes (a Backspace in its empty box).
+  // The list of the look-up of a target closes (before a Backspace's look-up
+  // is asked, and in a box that was empty).
   virtual void closeList(int target) = 0;
   // Whether the kana keys of the on-screen keyboard go through the look-ups now
   // (neither its kanji insertion nor its 「カナ入力」 is on).
@@ -115,8 +117,10 @@ void addressLineLeft(EditSite& site);
 
 // A Backspace in the box of `target`, however it came: the box loses what the
 // key takes, and is written before any look-up is asked (a result the look-up
-// raises is a later step of the history). Then the look-up of the box follows
-// what is left, as it follows the keys of the same way (typed, or on screen):
+// raises is a later step of the history). Then the box's list closes and the
+// look-up of the box follows what is left, as it follows the keys of the same
+// way (typed, or on screen), its list showing again where it has something for
+// it:
 // - the reading: the name look-up searches the half that holds the caret (an
 //   empty half, an emptied reading: its list closes);
 // - the postal number: the postal look-up lists the numbers beginning with
@@ -127,8 +131,10 @@ void addressLineLeft(EditSite& site);
 //   starts its address typing again from the search method's first step,
 //   before the look-up is asked, so that the list it opens begins the new
 //   typing.
-// In a box that was empty the look-up's list closes (line 1's typing starts
-// again); a Backspace that takes nothing (the caret at the start) asks nothing.
+// What the look-up writes back into the box meanwhile (a postal number it
+// narrowed to one) does not stay. In a box that was empty the look-up's list
+// closes (line 1's typing starts again); a Backspace that takes nothing (the
+// caret at the start) asks nothing.
 //
 // A key of an on-screen keyboard ("BS"): the step takes the character before
 // the caret; the postal number loses its last character wherever the caret
