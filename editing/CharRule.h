@@ -79,6 +79,9 @@ struct CharRule {
   bool kanjiInsert = false;
   // The look-up a Backspace asks again; its pick grid hides at an empty box.
   LookUp afterBackSpace = LookUp::none;
+  // A key's Backspace takes a character of the reading's half that holds the
+  // caret and keeps the name's halves in step (editing::readingBackSpace).
+  bool backSpaceByHalves = false;
   // How the limit counts the text.
   Count count = Count::characters;
   // Full-width digits and the dashes an input method writes for "-" ("－",

@@ -88,7 +88,8 @@ constexpr std::array<CharRule, 6 + N> afterNameAndAddress(const std::array<CharR
   return rows;
 }
 
-// Fields 1-16 of the entry window; a Backspace in address line 2 searches the
+// Fields 1-16 of the entry window: a Backspace of its keyboards in the reading
+// keeps the name's halves in step, and one in address line 2 searches the
 // address look-up again too.
 constexpr auto kFieldRules = [] {
   auto rows = afterNameAndAddress<10>({
@@ -103,6 +104,7 @@ constexpr auto kFieldRules = [] {
       digitsInRange(2, 1, 12),                                                    // 15 birth month
       digitsInRange(2, 1, 31),                                                    // 16 birth day
   });
+  rows[0].backSpaceByHalves = true;
   rows[4] = askingAfterBackSpace(rows[4], LookUp::addressSearch);
   return rows;
 }();

@@ -518,44 +518,35 @@ QString addressKeyAfterBackSpace(const TextCaret& after) {
   return after.caret > 0 ? after.text.left(after.caret) : QStringLiteral("All");
 }
 
-BackSpaceStep backSpaceIn(const TextCaret& now, const CharRule& rule) {
-  BackSpaceStep step;
-  step.after = backSpace(now, rule.postalShape);
-  step.hideGrid = now.text.isEmpty() && rule.afterBackSpace != LookUp::none;
-  if (!step.after || rule.afterBackSpace == LookUp::none) return step;
-  step.ask = rule.afterBackSpace;
-  step.key = rule.afterBackSpace == LookUp::postal ? step.after->text : addressKeyAfterBackSpace(*step.after);
-  return step;
-}
-
-TypedBackSpace typedBackSpace(const TypedBackSpaceRow& row, LookUp lookUp, BackSpaced what,
-                              const QString& left) {
-  TypedBackSpace step;
-  const bool address = lookUp == LookUp::addressCheck;
-  switch (what) {
-    case BackSpaced::left:
-      step.ask = lookUp;
-      step.key = left;
-      break;
-    case BackSpaced::emptied:
-      if (address) {
-        step.resetAddress = true;
-        if (row.addressListsAllEmptied) {
-          step.ask = lookUp;
-          step.key = QStringLiteral("All");
-        }
-      } else if (row.postalAsksEmptied) {
-        step.ask = lookUp;
-      } else {
-        step.hideGrid = true;
-      }
-      break;
-    case BackSpaced::wasEmpty:
-      step.hideGrid = true;
-      step.resetAddress = address;
-      break;
+std::optional<ReadingBackSpace> readingBackSpace(const TextCaret& reading, const QString& name) {
+  const QString sep(QChar(0x3000));
+  const QString& r = reading.text;
+  const int n = int(r.size());
+  const int parts = SplitToFields(Variant(r), Variant(sep));
+  const QString f0 = TavimoBas.FieldItems[0].toString(), f1 = TavimoBas.FieldItems[1].toString();
+  const int l0 = int(f0.size()), l1 = int(f1.size());
+  SplitToFields(Variant(name), Variant(sep));
+  const QString k0 = TavimoBas.FieldItems[0].toString(), k1 = TavimoBas.FieldItems[1].toString();
+  const int c = std::min(reading.caret, n);
+  if (c <= 0) return std::nullopt;
+  if (parts == 0 || (parts == 1 && f1.isEmpty())) {
+    // No given half: cut, not written again.
+    const QString next = r.left(c - 1) + r.mid(c);
+    if (next.isEmpty()) return ReadingBackSpace{{}, {}};
+    return ReadingBackSpace{{next, int(next.size())}, name};
   }
-  return step;
+  if (parts != 1) return std::nullopt;
+  if (c <= l0) {
+    const QString family = f0.left(c - 1) + f0.mid(c);
+    if (family.isEmpty()) return ReadingBackSpace{{sep + f1, 0}, sep + k1};
+    return ReadingBackSpace{{family + sep + f1, c - 1}, name};
+  }
+  if (c > l0 + 1 + l1) return std::nullopt;
+  // Right behind the U+3000 (k < 0) nothing goes: the caret steps in front of it.
+  const int k = c - l0 - 2;
+  const QString given = k < 0 ? f1 : f1.left(k) + r.right(n - c);
+  if (given.isEmpty()) return ReadingBackSpace{{f0 + sep, l0 + 1}, k0 + sep};
+  return ReadingBackSpace{{f0 + sep + given, c - 1}, name};
 }
 
 // ---- a result beside what the user typed ------------------------------------------

@@ -6,7 +6,8 @@
 // - AddressTyping: kana, romaji and digits typed into address line 1 step by
 //   step through the address look-up: the part taken, its reading, the step.
 // - postalKey: a key into the postal number: digits with the "-" after the third.
-// - backSpace, deleteAt: a character before or behind the caret.
+// - backSpace, deleteAt, readingBackSpace: a character before or behind the
+//   caret; the reading's by its halves.
 // - ResultMemory: a look-up's result keeps what the user typed beside it.
 // - dispatchKey: a command word or a text key, run on a KeyTarget.
 #pragma once
@@ -207,13 +208,6 @@ class AddressTyping {
 
 // ---- the reading ------------------------------------------------------------------
 
-// A kana, or a drag-out candidate of several, typed into the reading
-// "family U+3000 given": it goes at the end of the half that holds the caret
-// (the family half while the caret stands at its end or there is no given
-// half yet, else the given half), the halves trimmed and one U+3000 between
-// them, and the caret goes behind it. A key that adds nothing (Enter,
-// Backspace's search) rewrites the reading and leaves a caret in the family
-// half alone. Nothing for a reading of three parts or more.
 // Letters typed into the reading as romaji (a change from `before` to `now`
 // that put in nothing but letters a-z, A-Z): a completed syllable becomes its
 // kana when it fits the reading; one that does not fit is refused whole, and
@@ -231,6 +225,16 @@ struct RomajiStep {
 std::optional<RomajiStep> romajiTyped(const QString& before, const QString& now, const CharRule& rule,
                                       const QString& refusedBefore = QString());
 
+// A kana, or a drag-out candidate of several, typed into the reading
+// "family U+3000 given": it goes at the end of the family half while the
+// caret stands right behind that half or the reading holds no U+3000, else at
+// the end of the given half (a caret inside the family half too); the halves
+// are written again trimmed, one U+3000 between them, and the caret goes
+// behind the key. An empty key (Enter; the name search of what a Backspace
+// left reads only `half`) adds nothing and writes the reading again so: the
+// caret stays where it stood in a reading without U+3000, right behind the
+// family half, and goes to the end of the given half otherwise. Nothing for
+// a reading of three parts or more.
 struct ReadingKey {
   TextCaret text;
   QString half;  // the half with the key: what the name look-up searches
@@ -263,48 +267,23 @@ std::optional<TextCaret> deleteAt(const TextCaret& now);
 // in front of the caret, or "All" when the caret reached the start.
 QString addressKeyAfterBackSpace(const TextCaret& after);
 
-// A Backspace in a box of the rule: the text after it, the look-up the rule
-// asks again and with what, and whether that look-up's grid hides (an empty box).
-struct BackSpaceStep {
-  std::optional<TextCaret> after;
-  LookUp ask = LookUp::none;
-  QString key;
-  bool hideGrid = false;
+// A Backspace in the reading "family U+3000 given" by its halves, with the
+// name "family U+3000 given" beside it (a box whose rule keeps the halves in
+// step): a character of the half that holds the caret goes, and the halves
+// are written again trimmed, one U+3000 between them.
+// - No given half yet: the character before the caret goes and the caret goes
+//   to the end; the reading's only character goes with the whole name.
+// - The caret in the family half or right behind it: the caret one back; the
+//   half's only character goes with the name's family half, the caret at 0.
+// - The caret in the given half: the caret one back; right behind the U+3000
+//   nothing goes and the caret steps in front of it; the half's only character
+//   goes with the name's given half.
+// Nothing at the start, nor in a reading of three parts or more.
+struct ReadingBackSpace {
+  TextCaret reading;
+  QString name;
 };
-BackSpaceStep backSpaceIn(const TextCaret& now, const CharRule& rule);
-
-// A Backspace typed on the physical keyboard into a box whose look-up follows
-// typing (the postal number, address line 1): the box's text after it, and
-// what became of the box.
-enum class BackSpaced {
-  left,      // a text is left: the look-up is asked again with it
-  emptied,   // the key took the box's last character
-  wasEmpty,  // there was nothing to take
-};
-// How a window's look-ups follow such a Backspace where the two windows differ.
-struct TypedBackSpaceRow {
-  // The postal look-up is asked with the emptied number too (it hides its grid
-  // itself); otherwise an emptied number hides the grids.
-  bool postalAsksEmptied = false;
-  // Address line 1 emptied lists every prefecture ("All").
-  bool addressListsAllEmptied = false;
-  // The grids that hide are all of them, not the look-up's own.
-  bool hidesAllGrids = false;
-};
-// The entry window reads the box at the key's release; its line 1 counts as
-// emptied right after a Backspace that left a text (AdrCheckPending).
-constexpr TypedBackSpaceRow kEntryTypedBackSpace{false, true, true};
-// The list window reads the cell editor at the key's release too, against
-// its text at the key's press.
-constexpr TypedBackSpaceRow kCellTypedBackSpace{true, false, false};
-struct TypedBackSpace {
-  LookUp ask = LookUp::none;  // the look-up asked again, with `key`
-  QString key;
-  bool hideGrid = false;      // the grids hide (the row says which)
-  bool resetAddress = false;  // address typing back to the start of the search method
-};
-TypedBackSpace typedBackSpace(const TypedBackSpaceRow& row, LookUp lookUp, BackSpaced what,
-                              const QString& left);
+std::optional<ReadingBackSpace> readingBackSpace(const TextCaret& reading, const QString& name);
 
 // ---- a result beside what the user typed ------------------------------------------
 

@@ -1,7 +1,9 @@
 #include "editing/WaysIn.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "core/TavimoBas.h"
 #include "core/TextRoutines.h"
 #include "platform/text/Cp932.h"
 
@@ -243,6 +245,53 @@ Taken arrived(EditSite& site, int target, const QString& before, const QString& 
   return {any, keyRefusalNotice(refusedFrom, refusedKeys, site.rule(target))};
 }
 
+// ---- Backspace ----------------------------------------------------------------------
+
+constexpr int kNameBox = 2;
+
+// The look-up of a box follows a Backspace that took something from it, or
+// found it empty (`wasEmpty`); the reading's follows an on-screen Backspace
+// only while the kana keys go through the look-ups. The box's list closes
+// first, as the on-screen keys close every list before the key: it shows
+// again where the look-up has something for what is left, whatever way the
+// Backspace came.
+void followBackSpace(EditSite& site, int target, bool wasEmpty, Way way) {
+  const LookUp lookUp = site.rule(target).afterBackSpace;
+  if (target != kReadingBox && lookUp == LookUp::none) return;
+  if (!site.followsTyping(target)) return;
+  if (target == kReadingBox && way == Way::onScreen && !site.kanaKeysSearch()) return;
+  const TextCaret now = site.boxText(target);
+  const bool line1 = lookUp == LookUp::addressCheck;
+  if (line1 && now.text.isEmpty()) site.typing().address.reset(TavimoBas.AdrSearchMethod);
+  site.closeList(target);
+  if (wasEmpty) return;
+  if (target == kReadingBox) {
+    searchReading(site);
+    return;
+  }
+  const QString key = lookUp == LookUp::postal ? now.text : addressKeyAfterBackSpace(now);
+  // The address typing knows what line 1 was asked about.
+  if (line1) site.typing().address.searched(key);
+  site.ask(lookUp, key);
+  // What the Backspace left stays: a look-up that takes by itself what it is
+  // asked about (a postal number narrowed to one) fills the boxes beside this
+  // one, but never writes back what the key took.
+  if (site.boxText(target).text != now.text) site.put(target, now);
+}
+
+// The reading by its halves, the name kept in step: both written, then both
+// recorded.
+bool readingByHalves(EditSite& site, const TextCaret& now) {
+  const QString name = site.boxText(kNameBox).text;
+  const auto back = readingBackSpace(now, name);
+  if (!back) return false;
+  site.put(kReadingBox, back->reading);
+  if (back->name != name) site.put(kNameBox, {back->name, int(back->name.size())});
+  site.recordEdit(kReadingBox, now.text, back->reading.text);
+  site.recordEdit(kNameBox, name, back->name);
+  return true;
+}
+
 }  // namespace
 
 RuleChange ruleChange(const QString& before, const QString& now, const CharRule& rule) {
@@ -315,9 +364,36 @@ void searchReading(EditSite& site) {
   if (const auto k = readingKey(site.boxText(kReadingBox), QString())) site.searchName(k->family, k->half);
 }
 
-void askAfterKey(EditSite& site, LookUp ask, const QString& key) {
-  if (ask == LookUp::addressCheck) site.typing().address.searched(key);
-  site.ask(ask, key);
+void backSpaceOnScreen(EditSite& site, int target) {
+  const TextCaret now = site.boxText(target);
+  const CharRule& rule = site.rule(target);
+  bool taken = false;
+  if (rule.backSpaceByHalves) {
+    taken = readingByHalves(site, now);
+  } else if (const auto after = backSpace(now, rule.postalShape)) {
+    putEdit(site, target, now.text, *after, true);
+    taken = true;
+  }
+  if (taken || now.text.isEmpty()) followBackSpace(site, target, now.text.isEmpty(), Way::onScreen);
+}
+
+void backSpacePressed(EditSite& site, int target) {
+  std::optional<Typing::BackSpaceFrom>& from = site.typing().backSpaceFrom;
+  if (!from || from->target != target) from = Typing::BackSpaceFrom{target, site.boxText(target).text};
+}
+
+void backSpaceReleased(EditSite& site, int target) {
+  const auto from = std::exchange(site.typing().backSpaceFrom, std::nullopt);
+  if (!from || from->target != target) return;
+  // Nothing before the caret: nothing taken, nothing asked.
+  if (!from->text.isEmpty() && site.boxText(target).text == from->text) return;
+  followBackSpace(site, target, from->text.isEmpty(), Way::typed);
+}
+
+void deleteOnScreen(EditSite& site, int target) {
+  if (site.rule(target).postalShape) return;
+  const TextCaret now = site.boxText(target);
+  if (const auto after = deleteAt(now)) putEdit(site, target, now.text, *after, true);
 }
 
 void addressLineLeft(EditSite& site) {

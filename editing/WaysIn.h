@@ -1,9 +1,10 @@
 // Every way text reaches a box, written once for the entry window's fields and
 // the list window's cell editors: a key typed on the physical keyboard, a key
 // of an on-screen keyboard, text that arrives whole (an input method's commit,
-// a paste), a key a box refuses, and address line 1 left. Each window is an
-// EditSite (its boxes, its history, its look-ups) and calls these sequences;
-// what differs between the windows is what its site answers.
+// a paste), a key a box refuses, Backspace and Delete, and address line 1
+// left. Each window is an EditSite (its boxes, its history, its look-ups) and
+// calls these sequences; what differs between the windows is what its site
+// answers.
 //
 // The look-up boxes (the reading, the postal number, address line 1 while its
 // look-up follows typing) take every character by one step, however it came:
@@ -15,6 +16,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "editing/CharRule.h"
 #include "editing/KeyRoutes.h"
@@ -30,6 +32,13 @@ inline constexpr int kReadingBox = 1, kPostalBox = 3, kAddressLine1 = 4, kAddres
 struct Typing {
   AddressTyping address;  // address line 1 and its look-up
   QString romajiAside;    // romaji letters the full reading refused, awaiting their kana
+  // The box a Backspace typed on the physical keyboard is held down in, and its
+  // text at the key's first press.
+  struct BackSpaceFrom {
+    int target = 0;
+    QString text;
+  };
+  std::optional<BackSpaceFrom> backSpaceFrom;
 };
 
 // What the sequences ask of a window.
@@ -61,8 +70,15 @@ class EditSite {
   virtual void searchAddress(const QString& text) = 0;
   virtual void hideAddressList() = 0;
   virtual Typing& typing() = 0;
-  // The look-up asked about what a key left in its box (a Backspace's search).
+  // The look-up asked about what a Backspace left in its box, its list
+  // standing by the box.
   virtual void ask(LookUp lookUp, const QString& key) = 0;
+  // The list of the look-up of a target closes (before a Backspace's look-up
+  // is asked, and in a box that was empty).
+  virtual void closeList(int target) = 0;
+  // Whether the kana keys of the on-screen keyboard go through the look-ups now
+  // (neither its kanji insertion nor its 「カナ入力」 is on).
+  virtual bool kanaKeysSearch() const = 0;
 };
 
 // What a box of the rule keeps of a change from `before` to `now`, and what
@@ -99,9 +115,43 @@ void searchReading(EditSite& site);
 // look-up took by itself for its letters is undone with it.
 void addressLineLeft(EditSite& site);
 
-// The look-up asked about what a key left in its box (`key`: the text it asks
-// about); asked about address line 1, the address typing knows what was asked.
-void askAfterKey(EditSite& site, LookUp ask, const QString& key);
+// A Backspace in the box of `target`, however it came: the box loses what the
+// key takes, and is written before any look-up is asked (a result the look-up
+// raises is a later step of the history). Then the box's list closes and the
+// look-up of the box follows what is left, as it follows the keys of the same
+// way (typed, or on screen), its list showing again where it has something for
+// it:
+// - the reading: the name look-up searches the half that holds the caret (an
+//   empty half, an emptied reading: its list closes);
+// - the postal number: the postal look-up lists the numbers beginning with
+//   what is left;
+// - address line 1 (address line 2 where its rule asks it): the address
+//   look-up is asked about the text before the caret, "All" (every
+//   prefecture) where the caret reached the line's start; line 1 emptied
+//   starts its address typing again from the search method's first step,
+//   before the look-up is asked, so that the list it opens begins the new
+//   typing.
+// What the look-up writes back into the box meanwhile (a postal number it
+// narrowed to one) does not stay. In a box that was empty the look-up's list
+// closes (line 1's typing starts again); a Backspace that takes nothing (the
+// caret at the start) asks nothing.
+//
+// A key of an on-screen keyboard ("BS"): the step takes the character before
+// the caret; the postal number loses its last character wherever the caret
+// stands, and a reading whose rule keeps the name's halves in step goes by
+// its halves (readingBackSpace).
+void backSpaceOnScreen(EditSite& site, int target);
+// A Backspace typed on the physical keyboard: the box takes what is selected,
+// else the character before the caret, itself (userChange). At the key's
+// first press the step keeps the box's text (the repeats of a key held down
+// add nothing); at its release the look-up follows what the box left.
+void backSpacePressed(EditSite& site, int target);
+void backSpaceReleased(EditSite& site, int target);
+
+// A key of an on-screen keyboard's Delete ("Del"): the character behind the
+// caret goes, the caret stays; no look-up follows. The postal number, which is
+// written and shortened at its end only, loses nothing.
+void deleteOnScreen(EditSite& site, int target);
 
 // What the user is told where a word of address line 1 stays as it was typed:
 // how to keep a whole line in Latin letters.

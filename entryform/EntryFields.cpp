@@ -246,9 +246,7 @@ void EntryFields::recordEdit(int field, const QString& before, const QString& af
 
 // Address line 1 follows typing while the keyboard's kanji insertion and
 // katakana switches are off: with 「カナ入力」 on, what is typed stays as it is.
-bool EntryFields::followsTyping(int field) const {
-  return field != FieldAddress1 || (!insertMode() && !kataKanaInput());
-}
+bool EntryFields::followsTyping(int field) const { return field != FieldAddress1 || kanaKeysSearch(); }
 
 void EntryFields::searchName(bool family, const QString& half) { w_.lookUps().searchName(family, half); }
 
@@ -259,6 +257,8 @@ void EntryFields::searchAddress(const QString& text) { w_.lookUps().searchAddres
 void EntryFields::ask(editing::LookUp lookUp, const QString& key) { w_.lookUps().ask(lookUp, key); }
 
 void EntryFields::hideAddressList() { w_.lookUps().showGrid(Grid::address, false); }
+
+void EntryFields::closeList(int field) { w_.lookUps().showGrid(lookupkit::gridOfBox(field), false); }
 
 // ---- clearing ------------------------------------------------------------------
 
@@ -288,110 +288,22 @@ void EntryFields::ClearActiveText() {
 
 // ---- Backspace and Delete ---------------------------------------------------------
 
+// Whenever a Backspace writes the reading, the part confirmed for kanji
+// insertion ends at its caret.
 void EntryFields::BackSpaceText() {
   const int n = TavimoBas.ActiveTextNo;
-  forms::TextBox* b = box(n);
-  if (n == FieldReading) {
-    backSpaceReading();
-  } else if (b) {
-    // The postal number loses its last character, wherever the caret stands;
-    // the look-up of the field's rule row follows the shorter text.
-    const QString t = b->text();
-    const editing::BackSpaceStep step = editing::backSpaceIn({t, b->selStart()}, editing::fieldRule(n));
-    if (step.after) {
-      putText(n, step.after->text, step.after->caret);
-      RecordBeforeData(n, t, step.after->text, int(t.size()));
-    }
-    editing::askAfterKey(*this, step.ask, step.key);
-    if (step.hideGrid) w_.lookUps().showGrid(lookupkit::gridOf(editing::fieldRule(n).afterBackSpace), false);
+  if (box(n)) {
+    const editing::TextCaret before = boxText(n);
+    editing::backSpaceOnScreen(*this, n);
+    const editing::TextCaret after = boxText(n);
+    if (n == FieldReading && (after.text != before.text || after.caret != before.caret))
+      TavimoBas.FixedLen = int16_t(after.caret);
   }
   hidePicker();
 }
 
-// The reading keeps its family and given halves, and the name's, in step.
-void EntryFields::backSpaceReading() {
-  auto& B = TavimoBas;
-  forms::TextBox* r = box(FieldReading);
-  const QString R = r->text();
-  const int nR = int(R.size());
-  const int s = SplitToFields(R, QString(cp932::kIdeographicSpace));
-  const QString F0 = B.FieldItems[0].toString(), F1 = B.FieldItems[1].toString();
-  const int L0 = int(F0.size()), L1 = int(F1.size());
-  const int c = r->selStart();
-  const QString K = box(FieldName)->text();
-  const int nK = int(K.size());
-  SplitToFields(K, QString(cp932::kIdeographicSpace));
-  const QString K0 = B.FieldItems[0].toString(), K1 = B.FieldItems[1].toString();
-  const QString sep(cp932::kIdeographicSpace);
-  auto nameSearch = [this] {
-    if (!insertMode() && !kataKanaInput()) SearchKanjiName();
-  };
-
-  if (c == 0) {
-    w_.lookUps().showGrid(Grid::name, false);
-  } else if (s == 0 || (s == 1 && F1.isEmpty())) {
-    const QString next = c == nR ? R.left(c - 1) : R.left(c - 1) + R.mid(c);
-    if (next.isEmpty()) {
-      // The reading's only character: the name goes with it.
-      putText(FieldReading, QString(), 0);
-      putText(FieldName, QString(), 0);
-      RecordBeforeData(FieldReading, R, QString(), 0);
-      B.FixedLen = 0;
-      RecordBeforeData(FieldName, K, QString(), 0);
-    } else {
-      putText(FieldReading, next, int(next.size()));
-      RecordBeforeData(FieldReading, R, next, nR);
-      B.FixedLen = int16_t(next.size());
-      nameSearch();
-    }
-  } else if (s == 1 && c <= L0) {
-    const QString family = F0.left(c - 1) + F0.mid(c);
-    if (family.isEmpty()) {
-      const QString reading = sep + F1, name = sep + K1;
-      putText(FieldReading, reading, 0);
-      putText(FieldName, name, 0);
-      B.FixedLen = 0;
-      RecordBeforeData(FieldReading, R, reading, 0);
-      RecordBeforeData(FieldName, K, name, 0);
-    } else {
-      const QString reading = family + sep + F1;
-      putText(FieldReading, reading, c - 1);
-      B.FixedLen = int16_t(c - 1);
-      RecordBeforeData(FieldReading, R, reading, nR);
-      nameSearch();
-    }
-  } else if (s == 1 && c <= L0 + 1 + L1) {
-    // Directly behind the separator nothing is removed: the caret steps in front of it.
-    const int k = c - L0 - 2;
-    const QString given = k < 0 ? F1 : F1.left(k) + R.right(nR - c);
-    if (given.isEmpty()) {
-      const QString reading = F0 + sep, name = K0 + sep;
-      putText(FieldReading, reading, L0 + 1);
-      putText(FieldName, name, int(name.size()));
-      B.FixedLen = int16_t(L0 + 1);
-      RecordBeforeData(FieldReading, R, reading, nR);
-      RecordBeforeData(FieldName, K, name, nK);
-    } else {
-      const QString reading = F0 + sep + given;
-      putText(FieldReading, reading, c - 1);
-      B.FixedLen = int16_t(c - 1);
-      RecordBeforeData(FieldReading, R, reading, nR);
-      nameSearch();
-    }
-  }
-}
-
 void EntryFields::DeleteText() {
   const int n = TavimoBas.ActiveTextNo;
-  forms::TextBox* b = box(n);
-  // The character behind the caret goes; the caret stays where it is.
-  if (b && n != FieldPostNum) {
-    const QString t = b->text();
-    if (const auto after = editing::deleteAt({t, b->selStart()})) {
-      putText(n, after->text, after->caret);
-      if (n == FieldReading) b->setFocus();
-      RecordBeforeData(n, t, after->text, int(t.size()));
-    }
-  }
+  if (box(n)) editing::deleteOnScreen(*this, n);
   hidePicker();
 }

@@ -179,7 +179,6 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget, public ed
   // AdrFixedKana, AdrFixedText and AdrFixedLen with the reading spelt on.
   editing::Typing typingState;
   editing::AddressTyping& addressTyping = typingState.address;
-  int16_t AdrCheckPending = 0;
 
   // ---- the kanji-insertion state ---------------------------------------------
   // KanaRunStart, LastKanaCaret, KanjiInsertHead, KanjiInsertRest, and the
@@ -211,6 +210,8 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget, public ed
   void hideAddressList() override;
   editing::Typing& typing() override { return typingState; }
   void ask(editing::LookUp lookUp, const QString& key) override;
+  void closeList(int field) override;
+  bool kanaKeysSearch() const override { return !insertMode() && !kataKanaInput(); }
 
  private:
   class InsertField;
@@ -246,8 +247,6 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget, public ed
   // Tells the user briefly, under the box, what it did not take (nothing for
   // an empty notice); no box to answer.
   void tellRefused(int field, const QString& notice);
-  void backSpaceReading();
-  void followTypedBackSpace(editing::LookUp lookUp, editing::BackSpaced what, const QString& left);
 
   EntryHost& w_;
   // What each box held after its last accepted change.

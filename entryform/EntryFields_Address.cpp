@@ -31,21 +31,10 @@ void EntryFields::applyWrite(const lookupkit::Write& write) {
   RecordBeforeData(field, now, write.text, int(now.size()));
 }
 
-// A Backspace typed on the physical keyboard into the postal number or line 1:
-// their look-up follows the text the key left.
-void EntryFields::followTypedBackSpace(editing::LookUp lookUp, editing::BackSpaced what,
-                                       const QString& left) {
-  const editing::TypedBackSpaceRow& row = editing::kEntryTypedBackSpace;
-  const editing::TypedBackSpace step = editing::typedBackSpace(row, lookUp, what, left);
-  editing::askAfterKey(*this, step.ask, step.key);
-  if (step.hideGrid && row.hidesAllGrids) HideSearchGrids();
-  if (step.hideGrid && !row.hidesAllGrids) w_.lookUps().showGrid(lookupkit::gridOf(lookUp), false);
-  if (step.resetAddress) resetAddressTyping();
-}
-
 // ---- the postal number ---------------------------------------------------------
 
 void EntryFields::PostNum1Txt_KeyDown(int KeyCode) {
+  if (KeyCode == 8) editing::backSpacePressed(*this, FieldPostNum);
   if (KeyCode == 13) w_.lookUps().setPostNum(box(FieldPostNum)->text());
 }
 
@@ -53,8 +42,7 @@ void EntryFields::PostNum1Txt_KeyUp(int KeyCode) {
   forms::TextBox* b = box(FieldPostNum);
   const QString typed = b->text();
   if (KeyCode == 8) {
-    followTypedBackSpace(editing::LookUp::postal,
-                         typed.isEmpty() ? editing::BackSpaced::wasEmpty : editing::BackSpaced::left, typed);
+    editing::backSpaceReleased(*this, FieldPostNum);
   } else if (KeyCode >= 45 && KeyCode <= 47) {
     // Insert, Delete, Help: a number left with three digits takes its "-" again
     // (digits typed take theirs as they come in, FieldChange).
@@ -94,6 +82,7 @@ void EntryFields::resetAddressTyping() { addressTyping.reset(TavimoBas.AdrSearch
 void EntryFields::leaveAddressWord() { editing::addressLineLeft(*this); }
 
 void EntryFields::Address1Txt_KeyDown(int KeyCode) {
+  if (KeyCode == 8) editing::backSpacePressed(*this, FieldAddress1);
   if (KeyCode != 13) return;
   if (insertMode())
     offerKanjiBeforeCaret(FieldAddress1);
@@ -106,6 +95,8 @@ void EntryFields::Address1Txt_KeyDown(int KeyCode) {
 
 void EntryFields::Address1Txt_KeyUp(int KeyCode) {
   const bool escape = KeyCode == 27 || KeyCode == 37 || KeyCode == 39;
+  // The address look-up follows a Backspace while it follows typing.
+  if (KeyCode == 8) editing::backSpaceReleased(*this, FieldAddress1);
   if (insertMode() || kataKanaInput()) {
     if (KeyCode == 8) hidePicker();
     if (escape) w_.lookUps().showGrid(Grid::address, false);
@@ -113,18 +104,7 @@ void EntryFields::Address1Txt_KeyUp(int KeyCode) {
   }
   // Kana, romaji and digits go through the address typing as they come in
   // (FieldChange); the keys here are the ones that type nothing.
-  const QString text = box(FieldAddress1)->text();
-  if (KeyCode == 8) {
-    // Line 1 read at the key's release: emptied when the Backspace before left a
-    // text, and then every prefecture is listed.
-    using editing::BackSpaced;
-    const BackSpaced what = !text.isEmpty()         ? BackSpaced::left
-                            : AdrCheckPending == -1 ? BackSpaced::emptied
-                                                    : BackSpaced::wasEmpty;
-    followTypedBackSpace(editing::LookUp::addressCheck, what, text);
-    if (what == BackSpaced::left) AdrCheckPending = -1;
-    if (what == BackSpaced::emptied) AdrCheckPending = 0;
-  } else if (escape) {
+  if (escape) {
     hidePicker();
     w_.lookUps().showGrid(Grid::address, false);
   } else if (KeyCode == 40) {
@@ -135,6 +115,7 @@ void EntryFields::Address1Txt_KeyUp(int KeyCode) {
 }
 
 void EntryFields::Address2Txt_KeyDown(int KeyCode) {
+  if (KeyCode == 8) editing::backSpacePressed(*this, FieldAddress2);
   const bool insert = insertMode();
   if (!insert && kataKanaInput()) return;
   if (KeyCode == 40)
@@ -144,7 +125,9 @@ void EntryFields::Address2Txt_KeyDown(int KeyCode) {
 }
 
 void EntryFields::Address2Txt_KeyUp(int KeyCode) {
-  if (KeyCode == 8) hidePicker();
+  if (KeyCode != 8) return;
+  editing::backSpaceReleased(*this, FieldAddress2);
+  hidePicker();
 }
 
 void EntryFields::Address3Txt_KeyUp(int KeyCode) {

@@ -40,7 +40,9 @@ void EntryFields::SearchKanjiName() { editing::searchReading(*this); }
 // so a reading typed in one go keeps every kana while the list shows and
 // follows it. In insert mode the space goes to the single-kanji picker.
 void EntryFields::FuriganaNameTxt_KeyDown(int KeyCode) {
-  if (KeyCode == 13) {
+  if (KeyCode == 8) {
+    editing::backSpacePressed(*this, FieldReading);
+  } else if (KeyCode == 13) {
     InputFuriganaChr(QString());
   } else if (KeyCode == 40 || (KeyCode == 32 && insertMode())) {
     w_.lookUps().focusGrid(insertMode() ? Grid::picker : Grid::name);
@@ -51,7 +53,7 @@ void EntryFields::FuriganaNameTxt_KeyDown(int KeyCode) {
 // sequence of every way in).
 void EntryFields::FuriganaNameTxt_KeyUp(int KeyCode) {
   if (KeyCode == 8) {
-    InputFuriganaChr(QString());
+    editing::backSpaceReleased(*this, FieldReading);
   } else if (KeyCode == 27 || KeyCode == 37 || KeyCode == 39) {
     hideNameGrids();
   }

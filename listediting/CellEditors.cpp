@@ -175,7 +175,7 @@ void CellEditors::placeEditor(int r, int c, Placing how) {
   LastEnteredNameText.clear();
   if (r != CurrentRow) results_.forget();
   editCells_.clear();
-  backSpaceFrom_.reset();
+  typingState.backSpaceFrom.reset();
   // Nothing may show or move the editor until the timer shows it placed.
   CellEditorShown = false;
   TavimoBas.CellEditActive = 0;
@@ -444,26 +444,22 @@ void CellEditors::InpuTxt_KeyDown(int Index, int KeyCode, int) {
     TavimoBas.ShiftKeySts = Variant(int16_t(2));
     return;
   }
-  if (KeyCode != kBackSpace) return;
   // The box takes what is selected, else the character before the caret; the
-  // look-up follows what it left, read at the key's release.
-  const bool followed = (Index == 1 && CellHost::switchIs(B.NameAutoInput, 1)) || Index == 3 ||
-                        (Index == 4 && B.AddressAutoInput == 1);
-  if (followed && !backSpaceFrom_) backSpaceFrom_ = editor(Index)->text();
+  // look-up follows what it left, at the key's release.
+  if (KeyCode == kBackSpace) editing::backSpacePressed(*this, Index);
 }
 
 void CellEditors::InpuTxt_KeyUp(int Index, int KeyCode, int) {
   const auto& B = TavimoBas;
   switch (KeyCode) {
     case kShift: TavimoBas.ShiftKeySts = Variant(int16_t(1)); return;
-    case kBackSpace: {
-      const std::optional<QString> before = std::exchange(backSpaceFrom_, std::nullopt);
-      if (!before || !isShown(Index)) return;
-      if (Index == 1) FuriganaBackSpaceLookup(*before);
-      if (Index == 3) PostNumBackSpaceLookup(*before);
-      if (Index == 4) AddressBackSpaceLookup(*before);
+    case kBackSpace:
+      // Only the editor the user sees drives its look-up.
+      if (isShown(Index))
+        editing::backSpaceReleased(*this, Index);
+      else
+        typingState.backSpaceFrom.reset();
       return;
-    }
     case kEsc:
     case kLeft:
     case kRight: {

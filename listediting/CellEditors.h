@@ -155,14 +155,9 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget, public ed
   void PlaceInsertKanjiGrid();
 
   // ---- Look-up typing and the pick grids under the cell -------------------------------
-  // (Keys, kana and romaji go through the sequences of every way in,
-  // editing::userChange and editing::keyOnScreen.)
-  // A Backspace typed in the reading, postal or address editor, read at the
-  // key's release: the look-up follows what the box left of `before`.
-  void FuriganaBackSpaceLookup(const QString& before);
+  // (Keys, kana and romaji, Backspace and Delete go through the sequences of
+  // every way in, editing/WaysIn.)
   void KanjiNameEnterLookup();
-  void PostNumBackSpaceLookup(const QString& before);
-  void AddressBackSpaceLookup(const QString& before);
   void ResetAddressTypingState();
   void PlaceKanjiNameGrid(int Which, const QString& Text);
   void PlacePostNumGrid();
@@ -221,6 +216,8 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget, public ed
   void hideAddressList() override;
   editing::Typing& typing() override { return typingState; }
   void ask(editing::LookUp lookUp, const QString& key) override;
+  void closeList(int col) override;
+  bool kanaKeysSearch() const override;
 
  private:
   class InsertCell;
@@ -255,8 +252,6 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget, public ed
   // A text key of a pad, routed by the keyboard's mode and the open column.
   void typeKey(editing::InputMode mode, const QString& KeyChr);
   editing::Switches switches() const;
-  bool emptyOnBackSpace(lookupkit::Grid grid, const QString& text);
-  void typedBackSpace(int col, editing::LookUp lookUp, const QString& before);
   // Esc with no list shown: the edit is cancelled.
   void cancelEdit(int col);
   void confirmAddress(const QString& text, const QString& kana, int step);
@@ -295,7 +290,5 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget, public ed
   // The texts that cells of CurrentRow held before a look-up result changed
   // them during the open editor's edit, by column.
   std::map<int, QString> editCells_;
-  // The editor's text at a Backspace's press, until its release.
-  std::optional<QString> backSpaceFrom_;
   QString lastNotice_;
 };

@@ -38,35 +38,11 @@ void CellEditors::KanaABCQuorinOCX1_mnOutputChr(const QString& KeyChr) {
 }
 
 void CellEditors::BackSpaceCellText() {
-  if (!isShown(CurrentCol)) return;
-  forms::TextBox* e = editor(CurrentCol);
-  // The postal number loses its last character, wherever the caret stands;
-  // the look-up of the column's rule row follows the shorter text, under the cell.
-  const editing::BackSpaceStep step =
-      editing::backSpaceIn({e->text(), e->selStart()}, editing::columnRule(CurrentCol));
-  using editing::LookUp;
-  const bool postal = editing::columnRule(CurrentCol).afterBackSpace == LookUp::postal;
-  if (step.hideGrid)
-    w.lookUps().showGrid(lookupkit::gridOf(editing::columnRule(CurrentCol).afterBackSpace), false);
-  if (!step.after) return;
-  // The postal look-up is asked before the editor takes the shorter number, the
-  // address look-up after the line took it.
-  if (postal && step.ask != LookUp::none) {
-    w.lookUps().ask(step.ask, step.key);
-    PlacePostNumGrid();
-  }
-  setEditor(CurrentCol, step.after->text, step.after->caret);
-  if (!postal && step.ask != LookUp::none) {
-    editing::askAfterKey(*this, step.ask, step.key);
-    PlaceAddressGrid();
-  }
+  if (isShown(CurrentCol)) editing::backSpaceOnScreen(*this, CurrentCol);
 }
 
 void CellEditors::DeleteCellText() {
-  if (!isShown(CurrentCol)) return;
-  forms::TextBox* e = editor(CurrentCol);
-  if (const auto after = editing::deleteAt({e->text(), e->selStart()}))
-    setEditor(CurrentCol, after->text, after->caret);
+  if (isShown(CurrentCol)) editing::deleteOnScreen(*this, CurrentCol);
 }
 
 // Only the editor the user sees is emptied: a hidden one would be committed

@@ -1,6 +1,6 @@
 // Look-up typing in the cell editors: the editors and look-ups the sequences of
 // every way in use (romaji, kana and digits searched as they come, whatever
-// way they come), a Backspace's look-up, Enter in the name editor listing
+// way they come), Enter in the name editor listing
 // spellings by their first kanji, and the pick grids placed at the cell: under
 // its row, or over it where there is no room below.
 #include "core/Romaji.h"
@@ -24,15 +24,6 @@ using lookupkit::Grid;
 
 }  // namespace
 
-// Backspace in an empty editor: the look-up's pick grid closes, and the
-// editor is shown again.
-bool CellEditors::emptyOnBackSpace(Grid grid, const QString& text) {
-  if (!text.isEmpty()) return false;
-  w.lookUps().showGrid(grid, false);
-  startDelayedShow();
-  return true;
-}
-
 // ---- The sequences of every way in -------------------------------------------------------------
 
 editing::TextCaret CellEditors::boxText(int col) const {
@@ -54,7 +45,7 @@ const editing::CharRule& CellEditors::rule(int col) const { return editing::colu
 bool CellEditors::followsTyping(int col) const {
   const auto& B = TavimoBas;
   if (col == 1) return CellHost::switchIs(B.NameAutoInput, 1);
-  if (col == 4) return B.AddressAutoInput == 1 && !w.padInsertMode() && !w.padKataKana();
+  if (col == 4) return B.AddressAutoInput == 1 && kanaKeysSearch();
   return true;
 }
 
@@ -75,7 +66,17 @@ void CellEditors::searchPostNum(const QString& number) {
   PlacePostNumGrid();
 }
 
-void CellEditors::ask(editing::LookUp lookUp, const QString& key) { w.lookUps().ask(lookUp, key); }
+void CellEditors::ask(editing::LookUp lookUp, const QString& key) {
+  w.lookUps().ask(lookUp, key);
+  if (lookUp == editing::LookUp::postal)
+    PlacePostNumGrid();
+  else if (lookUp != editing::LookUp::none)
+    PlaceAddressGrid();
+}
+
+void CellEditors::closeList(int col) { w.lookUps().showGrid(lookupkit::gridOfBox(col), false); }
+
+bool CellEditors::kanaKeysSearch() const { return !w.padInsertMode() && !w.padKataKana(); }
 
 void CellEditors::searchAddress(const QString& text) {
   w.lookUps().searchAddress(text);
@@ -85,12 +86,6 @@ void CellEditors::searchAddress(const QString& text) {
 void CellEditors::hideAddressList() { w.lookUps().showGrid(Grid::address, false); }
 
 // ---- The reading --------------------------------------------------------------------------------
-
-void CellEditors::FuriganaBackSpaceLookup(const QString& before) {
-  if (emptyOnBackSpace(Grid::name, before)) return;
-  if (editor(1)->text() == before) return;  // nothing before the caret: nothing taken
-  editing::searchReading(*this);
-}
 
 void CellEditors::KanjiNameEnterLookup() {
   const int n = SplitToFields(editor(2)->text(), QStringLiteral(" "));
@@ -106,43 +101,6 @@ void CellEditors::KanjiNameEnterLookup() {
 }
 
 // ---- The postal number and address line 1 -------------------------------------------------------
-
-void CellEditors::PostNumBackSpaceLookup(const QString& before) {
-  typedBackSpace(3, editing::LookUp::postal, before);
-}
-
-void CellEditors::AddressBackSpaceLookup(const QString& before) {
-  typedBackSpace(4, editing::LookUp::addressCheck, before);
-}
-
-// A Backspace typed in the postal or the address editor, read at the key's
-// release: the box took what was selected, else the character before the
-// caret, and the look-up follows what it left; in an empty editor the
-// look-up's grid closes.
-void CellEditors::typedBackSpace(int col, editing::LookUp lookUp, const QString& before) {
-  const bool postal = lookUp == editing::LookUp::postal;
-  const QString t = before;
-  const QString left = editor(col)->text();
-  if (!t.isEmpty() && left == t) return;  // nothing before the caret: nothing taken
-  using editing::BackSpaced;
-  const BackSpaced what = t.isEmpty()      ? BackSpaced::wasEmpty
-                          : left.isEmpty() ? BackSpaced::emptied
-                                           : BackSpaced::left;
-  const editing::TypedBackSpaceRow& row = editing::kCellTypedBackSpace;
-  const editing::TypedBackSpace step = editing::typedBackSpace(row, lookUp, what, left);
-  if (step.resetAddress) ResetAddressTypingState();
-  if (step.hideGrid) {
-    if (row.hidesAllGrids) HideSearchGrids();
-    emptyOnBackSpace(lookupkit::gridOf(lookUp), t);
-    return;
-  }
-  if (step.ask == editing::LookUp::none) return;
-  editing::askAfterKey(*this, step.ask, step.key);
-  if (postal)
-    PlacePostNumGrid();
-  else
-    PlaceAddressGrid();
-}
 
 void CellEditors::ResetAddressTypingState() { addressTyping.reset(TavimoBas.AdrSearchMethod); }
 

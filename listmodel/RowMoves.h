@@ -31,10 +31,12 @@ void copyMember(Grid& grid, int from, int to) {
   membernumber::set(grid, to, membernumber::of(grid, from));
 }
 
-// Rows InputNum down to OpenRow + 1 take the row above them; row OpenRow
-// becomes blank in columns 1-21 and takes the number that the first spare row
-// (row InputNum) had, so no two rows share a number. The caller makes sure row
-// InputNum exists and raises InputNum afterwards.
+// Rows InputNum down to OpenRow + 1 take the row above them, each member with
+// its number; row OpenRow becomes blank in columns 1-21 and takes the number
+// row InputNum (the first spare row) had before the move, which is none where
+// spare rows show none, as the list window's do: the caller numbers the opened
+// row (a new member's number, or the one a row put back brings). The caller
+// makes sure row InputNum exists and raises InputNum afterwards.
 template <class Grid>
 void openBlankRow(Grid& grid, int openRow, int inputNum) {
   const QString spareNumber = membernumber::of(grid, inputNum);
@@ -43,9 +45,12 @@ void openBlankRow(Grid& grid, int openRow, int inputNum) {
   membernumber::set(grid, openRow, spareNumber);
 }
 
-// Rows Row to InputNum - 1 take the row below them; row InputNum is the first
-// spare row, so the last member row becomes blank and takes the spare row's
-// number. The caller lowers InputNum afterwards.
+// Rows Row to InputNum - 1 take the row below them, each member with its
+// number; row InputNum, the first spare row, stays as it is, so the last
+// member row becomes a copy of it: blank, with the spare row's number, which
+// then stands in both rows unless spare rows show none (the list window clears
+// the number of a row that becomes spare). The caller lowers InputNum
+// afterwards.
 template <class Grid>
 void closeRow(Grid& grid, int row, int inputNum) {
   for (int i = row; i <= inputNum - 1; ++i) copyMember(grid, i + 1, i);

@@ -94,10 +94,10 @@ struct Anchor {
   QRectF box;
   std::optional<double> left;
 };
-// The grid of the look-up a Backspace's step asks again.
-inline Grid gridOf(editing::LookUp lookUp) {
-  return lookUp == editing::LookUp::postal ? Grid::postal : Grid::address;
-}
+// The grid of the look-up a box drives, by the boxes' numbers of both windows:
+// the reading's and the name's (1, 2), the postal number's (3), the address
+// lines' (4, 5).
+inline Grid gridOfBox(int box) { return box <= 2 ? Grid::name : box == 3 ? Grid::postal : Grid::address; }
 
 // What the field and cell editing ask of the look-ups and calendars, named for
 // what they do; the kit carries each out on its controls (the late-bound calls

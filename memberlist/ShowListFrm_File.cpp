@@ -317,10 +317,8 @@ QStringList ShowListFrm::unsavableCells(int limit, int* total) const {
   return found;
 }
 
-// Rows that hold what a member file keeps (columns 2-19) but no reading: a
-// save writes no line for them. Each named by its member number (its place in
-// the list when it has none) and the first things it holds, the name and the
-// address first, at most `limit` of them; `total` counts them all.
+// Row r has an empty reading (column 1) and holds a text in a column a member
+// file keeps besides it (2-19): a save writes no line for it.
 bool ShowListFrm::holdsWithoutReading(int r) const {
   if (!MemberGrid->textMatrix(r, 1).isEmpty()) return false;
   for (int c = 2; c <= kLastFileColumn; ++c)
@@ -328,6 +326,9 @@ bool ShowListFrm::holdsWithoutReading(int r) const {
   return false;
 }
 
+// Each such row named by its member number (its place in the list when it has
+// none) and the first two things it holds, the name and the address first, at
+// most `limit` of them; `total` counts them all.
 QStringList ShowListFrm::rowsWithoutReading(int limit, int* total) const {
   constexpr int kShownCells = 2;
   // The name and the address first.

@@ -99,7 +99,8 @@ struct TownRecord {
 };
 
 // A town as the town lists show it: an ordinary town with its whole name, a
-// building once, by the part of its name before the first "(".
+// building once, by the building it names (buildingName: its name before the
+// floor's parenthesised part, its own parentheses kept).
 struct TownRow {
   QString name;
   qint64 position = 0;  // of its town record

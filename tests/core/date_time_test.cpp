@@ -94,7 +94,9 @@ TEST(DateCheck, ADateThatCannotBeNamesItsPart) {
     SCOPED_TRACE(testing::Message() << c.y << "/" << c.m << "/" << c.d);
     const auto fault = dateFaultOf(c.kind, today, c.y, c.m, c.d);
     ASSERT_EQ(fault.has_value(), c.notice != nullptr);
-    if (fault) EXPECT_EQ(dateFaultNotice(c.kind, *fault), QString::fromUtf16(c.notice));
+    if (fault) {
+      EXPECT_EQ(dateFaultNotice(c.kind, *fault), QString::fromUtf16(c.notice));
+    }
   }
 }
 

@@ -90,7 +90,9 @@ TEST(EntryLayout, BeyondTheDesignedSizeTitlesStayBesideTheirFields) {
   }
   // Every title names a row of the table; the drifting ones among them.
   for (const EntryLayoutRow& r : kEntryLayout) {
-    if (const char* field = titledField(r)) EXPECT_GE(layoutRowIndex(field), 0) << field;
+    if (const char* field = titledField(r)) {
+      EXPECT_GE(layoutRowIndex(field), 0) << field;
+    }
   }
   EXPECT_EQ(titledField(rowOf("HomeTelNumHdLbl")), std::string("HomeTelNumTxt"));
   EXPECT_EQ(titledField(rowOf("DMYesyNoHdLbl")), std::string("DMYesNoFlm"));

@@ -89,7 +89,9 @@ TEST(KanjiRunTest, AKeyAtTheCaretOrAppended) {
     EXPECT_EQ(k.typed, U(c.typed));
     EXPECT_EQ(k.rest, U(c.rest));
     EXPECT_EQ(k.run, U(c.run));
-    if (!k.space) EXPECT_EQ(k.head, U(c.head));
+    if (!k.space) {
+      EXPECT_EQ(k.head, U(c.head));
+    }
     EXPECT_EQ(k.space, U(c.key) == QString(QChar(0x3000)));
   }
 }

@@ -242,108 +242,6 @@ TEST(BackSpaceDeleteTest, AtTheCaretOrTheLastCharacter) {
   EXPECT_EQ(editing::addressKeyAfterBackSpace({U(u"京"), 0}), "All");
 }
 
-// A Backspace asks again the look-up of the box's rule row, with the shorter
-// text; an empty box hides that look-up's grid.
-TEST(BackSpaceDeleteTest, TheLookUpOfTheRowFollows) {
-  using editing::LookUp;
-  struct Case {
-    const char* what;
-    const editing::CharRule& rule;
-    TextCaret now;
-    const char16_t* after;  // nullptr: nothing goes
-    LookUp ask;
-    const char16_t* key;
-    bool hides;
-  };
-  const Case cases[] = {
-      {"postal", editing::fieldRule(3), {"107-0052", 3}, u"107-005", LookUp::postal, u"107-005", false},
-      {"postal cell, empty", editing::columnRule(3), {"", 0}, nullptr, LookUp::none, u"", true},
-      {"line 1",
-       editing::fieldRule(4),
-       {U(u"東京都港"), 4},
-       u"東京都",
-       LookUp::addressCheck,
-       u"東京都",
-       false},
-      {"line 1 to its start",
-       editing::columnRule(4),
-       {U(u"東"), 1},
-       u"",
-       LookUp::addressCheck,
-       u"All",
-       false},
-      {"line 2", editing::fieldRule(5), {U(u"赤坂1"), 2}, u"赤1", LookUp::addressSearch, u"赤", false},
-      {"line 2 cell", editing::columnRule(5), {U(u"赤坂1"), 2}, u"赤1", LookUp::none, u"", false},
-      {"line 2, empty", editing::fieldRule(5), {"", 0}, nullptr, LookUp::none, u"", true},
-      {"telephone", editing::fieldRule(11), {"03-1", 4}, u"03-", LookUp::none, u"", false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const editing::BackSpaceStep step = editing::backSpaceIn(c.now, c.rule);
-    ASSERT_EQ(step.after.has_value(), c.after != nullptr);
-    if (step.after) EXPECT_EQ(step.after->text, U(c.after));
-    EXPECT_EQ(step.ask, c.ask);
-    EXPECT_EQ(step.key, U(c.key));
-    EXPECT_EQ(step.hideGrid, c.hides);
-  }
-}
-
-// A Backspace typed on the physical keyboard: the look-up follows the text
-// left; where the box is emptied or was empty the two windows differ by row
-// (the entry lists every prefecture and hides every grid, the list asks the
-// postal look-up with the emptied number).
-TEST(BackSpaceDeleteTest, TypedBackSpaceByTheWindowsRows) {
-  using editing::BackSpaced;
-  using editing::LookUp;
-  struct Case {
-    const char* what;
-    const editing::TypedBackSpaceRow& row;
-    LookUp lookUp;
-    BackSpaced done;
-    const char16_t* left;
-    LookUp ask;
-    const char16_t* key;
-    bool hides, resets;
-  };
-  const auto& entry = editing::kEntryTypedBackSpace;
-  const auto& cell = editing::kCellTypedBackSpace;
-  const Case cases[] = {
-      {"entry postal, left", entry, LookUp::postal, BackSpaced::left, u"107-0", LookUp::postal, u"107-0",
-       false, false},
-      {"entry postal, empty", entry, LookUp::postal, BackSpaced::wasEmpty, u"", LookUp::none, u"", true,
-       false},
-      {"entry postal, emptied", entry, LookUp::postal, BackSpaced::emptied, u"", LookUp::none, u"", true,
-       false},
-      {"cell postal, left", cell, LookUp::postal, BackSpaced::left, u"10", LookUp::postal, u"10", false,
-       false},
-      {"cell postal, emptied", cell, LookUp::postal, BackSpaced::emptied, u"", LookUp::postal, u"", false,
-       false},
-      {"cell postal, empty", cell, LookUp::postal, BackSpaced::wasEmpty, u"", LookUp::none, u"", true, false},
-      {"entry line 1, left", entry, LookUp::addressCheck, BackSpaced::left, u"東京", LookUp::addressCheck,
-       u"東京", false, false},
-      {"entry line 1, emptied", entry, LookUp::addressCheck, BackSpaced::emptied, u"", LookUp::addressCheck,
-       u"All", false, true},
-      {"entry line 1, empty", entry, LookUp::addressCheck, BackSpaced::wasEmpty, u"", LookUp::none, u"", true,
-       true},
-      {"cell line 1, left", cell, LookUp::addressCheck, BackSpaced::left, u"東", LookUp::addressCheck, u"東",
-       false, false},
-      {"cell line 1, emptied", cell, LookUp::addressCheck, BackSpaced::emptied, u"", LookUp::none, u"", false,
-       true},
-      {"cell line 1, empty", cell, LookUp::addressCheck, BackSpaced::wasEmpty, u"", LookUp::none, u"", true,
-       true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const editing::TypedBackSpace step = editing::typedBackSpace(c.row, c.lookUp, c.done, U(c.left));
-    EXPECT_EQ(step.ask, c.ask);
-    EXPECT_EQ(step.key, U(c.key));
-    EXPECT_EQ(step.hideGrid, c.hides);
-    EXPECT_EQ(step.resetAddress, c.resets);
-  }
-  EXPECT_TRUE(editing::kEntryTypedBackSpace.hidesAllGrids);
-  EXPECT_FALSE(editing::kCellTypedBackSpace.hidesAllGrids);
-}
-
 // A result that keeps typing goes only into an empty place or over the
 // previous result; other results go anywhere.
 TEST(ResultMemoryTest, AResultKeepsWhatTheUserTyped) {
@@ -560,8 +458,8 @@ TEST(AddressTypingTest, ALineLeftWithAWordWaitingKeepsTheWordAsTyped) {
   };
   const Case cases[] = {
       {u"1234 Main", u"1234 Main"}, {u"Oak Av", nullptr},  // "Av" stayed letters behind "Oak"
-      {u"aoyama", nullptr},         {u"aoyamak", u"aoyamak"}, {u"1234 ", nullptr},
-      {u"Rue de Riv", u"Rue de Riv"},  // the words of its run with it
+      {u"aoyama", nullptr},         {u"aoyamak", u"aoyamak"},
+      {u"1234 ", nullptr},          {u"Rue de Riv", u"Rue de Riv"},  // the words of its run with it
   };
   for (const Case& c : cases) {
     const QString typed = QString::fromUtf16(c.typed);

@@ -3,13 +3,14 @@
 // ward and a town by itself as the real one does: each way (a key typed, a key of an on-screen
 // keyboard, a commit or a paste) × the reading, the postal number, address
 // line 1, a telephone and a date, with the entry window's rules and the list
-// window's.
+// window's; Backspace and Delete.
 #include <gtest/gtest.h>
 
 #include <QStringList>
 #include <array>
 
 #include "core/Romaji.h"
+#include "core/TavimoBas.h"
 #include "core/TextRoutines.h"
 #include "editing/Tables.h"
 #include "editing/WaysIn.h"
@@ -71,7 +72,19 @@ class Site : public editing::EditSite {
   }
   void hideAddressList() override { calls << "hide"; }
   editing::Typing& typing() override { return state; }
-  void ask(editing::LookUp, const QString& key) override { calls << "ask " + key; }
+  // Records the key and what the box asked about holds meanwhile; the postal
+  // look-up narrows 060-004 to its one number and writes it, as the list
+  // window's does.
+  void ask(editing::LookUp l, const QString& key) override {
+    const int t = l == editing::LookUp::postal ? 3 : l == editing::LookUp::addressCheck ? 4 : 5;
+    calls << "ask " + key + " [" + boxes[size_t(t)].text + "]";
+    stepAsked = state.address.step;
+    if (key == "060-004") boxes[3] = {"060-0042", 8};
+  }
+  void closeList(int t) override { calls << QString("close %1").arg(t); }
+  bool kanaKeysSearch() const override { return kanaKeys; }
+  bool kanaKeys = true;
+  int stepAsked = -1;  // the address typing's step when a look-up was last asked
 
  private:
   void take(const QString& line, const QString& kana, int step = 2) {
@@ -155,7 +168,9 @@ TEST(WaysInTest, EveryWayInGoesThroughTheOneStepOfItsBox) {
       EXPECT_EQ(site.boxes[size_t(c.target)].text, QString::fromUtf16(c.text));
       EXPECT_EQ(site.calls.isEmpty() ? QString() : site.calls.last(),
                 c.lastCall ? QString::fromUtf16(c.lastCall) : QString());
-      if (c.told) EXPECT_EQ(site.told, QString::fromUtf16(c.told));
+      if (c.told) {
+        EXPECT_EQ(site.told, QString::fromUtf16(c.told));
+      }
     }
   }
 }
@@ -231,6 +246,177 @@ TEST(WaysInTest, AWordThatIsNoRomajiTakesBackWhatTheLookUpTookForIt) {
       EXPECT_EQ(site.boxes[4].text, U(c.line));
       EXPECT_EQ(site.boxes[3].text, "100-0001");
       EXPECT_EQ(site.boxes[11].text, "");
+    }
+  }
+}
+
+// A Backspace typed on the physical keyboard as the box takes it: its press,
+// the box's own deletion of the character before the caret, its release.
+void typedBackSpace(Site& site, int t) {
+  editing::backSpacePressed(site, t);
+  const TextCaret at = site.boxes[size_t(t)];
+  if (const auto after = editing::backSpace(at, false)) {
+    site.boxes[size_t(t)] = *after;
+    editing::userChange(site, t, at.text, after->text, true);
+  }
+  editing::backSpaceReleased(site, t);
+}
+
+// A Backspace is one step however it comes, in both windows' boxes: it leaves
+// the box the same, and then the box's list closes and its look-up is asked
+// about what is left, the box already written (the text in brackets: what the
+// box holds as the look-up is asked). What the look-up writes back into the
+// box (a number it narrowed to one) does not stay.
+TEST(WaysInTest, ABackspaceIsOneStepHoweverItComes) {
+  SetRomajiTable();
+  enum Only { both, onScreenOnly, typedOnly };
+  struct Case {
+    int target;
+    TextCaret before;
+    const char16_t* left;
+    const char16_t* calls;  // joined by "; "
+    Only only = both;
+    const char16_t* listCalls = nullptr;  // the list window's, where they differ
+  };
+  const Case cases[] = {
+      {1, {U(u"ヤマダ"), 3}, u"ヤマ", u"close 1; name F ヤマ"},
+      {1, {U(u"ヤ"), 1}, u"", u"close 1; name F "},
+      {1, {"", 0}, u"", u"close 1"},
+      {1, {U(u"ヤマダ"), 0}, u"ヤマダ", u""},
+      {3, {"107-0052", 8}, u"107-005", u"close 3; ask 107-005 [107-005]"},
+      {3, {"060-0042", 8}, u"060-004", u"close 3; ask 060-004 [060-004]"},
+      // The on-screen key takes the number's last character wherever the caret
+      // stands; typed, the box takes the one before the caret and keeps the
+      // number's shape.
+      {3, {"107-0052", 2}, u"107-005", u"close 3; ask 107-005 [107-005]", onScreenOnly},
+      {3, {"107-0052", 2}, u"170-052", u"close 3; ask 170-052 [170-052]", typedOnly},
+      {3, {"1", 1}, u"", u"close 3; ask  []"},
+      {3, {"", 0}, u"", u"close 3"},
+      {4, {U(u"東京都港"), 4}, u"東京都", u"close 4; ask 東京都 [東京都]"},
+      // The text before the caret is asked about; "All" at the line's start.
+      {4, {U(u"東京都港"), 2}, u"東都港", u"close 4; ask 東 [東都港]"},
+      {4, {U(u"トウ"), 1}, u"ウ", u"close 4; ask All [ウ]"},
+      {4, {U(u"ア"), 1}, u"", u"close 4; ask All []"},
+      {4, {"", 0}, u"", u"close 4"},
+      {5, {U(u"赤坂1"), 2}, u"赤1", u"close 5; ask 赤 [赤1]", both, u""},
+      {11, {"03-1", 4}, u"03-", u""},
+  };
+  for (const auto rules : {&editing::fieldRule, &editing::columnRule}) {
+    const bool entry = rules == &editing::fieldRule;
+    for (const Way way : {typed, onScreen}) {
+      for (const Case& c : cases) {
+        if ((c.only == onScreenOnly && way != onScreen) || (c.only == typedOnly && way != typed)) continue;
+        SCOPED_TRACE(testing::Message() << (entry ? "entry" : "list") << " box " << c.target << " way " << way
+                                        << " " << c.before.text.toStdString() << " caret " << c.before.caret);
+        Site site(rules);
+        site.state.address.reset(1);
+        site.boxes[size_t(c.target)] = c.before;
+        if (way == typed)
+          typedBackSpace(site, c.target);
+        else
+          editing::backSpaceOnScreen(site, c.target);
+        EXPECT_EQ(site.boxes[size_t(c.target)].text, U(c.left));
+        EXPECT_EQ(site.calls.join("; "), U(!entry && c.listCalls ? c.listCalls : c.calls));
+      }
+    }
+  }
+}
+
+// Line 1 emptied starts its address typing again from the search method's
+// first step before the look-up is asked, so that the list the look-up opens
+// begins the new typing; a text left keeps what was confirmed.
+TEST(WaysInTest, ABackspaceThatEmptiesLineOneStartsItsTypingBeforeTheLookUpIsAsked) {
+  TavimoBas.AdrSearchMethod = 1;
+  for (const Way way : {typed, onScreen}) {
+    SCOPED_TRACE(way);
+    Site site(&editing::columnRule);
+    site.state.address.confirm(U(u"東京都"), U(u"トウキョウト"), 1);
+    site.boxes[4] = {U(u"東京都ア"), 4};
+    way == typed ? typedBackSpace(site, 4) : editing::backSpaceOnScreen(site, 4);
+    EXPECT_EQ(site.stepAsked, 1);
+    EXPECT_EQ(site.state.address.fixedText, U(u"東京都"));
+    site.boxes[4] = {U(u"ア"), 1};
+    way == typed ? typedBackSpace(site, 4) : editing::backSpaceOnScreen(site, 4);
+    EXPECT_EQ(site.stepAsked, 0);
+    EXPECT_EQ(site.state.address.fixedText, "");
+  }
+}
+
+// The look-ups follow a Backspace as they follow the keys of its way: the
+// reading's follows an on-screen one only while the kana keys go through the
+// look-ups, a typed one whatever the keyboard's switches; line 1's follows
+// neither while it does not follow typing.
+TEST(WaysInTest, ALookUpFollowsABackspaceAsItFollowsTheKeysOfItsWay) {
+  Site site(&editing::columnRule);
+  site.kanaKeys = false;
+  site.boxes[1] = {U(u"ヤマダ"), 3};
+  editing::backSpaceOnScreen(site, 1);
+  EXPECT_EQ(site.boxes[1].text, U(u"ヤマ"));
+  EXPECT_EQ(site.calls, QStringList());
+  typedBackSpace(site, 1);
+  EXPECT_EQ(site.boxes[1].text, U(u"ヤ"));
+  EXPECT_EQ(site.calls, (QStringList{"close 1", U(u"name F ヤ")}));
+  site.calls.clear();
+  site.line1Follows = false;
+  site.boxes[4] = {U(u"トウ"), 2};
+  editing::backSpaceOnScreen(site, 4);
+  typedBackSpace(site, 4);
+  EXPECT_EQ(site.boxes[4].text, "");
+  EXPECT_EQ(site.calls, QStringList());
+}
+
+// The entry window's reading goes by its halves and keeps the name's in step;
+// the list window's cell loses the character before the caret.
+TEST(WaysInTest, AnOnScreenBackspaceInTheReadingByTheWindowsRows) {
+  struct Case {
+    const editing::CharRule& (*rules)(int);
+    TextCaret reading;
+    TextCaret left;
+    const char16_t* name;
+  };
+  const Case cases[] = {
+      {&editing::fieldRule, {U(u"ヤマ　ハ"), 4}, {U(u"ヤマ　"), 3}, u"山　"},
+      {&editing::columnRule, {U(u"ヤマ　ハ"), 4}, {U(u"ヤマ　"), 3}, u"山　花"},
+      // Right behind the U+3000: nothing goes, the caret steps in front of it.
+      {&editing::fieldRule, {U(u"ヤマ　ハナ"), 3}, {U(u"ヤマ　ハナ"), 2}, u"山　花"},
+      {&editing::columnRule, {U(u"ヤマ　ハナ"), 3}, {U(u"ヤマハナ"), 2}, u"山　花"},
+      {&editing::fieldRule, {U(u"ヤマダ"), 1}, {U(u"マダ"), 2}, u"山　花"},
+      {&editing::columnRule, {U(u"ヤマダ"), 1}, {U(u"マダ"), 0}, u"山　花"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reading.text.toStdString());
+    Site site(c.rules);
+    site.boxes[1] = c.reading;
+    site.boxes[2] = {U(u"山　花"), 3};
+    editing::backSpaceOnScreen(site, 1);
+    EXPECT_EQ(site.boxes[1], c.left);
+    EXPECT_EQ(site.boxes[2].text, U(c.name));
+  }
+}
+
+// Delete takes the character behind the caret and asks no look-up; the postal
+// number loses nothing.
+TEST(WaysInTest, AnOnScreenDeleteTakesTheCharacterBehindTheCaret) {
+  struct Case {
+    int target;
+    TextCaret before;
+    TextCaret after;
+  };
+  const Case cases[] = {
+      {2, {U(u"山田"), 1}, {U(u"山"), 1}},
+      {2, {U(u"山田"), 2}, {U(u"山田"), 2}},
+      {4, {U(u"東京都"), 0}, {U(u"京都"), 0}},
+      {3, {"107-0052", 2}, {"107-0052", 2}},
+  };
+  for (const auto rules : {&editing::fieldRule, &editing::columnRule}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.before.text.toStdString());
+      Site site(rules);
+      site.boxes[size_t(c.target)] = c.before;
+      editing::deleteOnScreen(site, c.target);
+      EXPECT_EQ(site.boxes[size_t(c.target)], c.after);
+      EXPECT_EQ(site.records, c.after.text == c.before.text ? 0 : 1);
+      EXPECT_EQ(site.calls, QStringList());
     }
   }
 }

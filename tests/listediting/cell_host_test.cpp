@@ -162,26 +162,29 @@ TEST_F(CellHostTest, NumberPadKeysEditTheOpenEditorByTheColumnsRow) {
 }
 
 // A Backspace typed in the postal number or in line 1 asks the look-up again
-// with the text the key will leave (read at the key's press); the one that
-// empties line 1 starts the address typing again from the method's first step.
+// with the text the box left (read at the key's release); the one that
+// empties line 1 starts the address typing again from the method's first step
+// and lists every prefecture.
 TEST_F(CellHostTest, ABackspaceTypedAsksTheLookUpAgainAndEmptyingLineOneStartsTheAddressAgain) {
   TavimoBas.AddressAutoInput = 1;
   TavimoBas.AdrSearchMethod = 1;
   constexpr int kBackSpace = 8;
-  // A Backspace as the box takes it: its press, the box's own deletion, its release.
+  // A Backspace as the box takes it: its press, the box's own deletion (the
+  // caret at the end), its release.
   auto backSpace = [&](int col, const QString& left) {
     cells.InpuTxt_KeyDown(col, kBackSpace, 0);
     host.editors().at(col)->setText(left);
+    host.editors().at(col)->setSelStart(int(left.size()));
     cells.InpuTxt_KeyUp(col, kBackSpace, 0);
   };
   host.grid()->setTextMatrix(2, 3, "107-");
   open(2, 3);
   host.lookUps_.take();
   backSpace(3, "107");
-  EXPECT_EQ(host.lookUps_.take(), QStringList{"setPostNum 107"});
+  EXPECT_EQ(host.lookUps_.take(), (QStringList{"hide postal", "setPostNum 107"}));
   // The look-up follows what the box left, not the text less its last character.
   backSpace(3, "");
-  EXPECT_EQ(host.lookUps_.take(), QStringList{"setPostNum "});
+  EXPECT_EQ(host.lookUps_.take(), (QStringList{"hide postal", "setPostNum "}));
   backSpace(3, "");
   EXPECT_EQ(host.lookUps_.take(), QStringList{"hide postal"});
 
@@ -191,10 +194,11 @@ TEST_F(CellHostTest, ABackspaceTypedAsksTheLookUpAgainAndEmptyingLineOneStartsTh
   host.lookUps_.take();
   backSpace(4, U(u"東京"));  // the caret at the start: nothing taken, nothing asked
   EXPECT_EQ(host.lookUps_.take(), QStringList{});
-  backSpace(4, U(u"京"));
-  EXPECT_EQ(host.lookUps_.take(), QStringList{U(u"checkAddress 京")});
+  backSpace(4, U(u"東"));
+  EXPECT_EQ(host.lookUps_.take(), (QStringList{"hide address", U(u"checkAddress 東")}));
   EXPECT_EQ(cells.addressTyping.step, 1);  // a text is left: the typing goes on
   backSpace(4, QString());
+  EXPECT_EQ(host.lookUps_.take(), (QStringList{"hide address", "checkAddress All"}));
   EXPECT_EQ(cells.addressTyping.step, 0);
   EXPECT_EQ(cells.addressTyping.fixedText, "");
   EXPECT_EQ(cells.addressTyping.fixedKana, "");
@@ -220,8 +224,6 @@ TEST(LookUpsTest, ABackSpacesStepAsksTheLookUpOfItsKind) {
   l.ask(editing::LookUp::addressSearch, "x");
   l.ask(editing::LookUp::none, "y");
   EXPECT_EQ(l.calls, (QStringList{"setPostNum 107", "checkAddress All", "searchAddress x"}));
-  EXPECT_EQ(lookupkit::gridOf(editing::LookUp::postal), lookupkit::Grid::postal);
-  EXPECT_EQ(lookupkit::gridOf(editing::LookUp::addressCheck), lookupkit::Grid::address);
 }
 
 }  // namespace

@@ -118,7 +118,9 @@ TEST_F(CellLookup, AReadingTypedInOneGoKeepsEveryKanaWhileTheListShows) {
     QApplication::sendEvent(focus, &down);
     QKeyEvent up(QEvent::KeyRelease, k, Qt::NoModifier, QString(c));
     QApplication::sendEvent(focus, &up);
-    if (c == u' ') ASSERT_TRUE(gridShown(list->kit->SetKanjiName1));
+    if (c == u' ') {
+      ASSERT_TRUE(gridShown(list->kit->SetKanjiName1));
+    }
   }
   EXPECT_EQ(reading.text(), U(u"ヤマダ　ハナコ"));
   EXPECT_TRUE(reading.hasFocus());

@@ -9,6 +9,7 @@
 #include "support/AddressFileWriter.h"
 #include "support/AddressFixture.h"
 #include "support/AddressWaysCases.h"
+#include "support/BackSpaceCases.h"
 #include "support/CellEditingFixture.h"
 #include "support/InputMethod.h"
 #include "support/ReadingRomajiCases.h"
@@ -124,8 +125,12 @@ TEST_F(CellWaysIn, EachWayInGivesTheSameTextAndLookUp) {
     EXPECT_EQ(e.text(), QString::fromUtf16(c.text));
     EXPECT_TRUE(cells().lastNotice().isEmpty()) << cells().lastNotice().toStdString();
     // The look-up of the column answered as it does to the keys.
-    if (c.col == 1) EXPECT_TRUE(gridShown(list->kit->SetKanjiName1));
-    if (c.col == 3) EXPECT_EQ(cell(1, 4), U(u"東京都中央区晴海"));
+    if (c.col == 1) {
+      EXPECT_TRUE(gridShown(list->kit->SetKanjiName1));
+    }
+    if (c.col == 3) {
+      EXPECT_EQ(cell(1, 4), U(u"東京都中央区晴海"));
+    }
   }
 }
 
@@ -252,6 +257,43 @@ TEST_F(CellWaysIn, AnAddressAbroadStaysAsTyped) {
   forms::TextBox& latin = emptyCell(3, 4);
   type(4, "aoyama");
   EXPECT_EQ(latin.text(), "aoyama");
+}
+
+// Fault: the two windows followed a Backspace in different orders and with
+// different look-ups. A Backspace, typed or on screen, leaves the same text
+// and the same list in both windows (entry_ways_in_test runs the same cases).
+TEST_F(CellWaysIn, ABackspaceLeavesTheSameTextAndListEitherWay) {
+  ASSERT_TRUE(addressfixture::copyBuiltSample(path("ProgDB")));
+  open();
+  showKeyboard();
+  automation::ControlSite* sites[] = {nullptr, list->kit->SetKanjiName1, nullptr, list->kit->SetPostNum41,
+                                      list->kit->SetAddress61};
+  const char* grids[] = {nullptr, "NameGrid", nullptr, "PostNumGrid", "CityNameGrid"};
+  for (const BackSpaceWay way : {BackSpaceWay::typed, BackSpaceWay::onScreen}) {
+    for (const BackSpaceCase& c : backSpaceCases()) {
+      SCOPED_TRACE(testing::Message()
+                   << "column " << c.box << " " << c.typed << " × " << c.backSpaces << " way " << int(way));
+      TavimoBas.DefaultPrefNo = Variant(int16_t(1));
+      list->SettingAdrSearchMethod2(Variant(int16_t(c.method - 1)));
+      forms::TextBox& e = emptyCell(1, c.box);
+      type(c.box, QString::fromLatin1(c.typed));
+      for (int i = 0; i < c.backSpaces; ++i) {
+        if (way == BackSpaceWay::typed)
+          key(c.box, Qt::Key_Backspace);
+        else
+          functionKey("BS");
+      }
+      EXPECT_EQ(e.text(), QString::fromUtf16(c.left));
+      EXPECT_EQ(gridShown(sites[c.box]), c.firstRow != nullptr);
+      if (!c.firstRow || !gridShown(sites[c.box])) continue;
+      const auto* g =
+          sites[c.box]->control()->findChild<flexgrid::FlexGrid*>(QString::fromLatin1(grids[c.box]));
+      EXPECT_EQ(g->rows(), c.rows);
+      EXPECT_TRUE(g->textMatrix(0, 0) == QString::fromUtf16(c.firstRow) ||
+                  g->textMatrix(0, 1) == QString::fromUtf16(c.firstRow))
+          << g->textMatrix(0, 0).toStdString() << " " << g->textMatrix(0, 1).toStdString();
+    }
+  }
 }
 
 }  // namespace

@@ -309,7 +309,9 @@ TEST_F(MemberLineTest, DamagedCutAndPostalLinesAreTold) {
     EXPECT_EQ(RowFromLine(c.line, cells, c.last), c.issues);
     if (c.issues & (kLineDamaged | kLineCutShort)) {
       for (int col = 1; col <= 22; ++col) {
-        if (col != 21) EXPECT_TRUE(cells[col].isEmpty()) << col;
+        if (col != 21) {
+          EXPECT_TRUE(cells[col].isEmpty()) << col;
+        }
       }
     } else {
       EXPECT_NE(cells[1], "");
@@ -507,7 +509,9 @@ TEST_F(MemberLineTest, TypedQuotesAndSpacesReadBackAsTyped) {
     RowCells read;
     EXPECT_EQ(RowFromLine(line, read), kLineFits) << line.toStdString();
     for (int col = 1; col <= 22; ++col) {
-      if (col != 21) EXPECT_EQ(read[col], cells[col]) << "column " << col << ": " << line.toStdString();
+      if (col != 21) {
+        EXPECT_EQ(read[col], cells[col]) << "column " << col << ": " << line.toStdString();
+      }
     }
     QString again;
     ASSERT_TRUE(LineFromRow(read, again));
@@ -523,8 +527,6 @@ TEST_F(MemberLineTest, TypedQuotesAndSpacesReadBackAsTyped) {
   ASSERT_TRUE(LineFromRow(plain, line));
   EXPECT_EQ(line.split(u',')[5], U(u"\"\"\"VIP\"\"\""));
 }
-
-}  // namespace
 
 // The reader gives, line by line, what the whole text split into lines and read
 // by RowFromLine gives: the same lines, cells and fits, in every encoding and at
@@ -602,3 +604,5 @@ TEST_F(MemberLineTest, EqualShortCellsShareOneTextAndStayApartOnAChange) {
   second[4][0] = u'京';
   EXPECT_EQ(first[4], U(u"東京都千代田区"));
 }
+
+}  // namespace

@@ -95,7 +95,9 @@ TEST_F(ForeignFileSaves, EverySavePathAsksFirstAndNoLeavesTheFileUntouched) {
       SCOPED_TRACE(std::string(foreign.name) + " by " + way.name);
       writeFile(foreign.name, foreign.bytes);
       const QString file = path(foreign.name);
-      if (foreign.unreadable) ASSERT_TRUE(QFile::setPermissions(file, QFile::WriteOwner));
+      if (foreign.unreadable) {
+        ASSERT_TRUE(QFile::setPermissions(file, QFile::WriteOwner));
+      }
       const QString current = TavimoBas.CurrentFileName;
       // Answers of their own, so that one not taken by a case is not left to the next.
       forms::ScriptedMsgBox box;
@@ -172,7 +174,9 @@ TEST_F(UnreadableDefaultFile, TheStartSaysWhyAndTheExitAsksBeforeSavingOverIt) {
   // The same once the file can be read again: the list was never read from it.
   for (const bool readable : {false, true}) {
     SCOPED_TRACE(readable ? "readable again" : "unreadable");
-    if (readable) ASSERT_TRUE(QFile::setPermissions(sample, QFile::ReadOwner | QFile::WriteOwner));
+    if (readable) {
+      ASSERT_TRUE(QFile::setPermissions(sample, QFile::ReadOwner | QFile::WriteOwner));
+    }
     msg().clear();
     msg().answer(forms::vbYes);
     msg().answer(forms::vbNo);

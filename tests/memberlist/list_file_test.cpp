@@ -258,7 +258,9 @@ TEST_F(ListFile, OpeningTheFileRemovesLeftoversOfKilledSaves) {
   const QStringList kept = {"list.csv", "list.csv.backup", "list.csv.Ab12Cd", "other.csv.tavimo-save-Ab12Cd",
                             "list.csv.tavimo-save-Ab12C"};
   for (const QString& name : kept)
-    if (name != "list.csv") ASSERT_TRUE(::writeFile(path(name), "x"));
+    if (name != "list.csv") {
+      ASSERT_TRUE(::writeFile(path(name), "x"));
+    }
   ASSERT_TRUE(::writeFile(path("list.csv.tavimo-save-Ab12Cd"), "1,ｱ"));
   open(path("list.csv"));
   QStringList expected = kept;

@@ -22,7 +22,9 @@ TEST_F(SortWindowTest, TheToolWindowsHaveNoMinimiseOrMaximiseButton) {
   // take the presses meant for the cells under its undrawn parts.
   for (QWidget* control :
        {static_cast<QWidget*>(list->MemberGrid), static_cast<QWidget*>(list->KanaABCQuorinOCX1->control())})
-    if (control) EXPECT_EQ(control->internalWinId(), 0u);
+    if (control) {
+      EXPECT_EQ(control->internalWinId(), 0u);
+    }
 }
 
 TEST_F(SortWindowTest, OpensAboveTheFindButtonAndKeepsTheFindButtonOffWhileOpen) {

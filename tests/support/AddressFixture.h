@@ -277,7 +277,7 @@ inline void writeAll(const QString& dir) {
 // the towns of the other samples. True when all three were copied into `dir`.
 inline bool copyBuiltSample(const QString& dir) {
   const QDir built(QStringLiteral(TAVIMO_BINARY_DIR "/data/test/ProgDB"));
-  for (const QString name : {u"JpnAdrDB4.sdb"_qs, u"VAdrNameDB4.sdb"_qs, u"TownHeadKana2.sdb"_qs}) {
+  for (const QString& name : {u"JpnAdrDB4.sdb"_qs, u"VAdrNameDB4.sdb"_qs, u"TownHeadKana2.sdb"_qs}) {
     const QString to = QDir(dir).filePath(name);
     QFile::remove(to);
     if (!QFile::copy(built.filePath(name), to)) return false;

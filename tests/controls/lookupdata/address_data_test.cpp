@@ -128,8 +128,6 @@ std::vector<Row> rowsOf(const std::vector<TownRow>& towns) {
   return rows;
 }
 
-}  // namespace
-
 TEST_F(AddressData, CityWalkListsABuildingOnceAndNeverItsFloors) {
   // The floor record carries a count of its own (5): it is still a floor.
   EXPECT_EQ(rowsOf(file.walkTowns(4, kKita)), (std::vector<Row>{{u"北一条西"_qs, kKita, 0},
@@ -439,3 +437,5 @@ TEST_F(AddressData, EachSearchTakesTheFileAsItIsAndItsPicksReadTheListsFile) {
   index.LoadPostHeads(u"0");
   EXPECT_EQ(index.PostHeadCount(), 2);
 }
+
+}  // namespace

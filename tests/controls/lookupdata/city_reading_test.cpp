@@ -69,8 +69,6 @@ QStringList names(const std::vector<CityRow>& rows) {
   return out;
 }
 
-}  // namespace
-
 TEST_F(CityReading, ThreeKindsOfCityRecord) {
   file.LoadPrefCitiesByKana(1, u"");
   ASSERT_EQ(file.CityCount(), 2);  // the malformed record is left out
@@ -163,3 +161,5 @@ TEST_F(CityReading, DamagedOrMissingFileGivesFewerRowsNeverOldOnes) {
   EXPECT_EQ(file.CityCount(), 0);
   EXPECT_TRUE(file.readWards(2, kWards).empty());
 }
+
+}  // namespace

@@ -54,8 +54,6 @@ class DataImages : public ::testing::Test {
   QString path;
 };
 
-}  // namespace
-
 TEST_F(DataImages, AReadAheadIsTheImageEveryLoadGetsAndItsTablesAreMadeThere) {
   const DataImage* warmed = nullptr;
   DataImage::preload(path, [&](const DataImage& image) {
@@ -126,3 +124,5 @@ TEST(DataImageSlots, ASecondTextIsReadOnlyInsideItsSlot) {
   EXPECT_EQ(alone.textAfter(1, 32), std::nullopt);                     // nothing after it
   EXPECT_EQ(DataImage(first.left(6)).textAfter(1, 32), std::nullopt);  // a file cut short
 }
+
+}  // namespace

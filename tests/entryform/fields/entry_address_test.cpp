@@ -286,9 +286,9 @@ TEST_F(EntryAddressFields, ABuildingTakenKeepsTheLineTwoTyped) {
   EXPECT_EQ(w->PostNum1Txt->text(), towns()->textMatrix(1, 0));
 }
 
-// A Backspace typed on the physical keyboard asks the look-up again with what
-// it left; in line 1 the one right after a text was left lists every
-// prefecture, and one in an empty box hides every grid.
+// A Backspace typed on the physical keyboard closes the box's list and asks
+// the look-up again with what it left; the one that empties line 1 lists
+// every prefecture, and one in an empty box only closes the list.
 TEST_F(FieldAddress, ABackspaceTypedAsksTheLookUpAgain) {
   struct Step {
     int field;
@@ -298,11 +298,11 @@ TEST_F(FieldAddress, ABackspaceTypedAsksTheLookUpAgain) {
   box(FieldPostNum)->setText("107-");
   box(FieldAddress1)->setText(U(u"東京"));
   const Step steps[] = {
-      {FieldPostNum, "107", {"setPostNum 107"}},
-      {FieldPostNum, "10", {"setPostNum 10"}},
-      {FieldAddress1, "東", {U(u"checkAddress 東")}},
-      {FieldAddress1, "", {"checkAddress All"}},
-      {FieldAddress1, "", {"hideAll"}},
+      {FieldPostNum, "107", {"hide postal", "setPostNum 107"}},
+      {FieldPostNum, "10", {"hide postal", "setPostNum 10"}},
+      {FieldAddress1, "東", {"hide address", U(u"checkAddress 東")}},
+      {FieldAddress1, "", {"hide address", "checkAddress All"}},
+      {FieldAddress1, "", {"hide address"}},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.text);

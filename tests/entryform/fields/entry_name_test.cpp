@@ -285,7 +285,9 @@ TEST_F(EntryName, AReadingTypedInOneGoKeepsEveryKanaWhileTheListShows) {
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     QTest::keyClick(focus, c.toLatin1());
-    if (c == u' ') ASSERT_TRUE(names()->visible());  // the family names of ヤマダ
+    if (c == u' ') {
+      ASSERT_TRUE(names()->visible());
+    }  // the family names of ヤマダ
   }
   EXPECT_EQ(reading(), U(u"ヤマダ　ハナコ"));
   EXPECT_EQ(w->KanjiNameTxt->text(), QString());

@@ -4,6 +4,7 @@
 // a box does not take is told as it was put in; romaji at the reading's last
 // place and words of an address abroad.
 #include "support/AddressWaysCases.h"
+#include "support/BackSpaceCases.h"
 #include "support/EntryUser.h"
 #include "support/ReadingRomajiCases.h"
 #include "support/SmallEntryHost.h"
@@ -85,9 +86,10 @@ TEST_F(EntryWaysIn, EachWayInGivesTheSameTextAndLookUp) {
       case paste: this->paste(b, put); break;
     }
     EXPECT_EQ(b->text(), QString::fromUtf16(c.text));
-    if (c.lookUp)
+    if (c.lookUp) {
       EXPECT_EQ(lastCall(QString::fromLatin1(c.lookUp)),
                 c.lastLookUp ? QString::fromUtf16(c.lastLookUp) : QString());
+    }
     EXPECT_TRUE(fields->lastNotice().isEmpty()) << fields->lastNotice().toStdString();
   }
 }
@@ -271,6 +273,43 @@ TEST_F(EntryWaysInAddress, EveryWayInTakesTheSameStepsOfTheLookUp) {
     ASSERT_TRUE(towns()->visible());
     EXPECT_EQ(towns()->rows(), c.towns);
     EXPECT_EQ(towns()->textMatrix(0, 1), QString::fromUtf16(c.firstTown));
+  }
+}
+
+// Fault: the two windows followed a Backspace in different orders and with
+// different look-ups. A Backspace, typed or on screen, leaves the same text
+// and the same list in both windows (cell_ways_in_test runs the same cases).
+TEST_F(EntryWaysInAddress, ABackspaceLeavesTheSameTextAndListEitherWay) {
+  writeNames();
+  forms::TextBox* boxes[] = {nullptr, w->FuriganaNameTxt, nullptr, w->PostNum1Txt, w->Address1Txt};
+  flexgrid::FlexGrid* lists[] = {nullptr, grid(w->kit->SetKanjiName1, "NameGrid"), nullptr,
+                                 grid(w->kit->SetPostNum41, "PostNumGrid"), towns()};
+  for (const BackSpaceWay way : {BackSpaceWay::typed, BackSpaceWay::onScreen}) {
+    for (const BackSpaceCase& c : backSpaceCases()) {
+      SCOPED_TRACE(testing::Message()
+                   << "box " << c.box << " " << c.typed << " × " << c.backSpaces << " way " << int(way));
+      TavimoBas.DefaultPrefNo = Variant(int16_t(1));
+      w->SettingAdrSearchMethod2(int16_t(c.method - 1));
+      forms::TextBox* b = boxes[c.box];
+      b->setText(QString());
+      clickBox(b);
+      w->HideSearchGrids();
+      type(b, QString::fromLatin1(c.typed));
+      for (int i = 0; i < c.backSpaces; ++i) {
+        if (way == BackSpaceWay::typed)
+          key(b, Qt::Key_Backspace);
+        else
+          keyboardButton("mkDeleteLeftCmd");
+      }
+      EXPECT_EQ(b->text(), QString::fromUtf16(c.left));
+      const flexgrid::FlexGrid* list = lists[c.box];
+      EXPECT_EQ(list->visible(), c.firstRow != nullptr);
+      if (!c.firstRow || !list->visible()) continue;
+      EXPECT_EQ(list->rows(), c.rows);
+      EXPECT_TRUE(list->textMatrix(0, 0) == QString::fromUtf16(c.firstRow) ||
+                  list->textMatrix(0, 1) == QString::fromUtf16(c.firstRow))
+          << list->textMatrix(0, 0).toStdString() << " " << list->textMatrix(0, 1).toStdString();
+    }
   }
 }
 

@@ -298,8 +298,6 @@ TEST_F(TextBoxTest, ControlArrayHandlersReceiveTheIndex) {
   EXPECT_EQ(boxes.ubound(), 2);
 }
 
-}  // namespace
-
 // Fault: the notice told under address line 1 stood over line 2 for its while
 // and took the tap meant for line 2, so the text typed next went on into line 1.
 // A tap where the notice stands reaches the box under it.
@@ -349,3 +347,5 @@ TEST_F(TextBoxTest, TheNoticeNeverHidesTheBoxWithTheFocus) {
   ASSERT_NE(a->told(), nullptr);
   EXPECT_FALSE(noticeRect().intersects(boxRect(b)));
 }
+
+}  // namespace

@@ -164,7 +164,9 @@ TEST(AddressNationalData, TownsAreFoundByTheirWholeReading) {
             R"(offered at every text typed on the way: \d+ \([\d.]+%; of the towns whose reading the file )"
             R"(keeps (\d+))"),
         figure(R"(towns \((\d+) whose reading the file keeps\))"));
-    if (notKept == 0) EXPECT_EQ(figure(R"(contradicts: (\d+))"), 0);
+    if (notKept == 0) {
+      EXPECT_EQ(figure(R"(contradicts: (\d+))"), 0);
+    }
     EXPECT_GT(figure(R"(taken without a pick on the way: (\d+))"), 0);
     EXPECT_EQ(figure(R"(taken without a pick on the way: \d+, (\d+) of them another town)"), 0);
   }

@@ -8,15 +8,14 @@
 
 #include "controls/lookupdata/KanaKanjiTable.h"
 #include "support/KanaKanjiFixture.h"
-#include "tools/kanjitable/KanaKanjiWriter.h"
 #include "support/TestFiles.h"
+#include "tools/kanjitable/KanaKanjiWriter.h"
 
 using namespace lookupdata;
 using kanjitable::KanaKanjiWriter;
 using kanjitable::Refusal;
 
 namespace {
-
 
 // Every kanji the table files for `reading` under its first two kana, in file order.
 QStringList kanjiUnder(const KanaKanjiTable& t, const QString& head, const QString& second) {
@@ -258,8 +257,6 @@ TEST_F(KanaKanjiTableTest, TheFirstHeadOfAKanaIsFound) {
   EXPECT_EQ(t.findHead(U(u"カ")), &t.heads()[0]);
 }
 
-}  // namespace
-
 TEST_F(KanaKanjiTableTest, HoldersOfOneFileShareItsTablesUntilTheFileChanges) {
   KanaKanjiFixture f;
   f.heads << U(u"カ 001 000000");
@@ -279,3 +276,5 @@ TEST_F(KanaKanjiTableTest, HoldersOfOneFileShareItsTablesUntilTheFileChanges) {
 
   EXPECT_EQ(KanaKanjiTable::shared(path("missing.sdb"))->source(), KanaKanjiTable::Source::Missing);
 }
+
+}  // namespace
