@@ -61,6 +61,10 @@ class EditSite {
   virtual void searchAddress(const QString& text) = 0;
   virtual void hideAddressList() = 0;
   virtual Typing& typing() = 0;
+  // The reading left (another box taken, the member stored): a lone "n" waiting
+  // at its end is ン, as an input method ends a word ("ken" gives ケン).
+  void readingLeft(EditSite& site);
+
   // The look-up asked about what a key left in its box (a Backspace's search).
   virtual void ask(LookUp lookUp, const QString& key) = 0;
 };
@@ -98,6 +102,10 @@ void searchReading(EditSite& site);
 // letters never all became kana goes back to the letters typed, and what the
 // look-up took by itself for its letters is undone with it.
 void addressLineLeft(EditSite& site);
+
+// The reading left (another box taken, the member stored): a lone "n" waiting
+// at its end is ン, as an input method ends a word ("ken" gives ケン).
+void readingLeft(EditSite& site);
 
 // The look-up asked about what a key left in its box (`key`: the text it asks
 // about); asked about address line 1, the address typing knows what was asked.

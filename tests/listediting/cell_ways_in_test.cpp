@@ -167,6 +167,19 @@ TEST_F(CellWaysIn, RefusalsAreWholeAndTold) {
       << cells().lastNotice().toStdString();
 }
 
+TEST_F(CellWaysIn, RomajiIsTypedAsAnInputMethodTypesIt) {
+  open();
+  showKeyboard();
+  for (const ReadingTypedCase& c : readingTypedCases()) {
+    SCOPED_TRACE(c.typed);
+    forms::TextBox& reading = emptyCell(2, 1);
+    type(1, c.typed);
+    EXPECT_EQ(reading.text(), U(c.reading));
+    openCell(2, 2);
+    EXPECT_EQ(cell(2, 1), U(c.left ? c.left : c.reading));
+  }
+}
+
 // On the address files built from the sample of tests/data/address.
 TEST_F(CellWaysIn, EveryWayInTakesTheSameStepsOfTheAddressLookUp) {
   ASSERT_TRUE(addressfixture::copyBuiltSample(path("ProgDB")));
@@ -179,9 +192,12 @@ TEST_F(CellWaysIn, EveryWayInTakesTheSameStepsOfTheAddressLookUp) {
                                     << put.toStdString());
     TavimoBas.DefaultPrefNo = Variant(int16_t(c.pref));
     list->SettingAdrSearchMethod2(Variant(int16_t(c.method - 1)));
+    const int beside[] = {3, 5, 11};
+    // A take kept writes the cells beside line 1 where the user typed nothing.
+    if (c.postNum || c.line2)
+      for (int col : beside) list->MemberGrid->setTextMatrix(1, col, QString());
     forms::TextBox& e = emptyCell(1, 4);
     cells().ResetAddressTypingState();
-    const int beside[] = {3, 5, 11};
     QStringList besideBefore;
     for (int col : beside) besideBefore << cell(1, col);
     if (c.way == PutWay::onScreen) {
@@ -197,7 +213,12 @@ TEST_F(CellWaysIn, EveryWayInTakesTheSameStepsOfTheAddressLookUp) {
     EXPECT_EQ(e.text(), QString::fromUtf16(c.line));
     QStringList besideAfter;
     for (int col : beside) besideAfter << cell(1, col);
-    EXPECT_EQ(besideAfter, besideBefore);
+    if (c.postNum || c.line2) {
+      EXPECT_EQ(besideAfter[0], c.postNum ? QString::fromUtf16(c.postNum) : besideBefore[0]);
+      EXPECT_EQ(besideAfter[1], c.line2 ? QString::fromUtf16(c.line2) : besideBefore[1]);
+    } else {
+      EXPECT_EQ(besideAfter, besideBefore);
+    }
     flexgrid::FlexGrid* towns =
         list->kit->SetAddress61->control()->findChild<flexgrid::FlexGrid*>("CityNameGrid");
     if (c.towns == 0) {
@@ -240,13 +261,15 @@ TEST_F(CellWaysIn, AnAddressAbroadStaysAsTyped) {
   }
   openCell(2, 2);
   EXPECT_EQ(cell(3, 4), U(u"トキョ 1-2 Tower"));
-  // A cell left with its last word still waiting ("1234 マイn" in the editor)
-  // stores the word as it was typed.
-  forms::TextBox& line = emptyCell(3, 4);
-  type(4, "1234 Main");
-  EXPECT_EQ(line.text(), U(u"1234 マイn"));
-  openCell(2, 2);
-  EXPECT_EQ(cell(3, 4), U(u"1234 Main"));
+  // A cell left with its last word still waiting ("1234 オアk" in the editor)
+  // stores the word as it was typed; a lone n waiting ends the word as ン.
+  for (const auto& [typed, left] :
+       {std::pair{"1234 Oak", u"1234 Oak"}, std::pair{"1234 Main", u"1234 マイン"}}) {
+    emptyCell(3, 4);
+    type(4, typed);
+    openCell(2, 2);
+    EXPECT_EQ(cell(3, 4), U(left));
+  }
   // With the keyboard's 「カナ入力」 on, nothing typed becomes kana.
   modeLabel("KatakanaYesNoLbl");
   forms::TextBox& latin = emptyCell(3, 4);

@@ -169,6 +169,24 @@ TEST_F(EntryWaysIn, RomajiAtTheReadingsLastPlaceIsRefusedWhole) {
   }
 }
 
+TEST_F(EntryWaysIn, RomajiIsTypedAsAnInputMethodTypesIt) {
+  for (const ReadingTypedCase& c : readingTypedCases()) {
+    SCOPED_TRACE(c.typed);
+    emptied(readingBox());
+    host->recorded.take();
+    type(readingBox(), c.typed);
+    EXPECT_EQ(reading(), U(c.reading));
+    const QString search = U(c.lastSearch);
+    EXPECT_EQ(lastCall(search.startsWith(u'F') ? "searchFirstName" : "searchSecondName"),
+              (search.startsWith(u'F') ? "searchFirstName " : "searchSecondName ") + search.mid(2));
+    box(EntryField::FieldName)->setFocus();
+    fields->FieldGotFocus(EntryField::FieldName);
+    EXPECT_EQ(reading(), U(c.left ? c.left : c.reading));
+    readingBox()->setFocus();
+    fields->FieldGotFocus(FieldReading);
+  }
+}
+
 // Fault: "1234 Main St" typed into address line 1 with its look-up on was
 // stored as "1234 マイn St". Romaji becomes kana only a whole word at a time.
 TEST_F(EntryWaysIn, AnAddressAbroadStaysAsTyped) {
@@ -196,15 +214,19 @@ TEST_F(EntryWaysIn, AnAddressAbroadStaysAsTyped) {
     EXPECT_EQ(line->text(), QString::fromUtf16(c.line));
     EXPECT_EQ(lastCall("searchAddress"), c.lastSearch ? QString::fromUtf16(c.lastSearch) : QString());
   }
-  // The line left with its last word still waiting ("1234 マイn" on the screen)
-  // keeps the word as it was typed.
+  // The line left with its last word still waiting ("1234 オアk" on the screen)
+  // keeps the word as it was typed; a lone n waiting ends the word as ン.
   forms::TextBox* line = box(FieldAddress1);
-  emptied(line);
-  type(line, "1234 Main");
-  EXPECT_EQ(line->text(), U(u"1234 マイn"));
-  box(FieldAddress2)->setFocus();
-  fields->FieldGotFocus(FieldAddress2);
-  EXPECT_EQ(line->text(), U(u"1234 Main"));
+  for (const auto& [typed, left] :
+       {std::pair{"1234 Oak", u"1234 Oak"}, std::pair{"1234 Main", u"1234 マイン"}}) {
+    emptied(line);
+    type(line, typed);
+    box(FieldAddress2)->setFocus();
+    fields->FieldGotFocus(FieldAddress2);
+    EXPECT_EQ(line->text(), U(left));
+    box(FieldAddress1)->setFocus();
+    fields->FieldGotFocus(FieldAddress1);
+  }
   // A word that stays as typed tells how to keep a whole line in Latin letters.
   emptied(line);
   type(line, "Honol");
@@ -242,6 +264,9 @@ TEST_F(EntryWaysInAddress, EveryWayInTakesTheSameStepsOfTheLookUp) {
     w->fields->resetAddressTyping();
     w->HideSearchGrids();
     forms::TextBox* beside[] = {w->PostNum1Txt, w->Address2Txt, w->HomeTelNumTxt};
+    // A take kept writes the boxes beside line 1 where the user typed nothing.
+    if (c.postNum || c.line2)
+      for (forms::TextBox* b : beside) b->setText(QString());
     QStringList besideBefore;
     for (forms::TextBox* b : beside) besideBefore << b->text();
     switch (c.way) {
@@ -263,7 +288,12 @@ TEST_F(EntryWaysInAddress, EveryWayInTakesTheSameStepsOfTheLookUp) {
     EXPECT_EQ(line->text(), QString::fromUtf16(c.line));
     QStringList besideAfter;
     for (forms::TextBox* b : beside) besideAfter << b->text();
-    EXPECT_EQ(besideAfter, besideBefore);
+    if (c.postNum || c.line2) {
+      EXPECT_EQ(besideAfter[0], c.postNum ? QString::fromUtf16(c.postNum) : besideBefore[0]);
+      EXPECT_EQ(besideAfter[1], c.line2 ? QString::fromUtf16(c.line2) : besideBefore[1]);
+    } else {
+      EXPECT_EQ(besideAfter, besideBefore);
+    }
     if (c.towns == 0) {
       EXPECT_FALSE(towns()->visible());
       continue;
