@@ -5,12 +5,14 @@
 // place and words of an address abroad.
 #include <QClipboard>
 #include <QProcess>
+#include <iostream>
 
 #include "support/AddressFileWriter.h"
 #include "support/AddressFixture.h"
 #include "support/AddressWaysCases.h"
 #include "support/CellEditingFixture.h"
 #include "support/InputMethod.h"
+#include "support/NationalTownTyping.h"
 #include "support/ReadingRomajiCases.h"
 
 namespace {
@@ -275,6 +277,42 @@ TEST_F(CellWaysIn, AnAddressAbroadStaysAsTyped) {
   forms::TextBox& latin = emptyCell(3, 4);
   type(4, "aoyama");
   EXPECT_EQ(latin.text(), "aoyama");
+}
+
+// On the national address files, when the build wrote them: towns and
+// buildings of Japan Post's data that the look-up takes before their last key
+// end with what the take wrote, typed on the kana keys and as romaji (fault:
+// 静岡県沼津市大門町チョウ, …西新宿ンタービル).
+TEST_F(CellWaysIn, NationalTownsTakenBeforeTheirLastKeyKeepWhatTheTakeWrote) {
+  if (!nationaltowns::progDb()) GTEST_SKIP() << "the national address files were not built";
+  ASSERT_TRUE(nationaltowns::copyInto(path("ProgDB")));
+  open();
+  showKeyboard();
+  const nationaltowns::Pools pools = nationaltowns::pools(*nationaltowns::progDb());
+  forms::TextBox* line = nullptr;
+  nationaltowns::Window cellWindow{
+      [&](int method, int pref, const QString& written) {
+        TavimoBas.DefaultPrefNo = Variant(int16_t(pref));
+        list->SettingAdrSearchMethod2(Variant(int16_t(method - 1)));
+        for (int col : {3, 5, 11}) list->MemberGrid->setTextMatrix(1, col, QString());
+        line = &emptyCell(1, 4);
+        cells().ResetAddressTypingState();
+        if (!written.isEmpty()) commitText(line, written);
+      },
+      [&](QChar kana) { list->KanaABCQuorinOCX1_mkOutputChr(QString(kana)); },
+      [&](QChar key) { type(4, QString(key)); },
+      [&] { return line->text(); },
+      [&] { return cell(1, 5); },
+      [&] { return cell(1, 3); },
+  };
+  const nationaltowns::Figures f = nationaltowns::typeSample(cellWindow, pools);
+  std::cout << "list window:\n" << nationaltowns::report(f).toStdString();
+  RecordProperty("sample", f.sample.join(u'|').toStdString());
+  for (int scene = 0; scene < 2; ++scene) {
+    EXPECT_EQ(f.kana[scene].takenEarly, nationaltowns::kTownsEach + nationaltowns::kBuildingsEach);
+    EXPECT_EQ(f.kana[scene].appended, 0);
+    EXPECT_EQ(f.romaji[scene].appended, 0);
+  }
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 // goes through the same rule to the same text and asks the same look-up; what
 // a box does not take is told as it was put in; romaji at the reading's last
 // place and words of an address abroad.
+#include <iostream>
+
 #include "support/AddressWaysCases.h"
 #include "support/EntryUser.h"
+#include "support/NationalTownTyping.h"
 #include "support/ReadingRomajiCases.h"
 #include "support/SmallEntryHost.h"
 
@@ -301,6 +304,50 @@ TEST_F(EntryWaysInAddress, EveryWayInTakesTheSameStepsOfTheLookUp) {
     ASSERT_TRUE(towns()->visible());
     EXPECT_EQ(towns()->rows(), c.towns);
     EXPECT_EQ(towns()->textMatrix(0, 1), QString::fromUtf16(c.firstTown));
+  }
+}
+
+// On the national address files, when the build wrote them: towns and
+// buildings of Japan Post's data that the look-up takes before their last key
+// end with what the take wrote, typed on the kana keys and as romaji (fault:
+// 静岡県沼津市大門町チョウ, …西新宿ンタービル).
+class EntryWaysInNational : public EntryUser {
+ protected:
+  void SetUp() override {
+    EntryUser::SetUp();
+    if (!nationaltowns::progDb()) GTEST_SKIP() << "the national address files were not built";
+    ASSERT_TRUE(nationaltowns::copyInto(path("ProgDB")));
+    open();
+  }
+};
+
+TEST_F(EntryWaysInNational, ATownTakenBeforeItsLastKeyKeepsWhatTheTakeWrote) {
+  const nationaltowns::Pools pools = nationaltowns::pools(*nationaltowns::progDb());
+  forms::TextBox* line = w->Address1Txt;
+  nationaltowns::Window entry{
+      [&](int method, int pref, const QString& written) {
+        TavimoBas.DefaultPrefNo = Variant(int16_t(pref));
+        w->SettingAdrSearchMethod2(int16_t(method - 1));
+        for (forms::TextBox* b : {line, w->PostNum1Txt, w->Address2Txt, w->HomeTelNumTxt})
+          b->setText(QString());
+        clickBox(line);
+        w->fields->resetAddressTyping();
+        w->HideSearchGrids();
+        if (!written.isEmpty()) commitText(line, written);
+      },
+      [&](QChar kana) { keyboardSends(QString(kana)); },
+      [&](QChar key) { type(line, QString(key)); },
+      [&] { return line->text(); },
+      [&] { return w->Address2Txt->text(); },
+      [&] { return w->PostNum1Txt->text(); },
+  };
+  const nationaltowns::Figures f = nationaltowns::typeSample(entry, pools);
+  std::cout << "entry window:\n" << nationaltowns::report(f).toStdString();
+  RecordProperty("sample", f.sample.join(u'|').toStdString());
+  for (int scene = 0; scene < 2; ++scene) {
+    EXPECT_EQ(f.kana[scene].takenEarly, nationaltowns::kTownsEach + nationaltowns::kBuildingsEach);
+    EXPECT_EQ(f.kana[scene].appended, 0);
+    EXPECT_EQ(f.romaji[scene].appended, 0);
   }
 }
 
