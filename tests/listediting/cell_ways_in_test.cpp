@@ -5,7 +5,6 @@
 // place and words of an address abroad.
 #include <QClipboard>
 #include <QProcess>
-#include <iostream>
 
 #include "support/AddressFileWriter.h"
 #include "support/AddressFixture.h"
@@ -288,7 +287,6 @@ TEST_F(CellWaysIn, NationalTownsTakenBeforeTheirLastKeyKeepWhatTheTakeWrote) {
   ASSERT_TRUE(nationaltowns::copyInto(path("ProgDB")));
   open();
   showKeyboard();
-  const nationaltowns::Pools pools = nationaltowns::pools(*nationaltowns::progDb());
   forms::TextBox* line = nullptr;
   nationaltowns::Window cellWindow{
       [&](int method, int pref, const QString& written) {
@@ -305,14 +303,7 @@ TEST_F(CellWaysIn, NationalTownsTakenBeforeTheirLastKeyKeepWhatTheTakeWrote) {
       [&] { return cell(1, 5); },
       [&] { return cell(1, 3); },
   };
-  const nationaltowns::Figures f = nationaltowns::typeSample(cellWindow, pools);
-  std::cout << "list window:\n" << nationaltowns::report(f).toStdString();
-  RecordProperty("sample", f.sample.join(u'|').toStdString());
-  for (int scene = 0; scene < 2; ++scene) {
-    EXPECT_EQ(f.kana[scene].takenEarly, nationaltowns::kTownsEach + nationaltowns::kBuildingsEach);
-    EXPECT_EQ(f.kana[scene].appended, 0);
-    EXPECT_EQ(f.romaji[scene].appended, 0);
-  }
+  nationaltowns::expectNothingAppended("list window", cellWindow);
 }
 
 }  // namespace

@@ -11,12 +11,15 @@
 // kana key.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <random>
 #include <vector>
@@ -246,6 +249,23 @@ inline QString report(const Figures& f) {
     for (const QString& e : f.kana[s].examples + f.romaji[s].examples) r += QStringLiteral("  ") + e + u'\n';
   }
   return r;
+}
+
+// The sample of `window` typed: 100 by method 4 and 100 after the city, taken
+// before their last kana key, and none of them, by either way, ending with
+// anything the take did not write. The figures are printed, the sample kept
+// as the test's property, to compare the windows by.
+inline void expectNothingAppended(const char* window, Window& w) {
+  const auto dir = progDb();
+  ASSERT_TRUE(dir);
+  const Figures f = typeSample(w, pools(*dir));
+  std::cout << window << ":\n" << report(f).toStdString();
+  testing::Test::RecordProperty("sample", f.sample.join(u'|').toStdString());
+  for (int scene = 0; scene < 2; ++scene) {
+    EXPECT_EQ(f.kana[scene].takenEarly, kTownsEach + kBuildingsEach);
+    EXPECT_EQ(f.kana[scene].appended, 0);
+    EXPECT_EQ(f.romaji[scene].appended, 0);
+  }
 }
 
 }  // namespace nationaltowns

@@ -3,8 +3,6 @@
 // goes through the same rule to the same text and asks the same look-up; what
 // a box does not take is told as it was put in; romaji at the reading's last
 // place and words of an address abroad.
-#include <iostream>
-
 #include "support/AddressWaysCases.h"
 #include "support/EntryUser.h"
 #include "support/NationalTownTyping.h"
@@ -322,7 +320,6 @@ class EntryWaysInNational : public EntryUser {
 };
 
 TEST_F(EntryWaysInNational, ATownTakenBeforeItsLastKeyKeepsWhatTheTakeWrote) {
-  const nationaltowns::Pools pools = nationaltowns::pools(*nationaltowns::progDb());
   forms::TextBox* line = w->Address1Txt;
   nationaltowns::Window entry{
       [&](int method, int pref, const QString& written) {
@@ -341,14 +338,7 @@ TEST_F(EntryWaysInNational, ATownTakenBeforeItsLastKeyKeepsWhatTheTakeWrote) {
       [&] { return w->Address2Txt->text(); },
       [&] { return w->PostNum1Txt->text(); },
   };
-  const nationaltowns::Figures f = nationaltowns::typeSample(entry, pools);
-  std::cout << "entry window:\n" << nationaltowns::report(f).toStdString();
-  RecordProperty("sample", f.sample.join(u'|').toStdString());
-  for (int scene = 0; scene < 2; ++scene) {
-    EXPECT_EQ(f.kana[scene].takenEarly, nationaltowns::kTownsEach + nationaltowns::kBuildingsEach);
-    EXPECT_EQ(f.kana[scene].appended, 0);
-    EXPECT_EQ(f.romaji[scene].appended, 0);
-  }
+  nationaltowns::expectNothingAppended("entry window", entry);
 }
 
 }  // namespace
