@@ -556,6 +556,7 @@ TEST(AddressTypingTest, RomajiBecomesKanaOnlyAWholeWordAtATime) {
       // Fault: shinjuku stayed as typed: an n before a consonant is ン.
       {u"shinjuku 3", u"シンジュク 3", 5},
       {u"kanda", u"カンダ", 3},
+      {u"kan 1", u"カン 1", 2},  // a lone n that a space ends is ン
       // "nh" stays letters: a word holding it is no romaji (Minh), nor is one
       // that ends in a consonant (Hong).
       {u"Minh", u"Minh", 1},
