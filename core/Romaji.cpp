@@ -99,21 +99,39 @@ void SetRomajiTable() {
 int16_t RomajiToKana(const Variant& Text, int32_t& NewLen, QString& NewText) {
   const QString text = Text.toString();
   if (text.isEmpty()) return 0;
-  QString letters, others;
-  for (QChar c : text) {
+  QString letters, typed, others;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
     const char16_t u = c.unicode();
-    if (u >= u'a' && u <= u'z')
+    if (u >= u'a' && u <= u'z') {
       letters += c;
-    else if (u >= u'A' && u <= u'Z')
+      typed += c;
+    } else if (u >= u'A' && u <= u'Z') {
       letters += QChar(u + 32);
-    else
+      typed += c;
+    } else if (c == u'\'' && i > 0 && text[i - 1].toLower() == u'n') {
+      // The apostrophe that parts an "n" from what follows it ("kan'i").
+      letters += c;
+      typed += c;
+    } else {
       others += c;
+    }
   }
   if (letters.isEmpty()) {
     NewText = others;
     NewLen = static_cast<int32_t>(NewText.size());
     return 0;
   }
+  // An "n" before a consonant other than "y", or before an apostrophe, is ン,
+  // as an input method types it ("kenta" ケンタ); the letters after it wait
+  // for their own syllable.
+  if (romajiNasal(letters)) {
+    const QString rest = typed.mid(letters[1] == u'\'' ? 2 : 1);
+    NewText = others + QStringLiteral(u"ン") + rest;
+    NewLen = static_cast<int32_t>(NewText.size());
+    return 1;
+  }
+  if (letters.contains(u'\'')) return 0;
   const int letter = letters[0].unicode() - u'a';
   QString kana;
   if (TavimoBas.RomajiCount[letter].toInt32() == 1) {
@@ -131,6 +149,24 @@ int16_t RomajiToKana(const Variant& Text, int32_t& NewLen, QString& NewText) {
   return 1;
 }
 
+bool romajiNasal(const QString& letters) {
+  if (letters.size() < 2 || letters[0].toLower() != u'n') return false;
+  const QChar next = letters[1].toLower();
+  if (next == u'\'') return true;
+  // "nh" stays letters: it is the one pair that writes a sound of its own in
+  // the Latin names an address line takes as typed (Minh, Thanh, Vinh), so a
+  // word holding it is no romaji; ン before the ハ row is typed "nn"
+  // (shinnhama シンハマ), as every input method also takes it.
+  return next >= u'a' && next <= u'z' && !QStringLiteral("aiueonyh").contains(next);
+}
+
+QString romajiWordEnded(const QString& text) {
+  const qsizetype n = text.size();
+  const auto letter = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+  if (n == 0 || text[n - 1].toLower() != u'n' || (n > 1 && letter(text[n - 2]))) return text;
+  return text.chopped(1) + QStringLiteral(u"ン");
+}
+
 bool RomajiMayGrow(const QString& letters) {
   const QString l = letters.toLower();
   if (l.isEmpty()) return true;
@@ -146,7 +182,7 @@ bool RomajiMayGrow(const QString& letters) {
   return false;
 }
 
-bool RomajiMaySpell(const QString& letters, const QString& kana) {
+bool romajiMaySpell(const QString& letters, const QString& kana) {
   const QString l = letters.toLower();
   if (l.isEmpty() || kana.isEmpty()) return false;
   const int letter = l[0].unicode() - u'a';

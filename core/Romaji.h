@@ -15,9 +15,22 @@ void SetRomajiTable();
 // Sorts the characters of Text into its letters (lower-cased) and the rest. When
 // the letters spell a syllable (a doubled consonant other than n gives ッ first; a
 // vowel block matches whatever follows), NewText := the rest followed by the kana,
-// NewLen := its length, and 1 is returned. Otherwise 0: NewText and NewLen are left
-// as they were, except that a text without letters sets them to the text itself.
+// NewLen := its length, and 1 is returned. An "n" before a consonant other than
+// "y" and "h" (romajiNasal), or before an apostrophe typed right behind it, is ン
+// as every input method types it: NewText := the rest, ン, and the letters after the n as typed ("ケnt"
+// gives ケンt; "n'" gives ン, the apostrophe spent). Otherwise 0: NewText and NewLen
+// are left as they were, except that a text without letters sets them to the text
+// itself.
 int16_t RomajiToKana(const Variant& Text, int32_t& NewLen, QString& NewText);
+
+// Whether romaji letters begin with an "n" that is ン whatever follows: an "n"
+// before a consonant other than "n", "y" and "h", or before an apostrophe.
+bool romajiNasal(const QString& letters);
+
+// A word of romaji ended (by a space, another character, the box left): a lone
+// "n" waiting at its end is ン, as an input method ends it ("ケn" gives ケン; "ケkn"
+// and "ケ" stay as they are).
+QString romajiWordEnded(const QString& text);
 
 // Whether `letters` (a-z in either case), not yet a syllable, may still become
 // one as more letters follow: they begin a key of the table, or double its
@@ -26,7 +39,7 @@ bool RomajiMayGrow(const QString& letters);
 
 // Whether `letters`, not yet a syllable, may still become one whose katakana
 // `kana` begins with ("k" may become the キ of キョウ, "ky" its キョ; "m" never).
-bool RomajiMaySpell(const QString& letters, const QString& kana);
+bool romajiMaySpell(const QString& letters, const QString& kana);
 
 // The full-width katakana (ァ-ヶ, not ー) at the end of Text, never reaching into
 // its first TavimoBas.FixedLen characters: returns it as Tail and sets Head to the

@@ -25,6 +25,10 @@ bool isDigitKey(QChar c) {
   return (c >= u'0' && c <= u'9') || (c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19);
 }
 
+// A hyphen or minus of either width, or the half-width ｰ: what a user types
+// for ー on a keyboard.
+bool isLongVowelKey(QChar c) { return c == u'-' || c == u'－' || c == u'ｰ' || c == u'ー'; }
+
 // No address reading holds a small ァ ィ ゥ ェ ォ of its own: "l" and "x"
 // before a vowel spell none in a word of an address (Honolulu, Kapiolani).
 bool smallVowelOfItsOwn(const QString& letters, const QString& kana) {
@@ -32,6 +36,13 @@ bool smallVowelOfItsOwn(const QString& letters, const QString& kana) {
   return (first == u'l' || first == u'x') && std::any_of(kana.begin(), kana.end(), [](QChar k) {
            return QStringLiteral(u"ァィゥェォ").contains(k);
          });
+}
+
+// The letters a-z, A-Z at the end of a text: romaji not yet kana.
+QString lettersAtEnd(const QString& text) {
+  qsizetype i = text.size();
+  while (i > 0 && isAsciiLetter(text[i - 1])) --i;
+  return text.mid(i);
 }
 
 // A word's letters as kana, a syllable at a time, with the letters that may
@@ -43,10 +54,13 @@ std::optional<QString> romajiWord(const QString& letters) {
     int32_t len = 0;
     QString syllable;
     if (RomajiToKana(Variant(waiting), len, syllable) == 1) {
+      // An "n" before a consonant gives ン with the consonant still waiting.
+      const QString after = lettersAtEnd(syllable);
+      syllable.chop(after.size());
       if (smallVowelOfItsOwn(waiting, syllable)) return std::nullopt;
       kana += syllable;
-      waiting.clear();
-    } else if (!RomajiMayGrow(waiting) || waiting[0].toLower() == u'l') {
+      waiting = after;
+    } else if (!isAsciiLetter(c) || !RomajiMayGrow(waiting) || waiting[0].toLower() == u'l') {
       return std::nullopt;
     }
   }
@@ -62,17 +76,21 @@ int speltOf(const QString& reading, const QString& typed) {
   return at < 0 ? -1 : int(at + typed.size());
 }
 
-// The kana a building's name begins with ("ミッドタウン・タワー" reads
-// ミッドタウンタワー), the marks between its words passed over.
-QString leadingKana(const QString& name) {
-  QString kana;
-  for (QChar c : name) {
-    if (isKatakanaKey(c))
-      kana += c;
-    else if (c != u'・' && c != u' ' && c != u'\u3000')
-      break;
-  }
-  return kana;
+// A key that may go on spelling a reading: a kana, the ・ of a building's
+// name, a digit, or a hyphen typed for ー.
+bool isReadingKeyOfTake(const QString& key) {
+  if (key.size() != 1) return allOf(key, isKatakanaKey);
+  return isKatakanaKey(key[0]) || key[0] == u'・' || isDigitKey(key[0]) || isLongVowelKey(key[0]);
+}
+
+// Whether a key types what the reading `rest` goes on with: the same kana (a
+// drag-out candidate of several), a digit in either width, a hyphen for ー.
+bool typesOn(const QString& rest, const QString& key) {
+  if (key.size() != 1 || rest.isEmpty()) return !key.isEmpty() && rest.startsWith(key);
+  const QChar k = key[0], next = rest[0];
+  if (k == next) return true;
+  if (isDigitKey(k) && isDigitKey(next)) return k.digitValue() == next.digitValue();
+  return next == u'ー' && isLongVowelKey(k);
 }
 
 }  // namespace
@@ -117,6 +135,10 @@ void AddressTyping::searchEnds() { searching_.reset(); }
 bool AddressTyping::tookForWord(const QString& line) {
   if (!searching_ || wordStart_ < 0) return false;
   if (!takes_) takes_ = *searching_;
+  // Letters past the kana that led to the take (the "t" of "daimont", after
+  // its ン) go on towards the reading of what was taken.
+  lettersOnTake_ = lettersAtEnd(wordShown_);
+  wordLetters_.chop(lettersOnTake_.size());
   takes_->spent = int(wordLetters_.size());
   if (run_) run_->took = true;
   wordStart_ = int(line.size());
@@ -179,33 +201,42 @@ void AddressTyping::confirm(const QString& text, const QString& kana, int nextSt
   fixedLen = int(text.size());
   fixedKana = kana;
   step = nextStep;
-  // The kana last searched led to it: the reading goes on from behind them.
-  spellFrom(text, kana, speltOf(kana, searchedTail_));
+  spellOn(text, kana);
 }
 
-void AddressTyping::took(int nextStep, const QString& line, const QString& building) {
+void AddressTyping::took(int nextStep, const QString& line, const QString& reading) {
   step = nextStep;
   if (!tookForWord(line)) {
     endWord();
     run_.reset();
   }
-  // The kana last searched end where the building's name begins (アカサカミ
-  // took 赤坂 ミッドタウン・タワー): its name goes on from there.
-  const QString kana = leadingKana(building);
-  int spelt = -1;
-  for (int k = int(std::min(kana.size(), searchedTail_.size())); k > 0 && spelt < 0; --k)
-    if (searchedTail_.endsWith(kana.left(k))) spelt = k;
-  spellFrom(line, kana, spelt);
+  spellOn(line, reading);
+}
+
+void AddressTyping::spellOn(const QString& line, const QString& reading) {
+  // The kana last searched led to it: the reading goes on from behind them.
+  spellFrom(line, reading, speltOf(reading, searchedTail_));
+  if (spelt_ >= 0) spellLetters_ = lettersOnTake_;
+  lettersOnTake_.clear();
 }
 
 void AddressTyping::searched(const QString& text) {
-  searchedTail_ = text.startsWith(fixedText) ? text.mid(fixedLen) : text;
+  // The reading typed after what is written out (the confirmed part, or names
+  // the user wrote in kanji or hiragana themselves).
+  const QString tail = text.startsWith(fixedText) ? text.mid(fixedLen) : text;
+  qsizetype from = tail.size();
+  while (from > 0 && !cp932::isWrittenOut(tail[from - 1])) --from;
+  searchedTail_ = tail.mid(from);
 }
 
 bool AddressTyping::spelledOn(const QString& key, bool letter) {
+  // A ・ between the words of a building's name may be left out.
+  if (key != u"・") {
+    while (spelt_ < spellReading_.size() && spellReading_[spelt_] == u'・') ++spelt_;
+  }
   const QString rest = spellReading_.mid(spelt_);
   if (!letter) {
-    if (!spellLetters_.isEmpty() || rest.isEmpty() || !rest.startsWith(key)) return false;
+    if (!spellLetters_.isEmpty() || rest.isEmpty() || !typesOn(rest, key)) return false;
     spelt_ += int(key.size());
     // A kana ends the word being typed: romaji so far, it keeps what it took.
     endWord();
@@ -213,14 +244,16 @@ bool AddressTyping::spelledOn(const QString& key, bool letter) {
     return true;
   }
   QString letters = spellLetters_ + key.toLower();
-  // An "n" before a consonant is the ン that an input method makes of it.
-  if (letters.size() == 2 && letters[0] == u'n' && !QStringLiteral("aiueony").contains(letters[1])) {
+  // An "n" before a consonant or an apostrophe is the ン that an input method
+  // makes of it.
+  if (letters.size() == 2 && romajiNasal(letters)) {
     if (!rest.startsWith(u'ン')) return false;
     ++spelt_;
     spellLetters_.clear();
     spentOnTake(letters.left(1));
-    // The consonant after it spells on, or is typed as it comes.
-    return spelledOn(letters.mid(1), true);
+    // The apostrophe is spent on it; a consonant after it spells on, or is
+    // typed as it comes.
+    return letters[1] == u'\'' || spelledOn(letters.mid(1), true);
   }
   int32_t len = 0;
   QString kana;
@@ -231,13 +264,34 @@ bool AddressTyping::spelledOn(const QString& key, bool letter) {
     spentOnTake(letters);
     return true;
   }
-  if (!RomajiMaySpell(letters, rest)) return false;
+  if (!romajiMaySpell(letters, rest)) return false;
   spellLetters_ = letters;
   return true;
 }
 
+bool AddressTyping::wordWaitsOnN(const TextCaret& at) const {
+  return wordStart_ >= 0 && at.caret == wordStart_ + wordShown_.size() &&
+         at.text.mid(wordStart_, wordShown_.size()) == wordShown_ &&
+         romajiWordEnded(wordShown_) != wordShown_;
+}
+
+bool AddressTyping::wordEndsOnN(QString& text) {
+  if (wordStart_ < 0 || (run_ && run_->latin) || text.mid(wordStart_, wordShown_.size()) != wordShown_)
+    return false;
+  const QString ended = romajiWordEnded(wordShown_);
+  if (ended == wordShown_) return false;
+  text.replace(wordStart_, wordShown_.size(), ended);
+  wordShown_ = ended;
+  return true;
+}
+
 AddressTyping::Step AddressTyping::key(const TextCaret& at, const QString& key, bool romaji) {
-  const bool letters = romaji && allOf(key, isAsciiLetter);
+  const bool asLeft = spelt_ >= 0 && at.text == spellLine_ && at.caret >= int(at.text.size());
+  // An apostrophe right behind a lone "n" parts it from what follows: it is a
+  // letter of the word's romaji ("kan'i").
+  const bool apostrophe =
+      romaji && key == u"'" && ((asLeft && spellLetters_ == u"n") || (!asLeft && wordWaitsOnN(at)));
+  const bool letters = (romaji && allOf(key, isAsciiLetter)) || apostrophe;
   wordSearch_.reset();
   if (step < 0 || step > 4) {
     // Past the steps that search: the key goes in as it is.
@@ -248,8 +302,7 @@ AddressTyping::Step AddressTyping::key(const TextCaret& at, const QString& key, 
   }
   // Line 1 stands as the look-up left it: the keys spelling on the reading of
   // what it took are taken by it.
-  const bool asLeft = spelt_ >= 0 && at.text == spellLine_ && at.caret >= int(at.text.size());
-  if (asLeft && (letters || allOf(key, isKatakanaKey)) && spelledOn(key, letters)) return {at};
+  if (asLeft && (letters || isReadingKeyOfTake(key)) && spelledOn(key, letters)) return {at};
   // An "n" before any other key is the ン of the reading, as an input method
   // makes it ("middotaun" and a space spell ミッドタウン).
   if (asLeft && !letters && spellLetters_ == u"n" && spellReading_.mid(spelt_).startsWith(u'ン')) {
@@ -270,6 +323,8 @@ AddressTyping::Step AddressTyping::key(const TextCaret& at, const QString& key, 
     if (!r.putBack.empty()) s.putBack = std::move(r.putBack);
   }
   if (!letters) {
+    // A lone "n" at the end of the word the key ends is ン.
+    if (wordWaitsOnN(s.text)) wordEndsOnN(s.text.text);
     s.text = insertedAt(s.text, key);
     if (auto back = wordEnded(s.text.text, s.text.caret)) {
       s.text = *back;
@@ -278,7 +333,14 @@ AddressTyping::Step AddressTyping::key(const TextCaret& at, const QString& key, 
     }
     s.search = allOf(key, isKatakanaKey) || allOf(key, isDigitKey);
   }
-  if (s.search) searched(s.text.text);
+  s.searchText = s.text.text;
+  if (s.search && wordStart_ >= 0 && s.text.text.mid(wordStart_, wordShown_.size()) == wordShown_) {
+    // The letters waiting at the end of the word (the "d" of "kand") are no
+    // part of what is searched.
+    const int waiting = int(lettersAtEnd(wordShown_).size());
+    s.searchText.remove(wordStart_ + int(wordShown_.size()) - waiting, waiting);
+  }
+  if (s.search) searched(s.searchText);
   // A search for a letter of a word: what the look-up takes by itself belongs
   // to the word, and undoing it gives back line 1 and the state as they are now.
   if (s.search && letters && wordStart_ >= 0) {
@@ -366,7 +428,29 @@ std::optional<AddressTyping::TypedBack> AddressTyping::wordEnded(const QString& 
 }
 
 std::optional<AddressTyping::TypedBack> AddressTyping::wordLeft(const QString& text) {
-  std::optional<TypedBack> typedBack = wordTypedBack(text, 0);
+  std::optional<TypedBack> typedBack;
+  // Letters on their way to the reading of what the look-up took ("Hok": the
+  // k of ホッカイドウ's ッカ) go in as typed: they end the word too.
+  TextCaret line{text, int(text.size())};
+  KeptTexts putBack;
+  if (spelt_ >= 0 && !spellLetters_.isEmpty() && text == spellLine_) {
+    const QString aside = spellLetters_;
+    spellFrom(QString(), QString(), -1);
+    for (QChar l : aside) {
+      const TextCaret plain = insertedAt(line, QString(l));
+      Romaji r = letterTyped(plain.text, plain.caret);
+      line = r.text;
+      if (!r.putBack.empty()) putBack = std::move(r.putBack);
+    }
+    typedBack = TypedBack{line, putBack};
+  }
+  if (wordEndsOnN(line.text)) {
+    // A lone "n" at the word's end is ン: the word is romaji.
+    typedBack = TypedBack{{line.text, int(wordStart_ + wordShown_.size())}, putBack, false};
+  } else if (auto back = wordTypedBack(line.text, 0)) {
+    if (back->putBack.empty()) back->putBack = std::move(putBack);
+    typedBack = std::move(back);
+  }
   endWord();
   run_.reset();
   spellLetters_.clear();
@@ -398,8 +482,9 @@ std::optional<AddressTyping::TypedBack> AddressTyping::wordTypedBack(const QStri
 std::optional<RomajiStep> romajiTyped(const QString& before, const QString& now, const CharRule& rule,
                                       const QString& refusedBefore) {
   const TextChange change = changeBetween(before, now);
-  if (change.put.isEmpty() || !std::all_of(change.put.begin(), change.put.end(), isAsciiLetter))
-    return std::nullopt;
+  // Letters, or the apostrophe that parts an "n" waiting before it.
+  const bool apostrophe = change.put == u"'" && romajiWordEnded(change.head) != change.head;
+  if (change.put.isEmpty() || (!apostrophe && !allOf(change.put, isAsciiLetter))) return std::nullopt;
   // The letters refused just before spell on with these while the reading is
   // still without room.
   const QString aside = rule.limit > 0 && ruleLength(before, rule) >= rule.limit ? refusedBefore : QString();
@@ -407,7 +492,7 @@ std::optional<RomajiStep> romajiTyped(const QString& before, const QString& now,
   QString others;
   int letters = 0;
   for (QChar c : spelt) {
-    if (isAsciiLetter(c))
+    if (isAsciiLetter(c) || (apostrophe && c == u'\''))
       ++letters;
     else
       others += c;
@@ -423,7 +508,8 @@ std::optional<RomajiStep> romajiTyped(const QString& before, const QString& now,
     } else {
       // The kana has no room: neither it nor its letters stay.
       step.text = {others, int(others.size())};
-      step.notice = keyRefusalNotice(others, converted.mid(others.size()), rule);
+      const QString kana = converted.mid(others.size());
+      step.notice = keyRefusalNotice(others, kana.chopped(lettersAtEnd(kana).size()), rule);
     }
     return step;
   }

@@ -55,9 +55,11 @@ class AddressTyping {
   // picked or by the look-up itself: the text is the confirmed part, read as
   // `kana`. The keys that go on spelling that reading are taken by it.
   void confirm(const QString& text, const QString& kana, int nextStep);
-  // A town (step 3), a building (4) or its floor (5) taken: line 1 reads `line`.
-  // The keys that go on spelling a building's name in kana are taken by it.
-  void took(int nextStep, const QString& line, const QString& building = QString());
+  // A town (step 3), a building (4) or its floor (5) taken: line 1 reads `line`,
+  // and what was taken reads `reading` (as the look-up reports it: the kana
+  // typed for it and the rest of its reading; nothing for a floor). The keys
+  // that go on spelling that reading are taken by it, as a prefecture's.
+  void took(int nextStep, const QString& line, const QString& reading = QString());
   // The look-up opened its list of level `outStep` (Push).
   void pushed(int outStep) { step = outStep - 1; }
   // The window asks the look-up about `text` of line 1 itself (Enter, a
@@ -80,13 +82,16 @@ class AddressTyping {
   // word followed by the letters typed, the boxes beside it what they held
   // ("Ho" takes 北海道 in method 1; "Honolulu" gives Honolulu). A word that is
   // romaji keeps what it took ("hokkaidou" gives 北海道); the letters that
-  // spelt on the reading of what it took are its letters too.
+  // spelt on the reading of what it took are its letters too. Letters that
+  // wait past the kana that led to a take (the "t" of "daimont", after its ン)
+  // go on towards the reading of what was taken.
   void searchStarts(const KeptTexts& others);
   void searchEnds();
 
   struct Step {
     TextCaret text;          // line 1 after the key
-    bool search = false;     // the look-up searches `text`
+    bool search = false;     // the look-up searches `searchText`
+    QString searchText{};    // line 1 without the romaji letters still waiting at its word's end
     bool typedBack = false;  // a word went back to the letters typed: no romaji
     KeptTexts putBack{};     // the word's takes undone: what the boxes beside line 1 held
   };
@@ -94,21 +99,26 @@ class AddressTyping {
   // the caller's): katakana and digits are searched; with `romaji`, letters are
   // romaji, a word at a time (a word, the letters typed since a character that
   // is no letter, becomes kana only where all of it does and needs no small
-  // ァ ィ ゥ ェ ォ of "l" or "x": "Main", "Honolulu" stay as typed, "aoyama"
-  // becomes アオヤマ); any other character ends the word before it. While line 1
-  // stands as the look-up left it after taking a part by itself or by a pick,
-  // the keys (kana, or romaji letters on their way to kana) that go on spelling
-  // that part's reading are taken by it: the line stays. Past the steps that
-  // search (a floor taken) the key goes in as it is.
+  // ァ ィ ゥ ェ ォ of "l" or "x": "Honolulu", "Hong" stay as typed, "aoyama"
+  // becomes アオヤマ, "kanda" カンダ); any other character ends the word before
+  // it, and a lone "n" waiting at the word's end is then ン, as an input method
+  // ends it; an apostrophe right behind such an "n" is spent on it. While line
+  // 1 stands as the look-up left it after taking a part by itself or by a pick,
+  // the keys (kana, ・, digits and a hyphen for ー, or romaji letters on their
+  // way to kana) that go on spelling that part's reading are taken by it: the
+  // line stays. Past the steps that search (a floor taken) the key goes in as
+  // it is.
   Step key(const TextCaret& at, const QString& key, bool romaji);
   // A word written back as it was typed: line 1 and what the boxes beside it
   // take back where the word's takes are undone.
   struct TypedBack : TextCaret {
     KeptTexts putBack;
+    bool latin = true;  // the word went back to its letters; false: its lone "n" became ン
   };
   // Line 1 left (another box taken, the member stored) with a word still
-  // waiting: the word as it was typed, as if another character had ended it
-  // (nothing when the line stays as it is). "1234 Main" never keeps "マイn".
+  // waiting: the word as another character would have ended it (nothing when
+  // the line stays as it is): as it was typed ("1234 Oak" never keeps "オアk"),
+  // or with its lone "n" as ン ("1234 Main" gives 1234 マイン).
   std::optional<TypedBack> wordLeft(const QString& text);
 
  private:
@@ -122,10 +132,21 @@ class AddressTyping {
   // Any other character typed just before `caret`: a word that ended with
   // letters not yet kana is written back as it was typed.
   std::optional<TypedBack> wordEnded(const QString& text, int caret);
-  // The reading of what the look-up took, spelt on by `key` (a katakana, or a
-  // romaji letter): true when the key is taken by it.
+  // The reading of what the look-up took, spelt on by `key` (a katakana, a ・,
+  // a digit or a hyphen for ー, or a romaji letter): true when the key is
+  // taken by it.
   bool spelledOn(const QString& key, bool letter);
   void spellFrom(const QString& line, const QString& reading, int spelt);
+  // The look-up took a part read as `reading`, and line 1 reads `line`: the
+  // keys go on from behind the kana last searched.
+  void spellOn(const QString& line, const QString& reading);
+  // Letters of the word being typed that waited when the look-up took a part.
+  QString lettersOnTake_;
+  // The word being typed ends in a lone "n" right before the caret.
+  bool wordWaitsOnN(const TextCaret& at) const;
+  // The word being typed ends: a lone "n" at its end becomes ン in `text`
+  // (false when there is none, or the word belongs to a run of Latin words).
+  bool wordEndsOnN(QString& text);
 
   // The word being typed: its letters as typed, where it starts in line 1
   // (behind what the look-up took for it), and what it shows there.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/TavimoBas.h"
+#include "core/Romaji.h"
 #include "core/TextRoutines.h"
 #include "platform/text/Cp932.h"
 
@@ -55,6 +56,16 @@ Taken ruleStep(EditSite& site, int target, const QString& before, const QString&
 
 // ---- the reading ------------------------------------------------------------------
 
+// A key that is no letter ends the romaji word before the caret: a lone "n"
+// waiting there is ン (when the reading has room for it).
+TextCaret wordEndedAt(const TextCaret& at, const CharRule& rule) {
+  const int c = std::clamp(at.caret, 0, int(at.text.size()));
+  const QString before = romajiWordEnded(at.text.left(c));
+  const QString text = before + at.text.mid(c);
+  if (before == at.text.left(c) || !fitsRule(text, rule)) return at;
+  return {text, c};
+}
+
 // Romaji letters become katakana as they spell a syllable; kana (and the
 // spaces between the halves) join the end of the half that holds the caret;
 // anything else goes in by the reading's rule. The name look-up searches the
@@ -64,7 +75,8 @@ Taken readingStep(EditSite& site, const QString& before, const TextCaret& at, co
   const CharRule& rule = site.rule(kReadingBox);
   Typing& typing = site.typing();
   const bool follows = site.followsTyping(kReadingBox);
-  if (way != Way::onScreen && allOf(key, isAsciiLetter)) {
+  const bool apostrophe = key == u"'" && romajiWordEnded(at.text.left(at.caret)) != at.text.left(at.caret);
+  if (way != Way::onScreen && (allOf(key, isAsciiLetter) || apostrophe)) {
     const auto romaji = romajiTyped(at.text, insertedAt(at, key).text, rule, typing.romajiAside);
     typing.romajiAside = romaji ? romaji->refusedLetters : QString();
     if (!romaji) return refused(at.text, key, rule);
@@ -74,7 +86,7 @@ Taken readingStep(EditSite& site, const QString& before, const TextCaret& at, co
   }
   typing.romajiAside.clear();
   if (allOf(key, isReadingKey)) {
-    const auto k = readingKey(at, ReadingKana(key));
+    const auto k = readingKey(wordEndedAt(at, rule), ReadingKana(key));
     if (!k || !fitsRule(k->text.text, rule)) return refused(at.text, key, rule);
     putEdit(site, kReadingBox, before, k->text, record);
     // A space typed between the halves leaves the list as it is; the kana keys
@@ -137,13 +149,15 @@ void putBackTaken(EditSite& site, const AddressTyping::KeptTexts& kept) {
     if (site.boxText(k.target).text != k.text) site.putBack(k.target, k.text);
 }
 
-// A word written back as typed when line 1 is left or an arrival ends: line 1
-// and the boxes its takes wrote. False when the line cannot hold it.
-bool putTypedBack(EditSite& site, const std::optional<AddressTyping::TypedBack>& back) {
-  if (!back || !fitsRule(back->text, site.rule(kAddressLine1))) return false;
+// A word ended when line 1 is left or an arrival ends: written back as typed
+// (line 1 and the boxes its takes wrote), or with its lone "n" as ン. What
+// became of it; nothing when the line cannot hold it.
+std::optional<AddressTyping::TypedBack> putWordEnded(EditSite& site,
+                                                     const std::optional<AddressTyping::TypedBack>& back) {
+  if (!back || !fitsRule(back->text, site.rule(kAddressLine1))) return std::nullopt;
   site.put(kAddressLine1, *back);
   putBackTaken(site, back->putBack);
-  return true;
+  return back;
 }
 
 // A key through the address typing: kana and digits searched, romaji a word at
@@ -169,7 +183,7 @@ Taken addressStep(EditSite& site, const QString& before, const TextCaret& at, co
     site.hideAddressList();
     taken.notice = latinLineHint();
   }
-  if (step.search) searchAddressFor(site, step.text.text);
+  if (step.search) searchAddressFor(site, step.searchText);
   return taken;
 }
 
@@ -234,9 +248,13 @@ Taken arrived(EditSite& site, int target, const QString& before, const QString& 
     // Nothing of it taken: the caller puts back what stood.
   } else if (eachKey) {
     // A word the arrival left waiting ends with it.
-    if (putTypedBack(site, site.typing().address.wordLeft(from.text))) {
-      site.hideAddressList();
-      hint = latinLineHint();
+    if (const auto ended = putWordEnded(site, site.typing().address.wordLeft(from.text))) {
+      if (ended->latin) {
+        site.hideAddressList();
+        hint = latinLineHint();
+      } else {
+        searchAddressFor(site, ended->text);
+      }
     }
   } else if (from.text != before) {
     site.recordEdit(target, before, from.text);
@@ -361,7 +379,13 @@ void keyOnScreen(EditSite& site, int target, Route route, const QString& text) {
 }
 
 void searchReading(EditSite& site) {
-  if (const auto k = readingKey(site.boxText(kReadingBox), QString())) site.searchName(k->family, k->half);
+  // Romaji letters still waiting at the half's end (the "t" of ケンt) are no
+  // part of the reading searched.
+  if (const auto k = readingKey(site.boxText(kReadingBox), QString())) {
+    qsizetype end = k->half.size();
+    while (end > 0 && isAsciiLetter(k->half[end - 1])) --end;
+    site.searchName(k->family, k->half.left(end));
+  }
 }
 
 void backSpaceOnScreen(EditSite& site, int target) {
@@ -397,7 +421,15 @@ void deleteOnScreen(EditSite& site, int target) {
 }
 
 void addressLineLeft(EditSite& site) {
-  putTypedBack(site, site.typing().address.wordLeft(site.boxText(kAddressLine1).text));
+  putWordEnded(site, site.typing().address.wordLeft(site.boxText(kAddressLine1).text));
+}
+
+void readingLeft(EditSite& site) {
+  site.typing().romajiAside.clear();
+  const TextCaret now = site.boxText(kReadingBox);
+  const QString ended = romajiWordEnded(now.text);
+  if (ended != now.text && fitsRule(ended, site.rule(kReadingBox)))
+    putEdit(site, kReadingBox, now.text, {ended, now.caret}, true);
 }
 
 QString latinLineHint() {

@@ -153,6 +153,10 @@ void backSpaceReleased(EditSite& site, int target);
 // written and shortened at its end only, loses nothing.
 void deleteOnScreen(EditSite& site, int target);
 
+// The reading left (another box taken, the member stored): a lone "n" waiting
+// at its end is ン, as an input method ends a word ("ken" gives ケン).
+void readingLeft(EditSite& site);
+
 // What the user is told where a word of address line 1 stays as it was typed:
 // how to keep a whole line in Latin letters.
 QString latinLineHint();

@@ -88,6 +88,7 @@ void EntryFields::FieldGotFocus(int field) {
   auto& B = TavimoBas;
   if (B.ActiveTextNo == field) return;
   if (B.ActiveTextNo == FieldAddress1) leaveAddressWord();
+  if (B.ActiveTextNo == FieldReading) leaveReadingWord();
   if (field <= FieldAddress3) B.FixedLen = 0;
   B.ActiveTextNo = int16_t(field);
   if (field == FieldAddress1) resetAddressTyping();

@@ -125,8 +125,11 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget, public ed
   // Address typing back to the start of the current search method.
   void resetAddressTyping();
   // Line 1 is left: a word whose letters never all became kana goes back to
-  // the letters typed, so that "Main" is never kept as "マイn".
+  // the letters typed, so that "Oak" is never kept as "オアk"; a lone "n" at
+  // its end is ン.
   void leaveAddressWord();
+  // The reading's last romaji word ends: a lone "n" is ン.
+  void leaveReadingWord();
 
   // ---- kanji insertion -----------------------------------------------------
   void InsertChrAtCaret(const QString& KeyChr);
@@ -167,7 +170,7 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget, public ed
   void addressPrefecture(const QString& prefecture, const QString& kanaPrefecture) override;
   void addressPrefectureCity(const QString& prefecture, const QString& city,
                              const QString& kanaCity) override;
-  void addressTaken(int step, const std::vector<lookupkit::Write>& writes) override;
+  void addressTaken(int step, const std::vector<lookupkit::Write>& writes, const QString& reading) override;
   void addressGridFocus() override;
   void kanjiPicked(const QString& kanji) override { InsertKanjiCtl1_OutOneKanji(kanji); }
   void kanjiGridFocus() override { InsertKanjiCtl1_OutGridFocus(); }

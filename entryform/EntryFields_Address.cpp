@@ -80,6 +80,7 @@ void EntryFields::postalGridFocus() { box(FieldPostNum)->setFocus(); }
 void EntryFields::resetAddressTyping() { addressTyping.reset(TavimoBas.AdrSearchMethod); }
 
 void EntryFields::leaveAddressWord() { editing::addressLineLeft(*this); }
+void EntryFields::leaveReadingWord() { editing::readingLeft(*this); }
 
 void EntryFields::Address1Txt_KeyDown(int KeyCode) {
   if (KeyCode == 8) editing::backSpacePressed(*this, FieldAddress1);
@@ -151,16 +152,13 @@ void EntryFields::addressPrefectureCity(const QString& prefecture, const QString
   addressTyping.confirm(prefecture + city, kanaCity, 2);
 }
 
-// A town, a building or a floor taken: the keys that go on spelling a
-// building's name are taken by it.
-void EntryFields::addressTaken(int step, const std::vector<lookupkit::Write>& writes) {
-  QString building;
-  for (const auto& write : writes) {
-    applyWrite(write);
-    if (write.element + 1 == FieldAddress2 && step == 4) building = write.text;
-  }
+// A town, a building or a floor taken: the keys that go on spelling its
+// reading are taken by it.
+void EntryFields::addressTaken(int step, const std::vector<lookupkit::Write>& writes,
+                               const QString& reading) {
+  for (const auto& write : writes) applyWrite(write);
   box(FieldAddress1)->setFocus();
-  addressTyping.took(step, box(FieldAddress1)->text(), building);
+  addressTyping.took(step, box(FieldAddress1)->text(), reading);
 }
 
 void EntryFields::addressGridFocus() { box(FieldAddress1)->setFocus(); }

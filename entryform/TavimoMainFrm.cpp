@@ -486,6 +486,7 @@ void TavimoMainFrm::forgetListEdits() {
 void TavimoMainFrm::SetTextboxToData() {
   auto& M = TavimoBas.MemberData;
   fields->leaveAddressWord();
+  fields->leaveReadingWord();
   for (int i = 0; i < 13; ++i) M[i] = entryBoxes_[i]->text();
   // A telephone box left at the area code the address look-up filled holds no number.
   for (int i = 10; i < 13; ++i)

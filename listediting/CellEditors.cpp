@@ -255,6 +255,8 @@ QString CellEditors::storeEditor(int col) {
   if (!e || CurrentRow < 1 || CurrentRow >= w.gridRows()) return {};
   // Line 1 left with a word whose letters never all became kana: the word as typed.
   if (col == 4) editing::addressLineLeft(*this);
+  // The reading's last romaji word ends: a lone "n" is ン.
+  if (col == 1) editing::readingLeft(*this);
   const QString old = w.cellText(CurrentRow, col);
   const QString now = e->text();
   // An editor holding no edit of its own stores nothing: the cell may have been

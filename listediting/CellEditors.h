@@ -179,7 +179,7 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget, public ed
   void addressPrefecture(const QString& prefecture, const QString& kanaPrefecture) override;
   void addressPrefectureCity(const QString& prefecture, const QString& city,
                              const QString& kanaCity) override;
-  void addressTaken(int step, const std::vector<lookupkit::Write>& writes) override;
+  void addressTaken(int step, const std::vector<lookupkit::Write>& writes, const QString& reading) override;
   void addressGridFocus() override;
   void addressPull() override;
   void addressMouseMove() override;

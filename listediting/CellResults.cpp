@@ -193,16 +193,12 @@ void CellEditors::addressPrefectureCity(const QString& prefecture, const QString
   confirmAddress(prefecture + city, kanaCity, 2);
 }
 
-// A town, a building or a floor taken: the keys that go on spelling a
-// building's name are taken by it.
-void CellEditors::addressTaken(int step, const std::vector<lookupkit::Write>& writes) {
-  QString building;
-  for (const lookupkit::Write& wr : writes) {
-    putResult(wr.element + 1, wr.text, wr.keepsTyping);
-    if (wr.element + 1 == 5 && step == 4) building = wr.text;
-  }
-  addressTyping.took(step, open_ && CurrentCol == 4 ? editor(4)->text() : w.cellText(CurrentRow, 4),
-                     building);
+// A town, a building or a floor taken: the keys that go on spelling its
+// reading are taken by it.
+void CellEditors::addressTaken(int step, const std::vector<lookupkit::Write>& writes,
+                               const QString& reading) {
+  for (const lookupkit::Write& wr : writes) putResult(wr.element + 1, wr.text, wr.keepsTyping);
+  addressTyping.took(step, open_ && CurrentCol == 4 ? editor(4)->text() : w.cellText(CurrentRow, 4), reading);
   TavimoBas.CellEditActive = 0;
   startDelayedShow();
 }

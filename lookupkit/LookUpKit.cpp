@@ -192,6 +192,10 @@ void LookUpKit::hideAll() {
   Calender41OCX2->setVisible(false);
 }
 
+QString LookUpKit::takenReading() const {
+  return SetAddress61->getProperty(QStringLiteral("TakenReading")).toString();
+}
+
 void LookUpKit::bind(Sink& sink) {
   Sink* k = &sink;
   SetKanjiName1->bindEvent("OutKanaKanjiName",
@@ -228,20 +232,23 @@ void LookUpKit::bind(Sink& sink) {
     lastBuilding_.clear();
     k->addressTaken(
         3,
-        {{kAddress1, arg(a, 0) + arg(a, 1) + arg(a, 2)}, {kPostNum, arg(a, 3)}, {kHomeTel, arg(a, 4), true}});
+        {{kAddress1, arg(a, 0) + arg(a, 1) + arg(a, 2)}, {kPostNum, arg(a, 3)}, {kHomeTel, arg(a, 4), true}},
+        takenReading());
   });
   SetAddress61->bindEvent("OutBuildingAdrDataSet", [this, k](Args& a) {
     // Prefecture, City, Town, Building, TelNum
     // A building taken, picked or by itself as the one match of the kana
     // typed, goes into line 2 only where the user typed nothing of their own.
     lastBuilding_ = arg(a, 3);
-    k->addressTaken(4, {{kAddress1, arg(a, 0) + arg(a, 1) + arg(a, 2)},
-                        {kAddress2, lastBuilding_, true},
-                        {kHomeTel, arg(a, 4), true}});
+    k->addressTaken(4,
+                    {{kAddress1, arg(a, 0) + arg(a, 1) + arg(a, 2)},
+                     {kAddress2, lastBuilding_, true},
+                     {kHomeTel, arg(a, 4), true}},
+                    takenReading());
   });
   SetAddress61->bindEvent("OutBuildingFlowerData", [this, k](Args& a) {
     // PostNum, Flower: the floor follows the building's name.
-    k->addressTaken(5, {{kAddress2, lastBuilding_ + arg(a, 1), true}, {kPostNum, arg(a, 0)}});
+    k->addressTaken(5, {{kAddress2, lastBuilding_ + arg(a, 1), true}, {kPostNum, arg(a, 0)}}, QString());
   });
   SetAddress61->bindEvent("OutGridFocus", [k](Args&) { k->addressGridFocus(); });
   SetAddress61->bindEvent("Pull", [k](Args&) { k->addressPull(); });

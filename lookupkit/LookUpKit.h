@@ -68,8 +68,10 @@ class Sink {
   virtual void addressPrefecture(const QString& prefecture, const QString& kanaPrefecture) {}
   virtual void addressPrefectureCity(const QString& prefecture, const QString& city,
                                      const QString& kanaCity) {}
-  // A town taken (step 3), a town with a building (step 4), a floor of it (step 5).
-  virtual void addressTaken(int step, const std::vector<Write>& writes) {}
+  // A town taken (step 3), a town with a building (step 4), a floor of it
+  // (step 5); `reading`: what the look-up reports of the town's or the
+  // building's reading (its TakenReading), nothing for a floor.
+  virtual void addressTaken(int step, const std::vector<Write>& writes, const QString& reading) {}
   virtual void addressGridFocus() {}
   virtual void addressPull() {}
   virtual void addressMouseMove() {}
@@ -229,6 +231,8 @@ class LookUpKit : public Sites, public LookUps {
   // Places a list beside its anchor, when it shows.
   void place(Grid grid);
   void placeShownLists();
+  // The reading of the town or building the address look-up has just taken.
+  QString takenReading() const;
   // A press on the host window outside every list and calendar on show, and
   // outside the keys typed with, closes them.
   void pressed(QWidget* target);

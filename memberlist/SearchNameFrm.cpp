@@ -76,7 +76,8 @@ void SearchNameFrm::Form_MouseMove(int, int, float, float) { TavimoBas.ShiftKeyS
 
 void SearchNameFrm::NameTxt_KeyDown(int& keyCode, int) {
   if (keyCode != kEnterKey) return;
-  const QString key = ReadingKana(trimmedKey(NameTxt->text()));
+  // Enter ends the romaji typed last: a lone n waiting is ン.
+  const QString key = ReadingKana(romajiWordEnded(trimmedKey(NameTxt->text())));
   if (key.isEmpty()) return;
   // A key of neither kana nor kanji would search nothing: the user is told.
   if (listscan::searchKind(key) == 0) {

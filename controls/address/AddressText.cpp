@@ -28,11 +28,7 @@ bool isTownReadingText(QStringView text) {
   return !text.isEmpty() && std::all_of(text.begin(), text.end(), lookupdata::isDigitOfEitherWidth);
 }
 
-bool isWrittenOut(QChar ch) {
-  const int c = cp932::asc(ch);
-  return (c > -32097 && c < -32014)  // hiragana 0x82A0 .. 0x82F1
-         || (c > -30562 && c < 0);   // 0x889F and above: kanji
-}
+bool isWrittenOut(QChar ch) { return cp932::isWrittenOut(ch); }
 
 QString SplitAtLastKanjiKana(QStringView Text, QString& Head, int& HeadLen, QString& Tail, int& TailLen) {
   qsizetype pos = 0;

@@ -51,6 +51,8 @@ LibraryDefinition& pelorin() {
                   "VisibleText", 0x68030000, ValueType::Boolean,
                   [](C& c) { return Variant(c.VisibleText()); },
                   [](C& c, const Variant& v) { c.LetVisibleText(v.toBool()); })
+              .propertyGet("TakenReading", 0x6803000A, ValueType::Text,
+                           [](C& c) { return Variant(c.TakenReading()); })
               .method("InCityGridFocus", 0x6003000A, {},
                       [](C& c, Args&) {
                         c.InCityGridFocus();

@@ -70,6 +70,13 @@ class SetAddress6 : public LookUpGridControl {
   // KanaCity becomes that whole reading, Rec1 its position, Num1 its ward count.
   int16_t CheckCityKana(QString& KanaCity, qint64& Rec1, int16_t& Row1, qint64& Num1);
 
+  // The reading of the town or building last taken (OutAllAdrDataSets,
+  // OutBuildingAdrDataSet), as the user goes on typing it: the kana typed for
+  // it followed by the rest of its reading (address::readingAsTyped). The
+  // hosts read it as the event comes, so that the keys that spell on it are
+  // taken by what was taken.
+  QString TakenReading() const { return takenReading_; }
+
   // What the grid holds, for the pick rules: 0 prefectures, 1 cities or wards,
   // 10 towns, 11 floors of a building.
   int GridLevel = 0;
@@ -83,7 +90,7 @@ class SetAddress6 : public LookUpGridControl {
              void (SetAddress6::*kanji)(const QString&));
   // Whether the text is digits where a town's reading begins: alone, or after a
   // written city or ward with nothing between.
-  bool DigitsBeginAReading(const QString& KeyChr);
+  bool digitsBeginAReading(const QString& KeyChr);
   void SearchFromPrefectures(const QString& KeyChr);
   void SearchFromAllCities(const QString& KeyChr);
   void SearchFromPrefCities(const QString& KeyChr);
@@ -131,8 +138,10 @@ class SetAddress6 : public LookUpGridControl {
   bool ReadTownRecord(qint64 Pos, QString& Prefecture, QString& City, QString& PostNum, QString& TelNum);
   static int SplitBuildingTown(QString& Town, QString& Building);
   void ResetTownState();
-  void ReportTown(const QString& Prefecture, const QString& City, const QString& Town, const QString& PostNum,
-                  const QString& TelNum);
+  void ReportTown(qint64 Pos, const QString& Prefecture, const QString& City, const QString& Town,
+                  const QString& PostNum, const QString& TelNum);
+  // The town record at Pos is taken: its reading as typed for it.
+  void noteTaken(qint64 Pos);
   void ShowBuilding(int Floors, qint64 Pos, QString Town);
   void WritePrefectureAndCity(const QString& Prefecture, const QString& City, bool keepAfterCaret);
   void SetCell(int row, int col, const QString& text, int64_t colour);
@@ -165,4 +174,8 @@ class SetAddress6 : public LookUpGridControl {
   // The towns of the prefecture a method-4 reading is matched in.
   std::shared_ptr<const lookupdata::PrefectureTowns> PrefTowns;
   int ShownTownCount = 0;
+  // The town reading the last search matched towns by (empty when it listed
+  // towns without one), and the reading of what was last taken.
+  QString townTyped_;
+  QString takenReading_;
 };

@@ -355,7 +355,7 @@ void SetAddress6::ListMatchingTowns(const QString& TownReading) {
     if (town.floorCount == 0) {
       QString Prefecture, City, PostNum, TelNum;
       if (ReadTownRecord(town.position, Prefecture, City, PostNum, TelNum))
-        ReportTown(Prefecture, City, town.name, PostNum, TelNum);
+        ReportTown(town.position, Prefecture, City, town.name, PostNum, TelNum);
       ResetTownState();
       showGrid(false);
     } else {
@@ -398,11 +398,16 @@ void SetAddress6::ResetTownState() {
   ShownTownCount = 0;
 }
 
+void SetAddress6::noteTaken(qint64 Pos) {
+  takenReading_ = address::readingAsTyped(addresses().readTownRecord(Pos).reading, townTyped_);
+}
+
 // A chosen town: an event in host mode, else the whole address in the own box.
 // The town is written without the notes its list row shows.
-void SetAddress6::ReportTown(const QString& Prefecture, const QString& City, const QString& ListedTown,
-                             const QString& PostNum, const QString& TelNum) {
+void SetAddress6::ReportTown(qint64 Pos, const QString& Prefecture, const QString& City,
+                             const QString& ListedTown, const QString& PostNum, const QString& TelNum) {
   const QString Town = lookupdata::townAddress(ListedTown);
+  noteTaken(Pos);
   if (HostMode()) {
     raiseEvent(QStringLiteral("OutAllAdrDataSets"),
                {Variant(Prefecture), Variant(City), Variant(Town), Variant(PostNum), Variant(TelNum)});
@@ -417,6 +422,7 @@ void SetAddress6::ReportTown(const QString& Prefecture, const QString& City, con
 void SetAddress6::ShowBuilding(int Floors, qint64 Pos, QString Town) {
   QString Prefecture, City, TelNum;
   ListBuildingFloors(Floors, Pos, Prefecture, City, TelNum);
+  noteTaken(Pos);
   if (HostMode()) {
     QString Building;
     SplitBuildingTown(Town, Building);
@@ -571,7 +577,7 @@ void SetAddress6::pickCurrentRow(PickBy by) {
       if (F == 0) {
         QString Prefecture, City, PostNum, TelNum;
         if (ReadTownRecord(Pos, Prefecture, City, PostNum, TelNum))
-          ReportTown(Prefecture, City, Town, PostNum, TelNum);
+          ReportTown(Pos, Prefecture, City, Town, PostNum, TelNum);
         showGrid(false);
         ResetTownState();
       } else if (F > 0) {

@@ -17,6 +17,7 @@ using address::Module;
 
 void SetAddress6::SearchAddress(const QString& KeyChr) {
   takeDataFiles();
+  townTyped_.clear();
   switch (Module->SearchAdrType) {
     case 1: SearchFromPrefectures(KeyChr); break;
     case 2: SearchFromAllCities(KeyChr); break;
@@ -29,6 +30,7 @@ void SetAddress6::SearchAddress(const QString& KeyChr) {
 
 void SetAddress6::CheckAddress(const QString& KeyChr) {
   takeDataFiles();
+  townTyped_.clear();
   switch (Module->SearchAdrType) {
     case 1: KanaSearchFromPrefectures(KeyChr); break;
     case 2: KanaSearchFromAllCities(KeyChr); break;
@@ -49,10 +51,10 @@ void SetAddress6::CheckAddress(const QString& KeyChr) {
 void SetAddress6::Route(const QString& KeyChr, void (SetAddress6::*kana)(const QString&),
                         void (SetAddress6::*kanji)(const QString&)) {
   if (KeyChr.isEmpty()) return;
-  (this->*(address::isReadingText(KeyChr) || DigitsBeginAReading(KeyChr) ? kana : kanji))(KeyChr);
+  (this->*(address::isReadingText(KeyChr) || digitsBeginAReading(KeyChr) ? kana : kanji))(KeyChr);
 }
 
-bool SetAddress6::DigitsBeginAReading(const QString& KeyChr) {
+bool SetAddress6::digitsBeginAReading(const QString& KeyChr) {
   QString Head, Tail;
   int HeadLen = 0, TailLen = 0;
   address::SplitAtLastKanjiKana(KeyChr, Head, HeadLen, Tail, TailLen);
@@ -95,6 +97,7 @@ void SetAddress6::ListTownsForReading(const QString& Tail, int ListCount, qint64
     return;
   }
   Candidates = Module->Finder.SearchTownKanjiBySplits(Module->TownKanjiIndex.shared(), Tail);
+  townTyped_ = Tail;
   LoadTownsOfRun(ListCount, ListPos);
   GridLevel = 10;
   // A single building taken at once leaves its floors on show (level 11).
@@ -216,6 +219,7 @@ void SetAddress6::KanaSearchFromPrefTowns(const QString& KeyChr) {
   }
   // The towns of the prefecture's town groups, by reading.
   PrefTowns = addresses().prefectureTowns(Module->CurrentPrefecture);
+  townTyped_ = Tail;
   Candidates = Module->Finder.SearchTownKanjiBySplits(Module->TownKanjiIndex.shared(), Tail);
   MatchedTowns = address::TownsOfPrefectureForReading(Tail, Candidates, *PrefTowns);
   ShownTownCount = int(MatchedTowns.size());
@@ -237,7 +241,7 @@ void SetAddress6::TakeMatchedTown(const address::MatchedTown& town) {
   if (town.MatchedTownFloors == 0) {
     QString Prefecture, City, PostNum, TelNum;
     if (ReadTownRecord(town.MatchedTownPos, Prefecture, City, PostNum, TelNum))
-      ReportTown(Prefecture, City, town.MatchedTownName, PostNum, TelNum);
+      ReportTown(town.MatchedTownPos, Prefecture, City, town.MatchedTownName, PostNum, TelNum);
     showGrid(false);
     ResetTownState();
     GridLevel = 10;

@@ -259,6 +259,28 @@ bool readingBegins(QStringView reading, QStringView typed) {
   return readingSaidOtherwise(reading) && begins(reading, 0, typed, 0, Before::Nothing);
 }
 
+QString readingAsTyped(QStringView reading, QStringView typed) {
+  const QString said = typedReading(typed);
+  if (said.isEmpty()) return reading.toString();
+  QStringList forms{reading.toString()};
+  forms << spokenForms(reading, 64, true);
+  for (const QString& form : forms) {
+    // Where `said` ends in the form, its ・ passed over.
+    qsizetype f = 0, s = 0;
+    while (s < said.size() && f < form.size()) {
+      if (isDot(form[f])) {
+        ++f;
+        continue;
+      }
+      if (typedReading(QStringView(form).mid(f, 1)) != said.mid(s, 1)) break;
+      ++f;
+      ++s;
+    }
+    if (s == said.size()) return typed.toString() + form.mid(f);
+  }
+  return reading.toString();
+}
+
 QStringList spokenForms(QStringView reading, int limit, bool keepDots) {
   // Each form with how its last word meets the kana after it: a run into the
   // ハ row says it as the パ row (６ホン ロッポン).

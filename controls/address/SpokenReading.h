@@ -38,6 +38,15 @@ bool readingBegins(QStringView reading, QStringView typed);
 // a ・ or a Latin letter. Other readings begin with a typed text exactly when they start with it.
 bool readingSaidOtherwise(QStringView reading);
 
+// The reading of a town taken for `typed` (the kana typed for it), as the user
+// goes on typing it: `typed` as it stands followed by the rest of the reading
+// in the form they began it in (a number in words where they said it so, in
+// digits where they typed digits), its ・ kept. A reading that no form of
+// begins with `typed` (or an empty `typed`) is given as the file keeps it.
+// ミナミイチジョ of ミナミ１ジョウニシ gives ミナミイチジョウニシ; アカサカミ of
+// アカサカミッドタウン・タワー gives the whole reading.
+QString readingAsTyped(QStringView reading, QStringView typed);
+
 // Every way the reading is said (digits in words, with the runs above where
 // they may fall, letters by their names), without its ・ or, with `keepDots`, with them; a reading without
 // digits gives itself. At most `limit` forms.

@@ -6,7 +6,6 @@
 
 namespace {
 
-
 class RomajiTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -37,14 +36,38 @@ TEST_F(RomajiTest, Conversions) {
     const char16_t* newText;  // expected when converted
   };
   const Case cases[] = {
-      {u"ka", 1, u"カ"},         {u"KA", 1, u"カ"},     {u"ヤマダka", 1, u"ヤマダカ"},
-      {u"kka", 1, u"ッカ"},      {u"cchi", 1, u"ッチ"}, {u"tte", 1, u"ッテ"},
-      {u"nn", 1, u"ン"},         {u"na", 1, u"ナ"},     {u"nya", 1, u"ニャ"},
-      {u"ai", 1, u"ア"},         {u"he", 1, u"ヘ"},     {u"vu", 1, u"ブ"},
-      {u"xtu", 1, u"ッ"},        {u"la", 1, u"ァ"},     {u"shi", 1, u"シ"},
-      {u"カkaタ", 1, u"カタカ"}, {u"ｋa", 1, u"ｋア"},  // a full-width letter stays with the others
-      {u"k", 0, nullptr},        {u"tsu", 0, nullptr},  {u"n", 0, nullptr},
-      {u"nk", 0, nullptr},       {u"kk", 0, nullptr},
+      {u"ka", 1, u"カ"},
+      {u"KA", 1, u"カ"},
+      {u"ヤマダka", 1, u"ヤマダカ"},
+      {u"kka", 1, u"ッカ"},
+      {u"cchi", 1, u"ッチ"},
+      {u"tte", 1, u"ッテ"},
+      {u"nn", 1, u"ン"},
+      {u"na", 1, u"ナ"},
+      {u"nya", 1, u"ニャ"},
+      {u"ai", 1, u"ア"},
+      {u"he", 1, u"ヘ"},
+      {u"vu", 1, u"ブ"},
+      {u"xtu", 1, u"ッ"},
+      {u"la", 1, u"ァ"},
+      {u"shi", 1, u"シ"},
+      {u"カkaタ", 1, u"カタカ"},
+      {u"ｋa", 1, u"ｋア"},  // a full-width letter stays with the others
+      {u"k", 0, nullptr},
+      {u"tsu", 0, nullptr},
+      {u"n", 0, nullptr},
+      {u"kk", 0, nullptr},
+      // Fault: kenta gave ケnta, the n before a consonant converting to
+      // nothing. It is ン, as every input method types it; the consonant after
+      // it waits for its own syllable. Not before "y" (nya), "n" (nn) or "h"
+      // (Minh keeps its letters).
+      {u"ケnt", 1, u"ケンt"},
+      {u"nk", 1, u"ンk"},
+      {u"NK", 1, u"ンK"},
+      {u"n'", 1, u"ン"},
+      {u"ny", 0, nullptr},
+      {u"nh", 0, nullptr},
+      {u"k'", 0, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(U(c.text).toStdString());
@@ -59,6 +82,16 @@ TEST_F(RomajiTest, Conversions) {
       EXPECT_EQ(len, -7);
     }
   }
+}
+
+// A word ended: a lone "n" at its end is ン; letters before it, or none, leave
+// the text as it is.
+TEST_F(RomajiTest, ALoneNEndsAWordAsN) {
+  const std::pair<const char16_t*, const char16_t*> cases[] = {
+      {u"ケn", u"ケン"}, {u"n", u"ン"}, {u"ケN", u"ケン"}, {u"Main", u"Main"}, {u"ケ", u"ケ"}, {u"", u""},
+  };
+  for (const auto& [text, ended] : cases)
+    EXPECT_EQ(romajiWordEnded(U(text)), U(ended)) << U(text).toStdString();
 }
 
 TEST_F(RomajiTest, TextsWithoutLetters) {

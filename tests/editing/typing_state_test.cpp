@@ -139,14 +139,61 @@ TEST(AddressTypingTest, ABuildingTakenTakesTheRestOfItsName) {
   editing::TextCaret line;
   for (QChar k : QString("akasakami")) line = a.key(line, QString(k), true).text;
   ASSERT_EQ(line.text, U(u"アカサカミ"));
-  a.took(4, U(u"東京都港区赤坂"), U(u"ミッドタウン・タワー"));
+  a.took(4, U(u"東京都港区赤坂"), U(u"アカサカミッドタウン・タワー"));
   line = {U(u"東京都港区赤坂"), 7};
   for (QChar k : QString("ddotaunn")) line = a.key(line, QString(k), true).text;
   EXPECT_EQ(line.text, U(u"東京都港区赤坂"));
-  // A building whose name is no kana leaves the keys to search on.
+  // Its ・ typed or left out, and a hyphen for its ー.
+  for (const char16_t* k : {u"・", u"タ", u"ワ", u"-"}) line = a.key(line, U(k), false).text;
+  EXPECT_EQ(line.text, U(u"東京都港区赤坂"));
+  // A reading the kana searched were no part of leaves the keys to search on.
   a.searched(U(u"アカサカア"));
-  a.took(4, U(u"東京都港区赤坂"), U(u"赤坂アークヒルズ"));
+  a.took(4, U(u"東京都港区赤坂"), U(u"ロッポンギヒルズ"));
   EXPECT_EQ(a.key({U(u"東京都港区赤坂"), 7}, U(u"ー"), false).text.text, U(u"東京都港区赤坂ー"));
+}
+
+// Fault: numadusidaimonntyou (method 2) wrote 静岡県沼津市大門町チョウ and
+// ダイモンチョウ on the kana keys 静岡県沼津市大門町ョウ: a town the look-up took
+// at ダイモン left the rest of its reading typed into line 1. The keys that go
+// on spelling the reading of a town are taken by it, kana or romaji, with the
+// letters that waited when it was taken (the "t" of "daimont", after its ン).
+TEST(AddressTypingTest, ATownTakenTakesTheRestOfItsReading) {
+  SetRomajiTable();
+  struct Case {
+    const char* what;
+    const char16_t* typed;  // after 静岡県沼津市, which was written
+    bool romaji;
+    const char16_t* more;
+  };
+  const Case cases[] = {
+      {"kana", u"ダイモン", false, u"チョウ"},
+      {"romaji, nn", u"daimonn", true, u"tyou"},
+      {"romaji, a single n", u"daimon", true, u"tyou"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    editing::AddressTyping a;
+    a.reset(2);
+    editing::TextCaret line{U(u"静岡県沼津市"), 6};
+    bool taken = false;
+    for (QChar k : U(c.typed) + U(c.more).left(1)) {
+      const auto s = a.key(line, QString(k), c.romaji);
+      line = s.text;
+      // The look-up takes the one town whose reading begins with ダイモン.
+      if (s.search && s.searchText == U(u"静岡県沼津市ダイモン") && !taken) {
+        taken = true;
+        a.searchStarts({});
+        line = {U(u"静岡県沼津市大門町"), 9};
+        a.took(3, line.text, U(u"ダイモンチョウ"));
+        a.searchEnds();
+      }
+    }
+    ASSERT_TRUE(taken);
+    for (QChar k : U(c.more).mid(1)) line = a.key(line, QString(k), c.romaji).text;
+    EXPECT_EQ(line.text, U(u"静岡県沼津市大門町"));
+    // A key beyond the reading is typed as it comes.
+    EXPECT_EQ(a.key(line, "1", c.romaji).text.text, U(u"静岡県沼津市大門町1"));
+  }
 }
 
 // The half that holds the caret takes the key at its end, and the caret goes
@@ -404,7 +451,14 @@ TEST(AddressTypingTest, RomajiBecomesKanaOnlyAWholeWordAtATime) {
       {u"STATION", u"STATION", 0},
       {u"ヤマダk", u"ヤマダk", 3},  // kana keys before the letters
       {u"shinnjuku", u"シンジュク", 4},
-      {u"shinjuku 3", u"shinjuku 3", 2},  // an n before a consonant spells nothing: as typed
+      // Fault: shinjuku stayed as typed: an n before a consonant is ン.
+      {u"shinjuku 3", u"シンジュク 3", 5},
+      {u"kanda", u"カンダ", 3},
+      {u"kan 1", u"カン 1", 2},  // a lone n that a space ends is ン
+      // "nh" stays letters: a word holding it is no romaji (Minh), nor is one
+      // that ends in a consonant (Hong).
+      {u"Minh", u"Minh", 1},
+      {u"Hong Kong", u"Hong Kong", 2},
       // Fault: Honolulu became ホノゥゥ, Kapiolani カピオァニ, Rivoli リヴォィ. No
       // address reading holds a small ァ ィ ゥ ェ ォ of "l" or "x".
       {u"Honolulu", u"Honolulu", 2},
@@ -436,7 +490,7 @@ TEST(AddressTypingTest, ALetterBehindAFinishedWordIsPartOfIt) {
   };
   const Case cases[] = {
       {u"Main St", 4, u"Maine St"},
-      {u"1234 Main ", 9, u"1234 Maine "},
+      {u"1234 Oak ", 8, u"1234 Oake "},
       {u"aoyama 1", 4, u"アオヤマエ 1"},
   };
   for (const Case& c : cases) {
@@ -450,6 +504,8 @@ TEST(AddressTypingTest, ALetterBehindAFinishedWordIsPartOfIt) {
 
 // Fault: "1234 Main" left as the last word of line 1 (another box taken, the
 // member stored) kept "マイn": the letters still waiting never ended the word.
+// Left, a word ends as a character typed would end it: letters that never
+// became kana go back as typed, a lone n is ン.
 TEST(AddressTypingTest, ALineLeftWithAWordWaitingKeepsTheWordAsTyped) {
   SetRomajiTable();
   struct Case {
@@ -457,9 +513,10 @@ TEST(AddressTypingTest, ALineLeftWithAWordWaitingKeepsTheWordAsTyped) {
     const char16_t* left;  // null: the line stays as it is
   };
   const Case cases[] = {
-      {u"1234 Main", u"1234 Main"}, {u"Oak Av", nullptr},  // "Av" stayed letters behind "Oak"
-      {u"aoyama", nullptr},         {u"aoyamak", u"aoyamak"},
-      {u"1234 ", nullptr},          {u"Rue de Riv", u"Rue de Riv"},  // the words of its run with it
+      {u"1234 Oak", u"1234 Oak"},     {u"Oak Av", nullptr},  // "Av" stayed letters behind "Oak"
+      {u"1234 Main", u"1234 マイン"},  // a lone n at the word's end is ン: the word is romaji
+      {u"aoyama", nullptr},           {u"aoyamak", u"aoyamak"}, {u"1234 ", nullptr},
+      {u"Rue de Riv", u"Rue de Riv"},  // the words of its run with it
   };
   for (const Case& c : cases) {
     const QString typed = QString::fromUtf16(c.typed);

@@ -61,13 +61,13 @@ class Site : public editing::EditSite {
     if (text == U(u"アカサカミ")) {
       boxes[4] = {U(u"東京都港区赤坂"), 7};
       boxes[5] = {U(u"ミッドタウン・タワー"), 10};
-      state.address.took(4, boxes[4].text, boxes[5].text);
+      state.address.took(4, boxes[4].text, U(u"アカサカミッドタウン・タワー"));
     }
     if (text == U(u"アオヤギチョ")) {
       boxes[4] = {U(u"北海道函館市青柳町"), 9};
       boxes[3] = {"040-0044", 8};
       boxes[11] = {"0138-", 5};
-      state.address.took(3, boxes[4].text);
+      state.address.took(3, boxes[4].text, U(u"アオヤギチョウ"));
     }
   }
   void hideAddressList() override { calls << "hide"; }
@@ -221,7 +221,7 @@ TEST(WaysInTest, AWordThatIsNoRomajiTakesBackWhatTheLookUpTookForIt) {
       {1, arrived, u"", u"Honolulu", u"Honolulu"},
       {1, typed, u"", u"Nice", u"Nice"},
       {1, typed, u"", u"Hong Kong", u"Hong Kong"},
-      {1, arrived, u"", u"Hon", u"Hon"},  // a word left waiting when the arrival ends
+      {1, arrived, u"", u"Hok", u"Hok"},  // a word left waiting when the arrival ends
       {1, typed, u"", u"hokkaidou", u"北海道"},
       {1, typed, u"", u"hokkaidou sapporo", u"北海道 サッポロ"},
       {2, typed, u"", u"sapporosityuuouku", u"北海道札幌市中央区"},

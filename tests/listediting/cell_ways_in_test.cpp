@@ -12,6 +12,7 @@
 #include "support/BackSpaceCases.h"
 #include "support/CellEditingFixture.h"
 #include "support/InputMethod.h"
+#include "support/NationalTownTyping.h"
 #include "support/ReadingRomajiCases.h"
 
 namespace {
@@ -172,6 +173,19 @@ TEST_F(CellWaysIn, RefusalsAreWholeAndTold) {
       << cells().lastNotice().toStdString();
 }
 
+TEST_F(CellWaysIn, RomajiIsTypedAsAnInputMethodTypesIt) {
+  open();
+  showKeyboard();
+  for (const ReadingTypedCase& c : readingTypedCases()) {
+    SCOPED_TRACE(c.typed);
+    forms::TextBox& reading = emptyCell(2, 1);
+    type(1, c.typed);
+    EXPECT_EQ(reading.text(), U(c.reading));
+    openCell(2, 2);
+    EXPECT_EQ(cell(2, 1), U(c.left ? c.left : c.reading));
+  }
+}
+
 // On the address files built from the sample of tests/data/address.
 TEST_F(CellWaysIn, EveryWayInTakesTheSameStepsOfTheAddressLookUp) {
   ASSERT_TRUE(addressfixture::copyBuiltSample(path("ProgDB")));
@@ -184,9 +198,12 @@ TEST_F(CellWaysIn, EveryWayInTakesTheSameStepsOfTheAddressLookUp) {
                                     << put.toStdString());
     TavimoBas.DefaultPrefNo = Variant(int16_t(c.pref));
     list->SettingAdrSearchMethod2(Variant(int16_t(c.method - 1)));
+    const int beside[] = {3, 5, 11};
+    // A take kept writes the cells beside line 1 where the user typed nothing.
+    if (c.postNum || c.line2)
+      for (int col : beside) list->MemberGrid->setTextMatrix(1, col, QString());
     forms::TextBox& e = emptyCell(1, 4);
     cells().ResetAddressTypingState();
-    const int beside[] = {3, 5, 11};
     QStringList besideBefore;
     for (int col : beside) besideBefore << cell(1, col);
     if (c.way == PutWay::onScreen) {
@@ -202,7 +219,12 @@ TEST_F(CellWaysIn, EveryWayInTakesTheSameStepsOfTheAddressLookUp) {
     EXPECT_EQ(e.text(), QString::fromUtf16(c.line));
     QStringList besideAfter;
     for (int col : beside) besideAfter << cell(1, col);
-    EXPECT_EQ(besideAfter, besideBefore);
+    if (c.postNum || c.line2) {
+      EXPECT_EQ(besideAfter[0], c.postNum ? QString::fromUtf16(c.postNum) : besideBefore[0]);
+      EXPECT_EQ(besideAfter[1], c.line2 ? QString::fromUtf16(c.line2) : besideBefore[1]);
+    } else {
+      EXPECT_EQ(besideAfter, besideBefore);
+    }
     flexgrid::FlexGrid* towns =
         list->kit->SetAddress61->control()->findChild<flexgrid::FlexGrid*>("CityNameGrid");
     if (c.towns == 0) {
@@ -245,13 +267,15 @@ TEST_F(CellWaysIn, AnAddressAbroadStaysAsTyped) {
   }
   openCell(2, 2);
   EXPECT_EQ(cell(3, 4), U(u"トキョ 1-2 Tower"));
-  // A cell left with its last word still waiting ("1234 マイn" in the editor)
-  // stores the word as it was typed.
-  forms::TextBox& line = emptyCell(3, 4);
-  type(4, "1234 Main");
-  EXPECT_EQ(line.text(), U(u"1234 マイn"));
-  openCell(2, 2);
-  EXPECT_EQ(cell(3, 4), U(u"1234 Main"));
+  // A cell left with its last word still waiting ("1234 オアk" in the editor)
+  // stores the word as it was typed; a lone n waiting ends the word as ン.
+  for (const auto& [typed, left] :
+       {std::pair{"1234 Oak", u"1234 Oak"}, std::pair{"1234 Main", u"1234 マイン"}}) {
+    emptyCell(3, 4);
+    type(4, typed);
+    openCell(2, 2);
+    EXPECT_EQ(cell(3, 4), U(left));
+  }
   // With the keyboard's 「カナ入力」 on, nothing typed becomes kana.
   modeLabel("KatakanaYesNoLbl");
   forms::TextBox& latin = emptyCell(3, 4);
@@ -294,6 +318,34 @@ TEST_F(CellWaysIn, ABackspaceLeavesTheSameTextAndListEitherWay) {
           << g->textMatrix(0, 0).toStdString() << " " << g->textMatrix(0, 1).toStdString();
     }
   }
+}
+
+// On the national address files, when the build wrote them: towns and
+// buildings of Japan Post's data that the look-up takes before their last key
+// end with what the take wrote, typed on the kana keys and as romaji (fault:
+// 静岡県沼津市大門町チョウ, …西新宿ンタービル).
+TEST_F(CellWaysIn, NationalTownsTakenBeforeTheirLastKeyKeepWhatTheTakeWrote) {
+  if (!nationaltowns::progDb()) GTEST_SKIP() << "the national address files were not built";
+  ASSERT_TRUE(nationaltowns::copyInto(path("ProgDB")));
+  open();
+  showKeyboard();
+  forms::TextBox* line = nullptr;
+  nationaltowns::Window cellWindow{
+      [&](int method, int pref, const QString& written) {
+        TavimoBas.DefaultPrefNo = Variant(int16_t(pref));
+        list->SettingAdrSearchMethod2(Variant(int16_t(method - 1)));
+        for (int col : {3, 5, 11}) list->MemberGrid->setTextMatrix(1, col, QString());
+        line = &emptyCell(1, 4);
+        cells().ResetAddressTypingState();
+        if (!written.isEmpty()) commitText(line, written);
+      },
+      [&](QChar kana) { list->KanaABCQuorinOCX1_mkOutputChr(QString(kana)); },
+      [&](QChar key) { type(4, QString(key)); },
+      [&] { return line->text(); },
+      [&] { return cell(1, 5); },
+      [&] { return cell(1, 3); },
+  };
+  nationaltowns::expectNothingAppended("list window", cellWindow);
 }
 
 }  // namespace

@@ -248,18 +248,30 @@ TEST_F(FindWindowMembers, AKeyOfNeitherKanaNorKanjiIsAnswered) {
   EXPECT_EQ(msgBox.asked().size(), 3u);
 }
 
-// Romaji typed on the physical keyboard become katakana as in the fields.
+// Romaji typed on the physical keyboard become katakana as in the fields; an
+// n before a consonant, and a lone n that Enter ends, is ン (fault: kenta gave
+// ケnta).
 TEST_F(FindWindowMembers, RomajiTypedIntoTheBoxBecomeKatakana) {
   SetRomajiTable();
   SearchNameFrm& find = forms::window<SearchNameFrm>();
-  for (QChar c : QStringLiteral("yamamoto")) {
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_A + (c.unicode() - 'a'), Qt::NoModifier, QString(c));
-    QApplication::sendEvent(find.NameTxt, &down);
-    QKeyEvent up(QEvent::KeyRelease, Qt::Key_A + (c.unicode() - 'a'), Qt::NoModifier, QString(c));
-    QApplication::sendEvent(find.NameTxt, &up);
-  }
-  EXPECT_EQ(find.NameTxt->text(), "ヤマモト");
+  auto typeIn = [&find](const QString& letters) {
+    find.NameTxt->setText(QString());
+    for (QChar c : letters) {
+      QKeyEvent down(QEvent::KeyPress, Qt::Key_A + (c.unicode() - 'a'), Qt::NoModifier, QString(c));
+      QApplication::sendEvent(find.NameTxt, &down);
+      QKeyEvent up(QEvent::KeyRelease, Qt::Key_A + (c.unicode() - 'a'), Qt::NoModifier, QString(c));
+      QApplication::sendEvent(find.NameTxt, &up);
+    }
+  };
+  typeIn("kenta");
+  EXPECT_EQ(find.NameTxt->text(), U(u"ケンタ"));
+  typeIn("ken");
+  EXPECT_EQ(find.NameTxt->text(), U(u"ケn"));
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(find.NameTxt, &enter);
+  EXPECT_EQ(find.NameTxt->text(), U(u"ケン"));
+  typeIn("yamamoto");
+  EXPECT_EQ(find.NameTxt->text(), "ヤマモト");
   QApplication::sendEvent(find.NameTxt, &enter);
   EXPECT_EQ(TavimoBas.SearchHitRow, 4);
 }

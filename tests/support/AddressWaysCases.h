@@ -3,7 +3,8 @@
 // (addressfixture::copyBuiltSample): the search method and set prefecture, the
 // way and what is put in, the line it leaves and the list that follows. The
 // boxes beside line 1 that a take writes (the postal number, line 2, the home
-// telephone) hold at the end what they held before.
+// telephone) hold at the end what they held before, but for a row that keeps
+// a take of a town or a building: its postal number and line 2.
 #pragma once
 
 #include <vector>
@@ -18,6 +19,10 @@ struct AddressWayCase {
   const char16_t* line;
   const char16_t* firstTown;  // the list's first row
   int towns;                  // its rows; 0: no list shows
+  // A take kept: the postal number and line 2 it leaves (the telephone is
+  // not looked at); both null: the boxes beside line 1 as they were.
+  const char16_t* postNum = nullptr;
+  const char16_t* line2 = nullptr;
 };
 
 // Fault: さっぽろしちゅうおうく committed whole (method 2) stayed
@@ -50,7 +55,7 @@ inline std::vector<AddressWayCase> addressWayCases() {
       {1, 1, PutWay::typed, u"Nice", u"Nice", nullptr, 0},
       {1, 1, PutWay::typed, u"Hokulani", u"Hokulani", nullptr, 0},  // 北海道, then 釧路市 at ク
       {1, 1, PutWay::pasted, u"Hong Kong", u"Hong Kong", nullptr, 0},
-      {1, 1, PutWay::committed, u"Hon", u"Hon", nullptr, 0},  // ends waiting for its kana
+      {1, 1, PutWay::committed, u"Hok", u"Hok", nullptr, 0},  // ends waiting for its kana
       {1, 1, PutWay::typed, u"hokkaidou", u"北海道", u"旭川市", 9},
       // Fault: "Ho Chi Minh" gave 北海道 チ Minh and "5 Rue de Rivoli" 5 ルエ デ
       // Rivoli: words with only spaces between them go back to their letters
@@ -59,5 +64,38 @@ inline std::vector<AddressWayCase> addressWayCases() {
       {1, 1, PutWay::pasted, u"Ho Chi Minh City", u"Ho Chi Minh City", nullptr, 0},
       {4, 1, PutWay::committed, u"5 Rue de Rivoli", u"5 Rue de Rivoli", nullptr, 0},
       {4, 1, PutWay::typed, u"aoyagichol", u"aoyagichol", nullptr, 0},
+      // Fault: numadusidaimonntyou (method 2) wrote 静岡県沼津市大門町チョウ,
+      // ダイモンチョウ on the kana keys …大門町ョウ, and a building whose name
+      // begins with kanji kept the rest of its name typed behind it
+      // (…六本木ッポンギヒルズモリタワー, …中央エル). What a take took, a town or
+      // a building, takes the keys that go on spelling its reading, kana or
+      // romaji (a hyphen for its ー): a town taken at アオヤギチョ, also after
+      // the city taken at ハコダテシ, the buildings at ロッポンギロ and
+      // チュウオウア (their floors listed).
+      {4, 1, PutWay::typed, u"aoyagityou", u"北海道函館市青柳町", nullptr, 0, u"040-0044", nullptr},
+      {4, 1, PutWay::onScreen, u"アオヤギチョウ", u"北海道函館市青柳町", nullptr, 0, u"040-0044", nullptr},
+      {4, 1, PutWay::committed, u"あおやぎちょう", u"北海道函館市青柳町", nullptr, 0, u"040-0044", nullptr},
+      {2, 1, PutWay::typed, u"hakodatesiaoyagityou", u"北海道函館市青柳町", nullptr, 0, u"040-0044", nullptr},
+      {2, 1, PutWay::onScreen, u"ハコダテシアオヤギチョウ", u"北海道函館市青柳町", nullptr, 0, u"040-0044",
+       nullptr},
+      {4, 13, PutWay::typed, u"roppongiroppongihiruzumoritawa-", u"東京都港区六本木", u"(地階・階層不明)", 3,
+       nullptr, u"六本木ヒルズ森タワー"},
+      {4, 13, PutWay::onScreen, u"ロッポンギロッポンギヒルズモリタワー", u"東京都港区六本木",
+       u"(地階・階層不明)", 3, nullptr, u"六本木ヒルズ森タワー"},
+      {4, 4, PutWay::typed, u"tyuuouaeru", u"宮城県仙台市青葉区中央", u"(地階・階層不明)", 4, nullptr,
+       u"アエル"},
+      {4, 4, PutWay::onScreen, u"チュウオウアエル", u"宮城県仙台市青葉区中央", u"(地階・階層不明)", 4,
+       nullptr, u"アエル"},
+      // Fault: kanda (method 4, 東京都) stayed kanda with the hint 英字のまま…,
+      // and horonobetyou then sanjou gave horonobetyousanjou, 北海道天塩郡幌延町
+      // undone: an n before a consonant other than y (or an apostrophe, or the
+      // word's end) is ン, as every input method types it; nn stays ン.
+      {4, 13, PutWay::typed, u"kanda", u"カンダ", u"神田神保町", 2},
+      {4, 13, PutWay::pasted, u"kanda", u"カンダ", u"神田神保町", 2},
+      {4, 13, PutWay::typed, u"kannda", u"カンダ", u"神田神保町", 2},
+      {4, 1, PutWay::typed, u"onbetu", u"オンベツ", u"音別町あけぼの", 1},
+      {4, 1, PutWay::typed, u"on'betu", u"オンベツ", u"音別町あけぼの", 1},
+      {2, 1, PutWay::typed, u"horonobetyousanjou", u"北海道天塩郡幌延町三条北", nullptr, 0, u"098-3203",
+       nullptr},
   };
 }

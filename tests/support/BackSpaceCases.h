@@ -47,6 +47,6 @@ inline std::vector<BackSpaceCase> backSpaceCases() {
       // town 青柳町) stayed after a typed Backspace, and closed after the
       // on-screen one; the look-up has nothing for what is left.
       {4, 1, "hokkaidou", 1, u"北海", nullptr, 0},
-      {4, 4, "aoyagichou", 2, u"北海道函館市青柳", nullptr, 0},
+      {4, 4, "aoyagichou", 2, u"北海道函館市青", nullptr, 0},
   };
 }

@@ -14,6 +14,33 @@ struct ReadingRomajiCase {
   const char16_t* told;
 };
 
+// Romaji typed into an empty reading, the same in both windows: the letters
+// typed, the reading they leave, the half the name look-up last searched and
+// the reading once the box is left (null: as it stands).
+struct ReadingTypedCase {
+  const char* typed;
+  const char16_t* reading;
+  const char16_t* lastSearch;  // "F " or "G " (family, given half) and the kana searched
+  const char16_t* left;
+};
+
+// Fault: kenta gave ケnta and kondou junko コndou　junko, and nothing ever
+// converted the rest: an n before a consonant other than y (or before an
+// apostrophe, or at a word's end) is ン, as every input method types it; nn
+// stays ン; the letters still waiting are never searched.
+inline std::vector<ReadingTypedCase> readingTypedCases() {
+  return {
+      {"kenta", u"ケンタ", u"F ケンタ", nullptr},
+      {"kondou junko", u"コンドウ　ジュンコ", u"G ジュンコ", nullptr},
+      {"kenn", u"ケン", u"F ケン", nullptr},
+      {"jun'ichi", u"ジュンイチ", u"F ジュンイチ", nullptr},
+      {"kent", u"ケンt", u"F ケン", nullptr},
+      {"ken", u"ケn", u"F ケ", u"ケン"},  // the word ends as the box is left
+      {"ken ta", u"ケン　タ", u"G タ", nullptr},
+      {"minh", u"ミnh", u"F ミ", nullptr},  // "nh" stays letters: n before h is typed nn
+  };
+}
+
 inline std::vector<ReadingRomajiCase> readingRomajiCases() {
   const QString a15 = U(u"ア").repeated(15);
   return {

@@ -498,6 +498,25 @@ TEST_F(AddressControlOnTestData, NumbersInWordsLongVowelsAndNoDotsByMethodFour) 
   EXPECT_EQ(notOfferedAt(u"アカサカミッドタウンタワー"_qs, u"赤坂ミッドタウン・タワー"_qs), QStringList());
 }
 
+// A town or a building taken reports its reading as the user goes on typing
+// it, for the host to take the keys that spell on it (TakenReading): taken
+// without a pick, and picked from the list.
+TEST_F(AddressControlOnTestData, ATakeReportsTheReadingItWasTakenBy) {
+  method(4, 1);
+  type(u"アオヤギチ"_qs);
+  ASSERT_EQ(events.filter(u"OutAllAdrDataSets"_qs).size(), 1);
+  EXPECT_EQ(a->getProperty(u"TakenReading"_qs).toString(), u"アオヤギチョウ"_qs);
+  method(4, 13);
+  type(u"ロッポンギロ"_qs);
+  ASSERT_EQ(events.filter(u"OutBuildingAdrDataSet"_qs).size(), 1);
+  EXPECT_EQ(a->getProperty(u"TakenReading"_qs).toString(), u"ロッポンギロッポンギヒルズモリタワー"_qs);
+  method(4, 1);
+  type(u"ミナミイ"_qs);
+  ASSERT_EQ(shown(), QStringList{u"南一条西"_qs});
+  click(0);
+  EXPECT_EQ(a->getProperty(u"TakenReading"_qs).toString(), u"ミナミイチジョウニシ"_qs);
+}
+
 // Every text on the way to a town's reading keeps its list: one that ends in a
 // digit or a ・ as typed, or in a letter, typed as a letter or said by its name.
 TEST_F(AddressControlOnTestData, TextsEndingInADigitADotOrALetterKeepTheirList) {

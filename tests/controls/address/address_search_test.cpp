@@ -143,6 +143,27 @@ TEST(SpokenReading, NumbersAreTypedAsTheyAreSaid) {
   EXPECT_TRUE(readingSaidOtherwise(u"キタ１ジョウ"));
 }
 
+// The reading of a town taken goes on in the form the user began it in: the
+// kana typed as they stand, then the rest of the reading said so, its ・ kept.
+TEST(SpokenReading, TheReadingOfATownTakenGoesOnAsItWasBegun) {
+  const struct {
+    const char16_t *reading, *typed, *asTyped;
+  } cases[] = {
+      {u"ダイモンチョウ", u"ダイモン", u"ダイモンチョウ"},
+      {u"ミナミ１ジョウニシ", u"ミナミイチジョ", u"ミナミイチジョウニシ"},
+      {u"ミナミ１ジョウニシ", u"ミナミ1ジョ", u"ミナミ1ジョウニシ"},
+      {u"アカサカミッドタウン・タワー", u"アカサカミ", u"アカサカミッドタウン・タワー"},
+      {u"アカサカミッドタウン・タワー", u"アカサカミッドタウンタ", u"アカサカミッドタウンタワー"},
+      {u"ハルミオフィスタワーＸ", u"ハルミオフィスタ", u"ハルミオフィスタワーＸ"},
+      {u"ダイモンチョウ", u"", u"ダイモンチョウ"},
+      {u"ダイモンチョウ", u"ロッポン", u"ダイモンチョウ"},  // no form begins so: as the file keeps it
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(readingAsTyped(QString::fromUtf16(c.reading), QString::fromUtf16(c.typed)),
+              QString::fromUtf16(c.asTyped))
+        << QString::fromUtf16(c.typed).toStdString();
+}
+
 TEST(AddressText, ParensAndFloors) {
   ParenParts parts;
   EXPECT_EQ(SplitAtParens(u"中央(1丁目)", parts), 2);

@@ -336,10 +336,10 @@ TEST_F(FieldAddress, AResultTooLongForItsFieldIsNotWritten) {
   clickBox(box(FieldAddress1));
   box(FieldAddress1)->setText(U(u"東京都"));
   const QString tooLong(25, QChar(u'町'));
-  fields->addressTaken(3, {{3, tooLong}, {2, "107-0052"}});
+  fields->addressTaken(3, {{3, tooLong}, {2, "107-0052"}}, QString());
   EXPECT_EQ(box(FieldAddress1)->text(), U(u"東京都"));
   EXPECT_EQ(box(FieldPostNum)->text(), "107-0052");
-  fields->addressTaken(3, {{3, tooLong.left(24)}});
+  fields->addressTaken(3, {{3, tooLong.left(24)}}, QString());
   EXPECT_EQ(box(FieldAddress1)->text(), tooLong.left(24));
 }
 

@@ -6,6 +6,7 @@
 #include "support/AddressWaysCases.h"
 #include "support/BackSpaceCases.h"
 #include "support/EntryUser.h"
+#include "support/NationalTownTyping.h"
 #include "support/ReadingRomajiCases.h"
 #include "support/SmallEntryHost.h"
 
@@ -171,6 +172,24 @@ TEST_F(EntryWaysIn, RomajiAtTheReadingsLastPlaceIsRefusedWhole) {
   }
 }
 
+TEST_F(EntryWaysIn, RomajiIsTypedAsAnInputMethodTypesIt) {
+  for (const ReadingTypedCase& c : readingTypedCases()) {
+    SCOPED_TRACE(c.typed);
+    emptied(readingBox());
+    host->recorded.take();
+    type(readingBox(), c.typed);
+    EXPECT_EQ(reading(), U(c.reading));
+    const QString search = U(c.lastSearch);
+    EXPECT_EQ(lastCall(search.startsWith(u'F') ? "searchFirstName" : "searchSecondName"),
+              (search.startsWith(u'F') ? "searchFirstName " : "searchSecondName ") + search.mid(2));
+    box(EntryField::FieldName)->setFocus();
+    fields->FieldGotFocus(EntryField::FieldName);
+    EXPECT_EQ(reading(), U(c.left ? c.left : c.reading));
+    readingBox()->setFocus();
+    fields->FieldGotFocus(FieldReading);
+  }
+}
+
 // Fault: "1234 Main St" typed into address line 1 with its look-up on was
 // stored as "1234 マイn St". Romaji becomes kana only a whole word at a time.
 TEST_F(EntryWaysIn, AnAddressAbroadStaysAsTyped) {
@@ -198,15 +217,19 @@ TEST_F(EntryWaysIn, AnAddressAbroadStaysAsTyped) {
     EXPECT_EQ(line->text(), QString::fromUtf16(c.line));
     EXPECT_EQ(lastCall("searchAddress"), c.lastSearch ? QString::fromUtf16(c.lastSearch) : QString());
   }
-  // The line left with its last word still waiting ("1234 マイn" on the screen)
-  // keeps the word as it was typed.
+  // The line left with its last word still waiting ("1234 オアk" on the screen)
+  // keeps the word as it was typed; a lone n waiting ends the word as ン.
   forms::TextBox* line = box(FieldAddress1);
-  emptied(line);
-  type(line, "1234 Main");
-  EXPECT_EQ(line->text(), U(u"1234 マイn"));
-  box(FieldAddress2)->setFocus();
-  fields->FieldGotFocus(FieldAddress2);
-  EXPECT_EQ(line->text(), U(u"1234 Main"));
+  for (const auto& [typed, left] :
+       {std::pair{"1234 Oak", u"1234 Oak"}, std::pair{"1234 Main", u"1234 マイン"}}) {
+    emptied(line);
+    type(line, typed);
+    box(FieldAddress2)->setFocus();
+    fields->FieldGotFocus(FieldAddress2);
+    EXPECT_EQ(line->text(), U(left));
+    box(FieldAddress1)->setFocus();
+    fields->FieldGotFocus(FieldAddress1);
+  }
   // A word that stays as typed tells how to keep a whole line in Latin letters.
   emptied(line);
   type(line, "Honol");
@@ -244,6 +267,9 @@ TEST_F(EntryWaysInAddress, EveryWayInTakesTheSameStepsOfTheLookUp) {
     w->fields->resetAddressTyping();
     w->HideSearchGrids();
     forms::TextBox* beside[] = {w->PostNum1Txt, w->Address2Txt, w->HomeTelNumTxt};
+    // A take kept writes the boxes beside line 1 where the user typed nothing.
+    if (c.postNum || c.line2)
+      for (forms::TextBox* b : beside) b->setText(QString());
     QStringList besideBefore;
     for (forms::TextBox* b : beside) besideBefore << b->text();
     switch (c.way) {
@@ -265,7 +291,12 @@ TEST_F(EntryWaysInAddress, EveryWayInTakesTheSameStepsOfTheLookUp) {
     EXPECT_EQ(line->text(), QString::fromUtf16(c.line));
     QStringList besideAfter;
     for (forms::TextBox* b : beside) besideAfter << b->text();
-    EXPECT_EQ(besideAfter, besideBefore);
+    if (c.postNum || c.line2) {
+      EXPECT_EQ(besideAfter[0], c.postNum ? QString::fromUtf16(c.postNum) : besideBefore[0]);
+      EXPECT_EQ(besideAfter[1], c.line2 ? QString::fromUtf16(c.line2) : besideBefore[1]);
+    } else {
+      EXPECT_EQ(besideAfter, besideBefore);
+    }
     if (c.towns == 0) {
       EXPECT_FALSE(towns()->visible());
       continue;
@@ -311,6 +342,42 @@ TEST_F(EntryWaysInAddress, ABackspaceLeavesTheSameTextAndListEitherWay) {
           << list->textMatrix(0, 0).toStdString() << " " << list->textMatrix(0, 1).toStdString();
     }
   }
+}
+
+// On the national address files, when the build wrote them: towns and
+// buildings of Japan Post's data that the look-up takes before their last key
+// end with what the take wrote, typed on the kana keys and as romaji (fault:
+// 静岡県沼津市大門町チョウ, …西新宿ンタービル).
+class EntryWaysInNational : public EntryUser {
+ protected:
+  void SetUp() override {
+    EntryUser::SetUp();
+    if (!nationaltowns::progDb()) GTEST_SKIP() << "the national address files were not built";
+    ASSERT_TRUE(nationaltowns::copyInto(path("ProgDB")));
+    open();
+  }
+};
+
+TEST_F(EntryWaysInNational, ATownTakenBeforeItsLastKeyKeepsWhatTheTakeWrote) {
+  forms::TextBox* line = w->Address1Txt;
+  nationaltowns::Window entry{
+      [&](int method, int pref, const QString& written) {
+        TavimoBas.DefaultPrefNo = Variant(int16_t(pref));
+        w->SettingAdrSearchMethod2(int16_t(method - 1));
+        for (forms::TextBox* b : {line, w->PostNum1Txt, w->Address2Txt, w->HomeTelNumTxt})
+          b->setText(QString());
+        clickBox(line);
+        w->fields->resetAddressTyping();
+        w->HideSearchGrids();
+        if (!written.isEmpty()) commitText(line, written);
+      },
+      [&](QChar kana) { keyboardSends(QString(kana)); },
+      [&](QChar key) { type(line, QString(key)); },
+      [&] { return line->text(); },
+      [&] { return w->Address2Txt->text(); },
+      [&] { return w->PostNum1Txt->text(); },
+  };
+  nationaltowns::expectNothingAppended("entry window", entry);
 }
 
 }  // namespace
