@@ -370,7 +370,6 @@ class ShowListFrm : public forms::Form, public CellHost {
   // Row menu, undo, sort, search, buttons and printing.
   void wireListOperations();
   void wireCellEditing();
-  void letPressesThroughHiddenParts();
   void openBlankRow(int OpenRow);
   void restoreDeletedRow(int RestoreRow, int StoreSlot);
   void writeBackCell(int row, int col, const QString& text);
