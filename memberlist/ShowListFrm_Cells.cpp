@@ -2,6 +2,7 @@
 // these controls are wired here and handed to the cell editing
 // (listediting/CellEditors), which does the work.
 #include <QApplication>
+#include <QKeyEvent>
 
 #include "core/TavimoBas.h"
 #include "listediting/CellEditors.h"
@@ -19,6 +20,7 @@ float twipsArg(const Args& a, int i) { return i < int(a.size()) ? a[i].toSingle(
 
 void ShowListFrm::wireCellEditing() {
   using forms::TextBox;
+  MemberGrid->installEventFilter(this);
   connect(MemberGrid, &flexgrid::FlexGrid::Click, this, [this] { MemberGrid_Click(); });
   connect(MemberGrid, &flexgrid::FlexGrid::DragDrop, this, &ShowListFrm::MemberGrid_DragDrop);
   connect(Timer1, &forms::Timer::Tick, this, [this] { Timer1_Timer(); });
@@ -89,6 +91,33 @@ bool ShowListFrm::focusInHostedControl() const {
     if (control && (control == focus || control->isAncestorOf(focus))) return true;
   }
   return false;
+}
+
+void ShowListFrm::tellWithoutCell(const QString& notice) {
+  QWidget* keys = KanaABCQuorinOCX1 ? KanaABCQuorinOCX1->control() : nullptr;
+  if (keys && !keyboardArea().isEmpty()) {
+    if (!keysNotice_) keysNotice_ = std::make_unique<forms::BriefNotice>(keys);
+    keysNotice_->tell(notice);
+    return;
+  }
+  if (!gridNotice_) gridNotice_ = std::make_unique<forms::BriefNotice>(MemberGrid);
+  gridNotice_->tell(notice);
+}
+
+bool ShowListFrm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == MemberGrid && event->type() == QEvent::KeyPress && cells) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QString text = key->text();
+    const bool types = (!text.isEmpty() && text.at(0).unicode() >= 32 && text.at(0).unicode() != 127) ||
+                       key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete ||
+                       key->matches(QKeySequence::Paste);
+    if (types) {
+      if (cells->editorForKey())
+        if (forms::TextBox* e = cells->shownEditor()) QApplication::sendEvent(e, key);
+      return true;
+    }
+  }
+  return forms::Form::eventFilter(watched, event);
 }
 
 // ---- The cell editing's commands ---------------------------------------------------------
