@@ -175,27 +175,11 @@ void LookUpGridControl::keepGridClear() {
     for (const QRect& a : areas)
       if (a.intersects(g)) covered += a.translated(-pos());
   }
-  takePressesOnShownParts(covered);
+  // Only the grid and the own boxes while they show take presses, less what
+  // lies over an area kept clear: the room left of a list that stands right in
+  // the control lets a press through to what lies under it.
+  forms::takePressesOnShownParts(*this, covered);
   Clearing = false;
-}
-
-// Only the parts that show take presses (and are drawn): the grid and the own
-// boxes while they show, less what lies over an area kept clear. The rest of
-// the control (the room left of a list that stands right in it, the hidden
-// boxes) lets a press through to what lies under it.
-void LookUpGridControl::takePressesOnShownParts(const QRegion& covered) {
-  QRegion shownParts;
-  for (QObject* child : children())
-    if (auto* part = qobject_cast<QWidget*>(child); part && !part->isHidden() && !part->isWindow())
-      shownParts += part->geometry();
-  shownParts -= covered;
-  if (shownParts == QRegion(rect())) {
-    if (!mask().isEmpty()) clearMask();
-    return;
-  }
-  // An empty mask would be none: a control with nothing to show takes nothing.
-  const QRegion masked = shownParts.isEmpty() ? QRegion(-1, -1, 1, 1) : shownParts;
-  if (mask() != masked) setMask(masked);
 }
 
 void LookUpGridControl::addOwnBox(forms::TextBox* box) { OwnBoxes.append(box); }

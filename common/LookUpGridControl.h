@@ -245,7 +245,6 @@ class LookUpGridControl : public automation::Control {
   void moveEvent(QMoveEvent* event) override;
   // Shortens the grid and cuts the control to keep the areas clear.
   void keepGridClear();
-  void takePressesOnShownParts(const QRegion& covered);
   // Widens a grid whose scroll bar would otherwise take room from its names.
   void roomForScrollBar();
   void leaveGridUpwards();

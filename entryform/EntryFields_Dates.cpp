@@ -41,8 +41,10 @@ QDate dateOfToday(const QString& text) {
 }  // namespace
 
 void EntryFields::showCalendar(lookupkit::Calendar calendar) {
-  // Beside its year box.
-  const forms::TextBox* year = box(calendar == lookupkit::Calendar::join ? FieldRegYear : FieldBirthYear);
+  // Beside its year box, on the date its boxes hold.
+  const int yearField = calendar == lookupkit::Calendar::join ? FieldRegYear : FieldBirthYear;
+  const forms::TextBox* year = box(yearField);
+  w_.lookUps().turnCalendarTo(calendar, year->text(), box(yearField + 1)->text(), box(yearField + 2)->text());
   w_.lookUps().showCalendar(calendar,
                             {{year->left(), year->top(), year->width(), year->height()}, std::nullopt});
 }

@@ -377,8 +377,36 @@ void CellEditors::MemberGrid_Scroll() {
     TavimoBas.CellEditActive = 1;
   } else {
     TavimoBas.CellEditActive = 0;
+    // The keys typed meanwhile go to the grid, which brings the cell back for
+    // them, never on to another box or button.
+    if (e->hasFocus()) w.focusGrid();
     e->hide();
   }
+}
+
+forms::TextBox* CellEditors::shownEditor() const {
+  return isShown(CurrentCol) ? editor(CurrentCol) : nullptr;
+}
+
+bool CellEditors::editorForKey() {
+  if (isShown(CurrentCol)) return true;
+  if (open_ && CellEditorShown) {
+    // Scrolled out of view: the view goes back to the cell, the editor with it.
+    if (CurrentCol < w.leftCol()) w.setLeftCol(CurrentCol);
+    scrollToShow(CurrentCol, Placing::next);
+    w.keepEditedRowInSight();
+    MemberGrid_Scroll();
+    if (!isShown(CurrentCol)) {
+      w.setTopRow(CurrentRow);
+      MemberGrid_Scroll();
+    }
+    return isShown(CurrentCol);
+  }
+  // Placed, its show a moment away: the key finds it shown or not at all.
+  if (open_) return false;
+  lastNotice_ = QStringLiteral("入力するセルをタップしてから打って下さい");
+  w.tellWithoutCell(lastNotice_);
+  return false;
 }
 
 // ---- Editor events -------------------------------------------------------------------------
@@ -520,6 +548,13 @@ void CellEditors::InpuTxt_LostFocus(int Index) {
 void CellEditors::leaveEditor(int Index, bool byTab) {
   if (TavimoBas.CellEditActive != 1 || !open_ || Index != CurrentCol) return;
   if (editor(Index)->hasFocus()) return;  // the focus came back: the editor was not left
+  // A tap on the grid's scroll bars gives the grid the focus without a press on
+  // a cell (which stops the move first): scrolling moves the view, never the
+  // open cell, and the editor takes the focus back while it shows.
+  if (!byTab && w.focusInGrid()) {
+    SetFocusActiveCell();
+    return;
+  }
   // The focus taken by the keyboard, a look-up, the picker or a calendar (a
   // touch on them brings no pointer movement first) is not a move; Tab is.
   if (!byTab && w.focusInHostedControl()) return;

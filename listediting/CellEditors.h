@@ -74,6 +74,13 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget, public ed
   const QString& lastNotice() const { return lastNotice_; }
   // Whether an editor belongs to a cell (placed, shown or scrolled away).
   bool editorOpen() const { return open_; }
+  // A key that finds no editor on show, by any way in: an open editor whose
+  // cell was scrolled out of view comes back into view with it, and the key
+  // goes into it (true); with no cell open, the user is told to tap the cell
+  // to type into, and the key goes nowhere (false).
+  bool editorForKey();
+  // The editor a key goes into while it shows (null: none).
+  forms::TextBox* shownEditor() const;
 
   // ---- Opening, showing, committing, hiding ------------------------------------
   void MemberGrid_MouseDown(int Button, int Shift, float X, float Y);

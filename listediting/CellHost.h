@@ -52,6 +52,12 @@ class CellHost {
   virtual int topRow() const = 0;
   virtual int leftCol() const = 0;
   virtual void setLeftCol(int col) = 0;
+  virtual void setTopRow(int row) = 0;
+  // The row of the open editor scrolled back into sight (clear of the keys).
+  virtual void keepEditedRowInSight() = 0;
+  // The focus: whether the grid holds it; the grid takes it.
+  virtual bool focusInGrid() const = 0;
+  virtual void focusGrid() = 0;
 
   // ---- The editors and their delayed show ---------------------------------------------
   virtual forms::ControlArray<forms::TextBox>& editors() = 0;  // InpuTxt(1..22)
@@ -71,6 +77,9 @@ class CellHost {
   virtual void moveKeyboard(double left, double top) = 0;
   // Whether the focus is in a look-up, a calendar or the keyboard.
   virtual bool focusInHostedControl() const = 0;
+  // Tells the user briefly what to do where no cell editor shows to tell it:
+  // beside the keyboard's pads while they show, else beside the grid.
+  virtual void tellWithoutCell(const QString& notice) = 0;
 
   // ---- The look-ups and calendars ---------------------------------------------------------
   virtual lookupkit::LookUps& lookUps() = 0;

@@ -8,6 +8,7 @@
 #include "listediting/CellHost.h"
 #include "lookupkit/LookUpKit.h"
 #include "platform/forms/Controls.h"
+#include "platform/text/KeyWords.h"
 
 using editing::Command;
 using editing::InputMode;
@@ -27,6 +28,10 @@ void CellEditors::addCellChr(int col, const QString& KeyChr) {
 // ---- The number pad -------------------------------------------------------------------------
 
 void CellEditors::KanaABCQuorinOCX1_mnOutputChr(const QString& KeyChr) {
+  // Undo and redo act on the list; every other key on the open cell.
+  using keywords::Command;
+  const Command command = keywords::commandOf(KeyChr);
+  if (!KeyChr.isEmpty() && command != Command::undo && command != Command::redo && !editorForKey()) return;
   if (!KeyChr.isEmpty()) {
     TavimoBas.CellEditActive = 1;
     editing::dispatchKey(
@@ -65,6 +70,7 @@ void CellEditors::KanaABCQuorinOCX1_mkOutputChr(const QString& KeyChr) {
     SetFocusActiveCell();
     return;
   }
+  if (!editorForKey()) return;
   TavimoBas.CellEditActive = 0;
   // The keyboard's three switches, read afresh at every key.
   const InputMode mode = editing::letterPadMode(w.padInsertMode(), w.padKeyType(), w.padKataKana());

@@ -215,10 +215,16 @@ void CellEditors::addressMouseMove() { TavimoBas.CellEditActive = 0; }
 
 // The calendar opens under the cell's row (over it where there is no room
 // below), a little left of the cell, inside the window and clear of the keys
-// and buttons.
+// and buttons, on the month of the date the row holds.
 void CellEditors::placeCalendar(lookupkit::Calendar cal, double CellLeft, double CellTop, double GridTop,
                                 double CellHeight) {
   const QRectF row(w.gridLeft(), GridTop + CellTop, w.gridRect().width(), CellHeight);
+  // On the date the row holds: the year as its editor holds it.
+  const int yearCol = cal == lookupkit::Calendar::join ? 8 : 17;
+  const QString year =
+      open_ && CurrentCol == yearCol ? editor(yearCol)->text() : w.cellText(CurrentRow, yearCol);
+  w.lookUps().turnCalendarTo(cal, year, w.cellText(CurrentRow, yearCol + 1),
+                             w.cellText(CurrentRow, yearCol + 2));
   w.lookUps().showCalendar(cal, {row, w.gridLeft() + CellLeft - kCalendarOffset});
 }
 

@@ -3,6 +3,7 @@
 #include "core/TavimoBas.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
@@ -184,6 +185,36 @@ void LookUpKit::showCalendar(Calendar calendar, const Anchor& at) {
 }
 
 void LookUpKit::hideCalendar(Calendar calendar) { site(calendar).setVisible(false); }
+
+namespace {
+
+// The value of a text of digits only; -1 for any other text.
+int digitsValue(const QString& text) {
+  if (text.isEmpty() || text.size() > 4) return -1;
+  for (QChar c : text)
+    if (c < u'0' || c > u'9') return -1;
+  return text.toInt();
+}
+
+}  // namespace
+
+QString calendarOpening(const QString& year, const QString& month, const QString& day, const QString& shown) {
+  const int y = digitsValue(year.trimmed());
+  if (y <= 1000 || y >= 2500) return {};
+  int m = digitsValue(month.trimmed());
+  if (m < 1 || m > 12) m = digitsValue(shown.mid(5, 2));
+  if (m < 1 || m > 12) m = 1;
+  int d = digitsValue(day.trimmed());
+  if (!QDate::isValid(y, m, d)) d = 1;
+  return QDate(y, m, d).toString(QStringLiteral("yyyy/MM/dd"));
+}
+
+void LookUpKit::turnCalendarTo(Calendar calendar, const QString& year, const QString& month,
+                               const QString& day) {
+  automation::ControlSite& s = site(calendar);
+  const QString date = calendarOpening(year, month, day, s.getProperty(QStringLiteral("Value")).toString());
+  if (!date.isEmpty()) s.setProperty(QStringLiteral("Value"), date);
+}
 
 void LookUpKit::hideAll() {
   for (auto* s : {SetKanjiName1, SetPostNum41, SetAddress61, InsertKanjiCtl1})

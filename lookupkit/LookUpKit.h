@@ -137,7 +137,18 @@ class LookUps {
   // A calendar shown beside `at`, in front of the window's other controls; hidden.
   virtual void showCalendar(Calendar calendar, const Anchor& at) = 0;
   virtual void hideCalendar(Calendar calendar) = 0;
+  // The calendar turned to the date its boxes (or cells) hold, given as the
+  // texts of its year, month and day, before it shows: a year alone keeps the
+  // month it showed, a day it cannot be is left unchosen (the 1st is); with no
+  // year it shows the month it showed last.
+  virtual void turnCalendarTo(Calendar calendar, const QString& year, const QString& month,
+                              const QString& day) = 0;
 };
+
+// The date a calendar opens on for the texts of its boxes' year, month and
+// day, "yyyy/MM/dd"; `shown` is the date it holds now ("yyyy/MM/dd"), whose
+// month a year alone keeps. Empty without a year of digits from 1001 to 2499.
+QString calendarOpening(const QString& year, const QString& month, const QString& day, const QString& shown);
 
 struct Params {
   // The pick grids' font size: 12 on the entry window, 11 on the list window.
@@ -179,6 +190,8 @@ class LookUpKit : public Sites, public LookUps {
   void hideAll() override;
   void showCalendar(Calendar calendar, const Anchor& at) override;
   void hideCalendar(Calendar calendar) override;
+  void turnCalendarTo(Calendar calendar, const QString& year, const QString& month,
+                      const QString& day) override;
 
   // The look-up of a pick grid, the control of a calendar.
   automation::ControlSite& site(Grid grid) const;

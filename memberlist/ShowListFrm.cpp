@@ -136,7 +136,6 @@ ShowListFrm::ShowListFrm() {
   KanaABCQuorinOCX1 =
       std::make_unique<automation::ControlSite>(this, "Travik.KanaABCQuorinOCX", "KanaABCQuorinOCX1");
   cells = std::make_unique<CellEditors>(*this);
-  letPressesThroughHiddenParts();
   // The lists and calendars keep clear of the buttons and switches, and of
   // the keyboard's pads wherever they stand: every task here types with them.
   kit->keepClearOf({SortCmd, SearchCmd, ReturnDataCmd, AgainDataCmd, DispTopOrBottomCmd, DispKeyCmd,
@@ -217,8 +216,7 @@ void ShowListFrm::Form_Load() {
   kit->SetAddress61->setProperty("CurrentPrefecture", Variant(TavimoBas.DefaultPrefNo.toInt16()));
   ReturnDataCmd->setEnabled(false);
   AgainDataCmd->setEnabled(false);
-  KanaABCQuorinOCX1->setProperty("mkVisibleKey", Variant(false));
-  KanaABCQuorinOCX1->setProperty("mnVisibleKey", Variant(false));
+  showKeyboardPads(false);
 }
 
 void ShowListFrm::Form_Activate() {

@@ -278,6 +278,12 @@ class ShowListFrm : public forms::Form, public CellHost {
   int topRow() const override { return MemberGrid->topRow(); }
   int leftCol() const override { return MemberGrid->leftCol(); }
   void setLeftCol(int col) override { MemberGrid->setLeftCol(col); }
+  void setTopRow(int row) override { MemberGrid->setTopRow(row); }
+  // The open cell editor's row, brought in sight with the keyboard.
+  void keepEditedRowInSight() override;
+  bool focusInGrid() const override { return MemberGrid->hasFocus(); }
+  void focusGrid() override { MemberGrid->QWidget::setFocus(Qt::OtherFocusReason); }
+  void tellWithoutCell(const QString& notice) override;
   forms::ControlArray<forms::TextBox>& editors() override { return InpuTxt; }
   void startShowTimer(int ms) override;
   void stopShowTimer() override;
@@ -374,7 +380,6 @@ class ShowListFrm : public forms::Form, public CellHost {
   // Row menu, undo, sort, search, buttons and printing.
   void wireListOperations();
   void wireCellEditing();
-  void letPressesThroughHiddenParts();
   void openBlankRow(int OpenRow);
   void restoreDeletedRow(int RestoreRow, int StoreSlot);
   void writeBackCell(int row, int col, const QString& text);
@@ -399,6 +404,10 @@ class ShowListFrm : public forms::Form, public CellHost {
   void forEachMemberNumber(int exceptRow, Visit visit) const;
   void showKeyboardPads(bool shown);
   bool keysToFindBox(const QString& KeyChr);
+  // A key typed on the physical keyboard while the grid holds the focus: into
+  // the open cell (brought back into view), else the user is told to tap one.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  std::unique_ptr<forms::BriefNotice> keysNotice_, gridNotice_;
   // The part of the window the keyboard's pads cover (window pixels); empty
   // while they are hidden.
   QRegion keyboardArea() const;
@@ -413,7 +422,5 @@ class ShowListFrm : public forms::Form, public CellHost {
   // Scrolls the grid to the highest place where row `row` is in sight; false
   // when there is none.
   bool scrollRowInSight(int row);
-  // The open cell editor's row, brought in sight with the keyboard.
-  void keepEditedRowInSight();
   void PrintMemberList();
 };

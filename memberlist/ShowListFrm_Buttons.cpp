@@ -40,8 +40,9 @@ void ShowListFrm::showKeyboardPads(bool shown) {
   KanaABCQuorinOCX1->setProperty(QStringLiteral("mnVisibleKey"), Variant(shown));
   KanaABCQuorinOCX1->setProperty(QStringLiteral("mkVisibleKey"), Variant(shown));
   // The keyboard stands taller and wider than its pads: what it does not draw
-  // takes no tap, which goes to the cells under it.
-  if (QWidget* keys = KanaABCQuorinOCX1->control()) keys->setMask(keys->childrenRegion());
+  // takes no tap, which goes to the cells under it; with its pads hidden it
+  // takes none.
+  if (QWidget* keys = KanaABCQuorinOCX1->control()) forms::takePressesOnShownParts(*keys);
 }
 
 QRegion ShowListFrm::keyboardArea() const {

@@ -2,7 +2,7 @@
 // these controls are wired here and handed to the cell editing
 // (listediting/CellEditors), which does the work.
 #include <QApplication>
-#include <QChildEvent>
+#include <QKeyEvent>
 
 #include "core/TavimoBas.h"
 #include "listediting/CellEditors.h"
@@ -16,48 +16,11 @@ namespace {
 QString textArg(const Args& a) { return a.empty() ? QString() : a[0].toString(); }
 float twipsArg(const Args& a, int i) { return i < int(a.size()) ? a[i].toSingle() : 0; }
 
-// A hosted control of the list window takes presses only while a part of it
-// shows: the look-ups with their pick grids hidden, the single-kanji picker and
-// the keyboard with its pads hidden still stand over the grid's cells, and the
-// presses meant for those cells go through them to the grid.
-class ShownPartsTakePresses : public QObject {
- public:
-  explicit ShownPartsTakePresses(QWidget* control) : QObject(control), control_(control) {
-    control->installEventFilter(this);
-    for (QObject* child : control->children())
-      if (child->isWidgetType()) child->installEventFilter(this);
-    update();
-  }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::ChildAdded:
-        if (watched == control_) {
-          QObject* child = static_cast<QChildEvent*>(event)->child();
-          if (child->isWidgetType()) child->installEventFilter(this);
-        }
-        break;
-      case QEvent::ShowToParent:
-      case QEvent::HideToParent:
-      case QEvent::ChildRemoved: update(); break;
-      default: break;
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  void update() {
-    bool shown = false;
-    for (QObject* child : control_->children())
-      if (auto* part = qobject_cast<QWidget*>(child); part && !part->isHidden()) shown = true;
-    control_->setAttribute(Qt::WA_TransparentForMouseEvents, !shown);
-  }
-  QWidget* control_;
-};
-
 }  // namespace
 
 void ShowListFrm::wireCellEditing() {
   using forms::TextBox;
+  MemberGrid->installEventFilter(this);
   connect(MemberGrid, &flexgrid::FlexGrid::Click, this, [this] { MemberGrid_Click(); });
   connect(MemberGrid, &flexgrid::FlexGrid::DragDrop, this, &ShowListFrm::MemberGrid_DragDrop);
   connect(Timer1, &forms::Timer::Tick, this, [this] { Timer1_Timer(); });
@@ -130,12 +93,31 @@ bool ShowListFrm::focusInHostedControl() const {
   return false;
 }
 
-// A look-up, the picker and the keyboard take presses only while a part of
-// them shows (their hidden parts stand over the grid's cells).
-void ShowListFrm::letPressesThroughHiddenParts() {
-  for (automation::ControlSite* site : {kit->SetKanjiName1, kit->SetPostNum41, kit->SetAddress61,
-                                        kit->InsertKanjiCtl1, KanaABCQuorinOCX1.get()})
-    if (site && site->control()) new ShownPartsTakePresses(site->control());
+void ShowListFrm::tellWithoutCell(const QString& notice) {
+  QWidget* keys = KanaABCQuorinOCX1 ? KanaABCQuorinOCX1->control() : nullptr;
+  if (keys && !keyboardArea().isEmpty()) {
+    if (!keysNotice_) keysNotice_ = std::make_unique<forms::BriefNotice>(keys);
+    keysNotice_->tell(notice);
+    return;
+  }
+  if (!gridNotice_) gridNotice_ = std::make_unique<forms::BriefNotice>(MemberGrid);
+  gridNotice_->tell(notice);
+}
+
+bool ShowListFrm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == MemberGrid && event->type() == QEvent::KeyPress && cells) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QString text = key->text();
+    const bool types = (!text.isEmpty() && text.at(0).unicode() >= 32 && text.at(0).unicode() != 127) ||
+                       key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete ||
+                       key->matches(QKeySequence::Paste);
+    if (types) {
+      if (cells->editorForKey())
+        if (forms::TextBox* e = cells->shownEditor()) QApplication::sendEvent(e, key);
+      return true;
+    }
+  }
+  return forms::Form::eventFilter(watched, event);
 }
 
 // ---- The cell editing's commands ---------------------------------------------------------

@@ -1,7 +1,25 @@
 // Cell colours of the member grid. Every pass paints cell by cell through the
-// grid's current cell, with the grid hidden from its first cell to its last.
+// grid's current cell, the grid drawing nothing from its first cell to its last.
 #include "core/TavimoBas.h"
 #include "memberlist/ShowListFrm.h"
+
+namespace {
+
+// The grid is not drawn while a pass paints it; it stays shown, so that it
+// keeps the focus it holds (the keys typed after a scroll that grew the grid
+// go to it, never on to a button).
+class PaintPass {
+ public:
+  explicit PaintPass(QWidget* grid) : grid_(grid) { grid_->setUpdatesEnabled(false); }
+  ~PaintPass() { grid_->setUpdatesEnabled(true); }
+  PaintPass(const PaintPass&) = delete;
+  PaintPass& operator=(const PaintPass&) = delete;
+
+ private:
+  QWidget* grid_;
+};
+
+}  // namespace
 
 bool ShowListFrm::isInputColumn(int c) {
   switch (c) {
@@ -29,29 +47,24 @@ void ShowListFrm::paintNormalRow(int row) {
 }
 
 void ShowListFrm::PaintNewRow(int TargetRow) {
-  MemberGrid->setVisible(false);
+  const PaintPass pass(MemberGrid);
   for (int c = 1; c <= 24; ++c)
     if (isInputColumn(c)) paintCell(TargetRow, c, InputColumnColor);
-  MemberGrid->setVisible(true);
 }
 
 void ShowListFrm::PaintClickedRow(int NewRow, int PrevRow, int PaintMode, int RowCount) {
   if (NewRow <= 0 || NewRow >= RowCount) return;
+  const PaintPass pass(MemberGrid);
   if (PaintMode == 1) {
-    MemberGrid->setVisible(false);
     if (PrevRow > 0 && PrevRow < RowCount) paintNormalRow(PrevRow);
     for (int c = 1; c <= 24; ++c) paintCell(NewRow, c, ClickedRowColor);
-    MemberGrid->setVisible(true);
   } else if (PaintMode == 0) {
-    MemberGrid->setVisible(false);
     paintNormalRow(NewRow);
-    MemberGrid->setVisible(true);
   }
 }
 
 void ShowListFrm::PaintGridColor(int StartRow, int EndRow) {
-  MemberGrid->setVisible(false);
+  const PaintPass pass(MemberGrid);
   for (int r = StartRow; r <= EndRow; ++r) paintNormalRow(r);
   clearRowNumbers(StartRow, EndRow);
-  MemberGrid->setVisible(true);
 }

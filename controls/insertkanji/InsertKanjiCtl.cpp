@@ -1,6 +1,7 @@
 #include "controls/insertkanji/InsertKanjiCtl.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "controls/insertkanji/InsertKanjiBas.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -60,13 +61,13 @@ InsertKanjiCtl::InsertKanjiCtl(QWidget* parent) : LookUpGridControl(parent) {
 
   // The instance's start: font 12, the built-in dictionary path (not loaded),
   // offsets 315 and 0, the row height at that font, the grid 600 wide with its
-  // column 350, both grids hidden.
+  // column a finger's width inside its grid line, both grids hidden.
   GridFontSize = 12;
   DictionaryPath = kDefaultDictionary;
   GridTopOffset = 315;
   GridLeftOffset = 0;
   readGridRowHeight();
-  InsertNameGrid->setColWidth(0, 350);
+  InsertNameGrid->setColWidth(0, int(std::ceil(forms::pixelsToTwips(forms::kFingerPixels + 1))));
   InsertNameGrid->setWidth(600);
   InsertNameGrid->setVisible(false);
   TempGrid->setVisible(false);

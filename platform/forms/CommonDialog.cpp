@@ -108,6 +108,13 @@ std::unique_ptr<automation::ControlSite> hostKeyboard(QFileDialog& dialog, const
     return nullptr;
   }
   for (const QString& property : keyboard.showProperties) site->setProperty(property, Variant(true));
+  // The keys take no focus, whatever is tapped (a key, a switch such as
+  // ABCキー, a button): the name box keeps it, and shows what it has selected
+  // (the name the dialog offers) until a key replaces it.
+  if (QWidget* keys = site->control()) {
+    keys->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* part : keys->findChildren<QWidget*>()) part->setFocusPolicy(Qt::NoFocus);
+  }
   // The box drops its selection when a tap on the keyboard takes the focus:
   // what was selected is kept as the focus goes.
   auto* kept = new NameSelectionKeeper(box);

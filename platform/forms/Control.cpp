@@ -127,6 +127,21 @@ int buttonsOf(Qt::MouseButtons buttons) {
 
 // ---- pointers -----------------------------------------------------------------
 
+void takePressesOnShownParts(QWidget& control, const QRegion& covered) {
+  QRegion shownParts;
+  for (QObject* child : control.children())
+    if (auto* part = qobject_cast<QWidget*>(child); part && !part->isHidden() && !part->isWindow())
+      shownParts += part->geometry();
+  shownParts -= covered;
+  if (shownParts == QRegion(control.rect())) {
+    if (!control.mask().isEmpty()) control.clearMask();
+    return;
+  }
+  // An empty mask would be none: a control with nothing to show takes nothing.
+  const QRegion masked = shownParts.isEmpty() ? QRegion(-1, -1, 1, 1) : shownParts;
+  if (control.mask() != masked) control.setMask(masked);
+}
+
 QCursor cursorFor(int pointer, const QCursor* icon) {
   switch (pointer) {
     case vbArrow: return QCursor(Qt::ArrowCursor);

@@ -23,6 +23,7 @@
 #include <QPalette>
 #include <QPointF>
 #include <QPointer>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -69,6 +70,13 @@ int shiftOf(Qt::KeyboardModifiers modifiers);
 int buttonOf(Qt::MouseButton button);
 // Button argument of a move: the sum of the buttons held.
 int buttonsOf(Qt::MouseButtons buttons);
+
+// Only a control's shown parts take presses, and are drawn: its shown child
+// widgets, less `covered` (in the control's coordinates). A press on the rest
+// (a hidden part, the room between its parts) goes through to what lies under
+// the control; a control with no part shown takes none. Called again whenever
+// a part shows, hides or moves.
+void takePressesOnShownParts(QWidget& control, const QRegion& covered = {});
 
 // A cursor for a MousePointer value; a custom pointer uses `icon`.
 QCursor cursorFor(int pointer, const QCursor* icon = nullptr);

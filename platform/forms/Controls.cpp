@@ -101,72 +101,73 @@ void TextBox::setAlignment(int alignment) {
   QLineEdit::setAlignment(horizontal(alignment) | Qt::AlignVCenter);
 }
 
-void TextBox::tellBriefly(const QString& notice) {
-  if (notice.isEmpty() || !isVisible()) return;
-  // A label on the box's own window, not the system's tool tip: that one goes
-  // at the next press or release anywhere, and a refused key of an on-screen
-  // keyboard is told on the press whose release follows at once. It lets every
-  // press through to what it stands over (the box below, say): a tap meant for
-  // that box reaches it while the notice shows.
-  QWidget* on = window();
-  if (told_ && told_->parentWidget() != on) delete told_;
-  if (!told_) {
-    told_ = new QLabel(on);
-    told_->setObjectName(QStringLiteral("toldNotice"));
-    told_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    told_->setFocusPolicy(Qt::NoFocus);
-    told_->setForegroundRole(QPalette::ToolTipText);
-    told_->setBackgroundRole(QPalette::ToolTipBase);
-    told_->setPalette(QToolTip::palette());
-    told_->setFont(QToolTip::font());
-    told_->setAutoFillBackground(true);
-    told_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    told_->setMargin(4);
+void BriefNotice::tell(const QString& notice) {
+  if (notice.isEmpty() || !beside_->isVisible()) return;
+  // A label on the widget's own window, not the system's tool tip: that one
+  // goes at the next press or release anywhere, and a refused key of an
+  // on-screen keyboard is told on the press whose release follows at once.
+  QWidget* on = beside_->window();
+  if (label_ && label_->parentWidget() != on) delete label_;
+  if (!label_) {
+    label_ = new QLabel(on);
+    label_->setObjectName(QStringLiteral("toldNotice"));
+    label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label_->setFocusPolicy(Qt::NoFocus);
+    label_->setForegroundRole(QPalette::ToolTipText);
+    label_->setBackgroundRole(QPalette::ToolTipBase);
+    label_->setPalette(QToolTip::palette());
+    label_->setFont(QToolTip::font());
+    label_->setAutoFillBackground(true);
+    label_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label_->setMargin(4);
     // The box the user goes on to (line 2 after line 1) is never hidden
     // under the notice while it shows.
-    connect(qApp, &QApplication::focusChanged, told_, [this] {
-      if (told_ && told_->isVisible()) placeTold();
+    QObject::connect(qApp, &QApplication::focusChanged, label_, [this] {
+      if (label_ && label_->isVisible()) place();
     });
   }
-  if (!toldTimer_) {
-    toldTimer_ = new Timer(this);
-    toldTimer_->setEnabled(false);
-    toldTimer_->setInterval(kToldMs);
-    connect(toldTimer_, &Timer::Tick, this, [this] {
-      toldTimer_->setEnabled(false);
-      if (told_) told_->hide();
+  if (!timer_) {
+    timer_ = new Timer(beside_);
+    timer_->setEnabled(false);
+    timer_->setInterval(kToldMs);
+    QObject::connect(timer_, &Timer::Tick, label_, [this] {
+      timer_->setEnabled(false);
+      if (label_) label_->hide();
     });
   }
-  told_->setText(notice);
-  told_->adjustSize();
-  placeTold();
-  told_->show();
-  told_->raise();
-  toldTimer_->setEnabled(false);
-  toldTimer_->setEnabled(true);
+  label_->setText(notice);
+  label_->adjustSize();
+  place();
+  label_->show();
+  label_->raise();
+  timer_->setEnabled(false);
+  timer_->setEnabled(true);
 }
 
-void TextBox::placeTold() {
-  QWidget* on = told_->parentWidget();
-  // Under the box, kept inside its window and moved left where the window ends
-  // on its right; over the box where there is no room below it or where the
-  // box with the focus stands below it.
-  const QPoint top = mapTo(on, QPoint(0, 0));
-  const QSize size = told_->size();
+void BriefNotice::place() {
+  QWidget* on = label_->parentWidget();
+  // Under the widget, kept inside its window and moved left where the window
+  // ends on its right; over the widget where there is no room below it or
+  // where the box with the focus stands below it.
+  const QPoint top = beside_->mapTo(on, QPoint(0, 0));
+  const QSize size = label_->size();
   const int x = std::max(0, std::min(top.x(), on->width() - size.width()));
-  const int under = top.y() + QWidget::height(), over = top.y() - size.height();
+  const int under = top.y() + beside_->height(), over = top.y() - size.height();
   const QWidget* focus = QApplication::focusWidget();
-  const bool otherFocus = focus && focus != this && focus->window() == on;
+  const bool otherFocus = focus && focus != beside_ && focus->window() == on;
   const QRect focusRect = otherFocus ? QRect(focus->mapTo(on, QPoint(0, 0)), focus->size()) : QRect();
   auto fits = [&](int y) { return y >= 0 && y + size.height() <= on->height(); };
   auto clear = [&](int y) { return fits(y) && !focusRect.intersects(QRect(QPoint(x, y), size)); };
   int y = clear(under) ? under : clear(over) ? over : fits(under) ? under : std::max(0, over);
-  told_->move(x, y);
+  label_->move(x, y);
 }
 
-TextBox::~TextBox() { delete told_; }
+BriefNotice::~BriefNotice() {
+  delete label_;
+  delete timer_;
+}
 
-QLabel* TextBox::told() const { return told_ && told_->isVisible() ? told_ : nullptr; }
+QLabel* BriefNotice::shown() const { return label_ && label_->isVisible() ? label_ : nullptr; }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();

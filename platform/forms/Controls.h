@@ -53,6 +53,31 @@ enum ImeMode {
   vbIMEAlpha = 8
 };
 
+// A short notice beside a widget, for the user to read while going on: a
+// label on the widget's window under the widget (over it where there is no room
+// below, or where the box with the focus stands below it), kept inside the
+// window. It lets every press through to what it stands over (a tap meant for
+// the box below reaches it), and stays its while (kToldMs on the windows'
+// clock) whatever the user does meanwhile.
+class BriefNotice {
+ public:
+  static constexpr int kToldMs = 2500;
+  explicit BriefNotice(QWidget* beside) : beside_(beside) {}
+  ~BriefNotice();
+  BriefNotice(const BriefNotice&) = delete;
+  BriefNotice& operator=(const BriefNotice&) = delete;
+  // Nothing for an empty notice or a widget not on show.
+  void tell(const QString& notice);
+  // The notice shown now, or null.
+  QLabel* shown() const;
+
+ private:
+  void place();
+  QWidget* beside_;
+  QPointer<QLabel> label_;
+  QPointer<Timer> timer_;
+};
+
 // Single-line text box.
 //  Change    fires inside every setText() that changes the text, and after
 //            each edit by the user; a handler may call setText() again.
@@ -96,11 +121,10 @@ class TextBox : public ControlWidget<QLineEdit> {
   // on show. The tip stays its while (kToldMs on the windows' clock) whatever
   // the user does meanwhile: the release of the on-screen key that was
   // refused, the focus given back to the box, a further tap.
-  void tellBriefly(const QString& notice);
-  static constexpr int kToldMs = 2500;
-  ~TextBox() override;
+  void tellBriefly(const QString& notice) { told_.tell(notice); }
+  static constexpr int kToldMs = BriefNotice::kToldMs;
   // The tip shown now, or null.
-  QLabel* told() const;
+  QLabel* told() const { return told_.shown(); }
 
  signals:
   void Change();
@@ -138,9 +162,7 @@ class TextBox : public ControlWidget<QLineEdit> {
  private:
   int settingText_ = 0;
   int typingKey_ = 0;
-  QPointer<QLabel> told_;
-  void placeTold();
-  Timer* toldTimer_ = nullptr;
+  BriefNotice told_{this};
   int imeMode_ = vbIMENoControl;
   QString keyText_;
 };

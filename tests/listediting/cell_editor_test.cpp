@@ -5,6 +5,10 @@
 #include "support/CellEditingFixture.h"
 
 #include <QClipboard>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTest>
 
 #include "editing/EditHistory.h"
 #include "support/InputMethod.h"
@@ -228,6 +232,130 @@ TEST_F(CellEditor, AnEditorScrolledAwayIsStillCommittedByTheCommands) {
   list->SaveDataCmd_Click();
   EXPECT_EQ(cell(2, 5), "4-59");
   EXPECT_TRUE(QString::fromUtf8(readFile("members.csv")).contains("4-59"));
+}
+
+// A real tap (as the window system delivers it) on the thumb of one of the
+// grid's scroll bars.
+void tapThumb(QScrollBar* bar) {
+  QStyleOptionSlider o;
+  o.initFrom(bar);
+  o.orientation = bar->orientation();
+  o.minimum = bar->minimum();
+  o.maximum = bar->maximum();
+  o.sliderPosition = o.sliderValue = bar->value();
+  o.singleStep = bar->singleStep();
+  o.pageStep = bar->pageStep();
+  const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, bar);
+  ASSERT_FALSE(thumb.isEmpty());
+  QWidget* window = bar->window();
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, bar->mapTo(window, thumb.center()));
+}
+
+// Fault: with 入会年 open, a tap on the horizontal thumb opened 月, and the
+// digit typed next went into 月. A tap on a scroll bar moves the view, never
+// the open cell; the keys go on into it.
+TEST_F(CellEditor, ATapOnAScrollBarLeavesTheOpenCellWhereItIs) {
+  open();
+  list->activateWindow();
+  settle();
+  for (Qt::Orientation bar : {Qt::Horizontal, Qt::Vertical}) {
+    SCOPED_TRACE(bar == Qt::Horizontal ? "horizontal" : "vertical");
+    forms::TextBox& year = openCell(2, 8);
+    ASSERT_TRUE(year.hasFocus());
+    const QString was = year.text(), month = cell(2, 9);
+    tapThumb(bar == Qt::Horizontal ? list->MemberGrid->horizontalScrollBar()
+                                   : list->MemberGrid->verticalScrollBar());
+    settle();
+    EXPECT_EQ(shownEditor(), 8);
+    EXPECT_EQ(cells().CurrentCol, 8);
+    EXPECT_TRUE(year.hasFocus());
+    // The number pad's keys, then one typed on the physical keyboard.
+    for (const char* k : {"BS", "BS", "1"}) list->KanaABCQuorinOCX1_mnOutputChr(k);
+    if (QWidget* focus = QApplication::focusWidget()) QTest::keyClick(focus, Qt::Key_5, Qt::NoModifier);
+    EXPECT_EQ(year.text(), was.left(2) + "15");
+    EXPECT_EQ(cell(2, 9), month);
+    key(8, Qt::Key_Escape);
+  }
+}
+
+// A key typed while the open cell is scrolled out of view, on the keyboard or
+// the physical one, brings the cell back into view and goes into it: nothing
+// typed is lost.
+TEST_F(CellEditor, AKeyBringsTheOpenCellBackIntoView) {
+  open();
+  list->activateWindow();
+  settle();
+  forms::TextBox& e = openCell(2, 5);
+  type(5, "9");
+  EXPECT_TRUE(e.hasFocus());
+  list->MemberGrid->setTopRow(10);
+  ASSERT_FALSE(e.visible());
+  EXPECT_TRUE(list->MemberGrid->hasFocus());  // not another box or button
+  list->KanaABCQuorinOCX1_mnOutputChr("8");
+  EXPECT_TRUE(e.visible());
+  EXPECT_LE(list->MemberGrid->topRow(), 2);
+  list->MemberGrid->setLeftCol(15);
+  ASSERT_FALSE(e.visible());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_7, Qt::NoModifier);
+  EXPECT_TRUE(e.visible());
+  EXPECT_TRUE(e.hasFocus());
+  list->MemberGrid->setTopRow(10);
+  list->KanaABCQuorinOCX1_mkOutputChr(U(u"ア"));
+  EXPECT_EQ(e.text(), U(u"4-5987ア"));
+  EXPECT_EQ(cells().CurrentCol, 5);
+}
+
+// Fault: keys typed with no cell open went nowhere without a word. The user is
+// told to tap the cell to type into, whichever way the key came; the keys that
+// act on the list itself (undo) still do.
+TEST_F(CellEditor, AKeyWithNoCellOpenSaysWhereToTap) {
+  open();
+  list->activateWindow();
+  settle();
+  const QString tapACell = U(u"入力するセルをタップしてから打って下さい");
+  auto notice = [this] {
+    for (auto* l : list->findChildren<QLabel*>("toldNotice"))
+      if (l->isVisible()) return l->text();
+    return QString();
+  };
+  const QString row2 = cell(2, 5);
+  struct Way {
+    const char* name;
+    std::function<void()> key;
+  };
+  const Way ways[] = {
+      {"number pad", [this] { list->KanaABCQuorinOCX1_mnOutputChr("5"); }},
+      {"kana keys", [this] { list->KanaABCQuorinOCX1_mkOutputChr(U(u"ア")); }},
+      {"physical key",
+       [this] {
+         list->MemberGrid->QWidget::setFocus();
+         QTest::keyClick(list->MemberGrid, Qt::Key_A, Qt::NoModifier);
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    forms::clock::advance(forms::TextBox::kToldMs);
+    forms::DoEvents();
+    ASSERT_EQ(notice(), QString());
+    way.key();
+    EXPECT_EQ(notice(), tapACell);
+    EXPECT_EQ(shownEditor(), 0);
+    EXPECT_EQ(cell(2, 5), row2);
+  }
+  // With the keys shown, the notice stands beside their pads.
+  showKeyboard();
+  list->KanaABCQuorinOCX1_mkOutputChr(U(u"イ"));
+  EXPECT_EQ(notice(), tapACell);
+  // Undo acts on the list, and says nothing of a cell.
+  openCell(2, 5);
+  type(5, "9");
+  list->CommitCellEdit();
+  list->HideCellEditors();
+  forms::clock::advance(forms::TextBox::kToldMs);
+  forms::DoEvents();
+  list->KanaABCQuorinOCX1_mnOutputChr("Return");
+  EXPECT_EQ(cell(2, 5), row2);
+  EXPECT_EQ(notice(), QString());
 }
 
 TEST_F(CellEditor, EnterTabAndShiftTabMoveAlongTheRow) {

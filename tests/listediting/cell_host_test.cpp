@@ -64,6 +64,11 @@ class SmallHost : public CellHost {
   int topRow() const override { return grid_->topRow(); }
   int leftCol() const override { return grid_->leftCol(); }
   void setLeftCol(int col) override { grid_->setLeftCol(col); }
+  void setTopRow(int row) override { grid_->setTopRow(row); }
+  void keepEditedRowInSight() override {}
+  bool focusInGrid() const override { return grid_->hasFocus(); }
+  void focusGrid() override { grid_->QWidget::setFocus(); }
+  void tellWithoutCell(const QString&) override {}
   forms::ControlArray<forms::TextBox>& editors() override { return editors_; }
   void startShowTimer(int ms) override {
     timer_->setInterval(ms);

@@ -203,6 +203,29 @@ TEST_F(CellLookup, ABirthdayFromTheCalendarWritesTheDateAndTheAgeDecade) {
   EXPECT_EQ(cell(2, 17), "1990");
 }
 
+// The calendar of a cell opens on the date the row holds, the year as its
+// editor holds it.
+TEST_F(CellLookup, ACalendarOpensOnTheDateTheRowHolds) {
+  open();
+  for (auto [col, text] : {std::pair{17, "1970"}, {18, "5"}, {19, "10"}})
+    list->MemberGrid->setTextMatrix(2, col, text);
+  forms::TextBox& year = openCell(2, 17);
+  clickAt(&year, QPoint(5, 5));
+  automation::ControlSite& birth = *list->kit->Calender41OCX2;
+  ASSERT_TRUE(birth.visible());
+  EXPECT_EQ(birth.getProperty("Value").toString(), "1970/05/10");
+  year.selectAll();
+  type(17, "1975");
+  clickAt(&year, QPoint(5, 5));
+  EXPECT_EQ(year.text(), "1975");
+  EXPECT_EQ(birth.getProperty("Value").toString(), "1975/05/10");
+  forms::TextBox& joinYear = openCell(1, 8);  // 2001, with no month or day
+  clickAt(&joinYear, QPoint(5, 5));
+  automation::ControlSite& join = *list->kit->Calender41OCX1;
+  ASSERT_TRUE(join.visible());
+  EXPECT_EQ(join.getProperty("Value").toString().left(4), "2001");
+}
+
 TEST_F(CellLookup, AJoinDateFromItsCalendar) {
   open();
   forms::TextBox& year = openCell(1, 8);

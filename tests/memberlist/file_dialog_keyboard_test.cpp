@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -172,9 +173,12 @@ TEST_F(FileDialogKeyboard, AKeyTakesThePlaceOfTheSelectedName) {
 }
 
 // Fault: ABCキー let the offered name go unselected, and the letters tapped
-// next went on behind it ("Sample1.csva").
+// next went on behind it ("Sample1.csva"); then, a tap on ABCキー took the
+// focus, and the name no longer showed selected (though the first letter
+// still replaced it).
 TEST_F(FileDialogKeyboard, TheAlphabetKeysKeepTheOfferedNameSelected) {
-  QString typed;
+  QString typed, offered, selectedAfter;
+  bool focusAfter = false;
   onDialog([&](QFileDialog& dialog) {
     const Pads p = pads(dialog);
     auto* box = dialog.findChild<QLineEdit*>("fileNameEdit");
@@ -184,14 +188,27 @@ TEST_F(FileDialogKeyboard, TheAlphabetKeysKeepTheOfferedNameSelected) {
       dialog.reject();
       return;
     }
+    // The dialog as it opens on the screen: the offered name selected in the
+    // box with the focus.
+    dialog.activateWindow();
+    QApplication::processEvents();
     box->setFocus();
-    box->selectAll();  // the offered name, selected as the dialog shows it
-    padtest::clickButton(abc);
+    box->selectAll();
+    offered = box->selectedText();
+    // ABCキー tapped as the window system delivers a tap: the name is still
+    // shown selected, and the first letter takes its place.
+    QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {}, abc->mapTo(&dialog, abc->rect().center()));
+    QApplication::processEvents();
+    selectedAfter = box->selectedText();
+    focusAfter = box->hasFocus();
     tap(p.letters, {50, 50});  // a
     typed = box->text();
     dialog.reject();
   });
   list->SaveDataCmd_Click();
+  EXPECT_FALSE(offered.isEmpty());
+  EXPECT_EQ(selectedAfter, offered);
+  EXPECT_TRUE(focusAfter);
   EXPECT_EQ(typed, "a");
 }
 

@@ -1,6 +1,5 @@
 #include "controls/keyboard/engine/LetterPadInput.h"
 
-#include <QImage>
 #include <QPointer>
 #include <algorithm>
 
@@ -9,31 +8,6 @@
 #include "platform/forms/Timer.h"
 
 namespace keyboard {
-
-namespace {
-
-// The smallest rectangle that holds every pixel in which two images of one
-// size differ; the whole image when their sizes differ.
-QRect changedArea(const QImage& before, const QImage& after) {
-  if (before.size() != after.size() || before.format() != after.format()) return after.rect();
-  int left = after.width(), right = -1, top = after.height(), bottom = -1;
-  const QImage a = before.convertToFormat(QImage::Format_RGB32);
-  const QImage b = after.convertToFormat(QImage::Format_RGB32);
-  for (int y = 0; y < b.height(); ++y) {
-    const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-    const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-    for (int x = 0; x < b.width(); ++x) {
-      if (pa[x] == pb[x]) continue;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
-    }
-  }
-  return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
-}  // namespace
 
 KeyRange rangeOf(int keySet) {
   if (keySet == kKanaSet) return kKanaKeys;
@@ -61,13 +35,7 @@ void LetterPadInput::showPressed(int keySet, int key, const QString& label) {
     if (keySet == kKanaSet) return;
     showNormal();
   }
-  // The pad as it was, to put back when the key is released: painting the
-  // normal look over the pressed one would leave the pressed dot's smoothed
-  // edge showing as a faint ring.
-  const QImage before = pad_->image();
-  painter_.paintKey(keySet, key, label, true);
-  beforePress_ = before;
-  pressedArea_ = changedArea(before, pad_->image());
+  paintPressed([&] { painter_.paintKey(keySet, key, label, true); });
   shown_ = true;
   pressedKey_ = key;
   pressedSet_ = keySet;
@@ -77,19 +45,15 @@ void LetterPadInput::showPressed(int keySet, int key, const QString& label) {
 
 void LetterPadInput::showNormal() {
   if (!shown_) return;
-  if (!beforePress_.isNull()) {
-    pad_->restoreImage(beforePress_, pressedArea_);
-  } else if (rangeOf(pressedSet_).contains(pressedKey_)) {
+  if (!putBackBeforePress() && rangeOf(pressedSet_).contains(pressedKey_))
     painter_.paintKey(pressedSet_, pressedKey_, pressedLabel_, false);
-  }
-  beforePress_ = QImage();
   shown_ = false;
   disarm();
 }
 
 void LetterPadInput::forgetPressedKey() {
   shown_ = false;
-  beforePress_ = QImage();
+  dropBeforePress();
   pressedKey_ = kNoKey;
   pressedSet_ = 0;
   disarm();

@@ -32,8 +32,6 @@
 //   the press; nothing when no key is shown pressed.
 #pragma once
 
-#include <QImage>
-#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -126,8 +124,6 @@ class LetterPadInput : public PadInput {
   int pressedKey_ = kNoKey;
   int pressedSet_ = 0;
   QString pressedLabel_;
-  QImage beforePress_;  // the pad before the key shown pressed was painted so
-  QRect pressedArea_;   // where painting it pressed changed the pad
   bool gridShown_ = false;
   bool dragDecided_ = false;
   int rowClass_ = 0;

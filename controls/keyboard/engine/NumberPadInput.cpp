@@ -21,7 +21,7 @@ void NumberPadInput::pressKey(int key) {
   if (!kNumPadKeys.contains(key) || pressedKey_ != kNoKey) return;
   const QString label = keys_.label(key);
   if (hooks_.dwellOn && hooks_.dwellOn() && dwellLabel_ != label) return;
-  painter_.paintKey(key, true);
+  paintPressed([&] { painter_.paintKey(key, true); });
   QPointer<NumberPadInput> alive(this);
   if (hooks_.output) hooks_.output(label);
   if (!alive) return;
@@ -31,10 +31,12 @@ void NumberPadInput::pressKey(int key) {
 
 void NumberPadInput::showNormal() {
   if (pressedKey_ == kNoKey) return;
-  painter_.paintKey(pressedKey_, false);
+  if (!putBackBeforePress()) painter_.paintKey(pressedKey_, false);
   pressedKey_ = kNoKey;
   disarm();
 }
+
+void NumberPadInput::padRedrawn() { keepPadAsBeforePress(); }
 
 void NumberPadInput::stopDwell() {
   showNormal();

@@ -10,8 +10,9 @@
 //   none); pressKey does nothing while one is.
 // - With dwell on, a left press sends only the key that the last dwell tick
 //   recorded; any other key is left to the dwell tick (nothing is painted).
-// - Release: the key actually shown pressed is painted normal, wherever the
-//   press landed (also after a press that hit no key).
+// - Release: the key actually shown pressed is shown normal, wherever the
+//   press landed (also after a press that hit no key): the pixels its pressed
+//   painting changed are put back, so it looks exactly as before the press.
 // - Dwell (no button): each move stops the count and arms it again for the key
 //   under the pointer, unless that key is the one shown pressed; off every key,
 //   or out of the pad, the shown key is painted normal and the count stops. The
@@ -28,7 +29,8 @@
 namespace keyboard {
 
 // Paints one key of a number pad, its face and the table's label, pressed or in
-// its single-key normal look.
+// its single-key normal look (used only where the pad before the press is not
+// kept).
 class NumberPadPainter {
  public:
   virtual ~NumberPadPainter() = default;
@@ -66,8 +68,11 @@ class NumberPadInput : public PadInput {
 
   // Paints `key` pressed and sends its label (see the rules above).
   void pressKey(int key);
-  // Paints the key shown pressed normal and clears the record.
+  // Shows the key shown pressed normal and clears the record.
   void showNormal();
+  // The whole pad was drawn anew, every key normal: a key still recorded as
+  // pressed goes back to that drawing when it is shown normal.
+  void padRedrawn();
 
   bool keyShownPressed() const { return pressedKey_ != kNoKey; }
   int pressedKey() const { return pressedKey_; }

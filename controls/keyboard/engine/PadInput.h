@@ -1,11 +1,14 @@
 // What the pointer input of every pad shares: the pad's press, move and release
 // signals routed to the handlers, the pointer leaving the pad (or going onto a
-// child control of the pad, such as a button standing on it), and the pad's
-// dwell timer.
+// child control of the pad, such as a button standing on it), the pad's dwell
+// timer, and the key shown pressed put back as it was before the press.
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QPointF>
+#include <QRect>
+#include <functional>
 
 namespace forms {
 class PictureBox;
@@ -35,8 +38,24 @@ class PadInput : public QObject {
   void arm(int intervalMs);
   void disarm();
 
+  // A key is painted pressed by `paint`, and the pixels that painting changes
+  // are kept: showing the key normal again puts them back, so that a key looks
+  // after its press exactly as before it, whatever look a single key's painter
+  // would give it.
+  void paintPressed(const std::function<void()>& paint);
+  // Puts back what the pressed painting changed; false when nothing is kept.
+  bool putBackBeforePress();
+  // The pad as it shows now is what the key shown pressed goes back to (a full
+  // redraw painted every key normal under it).
+  void keepPadAsBeforePress();
+  void dropBeforePress();
+
   forms::PictureBox* pad_;
   forms::Timer* dwellTimer_;
+
+ private:
+  QImage beforePress_;  // the pad before the key shown pressed was painted so
+  QRect pressedArea_;   // where painting it pressed changed the pad
 };
 
 }  // namespace keyboard

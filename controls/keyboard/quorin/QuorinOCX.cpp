@@ -12,7 +12,7 @@ namespace {
 constexpr int64_t kButtonRest = keyboard::FunctionButtons::kNormalColor;
 constexpr int64_t kButtonText = 0x80FFFF;
 constexpr int64_t kPadColor = 0xF7CEAA, kDwellPadColor = 0xFFBFBF;
-constexpr int64_t kShadow = 0xDCB8B8, kFace = 0xFFFFE6, kFaceRepainted = 0xFEFFE8;
+constexpr int64_t kShadow = 0xDCB8B8, kFace = 0xFFFFE6;
 constexpr int64_t kPressedFace = 0x8000, kPressedLabel = 0xFFFF;
 const QString kLabelFace = QStringLiteral("HG丸ｺﾞｼｯｸM-PRO");
 
@@ -127,9 +127,9 @@ void QuorinOCX::DispNumPad() {
 
 void QuorinOCX::DrawNumPadFrame() { keyboard::drawPadFrame(*mnQuorinPic, kPadScale); }
 
-// One key pressed, or normal again after a press.
+// One key pressed, or normal again after a press, as the full drawing shows it.
 void QuorinOCX::paintKey(int key, bool pressed) {
   keyboard::paintBox(*mnQuorinPic, quorinBas().NumPad.centre(key), styleOf(key).faceHalf,
-                     pressed ? kPressedFace : kFaceRepainted);
+                     pressed ? kPressedFace : kFace);
   PrintKeyLabel(key, pressed ? kPressedLabel : styleOf(key).color);
 }

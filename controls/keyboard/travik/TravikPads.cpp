@@ -65,16 +65,16 @@ LabelLook labelLook(const KeyClass& c, double size, int64_t colour, QPointF offs
 }
 
 // Number-pad keys: the digits and separators, the address words, the space key.
+// A key looks the same before and after a press: one look, the full drawing's.
 struct NumKeyKind {
   QPointF border, face;
   double size;
-  bool boldFull, boldSingle;
   int64_t labelColor;
   QPointF offset;
 };
-const NumKeyKind kDigitKey{{110, 90}, {90, 70}, 16, true, false, 0x004080, {-40, 55}};
-const NumKeyKind kWordKey{{110, 90}, {90, 70}, 10, true, true, 0xC00000, {-75, 25}};
-const NumKeyKind kSpaceKey{{130, 90}, {110, 70}, 9, true, true, 0xC00000, {-90, 25}};
+const NumKeyKind kDigitKey{{110, 90}, {90, 70}, 16, 0x004080, {-40, 55}};
+const NumKeyKind kWordKey{{110, 90}, {90, 70}, 10, 0xC00000, {-75, 25}};
+const NumKeyKind kSpaceKey{{130, 90}, {110, 70}, 9, 0xC00000, {-90, 25}};
 
 const NumKeyKind& numKindOf(int key) {
   if (key == 14) return kSpaceKey;
@@ -83,7 +83,6 @@ const NumKeyKind& numKindOf(int key) {
 }
 
 constexpr int64_t kNumBorder = 0xDCB8B8;
-constexpr int64_t kNumFaceRepainted = 0xFEFFE8;
 
 // The push-in bar is drawn for the number 1, also written as a text.
 bool barWanted(const Variant& BarSTS) {
@@ -220,9 +219,9 @@ void KanaABCQuorinOCX::DispNumPad(const Variant& BarSTS) {
   for (int k = 0; k < 16; ++k) paintBox(pad, keys.centre(k), numKindOf(k).face, kKeyFace);
   for (int k = 0; k < 16; ++k) {
     const NumKeyKind& kind = numKindOf(k);
-    printLabel(pad, keys.centre(k), {kKanaFace, kind.size, kind.boldFull, kind.labelColor, kind.offset},
-               keys.label(k));
+    printLabel(pad, keys.centre(k), {kKanaFace, kind.size, 1, kind.labelColor, kind.offset}, keys.label(k));
   }
+  if (NumberInput) NumberInput->padRedrawn();
 }
 
 void KanaABCQuorinOCX::paintKey(int key, bool pressed) {
@@ -230,9 +229,9 @@ void KanaABCQuorinOCX::paintKey(int key, bool pressed) {
   forms::PictureBox& pad = *mnQuorinPic;
   const KeyTable& keys = quorinBas().keys;
   const NumKeyKind& kind = numKindOf(key);
-  paintBox(pad, keys.centre(key), kind.face, pressed ? kPressedDot : kNumFaceRepainted);
+  paintBox(pad, keys.centre(key), kind.face, pressed ? kPressedDot : kKeyFace);
   printLabel(pad, keys.centre(key),
-             {kKanaFace, kind.size, kind.boldSingle, pressed ? kPressedLabel : kind.labelColor, kind.offset},
+             {kKanaFace, kind.size, 1, pressed ? kPressedLabel : kind.labelColor, kind.offset},
              keys.label(key));
 }
 

@@ -119,7 +119,8 @@ TEST_F(InsertKanjiTest, NothingFoundClearsAndHidesTheGrid) {
   }
 }
 
-TEST_F(InsertKanjiTest, TheGridIsAsHighAsItsRowsUpToFifteen) {
+// Fault: its rows were 22 pixels wide, under a finger's width.
+TEST_F(InsertKanjiTest, TheGridIsAsHighAsItsRowsUpToFifteenAndItsRowsAFingerWide) {
   // The sizes of 14, 15 and 40 kanji: a fixture of its own for each count.
   for (int n : {14, 15, 40}) {
     KanaKanjiFixture f;
@@ -138,6 +139,10 @@ TEST_F(InsertKanjiTest, TheGridIsAsHighAsItsRowsUpToFifteen) {
       const int shownRows = std::min(n, 15);
       EXPECT_NEAR(grid->height(), shownRows * grid->rowHeight(0) + 20, 15) << n;
       EXPECT_NEAR(site->control()->heightTwips(), grid->height() + (own ? 315 : 0), 15) << n;
+      // A row's width inside its grid line, shown whole beside the scroll bar.
+      const int row = forms::twipsToPixels(grid->colWidth(0));
+      EXPECT_GE(row - 1, forms::kFingerPixels) << n;
+      EXPECT_GE(grid->viewport()->width(), row) << n;
     }
   }
 }

@@ -132,6 +132,34 @@ TEST_F(EntryPostal, DigitsTypedInTheBoxGetTheirHyphenAndSearch) {
   EXPECT_FALSE(postal()->visible());
 }
 
+// Delete, Insert and Help in the postal box run the digits' step: a number
+// left with three digits takes its "-" back, the caret after it, and the
+// look-up lists what begins so.
+TEST_F(EntryPostal, DeleteInsertAndHelpPutTheHyphenBack) {
+  struct Case {
+    const char* text;
+    int caret;
+    Qt::Key key;
+  };
+  const Case cases[] = {
+      {"100-", 3, Qt::Key_Delete},   // the "-" deleted
+      {"100-4", 4, Qt::Key_Delete},  // the fourth digit deleted
+      {"100", 3, Qt::Key_Insert},
+      {"100", 3, Qt::Key_Help},
+  };
+  clickBox(w->PostNum1Txt);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    w->PostNum1Txt->setText(c.text);
+    w->PostNum1Txt->setSelStart(c.caret);
+    postal()->setVisible(false);
+    key(w->PostNum1Txt, c.key);
+    EXPECT_EQ(w->PostNum1Txt->text(), "100-");
+    EXPECT_EQ(w->PostNum1Txt->selStart(), 4);
+    EXPECT_TRUE(postal()->visible());
+  }
+}
+
 TEST_F(EntryAddressFields, KanaIntoLineOneSearchTheTownsOfTheSetPrefecture) {
   method(4);
   clickBox(w->Address1Txt);

@@ -100,6 +100,37 @@ TEST_F(EntryDates, ATapOnAYearBoxShowsItsCalendarOnTodayForANewMember) {
   EXPECT_TRUE(joinCalendar().visible());
 }
 
+// Fault: the birthday calendar opened on the month it last showed, not on the
+// date typed into its boxes. Each calendar opens on the date its boxes hold;
+// with none, on the month it showed last.
+TEST_F(EntryDates, ACalendarOpensOnTheDateItsBoxesHold) {
+  auto shows = [](automation::ControlSite& calendar) {
+    auto* control = calendar.control();
+    return QStringList{control->findChild<forms::ComboBox*>("GenerationCmb")->currentText(),
+                       control->findChild<forms::ComboBox*>("YearCmb")->currentText(),
+                       control->findChild<forms::ComboBox*>("MonthCmb")->currentText()};
+  };
+  typeBirthday("1970", "5", "10");
+  doubleClickBox(w->BarthYearTxt);
+  ASSERT_TRUE(birthCalendar().visible());
+  EXPECT_EQ(shows(birthCalendar()), (QStringList{U(u"昭和"), "45", "5"}));
+  EXPECT_EQ(birthCalendar().getProperty("Value").toString(), "1970/05/10");
+  // A year alone keeps the month.
+  typeBirthday("1985", "", "");
+  doubleClickBox(w->BarthYearTxt);
+  EXPECT_EQ(shows(birthCalendar()), (QStringList{U(u"昭和"), "60", "5"}));
+  // Emptied, it shows what it showed.
+  typeBirthday("", "", "");
+  doubleClickBox(w->BarthYearTxt);
+  EXPECT_EQ(shows(birthCalendar()), (QStringList{U(u"昭和"), "60", "5"}));
+  // The join calendar on its own boxes.
+  w->RegYearTxt->setText("2004");
+  w->RegMonthTxt->setText("8");
+  doubleClickBox(w->RegYearTxt);
+  ASSERT_TRUE(joinCalendar().visible());
+  EXPECT_EQ(shows(joinCalendar()), (QStringList{U(u"平成"), "16", "8"}));
+}
+
 TEST_F(EntryDates, ADayPickedOnTheBirthdayCalendarSetsTheDecadeAndItsHalf) {
   doubleClickBox(w->BarthYearTxt);
   pickDay(birthCalendar(), "1970/05/10");

@@ -1,5 +1,6 @@
 // The keyboard engine's data and geometry: key tables, hit tests, row classes,
-// property values and the drag-out grids' cells.
+// property values, the drag-out grids' cells, and a number key shown normal
+// again after its press.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include "controls/keyboard/engine/KeyboardEngine.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/PictureBox.h"
+#include "support/PadPointer.h"
 #include "support/Twips.h"
 
 using namespace keyboard;
@@ -198,6 +200,70 @@ TEST_F(DragOutTest, ATemplateIsNeverHandedOut) {
   EXPECT_EQ(grids->cellAt(pad.pixelsToUnits(px)), std::nullopt);
   const QPointF px2(g->x() + 3, g->y() + pixelsOf(g->rowPos(2) + g->rowHeight(2) / 2.0));
   EXPECT_EQ(grids->cellAt(pad.pixelsToUnits(px2)), "ケッ");
+}
+
+}  // namespace
+
+namespace {
+
+// A number pad whose painter gives a key alone another look than the full
+// drawing does (a thin, pale label, as a keyboard's lone-key look once did).
+class OtherLookPainter : public NumberPadPainter {
+ public:
+  explicit OtherLookPainter(forms::PictureBox& pad, const KeyTable& keys) : pad_(pad), keys_(keys) {}
+  void drawAll() {
+    pad_.cls();
+    for (int k = 0; k < kNumPadTableSize; ++k) paint(k, 0xFFFFE6, true);
+  }
+  void paintKey(int key, bool pressed) override {
+    if (pressed)
+      paint(key, 0x008000, true);
+    else
+      paint(key, 0xFEFFE8, false);
+  }
+
+ private:
+  void paint(int key, int64_t face, bool bold) {
+    paintBox(pad_, keys_.centre(key), {90, 70}, face);
+    printLabel(pad_, keys_.centre(key), {QString(), 16, bold ? 1 : 0, bold ? 0x004080 : 0x80A0C0, {-40, 55}},
+               keys_.label(key));
+  }
+  forms::PictureBox& pad_;
+  const KeyTable& keys_;
+};
+
+TEST(NumberPad, AKeyLooksAfterItsPressAsTheDrawingShowedIt) {
+  forms::PictureBox pad;
+  pad.setBorderStyle(0);
+  pad.resize(263, 193);
+  pad.show();
+  applyScale(pad, {-500, 550, 1500, -1100});
+  KeyTable keys(kNumPadTableSize);
+  for (int k = 0; k < 10; ++k) {
+    keys.setLabel(k, QString::number(k));
+    keys.setCentre(k, -350 + 220 * (k % 3), 400 - 250 * (k / 3));
+  }
+  OtherLookPainter painter(pad, keys);
+  painter.drawAll();
+  QStringList sent;
+  auto* input = new NumberPadInput(&pad, keys, painter, {.output = [&](const QString& s) { sent << s; }});
+  padtest::PadPointer pointer(&pad);
+  for (int k : {1, 4, 5, 9}) {
+    const QImage drawn = pad.image().copy();
+    const QPointF at = keys.centre(k);
+    pointer.press(float(at.x()), float(at.y()));
+    EXPECT_NE(pad.image(), drawn) << k;  // shown pressed
+    pointer.release(float(at.x()), float(at.y()));
+    EXPECT_EQ(pad.image(), drawn) << k;
+  }
+  EXPECT_EQ(sent, (QStringList{"1", "4", "5", "9"}));
+  // Held while the pad is drawn anew, the key goes back to the new drawing.
+  pointer.press(-130, 150);
+  painter.drawAll();
+  input->padRedrawn();
+  const QImage redrawn = pad.image().copy();
+  pointer.release(-130, 150);
+  EXPECT_EQ(pad.image(), redrawn);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ using padtest::PadPointer;
 namespace {
 
 constexpr int64_t kPadColor = 0xF7CEAA, kDwellPadColor = 0xFFBFBF;
-constexpr int64_t kFace = 0xFFFFE6, kFaceRepainted = 0xFEFFE8, kPressedFace = 0x8000;
+constexpr int64_t kFace = 0xFFFFE6, kPressedFace = 0x8000;
 constexpr int64_t kButtonPressed = 14167615, kButtonRest = 0xFF8080;
 
 struct Key {
@@ -99,7 +99,7 @@ TEST_F(QuorinTest, APressTypesTheKeyAtOnce) {
   pad->press(K2.x, K2.y);
   EXPECT_EQ(face(K2), kPressedFace);
   pad->release(K2.x, K2.y);
-  EXPECT_EQ(face(K2), kFaceRepainted);
+  EXPECT_EQ(face(K2), kFace);
   // Other buttons do nothing.
   pad->press(K3.x, K3.y, Qt::RightButton);
   pad->release(K3.x, K3.y, Qt::RightButton);
@@ -107,6 +107,22 @@ TEST_F(QuorinTest, APressTypesTheKeyAtOnce) {
   EXPECT_EQ(face(K3), kFace);
   EXPECT_EQ(takeOut(), QStringList({"2"}));
   EXPECT_EQ(clicks, 0);
+}
+
+// A key looks after its press exactly as before it, the entry window's pad as
+// the list window's does.
+TEST_F(QuorinTest, AKeyLooksAfterItsPressAsBeforeIt) {
+  const Key keys[] = {K0, {-350, 400}, K2,         K3,    {-350, 150}, K5,          K6,    K7,
+                      K8, {90, -100},  {90, -350}, CHOME, {450, 150},  {450, -100}, SPACE, {-130, -350}};
+  forms::PictureBox* picture = site->control()->findChild<forms::PictureBox*>("mnQuorinPic");
+  for (const Key k : keys) {
+    const QImage before = picture->image().copy();
+    pad->press(k.x, k.y);
+    EXPECT_NE(picture->image(), before);
+    pad->release(k.x, k.y);
+    EXPECT_EQ(picture->image(), before) << k.x << "," << k.y;
+  }
+  EXPECT_EQ(takeOut().size(), 16);
 }
 
 TEST_F(QuorinTest, DwellTypesAKeyOncePerRest) {
@@ -125,11 +141,11 @@ TEST_F(QuorinTest, DwellTypesAKeyOncePerRest) {
   pad->move(K7.x + 20, K7.y + 20);  // within its disc: nothing more
   EXPECT_FALSE(padtest::elapse(keyTimer));
   pad->move(K8.x, K8.y);  // onto 8: 7 shows normal, 8 counts down
-  EXPECT_EQ(face(K7), kFaceRepainted);
+  EXPECT_EQ(face(K7), kFace);
   ASSERT_TRUE(padtest::elapse(keyTimer));
   EXPECT_EQ(takeOut(), QStringList({"8"}));
   pad->move(GAP.x, GAP.y);  // 80 units or more from every centre
-  EXPECT_EQ(face(K8), kFaceRepainted);
+  EXPECT_EQ(face(K8), kFace);
   EXPECT_FALSE(padtest::elapse(keyTimer));
   // Moves with a button held do no dwell work.
   pad->move(K5.x, K5.y, Qt::LeftButton);
@@ -167,14 +183,14 @@ TEST_F(QuorinTest, PressesWithDwellInputShowOnlyWhatTheyType) {
   // other key is painted.
   pad->press(GAP.x, GAP.y);
   pad->release(GAP.x, GAP.y);
-  EXPECT_EQ(face(K6), kFaceRepainted);
+  EXPECT_EQ(face(K6), kFace);
   EXPECT_EQ(pad->colourAt(0, 0), kDwellPadColor);  // nothing drawn around the scale's origin
   // The key that dwell typed last types by a press as well.
   pad->press(K6.x, K6.y);
   EXPECT_EQ(takeOut(), QStringList({"6"}));
   EXPECT_EQ(face(K6), kPressedFace);
   pad->release(K6.x, K6.y);
-  EXPECT_EQ(face(K6), kFaceRepainted);
+  EXPECT_EQ(face(K6), kFace);
   // A value that is neither True nor False is kept and leaves dwell input
   // off: a press types as without dwell input, and a rest types nothing.
   set("MoveKeyInput", Variant(int16_t(3)));

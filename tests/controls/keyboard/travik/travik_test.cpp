@@ -23,7 +23,7 @@ using padtest::clickButton, padtest::enter, padtest::leave, padtest::pressButton
 namespace {
 
 constexpr int64_t kPad = 0xF7CEAA, kDwellPad = 0xFFBFBF, kKeyFace = 0xFFFFE6, kGreen = 0x008000;
-constexpr int64_t kBar = 0xE00000, kNumFace = 0xFFFFE6, kNumRepainted = 0xFEFFE8;
+constexpr int64_t kBar = 0xE00000, kNumFace = 0xFFFFE6;
 constexpr int64_t kButtonPressed = 14167615, kButtonNormal = 0xFF8080;
 
 // Key centres on the letter pad (units: left 0, top -30, 1400 x 570).
@@ -81,6 +81,14 @@ class TravikTest : public ::testing::Test {
   void click(forms::PictureBox* pad, QPointF at, Qt::MouseButton b = Qt::LeftButton) {
     press(pad, at, b);
     release(pad, at, b);
+  }
+  // A press on `key` shows it pressed; its release shows the pad as before.
+  void expectLooksAsBeforeItsPress(forms::PictureBox* pad, QPointF key) {
+    const QImage before = pad->image().copy();
+    press(pad, key);
+    EXPECT_NE(pad->image(), before);
+    release(pad, key);
+    EXPECT_EQ(pad->image(), before) << key.x() << "," << key.y();
   }
   // The dwell tick, given only while the timer is armed.
   void tick(const char* name) { ASSERT_TRUE(padtest::elapse(timer(name))) << name << " is not armed"; }
@@ -154,13 +162,7 @@ TEST_F(TravikTest, AKanaKeyShowsPressedAndSendsItsLabelOnTheRelease) {
 // look stays (the smoothed edge of the pressed dot once left a faint ring).
 TEST_F(TravikTest, AReleasedKeyLooksExactlyAsBeforeItsPress) {
   const QPointF keys[] = {kKi, kYa + QPointF(40, -40) /* ャ */, kKa + QPointF(40, -40) /* ガ */, kSpace, kN};
-  for (const QPointF k : keys) {
-    const QImage before = letters->image().copy();
-    press(letters, k);
-    EXPECT_NE(letters->image(), before);
-    release(letters, k);
-    EXPECT_EQ(letters->image(), before) << k.x() << "," << k.y();
-  }
+  for (const QPointF k : keys) expectLooksAsBeforeItsPress(letters, k);
   // Shown pressed by dwell, then the pointer goes off every key.
   site->setProperty("mkMoveKeyInput", true);
   const QImage before = letters->image().copy();
@@ -175,6 +177,32 @@ TEST_F(TravikTest, AReleasedKeyLooksExactlyAsBeforeItsPress) {
   const QImage letterKeys = letters->image().copy();
   click(letters, kLetterB);
   EXPECT_EQ(letters->image(), letterKeys);
+}
+
+// A number key looks the same before and after its press: fault, the digits
+// came back thin and pale after a press (the keyboard of the list window and of
+// the file dialogs).
+TEST_F(TravikTest, ANumberKeyLooksAfterItsPressAsBeforeIt) {
+  const QPointF keys[] = {{-350, -350}, {-350, 400},  {-130, 400},  {90, 400},   {-350, 150}, {-130, 150},
+                          {90, 150},    {-350, -100}, {-130, -100}, {90, -100},  {90, -350},  {450, 400},
+                          {450, 150},   {450, -100},  {450, -350},  {-130, -350}};
+  for (const QPointF k : keys) expectLooksAsBeforeItsPress(numbers, k);
+  takeEvents();
+  // Held while the pad is pushed in and drawn anew: released, it shows as the
+  // new drawing does.
+  press(numbers, kN5);
+  click(letters, kGap, Qt::RightButton);
+  const QImage pushedIn = numbers->image().copy();
+  release(numbers, kN5);
+  EXPECT_EQ(numbers->image(), pushedIn);
+  // Shown pressed by dwell, then the pointer goes off every key.
+  site->setProperty("mnMoveKeyInput", true);
+  const QImage dwellPad = numbers->image().copy();
+  hover(numbers, kN9);
+  tick("mnTimer1");
+  EXPECT_EQ(colourAt(numbers, kN9 + QPointF(60, -50)), kGreen);
+  hover(numbers, kNumGap);
+  EXPECT_EQ(numbers->image(), dwellPad);
 }
 
 TEST_F(TravikTest, TheHitTestTakesTheFirstKeyWithin33Units) {
@@ -373,7 +401,7 @@ TEST_F(TravikTest, ANumberKeySendsOnThePressOnly) {
   EXPECT_EQ(takeEvents(), QStringList{"mnOutputChr:3"});
   EXPECT_EQ(colourAt(numbers, kN3 + QPointF(60, -50)), kGreen);
   release(numbers, kN9);  // moved off before the release: still repainted
-  EXPECT_EQ(colourAt(numbers, kN3 + QPointF(60, -50)), kNumRepainted);
+  EXPECT_EQ(colourAt(numbers, kN3 + QPointF(60, -50)), kNumFace);
   click(numbers, kN5 + QPointF(89, 0));         // inside the open box
   click(numbers, kN5 + QPointF(90, 0));         // on its edge: no key
   click(numbers, kNumSpace + QPointF(100, 0));  // the space key's outer strip
@@ -486,12 +514,12 @@ TEST_F(TravikTest, NumberPadDwell) {
   hover(numbers, kN9 + QPointF(10, 0));
   EXPECT_FALSE(t->isRunning());
   hover(numbers, kN6);
-  EXPECT_EQ(colourAt(numbers, kN9 + QPointF(60, -50)), kNumRepainted);
+  EXPECT_EQ(colourAt(numbers, kN9 + QPointF(60, -50)), kNumFace);
   tick("mnTimer1");
   EXPECT_EQ(takeEvents(), QStringList{"mnOutputChr:6"});
   // With "6" shown pressed, a press in a gap and its release repaint "6".
   click(numbers, kNumGap);
-  EXPECT_EQ(colourAt(numbers, kN6 + QPointF(60, -50)), kNumRepainted);
+  EXPECT_EQ(colourAt(numbers, kN6 + QPointF(60, -50)), kNumFace);
   // A press on a key that dwell did not fire sends nothing and paints nothing.
   press(numbers, kN3);
   EXPECT_EQ(colourAt(numbers, kN3 + QPointF(60, -50)), kNumFace);
