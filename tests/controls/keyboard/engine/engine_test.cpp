@@ -246,7 +246,11 @@ TEST(NumberPad, AKeyLooksAfterItsPressAsTheDrawingShowedIt) {
   OtherLookPainter painter(pad, keys);
   painter.drawAll();
   QStringList sent;
-  auto* input = new NumberPadInput(&pad, keys, painter, {.output = [&](const QString& s) { sent << s; }});
+  auto* input = new NumberPadInput(&pad, keys, painter,
+                                   {.dwellOn = [] { return false; },
+                                    .dwellInterval = [] { return 0; },
+                                    .output = [&](const QString& s) { sent << s; },
+                                    .moved = {}});
   padtest::PadPointer pointer(&pad);
   for (int k : {1, 4, 5, 9}) {
     const QImage drawn = pad.image().copy();
