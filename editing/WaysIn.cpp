@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/TavimoBas.h"
 #include "core/Romaji.h"
+#include "core/TavimoBas.h"
 #include "core/TextRoutines.h"
 #include "platform/text/Cp932.h"
 
@@ -123,7 +123,14 @@ Taken postalStep(EditSite& site, const QString& before, const TextCaret& at, con
   }
   if (!next) return refused(at.text, key, rule);
   putEdit(site, kPostalBox, before, *next, record);
-  if (search && site.followsTyping(kPostalBox)) site.searchPostNum(next->text);
+  if (search && site.followsTyping(kPostalBox)) {
+    site.searchPostNum(next->text);
+    // The digits stay the user's: a look-up that narrows them to one number
+    // fills the boxes beside this one but never writes the rest of the number
+    // in ahead of the keys (the next digit would then be refused as an
+    // eighth, and another digit than the look-up's lost).
+    if (site.boxText(kPostalBox).text != next->text) site.put(kPostalBox, *next);
+  }
   return {};
 }
 

@@ -13,6 +13,7 @@
 #include "support/CellEditingFixture.h"
 #include "support/InputMethod.h"
 #include "support/NationalTownTyping.h"
+#include "support/PostalTypedCases.h"
 #include "support/ReadingRomajiCases.h"
 
 namespace {
@@ -281,6 +282,30 @@ TEST_F(CellWaysIn, AnAddressAbroadStaysAsTyped) {
   forms::TextBox& latin = emptyCell(3, 4);
   type(4, "aoyama");
   EXPECT_EQ(latin.text(), "aoyama");
+}
+
+// The digits of a postal number stay the user's, typed or on the number pad,
+// in both windows (entry_ways_in_test runs the same cases): the look-up that
+// narrows them to one number fills address line 1, never the rest of the
+// number ahead of the keys.
+TEST_F(CellWaysIn, PostalDigitsStayTheUsersWhereTheLookUpTakesTheNumberEarly) {
+  ASSERT_TRUE(addressfixture::copyBuiltSample(path("ProgDB")));
+  open();
+  showKeyboard();
+  for (const bool onPad : {false, true}) {
+    for (const PostalTypedCase& c : postalTypedCases()) {
+      SCOPED_TRACE(testing::Message() << c.digits << (onPad ? " on the pad" : " typed"));
+      for (int col : {4, 5, 11}) list->MemberGrid->setTextMatrix(1, col, QString());
+      forms::TextBox& post = emptyCell(1, 3);
+      if (onPad)
+        numberKeys(QString::fromLatin1(c.digits));
+      else
+        type(3, QString::fromLatin1(c.digits));
+      EXPECT_EQ(post.text(), QString::fromUtf16(c.number));
+      EXPECT_EQ(list->MemberGrid->textMatrix(1, 4), QString::fromUtf16(c.line1));
+      EXPECT_FALSE(cells().lastNotice().contains(U(u"桁"))) << cells().lastNotice().toStdString();
+    }
+  }
 }
 
 // Fault: the two windows followed a Backspace in different orders and with

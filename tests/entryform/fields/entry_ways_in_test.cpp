@@ -7,6 +7,7 @@
 #include "support/BackSpaceCases.h"
 #include "support/EntryUser.h"
 #include "support/NationalTownTyping.h"
+#include "support/PostalTypedCases.h"
 #include "support/ReadingRomajiCases.h"
 #include "support/SmallEntryHost.h"
 
@@ -304,6 +305,29 @@ TEST_F(EntryWaysInAddress, EveryWayInTakesTheSameStepsOfTheLookUp) {
     ASSERT_TRUE(towns()->visible());
     EXPECT_EQ(towns()->rows(), c.towns);
     EXPECT_EQ(towns()->textMatrix(0, 1), QString::fromUtf16(c.firstTown));
+  }
+}
+
+// The digits of a postal number stay the user's, typed or on the number pad,
+// in both windows (cell_ways_in_test runs the same cases): the look-up that
+// narrows them to one number fills address line 1, never the rest of the
+// number ahead of the keys.
+TEST_F(EntryWaysInAddress, PostalDigitsStayTheUsersWhereTheLookUpTakesTheNumberEarly) {
+  for (const bool onPad : {false, true}) {
+    for (const PostalTypedCase& c : postalTypedCases()) {
+      SCOPED_TRACE(testing::Message() << c.digits << (onPad ? " on the pad" : " typed"));
+      for (forms::TextBox* b : {w->PostNum1Txt, w->Address1Txt, w->Address2Txt, w->HomeTelNumTxt})
+        b->setText(QString());
+      clickBox(w->PostNum1Txt);
+      w->HideSearchGrids();
+      if (onPad)
+        keypadDigits(QString::fromLatin1(c.digits));
+      else
+        type(w->PostNum1Txt, QString::fromLatin1(c.digits));
+      EXPECT_EQ(w->PostNum1Txt->text(), QString::fromUtf16(c.number));
+      EXPECT_EQ(w->Address1Txt->text(), QString::fromUtf16(c.line1));
+      EXPECT_FALSE(w->fields->lastNotice().contains(U(u"桁"))) << w->fields->lastNotice().toStdString();
+    }
   }
 }
 
