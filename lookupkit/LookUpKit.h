@@ -93,6 +93,8 @@ enum class Calendar { join, birth };
 struct Anchor {
   QRectF box;
   std::optional<double> left;
+
+  bool operator==(const Anchor&) const = default;
 };
 // The grid of the look-up a Backspace's step asks again.
 inline Grid gridOf(editing::LookUp lookUp) {
@@ -228,6 +230,9 @@ class LookUpKit : public Sites, public LookUps {
   PlaceRoom roomFor(const Keys& keys) const;
   // Places a list beside its anchor, when it shows.
   void place(Grid grid);
+  // Tells the look-up of `grid` the areas its list at `at` (whole) would lie
+  // over, so that it cuts away what of the list still does.
+  void sendClearAreas(Grid grid, const QRectF& at, const std::vector<QRectF>& kept);
   void placeShownLists();
   // A press on the host window outside every list and calendar on show, and
   // outside the keys typed with, closes them.
@@ -242,7 +247,19 @@ class LookUpKit : public Sites, public LookUps {
   Keys gridKeys_[kGrids];
   Keys calendarKeys_[2];
   std::function<Anchor()> anchors_[kGrids];
-  int clearAreasSent_[kGrids] = {};
+  // What a list was last placed for, and where its control then stood. Each
+  // key of a search shows the list anew; placed again for the same, it stays
+  // where it stands without a placement.
+  struct Placed {
+    Anchor at;
+    QRectF inControl;  // the grid in its control, its list whole
+    ListShape shape;
+    PlaceRoom room;
+    QPoint control;
+    bool operator==(const Placed&) const = default;
+  };
+  std::optional<Placed> placed_[kGrids];
+  std::vector<QRectF> clearAreasSent_[kGrids];
   bool placing_ = false;
   QPointer<Watch> watch_;
   std::vector<QPointer<QObject>> keysWatches_;  // belong to the keyboards

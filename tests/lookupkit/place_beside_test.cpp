@@ -84,7 +84,7 @@ TEST(PlaceBeside, EachListStandsBesideItsBoxOverNothingKeptFree) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const QRectF at = placeBeside(c.box, c.left, c.size, c.least, PlaceRoom{window, c.kept, 0});
+    const QRectF at = placeBeside(c.box, c.left, {c.size, c.least}, PlaceRoom{window, c.kept, 0});
     EXPECT_EQ(at, c.expected);
     EXPECT_TRUE(window.contains(at));
     EXPECT_FALSE(at.intersects(c.box));
@@ -97,7 +97,7 @@ TEST(PlaceBeside, EachListStandsBesideItsBoxOverNothingKeptFree) {
 TEST(PlaceBeside, WithNoRoomFreeItCoversTheLeast) {
   const QRectF window(0, 0, 6000, 4000), box(0, 0, 3000, 400);
   const std::vector<QRectF> kept{{0, 400, 6000, 3000}, {3000, 0, 3000, 400}};
-  const QRectF at = placeBeside(box, std::nullopt, {2000, 1000}, 1000, PlaceRoom{window, kept, 0});
+  const QRectF at = placeBeside(box, std::nullopt, {{2000, 1000}, 1000}, PlaceRoom{window, kept, 0});
   EXPECT_EQ(at.size(), QSizeF(2000, 1000));
   EXPECT_FALSE(at.intersects(box));
   // Under the box, over the last 600 twips of the window, which nothing keeps.
