@@ -151,8 +151,11 @@ void LookUpGridControl::keepGridClear() {
     const double rowTwips = Grid->rowHeight(0);
     if (bottom <= g.bottom() && rowTwips > 0) {
       constexpr double kMargin = 20;  // what the grid takes beside its rows
-      const double room = forms::pixelsToTwips(bottom - g.top()) - kMargin;
-      const int rows = std::max(forms::leastPagingRows(rowTwips, kMargin), int(room / rowTwips));
+      // The rows whose grid, in whole pixels as it shows, ends above the area.
+      const int room = bottom - g.top();
+      int rows = std::max(0, int((forms::pixelsToTwips(room) - kMargin) / rowTwips));
+      while (forms::twipsToPixels((rows + 1) * rowTwips + kMargin) <= room) ++rows;
+      rows = std::max(forms::leastPagingRows(rowTwips, kMargin), rows);
       height = std::min(whole, rows * rowTwips + kMargin);
     }
     if (forms::twipsToPixels(height) != Grid->QWidget::height()) {
