@@ -356,22 +356,28 @@ void LookUpKit::place(Grid grid) {
   automation::Args place{Variant(0.0f), Variant(0.0f), Variant(0.0f), Variant(0.0f), Variant(0.0f)};
   s.call(QStringLiteral("GetGridPlace"), place);
   const QRectF inControl(place[0].toDouble(), place[1].toDouble(), place[2].toDouble(), place[3].toDouble());
-  Placed now{anchors_[g](), inControl, listShape(inControl.size(), place[4].toDouble()),
-             roomFor(gridKeys_[g]), control->pos()};
-  if (placed_[g] && *placed_[g] == now) {
-    control->raise();
-    return;
+  Placed now{anchors_[g](), listShape(inControl.size(), place[4].toDouble()), roomFor(gridKeys_[g]), {}};
+  // Each key of a search shows the list anew, most often for the same box,
+  // in the sizes it took before: it stands where it stood.
+  std::vector<Placed>& placed = placed_[g];
+  const auto same = std::find_if(placed.begin(), placed.end(), [&](const Placed& p) {
+    return p.at == now.at && p.shape == now.shape && p.room == now.room;
+  });
+  if (same != placed.end()) {
+    now.place = same->place;
+    placed.erase(same);
+  } else {
+    now.place = placeBeside(now.at.box, now.at.left, now.shape, now.room);
   }
   placing_ = true;
-  const QRectF r = placeBeside(now.at.box, now.at.left, now.shape, now.room);
-  s.move(float(r.left() - inControl.left()), float(r.top() - inControl.top()));
+  s.move(float(now.place.left() - inControl.left()), float(now.place.top() - inControl.top()));
   control->raise();
   // Its own box too: the list window's row is none of the areas the window names.
   std::vector<QRectF> kept = now.room.kept;
   kept.push_back(now.at.box);
-  sendClearAreas(grid, {r.topLeft(), inControl.size()}, kept);
-  now.control = control->pos();
-  placed_[g] = std::move(now);
+  sendClearAreas(grid, {now.place.topLeft(), inControl.size()}, kept);
+  placed.insert(placed.begin(), std::move(now));
+  if (placed.size() > kPlacesKept) placed.pop_back();
   placing_ = false;
 }
 

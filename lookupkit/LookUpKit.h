@@ -247,18 +247,19 @@ class LookUpKit : public Sites, public LookUps {
   Keys gridKeys_[kGrids];
   Keys calendarKeys_[2];
   std::function<Anchor()> anchors_[kGrids];
-  // What a list was last placed for, and where its control then stood. Each
-  // key of a search shows the list anew; placed again for the same, it stays
-  // where it stands without a placement.
+  // What a list was last placed for, and the place it took (the grid's, on
+  // the host), the latest first: placed again for the same, it takes the same
+  // place without a placement, wherever its look-up laid the grid out in the
+  // control. A list shows in more than one size as it is filled, a grid
+  // widened for its scroll bar, another key's list: a few are kept.
   struct Placed {
     Anchor at;
-    QRectF inControl;  // the grid in its control, its list whole
     ListShape shape;
     PlaceRoom room;
-    QPoint control;
-    bool operator==(const Placed&) const = default;
+    QRectF place;
   };
-  std::optional<Placed> placed_[kGrids];
+  static constexpr size_t kPlacesKept = 4;
+  std::vector<Placed> placed_[kGrids];
   std::vector<QRectF> clearAreasSent_[kGrids];
   bool placing_ = false;
   QPointer<Watch> watch_;

@@ -21,8 +21,9 @@ bool crossesColumn(const QRectF& k, double x, double w) { return k.right() > x &
 double coveredArea(const QRectF& r, const std::vector<QRectF>& kept) {
   double area = 0;
   for (const QRectF& k : kept) {
-    const QRectF both = r.intersected(k);
-    area += both.width() * both.height();
+    const double w = std::min(r.right(), k.right()) - std::max(r.left(), k.left());
+    const double h = std::min(r.bottom(), k.bottom()) - std::max(r.top(), k.top());
+    if (w > 0 && h > 0) area += w * h;
   }
   return area;
 }
@@ -75,23 +76,30 @@ class Placer {
   double clampX(double x) const { return std::clamp(x, win_.left(), maxX_); }
   double clampY(double y) const { return std::clamp(y, win_.top(), maxY_); }
 
-  // The height a list at (x, y) may take down to its whole height before it
-  // would lie over a kept area or leave the window; -1 when one lies under
-  // its top edge already.
-  double roomBelow(double x, double y) const {
+  // The areas kept free that a list at the left x would lie over at some height.
+  std::vector<QRectF> column(double x) const {
+    std::vector<QRectF> areas;
+    for (const QRectF& k : kept_)
+      if (crossesColumn(k, x, w_)) areas.push_back(k);
+    return areas;
+  }
+  // The height a list at the top y of its column may take down to its whole
+  // height before it would lie over a kept area or leave the window; -1 when
+  // one lies under its top edge already.
+  double roomBelow(const std::vector<QRectF>& column, double y) const {
     double height = std::min(h_, win_.bottom() - y);
-    for (const QRectF& k : kept_) {
-      if (!crossesColumn(k, x, w_) || k.bottom() <= y) continue;
+    for (const QRectF& k : column) {
+      if (k.bottom() <= y) continue;
       if (k.top() <= y) return -1;
       height = std::min(height, k.top() - y);
     }
     return height;
   }
   // The same upwards from a bottom edge at `bottom`.
-  double roomAbove(double x, double bottom) const {
+  double roomAbove(const std::vector<QRectF>& column, double bottom) const {
     double height = std::min(h_, bottom - win_.top());
-    for (const QRectF& k : kept_) {
-      if (!crossesColumn(k, x, w_) || k.top() >= bottom) continue;
+    for (const QRectF& k : column) {
+      if (k.top() >= bottom) continue;
       if (k.bottom() >= bottom) return -1;
       height = std::min(height, bottom - k.bottom());
     }
@@ -145,17 +153,20 @@ class Placer {
     const std::vector<double> xs = lefts(), ys = tops();
     const double under = box_.bottom() + g_, over = box_.top() - g_;
     for (double x : xs) {
+      const std::vector<QRectF> areas = column(x);
       // Touching the box from under or over it, slid along it as far as it
       // still lies under or over the part it should stand near.
       if (x <= near_.right() && x + w_ >= near_.left() && x < box_.right() && x + w_ > box_.left()) {
-        if (const double height = shown(roomBelow(x, under)); height > 0) weigh({x, under, w_, height}, 0);
-        if (const double height = shown(roomAbove(x, over)); height > 0)
+        if (const double height = shown(roomBelow(areas, under)); height > 0)
+          weigh({x, under, w_, height}, 0);
+        if (const double height = shown(roomAbove(areas, over)); height > 0)
           weigh({x, over - height, w_, height}, 0);
       }
       // Level with it on its right or its left.
       if (x >= box_.right() + g_ - 0.5 || x + w_ <= box_.left() - g_ + 0.5) {
         for (double y : ys) {
-          const double height = shown(roomBelow(x, y));
+          if (y >= box_.bottom() || y + h_ <= box_.top()) continue;
+          const double height = shown(roomBelow(areas, y));
           if (height > 0 && y < box_.bottom() && y + height > box_.top()) weigh({x, y, w_, height}, 0);
         }
       }
@@ -164,19 +175,23 @@ class Placer {
 
   void anywhere() {
     const std::vector<double> xs = lefts(), ys = tops();
-    for (double x : xs)
+    for (double x : xs) {
+      const std::vector<QRectF> areas = column(x);
       for (double y : ys)
-        if (const double height = shown(roomBelow(x, y)); height > 0) weigh({x, y, w_, height}, 1);
+        if (const double height = shown(roomBelow(areas, y)); height > 0) weigh({x, y, w_, height}, 1);
+    }
   }
 
   // Nowhere clear: whole, where it covers the least of what it keeps free.
   QRectF leastCovering() const {
     std::optional<std::pair<std::pair<double, double>, QRectF>> least;
     const double bottomY = std::max(win_.top(), win_.bottom() - h_);
+    const std::vector<double> ys = tops();
     for (double x : lefts()) {
-      for (double y : tops()) {
+      const std::vector<QRectF> areas = column(x);
+      for (double y : ys) {
         const QRectF place(x, std::clamp(y, win_.top(), bottomY), w_, h_);
-        const std::pair<double, double> score{coveredArea(place, kept_), distance(place, near_)};
+        const std::pair<double, double> score{coveredArea(place, areas), distance(place, near_)};
         if (!least || score < least->first) least.emplace(score, place);
       }
     }
