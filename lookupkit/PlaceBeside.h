@@ -15,7 +15,9 @@
 //      cut down to `least` of its height, whole rows of `row` more at a time,
 //      the rest reached by scrolling; a calendar keeps its whole height);
 //   3. the nearest to the box;
-//   4. the nearest to where it would stand under the box at `left`.
+//   4. the nearest to one of the places it would take against the box:
+//      under it at `left`, right of it level with its top, over it at
+//      `left`, left of it level with its top (in that order when equal).
 // So a list shows whole wherever a place beside its box holds it, and is cut
 // only where none does. When no place leaves every area free, it stands
 // whole where it covers the least of them: the list then cuts away what
