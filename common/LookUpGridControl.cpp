@@ -88,7 +88,7 @@ void LookUpGridControl::GetGridPlace(float& left, float& top, float& width, floa
   left = float(Grid->left());
   top = float(Grid->top());
   width = float(Grid->width());
-  height = float(Grid->height());
+  height = float(ListHeight > 0 ? ListHeight : Grid->height());
   rowHeight = float(Grid->rows() > 0 ? Grid->rowHeight(0) : GridRowHeight);
 }
 
@@ -139,25 +139,31 @@ void LookUpGridControl::keepGridClear() {
   const bool shown = !Grid->isHidden() && !HideHeld;
   Clearing = true;
   QRegion covered;
-  if (host && shown && !areas.empty()) {
-    // The grid in the host's window.
-    QRect g(mapTo(host, Grid->pos()), Grid->size());
+  if (host && shown) {
+    // The grid in the host's window, its list whole: one cut where it stood
+    // before grows back where it now has the room.
+    const double whole = ListHeight > 0 ? ListHeight : Grid->height();
+    QRect g(mapTo(host, Grid->pos()), QSize(Grid->QWidget::width(), forms::twipsToPixels(whole)));
     int bottom = g.bottom() + 1;
     for (const QRect& a : areas)
       if (a.intersects(g) && a.top() > g.top()) bottom = std::min(bottom, a.top());
+    double height = whole;
     const double rowTwips = Grid->rowHeight(0);
     if (bottom <= g.bottom() && rowTwips > 0) {
       constexpr double kMargin = 20;  // what the grid takes beside its rows
-      const double room = forms::pixelsToTwips(bottom - g.top()) - kMargin;
-      const int rows = std::max(kLeastClearRows, int(room / rowTwips));
-      const double height = rows * rowTwips + kMargin;
-      if (height < Grid->height()) {
-        Grid->setHeight(height);
-        setHeightTwips(float(Grid->top() + height));
-        roomForScrollBar();
-        g = QRect(mapTo(host, Grid->pos()), Grid->size());
-      }
+      // The rows whose grid, in whole pixels as it shows, ends above the area.
+      const int room = bottom - g.top();
+      int rows = std::max(0, int((forms::pixelsToTwips(room) - kMargin) / rowTwips));
+      while (forms::twipsToPixels((rows + 1) * rowTwips + kMargin) <= room) ++rows;
+      rows = std::max(forms::leastPagingRows(rowTwips, kMargin), rows);
+      height = std::min(whole, rows * rowTwips + kMargin);
     }
+    if (forms::twipsToPixels(height) != Grid->QWidget::height()) {
+      Grid->setHeight(height);
+      setHeightTwips(float(Grid->top() + height));
+      roomForScrollBar();
+    }
+    g = QRect(mapTo(host, Grid->pos()), Grid->size());
     // Keys beside the list, on its right from its top down, take its right
     // edge and its scroll bar: the list steps left of them, as far as the
     // control's own left edge.
@@ -336,6 +342,7 @@ int LookUpGridControl::shownRowsFor(int entries, RowSteps steps) {
 void LookUpGridControl::sizeGridForRows(int rows, int margin) {
   if (!Grid) return;
   const double gridHeight = double(rows) * GridRowHeight + margin;
+  ListHeight = gridHeight;
   Grid->setHeight(gridHeight);
   setHeightTwips(float(GridTopOffset + gridHeight));
   coverGridWidth();

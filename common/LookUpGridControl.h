@@ -126,16 +126,18 @@ class LookUpGridControl : public automation::Control {
   // keyboard the user types with while the list shows, or a box or button the
   // task needs. A width or height of 0 or less forgets the area. While the
   // grid shows it ends above the highest area below its top that it would lie
-  // over, in whole rows, the rest reached by scrolling, keeping kLeastClearRows
-  // at least; what then still lies over an area is cut away from the control,
-  // so that the keys or the box there show and take the presses.
+  // over, in whole rows, the rest reached by scrolling, keeping at least the
+  // rows that leave its scroll bar a page area (forms::leastPagingRows), and
+  // grows back to its list's height where it has the room; what then still
+  // lies over an area is cut away from the control, so that the keys or the
+  // box there show and take the presses.
   void SetGridClearArea(int index, float left, float top, float width, float height);
   static constexpr int kClearAreas = 32;
-  static constexpr int kLeastClearRows = 3;
   static constexpr int32_t kGridClearAreaId = 0x60030040;
 
-  // Where the pick grid stands in the control and how tall its rows are (twips),
-  // so that the host places the grid itself beside the box it belongs to
+  // Where the pick grid stands in the control, its list's whole height (what
+  // it shows where no area cuts it) and how tall its rows are (twips), so that
+  // the host places the grid itself beside the box it belongs to
   // whatever the control's own layout put it (the given-name list stands right
   // of the family-name one, a town list further right than a city list).
   void GetGridPlace(float& left, float& top, float& width, float& height, float& rowHeight) const;
@@ -260,6 +262,7 @@ class LookUpGridControl : public automation::Control {
   float CoveredWidth = -1;  // the width the grid last asked for
   bool HideHeld = false;
   QRectF ClearAreas[kClearAreas];  // twips of the host's window
+  double ListHeight = -1;          // the grid's height for its list, uncut (twips)
   bool Clearing = false;
   int NameColumn = 1;
   KeyRules Keys;

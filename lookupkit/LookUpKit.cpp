@@ -8,8 +8,10 @@
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "lookupkit/PlaceBeside.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/PlaceWatch.h"
 #include "platform/forms/Units.h"
 
@@ -26,6 +28,14 @@ enum Element { kPostNum = 2, kAddress1 = 3, kAddress2 = 4, kHomeTel = 10 };
 
 // The areas a look-up keeps its list clear of (its SetGridClearArea's slots).
 constexpr int kClearAreas = 32;
+
+// A list may be cut down to the rows that leave its scroll bar a page area,
+// the rest reached by scrolling; its grid is as tall as its rows and a margin.
+ListShape listShape(const QSizeF& size, double row) {
+  if (row <= 0) return {size};
+  const double margin = std::fmod(size.height(), row);
+  return {size, std::min(size.height(), forms::leastPagingRows(row, margin) * row + margin), row};
+}
 
 }  // namespace
 
@@ -177,7 +187,7 @@ void LookUpKit::showCalendar(Calendar calendar, const Anchor& at) {
   if (host_) {
     const QSizeF size(s.width(), s.height());
     const PlaceRoom room = roomFor(calendarKeys_[index(calendar)]);
-    const QRectF r = placeBeside(at.box, at.left, size, size.height(), room);
+    const QRectF r = placeBeside(at.box, at.left, {size}, room);
     s.move(float(r.left()), float(r.top()));
   }
   s.setVisible(true);
@@ -379,32 +389,52 @@ void LookUpKit::place(Grid grid) {
   automation::ControlSite& s = site(grid);
   QWidget* control = s.control();
   if (placing_ || !host_ || !control || !anchors_[g] || !gridShown(grid)) return;
-  placing_ = true;
-  // Where the grid stands in the control: the grid itself is placed.
+  // Where the grid stands in the control, its list's height and its rows: the
+  // grid itself is placed.
   automation::Args place{Variant(0.0f), Variant(0.0f), Variant(0.0f), Variant(0.0f), Variant(0.0f)};
   s.call(QStringLiteral("GetGridPlace"), place);
-  const double left = place[0].toDouble(), top = place[1].toDouble(), width = place[2].toDouble(),
-               height = place[3].toDouble(), row = place[4].toDouble();
-  const PlaceRoom room = roomFor(gridKeys_[g]);
-  const std::vector<QRectF>& kept = room.kept;
-  // A list may be cut down to three rows, the rest reached by scrolling.
-  constexpr double kMargin = 20;
-  const Anchor at = anchors_[g]();
-  const QRectF r = placeBeside(at.box, at.left, {width, height}, std::min(height, 3 * row + kMargin), room);
-  s.move(float(r.left() - left), float(r.top() - top));
+  const QRectF inControl(place[0].toDouble(), place[1].toDouble(), place[2].toDouble(), place[3].toDouble());
+  Placed now{anchors_[g](), listShape(inControl.size(), place[4].toDouble()), roomFor(gridKeys_[g]), {}};
+  // Each key of a search shows the list anew, most often for the same box,
+  // in the sizes it took before: it stands where it stood.
+  std::vector<Placed>& placed = placed_[g];
+  const auto same = std::find_if(placed.begin(), placed.end(), [&](const Placed& p) {
+    return p.at == now.at && p.shape == now.shape && p.room == now.room;
+  });
+  if (same != placed.end()) {
+    now.place = same->place;
+    placed.erase(same);
+  } else {
+    now.place = placeBeside(now.at.box, now.at.left, now.shape, now.room);
+  }
+  placing_ = true;
+  s.move(float(now.place.left() - inControl.left()), float(now.place.top() - inControl.top()));
   control->raise();
-  // The control cuts what of its list still lies over the boxes, buttons and
-  // keys it keeps clear of (told where it stands now, so that it cuts its
-  // list for this place, not the one it left).
-  const int n = std::min<int>(int(kept.size()), kClearAreas);
-  for (int i = 0; i < std::max(n, clearAreasSent_[g]); ++i) {
-    const QRectF a = i < n ? kept[size_t(i)] : QRectF();
+  // Its own box too: the list window's row is none of the areas the window names.
+  std::vector<QRectF> kept = now.room.kept;
+  kept.push_back(now.at.box);
+  sendClearAreas(grid, {now.place.topLeft(), inControl.size()}, kept);
+  placed.insert(placed.begin(), std::move(now));
+  if (placed.size() > kPlacesKept) placed.pop_back();
+  placing_ = false;
+}
+
+void LookUpKit::sendClearAreas(Grid grid, const QRectF& at, const std::vector<QRectF>& kept) {
+  // Told where it stands now, so that it cuts its list for this place, not
+  // the one it left; areas it lies over nowhere near need no word.
+  std::vector<QRectF> areas;
+  for (const QRectF& a : kept)
+    if (a.intersects(at) && int(areas.size()) < kClearAreas) areas.push_back(a);
+  std::vector<QRectF>& sent = clearAreasSent_[index(grid)];
+  automation::ControlSite& s = site(grid);
+  for (size_t i = 0; i < std::max(areas.size(), sent.size()); ++i) {
+    const QRectF a = i < areas.size() ? areas[i] : QRectF();
+    if (i < sent.size() && sent[i] == a) continue;
     s.call(QStringLiteral("SetGridClearArea"),
            {Variant(int16_t(i)), Variant(float(a.x())), Variant(float(a.y())), Variant(float(a.width())),
             Variant(float(a.height()))});
   }
-  clearAreasSent_[g] = n;
-  placing_ = false;
+  sent = std::move(areas);
 }
 
 void LookUpKit::placeShownLists() {

@@ -95,6 +95,8 @@ enum class Calendar { join, birth };
 struct Anchor {
   QRectF box;
   std::optional<double> left;
+
+  bool operator==(const Anchor&) const = default;
 };
 // The grid of the look-up a box drives, by the boxes' numbers of both windows:
 // the reading's and the name's (1, 2), the postal number's (3), the address
@@ -243,6 +245,9 @@ class LookUpKit : public Sites, public LookUps {
   PlaceRoom roomFor(const Keys& keys) const;
   // Places a list beside its anchor, when it shows.
   void place(Grid grid);
+  // Tells the look-up of `grid` the areas its list at `at` (whole) would lie
+  // over, so that it cuts away what of the list still does.
+  void sendClearAreas(Grid grid, const QRectF& at, const std::vector<QRectF>& kept);
   void placeShownLists();
   // The reading of the town or building the address look-up has just taken.
   QString takenReading() const;
@@ -259,7 +264,20 @@ class LookUpKit : public Sites, public LookUps {
   Keys gridKeys_[kGrids];
   Keys calendarKeys_[2];
   std::function<Anchor()> anchors_[kGrids];
-  int clearAreasSent_[kGrids] = {};
+  // What a list was last placed for, and the place it took (the grid's, on
+  // the host), the latest first: placed again for the same, it takes the same
+  // place without a placement, wherever its look-up laid the grid out in the
+  // control. A list shows in more than one size as it is filled, a grid
+  // widened for its scroll bar, another key's list: a few are kept.
+  struct Placed {
+    Anchor at;
+    ListShape shape;
+    PlaceRoom room;
+    QRectF place;
+  };
+  static constexpr size_t kPlacesKept = 4;
+  std::vector<Placed> placed_[kGrids];
+  std::vector<QRectF> clearAreasSent_[kGrids];
   bool placing_ = false;
   QPointer<Watch> watch_;
   std::vector<QPointer<QObject>> keysWatches_;  // belong to the keyboards

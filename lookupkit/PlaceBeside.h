@@ -2,17 +2,26 @@
 // belongs to, never over that box nor over a box, button or key the task in
 // hand needs; over labels, empty space or keys the task does not use.
 //
-// The rule tries the places beside the box (under it, right of it, over it,
-// left of it, and slid along each side past what stands in the way) inside
-// the window, and takes, in this order of weight:
-//   1. one that leaves every area kept clear free;
-//   2. of those, one where the list shows the most of its rows (a list may be
-//      cut down to `least` of its height, the rest reached by scrolling; a
-//      calendar keeps its whole height);
+// A place beside the box is one that touches it from under or over (slid
+// along that side as far as it still lies under or over the box, or the part
+// of it at `left`), or one level with it on its right or left, however far
+// (past what stands between, as the column the entry window keeps for its
+// lists right of the keyboards). Of the places that leave every area kept
+// clear free, the rule takes, each step deciding only between the places
+// the step before found equal:
+//   1. a place beside the box before any other place in the window;
+//   2. one that holds the list whole before one that cuts it, and of the
+//      places that cut it, the one that shows the most rows (a list may be
+//      cut down to `least` of its height, whole rows of `row` more at a time,
+//      the rest reached by scrolling; a calendar keeps its whole height);
 //   3. the nearest to the box;
-//   4. the nearest to where it would stand under the box at `left`.
-// When no place leaves every area free, the one that covers the least of
-// them: the list then cuts away what still lies over them.
+//   4. the nearest to one of the places it would take against the box:
+//      under it at `left`, right of it level with its top, over it at
+//      `left`, left of it level with its top (in that order when equal).
+// So a list shows whole wherever a place beside its box holds it, and is cut
+// only where none does. When no place leaves every area free, it stands
+// whole where it covers the least of them: the list then cuts away what
+// still lies over them.
 //
 // All lengths are the window's twips.
 #pragma once
@@ -28,10 +37,24 @@ struct PlaceRoom {
   QRectF window;             // the list stands inside it
   std::vector<QRectF> kept;  // it leaves them free (its own box need not be among them)
   double gap = 0;            // between the list and its box or what it keeps free
+
+  bool operator==(const PlaceRoom&) const = default;
 };
 
-// The list's place and height for a list of `size` that belongs to `box`.
-QRectF placeBeside(const QRectF& box, std::optional<double> left, const QSizeF& size, double least,
+// What is placed: a list or calendar of `size`, which may be cut down to
+// `least` of its height (none: `least` 0 or the whole height), the rest in
+// whole rows of `row`.
+struct ListShape {
+  QSizeF size;
+  double least = 0;
+  double row = 0;
+
+  bool operator==(const ListShape&) const = default;
+};
+
+// The list's place and height, beside `box`; `left`, when given, is where it
+// would begin under or over the box.
+QRectF placeBeside(const QRectF& box, std::optional<double> left, const ListShape& list,
                    const PlaceRoom& room);
 
 }  // namespace lookupkit

@@ -464,6 +464,10 @@ void SetAddress6::ListBuildingFloors(int Floors, qint64 Pos, QString& Prefecture
   }
   CityNameGrid->setRows(row);
   widenColumnFor(1, floors);
+  // The floors show in a list of their own height, five or fifteen rows as
+  // every list here, not in the height of the list of buildings they replace:
+  // a building of forty floors shows fifteen and scrolls a page at a time.
+  sizeGridForRows(shownRowsFor(row));
   showGrid(true);
   raisePush(6);
 }

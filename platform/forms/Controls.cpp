@@ -518,6 +518,35 @@ QAbstractItemDelegate* fingerRows(QObject* parent) { return new TallListRows(par
 
 QStyle* fingerStyle() { return sharedStyle<FingerStyle>(); }
 
+int leastPagingRows(double rowTwips, double marginTwips) {
+  // The least length of a vertical bar with such a page area, for a list far
+  // longer than its view (the thumb at its least).
+  static const int barLength = [] {
+    const QStyle* style = fingerStyle();
+    QStyleOptionSlider bar;
+    bar.orientation = Qt::Vertical;
+    bar.state = QStyle::State_Enabled;
+    bar.minimum = 0;
+    bar.maximum = 1000;
+    bar.singleStep = bar.pageStep = 1;
+    int length = kFingerPixels;
+    for (; length < 20 * kFingerPixels; ++length) {
+      bar.rect = QRect(0, 0, kFingerPixels, length);
+      const QRect groove =
+          style->subControlRect(QStyle::CC_ScrollBar, &bar, QStyle::SC_ScrollBarGroove, nullptr);
+      const QRect thumb =
+          style->subControlRect(QStyle::CC_ScrollBar, &bar, QStyle::SC_ScrollBarSlider, nullptr);
+      if (groove.height() - thumb.height() >= kFingerPixels) break;
+    }
+    return length;
+  }();
+  if (rowTwips <= 0) return 1;
+  constexpr int kFrame = 2;  // a pixel on either side
+  int rows = 1;
+  while (twipsToPixels(rows * rowTwips + marginTwips) - kFrame < barLength) ++rows;
+  return rows;
+}
+
 ComboBox::ComboBox(QWidget* parent, int style) : ControlWidget(parent), style_(style) {
   setStyle(comboStyle());
   setMaxVisibleItems(kListRows);

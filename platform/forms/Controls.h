@@ -34,6 +34,11 @@ constexpr double kFingerTwips = kFingerPixels * kTwipsPerPixel;
 // A style whose scroll bars are kFingerPixels wide (the application's style
 // otherwise); a scrolling control and its bars take it.
 QStyle* fingerStyle();
+// The fewest rows of `rowTwips` a list must show (its view `marginTwips`
+// taller than its rows, in a frame a pixel wide) for its fingerStyle scroll
+// bar to keep, beside its two arrows and its thumb at its least, a page area
+// a finger long to tap: with fewer, a long list moves by its arrows alone.
+int leastPagingRows(double rowTwips, double marginTwips);
 // An item delegate whose rows are at least kFingerPixels high (a list's, a
 // file dialog's), owned by `parent`.
 QAbstractItemDelegate* fingerRows(QObject* parent);

@@ -11,6 +11,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Units.h"
 #include "support/GridMouse.h"
+#include "support/PageArea.h"
 
 using namespace automation;
 
@@ -152,8 +153,10 @@ TEST_F(LookUpGridTest, RowsAndScrollBarAreAFingersSize) {
 }
 
 // The host names where its keys stand (SetGridClearArea, window twips): the
-// list ends above them in whole rows, keeps 3 rows at the least, and what then
-// still lies over the keys is cut away, so that a press there is the keys'.
+// list ends above them in whole rows, keeps at the least the rows that leave
+// its scroll bar a page area, and what then still lies over the keys is cut
+// away, so that a press there is the keys'. Cut for keys that then go, the
+// list grows back whole, and the host is told its whole height meanwhile.
 TEST_F(LookUpGridTest, TheListKeepsClearOfTheKeysTheHostNames) {
   c->LetVisibleText(false);
   c->move(30, 20);
@@ -176,18 +179,27 @@ TEST_F(LookUpGridTest, TheListKeepsClearOfTheKeysTheHostNames) {
   EXPECT_NEAR(c->heightTwips(), grid->top() + grid->height(), 15);  // the control ends with its list
   EXPECT_TRUE(takesPressesOnWholeList());
 
-  // Room for one row: three stay, the part over the keys is cut away.
+  // Room for one row: the rows of a page area stay, the part over the keys is cut away.
   placeKeys(1);
   c->showList(40);
-  EXPECT_NEAR(grid->height(), 3 * grid->rowHeight(0) + 20, 15);
+  const int least = forms::leastPagingRows(grid->rowHeight(0), 20);
+  EXPECT_GT(least, 3);
+  EXPECT_NEAR(grid->height(), least * grid->rowHeight(0) + 20, 15);
+  QApplication::processEvents();
+  EXPECT_GE(pageArea(*grid->verticalScrollBar()), forms::kFingerPixels);
   const QPoint overKeys(listRect().left() + 20, keys.y() + 10);
   ASSERT_TRUE(listRect().contains(overKeys));
   EXPECT_EQ(window.childAt(overKeys), &keys);
   const QPoint aboveKeys(listRect().left() + 20, listRect().top() + 5);
   EXPECT_TRUE(grid->isAncestorOf(window.childAt(aboveKeys)) || window.childAt(aboveKeys) == grid);
+  float left = 0, top = 0, width = 0, height = 0, rowHeight = 0;
+  c->GetGridPlace(left, top, width, height, rowHeight);
+  EXPECT_NEAR(height, 15 * grid->rowHeight(0) + 20, 15) << "the host is told the cut height";
 
   // The keys gone (width 0), the list is whole again; keys beside it change nothing.
   c->SetGridClearArea(1, 0, 0, 0, 0);
+  EXPECT_NEAR(grid->height(), 15 * grid->rowHeight(0) + 20, 15) << "cut for keys that are gone";
+  EXPECT_TRUE(takesPressesOnWholeList());
   c->showList(40);
   EXPECT_NEAR(grid->height(), 15 * grid->rowHeight(0) + 20, 15);
   EXPECT_TRUE(takesPressesOnWholeList());

@@ -73,3 +73,52 @@ TEST_F(CellListsClearOfKeys, ANewRowsNameListAboveTheKeysStaysInReach) {
 }
 
 }  // namespace
+
+namespace {
+
+// The keys moved to where the join calendar stood under its row: opened
+// again, the calendar stands clear of them, at its row (over it, where the
+// keys now take the room under it), and a key of them takes its tap.
+TEST_F(CellListsClearOfKeys, ACalendarStandsClearOfTheKeysWhereverTheyStand) {
+  open();
+  // A row with room over it for the calendar.
+  const int row = list->MemberGrid->topRow() + 9;
+  forms::TextBox& year = openCell(row, 8);
+  showKeyboard();
+  settle();
+  automation::ControlSite& calendar = *list->kit->Calender41OCX1;
+  auto calendarRect = [&] {
+    QWidget* c = calendar.control();
+    return QRect(c->mapTo(list, QPoint(0, 0)), c->size());
+  };
+  auto openCalendar = [&] {
+    list->HideSearchGrids();
+    clickAt(&year, QPoint(5, 5));
+    settle();
+    EXPECT_TRUE(calendar.control()->isVisible());
+  };
+  openCalendar();
+  const QRect under = calendarRect();
+  ASSERT_GE(under.top(), rowRect(row).bottom()) << "the calendar opens under its row";
+  ASSERT_FALSE(under.intersects(pads()));
+  // The keyboard moved so that its pads begin right under the row, over the
+  // calendar's place.
+  QWidget* keys = keyboard().control();
+  const QPoint padsAt = keys->childrenRect().topLeft();
+  const QPoint to(under.left() - padsAt.x(), rowRect(row).bottom() + 1 - padsAt.y());
+  keyboard().move(float(forms::pixelsToTwips(to.x())), float(forms::pixelsToTwips(to.y())));
+  settle();
+  ASSERT_TRUE(pads().intersects(under));
+  ASSERT_FALSE(pads().intersects(rowRect(row)));
+  openCalendar();
+  const QRect at = calendarRect();
+  EXPECT_FALSE(at.intersects(pads())) << "the calendar lies over the keys";
+  EXPECT_FALSE(at.intersects(rowRect(row)));
+  EXPECT_LE(std::abs(at.bottom() + 1 - rowRect(row).top()), 2) << "the calendar stands away from its row";
+  // A key of the pads takes the tap: 2 goes into the year, the calendar stays.
+  tapPad(numberPad(), numberKeyCentre(QStringLiteral("2")));
+  settle();
+  EXPECT_TRUE(year.text().endsWith(u'2'));
+}
+
+}  // namespace

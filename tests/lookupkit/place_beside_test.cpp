@@ -60,13 +60,13 @@ TEST(PlaceBeside, EachListStandsBesideItsBoxOverNothingKeptFree) {
        1500,
        {{0, 5400, 10000, 2600}},
        {2000, 3500, 2000, 1500}},
-      {"a list cut to the room under its box before one far from it",
+      {"a list cut to the whole rows the room under its box holds before one far from it",
        {0, 5000, 10000, 400},
        2000.0,
        {2000, 3000},
        900,
        {{0, 0, 10000, 5000}, {0, 6600, 10000, 1400}},
-       {2000, 5400, 2000, 1200}},
+       {2000, 5400, 2000, 900}},
       {"a calendar, never cut, where it stands whole",
        {0, 5000, 3000, 400},
        0.0,
@@ -81,10 +81,34 @@ TEST(PlaceBeside, EachListStandsBesideItsBoxOverNothingKeptFree) {
        1500,
        {},
        {7000, 1000, 2000, 1500}},
+      // The entry window's address line 1: line 2 and more boxes under it,
+      // the number pad right of it, the lists' column right of the pad.
+      {"whole in a column level with its box past the keys before cut over it",
+       {1000, 3000, 3000, 400},
+       std::nullopt,
+       {3000, 1820},
+       1100,
+       {{1000, 3400, 3000, 400}, {1000, 3800, 3000, 2000}, {4500, 1000, 2500, 5000}, {0, 0, 10000, 1900}},
+       {7000, 3000, 3000, 1820}},
+      // The postal number: the address lines under it, the pad right of it.
+      {"level with its box past the keys before under it past other boxes",
+       {1000, 2000, 1200, 400},
+       std::nullopt,
+       {2500, 1820},
+       1820,
+       {{1000, 2400, 4000, 1200}, {4000, 800, 2500, 2600}, {0, 0, 10000, 800}},
+       {6500, 2000, 2500, 1820}},
+      {"under its row at the cell, cut in whole rows, before whole further along",
+       {0, 3000, 10000, 360},
+       1000.0,
+       {2000, 5420},
+       1820,
+       {{0, 6000, 7000, 2000}, {0, 0, 10000, 1000}},
+       {1000, 3360, 2000, 2540}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const QRectF at = placeBeside(c.box, c.left, c.size, c.least, PlaceRoom{window, c.kept, 0});
+    const QRectF at = placeBeside(c.box, c.left, {c.size, c.least, 360}, PlaceRoom{window, c.kept, 0});
     EXPECT_EQ(at, c.expected);
     EXPECT_TRUE(window.contains(at));
     EXPECT_FALSE(at.intersects(c.box));
@@ -97,7 +121,7 @@ TEST(PlaceBeside, EachListStandsBesideItsBoxOverNothingKeptFree) {
 TEST(PlaceBeside, WithNoRoomFreeItCoversTheLeast) {
   const QRectF window(0, 0, 6000, 4000), box(0, 0, 3000, 400);
   const std::vector<QRectF> kept{{0, 400, 6000, 3000}, {3000, 0, 3000, 400}};
-  const QRectF at = placeBeside(box, std::nullopt, {2000, 1000}, 1000, PlaceRoom{window, kept, 0});
+  const QRectF at = placeBeside(box, std::nullopt, {{2000, 1000}, 1000}, PlaceRoom{window, kept, 0});
   EXPECT_EQ(at.size(), QSizeF(2000, 1000));
   EXPECT_FALSE(at.intersects(box));
   // Under the box, over the last 600 twips of the window, which nothing keeps.

@@ -1,0 +1,495 @@
+// Every pick list of the four look-ups, its shortest and a long one, opened
+// as the user opens it in both windows as they open on a screen of 1280x800,
+// 1366x768 and 1600x1200: it stands beside its box (level with it on its
+// right or left, or touching it from under or over), shows whole wherever a
+// place beside the box holds it (the entry window's column right of the
+// keyboards holds every list), and never lies over a box, a button, its own
+// box or the keys its task types with. In the list window a long list opened
+// in a row with too little room over and under it is cut, but keeps the rows
+// that leave its scroll bar a page area.
+//
+// The look-ups read files of their own: addresses built by the project's
+// builder from a few lines of Japan Post's form (港区 with 六本木ヒルズ森タワー of
+// 40 floors, 上川郡東神楽町 of 22 towns), family names built by it from a few
+// lines in a name dictionary's form (ヤ fifteen readings on), and single kanji
+// (カ 20 of them, タ one).
+#include <QTemporaryDir>
+#include <functional>
+
+#include "core/EntryLayout.h"
+#include "support/CellEditingFixture.h"
+#include "support/EntryUser.h"
+#include "support/PageArea.h"
+
+namespace {
+
+using lookupkit::Grid;
+
+struct Screen {
+  const char* name;
+  int width, height;
+};
+const Screen kScreens[] = {{"1280x800", 1280, 800}, {"1366x768", 1366, 768}, {"1600x1200", 1600, 1200}};
+
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
+std::string screenName(const ::testing::TestParamInfo<Screen>& info) {
+  return std::string("at") + info.param.name;
+}
+
+QString fullWidth(int n) {
+  QString digits = QString::number(n);
+  for (QChar& c : digits) c = QChar(u'０' + (c.unicode() - u'0'));
+  return digits;
+}
+
+void writeUtf8(const QString& path, const QStringList& lines) {
+  EXPECT_TRUE(writeFile(path, (lines.join(u'\n') + u'\n').toUtf8()));
+}
+
+// The files of the look-ups, made once for the binary.
+class LookUpFiles {
+ public:
+  static const LookUpFiles& get() {
+    static const LookUpFiles files;
+    return files;
+  }
+  // Copies them into a working folder's ProgDB.
+  void copyInto(const QString& progDb) const {
+    for (const char* name :
+         {"JpnAdrDB4.sdb", "VAdrNameDB4.sdb", "TownHeadKana2.sdb", "VNameDB.sdb", "OneKanjiFrigana.sdb"}) {
+      const QString to = QDir(progDb).filePath(QString::fromLatin1(name));
+      QFile::remove(to);
+      EXPECT_TRUE(QFile::copy(dir_.filePath(QString::fromLatin1(name)), to)) << name;
+    }
+  }
+
+ private:
+  LookUpFiles() {
+    const QString data = QStringLiteral(TAVIMO_SOURCE_DIR "/tests/data/");
+    // Japan Post's address file in its UTF-8 form: code, old postal number,
+    // postal number, readings and names of prefecture, city and town, flags.
+    QStringList lines;
+    auto town = [&](const char* code, const QString& postal, const QString& prefKana, const QString& cityKana,
+                    const QString& townKana, const QString& pref, const QString& city, const QString& name) {
+      lines << QStringLiteral("%1,\"%2\",\"%3\",\"%4\",\"%5\",\"%6\",\"%7\",\"%8\",\"%9\",0,0,0,0,0,0")
+                   .arg(QString::fromLatin1(code), postal.left(3) + QStringLiteral("  "), postal, prefKana,
+                        cityKana, townKana, pref, city, name);
+    };
+    const QString tokyo = QStringLiteral("東京都"), tokyoKana = QStringLiteral("トウキョウト");
+    const QString minato = QStringLiteral("港区"), minatoKana = QStringLiteral("ミナトク");
+    town("13103", QStringLiteral("1070052"), tokyoKana, minatoKana, QStringLiteral("アカサカ"), tokyo, minato,
+         QStringLiteral("赤坂"));
+    town("13103", QStringLiteral("1060032"), tokyoKana, minatoKana,
+         QStringLiteral("ロッポンギ（ツギノビルヲノゾク）"), tokyo, minato,
+         QStringLiteral("六本木（次のビルを除く）"));
+    const QString tower = QStringLiteral("六本木六本木ヒルズ森タワー");
+    const QString towerKana = QStringLiteral("ロッポンギロッポンギヒルズモリタワー");
+    town("13103", QStringLiteral("1066190"), tokyoKana, minatoKana,
+         towerKana + QStringLiteral("（チカイ・カイソウフメイ）"), tokyo, minato,
+         tower + QStringLiteral("（地階・階層不明）"));
+    for (int floor = 1; floor <= 40; ++floor)
+      town("13103", QStringLiteral("10661%1").arg(floor, 2, 10, QChar(u'0')), tokyoKana, minatoKana,
+           towerKana + QStringLiteral("（") + fullWidth(floor) + QStringLiteral("カイ）"), tokyo, minato,
+           tower + QStringLiteral("（") + fullWidth(floor) + QStringLiteral("階）"));
+    const QString hokkaido = QStringLiteral("北海道"), hokkaidoKana = QStringLiteral("ホッカイドウ");
+    const QString higashikagura = QStringLiteral("上川郡東神楽町");
+    const QString higashikaguraKana = QStringLiteral("カミカワグンヒガシカグラチョウ");
+    for (int line = 1; line <= 20; ++line)
+      town("01460", QStringLiteral("07115%1").arg(line, 2, 10, QChar(u'0')), hokkaidoKana, higashikaguraKana,
+           QStringLiteral("ヒガシ") + fullWidth(line) + QStringLiteral("セン"), hokkaido, higashikagura,
+           QStringLiteral("東") + fullWidth(line) + QStringLiteral("線"));
+    // Two towns of one postal number: its list of two.
+    town("01460", QStringLiteral("0711599"), hokkaidoKana, higashikaguraKana, QStringLiteral("キセン"),
+         hokkaido, higashikagura, QStringLiteral("基線"));
+    town("01460", QStringLiteral("0711599"), hokkaidoKana, higashikaguraKana, QStringLiteral("シピナイ"),
+         hokkaido, higashikagura, QStringLiteral("志比内"));
+    // Family names: ヤマダ of two spellings, and fifteen readings after ヤ.
+    const QString names = dir_.filePath(QStringLiteral("names.txt"));
+    writeUtf8(names,
+              {U(u";; okuri-nasi entries."), U(u"やお /八尾;姓/"), U(u"やぎ /八木;姓/"),
+               U(u"やくし /薬師;姓/"), U(u"やざわ /矢沢;姓/"), U(u"やしろ /八代;姓/"), U(u"やすだ /安田;姓/"),
+               U(u"やた /矢田;姓/"), U(u"やなぎ /柳;姓/"), U(u"やの /矢野;姓/"), U(u"やはぎ /矢作;姓/"),
+               U(u"やぶき /矢吹;姓/"), U(u"やべ /矢部;姓/"), U(u"やまだ /山田;姓/山多;姓/"),
+               U(u"やもと /矢本;姓/"), U(u"やわた /八幡;姓/")});
+    const QString csv = dir_.filePath(QStringLiteral("utf_ken_all.csv"));
+    writeUtf8(csv, lines);
+    EXPECT_EQ(QProcess::execute(QStringLiteral(TAVIMO_BINARY_DIR "/bin/make_address_data"),
+                                {"--japan-post-csv", csv, "--area-codes", data + "address/area-codes.tsv",
+                                 "--kanjidic", data + "address/kanjidic.xml", "--out", dir_.path()}),
+              0);
+    EXPECT_EQ(QProcess::execute(QStringLiteral(TAVIMO_BINARY_DIR "/bin/make_namedb"),
+                                {"--out", dir_.filePath("VNameDB.sdb"), "--skk-names", names}),
+              0);
+    // Single kanji: カ twenty, タ one.
+    KanaKanjiFixture kanji;
+    kanji.heads << U(u"カ 001 000000") << U(u"タ 001 000001");
+    kanji.seconds << U(u"- 020 000000") << U(u"- 001 000020");
+    for (QChar k : QString::fromUtf16(u"火化可加花価河科夏家荷華菓貨過嫁暇歌箇課"))
+      kanji.readings << QStringLiteral("カ,") + k;
+    kanji.readings << U(u"タ,田");
+    kanji.write(dir_.filePath(QStringLiteral("OneKanjiFrigana.sdb")));
+  }
+
+  QTemporaryDir dir_;
+};
+
+// What each window gives the table: the box or cell a field is typed into,
+// the keys, the look-ups' grids, and what no list may lie over.
+enum class Field { reading, name, postal, address };
+
+class Window {
+ public:
+  virtual ~Window() = default;
+  virtual QWidget* form() const = 0;
+  // Makes the box or cell of `field` the one typed into, empty.
+  virtual void begin(Field field) = 0;
+  // The on-screen kana keys and number keys of the window.
+  virtual void kana(const QString& kana) = 0;
+  virtual void digits(const QString& digits) = 0;
+  // The single-kanji picker's mode on the keyboard.
+  virtual void insertMode() = 0;
+  // The address look-up's method (0-3) with a default prefecture.
+  virtual void method(int index, int prefecture) = 0;
+  virtual automation::ControlSite* site(Grid grid) const = 0;
+  // What a list of `grid` belongs to, on the window (pixels): the box, or the
+  // cell's row.
+  virtual QRect box(Grid grid) const = 0;
+  // The pixels a list keeps between itself and its box.
+  virtual int gap() const = 0;
+  // The boxes, toggles and buttons, and the parts of the keys of `grid`'s task.
+  virtual std::vector<QRect> kept(Grid grid) const = 0;
+  // Every list hidden, the box or cell and the keyboard's modes as they were.
+  virtual void clear() = 0;
+
+  QRect onForm(const QWidget* w) const { return {w->mapTo(form(), QPoint(0, 0)), w->size()}; }
+  void partsOf(QWidget* keys, std::vector<QRect>& into) const {
+    for (QWidget* part : keys->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (part->isVisible()) into.push_back(onForm(part));
+  }
+  flexgrid::FlexGrid* shownGrid(Grid grid) const {
+    for (auto* g : site(grid)->control()->findChildren<flexgrid::FlexGrid*>())
+      if (g->isVisible()) return g;
+    return nullptr;
+  }
+  // Clicks the row of grid's list that shows `text` in any column.
+  bool pick(Grid grid, const QString& text) {
+    flexgrid::FlexGrid* g = shownGrid(grid);
+    if (!g) return false;
+    for (int r = 0; r < g->rows(); ++r)
+      for (int c = 0; c < g->cols(); ++c) {
+        if (g->textMatrix(r, c) != text || g->colWidth(c) < 100) continue;
+        g->setTopRow(r);
+        forms::DoEvents();
+        clickGridCell(g, r, c);
+        forms::DoEvents();
+        return true;
+      }
+    return false;
+  }
+};
+
+// One list of the table: how the user opens it (the address look-up's method
+// and default prefecture, the box or cell, the picker's mode, the keys, the
+// row picked in the list that then shows), and how many rows it shows whole
+// (the look-up's own rule for its number of entries).
+struct List {
+  const char* name;
+  Grid grid;
+  Field field;
+  const char16_t* keys;
+  bool isLong = false;
+  int method = -1, prefecture = 0;
+  const char16_t* pick = nullptr;
+
+  void open(Window& w) const {
+    if (method >= 0) w.method(method, prefecture);
+    w.begin(field);
+    if (grid == Grid::picker) w.insertMode();
+    const QString typed = QString::fromUtf16(keys);
+    if (grid == Grid::postal)
+      w.digits(typed);
+    else
+      w.kana(typed);
+    if (pick) ASSERT_TRUE(w.pick(grid, QString::fromUtf16(pick))) << "no row to pick";
+  }
+  int wholeRows(int entries) const {
+    switch (grid) {
+      case Grid::name:
+      case Grid::postal: return entries < 6 ? 5 : entries < 11 ? 10 : 15;
+      case Grid::address: return entries < 6 ? 5 : 15;
+      case Grid::picker: break;
+    }
+    return std::min(entries, 15);
+  }
+};
+
+const List kLists[] = {
+    {"names of ヤマダ", Grid::name, Field::reading, u"ヤマダ"},
+    {"names of ヤ", Grid::name, Field::reading, u"ヤ", true},
+    {"postal 071-1599, two towns", Grid::postal, Field::postal, u"0711599"},
+    {"postal 071, 22 numbers", Grid::postal, Field::postal, u"071", true},
+    // 港区 (ミナ), then its towns and buildings of ロ.
+    {"港区 ロ, its buildings", Grid::address, Field::address, u"ミナロ", false, 2, 13},
+    {"六本木ヒルズ森タワー's 41 floors", Grid::address, Field::address, u"ミナロ", true, 2, 13,
+     u"六本木六本木ヒルズ森タワー"},
+    {"東神楽町's 22 towns", Grid::address, Field::address, u"ヒガシカ", true, 1, 1},
+    {"single kanji of タ", Grid::picker, Field::name, u"タ"},
+    {"single kanji of カ", Grid::picker, Field::name, u"カ", true},
+};
+
+// The list of `list` as it shows now: beside its box, over nothing kept free,
+// and whole (or, where `whole` is false, cut no shorter than the rows that
+// leave its scroll bar a page area).
+void expectPlaced(Window& w, const List& list, bool whole) {
+  flexgrid::FlexGrid* g = w.shownGrid(list.grid);
+  ASSERT_NE(g, nullptr) << "no list";
+  ASSERT_GT(g->rows(), 0);
+  if (list.isLong) ASSERT_GE(g->rows(), 11) << "not a long list";
+  const QRect at = w.onForm(g), box = w.box(list.grid);
+  // Beside its box.
+  const int gap = w.gap() + 2;
+  const bool level = at.top() <= box.bottom() && at.bottom() >= box.top() &&
+                     (at.left() > box.right() || at.right() < box.left());
+  const bool along = at.left() <= box.right() && at.right() >= box.left();
+  const bool under = along && std::abs(at.top() - box.bottom() - 1) <= gap;
+  const bool over = along && std::abs(box.top() - at.bottom() - 1) <= gap;
+  EXPECT_TRUE(level || under || over) << "the list at " << at.x() << "," << at.y() << " " << at.width() << "x"
+                                      << at.height() << " stands away from its box at " << box.x() << ","
+                                      << box.y() << " " << box.width() << "x" << box.height();
+  // Over nothing kept free.
+  EXPECT_FALSE(at.intersects(box)) << "over its own box";
+  for (const QRect& k : w.kept(list.grid)) {
+    EXPECT_FALSE(at.intersects(k)) << "over " << k.x() << "," << k.y() << " " << k.width() << "x"
+                                   << k.height();
+  }
+  EXPECT_TRUE(w.form()->rect().contains(at)) << "out of the window";
+  // Whole, or cut to no less than a page area.
+  const int shown = int(g->height() / g->rowHeight(0));
+  if (whole) {
+    EXPECT_GE(shown, list.wholeRows(g->rows())) << "cut short";
+  } else {
+    EXPECT_GE(shown, forms::leastPagingRows(g->rowHeight(0), 20)) << "cut below a page area";
+    EXPECT_GE(pageArea(*g->verticalScrollBar()), forms::kFingerPixels) << "no page area";
+  }
+}
+
+// ---- The entry window ----------------------------------------------------------------
+
+class EntryWindow : public Window {
+ public:
+  explicit EntryWindow(TavimoMainFrm& w) : w_(w) {}
+  QWidget* form() const override { return &w_; }
+  void begin(Field field) override {
+    forms::TextBox* boxes[] = {w_.FuriganaNameTxt, w_.KanjiNameTxt, w_.PostNum1Txt, w_.Address1Txt};
+    clickAt(boxes[int(field)], QPoint(4, 4));
+    if (!boxes[int(field)]->hasFocus()) boxes[int(field)]->setFocus();
+    forms::DoEvents();
+  }
+  void kana(const QString& kana) override {
+    for (QChar c : kana) w_.KeyBottonOCX1->control()->raiseEvent("OutputChr", {Variant(QString(c))});
+    forms::DoEvents();
+  }
+  void digits(const QString& digits) override {
+    for (QChar c : digits) w_.QuorinOCX1->control()->raiseEvent("OutputChr", {Variant(QString(c))});
+    forms::DoEvents();
+  }
+  void insertMode() override {
+    QWidget* label = w_.KeyBottonOCX1->control()->findChild<QWidget*>("InsertChrLbl");
+    clickAt(label, label->rect().center());
+    forms::DoEvents();
+  }
+  void method(int index, int prefecture) override {
+    TavimoBas.DefaultPrefNo = Variant(int16_t(prefecture));
+    w_.SettingAdrSearchMethod2(int16_t(index));
+  }
+  automation::ControlSite* site(Grid grid) const override { return &w_.kit->site(grid); }
+  QRect box(Grid grid) const override {
+    switch (grid) {
+      case Grid::name: return onForm(w_.FuriganaNameTxt);
+      case Grid::postal: return onForm(w_.PostNum1Txt);
+      case Grid::address: return onForm(w_.Address1Txt);
+      case Grid::picker: break;
+    }
+    return onForm(w_.KanjiNameTxt);
+  }
+  int gap() const override { return forms::twipsToPixels(60); }
+  std::vector<QRect> kept(Grid grid) const override {
+    std::vector<QRect> kept;
+    for (QWidget* part : w_.entryBoxes()) kept.push_back(onForm(part));
+    for (QWidget* part : std::initializer_list<QWidget*>{
+             w_.GenerationCmb, w_.DMYesNoFlm, w_.FastLateFlm, w_.SelectAdrFlm, w_.AlphaKanaFlm,
+             w_.NewMemberCmd, w_.ResetDataItemCmd, w_.ShowListCmd, w_.SettingCmd, w_.CancelCmd, w_.HelpCmd,
+             w_.SaveDataCmd, w_.EndProgramCmd})
+      kept.push_back(onForm(part));
+    if (grid != Grid::postal) partsOf(w_.KeyBottonOCX1->control(), kept);
+    if (grid == Grid::postal || grid == Grid::address) partsOf(w_.QuorinOCX1->control(), kept);
+    return kept;
+  }
+  void clear() override {
+    w_.CancelCmd_Click();
+    forms::DoEvents();
+    // The picker's mode stays on: put it back off.
+    if (w_.KeyBottonOCX1->getProperty("mkInsertMode").toBool()) insertMode();
+  }
+
+ private:
+  TavimoMainFrm& w_;
+};
+
+class EntryListsBesideTheirBoxes : public EntryUser, public ::testing::WithParamInterface<Screen> {
+ protected:
+  void SetUp() override {
+    EntryUser::SetUp();
+    LookUpFiles::get().copyInto(path("ProgDB"));
+  }
+  // The window as it opens on the screen: as wide as the screen allows up to
+  // its width with the lists' column, as high as designed or the screen.
+  TavimoMainFrm& openOn(const Screen& screen) {
+    open();
+    w->setWidth(std::min(forms::pixelsToTwips(screen.width), double(kLayoutWidthWithLists)));
+    w->setHeight(std::min(forms::pixelsToTwips(screen.height), w->height()));
+    forms::DoEvents();
+    return *w;
+  }
+};
+
+TEST_P(EntryListsBesideTheirBoxes, EachListStandsBesideItsBoxWholeOverNothingKeptFree) {
+  EntryWindow window(openOn(GetParam()));
+  for (const List& list : kLists) {
+    SCOPED_TRACE(list.name);
+    window.clear();
+    list.open(window);
+    expectPlaced(window, list, true);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEachScreen, EntryListsBesideTheirBoxes, ::testing::ValuesIn(kScreens), screenName);
+
+// ---- The list window --------------------------------------------------------------------
+
+class ListWindow : public Window {
+ public:
+  ListWindow(ShowListFrm& list, std::function<void(int, int)> openCell,
+             std::function<void(const QString&)> kanaKeys, std::function<void(const QString&)> numberKeys,
+             std::function<void(const char*)> modeLabel, std::function<void(const QString&)> functionKey)
+      : list_(list),
+        openCell_(std::move(openCell)),
+        kanaKeys_(std::move(kanaKeys)),
+        numberKeys_(std::move(numberKeys)),
+        modeLabel_(std::move(modeLabel)),
+        functionKey_(std::move(functionKey)) {}
+  QWidget* form() const override { return &list_; }
+  int row = 1;
+  void begin(Field field) override {
+    const int cols[] = {1, 2, 3, 4};
+    openCell_(row, cols[int(field)]);
+    functionKey_(QStringLiteral("Clear"));
+  }
+  void kana(const QString& kana) override { kanaKeys_(kana); }
+  void digits(const QString& digits) override { numberKeys_(digits); }
+  void insertMode() override {
+    if (!list_.KanaABCQuorinOCX1->getProperty("mkInsertMode").toBool()) modeLabel_("InsertChrLbl");
+  }
+  void method(int index, int prefecture) override {
+    TavimoBas.DefaultPrefNo = Variant(int16_t(prefecture));
+    list_.SettingAdrSearchMethod2(int16_t(index));
+  }
+  automation::ControlSite* site(Grid grid) const override { return &list_.kit->site(grid); }
+  QRect box(Grid) const override { return rowOnForm(row); }
+  QRect rowOnForm(int r) const {
+    const flexgrid::FlexGrid& g = *list_.MemberGrid;
+    return {g.mapTo(&list_, QPoint(0, forms::twipsToPixels(g.rowPos(r)))),
+            QSize(g.QWidget::width(), forms::twipsToPixels(g.rowHeight(r)))};
+  }
+  int gap() const override { return 0; }
+  std::vector<QRect> kept(Grid) const override {
+    std::vector<QRect> kept;
+    for (QWidget* part : std::initializer_list<QWidget*>{
+             list_.SortCmd, list_.SearchCmd, list_.ReturnDataCmd, list_.AgainDataCmd,
+             list_.DispTopOrBottomCmd, list_.DispKeyCmd, list_.SaveDataCmd, list_.HideFormCmd,
+             list_.SetAutoInpChk, list_.SetAutoInp2Chk, list_.SelectAdrFlm})
+      kept.push_back(onForm(part));
+    partsOf(list_.KanaABCQuorinOCX1->control(), kept);
+    return kept;
+  }
+  void clear() override {
+    list_.HideSearchGrids();
+    if (list_.KanaABCQuorinOCX1->getProperty("mkInsertMode").toBool()) modeLabel_("InsertChrLbl");
+    forms::DoEvents();
+    forms::clock::advance(10);
+    forms::DoEvents();
+  }
+  // The top of the keys (pixels).
+  int keysTop() const {
+    QWidget* keys = list_.KanaABCQuorinOCX1->control();
+    return keys->childrenRect().translated(keys->mapTo(&list_, QPoint(0, 0))).top();
+  }
+
+ private:
+  ShowListFrm& list_;
+  std::function<void(int, int)> openCell_;
+  std::function<void(const QString&)> kanaKeys_, numberKeys_;
+  std::function<void(const char*)> modeLabel_;
+  std::function<void(const QString&)> functionKey_;
+};
+
+class CellListsBesideTheirRows : public CellEditingTest, public ::testing::WithParamInterface<Screen> {
+ protected:
+  void SetUp() override {
+    CellEditingTest::SetUp();
+    LookUpFiles::get().copyInto(path("ProgDB"));
+  }
+  ListWindow window() {
+    return ListWindow(
+        *list, [this](int r, int c) { openCell(r, c); }, [this](const QString& k) { kanaKeys(k); },
+        [this](const QString& d) { numberKeys(d); }, [this](const char* n) { modeLabel(n); },
+        [this](const QString& f) { functionKey(f); });
+  }
+  // The window as it opens on the screen: at its designed size, or the screen's.
+  ShowListFrm& openOn(const Screen& screen) {
+    open();
+    list->setWidth(std::min(forms::pixelsToTwips(screen.width), list->width()));
+    list->setHeight(std::min(forms::pixelsToTwips(screen.height), list->height()));
+    // The keys shown with a cell of row 1 open stand clear of it, at the grid's foot.
+    openCell(1, 1);
+    showKeyboard();
+    settle();
+    return *list;
+  }
+};
+
+TEST_P(CellListsBesideTheirRows, EachListStandsAtItsRowWholeOverNothingKeptFree) {
+  openOn(GetParam());
+  ListWindow w = window();
+  // Row 1 has room under it for a list of fifteen rows above the keys.
+  w.row = 1;
+  for (const List& list : kLists) {
+    SCOPED_TRACE(list.name);
+    w.clear();
+    list.open(w);
+    expectPlaced(w, list, true);
+  }
+  // A row whose room under it (to the keys) and over it (to the grid's top)
+  // is less than a long list's: the list is cut at its row.
+  const flexgrid::FlexGrid& g = *list->MemberGrid;
+  const int gridTop = w.onForm(&g).top() + forms::twipsToPixels(g.rowHeight(0));
+  const int fifteen = 15 * forms::twipsToPixels(g.rowHeight(1));
+  int row = g.topRow() + 1;
+  while (w.rowOnForm(row).top() - gridTop < w.keysTop() - w.rowOnForm(row).bottom() &&
+         w.rowOnForm(row + 1).bottom() < w.keysTop())
+    ++row;
+  ASSERT_LT(w.rowOnForm(row).top() - gridTop, fifteen);
+  ASSERT_LT(w.keysTop() - w.rowOnForm(row).bottom(), fifteen);
+  w.row = row;
+  for (const List& list : kLists) {
+    if (!list.isLong) continue;
+    SCOPED_TRACE(std::string(list.name) + " in a row with little room");
+    w.clear();
+    list.open(w);
+    expectPlaced(w, list, false);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEachScreen, CellListsBesideTheirRows, ::testing::ValuesIn(kScreens), screenName);
+
+}  // namespace

@@ -1,0 +1,22 @@
+// The page area of a vertical scroll bar: its groove less its thumb, where a
+// tap turns a page (pixels). A bar with none moves its list by its arrows alone.
+#pragma once
+
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+inline int pageArea(const QScrollBar& bar) {
+  QStyleOptionSlider option;
+  option.initFrom(&bar);
+  option.orientation = Qt::Vertical;
+  option.minimum = bar.minimum();
+  option.maximum = bar.maximum();
+  option.singleStep = bar.singleStep();
+  option.pageStep = bar.pageStep();
+  option.sliderPosition = option.sliderValue = bar.value();
+  QStyle* style = bar.style();
+  const QRect groove = style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, &bar);
+  const QRect thumb = style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar);
+  return groove.height() - thumb.height();
+}
