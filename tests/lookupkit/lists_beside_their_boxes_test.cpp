@@ -210,7 +210,9 @@ struct List {
       w.digits(typed);
     else
       w.kana(typed);
-    if (pick) ASSERT_TRUE(w.pick(grid, QString::fromUtf16(pick))) << "no row to pick";
+    if (pick) {
+      ASSERT_TRUE(w.pick(grid, QString::fromUtf16(pick))) << "no row to pick";
+    }
   }
   int wholeRows(int entries) const {
     switch (grid) {
@@ -244,7 +246,9 @@ void expectPlaced(Window& w, const List& list, bool whole) {
   flexgrid::FlexGrid* g = w.shownGrid(list.grid);
   ASSERT_NE(g, nullptr) << "no list";
   ASSERT_GT(g->rows(), 0);
-  if (list.isLong) ASSERT_GE(g->rows(), 11) << "not a long list";
+  if (list.isLong) {
+    ASSERT_GE(g->rows(), 11) << "not a long list";
+  }
   const QRect at = w.onForm(g), box = w.box(list.grid);
   // Beside its box.
   const int gap = w.gap() + 2;
