@@ -182,6 +182,10 @@ void CellEditors::placeEditor(int r, int c, Placing how) {
   if (forms::TextBox* previous = editor(CurrentCol); previous && CurrentCol != c) previous->hide();
   CurrentCol = c;
   CurrentRow = int16_t(r);
+  // Address line 1's typing starts as its editor is placed on a cell; the
+  // focus coming back to the open editor (from the keyboard a tap took it
+  // into, or from a look-up's list) goes on with the same typing.
+  if (c == 4) ResetAddressTypingState();
   forms::TextBox* e = editor(c);
   e->hide();
   EditorStyle(c);
@@ -426,10 +430,6 @@ void CellEditors::InpuTxt_Click(int Index) {
 void CellEditors::InpuTxt_MouseUp(int) {
   TavimoBas.ShiftKeySts = Variant(int16_t(1));
   TavimoBas.CellEditActive = 1;
-}
-
-void CellEditors::InpuTxt_GotFocus(int Index) {
-  if (Index == 4) ResetAddressTypingState();
 }
 
 void CellEditors::InpuTxt_Change(int Index) {

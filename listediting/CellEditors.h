@@ -108,7 +108,6 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget, public ed
   void InpuTxt_KeyDown(int Index, int KeyCode, int Shift);
   void InpuTxt_KeyUp(int Index, int KeyCode, int Shift);
   void InpuTxt_LostFocus(int Index);
-  void InpuTxt_GotFocus(int Index);
   // A change of the editor's text by the user (a key typed, a paste, an input
   // method's commit) goes through the sequence of its way (editing::userChange):
   // of what it put in, the characters the column's rule holds go in, up to its

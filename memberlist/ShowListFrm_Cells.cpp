@@ -138,10 +138,7 @@ void ShowListFrm::InpuTxt_KeyDown(int Index, int& KeyCode, int Shift) {
 void ShowListFrm::InpuTxt_KeyUp(int Index, int& KeyCode, int Shift) {
   cells->InpuTxt_KeyUp(Index, KeyCode, Shift);
 }
-void ShowListFrm::InpuTxt_GotFocus(int Index) {
-  KeysToFindBox = false;
-  cells->InpuTxt_GotFocus(Index);
-}
+void ShowListFrm::InpuTxt_GotFocus(int) { KeysToFindBox = false; }
 void ShowListFrm::InpuTxt_LostFocus(int Index) { cells->InpuTxt_LostFocus(Index); }
 void ShowListFrm::InpuTxt_Change(int Index) { cells->InpuTxt_Change(Index); }
 

@@ -5,6 +5,7 @@
 // place and words of an address abroad.
 #include <QClipboard>
 #include <QProcess>
+#include <QTest>
 
 #include "support/AddressFileWriter.h"
 #include "support/AddressFixture.h"
@@ -371,6 +372,31 @@ TEST_F(CellWaysIn, NationalTownsTakenBeforeTheirLastKeyKeepWhatTheTakeWrote) {
       [&] { return cell(1, 3); },
   };
   nationaltowns::expectNothingAppended("list window", cellWindow);
+}
+
+// Fault: in the real window a tap on the keyboard takes the focus into the
+// pad, and the address editor taking it back started its address typing
+// again: ミ ナ ト (港区 taken by its first kana) gave 東京都港区ト and the towns of
+// ト. The typing of a cell starts when its editor opens, not each time the
+// focus comes back to it from the keyboard or a list.
+TEST_F(CellWaysIn, TapsOnTheKeyboardKeepTheAddressTypingOfTheOpenCell) {
+  ASSERT_TRUE(addressfixture::copyBuiltSample(path("ProgDB")));
+  open();
+  list->activateWindow();
+  showKeyboard();
+  settle();
+  TavimoBas.DefaultPrefNo = Variant(int16_t(13));
+  list->SettingAdrSearchMethod2(Variant(int16_t(2)));
+  forms::TextBox& e = emptyCell(1, 4);
+  settle();
+  forms::PictureBox* pad = letterPad();
+  QWidget* window = pad->window();
+  for (QChar k : U(u"ミナト")) {
+    const QPoint at = pad->unitsToPixels(kanaKeyAt(k)).toPoint();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pad->mapTo(window, at));
+    settle(20);
+  }
+  EXPECT_EQ(e.text(), U(u"東京都港区"));
 }
 
 }  // namespace
