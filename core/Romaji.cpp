@@ -153,11 +153,10 @@ bool romajiNasal(const QString& letters) {
   if (letters.size() < 2 || letters[0].toLower() != u'n') return false;
   const QChar next = letters[1].toLower();
   if (next == u'\'') return true;
-  // "nh" stays letters: it is the one pair that writes a sound of its own in
-  // the Latin names an address line takes as typed (Minh, Thanh, Vinh), so a
-  // word holding it is no romaji; ン before the ハ row is typed "nn"
-  // (shinnhama シンハマ), as every input method also takes it.
-  return next >= u'a' && next <= u'z' && !QStringLiteral("aiueonyh").contains(next);
+  // As an input method types it: before any consonant but "y" (ニャ) and "n"
+  // (nn is ン by its own row), shinhama シンハマ as kenta ケンタ. A Latin name
+  // holding "nh" (Minh, Thanh) still stays as typed: its "h" never becomes kana.
+  return next >= u'a' && next <= u'z' && !QStringLiteral("aiueony").contains(next);
 }
 
 QString romajiWordEnded(const QString& text) {

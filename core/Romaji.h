@@ -16,7 +16,7 @@ void SetRomajiTable();
 // the letters spell a syllable (a doubled consonant other than n gives ッ first; a
 // vowel block matches whatever follows), NewText := the rest followed by the kana,
 // NewLen := its length, and 1 is returned. An "n" before a consonant other than
-// "y" and "h" (romajiNasal), or before an apostrophe typed right behind it, is ン
+// "y" (romajiNasal), or before an apostrophe typed right behind it, is ン
 // as every input method types it: NewText := the rest, ン, and the letters after the n as typed ("ケnt"
 // gives ケンt; "n'" gives ン, the apostrophe spent). Otherwise 0: NewText and NewLen
 // are left as they were, except that a text without letters sets them to the text
@@ -24,7 +24,7 @@ void SetRomajiTable();
 int16_t RomajiToKana(const Variant& Text, int32_t& NewLen, QString& NewText);
 
 // Whether romaji letters begin with an "n" that is ン whatever follows: an "n"
-// before a consonant other than "n", "y" and "h", or before an apostrophe.
+// before a consonant other than "n" and "y", or before an apostrophe.
 bool romajiNasal(const QString& letters);
 
 // A word of romaji ended (by a space, another character, the box left): a lone

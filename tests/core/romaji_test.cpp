@@ -59,14 +59,13 @@ TEST_F(RomajiTest, Conversions) {
       {u"kk", 0, nullptr},
       // Fault: kenta gave ケnta, the n before a consonant converting to
       // nothing. It is ン, as every input method types it; the consonant after
-      // it waits for its own syllable. Not before "y" (nya), "n" (nn) or "h"
-      // (Minh keeps its letters).
+      // it waits for its own syllable. Not before "y" (nya) or "n" (nn).
       {u"ケnt", 1, u"ケンt"},
       {u"nk", 1, u"ンk"},
       {u"NK", 1, u"ンK"},
       {u"n'", 1, u"ン"},
       {u"ny", 0, nullptr},
-      {u"nh", 0, nullptr},
+      {u"nh", 1, u"ンh"},
       {u"k'", 0, nullptr},
   };
   for (const Case& c : cases) {

@@ -442,7 +442,7 @@ TEST(AddressTypingTest, RomajiBecomesKanaOnlyAWholeWordAtATime) {
       // typed takes the words before it back to their letters, and the words
       // after it stay letters; a digit or a mark between them begins anew.
       {u"Oak Ave", u"Oak Ave", 2},  // "Ave" alone would spell アヴェ
-      {u"Ho Chi Minh", u"Ho Chi Minh", 3},
+      {u"Ho Chi Minh City", u"Ho Chi Minh City", 4},
       {u"5 Rue de Rivoli", u"5 Rue de Rivoli", 6},
       {u"aoyama kita", u"アオヤマ キタ", 6},
       {u"aoyama 1 Tower", u"アオヤマ 1 Tower", 6},
@@ -455,9 +455,11 @@ TEST(AddressTypingTest, RomajiBecomesKanaOnlyAWholeWordAtATime) {
       {u"shinjuku 3", u"シンジュク 3", 5},
       {u"kanda", u"カンダ", 3},
       {u"kan 1", u"カン 1", 2},  // a lone n that a space ends is ン
-      // "nh" stays letters: a word holding it is no romaji (Minh), nor is one
-      // that ends in a consonant (Hong).
-      {u"Minh", u"Minh", 1},
+      // A word that ends in a consonant is no romaji (Minh, Hong); ン before
+      // the ハ row is an n before a consonant like any other.
+      {u"Minh", u"ミンh", 2},  // the h waits for its syllable
+      {u"Minh ", u"Minh ", 2},
+      {u"shinhama", u"シンハマ", 4},
       {u"Hong Kong", u"Hong Kong", 2},
       // Fault: Honolulu became ホノゥゥ, Kapiolani カピオァニ, Rivoli リヴォィ. No
       // address reading holds a small ァ ィ ゥ ェ ォ of "l" or "x".

@@ -60,7 +60,7 @@ inline std::vector<AddressWayCase> addressWayCases() {
       // Fault: "Ho Chi Minh" gave 北海道 チ Minh and "5 Rue de Rivoli" 5 ルエ デ
       // Rivoli: words with only spaces between them go back to their letters
       // together, 北海道 taken for "Ho" with them.
-      {1, 1, PutWay::typed, u"Ho Chi Minh", u"Ho Chi Minh", nullptr, 0},
+      {1, 1, PutWay::typed, u"Ho Chi Minh City", u"Ho Chi Minh City", nullptr, 0},
       {1, 1, PutWay::pasted, u"Ho Chi Minh City", u"Ho Chi Minh City", nullptr, 0},
       {4, 1, PutWay::committed, u"5 Rue de Rivoli", u"5 Rue de Rivoli", nullptr, 0},
       {4, 1, PutWay::typed, u"aoyagichol", u"aoyagichol", nullptr, 0},

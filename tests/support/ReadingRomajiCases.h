@@ -37,7 +37,8 @@ inline std::vector<ReadingTypedCase> readingTypedCases() {
       {"kent", u"ケンt", u"F ケン", nullptr},
       {"ken", u"ケn", u"F ケ", u"ケン"},  // the word ends as the box is left
       {"ken ta", u"ケン　タ", u"G タ", nullptr},
-      {"minh", u"ミnh", u"F ミ", nullptr},  // "nh" stays letters: n before h is typed nn
+      {"shinhama", u"シンハマ", u"F シンハマ", nullptr},
+      {"minh", u"ミンh", u"F ミン", nullptr},  // the h waits for a syllable
   };
 }
 
