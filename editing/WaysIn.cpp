@@ -187,7 +187,7 @@ Taken addressStep(EditSite& site, const QString& before, const TextCaret& at, co
   putBackTaken(site, step.putBack);
   Taken taken;
   if (step.typedBack) {
-    site.hideAddressList();
+    site.closeList(kAddressLine1);
     taken.notice = latinLineHint();
   }
   if (step.search) searchAddressFor(site, step.searchText);
@@ -257,7 +257,7 @@ Taken arrived(EditSite& site, int target, const QString& before, const QString& 
     // A word the arrival left waiting ends with it.
     if (const auto ended = putWordEnded(site, site.typing().address.wordLeft(from.text))) {
       if (ended->latin) {
-        site.hideAddressList();
+        site.closeList(kAddressLine1);
         hint = latinLineHint();
       } else {
         searchAddressFor(site, ended->text);

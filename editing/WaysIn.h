@@ -68,7 +68,6 @@ class EditSite {
   virtual void searchName(bool family, const QString& half) = 0;
   virtual void searchPostNum(const QString& number) = 0;
   virtual void searchAddress(const QString& text) = 0;
-  virtual void hideAddressList() = 0;
   virtual Typing& typing() = 0;
   // The look-up asked about what a Backspace left in its box, its list
   // standing by the box.

@@ -257,8 +257,6 @@ void EntryFields::searchAddress(const QString& text) { w_.lookUps().searchAddres
 
 void EntryFields::ask(editing::LookUp lookUp, const QString& key) { w_.lookUps().ask(lookUp, key); }
 
-void EntryFields::hideAddressList() { w_.lookUps().showGrid(Grid::address, false); }
-
 void EntryFields::closeList(int field) { w_.lookUps().showGrid(lookupkit::gridOfBox(field), false); }
 
 // ---- clearing ------------------------------------------------------------------

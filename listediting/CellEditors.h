@@ -219,7 +219,6 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget, public ed
   void searchName(bool family, const QString& half) override;
   void searchPostNum(const QString& number) override;
   void searchAddress(const QString& text) override;
-  void hideAddressList() override;
   editing::Typing& typing() override { return typingState; }
   void ask(editing::LookUp lookUp, const QString& key) override;
   void closeList(int col) override;

@@ -83,8 +83,6 @@ void CellEditors::searchAddress(const QString& text) {
   PlaceAddressGrid();
 }
 
-void CellEditors::hideAddressList() { w.lookUps().showGrid(Grid::address, false); }
-
 // ---- The reading --------------------------------------------------------------------------------
 
 void CellEditors::KanjiNameEnterLookup() {

@@ -70,7 +70,6 @@ class Site : public editing::EditSite {
       state.address.took(3, boxes[4].text, U(u"アオヤギチョウ"));
     }
   }
-  void hideAddressList() override { calls << "hide"; }
   editing::Typing& typing() override { return state; }
   // Records the key and what the box asked about holds meanwhile; the postal
   // look-up narrows 060-004 to its one number and writes it, as the list
@@ -150,7 +149,7 @@ TEST(WaysInTest, EveryWayInGoesThroughTheOneStepOfItsBox) {
        Route::addressKana},
       // Fault: the rest of the ward's reading typed after its take was appended.
       {4, typed, u"sapporosityuuouku", u"北海道札幌市中央区", u"address 北海道札幌市チュ"},
-      {4, typed, u"Honolulu", u"Honolulu", u"hide"},
+      {4, typed, u"Honolulu", u"Honolulu", u"close 4"},
       {11, arrived, u"０３－１２３４", u"03-1234", nullptr},
       {11, typed, u"03-1234", u"03-1234", nullptr},
       {8, arrived, u"２０２４", u"2024", nullptr},
