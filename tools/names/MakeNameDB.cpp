@@ -37,7 +37,7 @@
 // a reading is not listed again as its own spelling. A given name naist-jdic
 // grades as a common word is left out unless a ranking, a graded name source or
 // naist-jdic's own grade as a name vouch for it; a spelling with a stand-in kanji
-// (已, 冶, 夲, 騰, 偵) beside its twin, or read as the kanji it stands for where
+// (已, 冶, 夲, 騰, 謄, 偵) beside its twin, or read as the kanji it stands for where
 // one witness alone gives it, is left out; a given name only enamdict's
 // unclassified list gives that ends in what names a place, a line, a temple or an
 // event (池袋線, 阿寒湖, 戊辰戦争) is no name; a name neither enamdict's
@@ -130,6 +130,7 @@
 #include <array>
 #include <cstdio>
 #include <numeric>
+#include <random>
 #include <tuple>
 
 #include "tools/kanjitable/KanjiReadings.h"
@@ -392,6 +393,100 @@ QString offeredLine(const QString& what, const QList<CheckedName>& names,
 
 QString key(const QString& spelling, const QString& reading) { return spelling + u'\t' + reading; }
 
+// Up to `n` of `items` picked at random, the same ones every build (a fixed
+// seed over the items in their sorted order).
+QStringList randomPick(QStringList items, int n) {
+  items.sort();
+  std::mt19937 pick(20250775);
+  std::shuffle(items.begin(), items.end(), pick);
+  return items.mid(0, n);
+}
+
+// A spelling "spelling reading" with how common it is.
+QString withKind(const QString& spelling, const QString& reading, int common) {
+  return QStringLiteral("%1 %2 (%3)").arg(spelling, reading, commonnessName(CommonnessOf(common)));
+}
+
+// The spellings of a part that gave way on the first screen: by how common they
+// are and by how common the spellings they gave way for are, with a random 30
+// named.
+void sayGaveWay(int part, const BoundReport& b, const RankedNames& ranking) {
+  QMap<std::pair<int, int>, int> byKinds;  // (its kind, the kind it gave way for) -> spellings
+  QStringList named;
+  for (auto g = b.gaveWay.cbegin(); g != b.gaveWay.cend(); ++g) {
+    const int common = ranking.commonOf[part].value(g.key());
+    ++byKinds[{CommonnessOf(common), CommonnessOf(g->common)}];
+    const qsizetype tab = g.key().indexOf(u'\t');
+    named << QStringLiteral("%1 for %2")
+                 .arg(withKind(g.key().left(tab), g.key().mid(tab + 1), common),
+                      withKind(g->spelling, g.key().mid(tab + 1), g->common));
+  }
+  QStringList kinds;
+  for (int k = 0; k < kCommonnessKinds; ++k) {
+    QStringList forKinds;
+    for (int f = 0; f < kCommonnessKinds; ++f)
+      if (const int n = byKinds.value({k, f}))
+        forKinds << QStringLiteral("%1 for %2").arg(n).arg(commonnessName(f));
+    if (b.gaveWayByKind[k])
+      kinds << QStringLiteral("%1 %2 (%3)")
+                   .arg(commonnessName(k))
+                   .arg(b.gaveWayByKind[k])
+                   .arg(forKinds.join(u", "));
+  }
+  say(QStringLiteral(
+          "  %1 spellings that gave way on the first screen for a commoner spelling of their reading: "
+          "%2, by how common they are (and what they gave way for): %3")
+          .arg(partName(part))
+          .arg(b.gaveWay.size())
+          .arg(kinds.isEmpty() ? QStringLiteral("none") : kinds.join(u"; ")));
+  if (!named.isEmpty())
+    say(QStringLiteral("    a random %1 of them: %2")
+            .arg(std::min<qsizetype>(30, named.size()))
+            .arg(randomPick(named, 30).join(u", ")));
+}
+
+// The names of the ranked table and the decade tables on the first screen, and
+// each one below it with the spellings that sort before it, with how common
+// they are.
+void sayTableScreens(const QList<CheckedName>& ranked, const QList<DecadeName>& decades,
+                     const QHash<QString, QStringList>& given, const RankedNames& ranking) {
+  QList<CheckedName> names = ranked;
+  for (const DecadeName& d : decades) names.append(CheckedName{false, d.spelling, d.reading});
+  QSet<QString> seen;
+  int offered = 0, onScreen = 0, all = 0;
+  QStringList below;
+  for (const CheckedName& n : names) {
+    if (seen.contains(key(n.spelling, n.reading))) continue;
+    seen.insert(key(n.spelling, n.reading));
+    ++all;
+    const QStringList spellings = InGridOrder(given.value(n.reading));
+    const int row = RowInGrid(spellings, n.spelling);
+    if (row < 0) continue;
+    ++offered;
+    if (row < kSpellingsOnFirstScreen) {
+      ++onScreen;
+      continue;
+    }
+    QStringList ahead;
+    for (const QString& s : spellings.mid(0, row))
+      ahead << withKind(s, n.reading, ranking.commonOf[1].value(key(s, n.reading)));
+    below << QStringLiteral("    %1 %2 (row %3), after %4")
+                 .arg(n.spelling, n.reading)
+                 .arg(row + 1)
+                 .arg(ahead.join(u", "));
+  }
+  say(QStringLiteral(
+          "the ranked table's and the decade tables' names (each spelling and reading once): %1 of %2 "
+          "offered, %3 on the first screen, %4 below it%5")
+          .arg(offered)
+          .arg(all)
+          .arg(onScreen)
+          .arg(below.size())
+          .arg(below.isEmpty() ? QString()
+                               : QStringLiteral(", each with the spellings that sort before it:")));
+  for (const QString& line : below) say(line);
+}
+
 // The readings of the file's part whose best attested spelling (the lowest cost,
 // a ranking's first) stands below the grid's first screen, with its row.
 QString bestBelowLine(int part, const QList<NameEntry>& kept, const PartReport& report) {
@@ -492,7 +587,8 @@ LeftOut leftOutBy(const RankedNames& ranking, const BoundReport (&bound)[2], con
   for (int p = 0; p < 2; ++p) {
     for (const CutName& c : parts[p]->cuts) mark(p, c.name, kFormatRule + c.reason);
     for (const QString& k : bound[p].bounded) out.why[p].insert(k, kBoundRule);
-    for (const QString& k : bound[p].gaveWay) out.why[p].insert(k, kGaveWay);
+    for (auto g = bound[p].gaveWay.cbegin(); g != bound[p].gaveWay.cend(); ++g)
+      out.why[p].insert(g.key(), kGaveWay);
     for (const NameEntry& e : ranking.unsupported) mark(p, e, QStringLiteral("not read so, one witness"));
     for (const NameEntry& e : ranking.lookAlikeSpellings) mark(p, e, QStringLiteral("look-alike kanji"));
     for (const NameEntry& e : ranking.standIns) mark(p, e, QStringLiteral("a stand-in kanji"));
@@ -514,7 +610,8 @@ LeftOut leftOutBy(const RankedNames& ranking, const BoundReport (&bound)[2], con
 // the spellings lost and gained, and the lost by the rule that left each out,
 // with how many of them two name sources or a graded source give.
 void compareWithEarlier(const QString& label, const DictionaryContents& earlier, const RankedNames& ranking,
-                        const LeftOut& leftOut, const DictionaryReport& report) {
+                        const LeftOut& leftOut, const BoundReport (&bound)[2],
+                        const DictionaryReport& report) {
   const PartReport* parts[2] = {&report.family, &report.given};
   for (int p = 0; p < 2; ++p) {
     struct Count {
@@ -523,6 +620,9 @@ void compareWithEarlier(const QString& label, const DictionaryContents& earlier,
     };
     QMap<QString, Count> lost;
     int before = 0, lostAll = 0, gained = 0;
+    // Lost that a source calls common (a graded source or a ranking), each with
+    // its rule; a random sample of the lost and of the gained.
+    QStringList lostCommon, lostSample, gainedSample;
     QStringList readingsBefore = earlier.spellings[p].keys();
     readingsBefore.sort();
     for (const QString& reading : readingsBefore) {
@@ -542,6 +642,16 @@ void compareWithEarlier(const QString& label, const DictionaryContents& earlier,
         c.either += attested ? 1 : 0;
         c.otherPart += otherPart ? 1 : 0;
         if (c.examples.size() < 8) c.examples << s + u' ' + reading;
+        const QString why = leftOut.of(p, s, reading);
+        lostSample << QStringLiteral("%1 %2 (%3)").arg(s, reading, why);
+        if (a & (kGradedSource | kRankedSource)) {
+          const auto gave = bound[p].gaveWay.constFind(key(s, reading));
+          lostCommon << (gave == bound[p].gaveWay.cend()
+                             ? QStringLiteral("%1 %2 (%3)").arg(s, reading, why)
+                             : QStringLiteral("%1 for %2")
+                                   .arg(withKind(s, reading, ranking.commonOf[p].value(key(s, reading))),
+                                        withKind(gave->spelling, reading, gave->common)));
+        }
         if (attested && c.attested.size() < 8) c.attested << s + u' ' + reading;
         if (otherPart && c.other.size() < 8) c.other << s + u' ' + reading;
       }
@@ -555,6 +665,7 @@ void compareWithEarlier(const QString& label, const DictionaryContents& earlier,
         const QString k = key(s, r.key());
         auto& [all, attested] = gainedBy[ranking.evidenceOf[p].value(k, -1)];
         ++all;
+        gainedSample << withKind(s, r.key(), ranking.commonOf[p].value(k));
         attested += (ranking.attested[p].value(k) & kAttestedInPart) ? 1 : 0;
       }
     QStringList readingsLost, readingsGained, lostAttested;
@@ -620,6 +731,15 @@ void compareWithEarlier(const QString& label, const DictionaryContents& earlier,
                                             .arg(otherName)
                                             .arg(it->otherPart)
                                             .arg(it->other.join(u", "))));
+    say(QStringLiteral("    lost that a source calls common (a graded source or a ranking): %1%2")
+            .arg(lostCommon.size())
+            .arg(lostCommon.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(lostCommon.join(u", "))));
+    say(QStringLiteral("    a random %1 of the lost: %2")
+            .arg(std::min<qsizetype>(30, lostSample.size()))
+            .arg(randomPick(lostSample, 30).join(u", ")));
+    say(QStringLiteral("    a random %1 of the gained: %2")
+            .arg(std::min<qsizetype>(30, gainedSample.size()))
+            .arg(randomPick(gainedSample, 30).join(u", ")));
     int fileRoom = 0;
     for (auto it = lost.cbegin(); it != lost.cend(); ++it)
       if (it.key().startsWith(kFormatRule)) fileRoom += it->either;
@@ -779,6 +899,7 @@ int main(int argc, char** argv) {
   QList<NameEntry> family, given;
   QSet<QString> words;
   QHash<QString, int> wordCost;
+  QSet<QString> properNouns;
   QStringList sources;
   // Adds the names of one source, or names what is missing.
   auto take = [&](const char* label, const QString& path, const char* lost, auto read, QString why = {}) {
@@ -797,6 +918,7 @@ int main(int argc, char** argv) {
     given += n.given;
     words += n.words;
     wordCost.insert(n.wordCost);
+    properNouns += n.properNouns;
     sources << QStringLiteral("  %1 %2: %3 family rows, %4 given-name rows")
                    .arg(QLatin1String(label), path)
                    .arg(n.familyRows)
@@ -857,6 +979,7 @@ int main(int argc, char** argv) {
   CheckData check;
   check.words = words;
   check.wordCost = wordCost;
+  check.properNouns = properNouns;
   check.explain = QSet<QString>(explain.begin(), explain.end());
   bool checked = false;
   if (kanjidic.isEmpty()) {
@@ -1038,6 +1161,8 @@ int main(int argc, char** argv) {
   if (!previousPath.isEmpty()) earlier.append({QStringLiteral("previous"), previous});
   if (!earlier.isEmpty()) compareOffered(lists, now, earlier);
   sayDecadeScreens(decadeTable, now);
+  sayTableScreens(rankedRows, decadeTable, now[1], ranking);
+  for (int p = 0; p < 2; ++p) sayGaveWay(p, bound[p], ranking);
   if (!explain.isEmpty()) {
     // The spellings of the readings asked for: what the sources say of each, and
     // whether the file lists it (on the first screen or below it).
@@ -1055,7 +1180,8 @@ int main(int argc, char** argv) {
     say(QStringLiteral(
         "spellings lost and gained against the earlier files, by the rule that left each out:"));
     const LeftOut leftOut = leftOutBy(ranking, bound, report);
-    for (const EarlierFile& e : earlier) compareWithEarlier(e.label, e.contents, ranking, leftOut, report);
+    for (const EarlierFile& e : earlier)
+      compareWithEarlier(e.label, e.contents, ranking, leftOut, bound, report);
   }
   if (!previousPath.isEmpty())
     compareFirstScreens(previous, report, checkLists.isEmpty() ? QList<CheckedName>{} : checkNames[0]);
