@@ -1523,7 +1523,7 @@ RankedNames RankByEvidence(const QList<NameEntry>& family, const QList<NameEntry
       for (auto s = r->cbegin(); s != r->cend(); ++s) {
         const int kind = s->evidence == ByDoubtful ? ByDoubt : s->commonness;
         list.append(NameEntry{r.key(), s.key(), s->cost, s->source, s->evidence, s->shielded, s->attested,
-                              CommonOf(kind, s->cost, s->sources & bit(Gimei))});
+                              CommonOf(kind, s->cost)});
         out.evidenceOf[p].insert(sightingKey(s.key(), r.key()), s->evidence);
         out.commonOf[p].insert(sightingKey(s.key(), r.key()), list.last().common);
         if (check.explain.contains(r.key())) {

@@ -6,8 +6,9 @@
 namespace builders {
 
 namespace {
-// A line at least this often while a stage runs.
-constexpr qint64 kQuietMilliseconds = 10000;
+// A line at least every ten seconds while a stage runs, with a second to spare
+// for a busy machine.
+constexpr qint64 kQuietMilliseconds = 9000;
 }  // namespace
 
 Progress::Progress(bool on, const char* program) : on_(on), program_(program) {
