@@ -510,7 +510,9 @@ struct Witness {
   int rankedRow = std::numeric_limits<int>::max();
   int useOrder = std::numeric_limits<int>::max();   // its place in SKK's order of use
   int nameOrder = std::numeric_limits<int>::max();  // its place among SKK's names' first places
-  int skkPlace = std::numeric_limits<int>::max();   // its place among SKK's names of the reading
+  // Its place among SKK's names of the reading where they class it as a name of
+  // its part (姓, 名): one noted only 人名 counts as a name source, not a grade.
+  int skkPlace = std::numeric_limits<int>::max();
   bool naistGraded = false;       // naist-jdic's class of its part gives it below its catch-all
   bool naistGradedOther = false;  // naist-jdic's class of the other part does
   bool classed = false;    // a source classes it as a name of its part (not an unclassified list alone)
@@ -538,7 +540,7 @@ int nameSources(unsigned sources) {
 // alone. `sources` are those that give it in the part; `naistGraded` and
 // `naistGradedOther`: naist-jdic's class of the part, and of the other part,
 // gives it below its catch-all; `skkPlace`: its place among the spellings of its
-// reading in SKK's names, or none.
+// reading in SKK's names where they class it as a name of the part, or none.
 unsigned attestation(unsigned sources, bool naistGraded, bool naistGradedOther, int skkPlace) {
   const bool graded = naistGraded || skkPlace < kSkkGradedPlaces;
   return (nameSources(sources) >= 2 ? kTwoNameSources : 0u) | (graded ? kGradedSource : 0u) |
@@ -919,8 +921,10 @@ void LeaveOutPlaces(QHash<QString, Spellings>& given, const NoGivenNames& no, QL
       for (QStringView r : QStringView(p.readings).split(u' ', Qt::SkipEmptyParts))
         readSo = readSo || reading.endsWith(r);
       const QString stem = text.left(text.size() - word.size());
-      if (!readSo || no.givenNames.contains(stem)) continue;
-      if (!p.afterPlace || no.places.contains(stem) || (alone && stem.size() >= 2)) return true;
+      if (!readSo) continue;
+      if (!p.afterPlace) return true;
+      if (!no.givenNames.contains(stem) && (no.places.contains(stem) || (alone && stem.size() >= 2)))
+        return true;
     }
     return false;
   };
@@ -1407,7 +1411,7 @@ RankedNames RankByEvidence(const QList<NameEntry>& family, const QList<NameEntry
       const NameEntry& e = rows[p][i];
       Seen& seen = sightings[sightingKey(e.spelling, e.reading)];
       seen.sources |= bit(e.source);
-      if (e.source == SkkNames) seen.skkPlace = std::min(seen.skkPlace, e.cost);
+      if (e.source == SkkNames && classedAs[p][i]) seen.skkPlace = std::min(seen.skkPlace, e.cost);
     }
     for (auto it = sightings.cbegin(); it != sightings.cend(); ++it)
       out.attested[p].insert(it.key(), attestation(it->sources, naistGraded[p].contains(it.key()),
@@ -1466,7 +1470,7 @@ RankedNames RankByEvidence(const QList<NameEntry>& family, const QList<NameEntry
       w.classed = w.classed || classedAs[p][i];
       w.naistGraded = naistGraded[p].contains(key);
       w.naistGradedOther = naistGraded[1 - p].contains(key);
-      if (e.source == SkkNames) w.skkPlace = std::min(w.skkPlace, e.cost);
+      if (e.source == SkkNames && classedAs[p][i]) w.skkPlace = std::min(w.skkPlace, e.cost);
       if (e.source == NaistJdic) w.naistCost = std::min(w.naistCost, e.cost);
       if (isRanking(e.source)) w.rankedRow = std::min(w.rankedRow, e.cost);
       // SKK's words witness a name of two characters or more that is no common
