@@ -852,7 +852,8 @@ TEST(RankByEvidence, NaistJdicGradesANameAsANameOfItsClassOnly) {
 
 // naist-jdic's words by their cost: each class of nouns has its catch-all, and a
 // word at its class's catch-all (永遠 at 3111, where most 形容動詞語幹 stand) is as
-// little graded as one at 一般's.
+// little graded as one at 一般's; its proper nouns that name no person are read
+// apart from its names.
 TEST(ReadNaistJdic, AWordAtItsClassCatchAllIsNoCommonWord) {
   QTemporaryDir dir;
   QFile file(dir.filePath(QStringLiteral("naist-jdic.dic")));
@@ -870,6 +871,9 @@ TEST(ReadNaistJdic, AWordAtItsClassCatchAllIsNoCommonWord) {
   for (const char16_t* w : {u"永遠", u"風雅", u"静か"}) row(u"形容動詞語幹", w, 3111, u"イ");
   row(u"形容動詞語幹", u"自由", 1207, u"ジユウ");
   row(u"固有名詞 人名 名", u"皐月", 3178, u"サツキ");
+  row(u"固有名詞 地域 一般", u"宍道湖", 3033, u"シンジコ");
+  row(u"固有名詞 組織", u"伊藤忠", 3199, u"イトウチュウ");
+  row(u"固有名詞 一般", u"和同開珎", 2571, u"ワドウカイチン");
   file.close();
   const SourceNames n = ReadNaistJdic(file.fileName());
   const std::pair<const char16_t*, int> costs[] = {
@@ -878,6 +882,8 @@ TEST(ReadNaistJdic, AWordAtItsClassCatchAllIsNoCommonWord) {
     EXPECT_EQ(n.wordCost.value(U(spelling)), cost) << U(spelling).toStdString();
   EXPECT_TRUE(n.words.contains(U(u"永遠\tイ")));
   EXPECT_EQ(n.given.size(), 1);
+  // Its proper nouns that name no person: places, organizations, things.
+  EXPECT_EQ(n.properNouns, QSet<QString>({U(u"宍道湖"), U(u"伊藤忠"), U(u"和同開珎")}));
 }
 
 // Whether a spelling is doubtful does not hang on the order in which a hash
