@@ -596,6 +596,7 @@ TEST_F(NameNationalData, TodaysGivenNamesAndTheNamesLeftOut) {
       // Names that two dictionaries give, and one whose 心 reads ココ as names do.
       {u"アキナ", u"明菜"},
       {u"エリコ", u"絵里子"},
+      {u"リエ", u"理江"},
       {u"ココナ", u"心菜"},
   };
   for (auto [reading, spelling] : given)
@@ -658,10 +659,10 @@ TEST_F(NameNationalData, TodaysGivenNamesAndTheNamesLeftOut) {
 // of their reading, and the names two name sources or a graded one give where
 // no commoner one needs their place, words too (公平 コウヘイ), SKK's names noted
 // only 人名 among the sources (快 カイ); no word offered as a name under a reading
-// the word lacks that enamdict alone gives, no stand-in kanji, no place, line,
-// event or word only enamdict's unclassified list or SKK's words give, no family
-// name the unclassified list alone gives; and no family reading two name
-// dictionaries give lost whole to the readers' tables.
+// the word lacks that enamdict alone gives, nor one only the weak kinds give under
+// a reading no attested spelling in kanji bears (狂人 クルト, 邪魔 ジャマ), no stand-in kanji, no place,
+// line, event or word only enamdict's unclassified list or SKK's words give, no family name the unclassified
+// list alone gives; and no family reading two name dictionaries give lost whole to the readers' tables.
 TEST_F(NameNationalData, EachGenerationsNamesAndNoWordsOrStandIns) {
   QString why;
   const QList<DecadeName> decades = ReadDecadeTable(dataSource("given-names-by-decade.tsv"), &why);
@@ -706,6 +707,10 @@ TEST_F(NameNationalData, EachGenerationsNamesAndNoWordsOrStandIns) {
       {false, u"カントウグン", u"関東軍"},
       {false, u"ユカ", u"結果"},
       {false, u"ヒロシ", u"宇宙"},
+      {false, u"クルト", u"狂人"},
+      {false, u"ダイアナ", u"大穴"},
+      {false, u"ジャマ", u"邪魔"},
+      {false, u"インショウ", u"印象"},
       {true, u"ユウタ", u"佑汰"},
       {true, u"ユウト", u"勇登"},
       {true, u"コウヘイ", u"孝兵"},
@@ -713,14 +718,18 @@ TEST_F(NameNationalData, EachGenerationsNamesAndNoWordsOrStandIns) {
   for (auto [family, reading, spelling] : leftOut)
     EXPECT_FALSE(offered(family, U(reading)).contains(U(spelling))) << U(reading).toStdString();
   // Given names that are words too, which the name lists give with weight, names
-  // two dictionaries give, and given names SKK's names note only 人名 that
-  // enamdict gives.
+  // two dictionaries give (those that sort before a table's name where a less
+  // common one gives way for it: 春人 ハルト before 陽翔, 広幸 ヒロユキ before 裕之,
+  // 義男 ヨシオ before 良雄, 孝治 コウジ before 浩二), and given names SKK's names
+  // note only 人名 that enamdict gives.
   const std::pair<const char16_t*, const char16_t*> given[] = {
-      {u"サツキ", u"皐月"}, {u"トワ", u"永遠"},     {u"コウヘイ", u"公平"}, {u"チエ", u"知恵"},
-      {u"サツキ", u"五月"}, {u"タイヨウ", u"太陽"}, {u"ゲンキ", u"元気"},   {u"ヒヨリ", u"日和"},
-      {u"ソラ", u"宇宙"},   {u"ソウタ", u"爽太"},   {u"アキラ", u"顯"},     {u"アキエ", u"陽衣"},
-      {u"カイ", u"快"},     {u"カイ", u"海"},       {u"サエコ", u"彩子"},   {u"ヒロキ", u"博紀"},
-      {u"ケイジ", u"啓治"}, {u"コウスケ", u"幸輔"},
+      {u"サツキ", u"皐月"},   {u"トワ", u"永遠"},     {u"コウヘイ", u"公平"}, {u"チエ", u"知恵"},
+      {u"サツキ", u"五月"},   {u"タイヨウ", u"太陽"}, {u"ゲンキ", u"元気"},   {u"ヒヨリ", u"日和"},
+      {u"ソラ", u"宇宙"},     {u"ソウタ", u"爽太"},   {u"アキラ", u"顯"},     {u"ハルト", u"春人"},
+      {u"ヒロユキ", u"広幸"}, {u"ヨシオ", u"義男"},   {u"コウジ", u"孝治"},   {u"イサオ", u"功夫"},
+      {u"イサオ", u"伊三男"}, {u"チエコ", u"千重子"}, {u"カズヤ", u"一矢"},   {u"ケンゾウ", u"建造"},
+      {u"カイ", u"快"},       {u"カイ", u"海"},       {u"サエコ", u"彩子"},   {u"ヒロキ", u"博紀"},
+      {u"ケイジ", u"啓治"},   {u"コウスケ", u"幸輔"},
   };
   for (auto [reading, spelling] : given)
     EXPECT_TRUE(offered(false, U(reading)).contains(U(spelling))) << U(reading).toStdString();
