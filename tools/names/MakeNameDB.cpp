@@ -83,7 +83,8 @@
 // the spellings of each part lost and gained, the lost by the rule that left each
 // out with how many of them two name sources or a graded source give; with
 // --previous also the first screens of the commonest family readings. --explain
-// tells what the sources say of each spelling of a reading.
+// tells what the sources say of each spelling of a reading, its row in the
+// file, or the rule that left it out (and what it gave way for).
 //
 // --progress says on the standard error what the build is doing as it goes (a
 // line a stage, and one at least every ten seconds while a stage runs).
