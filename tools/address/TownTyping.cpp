@@ -186,7 +186,7 @@ bool reachCity(const QString& written, const lookupdata::AddressDirRecord& slot,
 TypingReport typeEveryTown(const AddressModel& model, const lookupdata::AddressDataFile& addresses,
                            const lookupdata::CityReadingFile& cityFile,
                            const std::shared_ptr<const lookupdata::KanaKanjiTable>& table,
-                           Progress* progress) {
+                           builders::Progress* progress) {
   TypingReport report;
   // One version of each file for every read, as a search takes them.
   lookupdata::AddressDataFile file = addresses;

@@ -23,7 +23,7 @@
 #include "controls/lookupdata/CityReadingFile.h"
 #include "controls/lookupdata/KanaKanjiTable.h"
 #include "tools/address/AddressModel.h"
-#include "tools/address/Progress.h"
+#include "tools/progress/Progress.h"
 
 namespace addressdata {
 
@@ -68,6 +68,6 @@ struct TypingReport {
 TypingReport typeEveryTown(const AddressModel& model, const lookupdata::AddressDataFile& addresses,
                            const lookupdata::CityReadingFile& cities,
                            const std::shared_ptr<const lookupdata::KanaKanjiTable>& table,
-                           Progress* progress = nullptr);
+                           builders::Progress* progress = nullptr);
 
 }  // namespace addressdata

@@ -23,11 +23,11 @@
 #include "controls/lookupdata/DataImage.h"
 #include "tools/address/AddressFiles.h"
 #include "tools/address/AddressSources.h"
-#include "tools/address/Progress.h"
 #include "tools/address/TownKanji.h"
 #include "tools/address/TownTyping.h"
 #include "tools/kanjitable/KanaKanjiWriter.h"
 #include "tools/kanjitable/KanjiReadings.h"
+#include "tools/progress/Progress.h"
 
 using namespace addressdata;
 
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QString jpostalDir, japanPostFile, japanPostCsv, areaCodesFile, kanjidicFile, outDir;
   QStringList args = app.arguments();
-  Progress progress(args.removeAll(u"--progress"_qs) > 0);
+  builders::Progress progress(args.removeAll(u"--progress"_qs) > 0, "make_address_data");
   for (int i = 1; i + 1 < args.size(); i += 2) {
     const QString& key = args[i];
     const QString& value = args[i + 1];

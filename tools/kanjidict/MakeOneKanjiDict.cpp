@@ -2,7 +2,8 @@
 // OneKanjiDictBuilder.h) and prints its report.
 //
 //   make_onekanjidict --kanjidic FILE --unihan FILE [--unihan FILE]...
-//                     [--enamdict FILE] [--pins FILE] --out FILE.sdb [--report FILE]
+//                     [--enamdict FILE] [--pins FILE] --out FILE.sdb [--report FILE] [--progress]
+// --progress says on the standard error what the build is doing as it goes.
 //
 // Sources may be plain, gzip (.gz) or bzip2 (.bz2) files. With --pins, every
 // source must have the SHA-256 digest that the pins file records for its path
@@ -20,6 +21,7 @@
 
 #include "tools/kanjidict/OneKanjiDictBuilder.h"
 #include "tools/names/NameSources.h"
+#include "tools/progress/Progress.h"
 
 namespace {
 
@@ -59,7 +61,8 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QString kanjidicPath, enamdictPath, outPath, pinsPath, reportPath;
   QStringList unihanPaths;
-  const QStringList args = app.arguments();
+  QStringList args = app.arguments();
+  builders::Progress progress(args.removeAll(QStringLiteral("--progress")) > 0, "make_onekanjidict");
   for (int i = 1; i + 1 < args.size(); i += 2) {
     if (args[i] == "--kanjidic")
       kanjidicPath = args[i + 1];
@@ -106,6 +109,7 @@ int main(int argc, char** argv) {
 
   QString why;
   QByteArray xml;
+  progress.stage(QStringLiteral("reading KANJIDIC2 %1").arg(kanjidicPath));
   if (!load(kanjidicPath, xml, why)) return unbuilt(why, reportPath);
   QString xmlError;
   const auto kanjidic = kanjidict::parseKanjidic(xml, &xmlError);
@@ -114,6 +118,7 @@ int main(int argc, char** argv) {
                    reportPath);
   kanjidict::UnihanData unihan;
   for (const QString& p : unihanPaths) {
+    progress.stage(QStringLiteral("reading Unihan %1").arg(p));
     QByteArray text;
     if (!load(p, text, why)) return unbuilt(why, reportPath);
     kanjidict::parseUnihan(text, unihan);
@@ -124,6 +129,7 @@ int main(int argc, char** argv) {
   if (enamdictPath.isEmpty()) {
     enamdictLine = QStringLiteral("enamdict not given; given names of one kanji are left out");
   } else {
+    progress.stage(QStringLiteral("reading enamdict's given names %1").arg(enamdictPath));
     QByteArray unused;
     QString enamdictWhy;
     if (load(enamdictPath, unused, enamdictWhy)) {
@@ -135,6 +141,7 @@ int main(int argc, char** argv) {
           QStringLiteral("enamdict unavailable (%1); given names of one kanji are left out").arg(enamdictWhy);
   }
 
+  progress.stage(QStringLiteral("building and checking the single-kanji file"));
   kanjidict::BuildReport report;
   const QByteArray file = kanjidict::buildOneKanjiDictionary(kanjidic, unihan, givenNames, report);
   QDir().mkpath(QFileInfo(outPath).absolutePath());
@@ -142,6 +149,7 @@ int main(int argc, char** argv) {
   if (!out.open(QIODevice::WriteOnly) || out.write(file) < 0 || !out.commit())
     return unbuilt(QStringLiteral("%1 cannot be written (%2)").arg(outPath, out.errorString()), reportPath);
 
+  progress.stage(QStringLiteral("written %1; writing the report").arg(outPath));
   QStringList lines = report.lines();
   if (!enamdictLine.isEmpty()) lines.prepend(enamdictLine);
   lines.prepend(QStringLiteral("OneKanjiFrigana.sdb: %1 bytes").arg(file.size()));

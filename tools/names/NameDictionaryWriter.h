@@ -22,13 +22,18 @@ struct NameEntry {
   int cost = 0;
   int source = 0;    // which of the builder's sources it comes from (NameSource)
   int evidence = 0;  // what places it under its reading (Evidence), once ranked
-  // Two name sources give it, or one graded source, or a ranking: it never leaves
-  // its reading for where it sorts in the grid nor by the bound of spellings a
-  // reading keeps (KeepCommonestSpellings).
+  // Two name sources give it, or one graded source, or a ranking: it is a name,
+  // and never leaves its reading by the bound of spellings a reading keeps nor
+  // for room (KeepCommonestSpellings); it leaves only to let a commoner spelling
+  // of its reading stand on the grid's first screen.
   bool shielded = false;
   // Two name sources give it as a name of its part, or one graded source, or a
   // ranking: where the file is full, every spelling that is not is cut first.
   bool attested = false;
+  // How common it is (namedict::Commonness, then its cost): lower is commoner.
+  // It decides the grid's first screen: a spelling that sorts before a commoner
+  // one gives way for it, never for one less common.
+  int common = 0;
 };
 
 // Why a name is cut where the file's 7-digit positions hold no more.

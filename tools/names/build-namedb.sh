@@ -11,7 +11,8 @@
 # so are the earlier files TAVIMO_NAMEDB_EARLIER names, space-separated, each as
 # LABEL=FILE (files built by earlier versions of the builder, kept elsewhere).
 # The builder's report goes only to VNameDB-report.txt in the folder above OUT's
-# (the run command sums it up).
+# (the run command sums it up); what the builder is doing shows as it goes, a
+# line a stage and one at least every ten seconds (its standard error).
 set -uo pipefail
 builder="$1" out="$2" cache="$3" naist="$4" enamdict="$5" kanjidic="$6" phonetic="$7"
 skkNames="$8" skkWords="$9" pins="${10}" ranked="${11}" decades="${12}"
@@ -31,7 +32,7 @@ pinned() {
     printf '%s\n' "$path"
   fi
 }
-args=(--out "$out" --ranked "$ranked" --decades "$decades" --naist "$naist" --enamdict "$(pinned "$enamdict")"
+args=(--progress --out "$out" --ranked "$ranked" --decades "$decades" --naist "$naist" --enamdict "$(pinned "$enamdict")"
   --kanjidic "$(pinned "$kanjidic")")
 # SKK's dictionaries, unless the build leaves them out ("-": a file to share).
 [ "$skkNames" = - ] || args+=(--skk-names "$(pinned "$skkNames")")

@@ -549,9 +549,8 @@ class NameNationalData : public ::testing::Test {
   SetNameBas d;
 };
 
-// Every row of the ranked table under its reading (on the grid's first screen
-// where spellings two name sources or a graded one give do not fill it before
-// it; the report counts those below it); the commonest family names and
+// Every row of the ranked table under its reading, on the grid's first screen
+// (what sorts before it and is less common gives way); the commonest family names and
 // the common given names of before 2005 offered, the family names on the first
 // screen. The head-kanji index stands beyond what the 7-digit fields reach, and
 // the readers find the names through it.
@@ -561,6 +560,7 @@ TEST_F(NameNationalData, TheRankedTableAndTheCommonNamesAreOffered) {
   for (const NameEntry& n : ranked) {
     const int row = RowInGrid(offered(false, n.reading), n.spelling);
     EXPECT_GE(row, 0) << n.spelling.toStdString() << " " << n.reading.toStdString();
+    EXPECT_LT(row, kSpellingsOnFirstScreen) << n.spelling.toStdString() << " " << n.reading.toStdString();
   }
   EXPECT_GT(QFileInfo(file).size(), kMaxPos);
   EXPECT_TRUE(headKanji(d, Part::Family, U(u"佐")).contains(U(u"佐藤/サトウ")));
@@ -655,12 +655,14 @@ TEST_F(NameNationalData, TodaysGivenNamesAndTheNamesLeftOut) {
       << text.toStdString();
 }
 
-// Each generation's commonest given names (the decade tables) under their
-// reading, and the names two name sources or a graded one give, words too
-// (公平 コウヘイ) and those that sort early (春人 ハルト); no word offered as a name
-// under a reading the word lacks that enamdict alone gives, no stand-in kanji, no
-// place, line or event, no family name the unclassified list alone gives; and no
-// family reading two name dictionaries give lost whole to the readers' tables.
+// Each generation's commonest given names (the decade tables) on the first screen
+// of their reading, and the names two name sources or a graded one give where
+// no commoner one needs their place, words too (公平 コウヘイ), SKK's names noted
+// only 人名 among the sources (快 カイ); no word offered as a name under a reading
+// the word lacks that enamdict alone gives, nor one only the weak kinds give under
+// a reading no attested spelling in kanji bears (狂人 クルト, 邪魔 ジャマ), no stand-in kanji, no place,
+// line, event or word only enamdict's unclassified list or SKK's words give, no family name the unclassified
+// list alone gives; and no family reading two name dictionaries give lost whole to the readers' tables.
 TEST_F(NameNationalData, EachGenerationsNamesAndNoWordsOrStandIns) {
   QString why;
   const QList<DecadeName> decades = ReadDecadeTable(dataSource("given-names-by-decade.tsv"), &why);
@@ -668,6 +670,7 @@ TEST_F(NameNationalData, EachGenerationsNamesAndNoWordsOrStandIns) {
   for (const DecadeName& n : decades) {
     const int row = RowInGrid(offered(false, n.reading), n.spelling);
     EXPECT_GE(row, 0) << n.spelling.toStdString() << " " << n.reading.toStdString();
+    EXPECT_LT(row, kSpellingsOnFirstScreen) << n.spelling.toStdString() << " " << n.reading.toStdString();
   }
   const std::tuple<bool, const char16_t*, const char16_t*> leftOut[] = {
       {false, u"カズミ", u"一味"},
@@ -677,7 +680,8 @@ TEST_F(NameNationalData, EachGenerationsNamesAndNoWordsOrStandIns) {
       {true, u"タツミ", u"辰已"},
       {true, u"ヤマモト", u"山夲"},
       {true, u"ナイトウ", u"内騰"},
-      {false, u"デンコ", u"電子"},
+      {true, u"ナイトウ", u"内謄"},
+      {false, u"カズイ", u"和已"},
       {false, u"ハラコ", u"原子"},
       {false, u"クニタミ", u"国民"},
       {false, u"ノナ", u"野菜"},
@@ -690,20 +694,42 @@ TEST_F(NameNationalData, EachGenerationsNamesAndNoWordsOrStandIns) {
       {false, u"アバシリコ", u"網走湖"},
       {false, u"アリマキネン", u"有馬記念"},
       {false, u"ボシンセンソウ", u"戊辰戦争"},
+      {false, u"シンジコ", u"宍道湖"},
+      {false, u"アカイシガダケ", u"赤石ケ岳"},
+      {false, u"オキノトリシマ", u"沖ノ鳥島"},
+      {false, u"ビワコオオハシ", u"琵琶湖大橋"},
+      {false, u"シチリガハマ", u"七里ケ浜"},
+      {false, u"コウシエングチ", u"甲子園口"},
+      {false, u"セイジンノヒ", u"成人の日"},
+      {false, u"ホクトシチセイ", u"北斗七星"},
+      {false, u"ワドウカイチン", u"和同開珎"},
+      {false, u"イトウチュウ", u"伊藤忠"},
+      {false, u"カントウグン", u"関東軍"},
+      {false, u"ユカ", u"結果"},
+      {false, u"ヒロシ", u"宇宙"},
+      {false, u"クルト", u"狂人"},
+      {false, u"ダイアナ", u"大穴"},
+      {false, u"ジャマ", u"邪魔"},
+      {false, u"インショウ", u"印象"},
       {true, u"ユウタ", u"佑汰"},
       {true, u"ユウト", u"勇登"},
       {true, u"コウヘイ", u"孝兵"},
   };
   for (auto [family, reading, spelling] : leftOut)
     EXPECT_FALSE(offered(family, U(reading)).contains(U(spelling))) << U(reading).toStdString();
-  // Given names that are words too, which the name lists give with weight, and
-  // names two dictionaries give that sort before a ranking's.
+  // Given names that are words too, which the name lists give with weight, names
+  // two dictionaries give (those that sort before a table's name where a less
+  // common one gives way for it: 春人 ハルト before 陽翔, 広幸 ヒロユキ before 裕之,
+  // 義男 ヨシオ before 良雄, 孝治 コウジ before 浩二), and given names SKK's names
+  // note only 人名 that enamdict gives.
   const std::pair<const char16_t*, const char16_t*> given[] = {
-      {u"サツキ", u"皐月"}, {u"トワ", u"永遠"},     {u"コウヘイ", u"公平"}, {u"チエ", u"知恵"},
-      {u"サツキ", u"五月"}, {u"タイヨウ", u"太陽"}, {u"ゲンキ", u"元気"},   {u"ヒヨリ", u"日和"},
-      {u"ソラ", u"宇宙"},   {u"ハルト", u"春人"},   {u"ソウタ", u"爽太"},   {u"ソウタ", u"想太"},
-      {u"イサオ", u"功夫"}, {u"イサオ", u"伊三男"}, {u"チエコ", u"千重子"}, {u"コウジ", u"宏治"},
-      {u"ユカ", u"有佳"},   {u"ヒロユキ", u"広幸"}, {u"アキラ", u"顯"},     {u"アキエ", u"陽衣"},
+      {u"サツキ", u"皐月"},   {u"トワ", u"永遠"},     {u"コウヘイ", u"公平"}, {u"チエ", u"知恵"},
+      {u"サツキ", u"五月"},   {u"タイヨウ", u"太陽"}, {u"ゲンキ", u"元気"},   {u"ヒヨリ", u"日和"},
+      {u"ソラ", u"宇宙"},     {u"ソウタ", u"爽太"},   {u"アキラ", u"顯"},     {u"ハルト", u"春人"},
+      {u"ヒロユキ", u"広幸"}, {u"ヨシオ", u"義男"},   {u"コウジ", u"孝治"},   {u"イサオ", u"功夫"},
+      {u"イサオ", u"伊三男"}, {u"チエコ", u"千重子"}, {u"カズヤ", u"一矢"},   {u"ケンゾウ", u"建造"},
+      {u"カイ", u"快"},       {u"カイ", u"海"},       {u"サエコ", u"彩子"},   {u"ヒロキ", u"博紀"},
+      {u"ケイジ", u"啓治"},   {u"コウスケ", u"幸輔"},
   };
   for (auto [reading, spelling] : given)
     EXPECT_TRUE(offered(false, U(reading)).contains(U(spelling))) << U(reading).toStdString();

@@ -1,16 +1,17 @@
-#include "tools/address/Progress.h"
+#include "tools/progress/Progress.h"
 
 #include <chrono>
 #include <cstdio>
 
-namespace addressdata {
+namespace builders {
 
 namespace {
-// A line at least this often while a stage runs.
-constexpr qint64 kQuietMilliseconds = 10000;
+// A line at least every ten seconds while a stage runs, with a second to spare
+// for a busy machine.
+constexpr qint64 kQuietMilliseconds = 9000;
 }  // namespace
 
-Progress::Progress(bool on) : on_(on) {
+Progress::Progress(bool on, const char* program) : on_(on), program_(program) {
   sinceStart_.start();
   sinceLine_.start();
   if (on_) teller_ = std::thread([this] { keepTelling(); });
@@ -42,7 +43,7 @@ void Progress::step(const QString& where) {
 
 void Progress::line(const QString& text) {
   sinceLine_.restart();
-  fprintf(stderr, "make_address_data: [%3lld s] %s\n", static_cast<long long>(sinceStart_.elapsed() / 1000),
+  fprintf(stderr, "%s: [%3lld s] %s\n", program_, static_cast<long long>(sinceStart_.elapsed() / 1000),
           text.toUtf8().constData());
   fflush(stderr);
 }
@@ -61,4 +62,4 @@ void Progress::keepTelling() {
   }
 }
 
-}  // namespace addressdata
+}  // namespace builders

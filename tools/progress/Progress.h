@@ -1,8 +1,8 @@
-// What the builder is doing as it goes, on the standard error: a line as each
-// stage begins and, while a stage runs, a line every few seconds of quiet with
-// how far it has come, so that the minutes of a national build are never a
-// silence a user could take for a hang. The full report still goes to the
-// standard output when the build is done.
+// What a data builder is doing as it goes, on the standard error: a line as each
+// stage begins and, while a stage runs, a line at least every ten seconds with
+// how far it has come, so that the minutes of a build (the national address
+// files, the name file, the single-kanji file) are never a silence a user could
+// take for a hang. The full report still goes where the builder writes it.
 #pragma once
 
 #include <QElapsedTimer>
@@ -11,12 +11,13 @@
 #include <mutex>
 #include <thread>
 
-namespace addressdata {
+namespace builders {
 
 class Progress {
  public:
-  // Silent unless `on`: the test data sets are built quietly.
-  explicit Progress(bool on);
+  // Silent unless `on`: the test data sets are built quietly. Each line starts
+  // with `program` (the builder's name).
+  Progress(bool on, const char* program);
   ~Progress();
   Progress(const Progress&) = delete;
   Progress& operator=(const Progress&) = delete;
@@ -32,6 +33,7 @@ class Progress {
   void keepTelling();
 
   const bool on_;
+  const char* const program_;
   std::mutex mutex_;
   std::condition_variable wake_;
   bool stopping_ = false;
@@ -40,4 +42,4 @@ class Progress {
   std::thread teller_;
 };
 
-}  // namespace addressdata
+}  // namespace builders
