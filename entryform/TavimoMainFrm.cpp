@@ -451,7 +451,7 @@ void TavimoMainFrm::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
   QString error;
   if (!SaveSettings(&error))
     forms::MsgBox(
-        QString::fromUtf16(u"設定ファイルを保存できませんでした。\n") + SettingsFilePath() + u'\n' + error,
+        QString::fromUtf16(u"設定ファイルを保存できませんでした。\n") + settingsFilePath() + u'\n' + error,
         forms::vbOKOnly | forms::vbExclamation, kTitle);
   if (endProgramHook) endProgramHook();
 }
@@ -490,7 +490,7 @@ void TavimoMainFrm::SetTextboxToData() {
   for (int i = 0; i < 13; ++i) M[i] = entryBoxes_[i]->text();
   // A telephone box left at the area code the address look-up filled holds no number.
   for (int i = 10; i < 13; ++i)
-    if (IsBareAreaCode(M[i])) M[i].clear();
+    if (isBareAreaCode(M[i])) M[i].clear();
   M[13] = asText(TavimoBas.DMYesNoSts);
   M[14] = QString::number(GenerationCmb->listIndex());
   M[15] = QString::number(TavimoBas.FastLateSts);
@@ -709,7 +709,7 @@ void TavimoMainFrm::SettingCmd_Click() {
   // its place: no save, during the wait or after it, writes one list under
   // the other's name.
   // A new member file's name ends in ".csv", as a save names it.
-  const QString chosen = memberfile::ChosenMemberFile(CommonDialog1.fileName());
+  const QString chosen = memberfile::chosenMemberFile(CommonDialog1.fileName());
   setMousePointer(forms::vbHourglass);
   DataLoadStatutsLbl->setVisible(true);
   ProgressBar1->setValue(0);

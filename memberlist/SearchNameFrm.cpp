@@ -77,7 +77,7 @@ void SearchNameFrm::Form_MouseMove(int, int, float, float) { TavimoBas.ShiftKeyS
 void SearchNameFrm::NameTxt_KeyDown(int& keyCode, int) {
   if (keyCode != kEnterKey) return;
   // Enter ends the romaji typed last: a lone n waiting is ン.
-  const QString key = ReadingKana(romajiWordEnded(trimmedKey(NameTxt->text())));
+  const QString key = readingKana(romajiWordEnded(trimmedKey(NameTxt->text())));
   if (key.isEmpty()) return;
   // A key of neither kana nor kanji would search nothing: the user is told.
   if (listscan::searchKind(key) == 0) {

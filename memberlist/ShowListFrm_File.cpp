@@ -109,10 +109,10 @@ QStringList shapeReasons(const Findings& f) {
 // for a file that cannot be read now.
 QStringList fileShapeReasons(const QString& path, bool& unread) {
   unread = false;
-  const memberfile::FileBytes file = memberfile::ReadWholeFile(path);
+  const memberfile::FileBytes file = memberfile::readWholeFile(path);
   if (file.result == memberfile::OpenResult::Unreadable && file.error != EISDIR) {
     unread = true;
-    return {memberfile::ReadFailureText(file.error)};
+    return {memberfile::readFailureText(file.error)};
   }
   if (file.result != memberfile::OpenResult::Opened || file.bytes.isEmpty()) return {};
   memberfile::MemberReader reader(file.bytes);
@@ -152,7 +152,7 @@ void ShowListFrm::LoadMemberData() {
   highestNumberGiven_ = 0;
   const QString path = TavimoBas.CurrentFileName;
   int error = 0;
-  switch (memberfile::ProbeFile(path, &error)) {
+  switch (memberfile::probeFile(path, &error)) {
     case memberfile::OpenResult::NotFound:
       createMemberCsv(path);
       entrylink::ShowCurrentFile();
@@ -183,7 +183,7 @@ void ShowListFrm::LoadMemberData() {
 void ShowListFrm::ReadMemberCsv(const QString& path) {
   // Temporary files of saves of this file that were killed before their rename.
   safefile::removeLeftovers(path);
-  memberfile::FileBytes file = memberfile::ReadWholeFile(path);
+  memberfile::FileBytes file = memberfile::readWholeFile(path);
   if (file.result != memberfile::OpenResult::Opened) {
     // The list stays as after a file without lines.
     reportUnreadable(path, file.error, QString());
@@ -289,7 +289,7 @@ QByteArray ShowListFrm::memberFileBytes() const {
   QString line;
   for (int r = 1; r <= rows - 1; ++r) {
     for (int c = 1; c <= 22; ++c) cells[c] = MemberGrid->textMatrix(r, c);
-    if (!memberfile::LineFromRow(cells, line)) continue;
+    if (!memberfile::lineFromRow(cells, line)) continue;
     text += line;
     text += QStringLiteral("\r\n");
   }
@@ -398,7 +398,7 @@ void ShowListFrm::warnAboutLoadedFile(const QString& path, const QStringList& re
 // A file that could not be read is never written over without a question: what
 // it holds is not in the list. A folder or a missing file has nothing to lose.
 void ShowListFrm::reportUnreadable(const QString& path, int error, const QString& instead) {
-  const QStringList reasons{memberfile::ReadFailureText(error)};
+  const QStringList reasons{memberfile::readFailureText(error)};
   const bool kept = error != EISDIR && error != ENOENT;
   if (kept) rememberWarnedFile(path, reasons, true);
   QString text = openingText(false, path, reasons, kept);
@@ -460,7 +460,7 @@ void ShowListFrm::rememberFileAsKnown(const QString& path, const QByteArray& byt
 // nothing.
 int ShowListFrm::confirmOverwriteOfChangedFile(const QString& path, const QByteArray& bytes) {
   if (knownFile_.path.isEmpty() || !sameFile(path, knownFile_.path)) return -1;
-  const memberfile::FileBytes onDisk = memberfile::ReadWholeFile(path);
+  const memberfile::FileBytes onDisk = memberfile::readWholeFile(path);
   if (onDisk.result != memberfile::OpenResult::Opened) return -1;
   if (onDisk.bytes.size() == knownFile_.size &&
       QCryptographicHash::hash(onDisk.bytes, QCryptographicHash::Sha256) == knownFile_.digest)
@@ -490,7 +490,7 @@ int ShowListFrm::confirmOverwriteOfChangedFile(const QString& path, const QByteA
 // a file that is no member file is asked about by its own question.
 bool ShowListFrm::confirmOverwriteOfOtherFile(const QString& path) {
   if (sameFile(path, TavimoBas.CurrentFileName) || sameFile(path, knownFile_.path)) return true;
-  const memberfile::FileBytes file = memberfile::ReadWholeFile(path);
+  const memberfile::FileBytes file = memberfile::readWholeFile(path);
   // An empty file has nothing to lose.
   if (file.result != memberfile::OpenResult::Opened || file.bytes.isEmpty()) return true;
   bool unread = false;
@@ -590,7 +590,7 @@ void ShowListFrm::SaveDataCmd_Click() {
   CommonDialog1->setFileName(info.fileName());
   if (!CommonDialog1->showSave()) return;
   if (CommonDialog1->fileName().isEmpty()) return;
-  const QString chosen = memberfile::ChosenMemberFile(CommonDialog1->fileName());
+  const QString chosen = memberfile::chosenMemberFile(CommonDialog1->fileName());
   if (!confirmOverwriteOfOtherFile(chosen)) return;
   forms::WaitSeconds(0.1);
   CommitCellEdit();

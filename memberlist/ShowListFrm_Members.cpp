@@ -35,7 +35,7 @@ void ShowListFrm::CheckStoreData(int16_t& chk1, int16_t& chk2, int16_t& chk3, in
   const QString address = data[3] + data[4];
   // A telephone that is only the area code the address look-up filled is no
   // number to compare.
-  const QString tel = IsBareAreaCode(data[10]) ? QString() : data[10];
+  const QString tel = isBareAreaCode(data[10]) ? QString() : data[10];
   const int last = std::min(TavimoBas.InputNum.toInt32() - 1, MemberGrid->rows() - 1);
   for (int r = 1; r <= last; ++r) {
     const QString rowReading = TrimSpaces(MemberGrid->textMatrix(r, 1));
