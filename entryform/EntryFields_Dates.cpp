@@ -64,7 +64,7 @@ void EntryFields::BarthYearTxt_DblClick() {
 }
 
 void EntryFields::dateMessage(DateKind kind, const DateFault& fault) {
-  forms::MsgBox(QStringLiteral("入力値を確認して下さい！！\n") + dateFaultNotice(kind, fault),
+  forms::msgBox(QStringLiteral("入力値を確認して下さい！！\n") + dateFaultNotice(kind, fault),
                 forms::vbOKOnly, QStringLiteral("Tavimo"));
 }
 

@@ -389,7 +389,7 @@ void TavimoMainFrm::Form_Activate() {
   FirstActivateFlag = kFalse;
   // Once at start: the look-ups whose data files are missing or damaged.
   if (const QString missing = lookupDataMessage(B.ProgPath); !missing.isEmpty())
-    forms::MsgBox(missing, forms::vbOKOnly | forms::vbExclamation, kTitle);
+    forms::msgBox(missing, forms::vbOKOnly | forms::vbExclamation, kTitle);
 }
 
 void TavimoMainFrm::useScreenRoom() {
@@ -427,7 +427,7 @@ void TavimoMainFrm::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
   // Asked only when the list differs from its file: an edit put back, or a
   // row deleted and put back, leaves nothing to save.
   if (MemberListChanged()) {
-    const int answer = forms::MsgBox(QStringLiteral("変更を保存しますか？"), forms::vbYesNoCancel, kTitle);
+    const int answer = forms::msgBox(QStringLiteral("変更を保存しますか？"), forms::vbYesNoCancel, kTitle);
     if (answer == forms::vbCancel) {
       cancel = 1;
       return;
@@ -450,7 +450,7 @@ void TavimoMainFrm::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
   // (window sizes, choices) were not kept and why.
   QString error;
   if (!SaveSettings(&error))
-    forms::MsgBox(
+    forms::msgBox(
         QString::fromUtf16(u"設定ファイルを保存できませんでした。\n") + settingsFilePath() + u'\n' + error,
         forms::vbOKOnly | forms::vbExclamation, kTitle);
   if (endProgramHook) endProgramHook();
@@ -613,7 +613,7 @@ void TavimoMainFrm::NewMemberCmd_Click() {
   if (forms::inWait()) return;
   SetTextboxToData();
   if (B.MemberData[0].isEmpty() || B.MemberData[1].isEmpty()) {
-    forms::MsgBox(QStringLiteral("名前データが不十分です！"), forms::vbOKOnly, kTitle);
+    forms::msgBox(QStringLiteral("名前データが不十分です！"), forms::vbOKOnly, kTitle);
     return;
   }
   // No date that cannot be, and no birthday after today, goes into the list.
@@ -628,7 +628,7 @@ void TavimoMainFrm::NewMemberCmd_Click() {
   if (!same.isEmpty()) {
     const QString question =
         QStringLiteral("同じ") + same.join(u'、') + QStringLiteral("があります。登録しますか？");
-    if (forms::MsgBox(question, forms::vbOKCancel, QStringLiteral("一覧データ")) == forms::vbCancel) return;
+    if (forms::msgBox(question, forms::vbOKCancel, QStringLiteral("一覧データ")) == forms::vbCancel) return;
   }
   if (!listlink::AddNewMember(B.InputNum)) return;  // the list window has said why
   B.InputNum = Variant(int16_t(B.InputNum.toInt16() + 1));
@@ -682,7 +682,7 @@ void TavimoMainFrm::SettingCmd_Click() {
   if (forms::inWait()) return;
   commitListEdit();
   if (MemberListChanged()) {
-    const int answer = forms::MsgBox(QStringLiteral("変更を保存しますか？"), forms::vbYesNoCancel, kTitle);
+    const int answer = forms::msgBox(QStringLiteral("変更を保存しますか？"), forms::vbYesNoCancel, kTitle);
     if (answer == forms::vbCancel) return;
     if (answer == forms::vbYes && !saveMemberList()) return;
   }

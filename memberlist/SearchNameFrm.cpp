@@ -81,7 +81,7 @@ void SearchNameFrm::NameTxt_KeyDown(int& keyCode, int) {
   if (key.isEmpty()) return;
   // A key of neither kana nor kanji would search nothing: the user is told.
   if (listscan::searchKind(key) == 0) {
-    forms::MsgBox(QStringLiteral("検索名はカナか漢字で入力して下さい。"), forms::vbOKOnly,
+    forms::msgBox(QStringLiteral("検索名はカナか漢字で入力して下さい。"), forms::vbOKOnly,
                   QStringLiteral("一覧検索"));
     return;
   }

@@ -232,7 +232,7 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
 // stands is in quotes (memberfile::fieldNeedsQuotes). Nothing is lost, so a
 // save over it asks nothing for this.
 void ShowListFrm::tellQuotedFields(const QString& path) {
-  forms::MsgBox(
+  forms::msgBox(
       QString::fromUtf16(u"次のファイルは、項目が引用符（\"）で囲まれた形で書かれています"
                          u"（表計算ソフトで保存した形です）。\n") +
           path +
@@ -369,7 +369,7 @@ bool ShowListFrm::confirmRowsWithoutReading() {
   text += QString::fromUtf16(
       u"\n\nこれらの行を除いて保存しますか？\n"
       u"（「いいえ」では保存しません。フリガナを入力してから、もう一度保存してください。）");
-  return forms::MsgBox(text, forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2,
+  return forms::msgBox(text, forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2,
                        QString::fromUtf16(u"一覧データ")) == forms::vbYes;
 }
 
@@ -384,14 +384,14 @@ bool ShowListFrm::confirmUnsavableCharacters() {
       QString::fromUtf16(u"次の項目には会員ファイルに保存できない文字があります。\n\n") + cells.join(u'\n');
   if (total > cells.size()) text += QString::fromUtf16(u"\nほか %1 件").arg(total - cells.size());
   text += QString::fromUtf16(u"\n\nこれらの文字は「?」として保存されます。保存しますか？");
-  return forms::MsgBox(text, forms::vbYesNo | forms::vbExclamation, QStringLiteral("Tavimo")) == forms::vbYes;
+  return forms::msgBox(text, forms::vbYesNo | forms::vbExclamation, QStringLiteral("Tavimo")) == forms::vbYes;
 }
 
 // The user reads what was found in the file just opened, and that a save over
 // it will ask first.
 void ShowListFrm::warnAboutLoadedFile(const QString& path, const QStringList& reasons, bool loaded) {
   rememberWarnedFile(path, reasons, false);
-  forms::MsgBox(openingText(loaded, path, reasons, true), forms::vbOKOnly | forms::vbExclamation,
+  forms::msgBox(openingText(loaded, path, reasons, true), forms::vbOKOnly | forms::vbExclamation,
                 QStringLiteral("Tavimo"));
 }
 
@@ -403,7 +403,7 @@ void ShowListFrm::reportUnreadable(const QString& path, int error, const QString
   if (kept) rememberWarnedFile(path, reasons, true);
   QString text = openingText(false, path, reasons, kept);
   if (!instead.isEmpty()) text += QString::fromUtf16(u"\n\n代わりに次のファイルを開きます。\n") + instead;
-  forms::MsgBox(text, forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Tavimo"));
+  forms::msgBox(text, forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Tavimo"));
 }
 
 void ShowListFrm::rememberWarnedFile(const QString& path, const QStringList& reasons, bool unread) {
@@ -442,7 +442,7 @@ bool ShowListFrm::confirmOverwriteOfWarnedFile(const QString& path) {
                 QString::fromUtf16(
                     u"\n\n上書きすると、会員ファイルの形（シフトJIS の文字、1 行 21 項目）に書き直され、"
                     u"この形に入らない部分は失われます。上書きしますか？");
-  return forms::MsgBox(text, forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2,
+  return forms::msgBox(text, forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2,
                        QStringLiteral("Tavimo")) == forms::vbYes;
 }
 
@@ -477,7 +477,7 @@ int ShowListFrm::confirmOverwriteOfChangedFile(const QString& path, const QByteA
           .arg(onDisk.bytes.size())
           .arg(knownFile_.modified.toString(stamp), QFileInfo(path).lastModified().toString(stamp)) +
       QString::fromUtf16(u"\n\n上書きすると、ほかのプログラムでの変更は失われます。上書きしますか？");
-  return forms::MsgBox(text, forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2,
+  return forms::msgBox(text, forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2,
                        QStringLiteral("Tavimo")) == forms::vbYes
              ? 1
              : 0;
@@ -510,7 +510,7 @@ bool ShowListFrm::confirmOverwriteOfOtherFile(const QString& path) {
           u"\n\n上書きすると、このファイルの会員は失われ、この一覧（会員 %1 人）に置き換わります。"
           u"上書きしますか？")
           .arg(listed);
-  return forms::MsgBox(text, forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2,
+  return forms::msgBox(text, forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2,
                        QStringLiteral("Tavimo")) == forms::vbYes;
 }
 
@@ -568,7 +568,7 @@ bool ShowListFrm::SaveMemberData(const QString& file_1) {
     keepNumbersGiven(file_1);
     return true;
   }
-  forms::MsgBox(QString::fromUtf16(u"会員ファイルを保存できませんでした。\n") + file_1 + u'\n' + error,
+  forms::msgBox(QString::fromUtf16(u"会員ファイルを保存できませんでした。\n") + file_1 + u'\n' + error,
                 forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Tavimo"));
   return false;
 }
@@ -604,7 +604,7 @@ void ShowListFrm::SaveDataCmd_Click() {
 }
 
 void ShowListFrm::SaveData() {
-  if (forms::MsgBox(QString::fromUtf16(u"変更を保存しますか？"), forms::vbOKCancel,
+  if (forms::msgBox(QString::fromUtf16(u"変更を保存しますか？"), forms::vbOKCancel,
                     QString::fromUtf16(u"一覧データ")) == forms::vbOK)
     SaveDataCmd_Click();
 }

@@ -119,7 +119,7 @@ void ShowListFrm::searchStep(int col, const QString& key) {
     return;
   }
   MemberGrid->setVisible(shown);
-  forms::MsgBox(QStringLiteral(" 最下段まで検索しました。"), forms::vbOKOnly, QStringLiteral("一覧検索"));
+  forms::msgBox(QStringLiteral(" 最下段まで検索しました。"), forms::vbOKOnly, QStringLiteral("一覧検索"));
   if (TavimoBas.SearchHitRow > 0) ResetSearchSTS2();
   TavimoBas.SearchHitRow = 0;
 }

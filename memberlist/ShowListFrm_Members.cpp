@@ -56,7 +56,7 @@ bool ShowListFrm::AddNewMember(const Variant& Index1) {
   const int row = Index1.toInt32();
   const bool holdsMember = row >= 1 && row < MemberGrid->rows() && !MemberGrid->textMatrix(row, 1).isEmpty();
   if (row < 1 || row > kLastCountableRow || holdsMember) {
-    forms::MsgBox(QString::fromUtf16(u"会員データを登録できませんでした。"),
+    forms::msgBox(QString::fromUtf16(u"会員データを登録できませんでした。"),
                   forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Tavimo"));
     return false;
   }

@@ -45,7 +45,7 @@ void SetAddress6::setCell(int row, int col, const QString& text, int64_t colour)
 void SetAddress6::showList(int rows, int shownRows, int pushStep) {
   CityNameGrid->setRows(rows);
   sizeGridForRows(shownRows);
-  SetGridSelectionMode(GridSelection::Idle);
+  setGridSelectionMode(GridSelection::Idle);
   showGrid(true);
   raisePush(int16_t(pushStep));
 }
@@ -248,7 +248,7 @@ void SetAddress6::ListWards(int Row) {
       n > 0 ? address::GetPrefNameOfRecord(addresses(), FilteredCityRows[0].Position) : QString();
   CityNameGrid->setRows(n);
   sizeGridForRows(shownRowsFor(n));
-  SetGridSelectionMode(GridSelection::Idle);
+  setGridSelectionMode(GridSelection::Idle);
   if (HostMode())
     raiseEvent(QStringLiteral("OutPrefectCity"),
                {Variant(Prefecture), Variant(city.Name), Variant(city.Reading)});
@@ -271,7 +271,7 @@ void SetAddress6::ListTownsOfChosenCity(qint64 DirPos, const QString& KanaCity) 
   fillTownRows(*addresses().townRows(dir.townCount, dir.firstTownPosition));
   const int n = CityNameGrid->rows();
   sizeGridForRows(shownRowsFor(n));
-  SetGridSelectionMode(GridSelection::Idle);
+  setGridSelectionMode(GridSelection::Idle);
   showGrid(true);
   handFocusBack();
   raisePush(4);
@@ -587,7 +587,7 @@ void SetAddress6::pickCurrentRow(PickBy by) {
       } else if (F > 0) {
         showBuilding(F, Pos, Town);
         if (by == PickBy::Enter) {
-          SetGridSelectionMode(GridSelection::Idle);
+          setGridSelectionMode(GridSelection::Idle);
           ResetTownState();
         }
       }

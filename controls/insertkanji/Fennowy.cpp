@@ -22,11 +22,11 @@ LibraryDefinition& fennowy() {
                   [](C& c, const Variant& v) { c.LetOneKanjiKanaDB(v.toString()); })
               .property(
                   "GridTopOffset", 0x68030003, ValueType::Single,
-                  [](C& c) { return Variant(c.GridTopOffsetValue()); },
+                  [](C& c) { return Variant(c.gridTopOffsetValue()); },
                   [](C& c, const Variant& v) { c.letStoredGridTopOffset(v.toSingle()); })
               .property(
                   "GridLeftOffset", 0x68030002, ValueType::Single,
-                  [](C& c) { return Variant(c.GridLeftOffsetValue()); },
+                  [](C& c) { return Variant(c.gridLeftOffsetValue()); },
                   [](C& c, const Variant& v) { c.letStoredGridLeftOffset(v.toSingle()); })
               .property(
                   "GridVisible", 0x68030001, ValueType::Any, [](C& c) { return Variant(c.GridVisible()); },

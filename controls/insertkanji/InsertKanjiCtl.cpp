@@ -184,7 +184,7 @@ void InsertKanjiCtl::pickCurrentRow(PickBy) {
     InputTxt->setSelStart(int(k.size()));
     InputTxt->setFocus();
   }
-  SetGridSelectionMode(GridSelection::Idle);
+  setGridSelectionMode(GridSelection::Idle);
   InsertNameGrid->setVisible(false);
 }
 

@@ -215,7 +215,7 @@ void SetKanjiName::fillGrid(const QList<Row>& rows, const QStringList& col0, con
 
 void SetKanjiName::showList(int mode) {
   sizeGridForRows(shownRowsFor(int(Rows.size()), RowSteps::FiveTenFifteen));
-  SetGridSelectionMode(GridSelection::Idle);
+  setGridSelectionMode(GridSelection::Idle);
   openAtFirstRow();
   NameGrid->setVisible(true);
   GridMode = mode;
@@ -327,7 +327,7 @@ void SetKanjiName::expandReading(Part part, const NameReading& reading, bool row
   if (rowToTop)
     NameGrid->setRow(0);
   else
-    SetGridSelectionMode(GridSelection::Idle);
+    setGridSelectionMode(GridSelection::Idle);
   GridMode = isFamily(part) ? 4 : 14;
   raisePush();
 }
@@ -418,7 +418,7 @@ void SetKanjiName::finishName(Part part, const QString& K, const QString& J, Pic
     raiseEvent(QStringLiteral("OutKanaKanjiName"),
                {Variant(int16_t(isFamily(part) ? 1 : 2)), Variant(K), Variant(J)});
   }
-  SetGridSelectionMode(GridSelection::Idle);
+  setGridSelectionMode(GridSelection::Idle);
   NameGrid->setVisible(false);
   GridMode = 10;
 }
@@ -466,7 +466,7 @@ void SetKanjiName::pickCurrentRow(PickBy by) {
         showList(isFamily(part) ? 3 : 13);
       }
       handFocusBackAfterPick();
-      SetGridSelectionMode(GridSelection::Idle);
+      setGridSelectionMode(GridSelection::Idle);
       return;
     }
     case 4:  // a spelling below its reading (row 0 is the reading)

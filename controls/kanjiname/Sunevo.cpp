@@ -22,11 +22,11 @@ LibraryDefinition& sunevo() {
                   [](C& c, const Variant& v) { c.letGridVisibleSetting(v); })
               .property(
                   "GridLeftOffset", 0x68030002, ValueType::Single,
-                  [](C& c) { return Variant(c.GridLeftOffsetValue()); },
+                  [](C& c) { return Variant(c.gridLeftOffsetValue()); },
                   [](C& c, const Variant& v) { c.letNameGridLeftOffset(v.toSingle()); })
               .property(
                   "GridTopOffset", 0x68030003, ValueType::Single,
-                  [](C& c) { return Variant(c.GridTopOffsetValue()); },
+                  [](C& c) { return Variant(c.gridTopOffsetValue()); },
                   [](C& c, const Variant& v) { c.letNameGridTopOffset(v.toSingle()); })
               .property(
                   "KanjiNameDB", 0x68030004, ValueType::Text, [](C& c) { return Variant(c.KanjiNameDB()); },

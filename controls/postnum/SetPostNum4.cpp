@@ -340,7 +340,7 @@ void SetPostNum4::fillList(const QStringList& texts, int width, const QStringLis
       PostNumGrid->setTextMatrix(i, kTownCol, towns[i]);
       if (towns[i].size() > longest.size()) longest = towns[i];
     }
-    townWidth = WholeTextsWidth(towns, FitGridColumnWidth(longest, GridFontSize));
+    townWidth = wholeTextsWidth(towns, FitGridColumnWidth(longest, GridFontSize));
   }
   PostNumGrid->setColWidth(kTownCol, townWidth);
   PostNumGrid->setWidth(kGridWidth + townWidth);
@@ -372,7 +372,7 @@ void SetPostNum4::fillNumbers(std::span<const lookupdata::PostNumber> numbers) {
 }
 
 void SetPostNum4::showList() {
-  SetGridSelectionMode(GridSelection::Idle);
+  setGridSelectionMode(GridSelection::Idle);
   openAtFirstRow();
   PostNumGrid->setVisible(true);
   raisePush();

@@ -97,7 +97,7 @@ class SmallEntryHostTest : public WorkFolder {
   void clickBox(forms::TextBox* b, int caret = -1) {
     clickAt(b, QPoint(4, b->QWidget::height() / 2));
     if (!b->hasFocus()) b->setFocus();
-    forms::DoEvents();
+    forms::doEvents();
     b->setSelStart(caret < 0 ? int(b->text().size()) : caret);
   }
   void type(forms::TextBox* b, const QString& text) { QTest::keyClicks(b, text); }
