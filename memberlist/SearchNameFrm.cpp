@@ -105,7 +105,7 @@ void SearchNameFrm::NameTxt_GotFocus() {
   if (forms::isWindowLoaded<ShowListFrm>()) forms::window<ShowListFrm>().KeysToFindBox = true;
 }
 
-void SearchNameFrm::TypeKey(const QString& KeyChr) {
+void SearchNameFrm::typeKey(const QString& KeyChr) {
   QString text = NameTxt->text();
   int caret = std::clamp(NameTxt->selStart(), 0, int(text.size()));
   using keywords::Command;

@@ -186,8 +186,8 @@ void ShowListFrm::HideFormCmd_Click() {
   CommitCellEdit();
   HideCellEditors();
   TavimoBas.InputNum = Variant(GetNextMemberNum());
-  entrylink::ShowInputNum();
-  entrylink::EnableRegisterMode();
+  entrylink::showInputNum();
+  entrylink::enableRegisterMode();
   forms::unloadWindow<SearchNameFrm>();
   forms::unloadWindow<SortFrm>();
   setMousePointer(forms::vbDefault);

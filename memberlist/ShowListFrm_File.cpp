@@ -25,9 +25,9 @@ constexpr int kSpareRows = 50;       // numbered rows after the members
 constexpr int kBytesPerStep = 5400;  // file bytes per step of the progress bar
 constexpr int kLastFileColumn = 19;  // columns 1-19 and 22 go into the member file
 
-QString FallbackFile() { return TavimoBas.progFile(QStringLiteral("\\BackUpDB\\Sample1.csv")); }
+QString fallbackFile() { return TavimoBas.progFile(QStringLiteral("\\BackUpDB\\Sample1.csv")); }
 
-int16_t ToInt16(qint64 v) { return int16_t(std::clamp<qint64>(v, -32768, 32767)); }
+int16_t toInt16(qint64 v) { return int16_t(std::clamp<qint64>(v, -32768, 32767)); }
 
 // Whether two paths name the same file (through links too).
 bool sameFile(const QString& a, const QString& b) {
@@ -155,24 +155,24 @@ void ShowListFrm::LoadMemberData() {
   switch (memberfile::probeFile(path, &error)) {
     case memberfile::OpenResult::NotFound:
       createMemberCsv(path);
-      entrylink::ShowCurrentFile();
+      entrylink::showCurrentFile();
       break;
     case memberfile::OpenResult::Unreadable:
-      if (sameFile(path, FallbackFile())) {
+      if (sameFile(path, fallbackFile())) {
         // The fallback itself: the list stays empty and the file is kept
         // from a save without a question.
         ReadMemberCsv(path);
-        entrylink::ShowCurrentFile();
+        entrylink::showCurrentFile();
         break;
       }
       // Reading on from the fallback file keeps a later save from writing the
       // list over the file that could not be read.
-      reportUnreadable(path, error, FallbackFile());
+      reportUnreadable(path, error, fallbackFile());
       [[fallthrough]];
     case memberfile::OpenResult::PathNotFound:
-      TavimoBas.CurrentFileName = FallbackFile();
+      TavimoBas.CurrentFileName = fallbackFile();
       ReadMemberCsv(TavimoBas.CurrentFileName);
-      entrylink::ShowCurrentFile();
+      entrylink::showCurrentFile();
       break;
     case memberfile::OpenResult::Opened: ReadMemberCsv(path); break;
   }
@@ -190,8 +190,8 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
     file.bytes.clear();
   }
   if (file.result == memberfile::OpenResult::Opened) rememberFileAsKnown(path, file.bytes);
-  TavimoBas.ProgressStep = ToInt16(file.bytes.size() / kBytesPerStep);
-  entrylink::SetProgress(0);
+  TavimoBas.ProgressStep = toInt16(file.bytes.size() / kBytesPerStep);
+  entrylink::setProgress(0);
   // Line by line: the decoded text and its lines are never held whole.
   memberfile::MemberReader reader(file.bytes);
   // Every line gets its row, however long the file (the grid grows), and the
@@ -213,8 +213,8 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
   takeNumbersGiven(path, row - 1);
   numberUnnumberedMembers(row - 1);
   TavimoBas.InputNum = Variant(row);
-  TavimoBas.LoadedInputNum = ToInt16(row);
-  entrylink::SetProgress(2);
+  TavimoBas.LoadedInputNum = toInt16(row);
+  entrylink::setProgress(2);
   const int lastGridRow = row + kSpareRows;
   TavimoBas.LastGridRow = Variant(lastGridRow);
   clearRowNumbers(row, lastGridRow - 1);
@@ -243,7 +243,7 @@ void ShowListFrm::tellQuotedFields(const QString& path) {
 
 void ShowListFrm::createMemberCsv(const QString& path) {
   TavimoBas.ProgressStep = 0;
-  entrylink::SetProgress(0);
+  entrylink::setProgress(0);
   safefile::removeLeftovers(path);
   QFile file(path);
   if (file.open(QIODevice::WriteOnly)) {
@@ -252,7 +252,7 @@ void ShowListFrm::createMemberCsv(const QString& path) {
   }
   TavimoBas.InputNum = Variant(1);
   TavimoBas.LoadedInputNum = 1;
-  entrylink::SetProgress(2);
+  entrylink::setProgress(2);
   TavimoBas.LastGridRow = Variant(kSpareRows);
   MemberGrid->setRows(kSpareRows);
   clearRowNumbers(1, kSpareRows - 1);
@@ -274,7 +274,7 @@ void ShowListFrm::colourLoadedRows(int lastRow) {
     for (int c : inputColumns) paintCell(r, c, InputColumnColor);
     if (counter == step) {
       progress += 2;
-      if (progress <= 100) entrylink::SetProgress(progress);
+      if (progress <= 100) entrylink::setProgress(progress);
       counter = 0;
     }
     ++counter;
@@ -598,7 +598,7 @@ void ShowListFrm::SaveDataCmd_Click() {
   // Only a save that wrote the file moves the list on to it.
   if (!SaveMemberData(chosen)) return;
   TavimoBas.CurrentFileName = chosen;
-  entrylink::ShowCurrentFile();
+  entrylink::showCurrentFile();
   EditCount = 0;
   TavimoBas.ChangeDataFlag = kFalse;
 }
