@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     // Also on the terminal, for a start from a shell.
     std::fprintf(stderr, "Tavimo: %s\n", lock.inUseText().toLocal8Bit().constData());
     std::fflush(stderr);
-    forms::MsgBox(lock.inUseText(), forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Tavimo"));
+    forms::msgBox(lock.inUseText(), forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Tavimo"));
     return 1;
   }
   forms::window<TavimoMainFrm>().show();

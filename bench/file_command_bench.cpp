@@ -48,7 +48,7 @@ TavimoMainFrm& program(int members) {
   if (!started) {
     started = true;
     entry.show();
-    forms::DoEvents();
+    forms::doEvents();
   }
   TavimoBas.CurrentFileName = memberFile(members);
   auto& list = forms::window<ShowListFrm>();

@@ -104,7 +104,7 @@ struct Readers {
 
   QStringList headKanji(Part part, const QString& kanji) {
     QStringList rows;
-    for (const namedict::HeadKanjiName& n : bas.ReadHeadKanji(part, kanji))
+    for (const namedict::HeadKanjiName& n : bas.readHeadKanji(part, kanji))
       rows << n.Spelling + u'\t' + n.Reading;
     return rows;
   }
@@ -170,7 +170,7 @@ struct Reference {
           continue;
         seen.insert(ch[0]);
         int i = 0;
-        for (const namedict::HeadKanjiName& n : bas.ReadHeadKanji(part, ch))
+        for (const namedict::HeadKanjiName& n : bas.readHeadKanji(part, ch))
           addHeadKanji->run({p, ch, QString::number(i++), n.Spelling, n.Reading});
       }
     }

@@ -65,7 +65,7 @@ Picker* thePicker = nullptr;
 QStringList readersLookUp(const QString& reading) {
   const auto table = InsertKanjiBas::LoadOneKanjiDB(dictionaryPath());
   QStringList rows;
-  for (const QString& k : lookupbench::inGridOrder(InsertKanjiBas::FindOneKanji(*table, reading)))
+  for (const QString& k : lookupbench::inGridOrder(InsertKanjiBas::findOneKanji(*table, reading)))
     if (!k.isEmpty() && (rows.isEmpty() || rows.back() != k)) rows << k;
   return rows;
 }

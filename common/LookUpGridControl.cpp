@@ -234,7 +234,7 @@ void LookUpGridControl::LetGridVisible(bool visible) {
     if (visible) {
       showGrid(true);
     } else {
-      SetGridSelectionMode(GridSelection::Idle);
+      setGridSelectionMode(GridSelection::Idle);
       showGrid(false);
     }
   }
@@ -252,7 +252,7 @@ void LookUpGridControl::LetVisibleText(bool visible) {
 
 void LookUpGridControl::InGridFocus() {
   if (!Grid) return;
-  SetGridSelectionMode(GridSelection::Active);
+  setGridSelectionMode(GridSelection::Active);
   Grid->setRow(0);
   Grid->setCol(NameColumn);
   Grid->setFocus();
@@ -265,7 +265,7 @@ void LookUpGridControl::readGridRowHeight() {
   GridRowHeight = Grid->rows() > 0 ? Grid->rowHeight(0) : Grid->defaultRowHeight();
 }
 
-void LookUpGridControl::SetGridSelectionMode(GridSelection mode) {
+void LookUpGridControl::setGridSelectionMode(GridSelection mode) {
   if (!Grid) return;
   const bool active = mode == GridSelection::Active;
   Grid->setHighLight(active ? flexgrid::HighLightAlways : flexgrid::HighLightNever);
@@ -348,7 +348,7 @@ void LookUpGridControl::sizeGridForRows(int rows, int margin) {
   coverGridWidth();
 }
 
-int LookUpGridControl::WholeTextsWidth(const QStringList& texts, int least) const {
+int LookUpGridControl::wholeTextsWidth(const QStringList& texts, int least) const {
   if (!Grid) return least;
   // A cell draws its text inside a padding of 2 pixels and its grid line; one
   // pixel more keeps the last glyph clear of the line.
@@ -372,7 +372,7 @@ void LookUpGridControl::widenColumnFor(int col, const QStringList& texts) {
   const int now = Grid->colWidth(col);
   // A column 10 twips wide is a hidden one: it keeps its texts out of sight.
   if (now <= kHiddenColumn) return;
-  const int need = WholeTextsWidth(texts, now);
+  const int need = wholeTextsWidth(texts, now);
   if (need <= now) return;
   Grid->setColWidth(col, need);
   Grid->setWidth(Grid->width() + need - now);
@@ -411,7 +411,7 @@ void LookUpGridControl::gridClick() {
 }
 
 void LookUpGridControl::leaveGridUpwards() {
-  SetGridSelectionMode(GridSelection::Idle);
+  setGridSelectionMode(GridSelection::Idle);
   handFocusBack();
 }
 

@@ -89,10 +89,10 @@ class LookUpGridControl : public automation::Control {
   float GridFont();
   // Sets the grid's font size, keeps it, and takes the row height again.
   void LetGridFont(float size);
-  float GridTopOffsetValue() const { return GridTopOffset; }
+  float gridTopOffsetValue() const { return GridTopOffset; }
   // Stores the offset and moves the grid's Top to it at once.
   void LetGridTopOffset(float twips);
-  float GridLeftOffsetValue() const { return GridLeftOffset; }
+  float gridLeftOffsetValue() const { return GridLeftOffset; }
   // Stores the offset and moves the grid's Left to it at once.
   void LetGridLeftOffset(float twips);
   // Whether the grid is shown (also after shows and hides inside the control).
@@ -114,7 +114,7 @@ class LookUpGridControl : public automation::Control {
   // Width in twips of a grid column that shows each of `texts` whole in the
   // grid's face: the widest as the face draws it, with the cell's padding and
   // grid line, and at least `least`.
-  int WholeTextsWidth(const QStringList& texts, int least = 0) const;
+  int wholeTextsWidth(const QStringList& texts, int least = 0) const;
 
   // True while the own box is hidden: results go out only as events.
   bool HostMode() const;
@@ -179,7 +179,7 @@ class LookUpGridControl : public automation::Control {
 
   // Takes the height of the grid's row 0 as GridRowHeight.
   void readGridRowHeight();
-  void SetGridSelectionMode(GridSelection mode);
+  void setGridSelectionMode(GridSelection mode);
 
   // A layout: hides the grid, Top = GridTopOffset, the given Left and Width, the
   // listed column widths (columns not listed keep theirs), TopRow 0. A negative
@@ -207,7 +207,7 @@ class LookUpGridControl : public automation::Control {
   // Grid Height = rows x GridRowHeight + margin; the control's own height covers
   // the pop-up (GridTopOffset + grid Height).
   void sizeGridForRows(int rows, int margin = 20);
-  // Widens column `col` so that each of `texts` shows whole (WholeTextsWidth),
+  // Widens column `col` so that each of `texts` shows whole (wholeTextsWidth),
   // and the grid by as much; a column that is wide enough, or hidden (10 twips),
   // stays as it is. The control's own width then covers the grid.
   void widenColumnFor(int col, const QStringList& texts);

@@ -82,7 +82,7 @@ std::optional<AgeDecade> ageDecadeOf(const QDate& today, const QString& year, co
   return AgeDecade{int(decade), half};
 }
 
-QString PlainDatePart(const QString& part) {
+QString plainDatePart(const QString& part) {
   qsizetype zeros = 0;
   while (zeros + 1 < part.size() && part[zeros] == u'0') ++zeros;
   return part.mid(zeros);

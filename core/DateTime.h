@@ -51,4 +51,4 @@ QString dateFaultNotice(DateKind kind, const DateFault& fault);
 // A month or a day as typing writes it, without a leading zero ("05" as "5",
 // "10" and "0" as they are), so that a date picked on a calendar and a date
 // typed stand in one form.
-QString PlainDatePart(const QString& part);
+QString plainDatePart(const QString& part);

@@ -166,7 +166,7 @@ QString romajiWordEnded(const QString& text) {
   return text.chopped(1) + QStringLiteral(u"ン");
 }
 
-bool RomajiMayGrow(const QString& letters) {
+bool romajiMayGrow(const QString& letters) {
   const QString l = letters.toLower();
   if (l.isEmpty()) return true;
   const int letter = l[0].unicode() - u'a';

@@ -35,7 +35,7 @@ QString romajiWordEnded(const QString& text);
 // Whether `letters` (a-z in either case), not yet a syllable, may still become
 // one as more letters follow: they begin a key of the table, or double its
 // first consonant ("kk" of "kka").
-bool RomajiMayGrow(const QString& letters);
+bool romajiMayGrow(const QString& letters);
 
 // Whether `letters`, not yet a syllable, may still become one whose katakana
 // `kana` begins with ("k" may become the キ of キョウ, "ky" its キョ; "m" never).

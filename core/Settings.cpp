@@ -25,10 +25,10 @@ QByteArray rawInt16(int16_t v) {
 
 }  // namespace
 
-QString SettingsFilePath() { return TavimoBas.progFile(QStringLiteral("\\ProgDB\\Setting3.sdb")); }
+QString settingsFilePath() { return TavimoBas.progFile(QStringLiteral("\\ProgDB\\Setting3.sdb")); }
 
 void LoadSettings() {
-  const QString path = SettingsFilePath();
+  const QString path = settingsFilePath();
   safefile::removeLeftovers(path);
   SerializedFile f;
   if (!f.open(path, SerializedFile::Mode::ReadWrite)) return;
@@ -49,7 +49,7 @@ void LoadSettings() {
 // the image replaces the file whole (SafeFile): a save that fails or is cut off
 // leaves the settings of the last run.
 bool SaveSettings(QString* error) {
-  const QString path = SettingsFilePath();
+  const QString path = settingsFilePath();
   QByteArray image;
   {
     // The file as it is, opened as the reader opens it: a file that cannot be

@@ -16,4 +16,4 @@ void LoadSettings();
 // the reason in the words the user reads in `error`; the file then stays as it was.
 bool SaveSettings(QString* error = nullptr);
 // The settings file's path.
-QString SettingsFilePath();
+QString settingsFilePath();

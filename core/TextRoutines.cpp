@@ -178,7 +178,7 @@ QString ToWideKana(const Variant& Text) {
   return out;
 }
 
-QString ReadingKana(const QString& text) {
+QString readingKana(const QString& text) {
   QString out;
   out.reserve(text.size());
   for (qsizetype i = 0; i < text.size(); ++i) {
@@ -207,7 +207,7 @@ QString ReadingKana(const QString& text) {
   return out;
 }
 
-bool IsBareAreaCode(const QString& tel) {
+bool isBareAreaCode(const QString& tel) {
   const qsizetype n = tel.size();
   if (n < 3 || n > 6 || tel[0] != u'0' || tel[n - 1] != u'-') return false;
   for (qsizetype i = 1; i < n - 1; ++i)
@@ -242,7 +242,7 @@ QString ToNarrowKana(const Variant& Text) {
         continue;
       }
       int stdCode = 0, stdFlag = 0;
-      if (StandardNarrowForm(c, stdCode, stdFlag))
+      if (standardNarrowForm(c, stdCode, stdFlag))
         out += cp932::chr(stdCode) + markOf(stdFlag);
       else
         out += c;
@@ -279,7 +279,7 @@ void SetHalfKanaTable() {
   for (const char16_t* s = kFullKana; *s; ++s) tb.FullKana[i++] = QString(QChar(*s));
 }
 
-bool StandardNarrowForm(QChar wide, int& code, int& flag) {
+bool standardNarrowForm(QChar wide, int& code, int& flag) {
   struct Form {
     int code = 0;
     int flag = 0;

@@ -41,13 +41,13 @@ QString ToNarrowKana(const Variant& Text);
 // with their marks (ｶﾞ as ガ), a half-width space as the ideographic one that
 // parts the family and given halves. Everything else stays as it is, a mark
 // with no letter before it too. Needs no table.
-QString ReadingKana(const QString& text);
+QString readingKana(const QString& text);
 
 // Whether a telephone text is nothing but an area code and its "-" ("03-",
 // "011-", "0136-"), as the address look-up fills it in before the user types
 // the number: such a text is no telephone number, stored as empty and
 // compared with no other.
-bool IsBareAreaCode(const QString& tel);
+bool isBareAreaCode(const QString& tel);
 
 // Reads ProgPath\ProgDB\WidetoNarrow.sdb (code page 932 text, one row a line,
 // field 2 the half-width code, field 5 the mark flag) into NarrowCode/NarrowFlag,
@@ -60,4 +60,4 @@ void SetHalfKanaTable();
 // The standard half-width form of a full-width katakana (ァ-ヴ): the code of its
 // half-width letter and the mark that follows (0 none, 1 ﾞ, 2 ﾟ). False for a
 // character that has none (ヮ, ヰ, ヱ, and everything that is not such a letter).
-bool StandardNarrowForm(QChar wide, int& code, int& flag);
+bool standardNarrowForm(QChar wide, int& code, int& flag);

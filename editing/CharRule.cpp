@@ -137,7 +137,7 @@ bool putKatakana(const QString& before, const QString& after) {
 }
 
 QString asRuleReads(const QString& put, const CharRule& rule) {
-  QString read = rule.foldsReading ? ReadingKana(put) : put;
+  QString read = rule.foldsReading ? readingKana(put) : put;
   if (rule.widensComma) read.replace(u',', u'\uFF0C');
   if (rule.narrowsDigits)
     for (QChar& c : read) c = QChar(char16_t(narrowedDigit(c.unicode())));

@@ -89,7 +89,7 @@ struct CharRule {
   // "107-"): digits pasted or committed by an input method into a box of digits.
   bool narrowsDigits = false;
   // A reading: kana put in are kept as its katakana, however they came
-  // (hiragana, half-width katakana; core ReadingKana).
+  // (hiragana, half-width katakana; core readingKana).
   bool foldsReading = false;
   // An address line: a "," put in is kept as the full-width "，" (the member
   // file separates its fields with the half-width one).

@@ -60,7 +60,7 @@ std::optional<QString> romajiWord(const QString& letters) {
       if (smallVowelOfItsOwn(waiting, syllable)) return std::nullopt;
       kana += syllable;
       waiting = after;
-    } else if (!isAsciiLetter(c) || !RomajiMayGrow(waiting) || waiting[0].toLower() == u'l') {
+    } else if (!isAsciiLetter(c) || !romajiMayGrow(waiting) || waiting[0].toLower() == u'l') {
       return std::nullopt;
     }
   }
@@ -526,7 +526,7 @@ std::optional<RomajiStep> romajiTyped(const QString& before, const QString& now,
   QString kana;
   if (RomajiToKana(Variant(refused), len, kana) == 1) {
     step.notice = keyRefusalNotice(before, kana, rule);
-  } else if (refused.size() < 4 && RomajiMayGrow(refused)) {
+  } else if (refused.size() < 4 && romajiMayGrow(refused)) {
     step.refusedLetters = refused;
     step.notice = limitNotice(rule);
   } else {

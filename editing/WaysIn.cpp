@@ -86,7 +86,7 @@ Taken readingStep(EditSite& site, const QString& before, const TextCaret& at, co
   }
   typing.romajiAside.clear();
   if (allOf(key, isReadingKey)) {
-    const auto k = readingKey(wordEndedAt(at, rule), ReadingKana(key));
+    const auto k = readingKey(wordEndedAt(at, rule), readingKana(key));
     if (!k || !fitsRule(k->text.text, rule)) return refused(at.text, key, rule);
     putEdit(site, kReadingBox, before, k->text, record);
     // A space typed between the halves leaves the list as it is; the kana keys
@@ -174,7 +174,7 @@ Taken addressStep(EditSite& site, const QString& before, const TextCaret& at, co
                   bool record) {
   const CharRule& rule = site.rule(kAddressLine1);
   const bool kana = allOf(key, isKana);
-  const QString k = kana ? ReadingKana(key) : asRuleReads(key, rule);
+  const QString k = kana ? readingKana(key) : asRuleReads(key, rule);
   const TextCaret from = way == Way::onScreen && kana ? TextCaret{at.text, int(at.text.size())} : at;
   AddressTyping::Step step = site.typing().address.key(from, k, way != Way::onScreen);
   if (!fitsRule(step.text.text, rule)) return refused(at.text, key, rule);

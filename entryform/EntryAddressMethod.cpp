@@ -10,7 +10,7 @@ void TavimoMainFrm::AdrSearchMethodLbl_Click(int Index) { SettingAdrSearchMethod
 void TavimoMainFrm::SettingAdrSearchMethod1(int16_t Index) {
   const auto chooser = [] { forms::window<SelectPrerecFrm>().show(forms::vbModal); };
   if (adrmethod::choose(AdrSearchMethodLbl, MethodLabelColor, *kit->SetAddress61, Index, chooser))
-    listlink::ApplyAdrSearchMethod(Index);
+    listlink::applyAdrSearchMethod(Index);
 }
 
 void TavimoMainFrm::SettingAdrSearchMethod2(int16_t Index) {

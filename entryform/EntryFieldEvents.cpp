@@ -14,10 +14,10 @@ void TavimoMainFrm::connectFieldEvents() {
   for (int field = 1; field <= 16; ++field) {
     TextBox* box = entryBoxes_[size_t(field - 1)];
     box->setTabIndex(field - 1);
-    connect(box, &QLineEdit::textEdited, this, [this, field] { fields->FieldEdited(field); });
-    connect(box, &TextBox::Change, this, [this, field] { fields->FieldChange(field); });
+    connect(box, &QLineEdit::textEdited, this, [this, field] { fields->fieldEdited(field); });
+    connect(box, &TextBox::Change, this, [this, field] { fields->fieldChange(field); });
     if (field != FieldReading)
-      connect(box, &TextBox::GotFocus, this, [this, field] { fields->FieldGotFocus(field); });
+      connect(box, &TextBox::GotFocus, this, [this, field] { fields->fieldGotFocus(field); });
   }
   DummyCmd->setTabIndex(16);
   // The focus sink draws nothing and takes no tap: a button without a caption

@@ -39,9 +39,9 @@ bool EntryFields::fieldAccepts(int field, const QString& text) const {
   return box(field) && editing::fitsRule(text, editing::fieldRule(field));
 }
 
-void EntryFields::FieldEdited(int field) { edited_ = field; }
+void EntryFields::fieldEdited(int field) { edited_ = field; }
 
-void EntryFields::FieldChange(int field) {
+void EntryFields::fieldChange(int field) {
   forms::TextBox* b = box(field);
   if (!b) return;
   const bool edited = std::exchange(edited_, 0) == field;
@@ -84,7 +84,7 @@ void EntryFields::showStoredText(int field, const QString& text) { putText(field
 
 // ---- the active field ------------------------------------------------------------
 
-void EntryFields::FieldGotFocus(int field) {
+void EntryFields::fieldGotFocus(int field) {
   auto& B = TavimoBas;
   if (B.ActiveTextNo == field) return;
   if (B.ActiveTextNo == FieldAddress1) leaveAddressWord();

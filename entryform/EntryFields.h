@@ -46,13 +46,13 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget, public ed
   // beyond the field's length is cut from what was put in, never from what
   // stood there; the postal number keeps its shape. A change the user made is
   // recorded in the field history.
-  void FieldChange(int field);
+  void fieldChange(int field);
   // The box of the field was edited by the user (typing, a paste, an input
   // method's commit, not a text the program set): its change that follows is
   // the user's.
-  void FieldEdited(int field);
+  void fieldEdited(int field);
   // FuriganaNameTxt_GotFocus ... BarthDayTxt_GotFocus: the field becomes active.
-  void FieldGotFocus(int field);
+  void fieldGotFocus(int field);
   void SetActiveText();
   void SetFocusActiveText();
   void HideSearchGrids();

@@ -45,7 +45,7 @@ void EntryFields::PostNum1Txt_KeyUp(int KeyCode) {
     editing::backSpaceReleased(*this, FieldPostNum);
   } else if (KeyCode >= 45 && KeyCode <= 47) {
     // Insert, Delete, Help: a number left with three digits takes its "-" again
-    // (digits typed take theirs as they come in, FieldChange).
+    // (digits typed take theirs as they come in, fieldChange).
     QString next = editing::isPostalNumberSoFar(typed) ? editing::withPostalHyphen(typed, true) : typed;
     if (next == typed || !writeField(FieldPostNum, next, int(next.size()))) {
       next = typed;
@@ -104,7 +104,7 @@ void EntryFields::Address1Txt_KeyUp(int KeyCode) {
     return;
   }
   // Kana, romaji and digits go through the address typing as they come in
-  // (FieldChange); the keys here are the ones that type nothing.
+  // (fieldChange); the keys here are the ones that type nothing.
   if (escape) {
     hidePicker();
     w_.lookUps().showGrid(Grid::address, false);

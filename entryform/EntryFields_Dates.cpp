@@ -64,7 +64,7 @@ void EntryFields::BarthYearTxt_DblClick() {
 }
 
 void EntryFields::dateMessage(DateKind kind, const DateFault& fault) {
-  forms::MsgBox(QStringLiteral("入力値を確認して下さい！！\n") + dateFaultNotice(kind, fault),
+  forms::msgBox(QStringLiteral("入力値を確認して下さい！！\n") + dateFaultNotice(kind, fault),
                 forms::vbOKOnly, QStringLiteral("Tavimo"));
 }
 
@@ -130,7 +130,7 @@ void EntryFields::showDecade(int decade, int half) {
 void EntryFields::writeDate(int yearField, const QString (&parts)[3]) {
   for (int i = 0; i < 3; ++i) {
     const int field = yearField + i;
-    const QString part = i == 0 ? parts[i] : PlainDatePart(parts[i]);
+    const QString part = i == 0 ? parts[i] : plainDatePart(parts[i]);
     const QString old = box(field)->text();
     if (old != part && writeField(field, part, int(part.size())))
       RecordBeforeData(field, old, part, int(old.size()));

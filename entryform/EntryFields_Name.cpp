@@ -49,7 +49,7 @@ void EntryFields::FuriganaNameTxt_KeyDown(int KeyCode) {
   }
 }
 
-// Romaji and kana the box took are read as they come in (FieldChange, the
+// Romaji and kana the box took are read as they come in (fieldChange, the
 // sequence of every way in).
 void EntryFields::FuriganaNameTxt_KeyUp(int KeyCode) {
   if (KeyCode == 8) {

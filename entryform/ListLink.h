@@ -14,28 +14,28 @@
 namespace listlink {
 
 // Loads the list window (it reads the current member file) if it is not loaded.
-void Load();
-bool IsLoaded();
+void load();
+bool isLoaded();
 // Unloads it, as the program ends.
-void Unload();
-void Show();
+void unload();
+void show();
 // The list window's SettingAdrSearchMethod2(index).
-void ApplyAdrSearchMethod(int index);
+void applyAdrSearchMethod(int index);
 // The open cell editor's text stored in its cell, every editor and pop-up hidden
 // (nothing when the list window is not loaded).
 void CommitCellEdit();
 // Saves the list to `file`; false (the list window has said why) when it failed.
 bool SaveMemberData(const QString& file);
 // The list window's own save command.
-void SaveCommand();
+void saveCommand();
 // Whether the list may have changed since it was read from its file or last
 // saved (false when the list window is not loaded).
-bool ChangedSinceSaved();
+bool changedSinceSaved();
 // Reads CurrentFileName into the grid anew, with the column titles.
-void LoadMemberFile();
+void loadMemberFile();
 // The list that was edited is gone: its cell history, removed rows and the
 // keyboard's undo and redo keys are forgotten.
-void ForgetListEdits();
+void forgetListEdits();
 // CheckStoreData: the duplicate flags of MemberData against the members.
 void CheckStoreData(int16_t& chk1, int16_t& chk2, int16_t& chk3, int16_t& chk4);
 // AddNewMember: false when the member could not be added (the list has said why).
@@ -44,8 +44,8 @@ bool AddNewMember(const Variant& row);
 void SetDataToGrid();
 // The member number the list gives the next member it takes: one above the
 // highest in it.
-int NextMemberNumber();
+int nextMemberNumber();
 // The member number of list row `row`, as the list shows it.
-QString MemberNumber(int row);
+QString memberNumber(int row);
 
 }  // namespace listlink

@@ -220,7 +220,7 @@ void PrintFrm::DataGrid_Click() {
     B.PrintItemOn[c] = 1;
     paintItemColumn(c, PrintItemColor);
   } else {
-    forms::MsgBox(QStringLiteral("この項目を加えると印刷幅が範囲を超えてしまいます。") +
+    forms::msgBox(QStringLiteral("この項目を加えると印刷幅が範囲を超えてしまいます。") +
                       QStringLiteral("\n\r") +
                       QStringLiteral("この項目を印刷するためには他の項目を外してください。"),
                   forms::vbOKOnly, QStringLiteral("一覧データ"));
@@ -231,7 +231,7 @@ void PrintFrm::EndNumTxt_Change() {
   const double v = value::numberAtStart(EndNumTxt->text());
   const double most = highestEndNo();
   if (v > most) {
-    forms::MsgBox(QStringLiteral("最大印刷番号は") + value::formatNumber(most) + QStringLiteral("です。"),
+    forms::msgBox(QStringLiteral("最大印刷番号は") + value::formatNumber(most) + QStringLiteral("です。"),
                   forms::vbOKOnly, QStringLiteral("Tavimo"));
     EndNumTxt->setText(QString::number(lastEndNo_));
     return;
@@ -254,7 +254,7 @@ void PrintFrm::PrintCmd_Click() {
   else if (B.PrintEndNo - start >= listprint::kMaxSpan)
     why = QStringLiteral("一度に印刷できるのは%1件までです。").arg(listprint::kMaxSpan);
   if (!why.isEmpty()) {
-    forms::MsgBox(why, forms::vbOKOnly, kRangeTitle);
+    forms::msgBox(why, forms::vbOKOnly, kRangeTitle);
     return;
   }
   B.PrintRequested = kTrue;

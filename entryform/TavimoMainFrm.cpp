@@ -349,7 +349,7 @@ void TavimoMainFrm::Form_Load() {
   ResetDataItemCmd->setEnabled(false);
   KeyBottonOCX1->setProperty(QStringLiteral("KeyInterval"), Variant(int16_t(1000)));
   B.ChangeDataFlag = kFalse;
-  ShowCurrentFile();
+  showCurrentFile();
   HideInputControls();
   DataLoadStatutsLbl->setVisible(false);
   ProgressBar1->setVisible(false);
@@ -376,12 +376,12 @@ void TavimoMainFrm::Form_Activate() {
   ProgressBar1->setVisible(true);
   ShowInputControls();
   paintBeforeLoading();
-  listlink::Load();
+  listlink::load();
   DataLoadStatutsLbl->setVisible(false);
   ProgressBar1->setVisible(false);
   SettingAdrSearchMethod2(int16_t(B.AdrSearchMethod - 1));
-  listlink::ApplyAdrSearchMethod(B.AdrSearchMethod - 1);
-  ShowInputNum();
+  listlink::applyAdrSearchMethod(B.AdrSearchMethod - 1);
+  showInputNum();
   setMousePointer(forms::vbDefault);
   // The reading box takes the first keys typed: the focus the resize gave it
   // before the window was up, or that the loading took, is put back there.
@@ -389,7 +389,7 @@ void TavimoMainFrm::Form_Activate() {
   FirstActivateFlag = kFalse;
   // Once at start: the look-ups whose data files are missing or damaged.
   if (const QString missing = lookupDataMessage(B.ProgPath); !missing.isEmpty())
-    forms::MsgBox(missing, forms::vbOKOnly | forms::vbExclamation, kTitle);
+    forms::msgBox(missing, forms::vbOKOnly | forms::vbExclamation, kTitle);
 }
 
 void TavimoMainFrm::useScreenRoom() {
@@ -426,8 +426,8 @@ void TavimoMainFrm::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
   commitListEdit();
   // Asked only when the list differs from its file: an edit put back, or a
   // row deleted and put back, leaves nothing to save.
-  if (MemberListChanged()) {
-    const int answer = forms::MsgBox(QStringLiteral("変更を保存しますか？"), forms::vbYesNoCancel, kTitle);
+  if (memberListChanged()) {
+    const int answer = forms::msgBox(QStringLiteral("変更を保存しますか？"), forms::vbYesNoCancel, kTitle);
     if (answer == forms::vbCancel) {
       cancel = 1;
       return;
@@ -445,13 +445,13 @@ void TavimoMainFrm::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
     }
   }
   B.QuittingFlag = kTrue;
-  listlink::Unload();
+  listlink::unload();
   // The program ends all the same; the user reads that this run's settings
   // (window sizes, choices) were not kept and why.
   QString error;
   if (!SaveSettings(&error))
-    forms::MsgBox(
-        QString::fromUtf16(u"設定ファイルを保存できませんでした。\n") + SettingsFilePath() + u'\n' + error,
+    forms::msgBox(
+        QString::fromUtf16(u"設定ファイルを保存できませんでした。\n") + settingsFilePath() + u'\n' + error,
         forms::vbOKOnly | forms::vbExclamation, kTitle);
   if (endProgramHook) endProgramHook();
 }
@@ -471,14 +471,14 @@ void TavimoMainFrm::commitListEdit() { listlink::CommitCellEdit(); }
 
 // Read by the grid's count of text changes: the question costs nothing however
 // long the list, and a save by any command marks the list saved.
-bool TavimoMainFrm::MemberListChanged() const { return listlink::ChangedSinceSaved(); }
+bool TavimoMainFrm::memberListChanged() const { return listlink::changedSinceSaved(); }
 
 void TavimoMainFrm::forgetListEdits() {
   auto& B = TavimoBas;
   B.ModifyDataMode = kFalse;
   ResetDataItemCmd->setEnabled(false);
   NewMemberCmd->setEnabled(true);
-  listlink::ForgetListEdits();
+  listlink::forgetListEdits();
 }
 
 // ---- the member record -----------------------------------------------------
@@ -490,7 +490,7 @@ void TavimoMainFrm::SetTextboxToData() {
   for (int i = 0; i < 13; ++i) M[i] = entryBoxes_[i]->text();
   // A telephone box left at the area code the address look-up filled holds no number.
   for (int i = 10; i < 13; ++i)
-    if (IsBareAreaCode(M[i])) M[i].clear();
+    if (isBareAreaCode(M[i])) M[i].clear();
   M[13] = asText(TavimoBas.DMYesNoSts);
   M[14] = QString::number(GenerationCmb->listIndex());
   M[15] = QString::number(TavimoBas.FastLateSts);
@@ -530,17 +530,17 @@ void TavimoMainFrm::SetDataToTextbox() {
   for (int i = 0; i < 3; ++i) fields->showStoredText(FieldBirthYear + i, M[16 + i]);
 }
 
-void TavimoMainFrm::ShowCurrentFile() {
+void TavimoMainFrm::showCurrentFile() {
   BlanchShopCordLbl->setCaption(kFileLabel + TavimoBas.CurrentFileName);
 }
 
-void TavimoMainFrm::ShowInputNum() {
+void TavimoMainFrm::showInputNum() {
   auto& B = TavimoBas;
   QString number = asText(B.InputNum);  // before the list is in
   if (B.ModifyDataMode == kTrue)
-    number = listlink::MemberNumber(B.ModifyRowNum);
-  else if (listlink::IsLoaded())
-    number = QString::number(listlink::NextMemberNumber());
+    number = listlink::memberNumber(B.ModifyRowNum);
+  else if (listlink::isLoaded())
+    number = QString::number(listlink::nextMemberNumber());
   InputNumLbl->setCaption(number);
 }
 
@@ -613,7 +613,7 @@ void TavimoMainFrm::NewMemberCmd_Click() {
   if (forms::inWait()) return;
   SetTextboxToData();
   if (B.MemberData[0].isEmpty() || B.MemberData[1].isEmpty()) {
-    forms::MsgBox(QStringLiteral("名前データが不十分です！"), forms::vbOKOnly, kTitle);
+    forms::msgBox(QStringLiteral("名前データが不十分です！"), forms::vbOKOnly, kTitle);
     return;
   }
   // No date that cannot be, and no birthday after today, goes into the list.
@@ -628,12 +628,12 @@ void TavimoMainFrm::NewMemberCmd_Click() {
   if (!same.isEmpty()) {
     const QString question =
         QStringLiteral("同じ") + same.join(u'、') + QStringLiteral("があります。登録しますか？");
-    if (forms::MsgBox(question, forms::vbOKCancel, QStringLiteral("一覧データ")) == forms::vbCancel) return;
+    if (forms::msgBox(question, forms::vbOKCancel, QStringLiteral("一覧データ")) == forms::vbCancel) return;
   }
   if (!listlink::AddNewMember(B.InputNum)) return;  // the list window has said why
   B.InputNum = Variant(int16_t(B.InputNum.toInt16() + 1));
   CancelCmd_Click();
-  ShowInputNum();
+  showInputNum();
   B.ChangeDataFlag = kTrue;
   ClearInputHistory();
   keyboardsUndoOff();
@@ -647,11 +647,11 @@ void TavimoMainFrm::ResetDataItemCmd_Click() {
   listlink::SetDataToGrid();
   B.ModifyDataMode = kFalse;
   ResetDataItemCmd->setEnabled(false);
-  ShowInputNum();
+  showInputNum();
   B.ChangeDataFlag = kTrue;
   CancelCmd_Click();
   NewMemberCmd->setEnabled(true);
-  listlink::Show();
+  listlink::show();
   ClearInputHistory();
   keyboardsUndoOff();
 }
@@ -673,7 +673,7 @@ void TavimoMainFrm::CancelCmd_Click() {
   // look-ups, the calendars on today, whatever the member before used.
   resetKeyboardModes();
   resetCalendars();
-  ShowInputNum();
+  showInputNum();
   SetActiveText();
 }
 
@@ -681,8 +681,8 @@ void TavimoMainFrm::SettingCmd_Click() {
   auto& B = TavimoBas;
   if (forms::inWait()) return;
   commitListEdit();
-  if (MemberListChanged()) {
-    const int answer = forms::MsgBox(QStringLiteral("変更を保存しますか？"), forms::vbYesNoCancel, kTitle);
+  if (memberListChanged()) {
+    const int answer = forms::msgBox(QStringLiteral("変更を保存しますか？"), forms::vbYesNoCancel, kTitle);
     if (answer == forms::vbCancel) return;
     if (answer == forms::vbYes && !saveMemberList()) return;
   }
@@ -709,20 +709,20 @@ void TavimoMainFrm::SettingCmd_Click() {
   // its place: no save, during the wait or after it, writes one list under
   // the other's name.
   // A new member file's name ends in ".csv", as a save names it.
-  const QString chosen = memberfile::ChosenMemberFile(CommonDialog1.fileName());
+  const QString chosen = memberfile::chosenMemberFile(CommonDialog1.fileName());
   setMousePointer(forms::vbHourglass);
   DataLoadStatutsLbl->setVisible(true);
   ProgressBar1->setValue(0);
   ProgressBar1->setVisible(true);
   forms::WaitSeconds(1);
   B.CurrentFileName = chosen;
-  ShowCurrentFile();
-  listlink::LoadMemberFile();
+  showCurrentFile();
+  listlink::loadMemberFile();
   forgetListEdits();
   B.ChangeDataFlag = kFalse;
   DataLoadStatutsLbl->setVisible(false);
   ProgressBar1->setVisible(false);
-  ShowInputNum();
+  showInputNum();
   setMousePointer(forms::vbDefault);
   ClearInputHistory();
   keyboardsUndoOff();
@@ -730,12 +730,12 @@ void TavimoMainFrm::SettingCmd_Click() {
 
 void TavimoMainFrm::SaveDataCmd_Click() {
   if (forms::inWait()) return;
-  listlink::SaveCommand();
+  listlink::saveCommand();
 }
 
 void TavimoMainFrm::ShowListCmd_Click() {
   TavimoBas.ModifyDataMode = kFalse;
-  listlink::Show();
+  listlink::show();
 }
 
 void TavimoMainFrm::HelpCmd_Click() { forms::window<Manual3Frm>().show(forms::vbModeless, this); }
@@ -747,7 +747,7 @@ void TavimoMainFrm::Form_Resize() {
   DisableInputText();
   ResizeTopPos();
   ResizeLeftPos();
-  PlaceCommandBar();
+  placeCommandBar();
   ShowInputControls();
   EnableInputText();
 }
@@ -766,7 +766,7 @@ void TavimoMainFrm::ResizeLeftPos() {
 
 // The button bar fills the bottom of the inner area over its whole width, as it
 // does at the designed size, so that it stays below every field at any size.
-void TavimoMainFrm::PlaceCommandBar() {
+void TavimoMainFrm::placeCommandBar() {
   const double barHeight = CommandBottonPnl->height();
   CommandBottonPnl->setBounds(0, std::max(0.0, scaleHeight() - barHeight), scaleWidth(), barHeight);
 }

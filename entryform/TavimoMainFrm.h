@@ -124,11 +124,11 @@ class TavimoMainFrm : public forms::Form, public EntryHost {
   // The undo and redo buttons of both keyboards off.
   void keyboardsUndoOff();
   // BlanchShopCordLbl names the member file: "現在のﾌｧｲﾙ：" & CurrentFileName.
-  void ShowCurrentFile();
+  void showCurrentFile();
   // InputNumLbl ("番号") names the member on the screen by its member number:
   // during a modification the member's own, otherwise the number the list
   // gives the next member registered.
-  void ShowInputNum();
+  void showInputNum();
 
   // ---- command buttons --------------------------------------------------
   void NewMemberCmd_Click();
@@ -143,7 +143,7 @@ class TavimoMainFrm : public forms::Form, public EntryHost {
   void AdrSearchMethodLbl_Click(int Index);
 
   // ---- the fields' events, handled by the field editing ---------------------
-  void FuriganaNameTxt_GotFocus() { fields->FieldGotFocus(FieldReading); }
+  void FuriganaNameTxt_GotFocus() { fields->fieldGotFocus(FieldReading); }
   void FuriganaNameTxt_KeyDown(int& KeyCode, int) { fields->FuriganaNameTxt_KeyDown(KeyCode); }
   void FuriganaNameTxt_KeyUp(int& KeyCode, int) { fields->FuriganaNameTxt_KeyUp(KeyCode); }
   void KanjiNameTxt_KeyDown(int& KeyCode, int) { fields->KanjiNameTxt_KeyDown(KeyCode); }
@@ -192,7 +192,7 @@ class TavimoMainFrm : public forms::Form, public EntryHost {
   void ResizeTopPos();
   void ResizeLeftPos();
   // Places the button bar along the bottom edge of the inner area.
-  void PlaceCommandBar();
+  void placeCommandBar();
   void HideInputControls();
   void ShowInputControls();
   void DisableInputText();
@@ -214,7 +214,7 @@ class TavimoMainFrm : public forms::Form, public EntryHost {
   void showAgeHalf(int half) override;
 
   // Whether the member list may differ from what was last loaded or saved.
-  bool MemberListChanged() const;
+  bool memberListChanged() const;
 
   // How the program ends once the settings are written (tests replace it).
   static void (*endProgramHook)();

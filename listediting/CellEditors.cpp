@@ -297,7 +297,7 @@ void CellEditors::stayWithRefusal(int col, const QString& notice) {
 void CellEditors::tellLeftOut(int col, const QString& notice) {
   lastNotice_ = notice;
   const QString typed = editor(col)->text();
-  forms::MsgBox(notice + QString::fromUtf16(u"\n入力された「") + typed +
+  forms::msgBox(notice + QString::fromUtf16(u"\n入力された「") + typed +
                     QString::fromUtf16(u"」は書き込まず、元のままにしました。"),
                 forms::vbOKOnly | forms::vbExclamation, QString::fromUtf16(u"一覧データ"));
 }

@@ -242,7 +242,7 @@ void CellEditors::joinDatePicked(const QString& date) {
   TavimoBas.CellEditActive = 0;
   SplitToFields(date, QStringLiteral("/"));
   // Month and day as typing writes them ("5", not "05").
-  const QString y = field(0), m = PlainDatePart(field(1)), d = PlainDatePart(field(2));
+  const QString y = field(0), m = plainDatePart(field(1)), d = plainDatePart(field(2));
   putResult(8, y);
   putResult(9, m);
   putResult(10, d);
@@ -253,7 +253,7 @@ void CellEditors::joinDatePicked(const QString& date) {
 
 void CellEditors::birthDatePicked(const QString& date) {
   SplitToFields(date, QStringLiteral("/"));
-  const QString y = field(0), m = PlainDatePart(field(1)), d = PlainDatePart(field(2));
+  const QString y = field(0), m = plainDatePart(field(1)), d = plainDatePart(field(2));
   // A day after today is no birthday: the calendar stays open for another.
   if (const auto fault = dateFaultOf(DateKind::birth, forms::clock::today(), y, m, d))
     return tellRefused(17, dateFaultNotice(DateKind::birth, *fault));

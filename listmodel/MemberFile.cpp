@@ -66,7 +66,7 @@ void appendPaddedNumber(QString& out, const QString& field, int digits) {
   out += v < 0 ? u'-' + text : text;
 }
 
-bool IsSoundMark(QChar c) { return c == u'\uFF9E' || c == u'\uFF9F'; }  // ﾞ ﾟ
+bool isSoundMark(QChar c) { return c == u'\uFF9E' || c == u'\uFF9F'; }  // ﾞ ﾟ
 
 // Whether a save writes a reading back whole (narrowed, it is at most 16
 // characters). `asRead` is the reading as the file holds it, `widened` as the
@@ -79,7 +79,7 @@ bool readingKeptWhole(const QString& asRead, const QString& widened) {
                       });
   if (narrow) return true;
   const QString narrowed = ToNarrowKana(widened);
-  return CutReading(narrowed).size() == narrowed.size();
+  return cutReading(narrowed).size() == narrowed.size();
 }
 
 // Whether the bytes are valid UTF-8 (no overlong forms, no surrogates, nothing
@@ -370,9 +370,9 @@ bool isNoYear(const QString& year) {
   return !year.isEmpty() && std::all_of(year.begin(), year.end(), [](QChar c) { return c == u'0'; });
 }
 
-// Fills a row from a line (see RowFromLine); each cell's text is made by
+// Fills a row from a line (see rowFromLine); each cell's text is made by
 // `shared` when given, else a text of its own.
-unsigned rowFromLine(QStringView line, bool lastUnended, RowCells& cells, SharedCells* shared) {
+unsigned fillRowFromLine(QStringView line, bool lastUnended, RowCells& cells, SharedCells* shared) {
   unsigned unread = kLineFits;
   if (std::any_of(line.begin(), line.end(), [](QChar c) { return isDamage(c.unicode()); }))
     unread |= kLineDamaged;
@@ -399,7 +399,7 @@ unsigned rowFromLine(QStringView line, bool lastUnended, RowCells& cells, Shared
   const QString reading = cells[1];
   cells[1] = ToWideKana(reading);
   bool postalNotNumber = false;
-  cells[3] = PostalFromFields(text(f.field[6]), text(f.field[7]), &postalNotNumber);
+  cells[3] = postalFromFields(text(f.field[6]), text(f.field[7]), &postalNotNumber);
   unsigned issues = postalNotNumber ? kLinePostalNotNumber : kLineFits;
 
   // Field 21 goes to column 20, which a save never writes; fields after it have no column.
@@ -417,7 +417,7 @@ unsigned rowFromLine(QStringView line, bool lastUnended, RowCells& cells, Shared
 
 }  // namespace
 
-QString PostalFromFields(const QString& first, const QString& second, bool* notNumber) {
+QString postalFromFields(const QString& first, const QString& second, bool* notNumber) {
   if (notNumber) *notNumber = false;
   const QString a = narrowDigits(first), b = narrowDigits(second);
   if (b.isEmpty()) return a;
@@ -433,7 +433,7 @@ QString PostalFromFields(const QString& first, const QString& second, bool* notN
   return postal;
 }
 
-void PostalToFields(const QString& postal, QString& first, QString& second) {
+void postalToFields(const QString& postal, QString& first, QString& second) {
   auto digits = [&](qsizetype from, qsizetype to) {
     for (qsizetype i = from; i < to; ++i)
       if (postal[i] < u'0' || postal[i] > u'9') return false;
@@ -448,15 +448,15 @@ void PostalToFields(const QString& postal, QString& first, QString& second) {
   second.clear();
 }
 
-QString CutReading(const QString& narrowed) {
+QString cutReading(const QString& narrowed) {
   constexpr qsizetype kMax = 16;
   if (narrowed.size() <= kMax) return narrowed;
   qsizetype cut = kMax;
-  while (cut > 0 && IsSoundMark(narrowed[cut])) --cut;
+  while (cut > 0 && isSoundMark(narrowed[cut])) --cut;
   return narrowed.left(cut);
 }
 
-QString FieldForFile(QString text) {
+QString fieldForFile(QString text) {
   bool clean = true;
   for (QChar c : text) {
     if (c == u',' || c == u'\r' || c == u'\n') {
@@ -478,7 +478,7 @@ bool fieldNeedsQuotes(QStringView text) {
   return text.front() == u'"';
 }
 
-QString MemberFilePath(const QString& path) {
+QString memberFilePath(const QString& path) {
   constexpr qsizetype kEnding = 4;
   const qsizetype nameStart = path.lastIndexOf(u'/') + 1;
   if (path.size() - nameStart > kEnding) {
@@ -494,25 +494,25 @@ QString MemberFilePath(const QString& path) {
   return path.endsWith(u'.') ? path + QStringLiteral("csv") : path + QStringLiteral(".csv");
 }
 
-QString ChosenMemberFile(const QString& path) {
-  return QFileInfo::exists(path) ? path : MemberFilePath(path);
+QString chosenMemberFile(const QString& path) {
+  return QFileInfo::exists(path) ? path : memberFilePath(path);
 }
 
-unsigned RowFromLine(const QString& line, RowCells& cells, bool lastUnended) {
-  return rowFromLine(line, lastUnended, cells, nullptr);
+unsigned rowFromLine(const QString& line, RowCells& cells, bool lastUnended) {
+  return fillRowFromLine(line, lastUnended, cells, nullptr);
 }
 
-bool LineFromRow(const RowCells& cells, QString& line) {
+bool lineFromRow(const RowCells& cells, QString& line) {
   RowCells items;
-  for (int c = 1; c <= 22; ++c) items[c] = FieldForFile(cells[c]);
+  for (int c = 1; c <= 22; ++c) items[c] = fieldForFile(cells[c]);
   // The home telephone is written whole, as the entry box and the cell take it;
   // a telephone that is only the area code the address look-up filled is none.
   for (int c = 11; c <= 13; ++c)
-    if (IsBareAreaCode(items[c])) items[c].clear();
-  items[1] = CutReading(ToNarrowKana(items[1]));
+    if (isBareAreaCode(items[c])) items[c].clear();
+  items[1] = cutReading(ToNarrowKana(items[1]));
   if (items[1].isEmpty()) return false;
   QString postal1, postal2;
-  PostalToFields(items[3], postal1, postal2);
+  postalToFields(items[3], postal1, postal2);
   const QString* fields[21] = {&items[22], &items[1],  &items[2], &items[4],  &items[5],  &items[6],
                                &postal1,   &postal2,   &items[8], &items[9],  &items[10], &items[11],
                                &items[12], &items[13], &items[7], &items[15], &items[16], &items[17],
@@ -535,11 +535,11 @@ bool LineFromRow(const RowCells& cells, QString& line) {
   return true;
 }
 
-bool LastLineUnended(QStringView text) {
+bool lastLineUnended(QStringView text) {
   return !text.isEmpty() && text.back() != u'\r' && text.back() != u'\n';
 }
 
-QStringList SplitLines(const QString& text) {
+QStringList splitLines(const QString& text) {
   QStringList lines;
   for (qsizetype at = 0; at < text.size();) {
     const LineCut cut = cutLine(QStringView(text), at);
@@ -590,7 +590,7 @@ bool MemberReader::next(RowCells& cells, unsigned& issues) {
     line = QStringView(decoded).first(std::max<qsizetype>(0, decoded.size() - ending));
   }
   at_ = cut.next;
-  issues = rowFromLine(line, !cut.ended, cells, shared_.get());
+  issues = fillRowFromLine(line, !cut.ended, cells, shared_.get());
   return true;
 }
 
@@ -638,7 +638,7 @@ int openForReading(const QString& path, OpenResult& result, int& error) {
 
 }  // namespace
 
-OpenResult ProbeFile(const QString& path, int* error) {
+OpenResult probeFile(const QString& path, int* error) {
   OpenResult result = OpenResult::Unreadable;
   int err = 0;
   const int fd = openForReading(path, result, err);
@@ -647,7 +647,7 @@ OpenResult ProbeFile(const QString& path, int* error) {
   return result;
 }
 
-FileBytes ReadWholeFile(const QString& path) {
+FileBytes readWholeFile(const QString& path) {
   FileBytes out;
   const int fd = openForReading(path, out.result, out.error);
   if (fd < 0) return out;
@@ -672,7 +672,7 @@ FileBytes ReadWholeFile(const QString& path) {
   return out;
 }
 
-QString ReadFailureText(int errnoValue) {
+QString readFailureText(int errnoValue) {
   switch (errnoValue) {
     case EACCES:
     case EPERM: return QString::fromUtf16(u"ファイルの読み取りが許可されていません。");

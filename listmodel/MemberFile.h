@@ -31,21 +31,21 @@ using RowCells = std::array<QString, 23>;
 // - anything else (a field that is not a number, field 7 without field 6): the
 //   fields as they stand joined by "-", and `notNumber` set, so that the line is
 //   named and nothing is turned into another number.
-QString PostalFromFields(const QString& first, const QString& second, bool* notNumber = nullptr);
+QString postalFromFields(const QString& first, const QString& second, bool* notNumber = nullptr);
 
 // Fields 6 and 7 for the postal number of grid column 3: a full "NNN-NNNN" is
 // split into its two numbers; any other text goes whole into field 6 with field
 // 7 empty, so that it reads back as it stands (it is never split into another
 // number).
-void PostalToFields(const QString& postal, QString& first, QString& second);
+void postalToFields(const QString& postal, QString& first, QString& second);
 
 // A narrowed reading cut to its first 16 characters; a voiced or semi-voiced
 // mark is never cut off from its letter (the letter goes too).
-QString CutReading(const QString& narrowed);
+QString cutReading(const QString& narrowed);
 
 // A cell text made safe for the format: "," becomes "，" and every line break
 // (CR LF, CR or LF) a space, so that no field can shift the fields after it.
-QString FieldForFile(QString text);
+QString fieldForFile(QString text);
 
 // Whether a field is written enclosed in '"', each '"' inside it doubled: a
 // field the reader would otherwise take for one a spreadsheet enclosed in
@@ -58,11 +58,11 @@ bool fieldNeedsQuotes(QStringView text);
 // name ending in ".txt", the other member file ending the dialogs offer, is kept;
 // an ending typed in full-width letters (an input method's "．ｃｓｖ") is the
 // same ending in half-width letters.
-QString MemberFilePath(const QString& path);
+QString memberFilePath(const QString& path);
 // The file a dialog's choice names: a file that exists under the name chosen
 // (picked in the dialog's list) is that file, whatever its ending; a new name
-// is a member file's (MemberFilePath).
-QString ChosenMemberFile(const QString& path);
+// is a member file's (memberFilePath).
+QString chosenMemberFile(const QString& path);
 
 // What a line holds that keeps a save from writing it back as the file has it.
 enum LineIssue : unsigned {
@@ -90,17 +90,17 @@ enum LineIssue : unsigned {
 // line's issues (LineIssue bits; kLineFits for none). `lastUnended` tells that
 // the line is the file's last and has no line ending. A blank line fits. A
 // join or birth year of 0 reads as no year (empty), and a save writes none.
-unsigned RowFromLine(const QString& line, RowCells& cells, bool lastUnended = false);
+unsigned rowFromLine(const QString& line, RowCells& cells, bool lastUnended = false);
 
 // The line (without CR LF) for a row of columns 1-22 (column 0 unused); false,
 // and nothing to write, when the row's reading is empty after narrowing.
-bool LineFromRow(const RowCells& cells, QString& line);
+bool lineFromRow(const RowCells& cells, QString& line);
 
 // The lines of a member file's text: ended by CR LF, LF or CR; a final line
 // without an ending counts, an ending at the very end adds no empty line.
-QStringList SplitLines(const QString& text);
+QStringList splitLines(const QString& text);
 // Whether a text's last line has no line ending (false for an empty text).
-bool LastLineUnended(QStringView text);
+bool lastLineUnended(QStringView text);
 
 // What a member file's bytes hold.
 enum class TextKind {
@@ -121,8 +121,8 @@ struct MemberText {
 // at a line's start or inside a line. A file of marks alone is an empty file.
 MemberText decodeMemberFile(QByteArrayView bytes);
 
-// A member file's bytes read row by row: each row is what RowFromLine makes of
-// the same line of SplitLines(decodeMemberFile(bytes).text), without holding
+// A member file's bytes read row by row: each row is what rowFromLine makes of
+// the same line of splitLines(decodeMemberFile(bytes).text), without holding
 // the decoded text, its lines or their fields at once. A line is decoded on its
 // own (a line break is never part of a character, in either encoding), its
 // fields are cut as views, and each cell gets a text of its own, except that
@@ -140,10 +140,10 @@ class MemberReader {
   MemberReader& operator=(const MemberReader&) = delete;
 
   TextKind kind() const { return kind_; }
-  // The number of lines, as SplitLines counts them.
+  // The number of lines, as splitLines counts them.
   qsizetype lineCount() const;
   // The next line into `cells` (columns 1-20 and 22; the others are left as
-  // they are) and its issues (RowFromLine); false, and nothing read, after the
+  // they are) and its issues (rowFromLine); false, and nothing read, after the
   // last line.
   bool next(RowCells& cells, unsigned& issues);
 
@@ -173,9 +173,9 @@ struct FileBytes {
 // the errno value of an unreadable file. A file whose permission bits give no
 // one the right to read it counts as unreadable for every user, root included,
 // as a file without any write bit counts as read-only when it is saved.
-OpenResult ProbeFile(const QString& path, int* error = nullptr);
-FileBytes ReadWholeFile(const QString& path);
+OpenResult probeFile(const QString& path, int* error = nullptr);
+FileBytes readWholeFile(const QString& path);
 // Why a file could not be read, in the words the user reads.
-QString ReadFailureText(int errnoValue);
+QString readFailureText(int errnoValue);
 
 }  // namespace memberfile

@@ -54,7 +54,7 @@ bool choose(Labels& labels, int64_t plainBack, automation::ControlSite& address,
   // nothing to change, so the chooser opens at once, and a method left without
   // a prefecture is not made current.
   if (index >= 2 &&
-      (!prefectureSet() || forms::MsgBox(QString::fromUtf16(u"設定都道府県を変更しますか？"), forms::vbYesNo,
+      (!prefectureSet() || forms::msgBox(QString::fromUtf16(u"設定都道府県を変更しますか？"), forms::vbYesNo,
                                          QStringLiteral("Tavimo")) == forms::vbYes)) {
     choosePrefecture();
     if (!prefectureSet()) {

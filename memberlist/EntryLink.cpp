@@ -9,54 +9,54 @@ namespace entrylink {
 
 namespace {
 
-TavimoMainFrm* Entry() {
+TavimoMainFrm* loadedEntry() {
   return forms::isWindowLoaded<TavimoMainFrm>() ? &forms::window<TavimoMainFrm>() : nullptr;
 }
 
 }  // namespace
 
-void SetProgress(int value) {
-  if (TavimoMainFrm* entry = Entry()) entry->ProgressBar1->setValue(value);
+void setProgress(int value) {
+  if (TavimoMainFrm* entry = loadedEntry()) entry->ProgressBar1->setValue(value);
 }
 
-void ShowCurrentFile() {
-  if (TavimoMainFrm* entry = Entry()) entry->ShowCurrentFile();
+void showCurrentFile() {
+  if (TavimoMainFrm* entry = loadedEntry()) entry->showCurrentFile();
 }
 
-void ShowInputNum() {
-  if (TavimoMainFrm* entry = Entry()) entry->ShowInputNum();
+void showInputNum() {
+  if (TavimoMainFrm* entry = loadedEntry()) entry->showInputNum();
 }
 
-void EnableRegisterMode() {
-  if (TavimoMainFrm* entry = Entry()) {
+void enableRegisterMode() {
+  if (TavimoMainFrm* entry = loadedEntry()) {
     entry->ResetDataItemCmd->setEnabled(false);
     entry->NewMemberCmd->setEnabled(true);
   }
 }
 
-void ShowMemberData() {
-  if (TavimoMainFrm* entry = Entry()) entry->SetDataToTextbox();
+void showMemberData() {
+  if (TavimoMainFrm* entry = loadedEntry()) entry->SetDataToTextbox();
 }
 
-void EnableModifyMode() {
-  if (TavimoMainFrm* entry = Entry()) {
-    entry->ShowInputNum();
+void enableModifyMode() {
+  if (TavimoMainFrm* entry = loadedEntry()) {
+    entry->showInputNum();
     entry->ResetDataItemCmd->setEnabled(true);
     entry->NewMemberCmd->setEnabled(false);
   }
 }
 
-void KeyboardsUndoOff() {
-  if (TavimoMainFrm* entry = Entry()) entry->keyboardsUndoOff();
+void keyboardsUndoOff() {
+  if (TavimoMainFrm* entry = loadedEntry()) entry->keyboardsUndoOff();
 }
 
-void ApplyAdrSearchMethod(int index) {
-  if (TavimoMainFrm* entry = Entry()) entry->SettingAdrSearchMethod2(int16_t(index));
+void applyAdrSearchMethod(int index) {
+  if (TavimoMainFrm* entry = loadedEntry()) entry->SettingAdrSearchMethod2(int16_t(index));
 }
 
-void ChoosePrefecture() { forms::window<SelectPrerecFrm>().show(forms::vbModal); }
+void choosePrefecture() { forms::window<SelectPrerecFrm>().show(forms::vbModal); }
 
-void ShowPrintSetup(int lastMember) {
+void showPrintSetup(int lastMember) {
   PrintFrm& setup = forms::window<PrintFrm>();
   setup.openOnLastMember(lastMember);
   setup.show(forms::vbModal);

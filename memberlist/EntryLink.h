@@ -10,27 +10,27 @@
 namespace entrylink {
 
 // ProgressBar1.Value := value (0-100).
-void SetProgress(int value);
+void setProgress(int value);
 // BlanchShopCordLbl := "現在のﾌｧｲﾙ：" & CurrentFileName.
-void ShowCurrentFile();
+void showCurrentFile();
 // InputNumLbl names the member on the entry window by its member number (the
-// entry window's ShowInputNum).
-void ShowInputNum();
+// entry window's showInputNum).
+void showInputNum();
 // ResetDataItemCmd ("修正") disabled, NewMemberCmd ("登録") enabled.
-void EnableRegisterMode();
+void enableRegisterMode();
 // The fields show MemberData (the entry window's SetDataToTextbox).
-void ShowMemberData();
+void showMemberData();
 // The member of row ModifyRowNum is being modified: InputNumLbl shows its
 // member number, ResetDataItemCmd ("修正") enabled, NewMemberCmd ("登録") disabled.
-void EnableModifyMode();
+void enableModifyMode();
 // The undo and redo buttons of both keyboards off.
-void KeyboardsUndoOff();
+void keyboardsUndoOff();
 // The entry window's SettingAdrSearchMethod2(index).
-void ApplyAdrSearchMethod(int index);
+void applyAdrSearchMethod(int index);
 // The prefecture chooser (SelectPrerecFrm), modal: DefaultPrefNo is the choice.
-void ChoosePrefecture();
+void choosePrefecture();
 // The print set-up (PrintFrm), modal, its range ending at the list's highest
 // member number: the shared print variables are the choices.
-void ShowPrintSetup(int lastMember);
+void showPrintSetup(int lastMember);
 
 }  // namespace entrylink

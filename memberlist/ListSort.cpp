@@ -33,7 +33,7 @@ bool sortMembers(flexgrid::FlexGrid& grid, int keyCol, int setting) {
       for (int r = 1; r <= last; ++r) {
         const QString reading = grid.textMatrix(r, keyCol);
         grid.setTextMatrix(r, carrier, reading);
-        grid.setTextMatrix(r, keyCol, ReadingKana(reading));
+        grid.setTextMatrix(r, keyCol, readingKana(reading));
       }
     grid.setCol(keyCol);
     grid.setRow(1);

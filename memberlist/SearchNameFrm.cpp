@@ -77,11 +77,11 @@ void SearchNameFrm::Form_MouseMove(int, int, float, float) { TavimoBas.ShiftKeyS
 void SearchNameFrm::NameTxt_KeyDown(int& keyCode, int) {
   if (keyCode != kEnterKey) return;
   // Enter ends the romaji typed last: a lone n waiting is ン.
-  const QString key = ReadingKana(romajiWordEnded(trimmedKey(NameTxt->text())));
+  const QString key = readingKana(romajiWordEnded(trimmedKey(NameTxt->text())));
   if (key.isEmpty()) return;
   // A key of neither kana nor kanji would search nothing: the user is told.
   if (listscan::searchKind(key) == 0) {
-    forms::MsgBox(QStringLiteral("検索名はカナか漢字で入力して下さい。"), forms::vbOKOnly,
+    forms::msgBox(QStringLiteral("検索名はカナか漢字で入力して下さい。"), forms::vbOKOnly,
                   QStringLiteral("一覧検索"));
     return;
   }
@@ -105,7 +105,7 @@ void SearchNameFrm::NameTxt_GotFocus() {
   if (forms::isWindowLoaded<ShowListFrm>()) forms::window<ShowListFrm>().KeysToFindBox = true;
 }
 
-void SearchNameFrm::TypeKey(const QString& KeyChr) {
+void SearchNameFrm::typeKey(const QString& KeyChr) {
   QString text = NameTxt->text();
   int caret = std::clamp(NameTxt->selStart(), 0, int(text.size()));
   using keywords::Command;

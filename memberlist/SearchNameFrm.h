@@ -27,7 +27,7 @@ class SearchNameFrm : public forms::Form {
   // A key of the list window's on-screen keyboard (its output protocol: a text
   // to type, or "BS", "Del", "Clear"), typed at the box's caret; the focus goes
   // back to the box.
-  void TypeKey(const QString& KeyChr);
+  void typeKey(const QString& KeyChr);
   void SearchCmd_Click();
   void ResetCmd_Click();
   void CancelCmd_Click();

@@ -45,7 +45,7 @@ constexpr ColumnDesign kColumns[24] = {
     {800, nullptr},      {800, nullptr},      {800, u"入力順"},   {800, nullptr},
 };
 
-forms::Command3D* MakeButton(QWidget* parent, const char16_t* caption, double left, double width) {
+forms::Command3D* makeButton(QWidget* parent, const char16_t* caption, double left, double width) {
   auto* b = new forms::Command3D(parent);
   b->setCaption(QString::fromUtf16(caption));
   b->setFont(kListFont, 11.25);
@@ -53,7 +53,7 @@ forms::Command3D* MakeButton(QWidget* parent, const char16_t* caption, double le
   return b;
 }
 
-forms::CheckBox* MakeCheck(QWidget* parent, const char16_t* caption, double top) {
+forms::CheckBox* makeCheck(QWidget* parent, const char16_t* caption, double top) {
   auto* c = new forms::CheckBox(parent);
   c->setCaption(QString::fromUtf16(caption));
   c->setFont(kListFont, 11.25);
@@ -108,16 +108,16 @@ ShowListFrm::ShowListFrm() {
   // The row menu and the list's menu by touch: a press held on a cell.
   forms::giveHeldPress(MemberGrid->viewport());
 
-  SortCmd = MakeButton(this, u"並び替え", 2040, 1455);
-  SearchCmd = MakeButton(this, u"検索", 3540, 1455);
-  ReturnDataCmd = MakeButton(this, u"戻す", 5040, 1035);
-  AgainDataCmd = MakeButton(this, u"前へ", 6120, 975);
-  DispTopOrBottomCmd = MakeButton(this, u"最下位データ", 7140, 1695);
-  DispKeyCmd = MakeButton(this, u"キー表示", 8880, 1515);
-  SaveDataCmd = MakeButton(this, u"保存", 10440, 1515);
-  HideFormCmd = MakeButton(this, u"閉じる", 12000, 1575);
-  SetAutoInpChk = MakeCheck(this, u"名前自動入力", 9720);
-  SetAutoInp2Chk = MakeCheck(this, u"住所自動入力", 10080);
+  SortCmd = makeButton(this, u"並び替え", 2040, 1455);
+  SearchCmd = makeButton(this, u"検索", 3540, 1455);
+  ReturnDataCmd = makeButton(this, u"戻す", 5040, 1035);
+  AgainDataCmd = makeButton(this, u"前へ", 6120, 975);
+  DispTopOrBottomCmd = makeButton(this, u"最下位データ", 7140, 1695);
+  DispKeyCmd = makeButton(this, u"キー表示", 8880, 1515);
+  SaveDataCmd = makeButton(this, u"保存", 10440, 1515);
+  HideFormCmd = makeButton(this, u"閉じる", 12000, 1575);
+  SetAutoInpChk = makeCheck(this, u"名前自動入力", 9720);
+  SetAutoInp2Chk = makeCheck(this, u"住所自動入力", 10080);
   Command1 = new forms::CommandButton(this);
   Command1->setBounds(kCommand1Left, kCommand1Top, 195, 195);
 

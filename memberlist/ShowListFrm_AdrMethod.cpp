@@ -13,8 +13,8 @@ void ShowListFrm::AdrSearchMethodLbl_Click(int Index) {
 void ShowListFrm::SettingAdrSearchMethod1(const Variant& Index) {
   const int index = Index.toInt16();
   if (adrmethod::choose(AdrSearchMethodLbl, WindowColor, *kit->SetAddress61, index,
-                        entrylink::ChoosePrefecture))
-    entrylink::ApplyAdrSearchMethod(index);
+                        entrylink::choosePrefecture))
+    entrylink::applyAdrSearchMethod(index);
 }
 
 void ShowListFrm::SettingAdrSearchMethod2(const Variant& Index) {

@@ -186,8 +186,8 @@ void ShowListFrm::HideFormCmd_Click() {
   CommitCellEdit();
   HideCellEditors();
   TavimoBas.InputNum = Variant(GetNextMemberNum());
-  entrylink::ShowInputNum();
-  entrylink::EnableRegisterMode();
+  entrylink::showInputNum();
+  entrylink::enableRegisterMode();
   forms::unloadWindow<SearchNameFrm>();
   forms::unloadWindow<SortFrm>();
   setMousePointer(forms::vbDefault);
@@ -222,7 +222,7 @@ void ShowListFrm::wireListOperations() {
   // where it is when the press takes the focus from it.
   for (forms::Command3D* button :
        {SortCmd, SearchCmd, ReturnDataCmd, AgainDataCmd, DispTopOrBottomCmd, DispKeyCmd, HideFormCmd}) {
-    connect(button, &forms::Command3D::MouseEnter, this, [] { TavimoBas.CellEditActive = 0; });
+    connect(button, &forms::Command3D::mouseEnter, this, [] { TavimoBas.CellEditActive = 0; });
     connect(button, &forms::Command3D::MouseMove, this, [] { TavimoBas.CellEditActive = 0; });
   }
 }

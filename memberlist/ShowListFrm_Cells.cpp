@@ -146,7 +146,7 @@ void ShowListFrm::InpuTxt_Change(int Index) { cells->InpuTxt_Change(Index); }
 // the cell editing.
 bool ShowListFrm::keysToFindBox(const QString& KeyChr) {
   if (!KeysToFindBox || !forms::isWindowLoaded<SearchNameFrm>()) return false;
-  forms::window<SearchNameFrm>().TypeKey(KeyChr);
+  forms::window<SearchNameFrm>().typeKey(KeyChr);
   return true;
 }
 void ShowListFrm::KanaABCQuorinOCX1_mnOutputChr(const QString& KeyChr) {

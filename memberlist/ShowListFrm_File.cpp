@@ -25,9 +25,9 @@ constexpr int kSpareRows = 50;       // numbered rows after the members
 constexpr int kBytesPerStep = 5400;  // file bytes per step of the progress bar
 constexpr int kLastFileColumn = 19;  // columns 1-19 and 22 go into the member file
 
-QString FallbackFile() { return TavimoBas.progFile(QStringLiteral("\\BackUpDB\\Sample1.csv")); }
+QString fallbackFile() { return TavimoBas.progFile(QStringLiteral("\\BackUpDB\\Sample1.csv")); }
 
-int16_t ToInt16(qint64 v) { return int16_t(std::clamp<qint64>(v, -32768, 32767)); }
+int16_t toInt16(qint64 v) { return int16_t(std::clamp<qint64>(v, -32768, 32767)); }
 
 // Whether two paths name the same file (through links too).
 bool sameFile(const QString& a, const QString& b) {
@@ -109,10 +109,10 @@ QStringList shapeReasons(const Findings& f) {
 // for a file that cannot be read now.
 QStringList fileShapeReasons(const QString& path, bool& unread) {
   unread = false;
-  const memberfile::FileBytes file = memberfile::ReadWholeFile(path);
+  const memberfile::FileBytes file = memberfile::readWholeFile(path);
   if (file.result == memberfile::OpenResult::Unreadable && file.error != EISDIR) {
     unread = true;
-    return {memberfile::ReadFailureText(file.error)};
+    return {memberfile::readFailureText(file.error)};
   }
   if (file.result != memberfile::OpenResult::Opened || file.bytes.isEmpty()) return {};
   memberfile::MemberReader reader(file.bytes);
@@ -152,27 +152,27 @@ void ShowListFrm::LoadMemberData() {
   highestNumberGiven_ = 0;
   const QString path = TavimoBas.CurrentFileName;
   int error = 0;
-  switch (memberfile::ProbeFile(path, &error)) {
+  switch (memberfile::probeFile(path, &error)) {
     case memberfile::OpenResult::NotFound:
       createMemberCsv(path);
-      entrylink::ShowCurrentFile();
+      entrylink::showCurrentFile();
       break;
     case memberfile::OpenResult::Unreadable:
-      if (sameFile(path, FallbackFile())) {
+      if (sameFile(path, fallbackFile())) {
         // The fallback itself: the list stays empty and the file is kept
         // from a save without a question.
         ReadMemberCsv(path);
-        entrylink::ShowCurrentFile();
+        entrylink::showCurrentFile();
         break;
       }
       // Reading on from the fallback file keeps a later save from writing the
       // list over the file that could not be read.
-      reportUnreadable(path, error, FallbackFile());
+      reportUnreadable(path, error, fallbackFile());
       [[fallthrough]];
     case memberfile::OpenResult::PathNotFound:
-      TavimoBas.CurrentFileName = FallbackFile();
+      TavimoBas.CurrentFileName = fallbackFile();
       ReadMemberCsv(TavimoBas.CurrentFileName);
-      entrylink::ShowCurrentFile();
+      entrylink::showCurrentFile();
       break;
     case memberfile::OpenResult::Opened: ReadMemberCsv(path); break;
   }
@@ -183,15 +183,15 @@ void ShowListFrm::LoadMemberData() {
 void ShowListFrm::ReadMemberCsv(const QString& path) {
   // Temporary files of saves of this file that were killed before their rename.
   safefile::removeLeftovers(path);
-  memberfile::FileBytes file = memberfile::ReadWholeFile(path);
+  memberfile::FileBytes file = memberfile::readWholeFile(path);
   if (file.result != memberfile::OpenResult::Opened) {
     // The list stays as after a file without lines.
     reportUnreadable(path, file.error, QString());
     file.bytes.clear();
   }
   if (file.result == memberfile::OpenResult::Opened) rememberFileAsKnown(path, file.bytes);
-  TavimoBas.ProgressStep = ToInt16(file.bytes.size() / kBytesPerStep);
-  entrylink::SetProgress(0);
+  TavimoBas.ProgressStep = toInt16(file.bytes.size() / kBytesPerStep);
+  entrylink::setProgress(0);
   // Line by line: the decoded text and its lines are never held whole.
   memberfile::MemberReader reader(file.bytes);
   // Every line gets its row, however long the file (the grid grows), and the
@@ -213,8 +213,8 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
   takeNumbersGiven(path, row - 1);
   numberUnnumberedMembers(row - 1);
   TavimoBas.InputNum = Variant(row);
-  TavimoBas.LoadedInputNum = ToInt16(row);
-  entrylink::SetProgress(2);
+  TavimoBas.LoadedInputNum = toInt16(row);
+  entrylink::setProgress(2);
   const int lastGridRow = row + kSpareRows;
   TavimoBas.LastGridRow = Variant(lastGridRow);
   clearRowNumbers(row, lastGridRow - 1);
@@ -232,7 +232,7 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
 // stands is in quotes (memberfile::fieldNeedsQuotes). Nothing is lost, so a
 // save over it asks nothing for this.
 void ShowListFrm::tellQuotedFields(const QString& path) {
-  forms::MsgBox(
+  forms::msgBox(
       QString::fromUtf16(u"次のファイルは、項目が引用符（\"）で囲まれた形で書かれています"
                          u"（表計算ソフトで保存した形です）。\n") +
           path +
@@ -243,7 +243,7 @@ void ShowListFrm::tellQuotedFields(const QString& path) {
 
 void ShowListFrm::createMemberCsv(const QString& path) {
   TavimoBas.ProgressStep = 0;
-  entrylink::SetProgress(0);
+  entrylink::setProgress(0);
   safefile::removeLeftovers(path);
   QFile file(path);
   if (file.open(QIODevice::WriteOnly)) {
@@ -252,7 +252,7 @@ void ShowListFrm::createMemberCsv(const QString& path) {
   }
   TavimoBas.InputNum = Variant(1);
   TavimoBas.LoadedInputNum = 1;
-  entrylink::SetProgress(2);
+  entrylink::setProgress(2);
   TavimoBas.LastGridRow = Variant(kSpareRows);
   MemberGrid->setRows(kSpareRows);
   clearRowNumbers(1, kSpareRows - 1);
@@ -274,7 +274,7 @@ void ShowListFrm::colourLoadedRows(int lastRow) {
     for (int c : inputColumns) paintCell(r, c, InputColumnColor);
     if (counter == step) {
       progress += 2;
-      if (progress <= 100) entrylink::SetProgress(progress);
+      if (progress <= 100) entrylink::setProgress(progress);
       counter = 0;
     }
     ++counter;
@@ -289,7 +289,7 @@ QByteArray ShowListFrm::memberFileBytes() const {
   QString line;
   for (int r = 1; r <= rows - 1; ++r) {
     for (int c = 1; c <= 22; ++c) cells[c] = MemberGrid->textMatrix(r, c);
-    if (!memberfile::LineFromRow(cells, line)) continue;
+    if (!memberfile::lineFromRow(cells, line)) continue;
     text += line;
     text += QStringLiteral("\r\n");
   }
@@ -369,7 +369,7 @@ bool ShowListFrm::confirmRowsWithoutReading() {
   text += QString::fromUtf16(
       u"\n\nこれらの行を除いて保存しますか？\n"
       u"（「いいえ」では保存しません。フリガナを入力してから、もう一度保存してください。）");
-  return forms::MsgBox(text, forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2,
+  return forms::msgBox(text, forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2,
                        QString::fromUtf16(u"一覧データ")) == forms::vbYes;
 }
 
@@ -384,26 +384,26 @@ bool ShowListFrm::confirmUnsavableCharacters() {
       QString::fromUtf16(u"次の項目には会員ファイルに保存できない文字があります。\n\n") + cells.join(u'\n');
   if (total > cells.size()) text += QString::fromUtf16(u"\nほか %1 件").arg(total - cells.size());
   text += QString::fromUtf16(u"\n\nこれらの文字は「?」として保存されます。保存しますか？");
-  return forms::MsgBox(text, forms::vbYesNo | forms::vbExclamation, QStringLiteral("Tavimo")) == forms::vbYes;
+  return forms::msgBox(text, forms::vbYesNo | forms::vbExclamation, QStringLiteral("Tavimo")) == forms::vbYes;
 }
 
 // The user reads what was found in the file just opened, and that a save over
 // it will ask first.
 void ShowListFrm::warnAboutLoadedFile(const QString& path, const QStringList& reasons, bool loaded) {
   rememberWarnedFile(path, reasons, false);
-  forms::MsgBox(openingText(loaded, path, reasons, true), forms::vbOKOnly | forms::vbExclamation,
+  forms::msgBox(openingText(loaded, path, reasons, true), forms::vbOKOnly | forms::vbExclamation,
                 QStringLiteral("Tavimo"));
 }
 
 // A file that could not be read is never written over without a question: what
 // it holds is not in the list. A folder or a missing file has nothing to lose.
 void ShowListFrm::reportUnreadable(const QString& path, int error, const QString& instead) {
-  const QStringList reasons{memberfile::ReadFailureText(error)};
+  const QStringList reasons{memberfile::readFailureText(error)};
   const bool kept = error != EISDIR && error != ENOENT;
   if (kept) rememberWarnedFile(path, reasons, true);
   QString text = openingText(false, path, reasons, kept);
   if (!instead.isEmpty()) text += QString::fromUtf16(u"\n\n代わりに次のファイルを開きます。\n") + instead;
-  forms::MsgBox(text, forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Tavimo"));
+  forms::msgBox(text, forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Tavimo"));
 }
 
 void ShowListFrm::rememberWarnedFile(const QString& path, const QStringList& reasons, bool unread) {
@@ -442,7 +442,7 @@ bool ShowListFrm::confirmOverwriteOfWarnedFile(const QString& path) {
                 QString::fromUtf16(
                     u"\n\n上書きすると、会員ファイルの形（シフトJIS の文字、1 行 21 項目）に書き直され、"
                     u"この形に入らない部分は失われます。上書きしますか？");
-  return forms::MsgBox(text, forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2,
+  return forms::msgBox(text, forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2,
                        QStringLiteral("Tavimo")) == forms::vbYes;
 }
 
@@ -460,7 +460,7 @@ void ShowListFrm::rememberFileAsKnown(const QString& path, const QByteArray& byt
 // nothing.
 int ShowListFrm::confirmOverwriteOfChangedFile(const QString& path, const QByteArray& bytes) {
   if (knownFile_.path.isEmpty() || !sameFile(path, knownFile_.path)) return -1;
-  const memberfile::FileBytes onDisk = memberfile::ReadWholeFile(path);
+  const memberfile::FileBytes onDisk = memberfile::readWholeFile(path);
   if (onDisk.result != memberfile::OpenResult::Opened) return -1;
   if (onDisk.bytes.size() == knownFile_.size &&
       QCryptographicHash::hash(onDisk.bytes, QCryptographicHash::Sha256) == knownFile_.digest)
@@ -477,7 +477,7 @@ int ShowListFrm::confirmOverwriteOfChangedFile(const QString& path, const QByteA
           .arg(onDisk.bytes.size())
           .arg(knownFile_.modified.toString(stamp), QFileInfo(path).lastModified().toString(stamp)) +
       QString::fromUtf16(u"\n\n上書きすると、ほかのプログラムでの変更は失われます。上書きしますか？");
-  return forms::MsgBox(text, forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2,
+  return forms::msgBox(text, forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2,
                        QStringLiteral("Tavimo")) == forms::vbYes
              ? 1
              : 0;
@@ -490,7 +490,7 @@ int ShowListFrm::confirmOverwriteOfChangedFile(const QString& path, const QByteA
 // a file that is no member file is asked about by its own question.
 bool ShowListFrm::confirmOverwriteOfOtherFile(const QString& path) {
   if (sameFile(path, TavimoBas.CurrentFileName) || sameFile(path, knownFile_.path)) return true;
-  const memberfile::FileBytes file = memberfile::ReadWholeFile(path);
+  const memberfile::FileBytes file = memberfile::readWholeFile(path);
   // An empty file has nothing to lose.
   if (file.result != memberfile::OpenResult::Opened || file.bytes.isEmpty()) return true;
   bool unread = false;
@@ -510,7 +510,7 @@ bool ShowListFrm::confirmOverwriteOfOtherFile(const QString& path) {
           u"\n\n上書きすると、このファイルの会員は失われ、この一覧（会員 %1 人）に置き換わります。"
           u"上書きしますか？")
           .arg(listed);
-  return forms::MsgBox(text, forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2,
+  return forms::msgBox(text, forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2,
                        QStringLiteral("Tavimo")) == forms::vbYes;
 }
 
@@ -568,7 +568,7 @@ bool ShowListFrm::SaveMemberData(const QString& file_1) {
     keepNumbersGiven(file_1);
     return true;
   }
-  forms::MsgBox(QString::fromUtf16(u"会員ファイルを保存できませんでした。\n") + file_1 + u'\n' + error,
+  forms::msgBox(QString::fromUtf16(u"会員ファイルを保存できませんでした。\n") + file_1 + u'\n' + error,
                 forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Tavimo"));
   return false;
 }
@@ -590,7 +590,7 @@ void ShowListFrm::SaveDataCmd_Click() {
   CommonDialog1->setFileName(info.fileName());
   if (!CommonDialog1->showSave()) return;
   if (CommonDialog1->fileName().isEmpty()) return;
-  const QString chosen = memberfile::ChosenMemberFile(CommonDialog1->fileName());
+  const QString chosen = memberfile::chosenMemberFile(CommonDialog1->fileName());
   if (!confirmOverwriteOfOtherFile(chosen)) return;
   forms::WaitSeconds(0.1);
   CommitCellEdit();
@@ -598,13 +598,13 @@ void ShowListFrm::SaveDataCmd_Click() {
   // Only a save that wrote the file moves the list on to it.
   if (!SaveMemberData(chosen)) return;
   TavimoBas.CurrentFileName = chosen;
-  entrylink::ShowCurrentFile();
+  entrylink::showCurrentFile();
   EditCount = 0;
   TavimoBas.ChangeDataFlag = kFalse;
 }
 
 void ShowListFrm::SaveData() {
-  if (forms::MsgBox(QString::fromUtf16(u"変更を保存しますか？"), forms::vbOKCancel,
+  if (forms::msgBox(QString::fromUtf16(u"変更を保存しますか？"), forms::vbOKCancel,
                     QString::fromUtf16(u"一覧データ")) == forms::vbOK)
     SaveDataCmd_Click();
 }

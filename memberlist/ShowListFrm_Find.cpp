@@ -27,7 +27,7 @@ struct ReadingsAsKatakana {
   const flexgrid::FlexGrid& grid;
   int rows() const { return grid.rows(); }
   QString textMatrix(int r, int c) const {
-    return c == listscan::kReadingCol ? ReadingKana(grid.textMatrix(r, c)) : grid.textMatrix(r, c);
+    return c == listscan::kReadingCol ? readingKana(grid.textMatrix(r, c)) : grid.textMatrix(r, c);
   }
 };
 
@@ -101,7 +101,7 @@ void ShowListFrm::searchStep(int col, const QString& key) {
   const bool shown = MemberGrid->visible();
   MemberGrid->setVisible(false);
   const int hit = col == listscan::kReadingCol
-                      ? listscan::findNextHit(ReadingsAsKatakana{*MemberGrid}, col, ReadingKana(key),
+                      ? listscan::findNextHit(ReadingsAsKatakana{*MemberGrid}, col, readingKana(key),
                                               TavimoBas.SearchHitRow)
                       : listscan::findNextHit(*MemberGrid, col, key, TavimoBas.SearchHitRow);
   if (hit > 0) {
@@ -119,7 +119,7 @@ void ShowListFrm::searchStep(int col, const QString& key) {
     return;
   }
   MemberGrid->setVisible(shown);
-  forms::MsgBox(QStringLiteral(" 最下段まで検索しました。"), forms::vbOKOnly, QStringLiteral("一覧検索"));
+  forms::msgBox(QStringLiteral(" 最下段まで検索しました。"), forms::vbOKOnly, QStringLiteral("一覧検索"));
   if (TavimoBas.SearchHitRow > 0) ResetSearchSTS2();
   TavimoBas.SearchHitRow = 0;
 }

@@ -13,7 +13,7 @@
 namespace {
 
 // Trim: half-width spaces off both ends, and no other character.
-QString TrimSpaces(const QString& text) {
+QString trimSpaces(const QString& text) {
   qsizetype begin = 0;
   qsizetype end = text.size();
   while (begin < end && text[begin] == u' ') ++begin;
@@ -30,17 +30,17 @@ constexpr int kLastCountableRow = 32766;
 void ShowListFrm::CheckStoreData(int16_t& chk1, int16_t& chk2, int16_t& chk3, int16_t& chk4) {
   chk1 = chk2 = chk3 = chk4 = 0;
   const auto& data = TavimoBas.MemberData;
-  const QString reading = TrimSpaces(data[0]);
-  const QString name = TrimSpaces(data[1]);
+  const QString reading = trimSpaces(data[0]);
+  const QString name = trimSpaces(data[1]);
   const QString address = data[3] + data[4];
   // A telephone that is only the area code the address look-up filled is no
   // number to compare.
-  const QString tel = IsBareAreaCode(data[10]) ? QString() : data[10];
+  const QString tel = isBareAreaCode(data[10]) ? QString() : data[10];
   const int last = std::min(TavimoBas.InputNum.toInt32() - 1, MemberGrid->rows() - 1);
   for (int r = 1; r <= last; ++r) {
-    const QString rowReading = TrimSpaces(MemberGrid->textMatrix(r, 1));
+    const QString rowReading = trimSpaces(MemberGrid->textMatrix(r, 1));
     if (!rowReading.isEmpty() && rowReading == reading) chk1 = 1;
-    const QString rowName = TrimSpaces(MemberGrid->textMatrix(r, 2));
+    const QString rowName = trimSpaces(MemberGrid->textMatrix(r, 2));
     if (!rowName.isEmpty() && rowName == name) chk2 = 1;
     const QString rowAddress = MemberGrid->textMatrix(r, 4) + MemberGrid->textMatrix(r, 5);
     if (!rowAddress.isEmpty() && rowAddress == address) chk3 = 1;
@@ -56,7 +56,7 @@ bool ShowListFrm::AddNewMember(const Variant& Index1) {
   const int row = Index1.toInt32();
   const bool holdsMember = row >= 1 && row < MemberGrid->rows() && !MemberGrid->textMatrix(row, 1).isEmpty();
   if (row < 1 || row > kLastCountableRow || holdsMember) {
-    forms::MsgBox(QString::fromUtf16(u"会員データを登録できませんでした。"),
+    forms::msgBox(QString::fromUtf16(u"会員データを登録できませんでした。"),
                   forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Tavimo"));
     return false;
   }

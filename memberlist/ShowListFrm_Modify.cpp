@@ -13,10 +13,10 @@ void ShowListFrm::ModefyDataMenu_Click() {
   HideCellEditors();
   for (int k = 1; k <= 20; ++k) TavimoBas.MemberData[k - 1] = MemberGrid->textMatrix(row, k);
 
-  entrylink::ShowMemberData();
+  entrylink::showMemberData();
   TavimoBas.ModifyDataMode = kTrue;
-  entrylink::EnableModifyMode();
+  entrylink::enableModifyMode();
   ClearInputHistory();
-  entrylink::KeyboardsUndoOff();
+  entrylink::keyboardsUndoOff();
   hide();
 }

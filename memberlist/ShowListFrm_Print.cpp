@@ -60,7 +60,7 @@ void ShowListFrm::PrintMenu_Click() {
   // The print-out holds what the user typed into a cell still open.
   CommitCellEdit();
   HideCellEditors();
-  entrylink::ShowPrintSetup(listprint::highestMemberNumber(*MemberGrid));
+  entrylink::showPrintSetup(listprint::highestMemberNumber(*MemberGrid));
   if (TavimoBas.PrintRequested != kTrue) return;
   forms::Printer& printer = forms::printer();
   printer.setOutputFile(QString());

@@ -105,7 +105,7 @@ void ShowListFrm::DeleteOneLineMenu_Click() {
   const QString name = MemberGrid->textMatrix(row, 2), reading = MemberGrid->textMatrix(row, 1);
   QString member = name.isEmpty() ? reading : reading.isEmpty() ? name : name + u'（' + reading + u'）';
   if (!member.isEmpty()) member = memberNumber(row) + QStringLiteral("  ") + member + u'\n';
-  if (forms::MsgBox(member + QStringLiteral("削除しますか？"), forms::vbOKCancel,
+  if (forms::msgBox(member + QStringLiteral("削除しますか？"), forms::vbOKCancel,
                     QStringLiteral("一覧データ")) != forms::vbOK)
     return;
   const bool shown = MemberGrid->visible();

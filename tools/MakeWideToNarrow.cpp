@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     int code = 0, flag = 0;
     if (letter.isEmpty()) {
       rows << QStringLiteral(",0,,%1,0").arg(hex);
-    } else if (StandardNarrowForm(letter.front(), code, flag)) {
+    } else if (standardNarrowForm(letter.front(), code, flag)) {
       QString half = cp932::chr(code) + (flag == 1   ? QStringLiteral(u"ﾞ")
                                          : flag == 2 ? QStringLiteral(u"ﾟ")
                                                      : QString());

@@ -43,7 +43,7 @@ int ParseAddressText(QStringView Text, const lookupdata::CityReadingFile& cities
 
 // Whether a level and IsDesignated of ParseAddressText name a city or a ward
 // with nothing after it: the place whose towns a reading typed next lists.
-inline bool NamesCityOrWard(int level, int IsDesignated) {
+inline bool namesCityOrWard(int level, int IsDesignated) {
   return (level == 4 && IsDesignated == 0) || (level == 6 && IsDesignated == 1);
 }
 

@@ -29,11 +29,11 @@ LibraryDefinition& pelorin() {
                   [](C& c, const Variant& v) { c.LetTownKajiDB(v.toString()); })
               .property(
                   "GridTopOffset", 0x68030005, ValueType::Single,
-                  [](C& c) { return Variant(c.GridTopOffsetValue()); },
+                  [](C& c) { return Variant(c.gridTopOffsetValue()); },
                   [](C& c, const Variant& v) { c.LetGridTopOffset(v.toSingle()); })
               .property(
                   "GridLeftOffset", 0x68030004, ValueType::Single,
-                  [](C& c) { return Variant(c.GridLeftOffsetValue()); },
+                  [](C& c) { return Variant(c.gridLeftOffsetValue()); },
                   [](C& c, const Variant& v) { c.LetGridLeftOffset(v.toSingle()); })
               .property(
                   "GridVisible", 0x68030003, ValueType::Boolean,

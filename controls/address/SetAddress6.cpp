@@ -65,7 +65,7 @@ void SetAddress6::LetTownKajiDB(const QString& path) {
   propertyChanged(QStringLiteral("TownKajiDB"));
   // Read on a worker thread while the host's window comes up; the first reading
   // typed takes the tables.
-  address::Module->TownKanjiIndex.StartLoading(path);
+  address::Module->TownKanjiIndex.startLoading(path);
 }
 
 int16_t SetAddress6::SearchAdrType() const { return address::Module->SearchAdrType; }

@@ -86,7 +86,7 @@ class SetAddress6 : public LookUpGridControl {
 
  private:
   // ---- Search methods ---------------------------------------------------------
-  void Route(const QString& KeyChr, void (SetAddress6::*kana)(const QString&),
+  void route(const QString& KeyChr, void (SetAddress6::*kana)(const QString&),
              void (SetAddress6::*kanji)(const QString&));
   // Whether the text is digits where a town's reading begins: alone, or after a
   // written city or ward with nothing between.
@@ -105,47 +105,47 @@ class SetAddress6 : public LookUpGridControl {
   void KanjiSearchFromPrefTowns(const QString& KeyChr);
   // The part of the kana pipelines that methods 2-4 share once the text begins
   // with written-out names; false when the text has none.
-  bool ContinueFromWrittenHead(const QString& KeyChr);
-  bool ContinueWrittenHead(const QString& Head, const QString& Tail, bool byCityReading);
-  void ContinueCityOrWard(const QString& Tail, int level, int ListCount, qint64 ListPos, int IsDesignated);
-  void ListTownsForReading(const QString& Tail, int ListCount, qint64 ListPos);
-  void TakeMatchedTown(const address::MatchedTown& town);
-  void FocusOwnBoxAtEnd();
+  bool continueFromWrittenHead(const QString& KeyChr);
+  bool continueWrittenHead(const QString& Head, const QString& Tail, bool byCityReading);
+  void continueCityOrWard(const QString& Tail, int level, int ListCount, qint64 ListPos, int IsDesignated);
+  void listTownsForReading(const QString& Tail, int ListCount, qint64 ListPos);
+  void takeMatchedTown(const address::MatchedTown& town);
+  void focusOwnBoxAtEnd();
 
   // ---- Lists --------------------------------------------------------------------
   int ListPrefecturesByKana(const QString& KeyChr, int& PrefNo, QString& PrefName);
   int ListPrefecturesByName(const QString& KeyChr, int& PrefNo, QString& PrefName);
-  int ListPrefectures(const QString& KeyChr, bool byName, int& PrefNo, QString& PrefName);
+  int listPrefectures(const QString& KeyChr, bool byName, int& PrefNo, QString& PrefName);
   void PickPrefecture(int PickedRow);
   int ListCitiesOfPrefecture(int PrefNo, const QString& Prefix, const QString& PrefName, QString& CityName);
   void ListPrefCities();
   void ListAllCities();
   void ListCitiesOfPickedPrefecture(int PrefNo);
-  void ListLoadedCities(bool allJapan);
-  void ShowCityRows(bool labelColumn);
-  void FillWardRows(const std::vector<lookupdata::WardRow>& wards, const QString& Prefix);
+  void listLoadedCities(bool allJapan);
+  void showCityRows(bool labelColumn);
+  void fillWardRows(const std::vector<lookupdata::WardRow>& wards, const QString& Prefix);
   void ListWards(int Row);
   void ListTownsOfChosenCity(qint64 DirPos, const QString& KanaCity);
   void ListWardsByReading(int Count, qint64 Pos, const QString& Prefix);
   void ListTownsOfRun(int Count, qint64 Pos);
-  void FillTownRows(std::span<const lookupdata::TownRow> rows);
+  void fillTownRows(std::span<const lookupdata::TownRow> rows);
   void LoadTownsOfRun(int Count, qint64 Pos);
   void ListMatchingTowns(const QString& TownReading);
   void ListBuildingFloors(int Floors, qint64 Pos, QString& Prefecture, QString& City, QString& TelNum);
   void ListTownsByReading();
   void ListTownsByKanji(const QString& Typed);
-  void ShowPrefTownRows(const std::vector<address::MatchedTown>& towns);
+  void showPrefTownRows(const std::vector<address::MatchedTown>& towns);
   bool ReadTownRecord(qint64 Pos, QString& Prefecture, QString& City, QString& PostNum, QString& TelNum);
   static int SplitBuildingTown(QString& Town, QString& Building);
   void ResetTownState();
-  void ReportTown(qint64 Pos, const QString& Prefecture, const QString& City, const QString& Town,
+  void reportTown(qint64 Pos, const QString& Prefecture, const QString& City, const QString& Town,
                   const QString& PostNum, const QString& TelNum);
   // The town record at Pos is taken: its reading as typed for it.
   void noteTaken(qint64 Pos);
-  void ShowBuilding(int Floors, qint64 Pos, QString Town);
-  void WritePrefectureAndCity(const QString& Prefecture, const QString& City, bool keepAfterCaret);
-  void SetCell(int row, int col, const QString& text, int64_t colour);
-  void ShowList(int rows, int shownRows, int pushStep);
+  void showBuilding(int Floors, qint64 Pos, QString Town);
+  void writePrefectureAndCity(const QString& Prefecture, const QString& City, bool keepAfterCaret);
+  void setCell(int row, int col, const QString& text, int64_t colour);
+  void showList(int rows, int shownRows, int pushStep);
 
   // ---- Own box ----------------------------------------------------------------
   void Address1Txt_KeyDown(int& KeyCode, int Shift);

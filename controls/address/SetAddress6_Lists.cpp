@@ -32,7 +32,7 @@ double cellNumber(flexgrid::FlexGrid* g, int r, int c) { return value::numberAtS
 
 // ---- Grid filling -------------------------------------------------------------------
 
-void SetAddress6::SetCell(int row, int col, const QString& text, int64_t colour) {
+void SetAddress6::setCell(int row, int col, const QString& text, int64_t colour) {
   if (colour >= 0) {
     CityNameGrid->setRow(row);
     CityNameGrid->setCol(col);
@@ -42,10 +42,10 @@ void SetAddress6::SetCell(int row, int col, const QString& text, int64_t colour)
 }
 
 // Shows a filled list of `rows` rows, sized for `shownRows`, and tells the host.
-void SetAddress6::ShowList(int rows, int shownRows, int pushStep) {
+void SetAddress6::showList(int rows, int shownRows, int pushStep) {
   CityNameGrid->setRows(rows);
   sizeGridForRows(shownRows);
-  SetGridSelectionMode(GridSelection::Idle);
+  setGridSelectionMode(GridSelection::Idle);
   showGrid(true);
   raisePush(int16_t(pushStep));
 }
@@ -53,17 +53,17 @@ void SetAddress6::ShowList(int rows, int shownRows, int pushStep) {
 // ---- Prefectures ---------------------------------------------------------------------
 
 int SetAddress6::ListPrefecturesByKana(const QString& KeyChr, int& PrefNo, QString& PrefName) {
-  return ListPrefectures(KeyChr, false, PrefNo, PrefName);
+  return listPrefectures(KeyChr, false, PrefNo, PrefName);
 }
 
 int SetAddress6::ListPrefecturesByName(const QString& KeyChr, int& PrefNo, QString& PrefName) {
-  return ListPrefectures(KeyChr, true, PrefNo, PrefName);
+  return listPrefectures(KeyChr, true, PrefNo, PrefName);
 }
 
 // The prefectures whose reading (name) begins with the text, in number order.
 // One is taken at once; several are listed. "All" by reading lists all 47 and
 // counts none (-1).
-int SetAddress6::ListPrefectures(const QString& KeyChr, bool byName, int& PrefNo, QString& PrefName) {
+int SetAddress6::listPrefectures(const QString& KeyChr, bool byName, int& PrefNo, QString& PrefName) {
   ResetPrefecCityGrid();
   CityNameGrid->clear();
   CityNameGrid->setRows(47);
@@ -74,14 +74,14 @@ int SetAddress6::ListPrefectures(const QString& KeyChr, bool byName, int& PrefNo
   for (int p = 1; p <= lookupdata::kPrefectureCount; ++p) {
     const QString key = byName ? prefectureName(p) : prefectureReading(p);
     if (!all && !key.startsWith(KeyChr)) continue;
-    SetCell(n, 0, prefectureReading(p), -1);
-    SetCell(n, 1, prefectureName(p), -1);
-    SetCell(n, 2, QString::number(p), -1);
+    setCell(n, 0, prefectureReading(p), -1);
+    setCell(n, 1, prefectureName(p), -1);
+    setCell(n, 2, QString::number(p), -1);
     matched = key;
     ++n;
   }
   if (all) {
-    ShowList(47, 10, 1);
+    showList(47, 10, 1);
     return -1;
   }
   if (n == 1) {
@@ -98,7 +98,7 @@ int SetAddress6::ListPrefectures(const QString& KeyChr, bool byName, int& PrefNo
     return 1;
   }
   if (n > 1) {
-    ShowList(n, 10, 1);
+    showList(n, 10, 1);
     return n;
   }
   showGrid(false);
@@ -110,7 +110,7 @@ void SetAddress6::PickPrefecture(int PickedRow) {
   ListCitiesOfPickedPrefecture(PrefNo);
   if (!HostMode()) {
     Address1Txt->setText(prefectureName(PrefNo));
-    FocusOwnBoxAtEnd();
+    focusOwnBoxAtEnd();
   } else {
     raiseEvent(QStringLiteral("OutPrefecture"),
                {Variant(prefectureName(PrefNo)), Variant(prefectureReading(PrefNo))});
@@ -121,7 +121,7 @@ void SetAddress6::PickPrefecture(int PickedRow) {
 
 // Fills the city rows of FilteredCityRows: column 0 the prefecture label or the
 // reading, column 1 the name, a designated city in blue.
-void SetAddress6::ShowCityRows(bool labelColumn) {
+void SetAddress6::showCityRows(bool labelColumn) {
   const int n = int(std::min<size_t>(FilteredCityRows.size(), kFillRows));
   QStringList labels, names;
   for (int i = 0; i < n; ++i) {
@@ -129,8 +129,8 @@ void SetAddress6::ShowCityRows(bool labelColumn) {
     const int64_t colour = row.Number != 0 ? kBlue : kBlack;
     labels << (labelColumn ? row.PrefLabel : row.Reading);
     names << row.Name;
-    SetCell(i, 0, labels.back(), colour);
-    SetCell(i, 1, row.Name, colour);
+    setCell(i, 0, labels.back(), colour);
+    setCell(i, 1, row.Name, colour);
   }
   widenColumnFor(0, labels);
   widenColumnFor(1, names);
@@ -143,7 +143,7 @@ int SetAddress6::ListCitiesOfPrefecture(int PrefNo, const QString& Prefix, const
   CityNameGrid->setRows(kFillRows);
   cities().LoadPrefCitiesByKana(PrefNo, Prefix);
   FilteredCityRows = cities().FilteredCityRows();
-  ShowCityRows(false);
+  showCityRows(false);
   const int n = int(FilteredCityRows.size());
   if (n == 1) {
     CityName = FilteredCityRows[0].Name;
@@ -155,7 +155,7 @@ int SetAddress6::ListCitiesOfPrefecture(int PrefNo, const QString& Prefix, const
       Address1Txt->setSelStart(int(Address1Txt->text().size()));
     }
   } else if (n > 1) {
-    ShowList(n, shownRowsFor(n), 2);
+    showList(n, shownRowsFor(n), 2);
   }
   return n;
 }
@@ -163,7 +163,7 @@ int SetAddress6::ListCitiesOfPrefecture(int PrefNo, const QString& Prefix, const
 // The rows a method-2 or method-3 search loaded: one city goes straight on to its
 // wards or towns, several are listed (the all-Japan list with each city's
 // prefecture label in a column of its own).
-void SetAddress6::ListLoadedCities(bool allJapan) {
+void SetAddress6::listLoadedCities(bool allJapan) {
   if (allJapan)
     ResetCity3Grid();
   else
@@ -184,14 +184,14 @@ void SetAddress6::ListLoadedCities(bool allJapan) {
   if (n == 0) return;
   CityNameGrid->clear();
   CityNameGrid->setRows(kFillRows);
-  ShowCityRows(true);
+  showCityRows(true);
   GridLevel = 1;
-  FocusOwnBoxAtEnd();
-  ShowList(n, shownRowsFor(n), 2);
+  focusOwnBoxAtEnd();
+  showList(n, shownRowsFor(n), 2);
 }
 
-void SetAddress6::ListPrefCities() { ListLoadedCities(false); }
-void SetAddress6::ListAllCities() { ListLoadedCities(true); }
+void SetAddress6::ListPrefCities() { listLoadedCities(false); }
+void SetAddress6::ListAllCities() { listLoadedCities(true); }
 
 void SetAddress6::ListCitiesOfPickedPrefecture(int PrefNo) {
   ResetCity2Grid();
@@ -199,17 +199,17 @@ void SetAddress6::ListCitiesOfPickedPrefecture(int PrefNo) {
   CityNameGrid->setRows(kFillRows);
   cities().LoadPrefCitiesByName(PrefNo, QString());
   FilteredCityRows = cities().CityRows();
-  ShowCityRows(false);
+  showCityRows(false);
   const int n = int(FilteredCityRows.size());
   if (n < 1) return;
   GridLevel = 1;
-  ShowList(n, shownRowsFor(n), 2);
+  showList(n, shownRowsFor(n), 2);
 }
 
 // ---- Wards and the towns of a chosen city ------------------------------------------
 
 // Prefecture and city replace what was typed before the caret in the own box.
-void SetAddress6::WritePrefectureAndCity(const QString& Prefecture, const QString& City,
+void SetAddress6::writePrefectureAndCity(const QString& Prefecture, const QString& City,
                                          bool keepAfterCaret) {
   const QString after = keepAfterCaret ? Address1Txt->text().mid(Address1Txt->selStart()) : QString();
   Address1Txt->setText(Prefecture + City + after);
@@ -219,14 +219,14 @@ void SetAddress6::WritePrefectureAndCity(const QString& Prefecture, const QStrin
 
 // The wards whose reading begins with the prefix become the city rows on offer:
 // column 0 the reading, column 1 the name, column 2 the ward's directory position.
-void SetAddress6::FillWardRows(const std::vector<lookupdata::WardRow>& wards, const QString& Prefix) {
+void SetAddress6::fillWardRows(const std::vector<lookupdata::WardRow>& wards, const QString& Prefix) {
   FilteredCityRows.clear();
   for (const lookupdata::WardRow& w : wards) {
     if (!w.Reading.startsWith(Prefix)) continue;
     const int k = int(FilteredCityRows.size());
-    SetCell(k, 0, w.Reading, -1);
-    SetCell(k, 1, w.Name, -1);
-    SetCell(k, 2, QString::number(w.Position), -1);
+    setCell(k, 0, w.Reading, -1);
+    setCell(k, 1, w.Name, -1);
+    setCell(k, 2, QString::number(w.Position), -1);
     lookupdata::CityRow row;
     row.Reading = w.Reading;
     row.Name = w.Name;
@@ -242,18 +242,18 @@ void SetAddress6::ListWards(int Row) {
   const lookupdata::CityRow city = FilteredCityRows[size_t(Row)];
   const std::vector<lookupdata::WardRow> wards =
       cities().readWards(city.Number, cities().wardPosition(city.Position));
-  FillWardRows(wards, QString());
+  fillWardRows(wards, QString());
   const int n = int(FilteredCityRows.size());
   const QString Prefecture =
       n > 0 ? address::GetPrefNameOfRecord(addresses(), FilteredCityRows[0].Position) : QString();
   CityNameGrid->setRows(n);
   sizeGridForRows(shownRowsFor(n));
-  SetGridSelectionMode(GridSelection::Idle);
+  setGridSelectionMode(GridSelection::Idle);
   if (HostMode())
     raiseEvent(QStringLiteral("OutPrefectCity"),
                {Variant(Prefecture), Variant(city.Name), Variant(city.Reading)});
   else
-    WritePrefectureAndCity(Prefecture, city.Name, true);
+    writePrefectureAndCity(Prefecture, city.Name, true);
   showGrid(true);
   raisePush(3);
 }
@@ -267,11 +267,11 @@ void SetAddress6::ListTownsOfChosenCity(qint64 DirPos, const QString& KanaCity) 
   if (HostMode())
     raiseEvent(QStringLiteral("OutPrefectCity"), {Variant(Prefecture), Variant(dir.name), Variant(KanaCity)});
   else
-    WritePrefectureAndCity(Prefecture, dir.name, true);
-  FillTownRows(*addresses().townRows(dir.townCount, dir.firstTownPosition));
+    writePrefectureAndCity(Prefecture, dir.name, true);
+  fillTownRows(*addresses().townRows(dir.townCount, dir.firstTownPosition));
   const int n = CityNameGrid->rows();
   sizeGridForRows(shownRowsFor(n));
-  SetGridSelectionMode(GridSelection::Idle);
+  setGridSelectionMode(GridSelection::Idle);
   showGrid(true);
   handFocusBack();
   raisePush(4);
@@ -281,7 +281,7 @@ void SetAddress6::ListWardsByReading(int Count, qint64 Pos, const QString& Prefi
   ResetCity2Grid();
   CityNameGrid->clear();
   CityNameGrid->setRows(kFillRows);
-  FillWardRows(cities().readWards(Count, Pos), Prefix);
+  fillWardRows(cities().readWards(Count, Pos), Prefix);
   const int k = int(FilteredCityRows.size());
   GridLevel = 1;
   if (k == 1) {
@@ -291,7 +291,7 @@ void SetAddress6::ListWardsByReading(int Count, qint64 Pos, const QString& Prefi
     GridLevel = 10;
     return;
   }
-  ShowList(k, shownRowsFor(k), 4);
+  showList(k, shownRowsFor(k), 4);
 }
 
 // ---- Towns -------------------------------------------------------------------------------
@@ -299,7 +299,7 @@ void SetAddress6::ListWardsByReading(int Count, qint64 Pos, const QString& Prefi
 // Fills town rows (column 1 the town, or the building in blue; column 2 the town
 // record's position; column 3 the building's record count) and fits the name
 // column. The grid's row count becomes the rows filled.
-void SetAddress6::FillTownRows(std::span<const lookupdata::TownRow> rows) {
+void SetAddress6::fillTownRows(std::span<const lookupdata::TownRow> rows) {
   // The grid takes its rows once: a keystroke's list is laid out once.
   const int n = int(std::min<size_t>(rows.size(), kFillRows));
   CityNameGrid->setRows(n);
@@ -307,9 +307,9 @@ void SetAddress6::FillTownRows(std::span<const lookupdata::TownRow> rows) {
   QStringList names;
   for (int k = 0; k < n; ++k) {
     const lookupdata::TownRow& row = rows[size_t(k)];
-    SetCell(k, 1, row.name, row.floorCount > 0 ? kBlue : kBlack);
-    SetCell(k, 2, QString::number(row.position), -1);
-    SetCell(k, 3, QString::number(row.floorCount), -1);
+    setCell(k, 1, row.name, row.floorCount > 0 ? kBlue : kBlack);
+    setCell(k, 2, QString::number(row.position), -1);
+    setCell(k, 3, QString::number(row.floorCount), -1);
     if (row.name.size() > longest.size()) longest = row.name;
     names << row.name;
   }
@@ -323,9 +323,9 @@ void SetAddress6::FillTownRows(std::span<const lookupdata::TownRow> rows) {
 void SetAddress6::ListTownsOfRun(int Count, qint64 Pos) {
   ResetCityTown2Grid();
   CityNameGrid->clear();
-  FillTownRows(*addresses().townRows(Count, Pos));
+  fillTownRows(*addresses().townRows(Count, Pos));
   GridLevel = 10;
-  ShowList(CityNameGrid->rows(), shownRowsFor(Count), 5);
+  showList(CityNameGrid->rows(), shownRowsFor(Count), 5);
 }
 
 // Every town of the city or ward: a reading finds each of them, however many
@@ -338,33 +338,33 @@ void SetAddress6::LoadTownsOfRun(int Count, qint64 Pos) { TownList = addresses()
 // more kana is taken at once when it is the one town of the city that reads so.
 void SetAddress6::ListMatchingTowns(const QString& TownReading) {
   const std::vector<lookupdata::TownRow> matched =
-      TownList ? address::TownsOfCityForReading(TownReading, Candidates, *TownList)
+      TownList ? address::townsOfCityForReading(TownReading, Candidates, *TownList)
                : std::vector<lookupdata::TownRow>();
   if (matched.empty()) {
     ResetCityTown2Grid();
     return;
   }
-  layOutTownGridForList();  // FillTownRows sets the width
+  layOutTownGridForList();  // fillTownRows sets the width
   CityNameGrid->clear();
-  FillTownRows(matched);
+  fillTownRows(matched);
   const int N = CityNameGrid->rows();
-  if (N == 1 && address::TakenWithoutPick(
+  if (N == 1 && address::takenWithoutPick(
                     TownReading, address::kCityTownTakenAfter, matched.front().reading,
-                    [&] { return address::TownsReadAs(TownReading, matched.front().name, *TownList); })) {
+                    [&] { return address::townsReadAs(TownReading, matched.front().name, *TownList); })) {
     const lookupdata::TownRow town = matched.front();
     if (town.floorCount == 0) {
       QString Prefecture, City, PostNum, TelNum;
       if (ReadTownRecord(town.position, Prefecture, City, PostNum, TelNum))
-        ReportTown(town.position, Prefecture, City, town.name, PostNum, TelNum);
+        reportTown(town.position, Prefecture, City, town.name, PostNum, TelNum);
       ResetTownState();
       showGrid(false);
     } else {
-      ShowBuilding(town.floorCount, town.position, town.name);
+      showBuilding(town.floorCount, town.position, town.name);
     }
     return;
   }
   if (!HostMode()) Address1Txt->setSelStart(int(Address1Txt->text().size()));
-  ShowList(N, shownRowsFor(N), 5);
+  showList(N, shownRowsFor(N), 5);
 }
 
 bool SetAddress6::ReadTownRecord(qint64 Pos, QString& Prefecture, QString& City, QString& PostNum,
@@ -404,7 +404,7 @@ void SetAddress6::noteTaken(qint64 Pos) {
 
 // A chosen town: an event in host mode, else the whole address in the own box.
 // The town is written without the notes its list row shows.
-void SetAddress6::ReportTown(qint64 Pos, const QString& Prefecture, const QString& City,
+void SetAddress6::reportTown(qint64 Pos, const QString& Prefecture, const QString& City,
                              const QString& ListedTown, const QString& PostNum, const QString& TelNum) {
   const QString Town = lookupdata::townAddress(ListedTown);
   noteTaken(Pos);
@@ -413,13 +413,13 @@ void SetAddress6::ReportTown(qint64 Pos, const QString& Prefecture, const QStrin
                {Variant(Prefecture), Variant(City), Variant(Town), Variant(PostNum), Variant(TelNum)});
   } else {
     Address1Txt->setText(Prefecture + City + Town);
-    FocusOwnBoxAtEnd();
+    focusOwnBoxAtEnd();
   }
 }
 
 // A chosen building: its floors are listed and the building reported, its
 // building town as the town and the rest of its name as the building.
-void SetAddress6::ShowBuilding(int Floors, qint64 Pos, QString Town) {
+void SetAddress6::showBuilding(int Floors, qint64 Pos, QString Town) {
   QString Prefecture, City, TelNum;
   ListBuildingFloors(Floors, Pos, Prefecture, City, TelNum);
   noteTaken(Pos);
@@ -430,7 +430,7 @@ void SetAddress6::ShowBuilding(int Floors, qint64 Pos, QString Town) {
                {Variant(Prefecture), Variant(City), Variant(Town), Variant(Building), Variant(TelNum)});
   } else {
     Address1Txt->setText(Prefecture + City + Town);
-    FocusOwnBoxAtEnd();
+    focusOwnBoxAtEnd();
   }
   GridLevel = 11;
 }
@@ -458,8 +458,8 @@ void SetAddress6::ListBuildingFloors(int Floors, qint64 Pos, QString& Prefecture
         lookupdata::AddressDataFile::readTownRecord(img.get(), Pos + lookupdata::addressfile::kTownSlot * i);
     if (!floor.read) continue;  // an unreadable record gives no floor
     floors << QStringLiteral("(") + address::floorText(floor.name) + QStringLiteral(")");
-    SetCell(row, 0, floor.postNum, -1);
-    SetCell(row, 1, floors.back(), -1);
+    setCell(row, 0, floor.postNum, -1);
+    setCell(row, 1, floors.back(), -1);
     ++row;
   }
   CityNameGrid->setRows(row);
@@ -479,8 +479,8 @@ void SetAddress6::ListTownsByReading() {
     ResetCityTown3Grid();
     return;
   }
-  layOutPrefTownGridForList();  // ShowPrefTownRows sets the width
-  ShowPrefTownRows(MatchedTowns);
+  layOutPrefTownGridForList();  // showPrefTownRows sets the width
+  showPrefTownRows(MatchedTowns);
 }
 
 // The towns of the chosen prefecture whose name begins with the text, in the
@@ -501,12 +501,12 @@ void SetAddress6::ListTownsByKanji(const QString& Typed) {
       if (town.record.name.startsWith(Text)) towns.push_back(address::matchedTown(town));
     break;
   }
-  ShowPrefTownRows(towns);
+  showPrefTownRows(towns);
 }
 
 // Method-4 rows: column 0 the town's city, column 1 the town (a building by the
 // part of its name before "(", in blue), columns 2 and 3 as in every town list.
-void SetAddress6::ShowPrefTownRows(const std::vector<address::MatchedTown>& towns) {
+void SetAddress6::showPrefTownRows(const std::vector<address::MatchedTown>& towns) {
   if (towns.empty()) return;
   auto img = addresses().image();
   QHash<qint64, QString> cityNames;
@@ -524,10 +524,10 @@ void SetAddress6::ShowPrefTownRows(const std::vector<address::MatchedTown>& town
           key, lookupdata::AddressDataFile::prefectureAndCity(img.get(), t.PrefNo, t.CityNo).city.name);
     const bool building = t.MatchedTownFloors > 0;
     const QString shown = building ? lookupdata::buildingName(t.MatchedTownName) : t.MatchedTownName;
-    SetCell(r, 0, *it, -1);
-    SetCell(r, 1, shown, building ? kBlue : kBlack);
-    SetCell(r, 2, QString::number(t.MatchedTownPos), -1);
-    SetCell(r, 3, QString::number(t.MatchedTownFloors), -1);
+    setCell(r, 0, *it, -1);
+    setCell(r, 1, shown, building ? kBlue : kBlack);
+    setCell(r, 2, QString::number(t.MatchedTownPos), -1);
+    setCell(r, 3, QString::number(t.MatchedTownFloors), -1);
     if (shown.size() > longest.size()) longest = shown;
     cities << *it;
     names << shown;
@@ -540,7 +540,7 @@ void SetAddress6::ShowPrefTownRows(const std::vector<address::MatchedTown>& town
   widenColumnFor(0, cities);
   widenColumnFor(1, names);
   ShownTownCount = r;
-  ShowList(r, shownRowsFor(r), 5);
+  showList(r, shownRowsFor(r), 5);
 }
 
 // ---- Picks ---------------------------------------------------------------------------------
@@ -581,13 +581,13 @@ void SetAddress6::pickCurrentRow(PickBy by) {
       if (F == 0) {
         QString Prefecture, City, PostNum, TelNum;
         if (ReadTownRecord(Pos, Prefecture, City, PostNum, TelNum))
-          ReportTown(Pos, Prefecture, City, Town, PostNum, TelNum);
+          reportTown(Pos, Prefecture, City, Town, PostNum, TelNum);
         showGrid(false);
         ResetTownState();
       } else if (F > 0) {
-        ShowBuilding(F, Pos, Town);
+        showBuilding(F, Pos, Town);
         if (by == PickBy::Enter) {
-          SetGridSelectionMode(GridSelection::Idle);
+          setGridSelectionMode(GridSelection::Idle);
           ResetTownState();
         }
       }

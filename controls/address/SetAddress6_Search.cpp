@@ -48,7 +48,7 @@ void SetAddress6::CheckAddress(const QString& KeyChr) {
 // town's reading begins, at the start of the text or right after a written city
 // or ward (三条北 reads ３ジョウキタ). Any other text is read as written names.
 // The empty text does nothing.
-void SetAddress6::Route(const QString& KeyChr, void (SetAddress6::*kana)(const QString&),
+void SetAddress6::route(const QString& KeyChr, void (SetAddress6::*kana)(const QString&),
                         void (SetAddress6::*kanji)(const QString&)) {
   if (KeyChr.isEmpty()) return;
   (this->*(address::isReadingText(KeyChr) || digitsBeginAReading(KeyChr) ? kana : kanji))(KeyChr);
@@ -64,23 +64,23 @@ bool SetAddress6::digitsBeginAReading(const QString& KeyChr) {
   qint64 ListPos = 0;
   const int level =
       address::ParseAddressText(Head, cities(), addresses(), PrefNo, ListCount, ListPos, IsDesignated);
-  return address::NamesCityOrWard(level, IsDesignated);
+  return address::namesCityOrWard(level, IsDesignated);
 }
 
 void SetAddress6::SearchFromPrefectures(const QString& KeyChr) {
-  Route(KeyChr, &SetAddress6::KanaSearchFromPrefectures, &SetAddress6::KanjiSearchFromPrefectures);
+  route(KeyChr, &SetAddress6::KanaSearchFromPrefectures, &SetAddress6::KanjiSearchFromPrefectures);
 }
 void SetAddress6::SearchFromAllCities(const QString& KeyChr) {
-  Route(KeyChr, &SetAddress6::KanaSearchFromAllCities, &SetAddress6::KanjiSearchFromAllCities);
+  route(KeyChr, &SetAddress6::KanaSearchFromAllCities, &SetAddress6::KanjiSearchFromAllCities);
 }
 void SetAddress6::SearchFromPrefCities(const QString& KeyChr) {
-  Route(KeyChr, &SetAddress6::KanaSearchFromPrefCities, &SetAddress6::KanjiSearchFromPrefCities);
+  route(KeyChr, &SetAddress6::KanaSearchFromPrefCities, &SetAddress6::KanjiSearchFromPrefCities);
 }
 void SetAddress6::SearchFromPrefTowns(const QString& KeyChr) {
-  Route(KeyChr, &SetAddress6::KanaSearchFromPrefTowns, &SetAddress6::KanjiSearchFromPrefTowns);
+  route(KeyChr, &SetAddress6::KanaSearchFromPrefTowns, &SetAddress6::KanjiSearchFromPrefTowns);
 }
 
-void SetAddress6::FocusOwnBoxAtEnd() {
+void SetAddress6::focusOwnBoxAtEnd() {
   if (HostMode()) return;
   Address1Txt->setSelStart(int(Address1Txt->text().size()));
   Address1Txt->setFocus();
@@ -90,7 +90,7 @@ void SetAddress6::FocusOwnBoxAtEnd() {
 
 // The towns of a city or ward whose names fit the reading, or all of them when
 // no reading follows the written head.
-void SetAddress6::ListTownsForReading(const QString& Tail, int ListCount, qint64 ListPos) {
+void SetAddress6::listTownsForReading(const QString& Tail, int ListCount, qint64 ListPos) {
   if (Tail.isEmpty()) {
     ListTownsOfRun(ListCount, ListPos);
     GridLevel = 10;
@@ -105,7 +105,7 @@ void SetAddress6::ListTownsForReading(const QString& Tail, int ListCount, qint64
 }
 
 // Levels 4 and 6 of the written head: a city (or a designated city's ward).
-void SetAddress6::ContinueCityOrWard(const QString& Tail, int level, int ListCount, qint64 ListPos,
+void SetAddress6::continueCityOrWard(const QString& Tail, int level, int ListCount, qint64 ListPos,
                                      int IsDesignated) {
   if (level == 4 && IsDesignated == 1) {
     // The wards whose reading begins with the reading; a single one goes on to
@@ -113,20 +113,20 @@ void SetAddress6::ContinueCityOrWard(const QString& Tail, int level, int ListCou
     ListWardsByReading(ListCount, ListPos, Tail);
     return;
   }
-  ListTownsForReading(Tail, ListCount, ListPos);
+  listTownsForReading(Tail, ListCount, ListPos);
 }
 
 // A text that begins with written-out names: a prefecture followed by the
 // reading of a city (level 2), or a city or ward (levels 4 and 6). With one city
 // left for the reading, method 1 goes on from the city's reading, the other
 // methods from its written name. False when the head reaches none of these.
-bool SetAddress6::ContinueWrittenHead(const QString& Head, const QString& Tail, bool byCityReading) {
+bool SetAddress6::continueWrittenHead(const QString& Head, const QString& Tail, bool byCityReading) {
   int PrefNo = 0, ListCount = 0, IsDesignated = 0;
   qint64 ListPos = 0;
   const int level =
       address::ParseAddressText(Head, cities(), addresses(), PrefNo, ListCount, ListPos, IsDesignated);
   if (level == 4 || level == 6) {
-    ContinueCityOrWard(Tail, level, ListCount, ListPos, IsDesignated);
+    continueCityOrWard(Tail, level, ListCount, ListPos, IsDesignated);
     return true;
   }
   if (level != 2) return false;
@@ -175,7 +175,7 @@ void SetAddress6::KanaSearchFromPrefectures(const QString& KeyChr) {
       GridLevel = 0;
     }
   } else {
-    ContinueWrittenHead(Head, Tail, true);
+    continueWrittenHead(Head, Tail, true);
   }
   if (!HostMode()) {
     Address1Txt->setFocus();
@@ -184,70 +184,70 @@ void SetAddress6::KanaSearchFromPrefectures(const QString& KeyChr) {
 }
 
 // Methods 2-4: a text that begins with written-out names continues from them.
-bool SetAddress6::ContinueFromWrittenHead(const QString& KeyChr) {
+bool SetAddress6::continueFromWrittenHead(const QString& KeyChr) {
   QString Head, Tail;
   int HeadLen = 0, TailLen = 0;
   address::SplitAtLastKanjiKana(KeyChr, Head, HeadLen, Tail, TailLen);
   if (HeadLen == 0) return false;
-  ContinueWrittenHead(Head, Tail, false);
-  FocusOwnBoxAtEnd();
+  continueWrittenHead(Head, Tail, false);
+  focusOwnBoxAtEnd();
   return true;
 }
 
 void SetAddress6::KanaSearchFromAllCities(const QString& KeyChr) {
-  if (ContinueFromWrittenHead(KeyChr)) return;
+  if (continueFromWrittenHead(KeyChr)) return;
   cities().LoadCitiesByKanaHead(KeyChr);
   cities().FilterKanaCityRows(KeyChr);
   ListAllCities();
-  FocusOwnBoxAtEnd();
+  focusOwnBoxAtEnd();
 }
 
 void SetAddress6::KanaSearchFromPrefCities(const QString& KeyChr) {
-  if (ContinueFromWrittenHead(KeyChr)) return;
+  if (continueFromWrittenHead(KeyChr)) return;
   cities().LoadPrefCitiesByKana(Module->CurrentPrefecture, KeyChr);
   ListPrefCities();
-  FocusOwnBoxAtEnd();
+  focusOwnBoxAtEnd();
 }
 
 void SetAddress6::KanaSearchFromPrefTowns(const QString& KeyChr) {
-  if (ContinueFromWrittenHead(KeyChr)) return;
+  if (continueFromWrittenHead(KeyChr)) return;
   const QString& Tail = KeyChr;
   if (Tail.isEmpty()) {
     GridLevel = 0;
-    FocusOwnBoxAtEnd();
+    focusOwnBoxAtEnd();
     return;
   }
   // The towns of the prefecture's town groups, by reading.
   PrefTowns = addresses().prefectureTowns(Module->CurrentPrefecture);
   townTyped_ = Tail;
   Candidates = Module->Finder.SearchTownKanjiBySplits(Module->TownKanjiIndex.shared(), Tail);
-  MatchedTowns = address::TownsOfPrefectureForReading(Tail, Candidates, *PrefTowns);
+  MatchedTowns = address::townsOfPrefectureForReading(Tail, Candidates, *PrefTowns);
   ShownTownCount = int(MatchedTowns.size());
   if (ShownTownCount == 1 &&
-      address::TakenWithoutPick(
+      address::takenWithoutPick(
           Tail, address::kPrefTownTakenAfter, MatchedTowns.front().MatchedTownReading,
-          [&] { return address::TownsReadAs(Tail, MatchedTowns.front().MatchedTownName, *PrefTowns); })) {
-    TakeMatchedTown(MatchedTowns.front());
+          [&] { return address::townsReadAs(Tail, MatchedTowns.front().MatchedTownName, *PrefTowns); })) {
+    takeMatchedTown(MatchedTowns.front());
   } else {
     ListTownsByReading();
     GridLevel = 10;
   }
-  FocusOwnBoxAtEnd();
+  focusOwnBoxAtEnd();
 }
 
 // A single town that a long reading leaves, read as typed, is taken at once; a
 // building shows its floors.
-void SetAddress6::TakeMatchedTown(const address::MatchedTown& town) {
+void SetAddress6::takeMatchedTown(const address::MatchedTown& town) {
   if (town.MatchedTownFloors == 0) {
     QString Prefecture, City, PostNum, TelNum;
     if (ReadTownRecord(town.MatchedTownPos, Prefecture, City, PostNum, TelNum))
-      ReportTown(town.MatchedTownPos, Prefecture, City, town.MatchedTownName, PostNum, TelNum);
+      reportTown(town.MatchedTownPos, Prefecture, City, town.MatchedTownName, PostNum, TelNum);
     showGrid(false);
     ResetTownState();
     GridLevel = 10;
     return;
   }
-  ShowBuilding(town.MatchedTownFloors, town.MatchedTownPos, lookupdata::buildingName(town.MatchedTownName));
+  showBuilding(town.MatchedTownFloors, town.MatchedTownPos, lookupdata::buildingName(town.MatchedTownName));
 }
 
 // ---- Written-name paths ------------------------------------------------------------------
@@ -267,13 +267,13 @@ void SetAddress6::KanjiSearchFromAllCities(const QString& KeyChr) {
   cities().LoadCitiesByNameHead(KeyChr);
   cities().FilterNameCityRows(KeyChr);
   ListAllCities();
-  FocusOwnBoxAtEnd();
+  focusOwnBoxAtEnd();
 }
 
 void SetAddress6::KanjiSearchFromPrefCities(const QString& KeyChr) {
   cities().LoadPrefCitiesByName(Module->CurrentPrefecture, KeyChr);
   ListPrefCities();
-  FocusOwnBoxAtEnd();
+  focusOwnBoxAtEnd();
 }
 
 void SetAddress6::KanjiSearchFromPrefTowns(const QString& KeyChr) {
@@ -281,5 +281,5 @@ void SetAddress6::KanjiSearchFromPrefTowns(const QString& KeyChr) {
     ListTownsByKanji(KeyChr);
     GridLevel = 10;
   }
-  FocusOwnBoxAtEnd();
+  focusOwnBoxAtEnd();
 }

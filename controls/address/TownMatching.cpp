@@ -30,12 +30,12 @@ MatchedTown matchedTown(const lookupdata::GroupTown& town) {
   return {r.name, r.prefNo, r.cityNo, town.position, std::max(0, r.floorCount), r.reading};
 }
 
-bool TakenWithoutPick(QStringView typed, int takenAfter, QStringView townReading,
+bool takenWithoutPick(QStringView typed, int takenAfter, QStringView townReading,
                       const std::function<int()>& townsReadAs) {
   return typed.size() > takenAfter && readingBegins(townReading, typedReading(typed)) && townsReadAs() == 1;
 }
 
-int TownsReadAs(QStringView typed, QStringView name, const lookupdata::PrefectureTowns& towns) {
+int townsReadAs(QStringView typed, QStringView name, const lookupdata::PrefectureTowns& towns) {
   int n = 0;
   forTownsReadAs(typedReading(typed), towns, [&](const lookupdata::GroupTown&) { return ++n < 2; });
   const QString own = lookupdata::buildingName(name);
@@ -44,7 +44,7 @@ int TownsReadAs(QStringView typed, QStringView name, const lookupdata::Prefectur
   return n;
 }
 
-int TownsReadAs(QStringView typed, QStringView name, std::span<const lookupdata::TownRow> rows) {
+int townsReadAs(QStringView typed, QStringView name, std::span<const lookupdata::TownRow> rows) {
   const QString own = lookupdata::buildingName(name);
   const QString said = typedReading(typed);
   int n = 0;
@@ -56,7 +56,7 @@ int TownsReadAs(QStringView typed, QStringView name, std::span<const lookupdata:
   return n;
 }
 
-std::vector<MatchedTown> TownsOfPrefectureForReading(QStringView typed, const KanjiCandidates& candidates,
+std::vector<MatchedTown> townsOfPrefectureForReading(QStringView typed, const KanjiCandidates& candidates,
                                                      const lookupdata::PrefectureTowns& towns) {
   std::vector<MatchedTown> listed;
   forTownsReadAs(typedReading(typed), towns, [&](const lookupdata::GroupTown& town) {
@@ -74,13 +74,13 @@ std::vector<MatchedTown> TownsOfPrefectureForReading(QStringView typed, const Ka
   return listed;
 }
 
-std::vector<lookupdata::TownRow> TownsOfCityForReading(QStringView typed, const KanjiCandidates& candidates,
+std::vector<lookupdata::TownRow> townsOfCityForReading(QStringView typed, const KanjiCandidates& candidates,
                                                        std::span<const lookupdata::TownRow> rows) {
   const TownNameMatcher matcher(candidates);
   const QString said = typedReading(typed);
   std::vector<lookupdata::TownRow> listed;
   for (const lookupdata::TownRow& row : rows)
-    if (ListedForReading(said, row.reading, row.name, matcher)) listed.push_back(row);
+    if (listedForReading(said, row.reading, row.name, matcher)) listed.push_back(row);
   sortTownsOnce(
       listed, [](const lookupdata::TownRow& t) { return t.name; },
       [](const lookupdata::TownRow& t) { return t.position; });

@@ -45,7 +45,7 @@ inline constexpr int kCityTownTakenAfter = 3;
 // name merely fits the kanji candidates (a name read another way), a town whose
 // reading the file does not keep, and a reading that still reads several towns
 // (ミドリダイ: 緑台 and みどり台北) are offered in the list instead.
-bool TakenWithoutPick(QStringView typed, int takenAfter, QStringView townReading,
+bool takenWithoutPick(QStringView typed, int takenAfter, QStringView townReading,
                       const std::function<int()>& townsReadAs);
 
 // The towns that may read as `typed`, counted up to 2, among those of a
@@ -53,12 +53,12 @@ bool TakenWithoutPick(QStringView typed, int takenAfter, QStringView townReading
 // reading begins with it, and the towns whose reading the file does not keep
 // whose names begin with `name`'s own (before its notes): a town named as the
 // town's name continues (桜丘町渋谷… after 桜丘町) may read as its reading does.
-int TownsReadAs(QStringView typed, QStringView name, const lookupdata::PrefectureTowns& towns);
-int TownsReadAs(QStringView typed, QStringView name, std::span<const lookupdata::TownRow> rows);
+int townsReadAs(QStringView typed, QStringView name, const lookupdata::PrefectureTowns& towns);
+int townsReadAs(QStringView typed, QStringView name, std::span<const lookupdata::TownRow> rows);
 
 // Whether a town is listed for a typed reading (a typedReading(), see the top
 // of this file).
-inline bool ListedForReading(QStringView typed, QStringView townReading, QStringView townName,
+inline bool listedForReading(QStringView typed, QStringView townReading, QStringView townName,
                              const TownNameMatcher& matcher) {
   return townReading.isEmpty() ? matcher.matches(townName) : readingBegins(townReading, typed);
 }
@@ -80,10 +80,10 @@ void sortTownsOnce(std::vector<Town>& towns, Name name, Pos pos) {
 
 // Method 4: the towns of a prefecture that a typed reading lists (`candidates`
 // are its kanji candidates), once each and in name order.
-std::vector<MatchedTown> TownsOfPrefectureForReading(QStringView typed, const KanjiCandidates& candidates,
+std::vector<MatchedTown> townsOfPrefectureForReading(QStringView typed, const KanjiCandidates& candidates,
                                                      const lookupdata::PrefectureTowns& towns);
 // The town rows of a city or ward that a typed reading lists, in name order.
-std::vector<lookupdata::TownRow> TownsOfCityForReading(QStringView typed, const KanjiCandidates& candidates,
+std::vector<lookupdata::TownRow> townsOfCityForReading(QStringView typed, const KanjiCandidates& candidates,
                                                        std::span<const lookupdata::TownRow> rows);
 
 // The towns of the groups whose key can begin a matching name, that fit the

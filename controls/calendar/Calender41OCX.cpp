@@ -132,7 +132,7 @@ void Calender41OCX::SetUpCalender(const QString& Date1) {
   ComboBusy = busy;
 }
 
-void Calender41OCX::FillYearList(int currentYear) {
+void Calender41OCX::fillYearList(int currentYear) {
   YearCmb->clear();
   for (const QString& y : calendar::yearList(pCalenderMode, currentYear)) YearCmb->addItem(y);
 }
@@ -141,26 +141,26 @@ void Calender41OCX::GenerationCmb_Click() {
   if (ComboBusy || GenerationCmb->listIndex() < 0) return;
   ComboBusy = true;
   pCalenderMode = int16_t(GenerationCmb->listIndex() + 1);
-  FillYearList(thisYear());
+  fillYearList(thisYear());
   // The grid follows to the era's last year, so that the choosers and the grid
   // keep naming the same month: in an era that has ended, at most its last month.
   if (YearCmb->listCount() > 0) select(YearCmb, YearCmb->listCount() - 1);
   const int year = calendar::westernYear(YearCmb->text(), pCalenderMode);
   const int month = calendar::monthInEra(pCalenderMode, year, ShownMonth);
   if (YearCmb->listCount() > 0 && (year != ShownYear || month != ShownMonth)) {
-    ResetChosenCell();
-    DrawMonth(year, month, int(value::numberAtStart(ChosenDay)), EraBy::Month);
+    resetChosenCell();
+    drawMonth(year, month, int(value::numberAtStart(ChosenDay)), EraBy::Month);
   } else {
-    KeepChoosersInStep(ShownDay, EraBy::Month);
+    keepChoosersInStep(ShownDay, EraBy::Month);
   }
   ComboBusy = false;
 }
 
-void Calender41OCX::YearCmb_Click() { ShowChosenMonth(true); }
+void Calender41OCX::YearCmb_Click() { showChosenMonth(true); }
 
-void Calender41OCX::MonthCmb_Click() { ShowChosenMonth(false); }
+void Calender41OCX::MonthCmb_Click() { showChosenMonth(false); }
 
-void Calender41OCX::ShowChosenMonth(bool yearChosen) {
+void Calender41OCX::showChosenMonth(bool yearChosen) {
   if (ComboBusy) return;
   const int year = calendar::westernYear(YearCmb->text(), pCalenderMode);
   int month = int(value::numberAtStart(MonthCmb->text()));
@@ -168,8 +168,8 @@ void Calender41OCX::ShowChosenMonth(bool yearChosen) {
   // 1926); a month chosen beyond the era shows in the era that holds it.
   if (yearChosen) month = calendar::monthInEra(pCalenderMode, year, month);
   // The new month keeps the day chosen last.
-  ResetChosenCell();
-  DrawMonth(year, month, int(value::numberAtStart(ChosenDay)), EraBy::Month);
+  resetChosenCell();
+  drawMonth(year, month, int(value::numberAtStart(ChosenDay)), EraBy::Month);
 }
 void Calender41OCX::paintCell(int row, int col, int64_t fore, int64_t back) {
   if (row < 1 || row > 6 || col < 0 || col > 6) return;
@@ -179,14 +179,14 @@ void Calender41OCX::paintCell(int row, int col, int64_t fore, int64_t back) {
   CalenderGrid->setCellBackColor(back);
 }
 
-void Calender41OCX::ResetChosenCell() { paintCell(ChosenRow, ChosenCol, MonthDayColor, kWhite); }
+void Calender41OCX::resetChosenCell() { paintCell(ChosenRow, ChosenCol, MonthDayColor, kWhite); }
 
 void Calender41OCX::DrawMonthGrid(const QString& T) {
   const calendar::DateParts d = calendar::readDateText(T);
-  DrawMonth(d.year, d.month, d.day, EraBy::Day);
+  drawMonth(d.year, d.month, d.day, EraBy::Day);
 }
 
-void Calender41OCX::DrawMonth(int year, int month, int day, EraBy era) {
+void Calender41OCX::drawMonth(int year, int month, int day, EraBy era) {
   if (year < 1 || year > 9999 || month < 1 || month > 12) {
     ComboBusy = false;
     return;
@@ -216,12 +216,12 @@ void Calender41OCX::DrawMonth(int year, int month, int day, EraBy era) {
   ShownYear = year;
   ShownMonth = month;
   ShownDay = day;
-  KeepChoosersInStep(day, era);
+  keepChoosersInStep(day, era);
   ComboBusy = false;
   CalenderGrid->setVisible(true);
 }
 
-int Calender41OCX::YearEntryOf(int year, bool extend) {
+int Calender41OCX::yearEntryOf(int year, bool extend) {
   for (int i = 0; i < YearCmb->listCount(); ++i)
     if (calendar::westernYear(YearCmb->list(i), pCalenderMode) == year) return i;
   if (!extend) return -1;
@@ -246,7 +246,7 @@ int Calender41OCX::YearEntryOf(int year, bool extend) {
   return -1;
 }
 
-void Calender41OCX::KeepChoosersInStep(int day, EraBy era) {
+void Calender41OCX::keepChoosersInStep(int day, EraBy era) {
   if (ShownYear == 0) return;
   const bool busy = ComboBusy;
   ComboBusy = true;
@@ -255,12 +255,12 @@ void Calender41OCX::KeepChoosersInStep(int day, EraBy era) {
   const int mode = calendar::modeForDate(pCalenderMode, ShownYear, ShownMonth, day, era == EraBy::Month);
   if (mode != pCalenderMode) {
     pCalenderMode = int16_t(mode);
-    FillYearList(thisYear());
+    fillYearList(thisYear());
   }
   if (pCalenderMode >= calendar::Western && pCalenderMode <= calendar::kLastMode &&
       GenerationCmb->listCount() >= pCalenderMode)
     select(GenerationCmb, pCalenderMode - 1);
-  const int entry = YearEntryOf(ShownYear, true);
+  const int entry = yearEntryOf(ShownYear, true);
   if (entry >= 0) select(YearCmb, entry);
   for (int i = 0; i < MonthCmb->listCount(); ++i) {
     if (int(value::numberAtStart(MonthCmb->list(i))) == ShownMonth) {
@@ -302,10 +302,10 @@ void Calender41OCX::CalenderGrid_Click() {
   } else {
     text = calendar::dateText(year, month, day);
   }
-  ResetChosenCell();
+  resetChosenCell();
   ChosenRow = R;
   ChosenCol = C;
-  DrawMonth(year, month, day, EraBy::Day);
+  drawMonth(year, month, day, EraBy::Day);
   pDate1 = text;
   raiseEvent("Click");
 }
@@ -316,7 +316,7 @@ void Calender41OCX::CalnderFlm_MouseMove() { raiseEvent("MouseMove"); }
 
 void Calender41OCX::LetVisible(bool value) {
   StoredVisible = value;
-  ResetChosenCell();
+  resetChosenCell();
   if (!value) DrawMonthGrid(pDate1);
   propertyChanged("Visible");
 }
@@ -328,8 +328,8 @@ void Calender41OCX::LetCalenderMode(int16_t CMode) {
   // the way it was listed; the grid stays as it is. An era that holds no day of
   // the month shown gives way to the era that does.
   ComboBusy = true;
-  FillYearList(thisYear());
-  KeepChoosersInStep(ShownDay, EraBy::Month);
+  fillYearList(thisYear());
+  keepChoosersInStep(ShownDay, EraBy::Month);
   ComboBusy = false;
 }
 
@@ -337,7 +337,7 @@ void Calender41OCX::LetValue(const QString& text) {
   // A text without a valid year, month and day changes nothing.
   if (!calendar::readDateText(text).isValid()) return;
   pDate1 = text;
-  ResetChosenCell();
+  resetChosenCell();
   DrawMonthGrid(text);
   propertyChanged("Value");
 }

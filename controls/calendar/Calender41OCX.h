@@ -41,7 +41,7 @@ class Calender41OCX : public automation::Control {
   void GenerationCmb_Click();
   void YearCmb_Click();
   void MonthCmb_Click();
-  void ShowChosenMonth(bool yearChosen);
+  void showChosenMonth(bool yearChosen);
   void CalenderGrid_Click();
   void CalenderGrid_MouseMove();
   void CalnderFlm_MouseMove();
@@ -51,12 +51,12 @@ class Calender41OCX : public automation::Control {
   // (a month the user chose).
   enum class EraBy { Day, Month };
   void DrawMonthGrid(const QString& T);
-  void DrawMonth(int year, int month, int day, EraBy era);
-  void FillYearList(int currentYear);
-  void KeepChoosersInStep(int day, EraBy era);
-  int YearEntryOf(int year, bool extend);
+  void drawMonth(int year, int month, int day, EraBy era);
+  void fillYearList(int currentYear);
+  void keepChoosersInStep(int day, EraBy era);
+  int yearEntryOf(int year, bool extend);
   void paintCell(int row, int col, int64_t fore, int64_t back);
-  void ResetChosenCell();
+  void resetChosenCell();
 
   forms::Frame* CalnderFlm;
   forms::ComboBox* GenerationCmb;

@@ -8,7 +8,7 @@ std::shared_ptr<const KanaKanjiTable> LoadOneKanjiDB(const QString& path) {
   return KanaKanjiTable::shared(path);
 }
 
-QStringList FindOneKanji(const KanaKanjiTable& table, QStringView reading) {
+QStringList findOneKanji(const KanaKanjiTable& table, QStringView reading) {
   QStringList out;
   if (reading.isEmpty()) return out;
   const KanaKanjiHead* head = table.findHead(reading.left(1));

@@ -28,6 +28,6 @@ std::shared_ptr<const lookupdata::KanaKanjiTable> LoadOneKanjiDB(const QString& 
 // The kanji of `reading` in file order, repeats included; empty when the table
 // has no head kana, no second kana or no equal reading for it. Comparisons are
 // exact: kana kind and width must match.
-QStringList FindOneKanji(const lookupdata::KanaKanjiTable& table, QStringView reading);
+QStringList findOneKanji(const lookupdata::KanaKanjiTable& table, QStringView reading);
 
 }  // namespace InsertKanjiBas

@@ -75,9 +75,9 @@ InsertKanjiCtl::InsertKanjiCtl(QWidget* parent) : LookUpGridControl(parent) {
 
 // ---- Properties -----------------------------------------------------------------
 
-QString InsertKanjiCtl::GridFontText() { return Variant(GridFont()).toString(); }
+QString InsertKanjiCtl::gridFontText() { return Variant(GridFont()).toString(); }
 
-void InsertKanjiCtl::LetGridFontText(const Variant& value) {
+void InsertKanjiCtl::letGridFontText(const Variant& value) {
   bool number = value.isNumeric();
   double size = value.toDouble();
   if (const QString* text = value.textIf()) size = text->trimmed().toDouble(&number);
@@ -91,22 +91,22 @@ void InsertKanjiCtl::LetOneKanjiKanaDB(const QString& path) {
   Loading.start([path] { return InsertKanjiBas::LoadOneKanjiDB(path); });
 }
 
-const lookupdata::KanaKanjiTable& InsertKanjiCtl::Dictionary() {
+const lookupdata::KanaKanjiTable& InsertKanjiCtl::dictionary() {
   if (Loading.started()) Table = Loading.take();
   return *Table;
 }
 
-void InsertKanjiCtl::LetStoredGridTopOffset(float twips) {
+void InsertKanjiCtl::letStoredGridTopOffset(float twips) {
   GridTopOffset = twips;
   propertyChanged(QStringLiteral("GridTopOffset"));
 }
 
-void InsertKanjiCtl::LetStoredGridLeftOffset(float twips) {
+void InsertKanjiCtl::letStoredGridLeftOffset(float twips) {
   GridLeftOffset = twips;
   propertyChanged(QStringLiteral("GridLeftOffset"));
 }
 
-void InsertKanjiCtl::LetVisibleTextFlag(const Variant& value) {
+void InsertKanjiCtl::letVisibleTextFlag(const Variant& value) {
   const int16_t flag = flagOf(value);
   VisibleTextSet = isFlag(flag) ? Variant(flag == kTrue) : value;
   if (isFlag(flag))
@@ -115,7 +115,7 @@ void InsertKanjiCtl::LetVisibleTextFlag(const Variant& value) {
     propertyChanged(QStringLiteral("VisibleText"));
 }
 
-void InsertKanjiCtl::LetGridVisibleFlag(const Variant& value) {
+void InsertKanjiCtl::letGridVisibleFlag(const Variant& value) {
   const int16_t flag = flagOf(value);
   if (isFlag(flag))
     LetGridVisible(flag == kTrue);
@@ -123,22 +123,22 @@ void InsertKanjiCtl::LetGridVisibleFlag(const Variant& value) {
     propertyChanged(QStringLiteral("GridVisible"));
 }
 
-void InsertKanjiCtl::InGridFocusChecked() {
+void InsertKanjiCtl::inGridFocusChecked() {
   InGridFocus();
   if (!InsertNameGrid->visible()) throw automation::CallError(automation::Status::Failed);
 }
 
 // ---- Candidate search ---------------------------------------------------------
 
-void InsertKanjiCtl::ClearAndHideGrid() {
+void InsertKanjiCtl::clearAndHideGrid() {
   InsertNameGrid->setRows(0);
   InsertNameGrid->setVisible(false);
 }
 
 void InsertKanjiCtl::SetInsertKanji(const QString& KeyChr) {
-  const QStringList raw = InsertKanjiBas::FindOneKanji(Dictionary(), KeyChr);
+  const QStringList raw = InsertKanjiBas::findOneKanji(dictionary(), KeyChr);
   if (raw.isEmpty()) {
-    ClearAndHideGrid();
+    clearAndHideGrid();
     return;
   }
   // Sort the candidates in the hidden grid, in the grid's text order.
@@ -159,7 +159,7 @@ void InsertKanjiCtl::SetInsertKanji(const QString& KeyChr) {
   }
   kanji.removeAll(QString());
   if (kanji.isEmpty()) {
-    ClearAndHideGrid();
+    clearAndHideGrid();
     return;
   }
   InsertNameGrid->setRows(0);
@@ -184,7 +184,7 @@ void InsertKanjiCtl::pickCurrentRow(PickBy) {
     InputTxt->setSelStart(int(k.size()));
     InputTxt->setFocus();
   }
-  SetGridSelectionMode(GridSelection::Idle);
+  setGridSelectionMode(GridSelection::Idle);
   InsertNameGrid->setVisible(false);
 }
 

@@ -26,25 +26,25 @@ class InsertKanjiCtl : public LookUpGridControl {
   explicit InsertKanjiCtl(QWidget* parent);
 
   // Published members.
-  QString GridFontText();
+  QString gridFontText();
   // A text that is no number fails with a type mismatch and changes nothing.
-  void LetGridFontText(const Variant& value);
+  void letGridFontText(const Variant& value);
   QString OneKanjiKanaDB() const { return DictionaryPath; }
   void LetOneKanjiKanaDB(const QString& path);
-  void LetStoredGridTopOffset(float twips);
-  void LetStoredGridLeftOffset(float twips);
+  void letStoredGridTopOffset(float twips);
+  void letStoredGridLeftOffset(float twips);
   // The flags take True (-1) and False (0); any other value changes nothing
   // (VisibleText still keeps the value for its get).
-  Variant VisibleTextFlag() const { return VisibleTextSet; }
-  void LetVisibleTextFlag(const Variant& value);
-  void LetGridVisibleFlag(const Variant& value);
+  Variant visibleTextFlag() const { return VisibleTextSet; }
+  void letVisibleTextFlag(const Variant& value);
+  void letGridVisibleFlag(const Variant& value);
   // Fails (the grid cannot take the focus) while the grid is hidden, after the
   // selection display and the current cell have been set.
-  void InGridFocusChecked();
+  void inGridFocusChecked();
   void SetInsertKanji(const QString& KeyChr);
 
   // This instance's dictionary (the load the last OneKanjiKanaDB started).
-  const lookupdata::KanaKanjiTable& Dictionary();
+  const lookupdata::KanaKanjiTable& dictionary();
 
  protected:
   void pickCurrentRow(PickBy by) override;
@@ -53,7 +53,7 @@ class InsertKanjiCtl : public LookUpGridControl {
  private:
   void InputTxt_KeyDown(int& keyCode, int shift);
   void InputTxt_KeyUp(int& keyCode, int shift);
-  void ClearAndHideGrid();
+  void clearAndHideGrid();
 
   forms::TextBox* InputTxt;
   flexgrid::FlexGrid* InsertNameGrid;

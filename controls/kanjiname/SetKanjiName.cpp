@@ -86,9 +86,9 @@ SetKanjiName::~SetKanjiName() = default;
 
 // ---- Properties ----------------------------------------------------------------
 
-QString SetKanjiName::GridFontText() { return Variant(GridFont()).toString(); }
+QString SetKanjiName::gridFontText() { return Variant(GridFont()).toString(); }
 
-void SetKanjiName::LetGridFontText(const QString& text) {
+void SetKanjiName::letGridFontText(const QString& text) {
   bool ok = false;
   const float size = text.trimmed().toFloat(&ok);
   if (!ok) throw automation::CallError(automation::Status::TypeMismatch);
@@ -99,20 +99,20 @@ void SetKanjiName::LetKanjiNameDB(const QString& path) {
   Bas->NameDictionaryPath = path;
   propertyChanged(QStringLiteral("KanjiNameDB"));
   // Read while the host's window comes up, so that the first kana finds it read.
-  SetNameBas::Preload(path);
+  SetNameBas::preload(path);
 }
 
-void SetKanjiName::LetNameGridTopOffset(float twips) {
+void SetKanjiName::letNameGridTopOffset(float twips) {
   GridTopOffset = twips;
   propertyChanged(QStringLiteral("GridTopOffset"));
 }
 
-void SetKanjiName::LetNameGridLeftOffset(float twips) {
+void SetKanjiName::letNameGridLeftOffset(float twips) {
   GridLeftOffset = twips;
   propertyChanged(QStringLiteral("GridLeftOffset"));
 }
 
-void SetKanjiName::LetVisibleTextSetting(const Variant& value) {
+void SetKanjiName::letVisibleTextSetting(const Variant& value) {
   VisibleTextStored = value;
   if (const auto flag = flagOf(value))
     LetVisibleText(*flag);
@@ -120,7 +120,7 @@ void SetKanjiName::LetVisibleTextSetting(const Variant& value) {
     propertyChanged(QStringLiteral("VisibleText"));
 }
 
-void SetKanjiName::LetGridVisibleSetting(const Variant& value) {
+void SetKanjiName::letGridVisibleSetting(const Variant& value) {
   if (const auto flag = flagOf(value))
     LetGridVisible(*flag);
   else
@@ -215,7 +215,7 @@ void SetKanjiName::fillGrid(const QList<Row>& rows, const QStringList& col0, con
 
 void SetKanjiName::showList(int mode) {
   sizeGridForRows(shownRowsFor(int(Rows.size()), RowSteps::FiveTenFifteen));
-  SetGridSelectionMode(GridSelection::Idle);
+  setGridSelectionMode(GridSelection::Idle);
   openAtFirstRow();
   NameGrid->setVisible(true);
   GridMode = mode;
@@ -230,7 +230,7 @@ void SetKanjiName::nothingFound() {
   GridMode = 0;
 }
 
-void SetKanjiName::SearchName(Part part, const QString& NameChr) {
+void SetKanjiName::searchName(Part part, const QString& NameChr) {
   NameGrid->setLeft(isFamily(part) ? 0 : GridLeftOffset);
   if (NameChr.isEmpty()) {
     NameGrid->setVisible(false);
@@ -238,14 +238,14 @@ void SetKanjiName::SearchName(Part part, const QString& NameChr) {
   }
   Bas->LoadNameTree(part, QStringView(NameChr).left(1));
   if (NameChr.size() == 1)
-    ShowKana2List(part);
+    showKana2List(part);
   else if (NameChr.size() == 2)
-    ShowPrefixList(part, NameChr);
+    showPrefixList(part, NameChr);
   else
-    ShowReadingList(part, NameChr);
+    showReadingList(part, NameChr);
 }
 
-void SetKanjiName::ShowKana2List(Part part) {
+void SetKanjiName::showKana2List(Part part) {
   NameGrid->setWidth(1400);
   NameGrid->setColWidth(0, 1000);
   NameGrid->setColWidth(1, 10);
@@ -253,14 +253,14 @@ void SetKanjiName::ShowKana2List(Part part) {
   QStringList shown;
   for (int i = 0; i < Bas->Kana2Count; ++i) {
     rows.append({Bas->Kana2PrefixList[i].Prefix, {}});
-    shown << WithoutPlaceholders(Bas->Kana2PrefixList[i].Prefix);
+    shown << withoutPlaceholders(Bas->Kana2PrefixList[i].Prefix);
   }
   if (rows.isEmpty()) return nothingFound();
   fillGrid(rows, shown);
   showList(isFamily(part) ? 1 : 11);
 }
 
-void SetKanjiName::ShowPrefixList(Part part, const QString& Typed) {
+void SetKanjiName::showPrefixList(Part part, const QString& Typed) {
   NameGrid->setWidth(1400);
   NameGrid->setColWidth(0, 1000);
   NameGrid->setColWidth(1, 10);
@@ -270,7 +270,7 @@ void SetKanjiName::ShowPrefixList(Part part, const QString& Typed) {
     const QString& prefix = Bas->Kana3PrefixList[i].Prefix;
     if (!prefix.startsWith(Typed)) continue;
     rows.append({prefix, {}});
-    shown << WithoutPlaceholders(prefix);
+    shown << withoutPlaceholders(prefix);
   }
   if (rows.isEmpty()) return nothingFound();
   fillGrid(rows, shown);
@@ -286,7 +286,7 @@ QList<SetKanjiName::Row> SetKanjiName::matchingReadings(const QString& text, boo
   return rows;
 }
 
-void SetKanjiName::ShowReadingList(Part part, const QString& Typed) {
+void SetKanjiName::showReadingList(Part part, const QString& Typed) {
   NameGrid->setWidth(1600);
   NameGrid->setColWidth(0, 1300);
   NameGrid->setColWidth(1, 10);
@@ -294,7 +294,7 @@ void SetKanjiName::ShowReadingList(Part part, const QString& Typed) {
   if (rows.isEmpty()) return nothingFound();
   if (rows.size() == 1) return expandReading(part, rows[0].reading, !isFamily(part));
   QStringList shown;
-  for (const Row& r : rows) shown << WithoutPlaceholders(r.key);
+  for (const Row& r : rows) shown << withoutPlaceholders(r.key);
   fillGrid(rows, shown);
   if (isFamily(part)) return showList(3);
   sizeGridForRows(shownRowsFor(int(Rows.size()), RowSteps::FiveTenFifteen));
@@ -317,7 +317,7 @@ void SetKanjiName::expandReading(Part part, const NameReading& reading, bool row
   std::stable_sort(keyed.begin(), keyed.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (qsizetype i = 0; i < spellings.size(); ++i) spellings[i] = keyed[size_t(i)].second;
-  const QString shown = WithoutPlaceholders(reading.Reading);
+  const QString shown = withoutPlaceholders(reading.Reading);
   QList<Row> rows{{shown, reading}};
   for (const QString& s : spellings) rows.append({s, {}});
   fillGrid(rows, QStringList{shown} + spellings);
@@ -327,7 +327,7 @@ void SetKanjiName::expandReading(Part part, const NameReading& reading, bool row
   if (rowToTop)
     NameGrid->setRow(0);
   else
-    SetGridSelectionMode(GridSelection::Idle);
+    setGridSelectionMode(GridSelection::Idle);
   GridMode = isFamily(part) ? 4 : 14;
   raisePush();
 }
@@ -337,7 +337,7 @@ void SetKanjiName::expandReading(Part part, const NameReading& reading, bool row
 void SetKanjiName::SearchHeadKanji(int FirstSecond, const QString& KChr) {
   if (FirstSecond != 1 && FirstSecond != 2) return nothingFound();
   const Part part = FirstSecond == 1 ? Part::Family : Part::Given;
-  const QList<HeadKanjiName> names = Bas->ReadHeadKanji(part, KChr);
+  const QList<HeadKanjiName> names = Bas->readHeadKanji(part, KChr);
   if (names.isEmpty()) return nothingFound();
   QList<Row> rows;
   QStringList spellings, readings;
@@ -418,7 +418,7 @@ void SetKanjiName::finishName(Part part, const QString& K, const QString& J, Pic
     raiseEvent(QStringLiteral("OutKanaKanjiName"),
                {Variant(int16_t(isFamily(part) ? 1 : 2)), Variant(K), Variant(J)});
   }
-  SetGridSelectionMode(GridSelection::Idle);
+  setGridSelectionMode(GridSelection::Idle);
   NameGrid->setVisible(false);
   GridMode = 10;
 }
@@ -441,7 +441,7 @@ void SetKanjiName::pickCurrentRow(PickBy by) {
         const QString& prefix = Bas->Kana3PrefixList[i].Prefix;
         if (!prefix.startsWith(row.key)) continue;
         rows.append({prefix, {}});
-        shown << WithoutPlaceholders(prefix);
+        shown << withoutPlaceholders(prefix);
       }
       handFocusBackAfterPick();
       if (rows.isEmpty()) return nothingFound();
@@ -460,13 +460,13 @@ void SetKanjiName::pickCurrentRow(PickBy by) {
         expandReading(part, rows[0].reading, true);
       } else {
         QStringList shown;
-        for (const Row& m : rows) shown << WithoutPlaceholders(m.key);
+        for (const Row& m : rows) shown << withoutPlaceholders(m.key);
         fillGrid(rows, shown);
         NameGrid->setRow(0);
         showList(isFamily(part) ? 3 : 13);
       }
       handFocusBackAfterPick();
-      SetGridSelectionMode(GridSelection::Idle);
+      setGridSelectionMode(GridSelection::Idle);
       return;
     }
     case 4:  // a spelling below its reading (row 0 is the reading)

@@ -44,23 +44,23 @@ class SetKanjiName : public LookUpGridControl {
 
   // ---- Published members -------------------------------------------------------
   // GridFont is the font size as text; a text that is no number fails the call.
-  QString GridFontText();
-  void LetGridFontText(const QString& text);
+  QString gridFontText();
+  void letGridFontText(const QString& text);
   QString KanjiNameDB() const { return Bas->NameDictionaryPath; }
   void LetKanjiNameDB(const QString& path);
   // The offsets only store: the grid moves at the next VisibleText True (top) or
   // given-name list (left).
-  void LetNameGridTopOffset(float twips);
-  void LetNameGridLeftOffset(float twips);
+  void letNameGridTopOffset(float twips);
+  void letNameGridLeftOffset(float twips);
   // True and False switch the mode, any other value is only stored; the get
   // returns the value last set.
-  Variant VisibleTextSetting() const { return VisibleTextStored; }
-  void LetVisibleTextSetting(const Variant& value);
+  Variant visibleTextSetting() const { return VisibleTextStored; }
+  void letVisibleTextSetting(const Variant& value);
   // True shows the grid, False hides it; any other value does nothing.
-  void LetGridVisibleSetting(const Variant& value);
+  void letGridVisibleSetting(const Variant& value);
 
-  void SearchFirstName(const QString& NameChr) { SearchName(namedict::Part::Family, NameChr); }
-  void SearchSecondName(const QString& NameChr) { SearchName(namedict::Part::Given, NameChr); }
+  void SearchFirstName(const QString& NameChr) { searchName(namedict::Part::Family, NameChr); }
+  void SearchSecondName(const QString& NameChr) { searchName(namedict::Part::Given, NameChr); }
   void SearchHeadKanji(int FirstSecond, const QString& KChr);
   // The number of family readings equal to Kana; Kanji receives the first one's
   // spellings, each followed by "/". Kanji is left alone when there is none.
@@ -87,10 +87,10 @@ class SetKanjiName : public LookUpGridControl {
   void FuriganaNameTxt_KeyUp(int& KeyCode, int Shift);
   void KanjiNameTxt_KeyDown(int& KeyCode, int Shift);
 
-  void SearchName(namedict::Part part, const QString& NameChr);
-  void ShowKana2List(namedict::Part part);
-  void ShowPrefixList(namedict::Part part, const QString& Typed);
-  void ShowReadingList(namedict::Part part, const QString& Typed);
+  void searchName(namedict::Part part, const QString& NameChr);
+  void showKana2List(namedict::Part part);
+  void showPrefixList(namedict::Part part, const QString& Typed);
+  void showReadingList(namedict::Part part, const QString& Typed);
 
   // Fills column 0 (and 1) with the rows; the rows' keys go to Rows.
   void fillGrid(const QList<Row>& rows, const QStringList& col0, const QStringList& col1 = {});

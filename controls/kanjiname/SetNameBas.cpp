@@ -5,7 +5,7 @@
 
 namespace namedict {
 
-QString WithoutPlaceholders(QStringView prefix) {
+QString withoutPlaceholders(QStringView prefix) {
   qsizetype n = prefix.size();
   while (n > 0 && prefix[n - 1] == kNoKana) --n;
   return prefix.left(n).toString();
@@ -134,7 +134,7 @@ std::shared_ptr<const NameTree> treeOf(const DataImage& f, Part part, QChar head
 
 }  // namespace
 
-void SetNameBas::Preload(const QString& path) {
+void SetNameBas::preload(const QString& path) {
   lookupdata::DataImage::preload(path, [](const DataImage& f) {
     for (Part part : {Part::Family, Part::Given}) {
       const HeadTable heads = headTable(f, part);
@@ -167,7 +167,7 @@ void SetNameBas::LoadNameTree(Part part, QStringView HeadKana) {
   ReadingCount = int(tree->readings.size());
 }
 
-void SetNameBas::SelectNameReading(QStringView Kana) {
+void SetNameBas::selectNameReading(QStringView Kana) {
   int n = 0;
   for (int i = 0; i < ReadingCount; ++i)
     if (ReadingList[i].Reading == Kana) SelectedReadingList[n++] = ReadingList[i];
@@ -185,7 +185,7 @@ int SetNameBas::LoadKanjiSpellings(int Count, qint64& Pos) {
   return n;
 }
 
-QList<HeadKanjiName> SetNameBas::ReadHeadKanji(Part part, QStringView KChr) {
+QList<HeadKanjiName> SetNameBas::readHeadKanji(Part part, QStringView KChr) {
   QList<HeadKanjiName> names;
   const QChar head = KChr.isEmpty() ? QChar() : KChr.front();
   const int k = head.isNull() ? 0 : HeadKanjiSlot(part, cp932::asc(head));

@@ -33,7 +33,7 @@ class DataImage;
 namespace namedict {
 
 // A prefix shown without the placeholders that stand for missing kana.
-QString WithoutPlaceholders(QStringView prefix);
+QString withoutPlaceholders(QStringView prefix);
 
 struct NamePrefix {
   QString Prefix;  // the kana of the levels down to this one, "-" for a missing kana
@@ -74,7 +74,7 @@ class SetNameBas {
 
   // Reads the dictionary at `path` ahead, with the trees of every head kana, on a
   // worker thread.
-  static void Preload(const QString& path);
+  static void preload(const QString& path);
 
   // Loads the family (first) or given (second) name tree under one head kana;
   // a HeadKana of other than one character matches nothing.
@@ -83,9 +83,9 @@ class SetNameBas {
   void LoadNameTree(namedict::Part part, QStringView HeadKana);
 
   // The readings of ReadingList equal to Kana become SelectedReadingList.
-  void SelectFirstNameReading(QStringView Kana) { SelectNameReading(Kana); }
-  void SelectSecondNameReading(QStringView Kana) { SelectNameReading(Kana); }
-  void SelectNameReading(QStringView Kana);
+  void SelectFirstNameReading(QStringView Kana) { selectNameReading(Kana); }
+  void SelectSecondNameReading(QStringView Kana) { selectNameReading(Kana); }
+  void selectNameReading(QStringView Kana);
 
   // Reads Count spelling records from Pos into WordList(0..); Pos advances one
   // slot a record. Returns the spellings stored: a record without a spelling is
@@ -95,7 +95,7 @@ class SetNameBas {
   // The names of a part's head-kanji index that begin with KChr's first
   // character, with their readings, in file order. Empty for an empty KChr, a
   // character without a slot, or a slot that lists nothing.
-  QList<namedict::HeadKanjiName> ReadHeadKanji(namedict::Part part, QStringView KChr);
+  QList<namedict::HeadKanjiName> readHeadKanji(namedict::Part part, QStringView KChr);
 
   // Fresh tables on the same dictionary (a check that must not disturb the
   // tables a list was made from).

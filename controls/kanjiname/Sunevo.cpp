@@ -15,25 +15,25 @@ LibraryDefinition& sunevo() {
           ClassBuilder<C>("Sunevo.SetKanjiName", "{6B1F2C4E-8D0A-4E57-9C3B-2A71D5E0F914}",
                           "{C3A85D12-7F64-4B0E-A1D9-5E2B86F47C30}", "{0E9D47B5-2C18-4F6A-B3E0-91D7A8C5264F}")
               .property(
-                  "VisibleText", 0x68030000, ValueType::Any, [](C& c) { return c.VisibleTextSetting(); },
-                  [](C& c, const Variant& v) { c.LetVisibleTextSetting(v); })
+                  "VisibleText", 0x68030000, ValueType::Any, [](C& c) { return c.visibleTextSetting(); },
+                  [](C& c, const Variant& v) { c.letVisibleTextSetting(v); })
               .property(
                   "GridVisible", 0x68030001, ValueType::Any, [](C& c) { return Variant(c.GridVisible()); },
-                  [](C& c, const Variant& v) { c.LetGridVisibleSetting(v); })
+                  [](C& c, const Variant& v) { c.letGridVisibleSetting(v); })
               .property(
                   "GridLeftOffset", 0x68030002, ValueType::Single,
-                  [](C& c) { return Variant(c.GridLeftOffsetValue()); },
-                  [](C& c, const Variant& v) { c.LetNameGridLeftOffset(v.toSingle()); })
+                  [](C& c) { return Variant(c.gridLeftOffsetValue()); },
+                  [](C& c, const Variant& v) { c.letNameGridLeftOffset(v.toSingle()); })
               .property(
                   "GridTopOffset", 0x68030003, ValueType::Single,
-                  [](C& c) { return Variant(c.GridTopOffsetValue()); },
-                  [](C& c, const Variant& v) { c.LetNameGridTopOffset(v.toSingle()); })
+                  [](C& c) { return Variant(c.gridTopOffsetValue()); },
+                  [](C& c, const Variant& v) { c.letNameGridTopOffset(v.toSingle()); })
               .property(
                   "KanjiNameDB", 0x68030004, ValueType::Text, [](C& c) { return Variant(c.KanjiNameDB()); },
                   [](C& c, const Variant& v) { c.LetKanjiNameDB(v.toString()); })
               .property(
-                  "GridFont", 0x68030005, ValueType::Text, [](C& c) { return Variant(c.GridFontText()); },
-                  [](C& c, const Variant& v) { c.LetGridFontText(v.toString()); })
+                  "GridFont", 0x68030005, ValueType::Text, [](C& c) { return Variant(c.gridFontText()); },
+                  [](C& c, const Variant& v) { c.letGridFontText(v.toString()); })
               .method("InGridFocus", 0x60030006, {},
                       [](C& c, Args&) {
                         c.InGridFocus();

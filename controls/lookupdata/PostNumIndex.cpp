@@ -109,7 +109,7 @@ std::optional<size_t> firstRowWithRecordNumber(const DataImage& image, const Hea
 
 }  // namespace
 
-void PostNumIndex::Preload(const QString& path) {
+void PostNumIndex::preload(const QString& path) {
   // The heads and every head's numbers: the first digits typed pick from them.
   DataImage::preload(path, [](const DataImage& image) {
     const PostIndexTables& tables = image.derived<PostIndexTables>();

@@ -19,7 +19,7 @@
 // file as it is now; the rest of the search reads that same image, so the
 // positions a list shows are read back from the file they came from. The head
 // table and the numbers of each head are decoded once per image and kept with it
-// (DataImage::derived): a keystroke only picks rows out of them. Preload reads
+// (DataImage::derived): a keystroke only picks rows out of them. preload reads
 // the file and decodes its head table and every head's numbers on a worker
 // thread before the first search.
 #pragma once
@@ -64,7 +64,7 @@ class PostNumIndex {
 
   // Reads the file at `path` ahead, with its head table and every head's numbers,
   // on a worker thread.
-  static void Preload(const QString& path);
+  static void preload(const QString& path);
 
   // The heads whose first character equals `firstDigit`: the first unbroken run of
   // them in table order (heads of the digit after that run are not loaded).

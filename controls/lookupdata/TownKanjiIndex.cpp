@@ -33,7 +33,7 @@ bool TownKanjiIndex::LoadTownKanjiIndex(const QString& path) {
   return take(path, readTable(path));
 }
 
-void TownKanjiIndex::StartLoading(const QString& path) {
+void TownKanjiIndex::startLoading(const QString& path) {
   Started s{path, {}};
   s.table.start([path] { return readTable(path); });
   started_.push_back(std::move(s));

@@ -6,7 +6,7 @@
 // all) keeps the tables loaded before, and says so once on standard error.
 //
 // The control starts a load on a worker thread when it is given the path
-// (StartLoading), so that the host's window comes up without waiting; the first
+// (startLoading), so that the host's window comes up without waiting; the first
 // look-up takes the tables then, waiting only for what is not read yet. Loads
 // are taken in the order they were started.
 #pragma once
@@ -27,7 +27,7 @@ class TownKanjiIndex {
   bool LoadTownKanjiIndex(const QString& path);
   // Reads the file at `path` whole on a worker thread; the tables are taken as
   // LoadTownKanjiIndex takes them when they are next asked for.
-  void StartLoading(const QString& path);
+  void startLoading(const QString& path);
 
   // The loaded tables (empty until a load succeeds).
   const KanaKanjiTable& table();

@@ -30,11 +30,11 @@ LibraryDefinition& baltice() {
                   [](SetPostNum4& c, const Variant& v) { c.LetPostNumDB(v.toString()); })
               .property(
                   "GridFont", 0x68030004, ValueType::Text,
-                  [](SetPostNum4& c) { return Variant(c.GridFontText()); },
-                  [](SetPostNum4& c, const Variant& v) { c.LetGridFontText(v.toString()); })
+                  [](SetPostNum4& c) { return Variant(c.gridFontText()); },
+                  [](SetPostNum4& c, const Variant& v) { c.letGridFontText(v.toString()); })
               .method("InGridFocus", 0x60030005, {},
                       [](SetPostNum4& c, Args&) {
-                        c.InGridFocusIfShown();
+                        c.inGridFocusIfShown();
                         return Variant();
                       })
               .method("SetPostNum", 0x60030006, {Param{"KeyChr", ValueType::Any, true}},

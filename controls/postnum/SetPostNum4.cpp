@@ -149,13 +149,13 @@ void SetPostNum4::LetPostNumDB(const QString& path) {
   PostNumBas->index.setPath(path);
   propertyChanged(QStringLiteral("PostNumDB"));
   // Read while the host's window comes up, so that the first digit finds it read.
-  lookupdata::PostNumIndex::Preload(path);
+  lookupdata::PostNumIndex::preload(path);
   preloadTownLabels(path);
 }
 
-QString SetPostNum4::GridFontText() { return value::formatNumber(GridFont()); }
+QString SetPostNum4::gridFontText() { return value::formatNumber(GridFont()); }
 
-void SetPostNum4::LetGridFontText(const QString& text) {
+void SetPostNum4::letGridFontText(const QString& text) {
   bool ok = false;
   const float size = text.trimmed().toFloat(&ok);
   // A text that is no size keeps the font as it is; the host's call still succeeds.
@@ -163,7 +163,7 @@ void SetPostNum4::LetGridFontText(const QString& text) {
   LetGridFont(size);
 }
 
-void SetPostNum4::InGridFocusIfShown() {
+void SetPostNum4::inGridFocusIfShown() {
   if (GridVisible()) InGridFocus();
 }
 
@@ -189,7 +189,7 @@ Variant SetPostNum4::GetAddressByPostNum(const QString& PostNum, Variant& Prectu
   City = a.city;
   lookupdata::TownRecord record;
   record.name = a.town;
-  Town = AddressTown(record);
+  Town = addressTown(record);
   TelNum = a.telNum;
   return Variant(int16_t(1));
 }
@@ -202,14 +202,14 @@ void SetPostNum4::PostNum1Txt_KeyDown(int keyCode) {
 }
 
 void SetPostNum4::PostNum1Txt_KeyUp(int keyCode) {
-  if (keyCode == kDown) InGridFocusIfShown();
+  if (keyCode == kDown) inGridFocusIfShown();
 }
 
 // ---- The search ------------------------------------------------------------------
 
 void SetPostNum4::SearchPostNum(const QString& x) {
   if (x.isEmpty()) {
-    HideGrid();
+    hideGrid();
     return;
   }
   const PostNumParts p = cutAtHyphen(x);
@@ -230,15 +230,15 @@ void SetPostNum4::SearchPostNum(const QString& x) {
       default: break;  // four or more digits without "-": nothing to offer
     }
   } else if (p.k == 1) {
-    LoadNumbersOfHead(p.h);
+    loadNumbersOfHead(p.h);
     if (NarrowPostNumbers(p.t) == Variant(int16_t(1)))
-      ShowList();
+      showList();
     else
-      HideGrid();
+      hideGrid();
   }
 }
 
-void SetPostNum4::LoadNumbersOfHead(const QString& h) {
+void SetPostNum4::loadNumbersOfHead(const QString& h) {
   PostNumBas->index.LoadPostHeads(h.left(1));
   int size = 0;
   qint64 position = 0;
@@ -252,8 +252,8 @@ void SetPostNum4::ListPostHeads() {
   if (PostNumBas->index.PostHeadCount() == 0) return;
   QStringList heads;
   for (const lookupdata::PostHead& h : PostNumBas->index.PostHeadList()) heads << h.head + u'-';
-  FillList(heads, kHeadWidth);
-  ShowList();
+  fillList(heads, kHeadWidth);
+  showList();
 }
 
 void SetPostNum4::FilterPostHeads(const QString& d) {
@@ -262,8 +262,8 @@ void SetPostNum4::FilterPostHeads(const QString& d) {
     if (h.head.left(2) == d) heads << h.head + u'-';
   // No head fits: the grid stays exactly as it was.
   if (heads.isEmpty()) return;
-  FillList(heads, kHeadWidth);
-  ShowList();
+  fillList(heads, kHeadWidth);
+  showList();
 }
 
 void SetPostNum4::ListPostNumbersOfHead(const QString& d) {
@@ -272,41 +272,41 @@ void SetPostNum4::ListPostNumbersOfHead(const QString& d) {
   if (!PostNumBas->index.FindPostHead(d, size, position)) return;
   PostNumBas->index.LoadPostNumbers(size, position);
   PostNumBas->numbersHead = position;
-  FillNumbers(PostNumBas->index.PostNumberList());
-  ShowList();
+  fillNumbers(PostNumBas->index.PostNumberList());
+  showList();
 }
 
 Variant SetPostNum4::NarrowPostNumbers(const QString& t) {
   PostNumBas->index.FilterPostNumbers(t);
   const auto& kept = PostNumBas->index.NarrowedList();
   if (kept.size() == 1) {
-    ReportAddress(kept.front().townPosition);
+    reportAddress(kept.front().townPosition);
     return Variant(int16_t(0));
   }
   if (kept.empty()) return Variant();
-  FillNumbers(kept);  // shown by the caller
+  fillNumbers(kept);  // shown by the caller
   return Variant(int16_t(1));
 }
 
-bool SetPostNum4::ReportAddress(qint64 position) {
+bool SetPostNum4::reportAddress(qint64 position) {
   lookupdata::TownRecord record;
   const lookupdata::PostAddress a = PostNumBas->index.ReadAddressRecord(position, &record);
   if (!record.read) return false;
-  QString town = AddressTown(record), building;
-  SplitBuildingTown(town, building, IsBuildingRecord(record));
+  QString town = addressTown(record), building;
+  SplitBuildingTown(town, building, isBuildingRecord(record));
   raiseEvent(QStringLiteral("OutAdrData"), {Variant(a.postNum), Variant(a.prefecture), Variant(a.city),
                                             Variant(town), Variant(building), Variant(a.telNum)});
   return true;
 }
 
-bool SetPostNum4::IsBuildingRecord(const lookupdata::TownRecord& record) {
+bool SetPostNum4::isBuildingRecord(const lookupdata::TownRecord& record) {
   // A floor record: the building's name and its floor in the last parentheses,
   // 「…(12階)」 or the note 「…(地階・階層不明)」.
   return record.floorCount > 0 || lookupdata::isFloorText(lookupdata::floorPart(record.name));
 }
 
-QString SetPostNum4::AddressTown(const lookupdata::TownRecord& record) {
-  if (!IsBuildingRecord(record)) return lookupdata::townAddress(record.name);
+QString SetPostNum4::addressTown(const lookupdata::TownRecord& record) {
+  if (!isBuildingRecord(record)) return lookupdata::townAddress(record.name);
   // The note names the building as a whole; a floor stays with the building.
   if (lookupdata::isFloorNote(lookupdata::floorPart(record.name)))
     return lookupdata::buildingName(record.name);
@@ -326,7 +326,7 @@ bool SetPostNum4::SplitBuildingTown(QString& Town, QString& Building, bool build
 
 // ---- The grid ----------------------------------------------------------------------
 
-void SetPostNum4::FillList(const QStringList& texts, int width, const QStringList& towns) {
+void SetPostNum4::fillList(const QStringList& texts, int width, const QStringList& towns) {
   PostNumGrid->clear();
   PostNumGrid->setColWidth(0, width);
   PostNumGrid->setRows(int(texts.size()));
@@ -340,14 +340,14 @@ void SetPostNum4::FillList(const QStringList& texts, int width, const QStringLis
       PostNumGrid->setTextMatrix(i, kTownCol, towns[i]);
       if (towns[i].size() > longest.size()) longest = towns[i];
     }
-    townWidth = WholeTextsWidth(towns, FitGridColumnWidth(longest, GridFontSize));
+    townWidth = wholeTextsWidth(towns, FitGridColumnWidth(longest, GridFontSize));
   }
   PostNumGrid->setColWidth(kTownCol, townWidth);
   PostNumGrid->setWidth(kGridWidth + townWidth);
   sizeGridForRows(shownRowsFor(int(texts.size()), RowSteps::FiveTenFifteen), kGridMargin);
 }
 
-void SetPostNum4::FillNumbers(std::span<const lookupdata::PostNumber> numbers) {
+void SetPostNum4::fillNumbers(std::span<const lookupdata::PostNumber> numbers) {
   const std::shared_ptr<const TownLabels> labels = townLabels(PostNumBas->index, PostNumBas->numbersHead);
   QStringList texts;
   texts.reserve(qsizetype(numbers.size()));
@@ -366,19 +366,19 @@ void SetPostNum4::FillNumbers(std::span<const lookupdata::PostNumber> numbers) {
       towns << (it == labels->end() ? QString() : it->second);
     }
   }
-  FillList(texts, kNumberWidth, towns);
+  fillList(texts, kNumberWidth, towns);
   for (int i = 0; i < int(numbers.size()); ++i)
     PostNumGrid->setTextMatrix(i, kPositionCol, QString::number(numbers[size_t(i)].townPosition));
 }
 
-void SetPostNum4::ShowList() {
-  SetGridSelectionMode(GridSelection::Idle);
+void SetPostNum4::showList() {
+  setGridSelectionMode(GridSelection::Idle);
   openAtFirstRow();
   PostNumGrid->setVisible(true);
   raisePush();
 }
 
-void SetPostNum4::HideGrid() { PostNumGrid->setVisible(false); }
+void SetPostNum4::hideGrid() { PostNumGrid->setVisible(false); }
 
 void SetPostNum4::pickCurrentRow(PickBy) {
   const int r = PostNumGrid->row();
@@ -393,8 +393,8 @@ void SetPostNum4::pickCurrentRow(PickBy) {
   } else if (p.k == 1) {
     // A number row reports the town of its own record, also when other towns
     // share the number; a row without a readable record searches its text.
-    if (position > 0 && ReportAddress(position))
-      HideGrid();
+    if (position > 0 && reportAddress(position))
+      hideGrid();
     else
       SearchPostNum(x);
   }

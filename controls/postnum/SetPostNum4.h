@@ -38,10 +38,10 @@ class SetPostNum4 : public LookUpGridControl {
   QString PostNumDB() const;
   void LetPostNumDB(const QString& path);
   // The grid's font size as text; a text that is no positive number keeps the size.
-  QString GridFontText();
-  void LetGridFontText(const QString& text);
+  QString gridFontText();
+  void letGridFontText(const QString& text);
   // Focus into the grid, only while it shows.
-  void InGridFocusIfShown();
+  void inGridFocusIfShown();
   // Searches a text of at most 8 half-width digits and "-"; anything else is ignored.
   void SetPostNum(const QString& KeyChr);
   // The address of one number without the grid: 1 found (the outputs filled), 0
@@ -56,10 +56,10 @@ class SetPostNum4 : public LookUpGridControl {
   static bool SplitBuildingTown(QString& Town, QString& Building, bool buildingRecord);
   // A record of a building run: the building's own record (its record count) or
   // one of its floors (the floor in parentheses at the end of its name).
-  static bool IsBuildingRecord(const lookupdata::TownRecord& record);
+  static bool isBuildingRecord(const lookupdata::TownRecord& record);
   // The town of a record as the address writes it: a town without the notes of
   // its name, a building's record with its floor but not a floor note.
-  static QString AddressTown(const lookupdata::TownRecord& record);
+  static QString addressTown(const lookupdata::TownRecord& record);
 
  protected:
   void pickCurrentRow(PickBy by) override;
@@ -75,17 +75,17 @@ class SetPostNum4 : public LookUpGridControl {
   void ListPostNumbersOfHead(const QString& d);
   // 0 one address reported, 1 several listed, empty none left.
   Variant NarrowPostNumbers(const QString& t);
-  void LoadNumbersOfHead(const QString& h);
+  void loadNumbersOfHead(const QString& h);
   // Reads one town record and raises OutAdrData; false when it cannot be read.
-  bool ReportAddress(qint64 position);
+  bool reportAddress(qint64 position);
 
   // Fills the grid with `texts`, column 0 at `width`, and `towns` (when there
   // are) in the column beside it, and sizes grid and control for the list.
   // Number rows keep their town-record positions in a hidden column.
-  void FillList(const QStringList& texts, int width, const QStringList& towns = {});
-  void FillNumbers(std::span<const lookupdata::PostNumber> numbers);
-  void ShowList();
-  void HideGrid();
+  void fillList(const QStringList& texts, int width, const QStringList& towns = {});
+  void fillNumbers(std::span<const lookupdata::PostNumber> numbers);
+  void showList();
+  void hideGrid();
 
   forms::TextBox* PostNum1Txt = nullptr;
   flexgrid::FlexGrid* PostNumGrid = nullptr;

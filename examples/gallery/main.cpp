@@ -133,7 +133,7 @@ class GalleryFrm : public forms::Form {
 
     QObject::connect(closeCmd, &forms::CommandButton::Click, this, [this] { unload(); });
     QObject::connect(saveCmd, &forms::Command3D::Click, this, [] {
-      forms::MsgBox(QString::fromUtf8("変更を保存しますか？"), forms::vbYesNoCancel + forms::vbQuestion,
+      forms::msgBox(QString::fromUtf8("変更を保存しますか？"), forms::vbYesNoCancel + forms::vbQuestion,
                     "Tavimo");
     });
   }

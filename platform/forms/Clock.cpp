@@ -57,10 +57,10 @@ void advance(qint64 ms) {
     detail::Due* d = *next;
     s.testNow = std::max(s.testNow, d->at);
     d->fire();  // reschedules or removes itself, may wait and advance further
-    DoEvents();
+    doEvents();
   }
   s.testNow = std::max(s.testNow, target);
-  DoEvents();
+  doEvents();
 }
 
 QDate today() {

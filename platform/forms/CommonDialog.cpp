@@ -206,7 +206,7 @@ class TouchFileDialog : public QFileDialog {
     if (askBeforeReplacing_ && acceptMode() == AcceptSave && !files.isEmpty()) {
       const QFileInfo file(files.first());
       if (file.exists() && !file.isDir() &&
-          MsgBox(QString::fromUtf16(u"「") + file.fileName() +
+          msgBox(QString::fromUtf16(u"「") + file.fileName() +
                      QString::fromUtf16(u"」は既にあります。\n上書きしますか？"),
                  vbYesNo | vbExclamation | vbDefaultButton2, windowTitle()) != vbYes)
         return;

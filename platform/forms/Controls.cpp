@@ -221,7 +221,7 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
     return;
   }
   QPointer<TextBox> guard(this);
-  emit InputMethodCommit(text);
+  emit inputMethodCommit(text);
   if (!guard) return;
   if (text == event->commitString()) {
     QLineEdit::inputMethodEvent(event);
@@ -333,11 +333,11 @@ bool PushButtonBase::event(QEvent* event) {
     if (event->type() == QEvent::Enter && !inside_) {
       inside_ = true;
       const QPointF p = mapFromGlobal(QCursor::pos());
-      emit MouseEnter(0, 0, float(pixelsToTwips(p.x())), float(pixelsToTwips(p.y())));
+      emit mouseEnter(0, 0, float(pixelsToTwips(p.x())), float(pixelsToTwips(p.y())));
     } else if (event->type() == QEvent::Leave && inside_) {
       inside_ = false;
       const QPointF p = mapFromGlobal(QCursor::pos());
-      emit MouseExit(0, 0, float(pixelsToTwips(p.x())), float(pixelsToTwips(p.y())));
+      emit mouseExit(0, 0, float(pixelsToTwips(p.x())), float(pixelsToTwips(p.y())));
     }
   }
   return QPushButton::event(event);
@@ -370,7 +370,7 @@ void PushButtonBase::mousePressEvent(QMouseEvent* event) {
   const int shift = shiftOf(event->modifiers());
   if (!inside_) {
     inside_ = true;
-    emit MouseEnter(button, shift, float(p.x()), float(p.y()));
+    emit mouseEnter(button, shift, float(p.x()), float(p.y()));
     if (!guard) return;
   }
   emit MouseMove(button, shift, float(p.x()), float(p.y()));

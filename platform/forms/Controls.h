@@ -136,7 +136,7 @@ class TextBox : public ControlWidget<QLineEdit> {
   // Text an input method commits into the box, raised before the box takes it: a
   // handler that empties `text` takes the text itself, and the box inserts
   // nothing (the input method's composition is still shown).
-  void InputMethodCommit(QString& text);
+  void inputMethodCommit(QString& text);
   void GotFocus();
   void LostFocus();
   void KeyDown(int& keyCode, int shift);
@@ -209,7 +209,7 @@ class Label : public ControlWidget<QLabel> {
   ClickRule clicks_;
 };
 
-// Shared behaviour of push buttons. A press raises MouseEnter (when the pointer
+// Shared behaviour of push buttons. A press raises mouseEnter (when the pointer
 // had not entered yet) and MouseMove, then takes the focus (LostFocus of the
 // control that had it, GotFocus of the button), then raises MouseDown; the
 // release raises MouseUp and then Click. So a text box losing the focus to a
@@ -236,8 +236,8 @@ class PushButtonBase : public ControlWidget<QPushButton> {
   void MouseMove(int button, int shift, float x, float y);
   void MouseUp(int button, int shift, float x, float y);
   // The pointer came onto or left the button.
-  void MouseEnter(int button, int shift, float x, float y);
-  void MouseExit(int button, int shift, float x, float y);
+  void mouseEnter(int button, int shift, float x, float y);
+  void mouseExit(int button, int shift, float x, float y);
 
  protected:
   void onGotFocus() override { emit GotFocus(); }

@@ -44,7 +44,7 @@ class WaitScope {
 
 }  // namespace
 
-void DoEvents() {
+void doEvents() {
   // Inside a wait the user's input stays held back, whoever runs the queue.
   if (waitDepth > 0) {
     runQueueWithoutInput();

@@ -13,9 +13,9 @@
 
 namespace forms {
 
-// Lets the event queue run once (DoEvents); inside a wait, without the user's
+// Lets the event queue run once (doEvents); inside a wait, without the user's
 // input.
-void DoEvents();
+void doEvents();
 // Runs the event queue until `seconds` have passed (0 or less: once), on the
 // windows' clock (Clock.h): on the tests' clock the time passes at once. The
 // user's input is held back until it returns.

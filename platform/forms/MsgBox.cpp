@@ -91,7 +91,7 @@ int msgBoxDefaultButton(int style) {
   return buttons[which < buttons.size() ? which : 0];
 }
 
-int MsgBox(const QString& prompt, int buttons, const QString& title) {
+int msgBox(const QString& prompt, int buttons, const QString& title) {
   MsgBoxRequest request{prompt, buttons, title.isEmpty() ? QCoreApplication::applicationName() : title};
   if (msgBoxSlot()) return msgBoxSlot()(request);
   return showQtBox(request);

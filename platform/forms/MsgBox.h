@@ -39,7 +39,7 @@ using MsgBoxResponder = std::function<int(const MsgBoxRequest&)>;
 
 // Shows a message box and returns the button chosen. An empty title gives the
 // application's name.
-int MsgBox(const QString& prompt, int buttons = vbOKOnly, const QString& title = QString());
+int msgBox(const QString& prompt, int buttons = vbOKOnly, const QString& title = QString());
 
 // Installs a responder and returns the previous one; an empty one restores the default.
 MsgBoxResponder setMsgBoxResponder(MsgBoxResponder responder);

@@ -53,7 +53,7 @@ class Frame3D : public Frame {
 };
 
 // 3-D command button: press (MouseDown), release (MouseUp), Click, and the
-// pointer entering (MouseEnter) and leaving (MouseExit); Back and Fore colours
+// pointer entering (mouseEnter) and leaving (mouseExit); Back and Fore colours
 // paint the face and the caption.
 class Command3D : public PushButtonBase {
   Q_OBJECT

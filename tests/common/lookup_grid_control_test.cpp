@@ -38,7 +38,7 @@ class TinyLookUp : public LookUpGridControl {
     Grid->setRows(n);
     for (int r = 0; r < n; ++r) Grid->setTextMatrix(r, 1, QString::number(r));
     sizeGridForRows(shownRowsFor(n));
-    SetGridSelectionMode(GridSelection::Idle);
+    setGridSelectionMode(GridSelection::Idle);
     showGrid(true);
   }
   using LookUpGridControl::GridRowHeight;
@@ -104,7 +104,7 @@ TEST_F(LookUpGridTest, HostModeMovesTheGridToTheTopForGood) {
   c->LetVisibleText(false);
   EXPECT_TRUE(c->HostMode());
   EXPECT_FALSE(c->Box->visible());
-  EXPECT_EQ(c->GridTopOffsetValue(), 0);
+  EXPECT_EQ(c->gridTopOffsetValue(), 0);
   EXPECT_EQ(grid->top(), 0);
   c->LetVisibleText(true);  // the box shows again, the grid stays at the top
   EXPECT_TRUE(c->Box->visible());

@@ -53,7 +53,7 @@ TEST(AgeGeneration, AgeDecadeOfABirthdayAsTyped) {
     EXPECT_EQ(age->half, c.half);
   }
   for (const auto& [part, plain] : {std::pair{"05", "5"}, {"10", "10"}, {"0", "0"}, {"00", "0"}, {"", ""}})
-    EXPECT_EQ(PlainDatePart(part), plain) << part;
+    EXPECT_EQ(plainDatePart(part), plain) << part;
 }
 
 // Which dates a member may be stored with, on 2007/01/27: the parts given are

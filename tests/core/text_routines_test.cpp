@@ -135,7 +135,7 @@ TEST_F(TextRoutinesTest, ReadingKanaCases) {
       {u"山田 A1", u"山田　A1"},
       {u"", u""},
   };
-  for (const auto& [in, out] : cases) EXPECT_EQ(ReadingKana(U(in)), U(out)) << U(in).toStdString();
+  for (const auto& [in, out] : cases) EXPECT_EQ(readingKana(U(in)), U(out)) << U(in).toStdString();
 }
 
 TEST_F(TextRoutinesTest, ABareAreaCodeIsNoTelephone) {
@@ -144,7 +144,7 @@ TEST_F(TextRoutinesTest, ABareAreaCodeIsNoTelephone) {
       {"03", false},   {"-", false},   {"0-", false},   {"3-", false},    {"012345-", false},
       {"03--", false}, {"", false},    {"03-1", false}, {"0a-", false},
   };
-  for (const auto& [tel, bare] : cases) EXPECT_EQ(IsBareAreaCode(tel), bare) << tel;
+  for (const auto& [tel, bare] : cases) EXPECT_EQ(isBareAreaCode(tel), bare) << tel;
 }
 
 class NarrowTableTest : public TextRoutinesTest {

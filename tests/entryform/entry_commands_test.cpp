@@ -333,7 +333,7 @@ TEST_F(EntryCommands, SettingsThatCannotBeSavedAreNamedAtTheEnd) {
   EXPECT_EQ(ended, 1);
   ASSERT_EQ(msg().asked().size(), 1u);
   EXPECT_EQ(msg().asked()[0].prompt, QString::fromUtf16(u"設定ファイルを保存できませんでした。\n") +
-                                         SettingsFilePath() +
+                                         settingsFilePath() +
                                          QString::fromUtf16(u"\nファイルの大きさが上限を超えます。"));
   EXPECT_EQ(msg().asked()[0].title, u"Tavimo");
   EXPECT_EQ(readFile("ProgDB/Setting3.sdb"), before);

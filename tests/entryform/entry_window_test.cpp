@@ -92,7 +92,7 @@ TEST_F(EntryStartUp, ResizeLaysTheControlsOutForTheSize) {
     TavimoBas.ActiveTextNo = FieldMail;
     w.setWidth(s.width);
     w.setHeight(s.height);
-    forms::DoEvents();
+    forms::doEvents();
     ASSERT_EQ(w.width(), s.width);
     ASSERT_EQ(w.height(), s.height);
     const struct {
@@ -124,7 +124,7 @@ TEST_F(EntryStartUp, ResizeLaysTheControlsOutForTheSize) {
   // at the designed size the Part's worked places, exactly
   w.setWidth(kLayoutDesignWidth);
   w.setHeight(kLayoutDesignHeight);
-  forms::DoEvents();
+  forms::doEvents();
   EXPECT_EQ(w.FuriganaNameTxt->left(), 2460);
   EXPECT_EQ(w.FuriganaNameTxt->top(), 1200);
   EXPECT_EQ(w.DataLoadStatutsLbl->top(), 9240);
@@ -152,7 +152,7 @@ TEST_F(EntryStartUp, EnlargedWindowKeepsEveryTextClearOfItsNeighbours) {
   EXPECT_EQ(w.CommandBottonPnl->top(), 10500);
   w.setWidth(kLayoutDesignWidth);
   w.setHeight(kLayoutDesignHeight);
-  forms::DoEvents();
+  forms::doEvents();
   const std::vector<int> designed = gaps();
 
   const struct {
@@ -162,7 +162,7 @@ TEST_F(EntryStartUp, EnlargedWindowKeepsEveryTextClearOfItsNeighbours) {
     SCOPED_TRACE(testing::Message() << s.width << "x" << s.height);
     w.setWidth(s.width);
     w.setHeight(s.height);
-    forms::DoEvents();
+    forms::doEvents();
     const QRect bar = w.CommandBottonPnl->widget()->geometry();
     EXPECT_NEAR(bar.bottom(), w.rect().bottom(), 1);
     EXPECT_NEAR(bar.width(), w.rect().width(), 1);

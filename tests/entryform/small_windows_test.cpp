@@ -119,7 +119,7 @@ TEST_F(Manual, ShowsAPageWithItsPictureAndLines) {
                                u"C,0,一行目\r\nC,2,二行目\r\nA,1,二頁\r\nB,Page.png,1700,450,0\r\n"));
   Manual3Frm& m = forms::window<Manual3Frm>();
   m.show();
-  forms::DoEvents();
+  forms::doEvents();
   ASSERT_EQ(m.IndexGrid->rows(), 4);
   EXPECT_EQ(m.IndexGrid->textMatrix(1, 0), QString::fromUtf16(u"一頁"));
   EXPECT_EQ(titleColor(m, 0), Manual3Frm::kHeadingColor);
@@ -163,7 +163,7 @@ TEST_F(Manual, StoredScrollValueUsesThePagesOwnFactor) {
   writeText("Pic/Manual13.sdb", QString::fromUtf16(u"A,1,一頁\r\nB,Page.png,1700,450,2\r\n"));
   Manual3Frm& m = forms::window<Manual3Frm>();
   m.show();
-  forms::DoEvents();
+  forms::doEvents();
   clickRow(m, 0);
   EXPECT_EQ(m.VScroll1->value(), 2);
   EXPECT_NEAR(m.DocPic->top(), -200, 2);
@@ -175,7 +175,7 @@ TEST_F(Manual, PictureNamesOutsideThePictureFolderAreNotLoaded) {
   writeText("Pic/Manual13.sdb", QString::fromUtf16(u"A,1,一頁\r\nB,..\\secret.png,500,450,0\r\n"));
   Manual3Frm& m = forms::window<Manual3Frm>();
   m.show();
-  forms::DoEvents();
+  forms::doEvents();
   clickRow(m, 0);
   EXPECT_EQ(m.ItemNameLbl->caption(), QString::fromUtf16(u"一頁"));
   EXPECT_TRUE(m.DocImg->picture().isNull());
@@ -189,7 +189,7 @@ TEST_F(Manual, ItsScrollBarsAndTopicRowsAreAFingersSize) {
   writeText("Pic/Manual13.sdb", index.join("\r\n") + "\r\n");
   Manual3Frm& m = forms::window<Manual3Frm>();
   m.show();
-  forms::DoEvents();
+  forms::doEvents();
   EXPECT_GE(m.VScroll1->QWidget::width(), forms::kFingerPixels);
   ASSERT_TRUE(m.IndexGrid->verticalScrollBar()->isVisible());
   EXPECT_GE(m.IndexGrid->verticalScrollBar()->width(), forms::kFingerPixels);
@@ -213,7 +213,7 @@ class PrintSetup : public WorkFolder {
   }
   void clickColumn(PrintFrm& p, int col) {
     p.show();
-    forms::DoEvents();
+    forms::doEvents();
     p.DataGrid->setLeftCol(col > 8 ? col - 6 : 1);
     const QPoint at(pixelsOf(p.DataGrid->colPos(col)) + 5, pixelsOf(p.DataGrid->rowPos(1)) + 5);
     clickAt(p.DataGrid->viewport(), at);

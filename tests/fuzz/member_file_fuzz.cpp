@@ -10,10 +10,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString path = fuzzinput::writeInput(QStringLiteral("members.csv"), data, size);
-  const memberfile::FileBytes file = memberfile::ReadWholeFile(path);
+  const memberfile::FileBytes file = memberfile::readWholeFile(path);
   if (file.result != memberfile::OpenResult::Opened) return 0;
   const QString text = memberfile::decodeMemberFile(file.bytes).text;
-  const QStringList lines = memberfile::SplitLines(text);
+  const QStringList lines = memberfile::splitLines(text);
   memberfile::MemberReader reader(file.bytes);
   if (reader.lineCount() != lines.size()) std::abort();
   memberfile::RowCells cells, read;
@@ -22,20 +22,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (qsizetype i = 0; i < lines.size(); ++i) {
     cells.fill(QString());
     read.fill(QString());
-    const bool lastUnended = i == lines.size() - 1 && memberfile::LastLineUnended(text);
-    const unsigned expected = memberfile::RowFromLine(lines[i], cells, lastUnended);
+    const bool lastUnended = i == lines.size() - 1 && memberfile::lastLineUnended(text);
+    const unsigned expected = memberfile::rowFromLine(lines[i], cells, lastUnended);
     if (!reader.next(read, issues) || issues != expected || read != cells) std::abort();
-    if (memberfile::LineFromRow(cells, line)) {
+    if (memberfile::lineFromRow(cells, line)) {
       memberfile::RowCells again;
-      const unsigned reread = memberfile::RowFromLine(line, again);
+      const unsigned reread = memberfile::rowFromLine(line, again);
       if (reread & (memberfile::kLineQuoted | memberfile::kLineDamaged | memberfile::kLineCutShort))
         std::abort();
       for (int c : {2, 4, 5, 6, 7, 8, 9, 10, 14, 15, 16, 17, 18, 19, 22})
-        if (again[size_t(c)] != memberfile::FieldForFile(cells[size_t(c)])) std::abort();
+        if (again[size_t(c)] != memberfile::fieldForFile(cells[size_t(c)])) std::abort();
     }
-    memberfile::PostalToFields(cells[3], first, second);
+    memberfile::postalToFields(cells[3], first, second);
     bool notNumber = true;
-    if (memberfile::PostalFromFields(first, second, &notNumber) != cells[3] || notNumber) std::abort();
+    if (memberfile::postalFromFields(first, second, &notNumber) != cells[3] || notNumber) std::abort();
   }
   if (reader.next(read, issues)) std::abort();
   return 0;

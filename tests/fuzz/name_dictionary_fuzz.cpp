@@ -12,13 +12,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const char16_t* head : {u"ヤ", u"ハ", u"タ", u"ア"}) {
       names.LoadNameTree(part, QStringView(head));
       for (int i = 0; i < names.ReadingCount && i < 16; ++i) {
-        names.SelectNameReading(names.ReadingList[i].Reading);
+        names.selectNameReading(names.ReadingList[i].Reading);
         qint64 pos = names.ReadingList[i].SpellingPos;
         names.LoadKanjiSpellings(names.ReadingList[i].SpellingCount, pos);
       }
     }
     for (const char16_t* kanji : {u"山", u"高", u"髙", u"大", u""})
-      names.ReadHeadKanji(part, QStringView(kanji));
+      names.readHeadKanji(part, QStringView(kanji));
   }
   return 0;
 }

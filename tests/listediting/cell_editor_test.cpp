@@ -213,7 +213,7 @@ TEST_F(CellEditor, EveryCommandThatMovesRowsFirstStoresTheOpenEditor) {
     TavimoBas.QuittingFlag = kTrue;
     forms::unloadWindow<SortFrm>();
     forms::unloadWindow<ShowListFrm>();
-    forms::DoEvents();
+    forms::doEvents();
   }
 }
 
@@ -335,7 +335,7 @@ TEST_F(CellEditor, AKeyWithNoCellOpenSaysWhereToTap) {
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
     forms::clock::advance(forms::TextBox::kToldMs);
-    forms::DoEvents();
+    forms::doEvents();
     ASSERT_EQ(notice(), QString());
     way.key();
     EXPECT_EQ(notice(), tapACell);
@@ -352,7 +352,7 @@ TEST_F(CellEditor, AKeyWithNoCellOpenSaysWhereToTap) {
   list->CommitCellEdit();
   list->HideCellEditors();
   forms::clock::advance(forms::TextBox::kToldMs);
-  forms::DoEvents();
+  forms::doEvents();
   list->KanaABCQuorinOCX1_mnOutputChr("Return");
   EXPECT_EQ(cell(2, 5), row2);
   EXPECT_EQ(notice(), QString());

@@ -115,9 +115,9 @@ class CellHostTest : public ::testing::Test {
   void TearDown() override { forms::clock::setToday(QDate()); }
   forms::TextBox& open(int r, int c) {
     clickGridCell(host.grid(), r, c);
-    forms::DoEvents();
+    forms::doEvents();
     forms::clock::advance(10);
-    forms::DoEvents();
+    forms::doEvents();
     return host.editors()(c);
   }
   SmallHost host;

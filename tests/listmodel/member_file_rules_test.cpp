@@ -53,7 +53,7 @@ TEST(MemberFileRules, PostalNumberFromTwoFields) {
   for (const Case& c : cases) {
     bool named = !c.named;
     const std::string fields = (c.first + "/" + c.second).toStdString();
-    EXPECT_EQ(PostalFromFields(c.first, c.second, &named), c.postal) << fields;
+    EXPECT_EQ(postalFromFields(c.first, c.second, &named), c.postal) << fields;
     EXPECT_EQ(named, c.named) << fields;
   }
 }
@@ -79,38 +79,38 @@ TEST(MemberFileRules, PostalNumberToFieldsReadsBackAsTyped) {
   };
   for (const Case& c : cases) {
     QString first, second;
-    PostalToFields(c.postal, first, second);
+    postalToFields(c.postal, first, second);
     EXPECT_EQ(first, QString(c.first)) << c.postal;
     EXPECT_EQ(second, QString(c.second)) << c.postal;
     bool named = true;
-    EXPECT_EQ(PostalFromFields(first, second, &named), QString(c.postal));
+    EXPECT_EQ(postalFromFields(first, second, &named), QString(c.postal));
     EXPECT_FALSE(named) << c.postal;
   }
 }
 
 TEST(MemberFileRules, ReadingCutNeverSplitsSoundMark) {
   // 16 characters fit; the 17th and later go.
-  EXPECT_EQ(CutReading(U(u"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁ")), U(u"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀ"));
+  EXPECT_EQ(cutReading(U(u"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁ")), U(u"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀ"));
   // A voiced letter across the cut loses both halves, not only its mark.
-  EXPECT_EQ(CutReading(U(u"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾞ")), U(u"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿ"));
-  EXPECT_EQ(CutReading(U(u"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾊﾟｰ")), U(u"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿ"));
+  EXPECT_EQ(cutReading(U(u"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾞ")), U(u"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿ"));
+  EXPECT_EQ(cutReading(U(u"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾊﾟｰ")), U(u"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿ"));
   // A voiced letter that ends exactly at 16 stays whole.
-  EXPECT_EQ(CutReading(U(u"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾﾀﾞｱ")), U(u"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾﾀﾞ"));
-  EXPECT_EQ(CutReading(U(u"ﾔﾏﾀﾞ ﾀﾛｳ")), U(u"ﾔﾏﾀﾞ ﾀﾛｳ"));
+  EXPECT_EQ(cutReading(U(u"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾﾀﾞｱ")), U(u"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾﾀﾞ"));
+  EXPECT_EQ(cutReading(U(u"ﾔﾏﾀﾞ ﾀﾛｳ")), U(u"ﾔﾏﾀﾞ ﾀﾛｳ"));
 }
 
 TEST(MemberFileRules, FieldCannotBreakTheLine) {
-  EXPECT_EQ(FieldForFile("a,b"), U(u"a，b"));
-  EXPECT_EQ(FieldForFile("1\r\n2\n3\r4"), QString("1 2 3 4"));
-  EXPECT_EQ(FieldForFile(U(u"東京都")), U(u"東京都"));
+  EXPECT_EQ(fieldForFile("a,b"), U(u"a，b"));
+  EXPECT_EQ(fieldForFile("1\r\n2\n3\r4"), QString("1 2 3 4"));
+  EXPECT_EQ(fieldForFile(U(u"東京都")), U(u"東京都"));
 }
 
 TEST(MemberFileRules, LinesEndedAnyWay) {
-  EXPECT_EQ(SplitLines("a\r\nb\r\n"), QStringList({"a", "b"}));
-  EXPECT_EQ(SplitLines("a\nb"), QStringList({"a", "b"}));
-  EXPECT_EQ(SplitLines("a\r\n\r\nc"), QStringList({"a", "", "c"}));
-  EXPECT_EQ(SplitLines("a\rb"), QStringList({"a", "b"}));
-  EXPECT_TRUE(SplitLines("").isEmpty());
+  EXPECT_EQ(splitLines("a\r\nb\r\n"), QStringList({"a", "b"}));
+  EXPECT_EQ(splitLines("a\nb"), QStringList({"a", "b"}));
+  EXPECT_EQ(splitLines("a\r\n\r\nc"), QStringList({"a", "", "c"}));
+  EXPECT_EQ(splitLines("a\rb"), QStringList({"a", "b"}));
+  EXPECT_TRUE(splitLines("").isEmpty());
 }
 
 // What a file's bytes hold decides how they are read: code page 932 (the member
@@ -175,30 +175,30 @@ TEST(MemberFileFiles, OpenOutcomes) {
   f.close();
   QDir(folder).mkdir("sub.csv");
 
-  FileBytes opened = ReadWholeFile(folder + "/list.csv");
+  FileBytes opened = readWholeFile(folder + "/list.csv");
   EXPECT_EQ(opened.result, OpenResult::Opened);
   EXPECT_EQ(opened.bytes, QByteArray("1,x\r\n"));
-  EXPECT_EQ(ReadWholeFile(folder + "/none.csv").result, OpenResult::NotFound);
-  EXPECT_EQ(ReadWholeFile(folder + "/nofolder/none.csv").result, OpenResult::PathNotFound);
-  EXPECT_EQ(ReadWholeFile("").result, OpenResult::PathNotFound);
-  const FileBytes folderRead = ReadWholeFile(folder + "/sub.csv");
+  EXPECT_EQ(readWholeFile(folder + "/none.csv").result, OpenResult::NotFound);
+  EXPECT_EQ(readWholeFile(folder + "/nofolder/none.csv").result, OpenResult::PathNotFound);
+  EXPECT_EQ(readWholeFile("").result, OpenResult::PathNotFound);
+  const FileBytes folderRead = readWholeFile(folder + "/sub.csv");
   EXPECT_EQ(folderRead.result, OpenResult::Unreadable);
-  EXPECT_EQ(ReadFailureText(folderRead.error), U(u"ファイルではなくフォルダです。"));
+  EXPECT_EQ(readFailureText(folderRead.error), U(u"ファイルではなくフォルダです。"));
 
   // No one may read it: unreadable for every user, root too, and said why.
   ASSERT_TRUE(QFile::setPermissions(folder + "/list.csv", QFile::WriteOwner));
-  const FileBytes locked = ReadWholeFile(folder + "/list.csv");
+  const FileBytes locked = readWholeFile(folder + "/list.csv");
   EXPECT_EQ(locked.result, OpenResult::Unreadable);
   EXPECT_TRUE(locked.bytes.isEmpty());
-  EXPECT_EQ(ReadFailureText(locked.error), U(u"ファイルの読み取りが許可されていません。"));
+  EXPECT_EQ(readFailureText(locked.error), U(u"ファイルの読み取りが許可されていません。"));
   int error = 0;
-  EXPECT_EQ(ProbeFile(folder + "/list.csv", &error), OpenResult::Unreadable);
+  EXPECT_EQ(probeFile(folder + "/list.csv", &error), OpenResult::Unreadable);
   EXPECT_EQ(error, EACCES);
 
   // An I/O error while reading (this process's memory at address 0 cannot be read).
-  const FileBytes failed = ReadWholeFile("/proc/self/mem");
+  const FileBytes failed = readWholeFile("/proc/self/mem");
   EXPECT_EQ(failed.result, OpenResult::Unreadable);
-  EXPECT_EQ(ReadFailureText(failed.error), U(u"ディスクの読み書きでエラーが起きました。"));
+  EXPECT_EQ(readFailureText(failed.error), U(u"ディスクの読み書きでエラーが起きました。"));
 }
 
 }  // namespace
@@ -218,7 +218,7 @@ TEST_F(MemberLineTest, EveryFieldLandsInItsColumn) {
       U(u"7,ﾔﾏﾀﾞ ﾀﾛｳ,山田　太郎,東京都千代田区,千代田1-1,ビル2F,100,0001,2019,4,1,"
         u"03-3211-0001,03-3211-0101,03-3211-0102,taro@example.jp,4,2,1978,5,12,1,extra");
   RowCells cells;
-  RowFromLine(line, cells);
+  rowFromLine(line, cells);
   const QString expected[23] = {"",
                                 U(u"ヤマダ　タロウ"),
                                 U(u"山田　太郎"),
@@ -246,7 +246,7 @@ TEST_F(MemberLineTest, EveryFieldLandsInItsColumn) {
 
   // Written back, the line is the same but for the 22nd field, which is never written.
   QString written;
-  ASSERT_TRUE(LineFromRow(cells, written));
+  ASSERT_TRUE(lineFromRow(cells, written));
   EXPECT_EQ(written, line.left(line.lastIndexOf(u',')));
 }
 
@@ -274,7 +274,7 @@ TEST_F(MemberLineTest, WhetherALineFitsTheMemberFile) {
   };
   for (const Case& c : cases) {
     RowCells cells;
-    EXPECT_EQ(RowFromLine(c.line, cells) == kLineFits, c.fits) << c.line.toStdString();
+    EXPECT_EQ(rowFromLine(c.line, cells) == kLineFits, c.fits) << c.line.toStdString();
   }
 }
 
@@ -306,7 +306,7 @@ TEST_F(MemberLineTest, DamagedCutAndPostalLinesAreTold) {
     SCOPED_TRACE(c.what);
     RowCells cells;
     cells[2] = "before";
-    EXPECT_EQ(RowFromLine(c.line, cells, c.last), c.issues);
+    EXPECT_EQ(rowFromLine(c.line, cells, c.last), c.issues);
     if (c.issues & (kLineDamaged | kLineCutShort)) {
       for (int col = 1; col <= 22; ++col) {
         if (col != 21) {
@@ -318,7 +318,7 @@ TEST_F(MemberLineTest, DamagedCutAndPostalLinesAreTold) {
     }
   }
   RowCells cells;
-  RowFromLine(U(u"8,ｱ,,,,,1O0,0001"), cells);
+  rowFromLine(U(u"8,ｱ,,,,,1O0,0001"), cells);
   EXPECT_EQ(cells[3], "1O0-0001");
 }
 
@@ -329,7 +329,7 @@ TEST_F(MemberLineTest, QuotedFieldsReadWithoutTheirQuotes) {
   const QString plain =
       U(u"7,ﾔﾏﾀﾞ ﾀﾛｳ,山田　太郎,東京都,千代田1-1,,100,0001,2019,4,1,03,04,05,m@x,4,2,1978,5,12,1");
   RowCells expected;
-  ASSERT_EQ(RowFromLine(plain, expected), kLineFits);
+  ASSERT_EQ(rowFromLine(plain, expected), kLineFits);
   struct Case {
     const char* what;
     QString line;
@@ -369,7 +369,7 @@ TEST_F(MemberLineTest, QuotedFieldsReadWithoutTheirQuotes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     RowCells cells;
-    EXPECT_EQ(RowFromLine(c.line, cells), c.issues);
+    EXPECT_EQ(rowFromLine(c.line, cells), c.issues);
     for (int col = 1; col <= 22; ++col)
       EXPECT_EQ(cells[col], col == c.column ? c.cell : expected[col]) << "column " << col;
   }
@@ -387,9 +387,9 @@ TEST_F(MemberLineTest, QuotedFieldsReadWithoutTheirQuotes) {
 
 TEST_F(MemberLineTest, ShortLineLeavesNothingFromTheLineBefore) {
   RowCells cells;
-  RowFromLine(U(u"1,ｱ,名,住所1,住所2,住所3,123,4567,2020,1,2,03,04,05,m@x,3,1,1990,6,7,2"), cells);
+  rowFromLine(U(u"1,ｱ,名,住所1,住所2,住所3,123,4567,2020,1,2,03,04,05,m@x,3,1,1990,6,7,2"), cells);
   cells.fill(QString());
-  RowFromLine(U(u"2,ｲ,名2"), cells);
+  rowFromLine(U(u"2,ｲ,名2"), cells);
   EXPECT_EQ(cells[1], U(u"イ"));
   EXPECT_EQ(cells[22], "2");
   for (int c : {3, 4, 5, 6, 7, 8, 11, 14, 17, 20}) EXPECT_TRUE(cells[c].isEmpty()) << "column " << c;
@@ -415,11 +415,11 @@ TEST_F(MemberLineTest, AYearOfZeroIsNoYear) {
     RowCells cells;
     const QString line = U(u"3,ｱ,名,,,,,,") + QString::fromUtf16(c.join) + U(u",,,,,3,1,") +
                          QString::fromUtf16(c.birth) + U(u",1");
-    EXPECT_EQ(RowFromLine(line, cells), kLineFits);
+    EXPECT_EQ(rowFromLine(line, cells), kLineFits);
     EXPECT_EQ(cells[8], c.joinYear);
     EXPECT_EQ(cells[17], c.birthYear);
     QString again;
-    ASSERT_TRUE(LineFromRow(cells, again));
+    ASSERT_TRUE(lineFromRow(cells, again));
     const QStringList f = again.split(u',');
     EXPECT_EQ(f[8], c.joinYear);
     EXPECT_EQ(f[17], c.birthYear);
@@ -436,7 +436,7 @@ TEST_F(MemberLineTest, WritingRules) {
   cells[18] = "5";  // birth month without a year
   cells[22] = "9";
   QString line;
-  ASSERT_TRUE(LineFromRow(cells, line));
+  ASSERT_TRUE(lineFromRow(cells, line));
   const QStringList f = line.split(u',');
   ASSERT_EQ(f.size(), 21);
   // Narrowed to half-width and cut at 16 without parting ｼﾞ.
@@ -455,11 +455,11 @@ TEST_F(MemberLineTest, WritingRules) {
   // A row with a name but no reading is not a member.
   RowCells nameOnly;
   nameOnly[2] = U(u"名前");
-  EXPECT_FALSE(LineFromRow(nameOnly, line));
+  EXPECT_FALSE(lineFromRow(nameOnly, line));
   // Neither a birth year nor a month: both stay empty.
   RowCells plain;
   plain[1] = U(u"ア");
-  ASSERT_TRUE(LineFromRow(plain, line));
+  ASSERT_TRUE(lineFromRow(plain, line));
   EXPECT_EQ(line, U(u",ｱ,,,,,,,,,,,,,,,,,,,"));
   // Fault: a telephone left at the area code the address look-up filled was
   // written as a number ("03-", which a spreadsheet reads as -3): it is none.
@@ -468,7 +468,7 @@ TEST_F(MemberLineTest, WritingRules) {
     tels[11] = bare;
     tels[12] = bare;
     tels[13] = QString(bare) + "1";
-    ASSERT_TRUE(LineFromRow(tels, line));
+    ASSERT_TRUE(lineFromRow(tels, line));
     EXPECT_EQ(line, U(u",ｱ,,,,,,,,,,,,") + bare + "1,,,,,,,") << bare;
   }
 }
@@ -505,31 +505,31 @@ TEST_F(MemberLineTest, TypedQuotesAndSpacesReadBackAsTyped) {
     RowCells cells = typed;
     for (const auto& [col, text] : c.cells) cells[size_t(col)] = text;
     QString line;
-    ASSERT_TRUE(LineFromRow(cells, line));
+    ASSERT_TRUE(lineFromRow(cells, line));
     RowCells read;
-    EXPECT_EQ(RowFromLine(line, read), kLineFits) << line.toStdString();
+    EXPECT_EQ(rowFromLine(line, read), kLineFits) << line.toStdString();
     for (int col = 1; col <= 22; ++col) {
       if (col != 21) {
         EXPECT_EQ(read[col], cells[col]) << "column " << col << ": " << line.toStdString();
       }
     }
     QString again;
-    ASSERT_TRUE(LineFromRow(read, again));
+    ASSERT_TRUE(lineFromRow(read, again));
     EXPECT_EQ(again, line);
   }
   // Other fields are written as they stand.
   QString line;
   RowCells plain = typed;
   plain[5] = U(u"A\"B");
-  ASSERT_TRUE(LineFromRow(plain, line));
+  ASSERT_TRUE(lineFromRow(plain, line));
   EXPECT_EQ(line.split(u',')[4], U(u"A\"B"));
   plain[6] = U(u"\"VIP\"");
-  ASSERT_TRUE(LineFromRow(plain, line));
+  ASSERT_TRUE(lineFromRow(plain, line));
   EXPECT_EQ(line.split(u',')[5], U(u"\"\"\"VIP\"\"\""));
 }
 
 // The reader gives, line by line, what the whole text split into lines and read
-// by RowFromLine gives: the same lines, cells and fits, in every encoding and at
+// by rowFromLine gives: the same lines, cells and fits, in every encoding and at
 // every kind of line end.
 TEST_F(MemberLineTest, TheReaderReadsEveryLineAsTheWholeTextDoes) {
   const QString member =
@@ -570,7 +570,7 @@ TEST_F(MemberLineTest, TheReaderReadsEveryLineAsTheWholeTextDoes) {
     const MemberText whole = decodeMemberFile(c.bytes);
     EXPECT_FALSE(whole.text.contains(QChar(0xFEFF)));
     EXPECT_FALSE(whole.text.contains(cp932::decode("\xEF\xBB\xBF")));
-    const QStringList lines = SplitLines(whole.text);
+    const QStringList lines = splitLines(whole.text);
     MemberReader reader(c.bytes);
     EXPECT_EQ(reader.kind(), whole.kind);
     EXPECT_EQ(reader.lineCount(), lines.size());
@@ -581,7 +581,7 @@ TEST_F(MemberLineTest, TheReaderReadsEveryLineAsTheWholeTextDoes) {
       expected.fill(QString());
       got.fill(QString());
       const unsigned expectedIssues =
-          RowFromLine(line, expected, i == lines.size() - 1 && LastLineUnended(whole.text));
+          rowFromLine(line, expected, i == lines.size() - 1 && lastLineUnended(whole.text));
       ASSERT_TRUE(reader.next(got, issues)) << line.toStdString();
       EXPECT_EQ(issues, expectedIssues) << line.toStdString();
       for (int col = 0; col < 23; ++col)

@@ -179,9 +179,9 @@ class Window {
       for (int c = 0; c < g->cols(); ++c) {
         if (g->textMatrix(r, c) != text || g->colWidth(c) < 100) continue;
         g->setTopRow(r);
-        forms::DoEvents();
+        forms::doEvents();
         clickGridCell(g, r, c);
-        forms::DoEvents();
+        forms::doEvents();
         return true;
       }
     return false;
@@ -287,20 +287,20 @@ class EntryWindow : public Window {
     forms::TextBox* boxes[] = {w_.FuriganaNameTxt, w_.KanjiNameTxt, w_.PostNum1Txt, w_.Address1Txt};
     clickAt(boxes[int(field)], QPoint(4, 4));
     if (!boxes[int(field)]->hasFocus()) boxes[int(field)]->setFocus();
-    forms::DoEvents();
+    forms::doEvents();
   }
   void kana(const QString& kana) override {
     for (QChar c : kana) w_.KeyBottonOCX1->control()->raiseEvent("OutputChr", {Variant(QString(c))});
-    forms::DoEvents();
+    forms::doEvents();
   }
   void digits(const QString& digits) override {
     for (QChar c : digits) w_.QuorinOCX1->control()->raiseEvent("OutputChr", {Variant(QString(c))});
-    forms::DoEvents();
+    forms::doEvents();
   }
   void insertMode() override {
     QWidget* label = w_.KeyBottonOCX1->control()->findChild<QWidget*>("InsertChrLbl");
     clickAt(label, label->rect().center());
-    forms::DoEvents();
+    forms::doEvents();
   }
   void method(int index, int prefecture) override {
     TavimoBas.DefaultPrefNo = Variant(int16_t(prefecture));
@@ -331,7 +331,7 @@ class EntryWindow : public Window {
   }
   void clear() override {
     w_.CancelCmd_Click();
-    forms::DoEvents();
+    forms::doEvents();
     // The picker's mode stays on: put it back off.
     if (w_.KeyBottonOCX1->getProperty("mkInsertMode").toBool()) insertMode();
   }
@@ -352,7 +352,7 @@ class EntryListsBesideTheirBoxes : public EntryUser, public ::testing::WithParam
     open();
     w->setWidth(std::min(forms::pixelsToTwips(screen.width), double(kLayoutWidthWithLists)));
     w->setHeight(std::min(forms::pixelsToTwips(screen.height), w->height()));
-    forms::DoEvents();
+    forms::doEvents();
     return *w;
   }
 };
@@ -419,9 +419,9 @@ class ListWindow : public Window {
   void clear() override {
     list_.HideSearchGrids();
     if (list_.KanaABCQuorinOCX1->getProperty("mkInsertMode").toBool()) modeLabel_("InsertChrLbl");
-    forms::DoEvents();
+    forms::doEvents();
     forms::clock::advance(10);
-    forms::DoEvents();
+    forms::doEvents();
   }
   // The top of the keys (pixels).
   int keysTop() const {

@@ -36,11 +36,11 @@ class BirthdayWithoutYear : public EntryAndListFixture {
   // a click on the cell, Ctrl+A, the text, Enter.
   void retypeCell(int row, int col, const QString& text) {
     list->show();
-    forms::DoEvents();
+    forms::doEvents();
     clickGridCell(list->MemberGrid, row, col);
-    forms::DoEvents();
+    forms::doEvents();
     forms::clock::advance(10);
-    forms::DoEvents();
+    forms::doEvents();
     forms::TextBox& editor = list->InpuTxt(col);
     ASSERT_TRUE(editor.visible());
     key(editor, Qt::Key_A, QString(), Qt::ControlModifier);

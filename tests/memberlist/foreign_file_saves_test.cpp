@@ -156,7 +156,7 @@ TEST_F(UnreadableDefaultFile, TheStartSaysWhyAndTheExitAsksBeforeSavingOverIt) {
   TavimoMainFrm::endProgramHook = [] { ++ended; };
   TavimoMainFrm& entry = forms::window<TavimoMainFrm>();
   entry.show();
-  forms::DoEvents();
+  forms::doEvents();
 
   ASSERT_EQ(msg().asked().size(), 1u);
   EXPECT_EQ(msg().asked()[0].prompt, U(u"次のファイルは会員の一覧として読み込めません。\n") + sample +

@@ -256,7 +256,7 @@ TEST_F(ListMembers, ResizeKeepsTheBottomControlsAtTheBottom) {
     SCOPED_TRACE(testing::Message() << twips.width() << "x" << twips.height());
     w.setWidth(twips.width());
     w.setHeight(twips.height());
-    forms::DoEvents();
+    forms::doEvents();
     const double W = w.width(), H = w.height();
     EXPECT_NEAR(w.MemberGrid->width(), W - 225, 15);
     EXPECT_NEAR(w.SortCmd->top(), H - 900, 15);

@@ -25,7 +25,7 @@ class Registration : public WorkFolder {
     writeText("BackUpDB/Sample1.csv", file);
     TavimoMainFrm& entry = forms::window<TavimoMainFrm>();
     entry.show();
-    forms::DoEvents();
+    forms::doEvents();
     return entry;
   }
   ShowListFrm& list() { return forms::window<ShowListFrm>(); }
@@ -54,13 +54,13 @@ class Registration : public WorkFolder {
     const QString file = TavimoBas.CurrentFileName;
     unloadProgramWindows(msg(), false);
     // The windows of the run before are gone before the new ones show.
-    forms::DoEvents();
+    forms::doEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     TavimoBas.reset();
     TavimoBas.ProgPath = QDir::currentPath();
     TavimoBas.CurrentFileName = file;
     forms::window<TavimoMainFrm>().show();
-    forms::DoEvents();
+    forms::doEvents();
   }
   int registered_ = 0;
   // The list saved to out.csv: field 0 of every line.
@@ -78,7 +78,7 @@ TEST_F(Registration, FromTheEntryWindowIntoTheGridAndTheFile) {
             U(u"1,ｱｵｷ ｹﾝ,青木　健,東京都,港区,,105,0001,,,,03-1111-2222,,,,,,,,,1\r\n"));
   TavimoMainFrm& entry = forms::window<TavimoMainFrm>();
   entry.show();
-  forms::DoEvents();
+  forms::doEvents();
   ASSERT_TRUE(forms::isWindowLoaded<ShowListFrm>());
   ShowListFrm& list = forms::window<ShowListFrm>();
   ASSERT_EQ(TavimoBas.InputNum.toInt32(), 2);
@@ -122,7 +122,7 @@ TEST_F(Registration, TheFileKeepsWhatTheBoxesTook) {
   writeText("BackUpDB/Sample1.csv", QString());
   TavimoMainFrm& entry = forms::window<TavimoMainFrm>();
   entry.show();
-  forms::DoEvents();
+  forms::doEvents();
   ShowListFrm& list = forms::window<ShowListFrm>();
   const QString postals[] = {"11", "100", "916-9"};
   for (const QString& postal : postals) {
@@ -153,7 +153,7 @@ TEST_F(Registration, MemberNumbersNeverRepeat) {
   writeText("BackUpDB/Sample1.csv", file);
   TavimoMainFrm& entry = forms::window<TavimoMainFrm>();
   entry.show();
-  forms::DoEvents();
+  forms::doEvents();
   ShowListFrm& list = forms::window<ShowListFrm>();
   auto numbers = [&] {
     QStringList out;
@@ -216,7 +216,7 @@ TEST_F(Registration, TheNumberShownIsTheNumberTheMemberGets) {
                                       u"4,ｳｴﾀﾞ,上田,,,,,,,,,,,,,,,,,,\r\n"));
   TavimoMainFrm& entry = forms::window<TavimoMainFrm>();
   entry.show();
-  forms::DoEvents();
+  forms::doEvents();
   ShowListFrm& list = forms::window<ShowListFrm>();
   auto number = [&](int row) {
     return list.MemberGrid->textMatrix(row, 0) + u'/' + list.MemberGrid->textMatrix(row, 22);

@@ -39,11 +39,11 @@ class SaveQuestions : public EntryAndListFixture {
   // a click on the cell, Ctrl+A, Backspace, Enter.
   void clearReadingOfRow2() {
     list->show();
-    forms::DoEvents();
+    forms::doEvents();
     clickGridCell(list->MemberGrid, 2, 1);
-    forms::DoEvents();
+    forms::doEvents();
     forms::clock::advance(10);
-    forms::DoEvents();
+    forms::doEvents();
     forms::TextBox& editor = list->InpuTxt(1);
     ASSERT_TRUE(editor.visible());
     key(editor, Qt::Key_A, QString(), Qt::ControlModifier);

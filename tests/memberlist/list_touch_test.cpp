@@ -41,9 +41,9 @@ class ListTouchTest : public ListOpsTest {
                     Qt::NoModifier);
       QApplication::sendEvent(target, &e);
     }
-    forms::DoEvents();
+    forms::doEvents();
     forms::clock::advance(20);
-    forms::DoEvents();
+    forms::doEvents();
   }
 
   // A finger held on cell (r, c) of the grid, then lifted.
@@ -57,7 +57,7 @@ class ListTouchTest : public ListOpsTest {
     QMouseEvent release(QEvent::MouseButtonRelease, at, g.viewport()->mapToGlobal(at), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(g.viewport(), &release);
-    forms::DoEvents();
+    forms::doEvents();
   }
 
   QWidget* keys() const { return list->KanaABCQuorinOCX1->control(); }
@@ -151,7 +151,7 @@ TEST_F(ListTouchTest, TheEditorStaysOpenAcrossTheKeyButtonAndItsRowComesClearOfT
     forms::TextBox& line2 = list->InpuTxt(5);
     ASSERT_TRUE(line2.visible());
     list->DispKeyCmd->click();
-    forms::DoEvents();
+    forms::doEvents();
     EXPECT_TRUE(line2.visible());
     EXPECT_TRUE(line2.hasFocus());
     EXPECT_TRUE(inSight(row));
@@ -212,25 +212,25 @@ TEST_F(ListTouchTest, TheFindAndSortWindowsStandClearOfTheKeysWhereverTheyGo) {
   auto padsOnScreen = [&] { return pads().translated(list->mapToGlobal(QPoint(0, 0))); };
   list->SearchCmd_Click();
   SearchNameFrm& find = forms::window<SearchNameFrm>();
-  forms::DoEvents();
+  forms::doEvents();
   EXPECT_FALSE(find.frameGeometry().intersects(padsOnScreen()));
   // A hit under the pads sends them to the grid's bottom, and the open window
   // out of their way.
   list->SearchMenbar(QStringLiteral("アベ"));
   ASSERT_EQ(TavimoBas.SearchHitRow, 2);
   ASSERT_GT(pads().top(), padsAtTop.bottom());
-  forms::DoEvents();
+  forms::doEvents();
   EXPECT_FALSE(find.frameGeometry().intersects(padsOnScreen()));
   // Opened again, and the sort window, with the pads at the bottom.
   find.CancelCmd->click();
-  forms::DoEvents();
+  forms::doEvents();
   list->SearchCmd_Click();
-  forms::DoEvents();
+  forms::doEvents();
   EXPECT_FALSE(forms::window<SearchNameFrm>().frameGeometry().intersects(padsOnScreen()));
   forms::window<SearchNameFrm>().CancelCmd->click();
-  forms::DoEvents();
+  forms::doEvents();
   list->SortCmd_Click();
-  forms::DoEvents();
+  forms::doEvents();
   EXPECT_FALSE(forms::window<SortFrm>().frameGeometry().intersects(padsOnScreen()));
 }
 

@@ -112,7 +112,7 @@ TEST_F(OtherFileSaves, SavedNamesEndInCsv) {
     const QString typed = path("BackUpDB/" + QString::fromUtf16(n.typed));
     const QString saved = path("BackUpDB/" + QString::fromUtf16(n.saved));
     SCOPED_TRACE(saved.toStdString());
-    EXPECT_EQ(memberfile::MemberFilePath(typed), saved);
+    EXPECT_EQ(memberfile::memberFilePath(typed), saved);
     files().choose(typed);
     list->SaveDataCmd_Click();
     EXPECT_EQ(readFile("BackUpDB/" + QString::fromUtf16(n.saved)), list->memberFileBytes());

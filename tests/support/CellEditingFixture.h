@@ -100,7 +100,7 @@ class CellEditingTest : public WorkFolder {
     TavimoBas.QuittingFlag = kFalse;
     list = &forms::window<ShowListFrm>();
     list->show();
-    forms::DoEvents();
+    forms::doEvents();
     list->Form_Activate();
     return *list;
   }
@@ -118,9 +118,9 @@ class CellEditingTest : public WorkFolder {
 
   // Lets the event queue run and the clock pass the editor's delayed show.
   static void settle(int ms = 10) {
-    forms::DoEvents();
+    forms::doEvents();
     forms::clock::advance(ms);
-    forms::DoEvents();
+    forms::doEvents();
   }
 
   // A press and release of `button` on cell (r, c), scrolled into view first

@@ -20,7 +20,7 @@ class EntryAndListFixture : public WorkFolder {
     TavimoMainFrm::endProgramHook = [] { ++ended; };
     entry = &forms::window<TavimoMainFrm>();
     entry->show();
-    forms::DoEvents();
+    forms::doEvents();
     list = &forms::window<ShowListFrm>();
   }
   void TearDown() override {

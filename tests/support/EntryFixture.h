@@ -27,7 +27,7 @@ class EntryFixture : public WorkFolder {
   TavimoMainFrm& openEntry() {
     TavimoMainFrm& w = forms::window<TavimoMainFrm>();
     w.show();
-    forms::DoEvents();
+    forms::doEvents();
     w.Form_Activate();
     return w;
   }

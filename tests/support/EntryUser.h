@@ -34,7 +34,7 @@ class EntryUser : public EntryFixture {
   // The window up at its designed size, the reading box active.
   TavimoMainFrm& open() {
     w = &openEntry();
-    forms::DoEvents();
+    forms::doEvents();
     return *w;
   }
 
@@ -137,7 +137,7 @@ class EntryUser : public EntryFixture {
     clickAt(box, QPoint(4, box->QWidget::height() / 2));
     // The press gives a box of an active window the focus; offscreen no window is.
     if (!box->hasFocus()) box->setFocus();
-    forms::DoEvents();
+    forms::doEvents();
     box->setSelStart(caret < 0 ? int(box->text().size()) : caret);
   }
   void doubleClickBox(forms::TextBox* box) {
@@ -147,7 +147,7 @@ class EntryUser : public EntryFixture {
     clickAt(box, at.toPoint());
     if (!box->hasFocus()) box->setFocus();
     QApplication::sendEvent(box, &e);
-    forms::DoEvents();
+    forms::doEvents();
   }
   // Keys typed on the physical keyboard into the focused box.
   void type(forms::TextBox* box, const QString& text) { QTest::keyClicks(box, text); }
@@ -164,7 +164,7 @@ class EntryUser : public EntryFixture {
     for (int r = 0; r < g->rows(); ++r) {
       if (g->textMatrix(r, col) != text) continue;
       clickGridCell(g, r, col);
-      forms::DoEvents();
+      forms::doEvents();
       return true;
     }
     return false;

@@ -22,7 +22,7 @@ inline void unloadProgramWindows(forms::ScriptedMsgBox& msg, bool answerNo = tru
       TavimoMainFrm::endProgramHook, +[] {});
   // Windows are hidden and their events run before they go.
   if (forms::isWindowLoaded<ShowListFrm>()) forms::window<ShowListFrm>().hide();
-  forms::DoEvents();
+  forms::doEvents();
   TavimoBas.QuittingFlag = kTrue;
   // One window's going may take others with it.
   std::vector<QPointer<forms::Form>> loaded;

@@ -97,7 +97,7 @@ class SmallEntryHostTest : public WorkFolder {
   void clickBox(forms::TextBox* b, int caret = -1) {
     clickAt(b, QPoint(4, b->QWidget::height() / 2));
     if (!b->hasFocus()) b->setFocus();
-    forms::DoEvents();
+    forms::doEvents();
     b->setSelStart(caret < 0 ? int(b->text().size()) : caret);
   }
   void type(forms::TextBox* b, const QString& text) { QTest::keyClicks(b, text); }
@@ -129,9 +129,9 @@ class SmallEntryHostTest : public WorkFolder {
     EntryFields* f = fields.get();
     for (int field = 1; field <= 16; ++field) {
       TextBox* b = box(field);
-      QObject::connect(b, &QLineEdit::textEdited, b, [f, field] { f->FieldEdited(field); });
-      QObject::connect(b, &TextBox::Change, b, [f, field] { f->FieldChange(field); });
-      QObject::connect(b, &TextBox::GotFocus, b, [f, field] { f->FieldGotFocus(field); });
+      QObject::connect(b, &QLineEdit::textEdited, b, [f, field] { f->fieldEdited(field); });
+      QObject::connect(b, &TextBox::Change, b, [f, field] { f->fieldChange(field); });
+      QObject::connect(b, &TextBox::GotFocus, b, [f, field] { f->fieldGotFocus(field); });
     }
     using Key = void (EntryFields::*)(int);
     const std::pair<int, Key> keyDowns[] = {{FieldReading, &EntryFields::FuriganaNameTxt_KeyDown},

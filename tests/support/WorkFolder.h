@@ -51,7 +51,7 @@ class WorkFolder : public ::testing::Test {
   }
 
   void TearDown() override {
-    forms::DoEvents();
+    forms::doEvents();
     files_.reset();
     msg_.reset();
     QDir::setCurrent(previous_);

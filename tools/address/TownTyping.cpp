@@ -177,7 +177,7 @@ bool reachCity(const QString& written, const lookupdata::AddressDirRecord& slot,
   int pref = 0, count = 0, designated = 0;
   qint64 pos = 0;
   const int level = address::ParseAddressText(written, cities, file, pref, count, pos, designated, rules);
-  const bool reached = address::NamesCityOrWard(level, designated);
+  const bool reached = address::namesCityOrWard(level, designated);
   return reached && pos == slot.firstTownPosition && count == slot.townCount;
 }
 
@@ -240,8 +240,8 @@ TypingReport typeEveryTown(const AddressModel& model, const lookupdata::AddressD
     const auto takenOf = [&](const QString& typed, const std::vector<address::MatchedTown>& m) {
       Listing l{positionsOf(m), 0};
       if (m.size() == 1 &&
-          address::TakenWithoutPick(typed, address::kPrefTownTakenAfter, m.front().MatchedTownReading, [&] {
-            return address::TownsReadAs(typed, m.front().MatchedTownName, *prefTowns);
+          address::takenWithoutPick(typed, address::kPrefTownTakenAfter, m.front().MatchedTownReading, [&] {
+            return address::townsReadAs(typed, m.front().MatchedTownName, *prefTowns);
           }))
         l.taken = m.front().MatchedTownPos;
       return l;
@@ -249,7 +249,7 @@ TypingReport typeEveryTown(const AddressModel& model, const lookupdata::AddressD
     Scope now(
         report.prefTowns,
         [&](const QString& typed) {
-          return takenOf(typed, address::TownsOfPrefectureForReading(
+          return takenOf(typed, address::townsOfPrefectureForReading(
                                     typed, finder.SearchTownKanjiBySplits(table, typed), *prefTowns));
         },
         readings, describe);
@@ -287,8 +287,8 @@ TypingReport typeEveryTown(const AddressModel& model, const lookupdata::AddressD
       const auto takenIn = [&](const QString& typed, const std::vector<lookupdata::TownRow>& m) {
         Listing l{positionsOf(m), 0};
         if (m.size() == 1 &&
-            address::TakenWithoutPick(typed, address::kCityTownTakenAfter, m.front().reading,
-                                      [&] { return address::TownsReadAs(typed, m.front().name, rows); }))
+            address::takenWithoutPick(typed, address::kCityTownTakenAfter, m.front().reading,
+                                      [&] { return address::townsReadAs(typed, m.front().name, rows); }))
           l.taken = m.front().position;
         return l;
       };
@@ -296,7 +296,7 @@ TypingReport typeEveryTown(const AddressModel& model, const lookupdata::AddressD
           report.cityTowns,
           [&](const QString& typed) {
             if (!reached) return Listing();
-            return takenIn(typed, address::TownsOfCityForReading(
+            return takenIn(typed, address::townsOfCityForReading(
                                       typed, finder.SearchTownKanjiBySplits(table, typed), rows));
           },
           readings, describe);

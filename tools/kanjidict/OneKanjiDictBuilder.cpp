@@ -294,7 +294,7 @@ Reachability checkReachability(const std::vector<KanjiEntry>& kanjidic,
       seen.insert(reading.kana);
       ++r.readings;
       if (reading.name) ++r.nameReadings;
-      if (!InsertKanjiBas::FindOneKanji(table, reading.kana).contains(e.literal)) {
+      if (!InsertKanjiBas::findOneKanji(table, reading.kana).contains(e.literal)) {
         r.missed << reading.kana + u' ' + e.literal;
         every = false;
       }

@@ -21,8 +21,8 @@ void FunctionButtons::add(int number, forms::Command3D* button, const QString& w
   entries_.push_back({number, button, word, std::move(dwellOn), std::move(interval)});
   connect(button, &forms::Command3D::MouseDown, this, [this, number] { pressed(number); });
   connect(button, &forms::Command3D::MouseUp, this, [this, number] { released(number); });
-  connect(button, &forms::Command3D::MouseEnter, this, [this, number] { entered(number); });
-  connect(button, &forms::Command3D::MouseExit, this, [this, number] { left(number); });
+  connect(button, &forms::Command3D::mouseEnter, this, [this, number] { entered(number); });
+  connect(button, &forms::Command3D::mouseExit, this, [this, number] { left(number); });
 }
 
 const FunctionButtons::Entry* FunctionButtons::find(int number) const {

@@ -94,17 +94,17 @@ KeyBottonOCX::KeyBottonOCX(QWidget* parent) : KeyboardControl(parent) {
   OrJpCmd = makeButton(this, "OrJpCmd", ".or.jp", 7200, 2640, 915, 315, 14.25, kDomainBack, kDomainText);
   ShiftCmd = makeButton(this, "ShiftCmd", "シフト", 7200, 3180, 915, 315, 11.25, ModeOffColor, kButtonText);
 
-  SetPadScale();
+  setPadScale();
   Grids = std::make_unique<keyboard::DragOutGrids>(mkKeyboardPic, kGridSizes);
 
-  SetUpFunctionButtons({mkDeleteLeftCmd, mkDeleteRightCmd, mkFowordCmd, mkOneLineClearCmd, ReturnDataCmd},
+  setUpFunctionButtons({mkDeleteLeftCmd, mkDeleteRightCmd, mkFowordCmd, mkOneLineClearCmd, ReturnDataCmd},
                        "mkKeyTmr");
   keyboard::LetterPadHooks hooks;
   hooks.keySet = [] { return int(keyBoardBas().KeyBoardType); };
-  hooks.dwellOn = [this] { return DwellOn(); };
+  hooks.dwellOn = [this] { return dwellOn(); };
   hooks.dwellInterval = [this] { return int(KeyIntervalMs); };
   hooks.katakana = [this] { return KataKanaFlag; };
-  hooks.output = [this](const QString& text) { Output(text); };
+  hooks.output = [this](const QString& text) { output(text); };
   hooks.stopOnMove = Buttons->timer();
   hooks.rowClass = &mkpKeyShiftCase;
   Input = new keyboard::LetterPadInput(mkKeyboardPic, keyBoardBas().Keys, *Grids, *this, hooks, "mkTimer1");
@@ -167,7 +167,7 @@ void KeyBottonOCX::LetDisplayKeyType(int16_t type) {
   raiseEvent(QStringLiteral("Switch"));
 }
 
-void KeyBottonOCX::RedrawKanaForModes(bool katakanaTemplates) {
+void KeyBottonOCX::redrawKanaForModes(bool katakanaTemplates) {
   if (katakanaTemplates)
     SetExtendGridsKatakana();
   else
@@ -179,8 +179,8 @@ void KeyBottonOCX::RedrawKanaForModes(bool katakanaTemplates) {
 
 // Turns the kanji-insert or the katakana mode on or off. The two exclude each
 // other, and either brings back the kana keys.
-void KeyBottonOCX::SetMode(bool katakana, bool on) {
-  RedrawKanaForModes(katakana && on);
+void KeyBottonOCX::setMode(bool katakana, bool on) {
+  redrawKanaForModes(katakana && on);
   bool& flag = katakana ? KataKanaFlag : InsertModeFlag;
   bool& other = katakana ? InsertModeFlag : KataKanaFlag;
   forms::Label* modeLabel = katakana ? KatakanaYesNoLbl : InsertChrLbl;
@@ -194,7 +194,7 @@ void KeyBottonOCX::SetMode(bool katakana, bool on) {
 }
 
 void KeyBottonOCX::InsertChrLbl_Click() {
-  SetMode(false, !InsertModeFlag);
+  setMode(false, !InsertModeFlag);
   raiseEvent(QStringLiteral("Switch"));
 }
 
@@ -203,25 +203,25 @@ void KeyBottonOCX::KatakanaYesNoLbl_Click() {
   // come back as the look-ups take them, not as literal katakana (the alphabet
   // keys left both modes off). Tapped again there, it turns katakana on.
   const bool fromAlphabet = keyBoardBas().KeyBoardType == 2;
-  SetMode(true, !fromAlphabet && !KataKanaFlag);
+  setMode(true, !fromAlphabet && !KataKanaFlag);
   raiseEvent(QStringLiteral("Switch"));
 }
 
 void KeyBottonOCX::LetInsertMode(bool on) {
   InsertModeFlag = on;
   propertyChanged(QStringLiteral("InsertMode"));
-  SetMode(false, on);
+  setMode(false, on);
   raiseEvent(QStringLiteral("Switch"));
 }
 
 void KeyBottonOCX::LetKataKanaInput(bool on) {
   KataKanaFlag = on;
   propertyChanged(QStringLiteral("KataKanaInput"));
-  SetMode(true, on);
+  setMode(true, on);
   raiseEvent(QStringLiteral("Switch"));
 }
 
-void KeyBottonOCX::DwellSwitched(bool on) {
+void KeyBottonOCX::dwellSwitched(bool on) {
   if (!on) Input->stopDwell();
   PadColor = on ? kDwellPadColor : kPadColor;
   const int16_t type = keyBoardBas().KeyBoardType;
@@ -237,7 +237,7 @@ void KeyBottonOCX::DwellSwitched(bool on) {
 void KeyBottonOCX::DomainButton_MouseDown(forms::Command3D* button) {
   button->setBackColor(kDomainPressedBack);
   button->setForeColor(kDomainPressedText);
-  Output(button->caption());  // the caption is the word: ".co.jp", ".ne.jp", ".or.jp"
+  output(button->caption());  // the caption is the word: ".co.jp", ".ne.jp", ".or.jp"
 }
 
 void KeyBottonOCX::DomainButton_MouseUp(forms::Command3D* button) {
@@ -255,9 +255,9 @@ void KeyBottonOCX::ShiftCmd_MouseDown() {
 
 // ---- painting -----------------------------------------------------------------
 
-void KeyBottonOCX::SetPadScale() { keyboard::applyScale(*mkKeyboardPic, kPadScale); }
+void KeyBottonOCX::setPadScale() { keyboard::applyScale(*mkKeyboardPic, kPadScale); }
 
-void KeyBottonOCX::ClearPad() {
+void KeyBottonOCX::clearPad() {
   KatakanaYesNoLbl->setBackColor(KataKanaFlag ? ModeOnColor : ModeOffColor);
   InsertChrLbl->setBackColor(InsertModeFlag ? ModeOnColor : ModeOffColor);
   mkDeleteOneCheHdLbl->setBackColor(PadColor);
@@ -270,7 +270,7 @@ void KeyBottonOCX::ClearPad() {
 
 void KeyBottonOCX::DispKanaKeyBoard() {
   for (forms::Command3D* b : {CoJpCmd, NeJpCmd, OrJpCmd, ShiftCmd}) b->setVisible(false);
-  ClearPad();
+  clearPad();
   const keyboard::KeyTable& keys = keyBoardBas().Keys;
   // Every dot before any label.
   for (const KanaClass& c : kKanaClasses)
@@ -285,7 +285,7 @@ void KeyBottonOCX::DispKanaKeyBoard() {
 
 void KeyBottonOCX::DispABCKeyBoard() {
   for (forms::Command3D* b : {CoJpCmd, NeJpCmd, OrJpCmd, ShiftCmd}) b->setVisible(true);
-  ClearPad();
+  clearPad();
   const keyboard::KeyTable& keys = keyBoardBas().Keys;
   for (int n = keyboard::kAbcKeys.first; n <= keyboard::kAbcKeys.last; ++n)
     keyboard::paintDot(*mkKeyboardPic, keys.centre(n), 32, kKeyFace);
@@ -328,13 +328,13 @@ void KeyBottonOCX::DrawKeyboardFrame() { keyboard::drawPadFrame(*mkKeyboardPic, 
 // ---- drag-out candidate templates ---------------------------------------------
 
 void KeyBottonOCX::SetExtendGridsReading() {
-  SetPadScale();
+  setPadScale();
   Grids->fillReading();
   mkpKeyInputPattern = 0;
 }
 
 void KeyBottonOCX::SetExtendGridsKatakana() {
-  SetPadScale();
+  setPadScale();
   Grids->fillKatakana();
   mkpKeyInputPattern = 0;
 }

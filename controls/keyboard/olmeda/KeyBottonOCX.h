@@ -53,7 +53,7 @@ class KeyBottonOCX : public keyboard::KeyboardControl, private keyboard::LetterP
   void DispABCKeyBoard();
 
  protected:
-  void DwellSwitched(bool on) override;
+  void dwellSwitched(bool on) override;
 
  private:
   void UserControl_Initialize();
@@ -61,8 +61,8 @@ class KeyBottonOCX : public keyboard::KeyboardControl, private keyboard::LetterP
   // Modes.
   void InsertChrLbl_Click();
   void KatakanaYesNoLbl_Click();
-  void SetMode(bool katakana, bool on);
-  void RedrawKanaForModes(bool katakanaTemplates);
+  void setMode(bool katakana, bool on);
+  void redrawKanaForModes(bool katakanaTemplates);
 
   // Domain and Shift buttons.
   void DomainButton_MouseDown(forms::Command3D* button);
@@ -72,10 +72,10 @@ class KeyBottonOCX : public keyboard::KeyboardControl, private keyboard::LetterP
   // Painting.
   void paintKey(int keySet, int key, const QString& label, bool pressed) override;
   void DrawKeyboardFrame();
-  void ClearPad();
+  void clearPad();
   void SetExtendGridsReading();
   void SetExtendGridsKatakana();
-  void SetPadScale();
+  void setPadScale();
 
   forms::PictureBox* mkKeyboardPic;
   forms::Label* InsertChrLbl;

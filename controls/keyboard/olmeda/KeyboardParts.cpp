@@ -58,21 +58,21 @@ void drawPadFrame(forms::PictureBox& pad, const UserScale& scale) {
 
 // ---- the keyboard control ---------------------------------------------------------
 
-void KeyboardControl::SetUpFunctionButtons(std::array<forms::Command3D*, 5> buttons, const char* timerName) {
+void KeyboardControl::setUpFunctionButtons(std::array<forms::Command3D*, 5> buttons, const char* timerName) {
   FunctionButtonList = buttons;
   Buttons = new FunctionButtons(
-      this, [this](const QString& word) { Output(word); }, timerName);
+      this, [this](const QString& word) { output(word); }, timerName);
   using keywords::Command;
   static constexpr Command commands[] = {Command::backSpace, Command::deleteChr, Command::redo,
                                          Command::clear, Command::undo};
   for (int n = 1; n <= 5; ++n) {
     Buttons->add(
-        n, buttons[size_t(n - 1)], keywords::word(commands[n - 1]), [this] { return DwellOn(); },
+        n, buttons[size_t(n - 1)], keywords::word(commands[n - 1]), [this] { return dwellOn(); },
         [this] { return int(KeyIntervalMs); });
   }
 }
 
-void KeyboardControl::Output(const QString& KeyChr) {
+void KeyboardControl::output(const QString& KeyChr) {
   raiseEvent(QStringLiteral("OutputChr"), automation::Args{Variant(KeyChr)});
 }
 
@@ -101,7 +101,7 @@ void KeyboardControl::LetMoveKeyInput(const Variant& value) {
   // Switching dwell input off ends a countdown that was running: nothing the
   // pointer merely crossed is typed afterwards.
   Buttons->refreshDwell();
-  DwellSwitched(*flag);
+  dwellSwitched(*flag);
 }
 
 void KeyboardControl::mouseMoveEvent(QMouseEvent* event) {

@@ -54,12 +54,12 @@ class KeyboardControl : public automation::Control {
  protected:
   explicit KeyboardControl(QWidget* parent) : Control(parent) {}
   // buttons[n - 1] is function button n; their dwell timer gets `timerName`.
-  void SetUpFunctionButtons(std::array<forms::Command3D*, 5> buttons, const char* timerName);
-  bool DwellOn() const { return MoveKeyInputValue == Variant(true); }
-  void Output(const QString& KeyChr);
+  void setUpFunctionButtons(std::array<forms::Command3D*, 5> buttons, const char* timerName);
+  bool dwellOn() const { return MoveKeyInputValue == Variant(true); }
+  void output(const QString& KeyChr);
   // Dwell input was switched on or off: the keyboard stops the dwell of its
   // keys and draws them again in the pad colour of the mode.
-  virtual void DwellSwitched(bool on) = 0;
+  virtual void dwellSwitched(bool on) = 0;
   // A move over the control's own surface.
   void mouseMoveEvent(QMouseEvent* event) override;
 

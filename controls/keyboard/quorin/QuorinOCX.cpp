@@ -62,12 +62,12 @@ QuorinOCX::QuorinOCX(QWidget* parent) : KeyboardControl(parent) {
   mnDeleteRightCmd =
       makeButton(this, "mnDeleteRightCmd", "→", 4620, 3240, 555, 375, 11.25, kButtonRest, kButtonText);
 
-  SetUpFunctionButtons({mnDeleteLeftCmd, mnDeleteRightCmd, mkFowordCmd, mnOneLineClearCmd, ReturnDataCmd},
+  setUpFunctionButtons({mnDeleteLeftCmd, mnDeleteRightCmd, mkFowordCmd, mnOneLineClearCmd, ReturnDataCmd},
                        "mnKeyTmr");
   keyboard::NumberPadHooks hooks;
-  hooks.dwellOn = [this] { return DwellOn(); };
+  hooks.dwellOn = [this] { return dwellOn(); };
   hooks.dwellInterval = [this] { return int(KeyIntervalMs); };
-  hooks.output = [this](const QString& text) { Output(text); };
+  hooks.output = [this](const QString& text) { output(text); };
   hooks.stopOnMove = Buttons->timer();
   Input = new keyboard::NumberPadInput(mnQuorinPic, quorinBas().NumPad, *this, hooks, "mnTimer1");
 
@@ -90,7 +90,7 @@ void QuorinOCX::UserControl_Initialize() {
   mkFowordCmd->setEnabled(false);
 }
 
-void QuorinOCX::DwellSwitched(bool on) {
+void QuorinOCX::dwellSwitched(bool on) {
   if (!on) Input->stopDwell();
   NumPadColor = on ? kDwellPadColor : kPadColor;
   DispNumPad();
@@ -101,7 +101,7 @@ void QuorinOCX::DwellSwitched(bool on) {
 
 void QuorinOCX::SetNumPadScale() { keyboard::applyScale(*mnQuorinPic, kPadScale); }
 
-void QuorinOCX::PrintKeyLabel(int key, int64_t color) {
+void QuorinOCX::printKeyLabel(int key, int64_t color) {
   const KindStyle& s = styleOf(key);
   const keyboard::KeyTable& keys = quorinBas().NumPad;
   keyboard::printLabel(*mnQuorinPic, keys.centre(key), {QString(), s.size, s.bold ? 1 : 0, color, s.offset},
@@ -122,7 +122,7 @@ void QuorinOCX::DispNumPad() {
   for (int n = 0; n < keyboard::kNumPadTableSize; ++n)
     keyboard::paintBox(*mnQuorinPic, keys.centre(n), styleOf(n).faceHalf, kFace);
   mnQuorinPic->setFontName(kLabelFace);
-  for (int n = 0; n < keyboard::kNumPadTableSize; ++n) PrintKeyLabel(n, styleOf(n).color);
+  for (int n = 0; n < keyboard::kNumPadTableSize; ++n) printKeyLabel(n, styleOf(n).color);
 }
 
 void QuorinOCX::DrawNumPadFrame() { keyboard::drawPadFrame(*mnQuorinPic, kPadScale); }
@@ -131,5 +131,5 @@ void QuorinOCX::DrawNumPadFrame() { keyboard::drawPadFrame(*mnQuorinPic, kPadSca
 void QuorinOCX::paintKey(int key, bool pressed) {
   keyboard::paintBox(*mnQuorinPic, quorinBas().NumPad.centre(key), styleOf(key).faceHalf,
                      pressed ? kPressedFace : kFace);
-  PrintKeyLabel(key, pressed ? kPressedLabel : styleOf(key).color);
+  printKeyLabel(key, pressed ? kPressedLabel : styleOf(key).color);
 }

@@ -26,7 +26,7 @@ class QuorinOCX : public keyboard::KeyboardControl, private keyboard::NumberPadP
   ~QuorinOCX() override;
 
  protected:
-  void DwellSwitched(bool on) override;
+  void dwellSwitched(bool on) override;
 
  private:
   void UserControl_Initialize();
@@ -34,7 +34,7 @@ class QuorinOCX : public keyboard::KeyboardControl, private keyboard::NumberPadP
   void DispNumPad();
   void DrawNumPadFrame();
   void paintKey(int key, bool pressed) override;
-  void PrintKeyLabel(int key, int64_t color);
+  void printKeyLabel(int key, int64_t color);
 
   forms::PictureBox* mnQuorinPic;
   forms::Command3D* mnOneLineClearCmd;

@@ -242,7 +242,7 @@ void KanaABCQuorinOCX::LetmkDisplayKeyType(const Variant& v) {
   raise("mkSwitch");
 }
 
-void KanaABCQuorinOCX::ShowKanaKeys(bool katakanaSpelling) {
+void KanaABCQuorinOCX::showKanaKeys(bool katakanaSpelling) {
   if (katakanaSpelling) {
     SetExtendGridsKatakana();
   } else {
@@ -257,7 +257,7 @@ void KanaABCQuorinOCX::LetmkInsertMode(const Variant& v) {
   const bool on = accepted(flagValue(v));
   InsertMode = on;
   propertyChanged(QStringLiteral("mkInsertMode"));
-  ShowKanaKeys(false);
+  showKanaKeys(false);
   if (on) KataKanaInput = false;
   raise("mkSwitch");
 }
@@ -266,7 +266,7 @@ void KanaABCQuorinOCX::LetmkKataKanaInput(const Variant& v) {
   const bool on = accepted(flagValue(v));
   KataKanaInput = on;
   propertyChanged(QStringLiteral("mkKataKanaInput"));
-  ShowKanaKeys(on);
+  showKanaKeys(on);
   if (on) InsertMode = false;
   raise("mkSwitch");
 }
@@ -281,7 +281,7 @@ void KanaABCQuorinOCX::LetmnKeyInterval(const Variant& v) {
   propertyChanged(QStringLiteral("mnKeyInterval"));
 }
 
-void KanaABCQuorinOCX::RedrawLetterPad(int barSts) {
+void KanaABCQuorinOCX::redrawLetterPad(int barSts) {
   const Variant bar = barSts == 1 ? kBar : kNoBar;
   if (keyBoardBas().KeyBoardType == kKanaSet) DispKanaKeyBoard(bar);
   if (keyBoardBas().KeyBoardType == kAbcSet) DispABCKeyBoard(bar);
@@ -295,7 +295,7 @@ void KanaABCQuorinOCX::LetmkMoveKeyInput(const Variant& v) {
   LetterPadColor = on ? kDwellPadColor : kPadColor;
   if (!on) LetterInput->stopDwell();
   Buttons->refreshDwell();
-  RedrawLetterPad(0);
+  redrawLetterPad(0);
 }
 
 void KanaABCQuorinOCX::LetmnMoveKeyInput(const Variant& v) {
@@ -313,9 +313,9 @@ void KanaABCQuorinOCX::LetmnMoveKeyInput(const Variant& v) {
 
 // The two mode labels: exclusive toggles (turning one on turns the other off,
 // both may be off), each showing the kana keys.
-void KanaABCQuorinOCX::ToggleMode(bool& mode, bool& otherMode, forms::Label* label, forms::Label* otherLabel,
+void KanaABCQuorinOCX::toggleMode(bool& mode, bool& otherMode, forms::Label* label, forms::Label* otherLabel,
                                   bool katakanaSpelling) {
-  ShowKanaKeys(katakanaSpelling && !mode);
+  showKanaKeys(katakanaSpelling && !mode);
   mode = !mode;
   if (mode) {
     otherMode = false;
@@ -328,11 +328,11 @@ void KanaABCQuorinOCX::ToggleMode(bool& mode, bool& otherMode, forms::Label* lab
 }
 
 void KanaABCQuorinOCX::InsertChrLbl_Click() {
-  ToggleMode(InsertMode, KataKanaInput, InsertChrLbl, KatakanaYesNoLbl, false);
+  toggleMode(InsertMode, KataKanaInput, InsertChrLbl, KatakanaYesNoLbl, false);
 }
 
 void KanaABCQuorinOCX::KatakanaYesNoLbl_Click() {
-  ToggleMode(KataKanaInput, InsertMode, KatakanaYesNoLbl, InsertChrLbl, true);
+  toggleMode(KataKanaInput, InsertMode, KatakanaYesNoLbl, InsertChrLbl, true);
 }
 
 void KanaABCQuorinOCX::KanaOrABCLbl_Click() {
@@ -373,9 +373,9 @@ void KanaABCQuorinOCX::DomainCmd_MouseUp(forms::Command3D* b) {
 
 // ---- push-in and the control's own surface ---------------------------------------
 
-void KanaABCQuorinOCX::PushInToggle(bool& pushedIn, const char* inEvent, const char* outEvent) {
+void KanaABCQuorinOCX::pushInToggle(bool& pushedIn, const char* inEvent, const char* outEvent) {
   const int bar = pushedIn ? 0 : 1;
-  RedrawLetterPad(bar);
+  redrawLetterPad(bar);
   DispNumPad(bar == 1 ? kBar : kNoBar);
   DrawNumPadFrame();
   pushedIn = !pushedIn;
@@ -385,12 +385,12 @@ void KanaABCQuorinOCX::PushInToggle(bool& pushedIn, const char* inEvent, const c
 void KanaABCQuorinOCX::mkKeyboardPic_MouseUp(int button) {
   const int16_t type = keyBoardBas().KeyBoardType;
   if (button != forms::vbRightButton || (type != kKanaSet && type != kAbcSet)) return;
-  PushInToggle(LetterPadPushedIn, "mkMousePushIn", "mkMousePushOut");
+  pushInToggle(LetterPadPushedIn, "mkMousePushIn", "mkMousePushOut");
 }
 
 void KanaABCQuorinOCX::mnQuorinPic_MouseUp(int button) {
   if (button != forms::vbRightButton) return;
-  PushInToggle(NumberPadPushedIn, "mnMousePushIn", "mnMousePushOut");
+  pushInToggle(NumberPadPushedIn, "mnMousePushIn", "mnMousePushOut");
 }
 
 void KanaABCQuorinOCX::mouseMoveEvent(QMouseEvent* event) {

@@ -102,12 +102,12 @@ class KanaABCQuorinOCX : public automation::Control,
   void DispNumPad(const Variant& BarSTS);
   void DrawNumPadFrame();
   // The letter pad's full redraw of the key set in force, then its frame.
-  void RedrawLetterPad(int barSts);
+  void redrawLetterPad(int barSts);
   // The kana keys in a spelling: the templates, the redraw and frame, KeyBoardType 1.
-  void ShowKanaKeys(bool katakanaSpelling);
-  void PushInToggle(bool& pushedIn, const char* inEvent, const char* outEvent);
+  void showKanaKeys(bool katakanaSpelling);
+  void pushInToggle(bool& pushedIn, const char* inEvent, const char* outEvent);
 
-  void ToggleMode(bool& mode, bool& otherMode, forms::Label* label, forms::Label* otherLabel,
+  void toggleMode(bool& mode, bool& otherMode, forms::Label* label, forms::Label* otherLabel,
                   bool katakanaSpelling);
   void InsertChrLbl_Click();
   void KatakanaYesNoLbl_Click();

@@ -303,7 +303,7 @@ TEST_F(AddressFiles, TownsATypedReadingLists) {
   const auto prefTowns = [&](int pref) { return addresses.prefectureTowns(pref); };
   auto names = [&](const char16_t* reading, int pref, const KanjiCandidates& c) {
     QStringList out;
-    for (const MatchedTown& t : TownsOfPrefectureForReading(QString::fromUtf16(reading), c, *prefTowns(pref)))
+    for (const MatchedTown& t : townsOfPrefectureForReading(QString::fromUtf16(reading), c, *prefTowns(pref)))
       out << QStringLiteral("%1@%2/%3").arg(t.MatchedTownName).arg(t.MatchedTownPos).arg(t.MatchedTownFloors);
     return out;
   };
@@ -337,7 +337,7 @@ TEST_F(AddressFiles, TownsATypedReadingLists) {
   auto cityNames = [&](const char16_t* reading) {
     QStringList out;
     for (const lookupdata::TownRow& r :
-         TownsOfCityForReading(QString::fromUtf16(reading), fixtureCandidates(reading), *rows))
+         townsOfCityForReading(QString::fromUtf16(reading), fixtureCandidates(reading), *rows))
       out << r.name;
     return out;
   };
@@ -346,9 +346,9 @@ TEST_F(AddressFiles, TownsATypedReadingLists) {
   EXPECT_TRUE(cityNames(u"センゴクハラア").isEmpty());
   // Who else may read as a town about to be taken: the towns whose reading
   // begins with the text, and a town that keeps none whose name goes on from its.
-  EXPECT_EQ(TownsReadAs(u"センゴ", u"仙石原", *rows), 1);
-  EXPECT_EQ(TownsReadAs(u"セン", u"宮", *rows), 2);
-  EXPECT_EQ(TownsReadAs(u"アカサカ", u"赤坂", *prefTowns(13)), 2);
+  EXPECT_EQ(townsReadAs(u"センゴ", u"仙石原", *rows), 1);
+  EXPECT_EQ(townsReadAs(u"セン", u"宮", *rows), 2);
+  EXPECT_EQ(townsReadAs(u"アカサカ", u"赤坂", *prefTowns(13)), 2);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ QStringList readings(const SetNameBas& d) {
 }
 
 QStringList spellingsOf(SetNameBas& d, const QString& reading) {
-  d.SelectNameReading(reading);
+  d.selectNameReading(reading);
   if (d.SelectedReadingCount == 0) return {};
   qint64 pos = d.SelectedReadingList[0].SpellingPos;
   const int n = d.LoadKanjiSpellings(d.SelectedReadingList[0].SpellingCount, pos);
@@ -68,7 +68,7 @@ QStringList spellingsOf(SetNameBas& d, const QString& reading) {
 
 QStringList headKanji(SetNameBas& d, Part part, const QString& text) {
   QStringList out;
-  for (const HeadKanjiName& n : d.ReadHeadKanji(part, text)) out << n.Spelling + u'/' + n.Reading;
+  for (const HeadKanjiName& n : d.readHeadKanji(part, text)) out << n.Spelling + u'/' + n.Reading;
   return out;
 }
 
@@ -83,7 +83,7 @@ TEST(NameDictionary, TreeOfOneHeadKanaDownToSpellings) {
   EXPECT_EQ(d.ReadingList[3].SpellingCount, 2);
 
   // Spellings most common first; the position steps one slot a record.
-  d.SelectNameReading(U(u"ヤマダ"));
+  d.selectNameReading(U(u"ヤマダ"));
   qint64 pos = d.SelectedReadingList[0].SpellingPos;
   const qint64 start = pos;
   EXPECT_EQ(d.LoadKanjiSpellings(2, pos), 2);
@@ -93,9 +93,9 @@ TEST(NameDictionary, TreeOfOneHeadKanaDownToSpellings) {
   EXPECT_EQ(spellingsOf(d, U(u"ヤ")), QStringList({U(u"矢")}));
 
   // The selection compares whole readings.
-  d.SelectNameReading(U(u"ヤマ"));
+  d.selectNameReading(U(u"ヤマ"));
   EXPECT_EQ(d.SelectedReadingCount, 1);
-  d.SelectNameReading(U(u"ヤマダ "));
+  d.selectNameReading(U(u"ヤマダ "));
   EXPECT_EQ(d.SelectedReadingCount, 0);
 
   // The given-name tree of the same head kana replaces every table.
@@ -200,9 +200,9 @@ TEST(NameDictionary, HeadKanjiSlotNumbers) {
 }
 
 TEST(NameDictionary, PlaceholdersAreNotShown) {
-  EXPECT_EQ(WithoutPlaceholders(U(u"ヤ--")), U(u"ヤ"));
-  EXPECT_EQ(WithoutPlaceholders(U(u"ヤマ-")), U(u"ヤマ"));
-  EXPECT_EQ(WithoutPlaceholders(U(u"ヤマダ")), U(u"ヤマダ"));
+  EXPECT_EQ(withoutPlaceholders(U(u"ヤ--")), U(u"ヤ"));
+  EXPECT_EQ(withoutPlaceholders(U(u"ヤマ-")), U(u"ヤマ"));
+  EXPECT_EQ(withoutPlaceholders(U(u"ヤマダ")), U(u"ヤマダ"));
 }
 
 // What every reader gives on some bytes, as one text (a broken file must give
@@ -290,7 +290,7 @@ TEST(NameDictionaryWriter, KeepsTheMostCommonNamesWhereTheTablesEnd) {
     if (!c.reason.contains(U(u"head-kanji slot"))) cuts << c.name.spelling + u' ' + c.reason;
   EXPECT_EQ(cuts, QStringList({U(u"長名 reading longer than 7 kana"),
                                U(u"名500 more than %1 readings under one head kana").arg(kReadingEntries)}));
-  EXPECT_EQ(d->ReadHeadKanji(Part::Family, U(u"名")).size(), 999);
+  EXPECT_EQ(d->readHeadKanji(Part::Family, U(u"名")).size(), 999);
   EXPECT_TRUE(CutSummary(report.family.cuts, 1)
                   .contains(U(u"reading longer than 7 kana: 1 (長名 アイウエオカキク)")));
 }
@@ -521,7 +521,7 @@ TEST_F(NameBuilder, AMissingSourceIsNamedAndTheFileStillBuilt) {
   EXPECT_TRUE(none.contains(U(u"naist-jdic not given"))) << none.toStdString();
   d.LoadFirstNameTree(U(u"ヤ"));
   EXPECT_EQ(d.ReadingCount, 0);
-  EXPECT_TRUE(d.ReadHeadKanji(Part::Family, U(u"山")).isEmpty());
+  EXPECT_TRUE(d.readHeadKanji(Part::Family, U(u"山")).isEmpty());
 }
 
 // The national dictionary, when the build made it.
@@ -794,7 +794,7 @@ TEST_F(NameNationalData, EveryReadingKeepsItsCommonestSpellingsOnce) {
       for (int i = 0; i < d.ReadingCount; ++i) all << d.ReadingList[i].Reading;
       for (const QString& reading : all) {
         ++readingsSeen;
-        d.SelectNameReading(reading);
+        d.selectNameReading(reading);
         ASSERT_EQ(d.SelectedReadingCount, 1) << reading.toStdString();
         EXPECT_LE(d.SelectedReadingList[0].SpellingCount, kWordEntries) << reading.toStdString();
         const QStringList spellings = spellingsOf(d, reading);

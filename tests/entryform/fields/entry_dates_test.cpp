@@ -69,7 +69,7 @@ TEST_F(EntryDates, ATapOnAYearBoxShowsItsCalendarOnTodayForANewMember) {
   auto tap = [this](forms::TextBox* box) {
     box->setFocus();
     clickAt(box, QPoint(4, box->QWidget::height() / 2));
-    forms::DoEvents();
+    forms::doEvents();
   };
   auto shows = [this](automation::ControlSite& calendar) {
     auto* control = calendar.control();

@@ -275,7 +275,7 @@ TEST_F(EntryRules, TabFromTheBirthDayLeadsBackToTheReading) {
   open();
   clickBox(w->BarthDayTxt);
   key(w->BarthDayTxt, Qt::Key_Tab);
-  forms::DoEvents();
+  forms::doEvents();
   EXPECT_EQ(TavimoBas.ActiveTextNo, FieldReading);
   EXPECT_TRUE(w->FuriganaNameTxt->hasFocus());
 }

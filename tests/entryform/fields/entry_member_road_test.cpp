@@ -61,7 +61,7 @@ TEST_F(EntryMemberRoad, AMemberTypedByTouchIsRegisteredAndSavedWhole) {
   clickAt(w->NoDMRbn, QPoint(4, 4));
 
   clickAt(w->NewMemberCmd, QPoint(4, 4));
-  forms::DoEvents();
+  forms::doEvents();
   EXPECT_TRUE(msg().asked().empty());
   EXPECT_TRUE(w->FuriganaNameTxt->text().isEmpty());  // cleared for the next member
   ShowListFrm& list = forms::window<ShowListFrm>();
@@ -105,7 +105,7 @@ TEST_F(EntryMemberRoad, TheNextMemberStartsOnTheKanaKeysWithTheLookUps) {
   typeName();
   typeMail();
   clickAt(w->NewMemberCmd, QPoint(4, 4));
-  forms::DoEvents();
+  forms::doEvents();
   ASSERT_TRUE(w->FuriganaNameTxt->text().isEmpty());
   EXPECT_EQ(keys(), kanaWithLookUps);
   EXPECT_TRUE(kanaLabelLit() && !abcLabelLit());
@@ -130,7 +130,7 @@ TEST_F(EntryMemberRoad, TheNextMemberStartsOnTheKanaKeysWithTheLookUps) {
     keyboardLabel(mode);
     ASSERT_NE(keys(), kanaWithLookUps);
     clickAt(w->CancelCmd, QPoint(4, 4));
-    forms::DoEvents();
+    forms::doEvents();
     EXPECT_EQ(keys(), kanaWithLookUps);
     typeName();
   }

@@ -123,9 +123,9 @@ TEST_F(EntryName, TheNameListLiesOverNoBoxAndAClickOnABoxTakesIt) {
   ASSERT_NE(window, nullptr);
   const QPoint at = w->PostNum1Txt->mapTo(w->window(), QPoint(w->PostNum1Txt->width() - 8, 6));
   QTest::mouseClick(window, Qt::LeftButton, {}, at);
-  forms::DoEvents();
+  forms::doEvents();
   if (!w->PostNum1Txt->hasFocus()) w->PostNum1Txt->setFocus();  // offscreen no window is active
-  forms::DoEvents();
+  forms::doEvents();
   EXPECT_FALSE(names()->visible());
   type(w->PostNum1Txt, "100");
   EXPECT_EQ(w->PostNum1Txt->text(), "100-");

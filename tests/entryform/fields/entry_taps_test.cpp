@@ -110,7 +110,7 @@ class EntryTaps : public EntryUser, public ::testing::WithParamInterface<Popup> 
     QWindow* window = w->window()->windowHandle();
     ASSERT_NE(window, nullptr);
     QTest::mouseClick(window, Qt::LeftButton, {}, target->mapTo(w->window(), at));
-    forms::DoEvents();
+    forms::doEvents();
   }
   bool isShown(QWidget* part) const { return part && part->isVisible(); }
   QStringList boxes() const {
@@ -126,7 +126,7 @@ class EntryTaps : public EntryUser, public ::testing::WithParamInterface<Popup> 
   QWidget* openIt() {
     w->CancelCmd_Click();
     GetParam().open(*this);
-    forms::DoEvents();
+    forms::doEvents();
     QWidget* part = GetParam().shown(*this);
     EXPECT_TRUE(isShown(part)) << GetParam().name << " does not show";
     return part;
@@ -197,7 +197,7 @@ TEST_P(EntryTaps, ATapGoesToWhatItWasMeantFor) {
   EXPECT_TRUE(under == box || box->isAncestorOf(under)) << "the box lies under it";
   tap(box, middle);
   if (!box->hasFocus()) box->setFocus();  // offscreen no window is active
-  forms::DoEvents();
+  forms::doEvents();
   EXPECT_EQ(boxes(), before) << "a tap on a box wrote";
   EXPECT_FALSE(isShown(part)) << "the tap on the box left it open";
   type(box, QString::fromUtf8(p.digits));

@@ -184,10 +184,10 @@ TEST_F(EntryWaysIn, RomajiIsTypedAsAnInputMethodTypesIt) {
     EXPECT_EQ(lastCall(search.startsWith(u'F') ? "searchFirstName" : "searchSecondName"),
               (search.startsWith(u'F') ? "searchFirstName " : "searchSecondName ") + search.mid(2));
     box(EntryField::FieldName)->setFocus();
-    fields->FieldGotFocus(EntryField::FieldName);
+    fields->fieldGotFocus(EntryField::FieldName);
     EXPECT_EQ(reading(), U(c.left ? c.left : c.reading));
     readingBox()->setFocus();
-    fields->FieldGotFocus(FieldReading);
+    fields->fieldGotFocus(FieldReading);
   }
 }
 
@@ -226,10 +226,10 @@ TEST_F(EntryWaysIn, AnAddressAbroadStaysAsTyped) {
     emptied(line);
     type(line, typed);
     box(FieldAddress2)->setFocus();
-    fields->FieldGotFocus(FieldAddress2);
+    fields->fieldGotFocus(FieldAddress2);
     EXPECT_EQ(line->text(), U(left));
     box(FieldAddress1)->setFocus();
-    fields->FieldGotFocus(FieldAddress1);
+    fields->fieldGotFocus(FieldAddress1);
   }
   // A word that stays as typed tells how to keep a whole line in Latin letters.
   emptied(line);

@@ -13,7 +13,7 @@ TEST_F(EntryKeyboards, StandAtTheirLayoutPlacesAndType) {
   TavimoMainFrm& w = openEntry();
   w.setWidth(kLayoutDesignWidth);
   w.setHeight(kLayoutDesignHeight);
-  forms::DoEvents();
+  forms::doEvents();
   automation::ControlSite* keys = w.KeyBottonOCX1.get();
   automation::ControlSite* pad = w.QuorinOCX1.get();
   ASSERT_FALSE(keys->isEmpty());

@@ -120,11 +120,11 @@ class ButtonOrderTest : public ::testing::Test {
     box->setBounds(0, 0, 1500, 300);
     QObject::connect(box, &forms::TextBox::LostFocus, [this] { log << "box.LostFocus"; });
     form.show();
-    forms::DoEvents();
+    forms::doEvents();
   }
   void watch(forms::PushButtonBase* button) {
     button->setBounds(0, 600, 1500, 450);
-    QObject::connect(button, &forms::PushButtonBase::MouseEnter, [this] { log << "MouseEnter"; });
+    QObject::connect(button, &forms::PushButtonBase::mouseEnter, [this] { log << "mouseEnter"; });
     QObject::connect(button, &forms::PushButtonBase::MouseMove, [this] { log << "MouseMove"; });
     QObject::connect(button, &forms::PushButtonBase::MouseDown, [this] { log << "MouseDown"; });
     QObject::connect(button, &forms::PushButtonBase::MouseUp, [this] { log << "MouseUp"; });
@@ -139,7 +139,7 @@ TEST_F(ButtonOrderTest, PointerEventsOfA3DButtonRunBeforeTheTextBoxLosesTheFocus
   watch(button);
   box->setFocus();
   QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
-  EXPECT_EQ(log, (QStringList{"MouseEnter", "MouseMove", "box.LostFocus", "GotFocus", "MouseDown", "MouseUp",
+  EXPECT_EQ(log, (QStringList{"mouseEnter", "MouseMove", "box.LostFocus", "GotFocus", "MouseDown", "MouseUp",
                               "Click"}));
 }
 

@@ -79,10 +79,10 @@ TEST_F(FormTest, UnloadingAWindowThatIsNotLoadedDoesNothing) {
 TEST_F(FormTest, ShowRunsLoadThenResizeThenActivateOnce) {
   LogFrm& w = forms::window<LogFrm>();
   w.show();
-  forms::DoEvents();
+  forms::doEvents();
   EXPECT_EQ(w.log, (QStringList{"Load", "Resize", "Activate"}));
   w.show();
-  forms::DoEvents();
+  forms::doEvents();
   EXPECT_EQ(w.log.count("Activate"), 1);
 }
 

@@ -13,7 +13,7 @@ TEST(ModalWatch, AWindowLeftOpenFailsItsTestAndIsClosed) {
   const int limit = setModalWatchLimit(300);
   static int answer = 0;
   EXPECT_NONFATAL_FAILURE(
-      answer = forms::MsgBox(QStringLiteral("left open"), forms::vbYesNo | forms::vbDefaultButton2),
+      answer = forms::msgBox(QStringLiteral("left open"), forms::vbYesNo | forms::vbDefaultButton2),
       "stayed open");
   EXPECT_EQ(answer, forms::vbNo);
   setModalWatchLimit(limit);

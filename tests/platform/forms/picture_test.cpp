@@ -195,7 +195,7 @@ TEST_F(PictureTest, PointerEventsComeInTheScaleAndStayWithThePadFromPressToRelea
   QObject::connect(pad, &forms::PictureBox::MouseMove, record("move"));
   QObject::connect(pad, &forms::PictureBox::MouseUp, record("up"));
   form.show();
-  forms::DoEvents();
+  forms::doEvents();
   QWindow* window = form.windowHandle();
   QTest::mousePress(window, Qt::LeftButton, {}, QPoint(20, 40));
   QTest::mouseMove(window, QPoint(150, 50));  // over the child

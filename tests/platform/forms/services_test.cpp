@@ -34,11 +34,11 @@ namespace {
 
 TEST(MsgBoxTest, TheResponderAnswersAndRecordsEveryQuestion) {
   forms::ScriptedMsgBox box({forms::vbNo});
-  EXPECT_EQ(forms::MsgBox(QString::fromUtf8("設定都道府県を変更しますか？"), forms::vbYesNo, "Tavimo"),
+  EXPECT_EQ(forms::msgBox(QString::fromUtf8("設定都道府県を変更しますか？"), forms::vbYesNo, "Tavimo"),
             forms::vbNo);
   // Out of answers: the default button.
-  EXPECT_EQ(forms::MsgBox("save?", forms::vbYesNoCancel + forms::vbDefaultButton3), forms::vbCancel);
-  EXPECT_EQ(forms::MsgBox("done"), forms::vbOK);
+  EXPECT_EQ(forms::msgBox("save?", forms::vbYesNoCancel + forms::vbDefaultButton3), forms::vbCancel);
+  EXPECT_EQ(forms::msgBox("done"), forms::vbOK);
   ASSERT_EQ(box.asked().size(), 3u);
   EXPECT_EQ(box.asked()[0].prompt, QString::fromUtf8("設定都道府県を変更しますか？"));
   EXPECT_EQ(box.asked()[0].buttons, forms::vbYesNo);
@@ -67,7 +67,7 @@ TEST(MsgBoxTest, TheBoxHasNoMinimiseOrMaximiseButton) {
     framed = forms::hasNoMinMaxButtons(*box);
     box->reject();
   });
-  EXPECT_EQ(forms::MsgBox(QString::fromUtf8("削除しますか？"), forms::vbOKOnly, "Tavimo"), forms::vbOK);
+  EXPECT_EQ(forms::msgBox(QString::fromUtf8("削除しますか？"), forms::vbOKOnly, "Tavimo"), forms::vbOK);
   EXPECT_TRUE(framed);
   // A box of a window leaves the window's controls drawn on it: a native
   // control would take the presses meant for what lies under it.
@@ -219,7 +219,7 @@ TEST(WaitTest, WaitingRunsOtherHandlersAndMayNest) {
 
   bool ran = false;
   QTimer::singleShot(0, [&] { ran = true; });
-  forms::DoEvents();
+  forms::doEvents();
   EXPECT_TRUE(ran);
 }
 

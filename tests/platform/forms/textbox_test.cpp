@@ -114,7 +114,7 @@ TEST_F(TextBoxTest, FocusEventsRunEvenBeforeTheWindowIsActivated) {
   a->setFocus();
   b->setFocus();
   EXPECT_EQ(log, (QStringList{"a.GotFocus", "a.LostFocus", "b.GotFocus"}));
-  forms::DoEvents();  // the activation that follows repeats nothing
+  forms::doEvents();  // the activation that follows repeats nothing
   EXPECT_EQ(log.size(), 3);
   EXPECT_TRUE(b->hasFocus());
 }
@@ -132,7 +132,7 @@ TEST_F(TextBoxTest, SetFocusIsSkippedWhereTheBoxCannotTakeIt) {
 
 TEST_F(TextBoxTest, LostFocusFiresWhenTheFocusedBoxIsHiddenOrDisabled) {
   form.show();
-  forms::DoEvents();
+  forms::doEvents();
   a->setFocus();
   log.clear();
   a->hide();
@@ -146,13 +146,13 @@ TEST_F(TextBoxTest, LostFocusFiresWhenTheFocusedBoxIsHiddenOrDisabled) {
 
 TEST_F(TextBoxTest, SwitchingToAnotherWindowKeepsTheFocusEventsQuiet) {
   form.show();
-  forms::DoEvents();
+  forms::doEvents();
   a->setFocus();
   forms::Form other;
   other.show();
-  forms::DoEvents();
+  forms::doEvents();
   form.show();
-  forms::DoEvents();
+  forms::doEvents();
   EXPECT_EQ(log, QStringList{"a.GotFocus"});
 }
 
@@ -165,7 +165,7 @@ TEST_F(TextBoxTest, TabFollowsTheTabIndexAndSkipsControlsWithoutATabStop) {
   button->setTabIndex(3);
   b->setTabStop(false);
   form.show();
-  forms::DoEvents();
+  forms::doEvents();
   c->setFocus();
   QTest::keyClick(c, Qt::Key_Tab);
   EXPECT_TRUE(a->hasFocus());
@@ -233,7 +233,7 @@ TEST_F(TextBoxTest, AnInputMethodCommitMayBeTakenByTheHandler) {
   a->setText("x");
   a->setSelStart(1);
   QStringList commits;
-  QObject::connect(a, &forms::TextBox::InputMethodCommit, [&](QString& text) {
+  QObject::connect(a, &forms::TextBox::inputMethodCommit, [&](QString& text) {
     commits << text;
     if (text == QString::fromUtf8("やま")) text.clear();  // taken by the handler
   });

@@ -106,7 +106,7 @@ TEST(OneKanjiNationalData, EveryJouyouAndJinmeiyouKanjiByEachOfItsReadings) {
       {u"ミノル", u"実"},   {u"シゲル", u"茂"}, {u"イサム", u"勇"}, {u"ツムギ", u"紬"},   {u"ヘン", u"邉邊"},
   };
   for (auto [reading, kanji] : offered) {
-    const QStringList found = InsertKanjiBas::FindOneKanji(t, S(reading));
+    const QStringList found = InsertKanjiBas::findOneKanji(t, S(reading));
     for (QChar k : S(kanji))
       EXPECT_TRUE(found.contains(QString(k))) << S(reading).toStdString() << " " << QString(k).toStdString();
   }
