@@ -77,7 +77,7 @@ struct Readers {
 
   QStringList lookUp(Part part, const QString& typed) {
     QStringList rows;
-    bas.LoadNameTree(part, QStringView(typed).left(1));
+    bas.loadNameTree(part, QStringView(typed).left(1));
     if (typed.size() == 1) {
       for (int i = 0; i < bas.Kana2Count; ++i) rows << shownPrefix(bas.Kana2PrefixList[i].Prefix);
       return rows;
@@ -142,7 +142,7 @@ struct Reference {
       const QString p = QString::number(int(part));
       for (char16_t kana = u'\u30A1'; kana <= u'\u30FC'; ++kana) {
         const QString head(QChar{kana});
-        bas.LoadNameTree(part, head);
+        bas.loadNameTree(part, head);
         for (int i = 0; i < bas.Kana2Count; ++i)
           addKana2->run({p, head, QString::number(i), bas.Kana2PrefixList[i].Prefix});
         for (int i = 0; i < bas.Kana3Count; ++i) {

@@ -21,9 +21,9 @@ int HeadKanjiSlot(Part part, int16_t code) {
       k = c + 10000;
   }
   // Single-byte characters are the only positive codes (0 to 255).
-  return k > 0 && k <= HighestHeadKanjiSlot(part) ? k : 0;
+  return k > 0 && k <= highestHeadKanjiSlot(part) ? k : 0;
 }
 
-int HighestHeadKanjiSlot(Part part) { return part == Part::Family ? 10599 : 12099; }
+int highestHeadKanjiSlot(Part part) { return part == Part::Family ? 10599 : 12099; }
 
 }  // namespace namedict

@@ -33,6 +33,6 @@ constexpr char16_t kNoKana = u'-';  // stands in the tree for a level the readin
 // code page 932 code as a signed 16-bit value; 0 when it has none.
 int HeadKanjiSlot(Part part, int16_t code);
 // The highest slot number the rule gives in a part (the index's extent).
-int HighestHeadKanjiSlot(Part part);
+int highestHeadKanjiSlot(Part part);
 
 }  // namespace namedict

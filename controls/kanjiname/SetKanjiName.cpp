@@ -236,7 +236,7 @@ void SetKanjiName::searchName(Part part, const QString& NameChr) {
     NameGrid->setVisible(false);
     return;
   }
-  Bas->LoadNameTree(part, QStringView(NameChr).left(1));
+  Bas->loadNameTree(part, QStringView(NameChr).left(1));
   if (NameChr.size() == 1)
     showKana2List(part);
   else if (NameChr.size() == 2)

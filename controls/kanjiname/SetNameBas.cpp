@@ -60,7 +60,7 @@ std::shared_ptr<const DataImage> SetNameBas::dictionary() const {
 
 namespace {
 
-// The tree of one head kana of one part, as LoadNameTree fills the tables: each
+// The tree of one head kana of one part, as loadNameTree fills the tables: each
 // list within its table's bound.
 struct NameTree {
   std::vector<NamePrefix> kana2, kana3;
@@ -144,7 +144,7 @@ void SetNameBas::preload(const QString& path) {
   });
 }
 
-void SetNameBas::LoadNameTree(Part part, QStringView HeadKana) {
+void SetNameBas::loadNameTree(Part part, QStringView HeadKana) {
   Kana2Count = 0;
   Kana3Count = 0;
   ReadingCount = 0;

@@ -78,9 +78,9 @@ class SetNameBas {
 
   // Loads the family (first) or given (second) name tree under one head kana;
   // a HeadKana of other than one character matches nothing.
-  void LoadFirstNameTree(QStringView HeadKana) { LoadNameTree(namedict::Part::Family, HeadKana); }
-  void LoadSecondNameTree(QStringView HeadKana) { LoadNameTree(namedict::Part::Given, HeadKana); }
-  void LoadNameTree(namedict::Part part, QStringView HeadKana);
+  void LoadFirstNameTree(QStringView HeadKana) { loadNameTree(namedict::Part::Family, HeadKana); }
+  void LoadSecondNameTree(QStringView HeadKana) { loadNameTree(namedict::Part::Given, HeadKana); }
+  void loadNameTree(namedict::Part part, QStringView HeadKana);
 
   // The readings of ReadingList equal to Kana become SelectedReadingList.
   void SelectFirstNameReading(QStringView Kana) { selectNameReading(Kana); }

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   names.useBytes(fuzzinput::bytes(data, size));
   for (namedict::Part part : {namedict::Part::Family, namedict::Part::Given}) {
     for (const char16_t* head : {u"ヤ", u"ハ", u"タ", u"ア"}) {
-      names.LoadNameTree(part, QStringView(head));
+      names.loadNameTree(part, QStringView(head));
       for (int i = 0; i < names.ReadingCount && i < 16; ++i) {
         names.selectNameReading(names.ReadingList[i].Reading);
         qint64 pos = names.ReadingList[i].SpellingPos;

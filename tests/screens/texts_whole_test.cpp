@@ -90,7 +90,7 @@ TEST_P(LookUpGridTexts, NameReadingsOfSixKanaAndMoreShowWhole) {
   QFile f(file);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(
-      namedict::LayOutNameDictionary({{U(u"ヤマダハヤシ"), U(u"山田林"), 10}, {U(u"ヤマダ"), U(u"山田"), 10}},
+      namedict::layOutNameDictionary({{U(u"ヤマダハヤシ"), U(u"山田林"), 10}, {U(u"ヤマダ"), U(u"山田"), 10}},
                                      {{U(u"タロウザエモン"), U(u"太郎左衛門"), 10},
                                       {U(u"タロウ"), U(u"太郎"), 10},
                                       {U(u"タロウジ"), U(u"太郎次"), 10}}));

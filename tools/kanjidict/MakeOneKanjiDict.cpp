@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
     QByteArray unused;
     QString enamdictWhy;
     if (load(enamdictPath, unused, enamdictWhy)) {
-      for (const namedict::EnamdictName& n : namedict::ReadEnamdict(enamdictPath, nullptr, &enamdictWhy))
+      for (const namedict::EnamdictName& n : namedict::readEnamdict(enamdictPath, nullptr, &enamdictWhy))
         if (n.kinds & namedict::EnamdictName::Given) givenNames.append({n.spelling, n.reading});
     }
     if (!enamdictWhy.isEmpty())

@@ -364,7 +364,7 @@ void placeLists(PartPlan& part, Layout& out, PartReport& report) {
 // Places the slots of a part's head-kanji index, one for every slot number the
 // rule can give, so that any slot read lands inside the index; returns its base.
 qint64 placeSlots(PartPlan& part, namedict::Part which, Layout& out) {
-  const qint64 base = out.take(kSlot * (HighestHeadKanjiSlot(which) + 1));
+  const qint64 base = out.take(kSlot * (highestHeadKanjiSlot(which) + 1));
   for (auto& [k, names] : part.headKanji)
     out.put(base + kSlot * k, digits(names.size(), kCountDigits) + u' ' + digits(part.lists[k], kPosDigits));
   return base;
@@ -372,7 +372,7 @@ qint64 placeSlots(PartPlan& part, namedict::Part which, Layout& out) {
 
 }  // namespace
 
-QByteArray LayOutNameDictionary(const QList<NameEntry>& family, const QList<NameEntry>& given,
+QByteArray layOutNameDictionary(const QList<NameEntry>& family, const QList<NameEntry>& given,
                                 DictionaryReport* report, qint64 maxBytes) {
   DictionaryReport local;
   DictionaryReport& r = report ? *report : local;
@@ -417,7 +417,7 @@ QByteArray LayOutNameDictionary(const QList<NameEntry>& family, const QList<Name
   return file;
 }
 
-QString CutSummary(const QList<CutName>& cuts, int examples) {
+QString cutSummary(const QList<CutName>& cuts, int examples) {
   QMap<QString, QStringList> byReason;
   QMap<QString, int> counts;
   for (const CutName& c : cuts) {

@@ -24,7 +24,7 @@ struct NameEntry {
   int evidence = 0;  // what places it under its reading (Evidence), once ranked
   // Two name sources give it, or one graded source, or a ranking: it is a name,
   // and never leaves its reading by the bound of spellings a reading keeps nor
-  // for room (KeepCommonestSpellings); it leaves only to let a commoner spelling
+  // for room (keepCommonestSpellings); it leaves only to let a commoner spelling
   // of its reading stand on the grid's first screen.
   bool shielded = false;
   // Two name sources give it as a name of its part, or one graded source, or a
@@ -79,10 +79,10 @@ struct DictionaryReport {
 // readers' tables, the digit fields or the file's positions end, the least
 // attested and least common are the ones left out, as many from the end of the
 // kana as from its start.
-QByteArray LayOutNameDictionary(const QList<NameEntry>& family, const QList<NameEntry>& given,
+QByteArray layOutNameDictionary(const QList<NameEntry>& family, const QList<NameEntry>& given,
                                 DictionaryReport* report = nullptr, qint64 maxBytes = kMaxPos);
 
 // The reasons counted, with up to `examples` of the most common names each.
-QString CutSummary(const QList<CutName>& cuts, int examples);
+QString cutSummary(const QList<CutName>& cuts, int examples);
 
 }  // namespace namedict

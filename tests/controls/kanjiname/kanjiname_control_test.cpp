@@ -32,7 +32,7 @@ QByteArray dictionary() {
   for (int i = 0; i < 320; ++i)
     given.append(NameEntry{U(u"ヨウ") + QChar(char16_t(u'ア' + i % 40)) + QChar(char16_t(u'ア' + i / 40)),
                            U(u"陽") + QString::number(i), 100});
-  return namedict::LayOutNameDictionary(family, given);
+  return namedict::layOutNameDictionary(family, given);
 }
 
 class KanjiNameTest : public HostedControlTest {

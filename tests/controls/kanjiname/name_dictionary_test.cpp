@@ -41,7 +41,7 @@ QByteArray smallDictionary() {
       {U(u"ハナ"), U(u"花"), 7},
       {U(u"ヤマト"), U(u"大和"), 8},
   };
-  return LayOutNameDictionary(family, given);
+  return layOutNameDictionary(family, given);
 }
 
 QStringList prefixes(const auto& list, int count) {
@@ -125,7 +125,7 @@ TEST(NameDictionary, ATreeLoadedAgainAfterTheFileChangedIsReadFromTheNewFile) {
   ASSERT_EQ(d.ReadingCount, 5);
   d.LoadFirstNameTree(U(u"ヤ"));  // the same tree again: the same tables
   EXPECT_EQ(readings(d), QStringList({U(u"ヤ"), U(u"ヤギ"), U(u"ヤマ"), U(u"ヤマダ"), U(u"ヤマモト")}));
-  write(LayOutNameDictionary({{U(u"ヤスダ"), U(u"安田"), 1}}, {}), 1000000001);
+  write(layOutNameDictionary({{U(u"ヤスダ"), U(u"安田"), 1}}, {}), 1000000001);
   d.LoadFirstNameTree(U(u"ヤ"));
   EXPECT_EQ(readings(d), QStringList({U(u"ヤスダ")}));
   EXPECT_EQ(spellingsOf(d, U(u"ヤスダ")), QStringList({U(u"安田")}));
@@ -280,7 +280,7 @@ TEST(NameDictionaryWriter, KeepsTheMostCommonNamesWhereTheTablesEnd) {
   family.append(NameEntry{U(u"アイウエオカキク"), U(u"長名"), 1});  // 8 kana
   DictionaryReport report;
   auto d = std::make_unique<SetNameBas>();
-  d->useBytes(LayOutNameDictionary(family, {}, &report));
+  d->useBytes(layOutNameDictionary(family, {}, &report));
   d->LoadFirstNameTree(U(u"ア"));
   EXPECT_EQ(d->ReadingCount, kReadingEntries);
   EXPECT_EQ(report.family.readingsOut, kReadingEntries);
@@ -291,7 +291,7 @@ TEST(NameDictionaryWriter, KeepsTheMostCommonNamesWhereTheTablesEnd) {
   EXPECT_EQ(cuts, QStringList({U(u"長名 reading longer than 7 kana"),
                                U(u"名500 more than %1 readings under one head kana").arg(kReadingEntries)}));
   EXPECT_EQ(d->readHeadKanji(Part::Family, U(u"名")).size(), 999);
-  EXPECT_TRUE(CutSummary(report.family.cuts, 1)
+  EXPECT_TRUE(cutSummary(report.family.cuts, 1)
                   .contains(U(u"reading longer than 7 kana: 1 (長名 アイウエオカキク)")));
 }
 
@@ -307,7 +307,7 @@ TEST(NameDictionaryWriter, EveryPrefixOfACrowdedHeadKanaIsRead) {
         NameEntry{U(u"カ") + kana[i % 44] + kana[i / 44] + U(u"シ"), U(u"亀") + QString::number(i), i});
   DictionaryReport report;
   auto d = std::make_unique<SetNameBas>();
-  d->useBytes(LayOutNameDictionary(family, {}, &report));
+  d->useBytes(layOutNameDictionary(family, {}, &report));
   EXPECT_TRUE(report.family.cuts.isEmpty());
   d->LoadFirstNameTree(U(u"カ"));
   EXPECT_EQ(d->Kana3Count, 880);
@@ -325,7 +325,7 @@ TEST(NameDictionaryWriter, EveryPrefixOfACrowdedHeadKanaIsRead) {
 // take none of its room, and the readers find the names through them.
 TEST(NameDictionaryWriter, KeepsTheMostCommonNamesWhereTheFileEnds) {
   DictionaryReport none;
-  LayOutNameDictionary({}, {}, &none);
+  layOutNameDictionary({}, {}, &none);
   const qint64 empty = none.fieldBytes;  // the header and each part's head-kana count
   const QList<NameEntry> family = {{U(u"ヤマト"), U(u"大和"), 8}};
   const QList<NameEntry> given = {
@@ -335,11 +335,11 @@ TEST(NameDictionaryWriter, KeepsTheMostCommonNamesWhereTheFileEnds) {
   // the spelling with its pointer. No room for 大和 (a new head) nor 大翔.
   const qint64 room = (4 * 30 + 30 + 10) + (3 * 30 + 30 + 10);
   DictionaryReport report;
-  const QByteArray bytes = LayOutNameDictionary(family, given, &report, empty + room);
+  const QByteArray bytes = layOutNameDictionary(family, given, &report, empty + room);
   EXPECT_EQ(report.fieldBytes, empty + room);
   EXPECT_EQ(report.roomLeft, 0);
-  EXPECT_EQ(bytes.size(), empty + room + kSlot * (HighestHeadKanjiSlot(Part::Family) + 1) +
-                              kSlot * (HighestHeadKanjiSlot(Part::Given) + 1));
+  EXPECT_EQ(bytes.size(), empty + room + kSlot * (highestHeadKanjiSlot(Part::Family) + 1) +
+                              kSlot * (highestHeadKanjiSlot(Part::Given) + 1));
   SetNameBas d;
   d.useBytes(bytes);
   d.LoadSecondNameTree(U(u"ハ"));
@@ -433,7 +433,7 @@ TEST_F(NameBuilder, BuildsBothPartsFromTheSources) {
       {Part::Given, u"ヤスコ", {}},  // 億子 (unclassed)
   };
   for (const auto& [part, reading, spellings] : listed) {
-    d.LoadNameTree(part, U(reading).left(1));
+    d.loadNameTree(part, U(reading).left(1));
     EXPECT_EQ(spellingsOf(d, U(reading)), spellings) << U(reading).toStdString();
   }
   d.LoadFirstNameTree(U(u"ト"));
@@ -512,7 +512,7 @@ TEST_F(NameBuilder, AMissingSourceIsNamedAndTheFileStillBuilt) {
       {Part::Given, u"ソウマ", {}},  // 颯真 is unclassed
   };
   for (const auto& [part, reading, spellings] : names) {
-    d.LoadNameTree(part, U(reading).left(1));
+    d.loadNameTree(part, U(reading).left(1));
     EXPECT_EQ(spellingsOf(d, U(reading)), spellings) << U(reading).toStdString();
   }
 
@@ -538,7 +538,7 @@ class NameNationalData : public ::testing::Test {
   }
   // The spellings the look-up lists below a reading of a part.
   QStringList offered(bool family, const QString& reading) {
-    d.LoadNameTree(family ? Part::Family : Part::Given, reading.left(1));
+    d.loadNameTree(family ? Part::Family : Part::Given, reading.left(1));
     return spellingsOf(d, reading);
   }
   static QString dataSource(const char* name) {
@@ -555,20 +555,20 @@ class NameNationalData : public ::testing::Test {
 // screen. The head-kanji index stands beyond what the 7-digit fields reach, and
 // the readers find the names through it.
 TEST_F(NameNationalData, TheRankedTableAndTheCommonNamesAreOffered) {
-  const QList<NameEntry> ranked = ReadRankedNames(dataSource("given-names-ranked.tsv")).given;
+  const QList<NameEntry> ranked = readRankedNames(dataSource("given-names-ranked.tsv")).given;
   ASSERT_GT(ranked.size(), 150);
   for (const NameEntry& n : ranked) {
-    const int row = RowInGrid(offered(false, n.reading), n.spelling);
+    const int row = rowInGrid(offered(false, n.reading), n.spelling);
     EXPECT_GE(row, 0) << n.spelling.toStdString() << " " << n.reading.toStdString();
     EXPECT_LT(row, kSpellingsOnFirstScreen) << n.spelling.toStdString() << " " << n.reading.toStdString();
   }
   EXPECT_GT(QFileInfo(file).size(), kMaxPos);
   EXPECT_TRUE(headKanji(d, Part::Family, U(u"佐")).contains(U(u"佐藤/サトウ")));
   EXPECT_TRUE(headKanji(d, Part::Given, U(u"陽")).contains(U(u"陽翔/ハルト")));
-  const QList<CheckedName> common = ReadCheckList(dataSource("common-names.tsv"), nullptr);
+  const QList<CheckedName> common = readCheckList(dataSource("common-names.tsv"), nullptr);
   ASSERT_EQ(common.size(), 200);
   for (const CheckedName& n : common) {
-    const int row = RowInGrid(offered(n.family, n.reading), n.spelling);
+    const int row = rowInGrid(offered(n.family, n.reading), n.spelling);
     EXPECT_GE(row, 0) << n.spelling.toStdString() << " " << n.reading.toStdString();
     if (n.family) {
       EXPECT_LT(row, kSpellingsOnFirstScreen) << n.spelling.toStdString();
@@ -665,10 +665,10 @@ TEST_F(NameNationalData, TodaysGivenNamesAndTheNamesLeftOut) {
 // list alone gives; and no family reading two name dictionaries give lost whole to the readers' tables.
 TEST_F(NameNationalData, EachGenerationsNamesAndNoWordsOrStandIns) {
   QString why;
-  const QList<DecadeName> decades = ReadDecadeTable(dataSource("given-names-by-decade.tsv"), &why);
+  const QList<DecadeName> decades = readDecadeTable(dataSource("given-names-by-decade.tsv"), &why);
   ASSERT_GT(decades.size(), 1000) << why.toStdString();
   for (const DecadeName& n : decades) {
-    const int row = RowInGrid(offered(false, n.reading), n.spelling);
+    const int row = rowInGrid(offered(false, n.reading), n.spelling);
     EXPECT_GE(row, 0) << n.spelling.toStdString() << " " << n.reading.toStdString();
     EXPECT_LT(row, kSpellingsOnFirstScreen) << n.spelling.toStdString() << " " << n.reading.toStdString();
   }
@@ -761,13 +761,13 @@ TEST_F(NameNationalData, TheReadingsLeftOutSpreadOverTheKana) {
     ASSERT_TRUE(line.hasMatch()) << name.toStdString();
     int leftOut[kKanaRowCount] = {}, kept[kKanaRowCount] = {};
     for (const QString& row : line.captured(1).split(QStringLiteral(", "))) {
-      const int r = KanaRow(row.left(1));
+      const int r = kanaRow(row.left(1));
       ASSERT_GE(r, 0) << row.toStdString();
       leftOut[r] = row.mid(2).toInt();
     }
     for (char16_t head = u'ァ'; head <= u'ヶ'; ++head) {
-      d.LoadNameTree(part, QString(QChar(head)));
-      if (const int r = KanaRow(QString(QChar(head))); r >= 0) kept[r] += d.ReadingCount;
+      d.loadNameTree(part, QString(QChar(head)));
+      if (const int r = kanaRow(QString(QChar(head))); r >= 0) kept[r] += d.ReadingCount;
     }
     const int allKept = std::accumulate(std::begin(kept), std::end(kept), 0);
     const int all = allKept + std::accumulate(std::begin(leftOut), std::end(leftOut), 0);
@@ -789,7 +789,7 @@ TEST_F(NameNationalData, EveryReadingKeepsItsCommonestSpellingsOnce) {
   int readingsSeen = 0;
   for (Part part : {Part::Family, Part::Given}) {
     for (char16_t head = u'ァ'; head <= u'ヶ'; ++head) {
-      d.LoadNameTree(part, QString(QChar(head)));
+      d.loadNameTree(part, QString(QChar(head)));
       QStringList all;
       for (int i = 0; i < d.ReadingCount; ++i) all << d.ReadingList[i].Reading;
       for (const QString& reading : all) {
