@@ -65,9 +65,11 @@
 // then SKK's names' order of use, then naist-jdic's cost. Where spellings that
 // sort before a commoner one push it below the first screen, the least common of
 // those of a less common kind give way (leave the file), as few as it needs: for
-// a ranking's name any of them, for another only those that are not shielded
-// (a name two name sources or a graded one give leaves only for the commonest
-// names); a spelling never gives way to one less common (the report names what
+// a ranking's name any of them, for a name both graded sources give (naist-jdic
+// below its catch-all and SKK's names among a reading's first three: 静香
+// シズカ) those no graded source gives, for another only those that are not
+// shielded (a name two name sources or a graded one give leaves only for the
+// commonest names); a spelling never gives way to one less common (the report names what
 // gave way and for what). Where the file is full,
 // every spelling that no two name sources, no graded source and no ranking give
 // as a name of its part is cut before one they give (a family name naist-jdic

@@ -34,6 +34,14 @@ struct NameEntry {
   // It decides the grid's first screen: a spelling that sorts before a commoner
   // one gives way for it, never for one less common.
   int common = 0;
+  // A graded source gives it (naist-jdic's class of its part below its catch-all,
+  // or SKK's names among a reading's first three noting it a name of its part):
+  // a source calls it common, and it gives way only for a ranking's name.
+  bool graded = false;
+  // naist-jdic's class of its part grades it and SKK's names place it among a
+  // reading's first three, whatever they note: both graded sources call it
+  // common. Spellings of two name sources at most and no grade give way for it.
+  bool gradedTwice = false;
 };
 
 // Why a name is cut where the file's 7-digit positions hold no more.

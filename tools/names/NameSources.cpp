@@ -1573,7 +1573,8 @@ RankedNames rankByEvidence(const QList<NameEntry>& family, const QList<NameEntry
         const int order =
             aName ? std::min(s->namePlace, 999) * 10000 + std::min(s->naistCost, 9999) : s->cost;
         list.append(NameEntry{r.key(), s.key(), s->cost, s->source, s->evidence, s->shielded, s->attested,
-                              commonOf(kind, order, tier)});
+                              commonOf(kind, order, tier), s->naistGraded || s->skkPlace < kSkkGradedPlaces,
+                              s->naistGraded && s->namePlace < kSkkGradedPlaces});
         out.evidenceOf[p].insert(sightingKey(s.key(), r.key()), s->evidence);
         out.commonOf[p].insert(sightingKey(s.key(), r.key()), list.last().common);
         if (check.explain.contains(r.key())) {
@@ -1646,12 +1647,15 @@ QList<NameEntry> keepCommonestSpellings(const QList<NameEntry>& names, int bound
     if (s == it->end()) {
       it->insert(e.spelling, e);
     } else {
-      const bool shielded = s->shielded || e.shielded, attested = s->attested || e.attested;
+      const bool shielded = s->shielded || e.shielded, attested = s->attested || e.attested,
+                 graded = s->graded || e.graded, gradedTwice = s->gradedTwice || e.gradedTwice;
       const int common = std::min(s->common, e.common);
       if (e.cost < s->cost) *s = e;
       s->shielded = shielded;
       s->attested = attested;
       s->common = common;
+      s->graded = graded;
+      s->gradedTwice = gradedTwice;
     }
   }
   struct Ranked {
@@ -1678,8 +1682,9 @@ QList<NameEntry> keepCommonestSpellings(const QList<NameEntry>& names, int bound
     for (const Ranked& r : ranked) (r.e->shielded || int(in.size()) < bound ? in : bounded).push_back(&r);
     // Each spelling kept, the commonest first, stands on the first screen where
     // the least common of the less common kinds that sort before it give way, as
-    // few as it needs (a shielded one only for a ranking's name); where even all
-    // of them would leave it below, none does.
+    // few as it needs (a shielded one only for a ranking's name, or, where no
+    // graded source gives it, for a name both graded sources give); where even
+    // all of them would leave it below, none does.
     std::vector<const Ranked*> byCommon = in;
     std::sort(byCommon.begin(), byCommon.end(), [](const Ranked* a, const Ranked* b) {
       return a->e->common != b->e->common ? a->e->common < b->e->common : a->key < b->key;
@@ -1691,7 +1696,9 @@ QList<NameEntry> keepCommonestSpellings(const QList<NameEntry>& names, int bound
       for (const Ranked* r : in) {
         if (r->key >= p->key) continue;
         ++row;
-        if (r->kind() > p->kind() && (!r->e->shielded || p->kind() == ByTableRank)) yielding.push_back(r);
+        if (r->kind() > p->kind() &&
+            (!r->e->shielded || p->kind() == ByTableRank || (p->e->gradedTwice && r->kind() >= ByTwoNameSources && !r->e->graded)))
+          yielding.push_back(r);
       }
       const int need = row - screen + 1;
       if (need <= 0 || int(yielding.size()) < need) continue;

@@ -453,9 +453,11 @@ struct BoundReport {
 // kept, the commonest first (NameEntry::common), stands on the first screen
 // where the least common of the spellings that sort before it and are of a less
 // common kind (Commonness) give way, as few as it needs: for a ranking's name
-// any of them, for another only those that are not shielded (a name two sources
-// or a graded one give leaves the file only for the commonest names: 理江 リエ
-// stays though 里江, which naist-jdic grades, sorts after it). A spelling
+// any of them, for one both graded sources give (NameEntry::gradedTwice: 静香
+// シズカ) those no graded source gives too, for another only those that are not
+// shielded (a name two sources or a graded one give leaves the file only for the
+// commonest names: 理江 リエ stays though 里江, which naist-jdic grades, sorts
+// after it). A spelling
 // never gives way to one as common or less, nor where the first screen stays out
 // of reach. The places freed go to the spellings the bound left out that push no
 // commoner one off the first screen. What is left out goes to `cut`, most common

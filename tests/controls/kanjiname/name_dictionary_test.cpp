@@ -551,8 +551,9 @@ class NameNationalData : public ::testing::Test {
 
 // Every row of the ranked table under its reading, on the grid's first screen
 // (what sorts before it and is less common gives way); the commonest family names and
-// the common given names of before 2005 offered, the family names on the first
-// screen. The head-kanji index stands beyond what the 7-digit fields reach, and
+// the common given names of before 2005 on the first screen, and the names both
+// graded sources give (静香 シズカ, 智恵子 チエコ, which spellings two weak
+// sources give sorted before). The head-kanji index stands beyond what the 7-digit fields reach, and
 // the readers find the names through it.
 TEST_F(NameNationalData, TheRankedTableAndTheCommonNamesAreOffered) {
   const QList<NameEntry> ranked = readRankedNames(dataSource("given-names-ranked.tsv")).given;
@@ -570,9 +571,12 @@ TEST_F(NameNationalData, TheRankedTableAndTheCommonNamesAreOffered) {
   for (const CheckedName& n : common) {
     const int row = rowInGrid(offered(n.family, n.reading), n.spelling);
     EXPECT_GE(row, 0) << n.spelling.toStdString() << " " << n.reading.toStdString();
-    if (n.family) {
-      EXPECT_LT(row, kSpellingsOnFirstScreen) << n.spelling.toStdString();
-    }
+    EXPECT_LT(row, kSpellingsOnFirstScreen) << n.spelling.toStdString() << " " << n.reading.toStdString();
+  }
+  for (auto [spelling, reading] : {std::pair{u"静香", u"シズカ"}, {u"智恵子", u"チエコ"}}) {
+    const int row = rowInGrid(offered(false, U(reading)), U(spelling));
+    EXPECT_GE(row, 0) << U(spelling).toStdString();
+    EXPECT_LT(row, kSpellingsOnFirstScreen) << U(spelling).toStdString();
   }
 }
 
@@ -727,7 +731,7 @@ TEST_F(NameNationalData, EachGenerationsNamesAndNoWordsOrStandIns) {
       {u"サツキ", u"五月"},   {u"タイヨウ", u"太陽"}, {u"ゲンキ", u"元気"},   {u"ヒヨリ", u"日和"},
       {u"ソラ", u"宇宙"},     {u"ソウタ", u"爽太"},   {u"アキラ", u"顯"},     {u"ハルト", u"春人"},
       {u"ヒロユキ", u"広幸"}, {u"ヨシオ", u"義男"},   {u"コウジ", u"孝治"},   {u"イサオ", u"功夫"},
-      {u"イサオ", u"伊三男"}, {u"チエコ", u"千重子"}, {u"カズヤ", u"一矢"},   {u"ケンゾウ", u"建造"},
+      {u"イサオ", u"伊三男"}, {u"チエコ", u"千絵子"}, {u"カズヤ", u"一矢"},   {u"ケンゾウ", u"建造"},
       {u"カイ", u"快"},       {u"カイ", u"海"},       {u"サエコ", u"彩子"},   {u"ヒロキ", u"博紀"},
       {u"ケイジ", u"啓治"},   {u"コウスケ", u"幸輔"},
   };

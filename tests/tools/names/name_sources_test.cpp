@@ -325,6 +325,44 @@ TEST(KeepCommonestSpellings, ACommonerSpellingReachesTheFirstScreenTheFewestAndL
   }
 }
 
+// A spelling both graded sources call common (naist-jdic's grade and SKK's names'
+// first three places: 静香 シズカ) takes the first screen from spellings of two
+// name sources that no graded source gives, the least common first; one graded
+// source alone does not, and a spelling a graded source gives never gives way
+// but for a ranking's name.
+TEST(KeepCommonestSpellings, ASpellingBothGradedSourcesGiveTakesTheFirstScreenFromUngradedOnes) {
+  const QString before = U(u"亜唖娃阿哀愛挨姶逢葵茜穐悪握");  // 14 spellings that sort before 陽
+  struct Case {
+    const char* what;
+    bool twice;          // both graded sources give 陽
+    bool aheadGraded;    // a graded source gives the two-source spellings ahead of it
+    int row;             // 陽's row below the reading's
+    QStringList left;    // the spellings that gave way
+  };
+  const Case cases[] = {
+      {"both graded sources: the less common of the two ungraded ones gives way", true, false,
+       kSpellingsOnFirstScreen - 1, {before.mid(13, 1)}},
+      {"one graded source: nothing gives way", false, false, kSpellingsOnFirstScreen, {}},
+      {"the two-source spellings ahead are graded: nothing gives way", true, true, kSpellingsOnFirstScreen, {}},
+  };
+  for (const Case& c : cases) {
+    NameEntry late = spelling(u"陽", kWell + 5000);
+    late.graded = true;
+    late.gradedTwice = c.twice;
+    QList<NameEntry> names = {late};
+    for (int i = 0; i < kSpellingsOnFirstScreen; ++i) {
+      const bool two = i >= kSpellingsOnFirstScreen - 2;
+      NameEntry e = spellingOf(before[i], two ? kTwo + i : kWell + 100 * i);
+      e.graded = !two || c.aheadGraded;
+      names << e;
+    }
+    QList<NameEntry> cut;
+    const QList<NameEntry> kept = keepCommonestSpellings(names, kSpellingsPerReading, kSpellingsOnFirstScreen, &cut);
+    EXPECT_EQ(rowInGrid(spellingsOf(kept), U(u"陽")), c.row) << c.what;
+    EXPECT_EQ(spellingsOf(cut), c.left) << c.what;
+  }
+}
+
 // A name two sources or a graded one give is never lost: a reading with more
 // shielded spellings than the bound keeps them all, and only the others leave;
 // the first screen still shows the shielded that sort first.
