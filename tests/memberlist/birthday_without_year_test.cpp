@@ -16,7 +16,6 @@ const QString kMembers = U(u"1,ｱｵｷ ｹﾝ,青木　健,東京都,港区,,1
 class BirthdayWithoutYear : public EntryAndListFixture {
  protected:
   BirthdayWithoutYear() : EntryAndListFixture(kMembers) {}
-  QString cell(int r, int c) const { return list->MemberGrid->textMatrix(r, c); }
   // Fields 15-19 of each line of the member file in use: decade, half, birth year, month, day.
   QStringList savedBirthdays() const {
     QStringList out;
@@ -25,25 +24,11 @@ class BirthdayWithoutYear : public EntryAndListFixture {
       out << line.split(u',').mid(15, 5).join(u',');
     return out;
   }
-  static void key(forms::TextBox& editor, int qtKey, const QString& text = QString(),
-                  Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-      QKeyEvent e(type, qtKey, mods, text);
-      QApplication::sendEvent(&editor, &e);
-    }
-  }
   // The cell's text replaced in the list's cell editor, as a user does it:
   // a click on the cell, Ctrl+A, the text, Enter.
   void retypeCell(int row, int col, const QString& text) {
-    list->show();
-    forms::doEvents();
-    clickGridCell(list->MemberGrid, row, col);
-    forms::doEvents();
-    forms::clock::advance(10);
-    forms::doEvents();
-    forms::TextBox& editor = list->InpuTxt(col);
+    forms::TextBox& editor = openCellEditorSelected(row, col);
     ASSERT_TRUE(editor.visible());
-    key(editor, Qt::Key_A, QString(), Qt::ControlModifier);
     for (QChar c : text) key(editor, Qt::Key_0 + (c.unicode() - '0'), QString(c));
     key(editor, Qt::Key_Return, QStringLiteral("\r"));
   }

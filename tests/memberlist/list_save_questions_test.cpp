@@ -24,29 +24,11 @@ class SaveQuestions : public EntryAndListFixture {
   SaveQuestions() : EntryAndListFixture(kMembers) {}
 
   QString sample() const { return TavimoBas.progFile("\\BackUpDB\\Sample1.csv"); }
-  QString cell(int r, int c) const { return list->MemberGrid->textMatrix(r, c); }
-
-  // A key pressed and released in a cell editor, with the text it types.
-  static void key(forms::TextBox& editor, int qtKey, const QString& text = QString(),
-                  Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-      QKeyEvent e(type, qtKey, mods, text);
-      QApplication::sendEvent(&editor, &e);
-    }
-  }
-
   // Row 2's reading cleared in the list as a user clears it to type it again:
   // a click on the cell, Ctrl+A, Backspace, Enter.
   void clearReadingOfRow2() {
-    list->show();
-    forms::doEvents();
-    clickGridCell(list->MemberGrid, 2, 1);
-    forms::doEvents();
-    forms::clock::advance(10);
-    forms::doEvents();
-    forms::TextBox& editor = list->InpuTxt(1);
+    forms::TextBox& editor = openCellEditorSelected(2, 1);
     ASSERT_TRUE(editor.visible());
-    key(editor, Qt::Key_A, QString(), Qt::ControlModifier);
     key(editor, Qt::Key_Backspace);
     key(editor, Qt::Key_Return, QStringLiteral("\r"));
     ASSERT_EQ(cell(2, 1), "");

@@ -271,18 +271,23 @@ inline void writeAll(const QString& dir) {
   writeTownKanjiFile(QDir(dir).filePath(u"TownHeadKana2.sdb"_qs));
 }
 
+// The address look-up's three files copied from the folder `from` into `dir`,
+// over any there; true when all three were.
+inline bool copyAddressFiles(const QString& from, const QString& dir) {
+  for (const QString& name : {u"JpnAdrDB4.sdb"_qs, u"VAdrNameDB4.sdb"_qs, u"TownHeadKana2.sdb"_qs}) {
+    const QString to = QDir(dir).filePath(name);
+    QFile::remove(to);
+    if (!QFile::copy(QDir(from).filePath(name), to)) return false;
+  }
+  return true;
+}
+
 // The address look-up's three files built by the project's builder from the
 // sample of tests/data/address (its target address_test_data): 北海道 札幌市
 // with 中央区 (大通西, 北一条西, 北十条西, 南一条西) and 北区 (北十条西, ...), and
 // the towns of the other samples. True when all three were copied into `dir`.
 inline bool copyBuiltSample(const QString& dir) {
-  const QDir built(QStringLiteral(TAVIMO_BINARY_DIR "/data/test/ProgDB"));
-  for (const QString& name : {u"JpnAdrDB4.sdb"_qs, u"VAdrNameDB4.sdb"_qs, u"TownHeadKana2.sdb"_qs}) {
-    const QString to = QDir(dir).filePath(name);
-    QFile::remove(to);
-    if (!QFile::copy(built.filePath(name), to)) return false;
-  }
-  return true;
+  return copyAddressFiles(QStringLiteral(TAVIMO_BINARY_DIR "/data/test/ProgDB"), dir);
 }
 
 }  // namespace addressfixture

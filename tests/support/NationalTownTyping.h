@@ -26,6 +26,7 @@
 
 #include "controls/address/SpokenReading.h"
 #include "controls/lookupdata/AddressDataFile.h"
+#include "support/AddressFixture.h"
 
 namespace nationaltowns {
 
@@ -40,12 +41,7 @@ inline std::optional<QString> progDb() {
 // The three national address files copied into `dir` (a working folder's
 // ProgDB); false when one could not be.
 inline bool copyInto(const QString& dir) {
-  const QDir built(QStringLiteral(TAVIMO_BINARY_DIR "/data/ProgDB"));
-  for (const QString& name : {u"JpnAdrDB4.sdb"_qs, u"VAdrNameDB4.sdb"_qs, u"TownHeadKana2.sdb"_qs}) {
-    QFile::remove(QDir(dir).filePath(name));
-    if (!QFile::copy(built.filePath(name), QDir(dir).filePath(name))) return false;
-  }
-  return true;
+  return addressfixture::copyAddressFiles(QStringLiteral(TAVIMO_BINARY_DIR "/data/ProgDB"), dir);
 }
 
 struct Town {

@@ -262,8 +262,8 @@ QString boundLine(const char* part, const QList<NameEntry>& cut, const BoundRepo
   for (int k = 0; k < kEvidenceKinds; ++k) bound += b.cut[k], screened += b.screened[k];
   return QStringLiteral(
              "  %1 spellings left out as their reading has %2 with more evidence: %3 (none shielded: a "
-             "reading keeps all its shielded ones); kept off the first screen (%4 rows) for spellings with "
-             "more evidence: %5%6")
+             "reading keeps all its shielded ones); gave way on the first screen (%4 rows) for commoner "
+             "spellings: %5%6")
       .arg(QLatin1String(part))
       .arg(kSpellingsPerReading)
       .arg(bound)
@@ -532,7 +532,7 @@ QString bestBelowLine(int part, const QList<NameEntry>& kept, const PartReport& 
 }
 
 // The decade tables' names as the file offers them: on the first screen, and
-// below it, by screen, where spellings that never give way sort before them.
+// below it, by screen, where spellings that do not give way for them sort before them.
 void sayDecadeScreens(const QList<DecadeName>& table, const QHash<QString, QStringList> (&now)[2]) {
   if (table.isEmpty()) return;
   int offered = 0, onScreen = 0;
@@ -1045,7 +1045,7 @@ int main(int argc, char** argv) {
   progress.stage(QStringLiteral("keeping each reading's commonest spellings and its first screen"));
 
   // Each reading keeps the spellings with the most evidence, as many as two
-  // screens of the look-up's grid show, the first screen for the best attested;
+  // screens of the look-up's grid show, the first screen for the commonest;
   // the room this frees in the file goes to more readings.
   QList<NameEntry> boundCut[2];
   BoundReport bound[2];

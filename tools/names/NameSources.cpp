@@ -519,6 +519,7 @@ struct Witness {
   bool classed = false;    // a source classes it as a name of its part (not an unclassified list alone)
   bool shielded = false;   // attested (Attestation) so that it never gives way on the first screen
   bool attested = false;   // attested as a name of its part (kAttestedInPart)
+  bool graded = false;     // a graded source gives it as a name of its part (kGradedSource)
   int source = NaistJdic;  // the source it is counted under where a kind needs one
   int evidence = ByEnamdict;
   int commonness = ByNoNameSource;  // how common it is (Commonness)
@@ -782,18 +783,18 @@ void leaveOutWords(QHash<QString, Spellings>& given, const QHash<QString, int>& 
       const bool ownReading = words.contains(sightingKey(text, r.key()));
       const bool nameReading = attested > (w.attested ? 1 : 0);
       const bool enamdictAlone = !(w.sources & ~(kEnamdictBits | bit(SkkWords)));
-      if (!(w.sources & ~kWeakKinds) && !w.naistGraded && !nameReading &&
-          (ownReading ? *word < usualWord : inKana && enamdictAlone)) {
-        out.append(NameEntry{r.key(), text, w.cost, w.source, w.evidence});
-        return true;
-      }
-      if (*word >= usualWord) return false;
-      // A name two name sources or a graded one give (as a name of either part)
-      // is never left out as a word.
-      if (w.shielded) return false;
-      if (!ownReading && w.nameOrder < kSkkCommonPlaces && (w.sources & bit(SkkWords))) return false;
-      out.append(NameEntry{r.key(), text, w.cost, w.source, w.evidence});
-      return true;
+      // Only the weak kinds give it, under no name's reading; or it is a word
+      // commoner than the usual one that no two name sources nor a graded one
+      // give as a name of either part (shielded), unless, under a reading the
+      // word lacks, SKK's names place it among their first places and SKK's
+      // words give it too.
+      const bool weakWord = !(w.sources & ~kWeakKinds) && !w.naistGraded && !nameReading &&
+                            (ownReading ? *word < usualWord : inKana && enamdictAlone);
+      const bool leave =
+          weakWord || (*word < usualWord && !w.shielded &&
+                       (ownReading || w.nameOrder >= kSkkCommonPlaces || !(w.sources & bit(SkkWords))));
+      if (leave) out.append(NameEntry{r.key(), text, w.cost, w.source, w.evidence});
+      return leave;
     });
   }
 }
@@ -949,7 +950,7 @@ struct NoGivenNames {
   QSet<QString> places, givenNames;  // as above
   QSet<QString> placeNames;          // enamdict's names of places and stations
   QSet<QString> properNouns;         // naist-jdic's proper nouns that name no person
-  const QHash<QString, int>* wordCost = nullptr;
+  QHash<QString, int> wordCost;      // naist-jdic's common nouns
 };
 void leaveOutPlaces(QHash<QString, Spellings>& given, const NoGivenNames& no, QList<NameEntry>& out) {
   auto isPlace = [&](const QString& text, const QString& reading, bool alone) {
@@ -969,8 +970,7 @@ void leaveOutPlaces(QHash<QString, Spellings>& given, const NoGivenNames& no, QL
   };
   auto isWord = [&](const QString& text) {
     return text.size() >= 2 && !std::all_of(text.begin(), text.end(), isKana) &&
-           (no.placeNames.contains(text) || no.properNouns.contains(text) ||
-            (no.wordCost && no.wordCost->contains(text)));
+           (no.placeNames.contains(text) || no.properNouns.contains(text) || no.wordCost.contains(text));
   };
   for (auto r = given.begin(); r != given.end(); ++r)
     r->removeIf([&](const auto& s) {
@@ -1037,6 +1037,7 @@ void gradeEvidence(QHash<QString, Spellings> (&parts)[2], const QList<NameEntry>
         const unsigned attested = attestation(w.sources, w.naistGraded, w.naistGradedOther, w.skkPlace);
         w.shielded = attested != 0;
         w.attested = attested & kAttestedInPart;
+        w.graded = attested & kGradedSource;
         w.commonness = commonness(w.sources, w.naistGraded, w.skkPlace, w.namePlace);
         const bool reads = !checking || readsSo.value(sightingKey(s.key(), r.key()), true);
         const bool naist = w.sources & bit(NaistJdic), gimei = w.sources & bit(Gimei),
@@ -1544,7 +1545,7 @@ RankedNames rankByEvidence(const QList<NameEntry>& family, const QList<NameEntry
   leaveOutStandIns(parts, check.wordCost, kanjiReadings, check.nameKanji, out.standIns);
   {
     // The names of places and of families, and the given names a source classes.
-    NoGivenNames no{places, {}, places, check.properNouns, &check.wordCost};
+    NoGivenNames no{places, {}, places, check.properNouns, check.wordCost};
     for (const Spellings& spellings : parts[0])
       no.places.unite(QSet<QString>(spellings.keyBegin(), spellings.keyEnd()));
     for (const Spellings& spellings : parts[1])
@@ -1573,7 +1574,7 @@ RankedNames rankByEvidence(const QList<NameEntry>& family, const QList<NameEntry
         const int order =
             aName ? std::min(s->namePlace, 999) * 10000 + std::min(s->naistCost, 9999) : s->cost;
         list.append(NameEntry{r.key(), s.key(), s->cost, s->source, s->evidence, s->shielded, s->attested,
-                              commonOf(kind, order, tier), s->naistGraded || s->skkPlace < kSkkGradedPlaces,
+                              commonOf(kind, order, tier), s->graded,
                               s->naistGraded && s->namePlace < kSkkGradedPlaces});
         out.evidenceOf[p].insert(sightingKey(s.key(), r.key()), s->evidence);
         out.commonOf[p].insert(sightingKey(s.key(), r.key()), list.last().common);
@@ -1696,9 +1697,9 @@ QList<NameEntry> keepCommonestSpellings(const QList<NameEntry>& names, int bound
       for (const Ranked* r : in) {
         if (r->key >= p->key) continue;
         ++row;
-        if (r->kind() > p->kind() &&
-            (!r->e->shielded || p->kind() == ByTableRank || (p->e->gradedTwice && r->kind() >= ByTwoNameSources && !r->e->graded)))
-          yielding.push_back(r);
+        const bool shieldGives =
+            p->kind() == ByTableRank || (p->e->gradedTwice && r->kind() >= ByTwoNameSources && !r->e->graded);
+        if (r->kind() > p->kind() && (!r->e->shielded || shieldGives)) yielding.push_back(r);
       }
       const int need = row - screen + 1;
       if (need <= 0 || int(yielding.size()) < need) continue;
