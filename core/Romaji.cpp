@@ -102,12 +102,8 @@ int16_t RomajiToKana(const Variant& Text, int32_t& NewLen, QString& NewText) {
   QString letters, typed, others;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text[i];
-    const char16_t u = c.unicode();
-    if (u >= u'a' && u <= u'z') {
-      letters += c;
-      typed += c;
-    } else if (u >= u'A' && u <= u'Z') {
-      letters += QChar(u + 32);
+    if (isAsciiLetter(c)) {
+      letters += c.toLower();
       typed += c;
     } else if (c == u'\'' && i > 0 && text[i - 1].toLower() == u'n') {
       // The apostrophe that parts an "n" from what follows it ("kan'i").
@@ -122,9 +118,9 @@ int16_t RomajiToKana(const Variant& Text, int32_t& NewLen, QString& NewText) {
     NewLen = static_cast<int32_t>(NewText.size());
     return 0;
   }
-  // An "n" before a consonant other than "y", or before an apostrophe, is ン,
-  // as an input method types it ("kenta" ケンタ); the letters after it wait
-  // for their own syllable.
+  // An "n" before a consonant other than "n" and "y", or before an apostrophe,
+  // is ン, as an input method types it ("kenta" ケンタ); the letters after it
+  // wait for their own syllable.
   if (romajiNasal(letters)) {
     const QString rest = typed.mid(letters[1] == u'\'' ? 2 : 1);
     NewText = others + QStringLiteral(u"ン") + rest;
@@ -156,14 +152,16 @@ bool romajiNasal(const QString& letters) {
   // As an input method types it: before any consonant but "y" (ニャ) and "n"
   // (nn is ン by its own row), shinhama シンハマ as kenta ケンタ. A Latin name
   // holding "nh" (Minh, Thanh) still stays as typed: its "h" never becomes kana.
-  return next >= u'a' && next <= u'z' && !QStringLiteral("aiueony").contains(next);
+  return isAsciiLetter(next) && !QStringLiteral("aiueony").contains(next);
+}
+
+bool romajiWaitsOnN(const QString& text) {
+  const qsizetype n = text.size();
+  return n > 0 && text[n - 1].toLower() == u'n' && (n == 1 || !isAsciiLetter(text[n - 2]));
 }
 
 QString romajiWordEnded(const QString& text) {
-  const qsizetype n = text.size();
-  const auto letter = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
-  if (n == 0 || text[n - 1].toLower() != u'n' || (n > 1 && letter(text[n - 2]))) return text;
-  return text.chopped(1) + QStringLiteral(u"ン");
+  return romajiWaitsOnN(text) ? text.chopped(1) + QStringLiteral(u"ン") : text;
 }
 
 bool romajiMayGrow(const QString& letters) {

@@ -8,6 +8,9 @@
 
 #include "platform/automation/Variant.h"
 
+// A letter a-z or A-Z: what romaji is spelt with.
+inline bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
 // Fills RomajiKey/RomajiKana (204 rows, one block per initial letter in
 // alphabetical order) and RomajiStart/RomajiCount (the block of each letter a-z).
 void SetRomajiTable();
@@ -16,7 +19,7 @@ void SetRomajiTable();
 // the letters spell a syllable (a doubled consonant other than n gives ッ first; a
 // vowel block matches whatever follows), NewText := the rest followed by the kana,
 // NewLen := its length, and 1 is returned. An "n" before a consonant other than
-// "y" (romajiNasal), or before an apostrophe typed right behind it, is ン
+// "n" and "y" (romajiNasal), or before an apostrophe typed right behind it, is ン
 // as every input method types it: NewText := the rest, ン, and the letters after the n as typed ("ケnt"
 // gives ケンt; "n'" gives ン, the apostrophe spent). Otherwise 0: NewText and NewLen
 // are left as they were, except that a text without letters sets them to the text
@@ -31,6 +34,9 @@ bool romajiNasal(const QString& letters);
 // "n" waiting at its end is ン, as an input method ends it ("ケn" gives ケン; "ケkn"
 // and "ケ" stay as they are).
 QString romajiWordEnded(const QString& text);
+// Whether a lone "n" waits at the end of `text`: what romajiWordEnded turns
+// into ン, and what an apostrophe typed behind it parts ("kan'i").
+bool romajiWaitsOnN(const QString& text);
 
 // Whether `letters` (a-z in either case), not yet a syllable, may still become
 // one as more letters follow: they begin a key of the table, or double its

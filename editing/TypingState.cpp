@@ -14,6 +14,12 @@ TextCaret insertedAt(const TextCaret& at, const QString& key) {
   return {at.text.left(c) + key + at.text.mid(c), c + int(key.size())};
 }
 
+QString lettersAtEnd(const QString& text) {
+  qsizetype i = text.size();
+  while (i > 0 && isAsciiLetter(text[i - 1])) --i;
+  return text.mid(i);
+}
+
 // ---- address typing ----------------------------------------------------------------
 
 namespace {
@@ -27,7 +33,7 @@ bool isDigitKey(QChar c) {
 
 // A hyphen or minus of either width, or the half-width ｰ: what a user types
 // for ー on a keyboard.
-bool isLongVowelKey(QChar c) { return c == u'-' || c == u'－' || c == u'ｰ' || c == u'ー'; }
+bool isLongVowelKey(QChar c) { return c == u'-' || c == u'－' || c == u'ｰ'; }
 
 // No address reading holds a small ァ ィ ゥ ェ ォ of its own: "l" and "x"
 // before a vowel spell none in a word of an address (Honolulu, Kapiolani).
@@ -36,13 +42,6 @@ bool smallVowelOfItsOwn(const QString& letters, const QString& kana) {
   return (first == u'l' || first == u'x') && std::any_of(kana.begin(), kana.end(), [](QChar k) {
            return QStringLiteral(u"ァィゥェォ").contains(k);
          });
-}
-
-// The letters a-z, A-Z at the end of a text: romaji not yet kana.
-QString lettersAtEnd(const QString& text) {
-  qsizetype i = text.size();
-  while (i > 0 && isAsciiLetter(text[i - 1])) --i;
-  return text.mid(i);
 }
 
 // A word's letters as kana, a syllable at a time, with the letters that may
@@ -236,7 +235,7 @@ bool AddressTyping::spelledOn(const QString& key, bool letter) {
   }
   const QString rest = spellReading_.mid(spelt_);
   if (!letter) {
-    if (!spellLetters_.isEmpty() || rest.isEmpty() || !typesOn(rest, key)) return false;
+    if (!spellLetters_.isEmpty() || !typesOn(rest, key)) return false;
     spelt_ += int(key.size());
     // A kana ends the word being typed: romaji so far, it keeps what it took.
     endWord();
@@ -269,17 +268,17 @@ bool AddressTyping::spelledOn(const QString& key, bool letter) {
   return true;
 }
 
+bool AddressTyping::wordStandsIn(const QString& text) const {
+  return wordStart_ >= 0 && text.mid(wordStart_, wordShown_.size()) == wordShown_;
+}
+
 bool AddressTyping::wordWaitsOnN(const TextCaret& at) const {
-  return wordStart_ >= 0 && at.caret == wordStart_ + wordShown_.size() &&
-         at.text.mid(wordStart_, wordShown_.size()) == wordShown_ &&
-         romajiWordEnded(wordShown_) != wordShown_;
+  return wordStandsIn(at.text) && at.caret == wordStart_ + wordShown_.size() && romajiWaitsOnN(wordShown_);
 }
 
 bool AddressTyping::wordEndsOnN(QString& text) {
-  if (wordStart_ < 0 || (run_ && run_->latin) || text.mid(wordStart_, wordShown_.size()) != wordShown_)
-    return false;
+  if ((run_ && run_->latin) || !wordStandsIn(text) || !romajiWaitsOnN(wordShown_)) return false;
   const QString ended = romajiWordEnded(wordShown_);
-  if (ended == wordShown_) return false;
   text.replace(wordStart_, wordShown_.size(), ended);
   wordShown_ = ended;
   return true;
@@ -334,7 +333,7 @@ AddressTyping::Step AddressTyping::key(const TextCaret& at, const QString& key, 
     s.search = allOf(key, isKatakanaKey) || allOf(key, isDigitKey);
   }
   s.searchText = s.text.text;
-  if (s.search && wordStart_ >= 0 && s.text.text.mid(wordStart_, wordShown_.size()) == wordShown_) {
+  if (s.search && wordStandsIn(s.text.text)) {
     // The letters waiting at the end of the word (the "d" of "kand") are no
     // part of what is searched.
     const int waiting = int(lettersAtEnd(wordShown_).size());
@@ -354,8 +353,7 @@ AddressTyping::Romaji AddressTyping::letterTyped(const QString& text, int caret)
   caret = std::clamp(caret, 1, int(text.size()));
   const int at = caret - 1;
   // The letter goes on the word just typed only right behind it.
-  const bool goesOn = wordStart_ >= 0 && at == wordStart_ + wordShown_.size() &&
-                      text.mid(wordStart_, wordShown_.size()) == wordShown_;
+  const bool goesOn = wordStandsIn(text) && at == wordStart_ + wordShown_.size();
   if (!goesOn) {
     endWord();
     const bool onRun = run_ && run_->open && text.left(at) == run_->through;
@@ -458,9 +456,8 @@ std::optional<AddressTyping::TypedBack> AddressTyping::wordLeft(const QString& t
 }
 
 std::optional<AddressTyping::TypedBack> AddressTyping::wordTypedBack(const QString& text, int after) {
-  const bool right = wordStart_ >= 0 && text.mid(wordStart_, wordShown_.size()) == wordShown_;
   // The letters left waiting were no romaji: the word stays as it was typed.
-  if (!right || wordShown_.isEmpty() || !isAsciiLetter(wordShown_.back())) return std::nullopt;
+  if (!wordStandsIn(text) || wordShown_.isEmpty() || !isAsciiLetter(wordShown_.back())) return std::nullopt;
   const QString behind = text.mid(wordStart_ + wordShown_.size());
   TypedBack back;
   if (runToUndo()) {
@@ -483,7 +480,7 @@ std::optional<RomajiStep> romajiTyped(const QString& before, const QString& now,
                                       const QString& refusedBefore) {
   const TextChange change = changeBetween(before, now);
   // Letters, or the apostrophe that parts an "n" waiting before it.
-  const bool apostrophe = change.put == u"'" && romajiWordEnded(change.head) != change.head;
+  const bool apostrophe = change.put == u"'" && romajiWaitsOnN(change.head);
   if (change.put.isEmpty() || (!apostrophe && !allOf(change.put, isAsciiLetter))) return std::nullopt;
   // The letters refused just before spell on with these while the reading is
   // still without room.

@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/Romaji.h"
 #include "editing/CharRule.h"
 #include "editing/KeyRoutes.h"
 
@@ -25,8 +26,8 @@ namespace editing {
 
 // ---- what a key is ----------------------------------------------------------------
 
-// A letter a-z or A-Z: what romaji is spelt with.
-inline bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+// The letters a-z, A-Z at the end of a text: romaji not yet kana.
+QString lettersAtEnd(const QString& text);
 // Whether every character of a text that is not empty passes `test`.
 template <typename Test>
 bool allOf(const QString& text, Test test) {
@@ -142,6 +143,8 @@ class AddressTyping {
   void spellOn(const QString& line, const QString& reading);
   // Letters of the word being typed that waited when the look-up took a part.
   QString lettersOnTake_;
+  // The word being typed stands in `text` where it was put, as it shows.
+  bool wordStandsIn(const QString& text) const;
   // The word being typed ends in a lone "n" right before the caret.
   bool wordWaitsOnN(const TextCaret& at) const;
   // The word being typed ends: a lone "n" at its end becomes ン in `text`
@@ -230,13 +233,14 @@ class AddressTyping {
 // ---- the reading ------------------------------------------------------------------
 
 // Letters typed into the reading as romaji (a change from `before` to `now`
-// that put in nothing but letters a-z, A-Z): a completed syllable becomes its
-// kana when it fits the reading; one that does not fit is refused whole, and
-// its letters with it, and the user is told the kana. Letters not yet a
-// syllable wait at the end while a kana still has room; with none, they are
-// refused at once and kept aside (`refusedBefore` gives them back at the next
-// letter), so that the kana they begin is named when it is complete. Nothing
-// for any other change.
+// that put in nothing but letters a-z, A-Z, or an apostrophe right behind a
+// lone "n" waiting before it): a completed syllable becomes its kana when it
+// fits the reading; one that does not fit is refused whole, and its letters
+// with it, and the user is told the kana. Letters not yet a syllable wait at
+// the end while a kana still has room; with none, they are refused at once
+// and kept aside (`refusedBefore` gives them back at the next letter), so that
+// the kana they begin is named when it is complete. Nothing for any other
+// change.
 struct RomajiStep {
   TextCaret text;          // what the reading holds after it
   QString notice;          // what the user is told of what was refused, or empty

@@ -75,7 +75,7 @@ Taken readingStep(EditSite& site, const QString& before, const TextCaret& at, co
   const CharRule& rule = site.rule(kReadingBox);
   Typing& typing = site.typing();
   const bool follows = site.followsTyping(kReadingBox);
-  const bool apostrophe = key == u"'" && romajiWordEnded(at.text.left(at.caret)) != at.text.left(at.caret);
+  const bool apostrophe = key == u"'" && romajiWaitsOnN(at.text.left(at.caret));
   if (way != Way::onScreen && (allOf(key, isAsciiLetter) || apostrophe)) {
     const auto romaji = romajiTyped(at.text, insertedAt(at, key).text, rule, typing.romajiAside);
     typing.romajiAside = romaji ? romaji->refusedLetters : QString();
@@ -272,8 +272,6 @@ Taken arrived(EditSite& site, int target, const QString& before, const QString& 
 
 // ---- Backspace ----------------------------------------------------------------------
 
-constexpr int kNameBox = 2;
-
 // The look-up of a box follows a Backspace that took something from it, or
 // found it empty (`wasEmpty`); the reading's follows an on-screen Backspace
 // only while the kana keys go through the look-ups. The box's list closes
@@ -388,11 +386,8 @@ void keyOnScreen(EditSite& site, int target, Route route, const QString& text) {
 void searchReading(EditSite& site) {
   // Romaji letters still waiting at the half's end (the "t" of ケンt) are no
   // part of the reading searched.
-  if (const auto k = readingKey(site.boxText(kReadingBox), QString())) {
-    qsizetype end = k->half.size();
-    while (end > 0 && isAsciiLetter(k->half[end - 1])) --end;
-    site.searchName(k->family, k->half.left(end));
-  }
+  if (const auto k = readingKey(site.boxText(kReadingBox), QString()))
+    site.searchName(k->family, k->half.chopped(lettersAtEnd(k->half).size()));
 }
 
 void backSpaceOnScreen(EditSite& site, int target) {

@@ -26,7 +26,8 @@ namespace editing {
 
 // The boxes the sequences know by number: the same in both windows (entry
 // field, grid column).
-inline constexpr int kReadingBox = 1, kPostalBox = 3, kAddressLine1 = 4, kAddressLine2 = 5, kHomeTel = 11;
+inline constexpr int kReadingBox = 1, kNameBox = 2, kPostalBox = 3, kAddressLine1 = 4, kAddressLine2 = 5,
+                     kHomeTel = 11;
 
 // What a window's typing keeps between keys.
 struct Typing {

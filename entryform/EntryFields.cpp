@@ -295,8 +295,7 @@ void EntryFields::BackSpaceText() {
     const editing::TextCaret before = boxText(n);
     editing::backSpaceOnScreen(*this, n);
     const editing::TextCaret after = boxText(n);
-    if (n == FieldReading && (after.text != before.text || after.caret != before.caret))
-      TavimoBas.FixedLen = int16_t(after.caret);
+    if (n == FieldReading && after != before) TavimoBas.FixedLen = int16_t(after.caret);
   }
   hidePicker();
 }

@@ -102,7 +102,6 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget, public ed
 
   // ---- the name fields -----------------------------------------------------
   void InputFuriganaChr(const QString& KeyChr);
-  void SearchKanjiName();
   void FuriganaNameTxt_KeyDown(int KeyCode);
   void FuriganaNameTxt_KeyUp(int KeyCode);
   void KanjiNameTxt_KeyDown(int KeyCode);
@@ -150,10 +149,10 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget, public ed
   // modifying a member): a date that cannot be, or a birthday after today, is
   // told with the box at fault, which takes the focus.
   bool checkDates();
-  // Writes the birthday and sets the age decade and its half, as of TodayText
-  // ("yyyy/mm/dd"). False, with the check's message and nothing written, for
-  // a birthday the check refuses (after today, or one that cannot be).
-  bool SetBirthdayAndGeneration(const QString& TodayText, const QString& BirthText);
+  // Writes the birthday and sets the age decade and its half, as of today.
+  // False, with the check's message and nothing written, for a birthday the
+  // check refuses (after today, or one that cannot be).
+  bool SetBirthdayAndGeneration(const QString& BirthText);
 
   // ---- lookupkit::Sink -----------------------------------------------------
   void nameResult(int firstOrSecond, const QString& kana, const QString& kanji) override {

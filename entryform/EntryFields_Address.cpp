@@ -98,7 +98,7 @@ void EntryFields::Address1Txt_KeyUp(int KeyCode) {
   const bool escape = KeyCode == 27 || KeyCode == 37 || KeyCode == 39;
   // The address look-up follows a Backspace while it follows typing.
   if (KeyCode == 8) editing::backSpaceReleased(*this, FieldAddress1);
-  if (insertMode() || kataKanaInput()) {
+  if (!kanaKeysSearch()) {
     if (KeyCode == 8) hidePicker();
     if (escape) w_.lookUps().showGrid(Grid::address, false);
     return;

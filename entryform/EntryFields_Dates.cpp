@@ -17,32 +17,17 @@
 
 namespace {
 
-QString todayText() { return forms::clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
-
-// The date a today text names: year, month and day, "/", "-" and "." moving
-// on to the next part, "(" ending the text (a weekday in brackets); a year
-// below 1000 is one of two digits.
-QDate dateOfToday(const QString& text) {
-  QString parts[3];
-  int part = 0;
-  for (QChar c : text) {
-    if (c == u'(') break;
-    if (c == u'/' || c == u'-' || c == u'.') {
-      ++part;
-    } else if (part < 3) {
-      parts[part] += c;
-    }
-  }
-  int y = int(value::numberAtStart(parts[0]));
-  if (y < 1000) y += 2000;
-  return QDate(y, int(value::numberAtStart(parts[1])), int(value::numberAtStart(parts[2])));
+// The year box of a date; its month and day boxes follow it.
+int yearBoxOf(DateKind kind) { return kind == DateKind::join ? FieldRegYear : FieldBirthYear; }
+int yearBoxOf(lookupkit::Calendar calendar) {
+  return yearBoxOf(calendar == lookupkit::Calendar::join ? DateKind::join : DateKind::birth);
 }
 
 }  // namespace
 
 void EntryFields::showCalendar(lookupkit::Calendar calendar) {
   // Beside its year box, on the date its boxes hold.
-  const int yearField = calendar == lookupkit::Calendar::join ? FieldRegYear : FieldBirthYear;
+  const int yearField = yearBoxOf(calendar);
   const forms::TextBox* year = box(yearField);
   w_.lookUps().turnCalendarTo(calendar, year->text(), box(yearField + 1)->text(), box(yearField + 2)->text());
   w_.lookUps().showCalendar(calendar,
@@ -70,7 +55,7 @@ void EntryFields::dateMessage(DateKind kind, const DateFault& fault) {
 
 // The date of three boxes, as the one check for every path takes it.
 std::optional<DateFault> EntryFields::dateFault(DateKind kind, const QDate& today) const {
-  const int year = kind == DateKind::join ? FieldRegYear : FieldBirthYear;
+  const int year = yearBoxOf(kind);
   return dateFaultOf(kind, today, box(year)->text(), box(year + 1)->text(), box(year + 2)->text());
 }
 
@@ -86,7 +71,7 @@ void EntryFields::BarthDateTxt_KeyDown(int KeyCode) {
   const QString y = box(FieldBirthYear)->text(), m = box(FieldBirthMonth)->text(),
                 d = box(FieldBirthDay)->text();
   if (y.trimmed().isEmpty() || m.trimmed().isEmpty() || d.trimmed().isEmpty()) return;
-  SetBirthdayAndGeneration(todayText(), y + u'/' + m + u'/' + d);
+  SetBirthdayAndGeneration(y + u'/' + m + u'/' + d);
 }
 
 bool EntryFields::checkDates() {
@@ -96,15 +81,15 @@ bool EntryFields::checkDates() {
     if (!fault) continue;
     dateMessage(kind, *fault);
     // The box at fault takes the next keys.
-    focusBox((kind == DateKind::join ? FieldRegYear : FieldBirthYear) + int(fault->part));
+    focusBox(yearBoxOf(kind) + int(fault->part));
     return false;
   }
   return true;
 }
 
-bool EntryFields::SetBirthdayAndGeneration(const QString& TodayText, const QString& BirthText) {
+bool EntryFields::SetBirthdayAndGeneration(const QString& BirthText) {
   auto& B = TavimoBas;
-  const QDate today = dateOfToday(TodayText);
+  const QDate today = forms::clock::today();
   SplitToFields(BirthText, QStringLiteral("/"));
   const QString parts[3] = {B.FieldItems[0].toString(), B.FieldItems[1].toString(),
                             B.FieldItems[2].toString()};
@@ -169,5 +154,5 @@ void EntryFields::Calender41OCX2_Click(const QString& pDate1) {
 
 void EntryFields::Calender41OCX1_Click(const QString& pDate1) {
   // A day after today leaves the calendar open for another pick.
-  if (SetBirthdayAndGeneration(todayText(), pDate1)) w_.lookUps().hideCalendar(lookupkit::Calendar::birth);
+  if (SetBirthdayAndGeneration(pDate1)) w_.lookUps().hideCalendar(lookupkit::Calendar::birth);
 }

@@ -33,8 +33,6 @@ void EntryFields::InputFuriganaChr(const QString& KeyChr) {
   w_.lookUps().searchName(k->family, k->half);
 }
 
-void EntryFields::SearchKanjiName() { editing::searchReading(*this); }
-
 // A space typed into the reading parts the family half from the given one, as
 // the keyboard's space key does: only Down (or a tap) goes into the name list,
 // so a reading typed in one go keeps every kana while the list shows and

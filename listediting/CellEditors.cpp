@@ -74,6 +74,10 @@ bool CellEditors::isShown(int col) const {
   return open_ && col == CurrentCol && e && e->visible();
 }
 
+QString CellEditors::rowText(int col) const {
+  return open_ && CurrentCol == col ? editor(col)->text() : w.cellText(CurrentRow, col);
+}
+
 void CellEditors::reset() {
   for (auto& [index, e] : w.editors()) e->hide();
   CurrentCol = 0;
@@ -388,12 +392,8 @@ void CellEditors::MemberGrid_Scroll() {
   }
 }
 
-forms::TextBox* CellEditors::shownEditor() const {
-  return isShown(CurrentCol) ? editor(CurrentCol) : nullptr;
-}
-
-bool CellEditors::editorForKey() {
-  if (isShown(CurrentCol)) return true;
+forms::TextBox* CellEditors::editorForKey() {
+  if (isShown(CurrentCol)) return editor(CurrentCol);
   if (open_ && CellEditorShown) {
     // Scrolled out of view: the view goes back to the cell, the editor with it.
     if (CurrentCol < w.leftCol()) w.setLeftCol(CurrentCol);
@@ -404,13 +404,13 @@ bool CellEditors::editorForKey() {
       w.setTopRow(CurrentRow);
       MemberGrid_Scroll();
     }
-    return isShown(CurrentCol);
+    return isShown(CurrentCol) ? editor(CurrentCol) : nullptr;
   }
   // Placed, its show a moment away: the key finds it shown or not at all.
-  if (open_) return false;
+  if (open_) return nullptr;
   lastNotice_ = QStringLiteral("入力するセルをタップしてから打って下さい");
   w.tellWithoutCell(lastNotice_);
-  return false;
+  return nullptr;
 }
 
 // ---- Editor events -------------------------------------------------------------------------

@@ -74,13 +74,11 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget, public ed
   const QString& lastNotice() const { return lastNotice_; }
   // Whether an editor belongs to a cell (placed, shown or scrolled away).
   bool editorOpen() const { return open_; }
-  // A key that finds no editor on show, by any way in: an open editor whose
-  // cell was scrolled out of view comes back into view with it, and the key
-  // goes into it (true); with no cell open, the user is told to tap the cell
-  // to type into, and the key goes nowhere (false).
-  bool editorForKey();
-  // The editor a key goes into while it shows (null: none).
-  forms::TextBox* shownEditor() const;
+  // The editor a key goes into, by any way in: the one on show; an open
+  // editor whose cell was scrolled out of view comes back into view with it,
+  // and the key goes into it; with no cell open, the user is told to tap the
+  // cell to type into, and the key goes nowhere (null).
+  forms::TextBox* editorForKey();
 
   // ---- Opening, showing, committing, hiding ------------------------------------
   void MemberGrid_MouseDown(int Button, int Shift, float X, float Y);
@@ -230,6 +228,9 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget, public ed
   forms::TextBox* editor(int col) const;
   // The editor of `col` open on its cell and shown.
   bool isShown(int col) const;
+  // The text of column `col` of CurrentRow: the open editor's while it is on
+  // that column, else the cell's.
+  QString rowText(int col) const;
   // Lays the editor of column c over (r, c), loaded from the cell and hidden,
   // and starts the delayed show; every pick grid and calendar is hidden first
   // and a running kanji insertion ends.

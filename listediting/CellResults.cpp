@@ -38,7 +38,7 @@ int cellKey(int row, int col) { return row * 32 + col; }
 bool CellEditors::putResult(int col, const QString& text, bool keepsTyping) {
   if (CurrentRow < 1 || CurrentRow >= w.gridRows() || col < 1 || col > 22 || !fits(col, text)) return false;
   const bool inEditor = open_ && CurrentCol == col;
-  const QString now = inEditor ? editor(col)->text() : w.cellText(CurrentRow, col);
+  const QString now = rowText(col);
   if (!results_.mayWrite(col, now, keepsTyping)) return false;
   results_.wrote(col, text);
   if (inEditor) {
@@ -198,7 +198,7 @@ void CellEditors::addressPrefectureCity(const QString& prefecture, const QString
 void CellEditors::addressTaken(int step, const std::vector<lookupkit::Write>& writes,
                                const QString& reading) {
   for (const lookupkit::Write& wr : writes) putResult(wr.element + 1, wr.text, wr.keepsTyping);
-  addressTyping.took(step, open_ && CurrentCol == 4 ? editor(4)->text() : w.cellText(CurrentRow, 4), reading);
+  addressTyping.took(step, rowText(4), reading);
   TavimoBas.CellEditActive = 0;
   startDelayedShow();
 }
@@ -221,9 +221,7 @@ void CellEditors::placeCalendar(lookupkit::Calendar cal, double CellLeft, double
   const QRectF row(w.gridLeft(), GridTop + CellTop, w.gridRect().width(), CellHeight);
   // On the date the row holds: the year as its editor holds it.
   const int yearCol = cal == lookupkit::Calendar::join ? 8 : 17;
-  const QString year =
-      open_ && CurrentCol == yearCol ? editor(yearCol)->text() : w.cellText(CurrentRow, yearCol);
-  w.lookUps().turnCalendarTo(cal, year, w.cellText(CurrentRow, yearCol + 1),
+  w.lookUps().turnCalendarTo(cal, rowText(yearCol), w.cellText(CurrentRow, yearCol + 1),
                              w.cellText(CurrentRow, yearCol + 2));
   w.lookUps().showCalendar(cal, {row, w.gridLeft() + CellLeft - kCalendarOffset});
 }

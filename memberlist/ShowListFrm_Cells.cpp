@@ -8,6 +8,7 @@
 #include "listediting/CellEditors.h"
 #include "memberlist/SearchNameFrm.h"
 #include "memberlist/ShowListFrm.h"
+#include "platform/forms/Control.h"
 #include "platform/forms/PlaceWatch.h"
 
 using automation::Args;
@@ -108,12 +109,11 @@ bool ShowListFrm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == MemberGrid && event->type() == QEvent::KeyPress && cells) {
     auto* key = static_cast<QKeyEvent*>(event);
     const QString text = key->text();
-    const bool types = (!text.isEmpty() && text.at(0).unicode() >= 32 && text.at(0).unicode() != 127) ||
+    const bool types = (!text.isEmpty() && forms::typesCharacter(text.at(0))) ||
                        key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete ||
                        key->matches(QKeySequence::Paste);
     if (types) {
-      if (cells->editorForKey())
-        if (forms::TextBox* e = cells->shownEditor()) QApplication::sendEvent(e, key);
+      if (forms::TextBox* e = cells->editorForKey()) QApplication::sendEvent(e, key);
       return true;
     }
   }

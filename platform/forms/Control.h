@@ -64,6 +64,9 @@ enum MousePointerKind {
 // Virtual-key codes of a Qt key event (8 BackSpace, 13 Enter, 16 Shift, 27 Esc,
 // 32 Space, 37-40 arrows, 48-57 digits, 65-90 letters, 96-111 keypad, 112- F keys).
 int keyCodeOf(const QKeyEvent* event);
+// Whether a key's character types something: none of the control characters
+// (below a space, and DEL).
+inline bool typesCharacter(QChar c) { return c.unicode() >= 32 && c.unicode() != 127; }
 // Shift argument (1 Shift, 2 Ctrl, 4 Alt) of the modifiers.
 int shiftOf(Qt::KeyboardModifiers modifiers);
 // Button argument: the one button of a press or release.

@@ -187,14 +187,13 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
   }
   QPointer<TextBox> guard(this);
   const QString typed = event->text();
-  keyText_ =
-      typed.size() == 1 && (typed.at(0).unicode() < 32 || typed.at(0).unicode() == 127) ? QString() : typed;
+  keyText_ = typed.size() == 1 && !typesCharacter(typed.at(0)) ? QString() : typed;
   int code = keyCodeOf(event);
   if (code != 0) {
     emit KeyDown(code, shiftOf(event->modifiers()));
     if (!guard) return;
   }
-  if (typed.size() == 1 && typed.at(0).unicode() >= 32 && typed.at(0).unicode() != 127) {
+  if (typed.size() == 1 && typesCharacter(typed.at(0))) {
     int ascii = typed.at(0).unicode();
     emit KeyPress(ascii);
     if (!guard) return;
