@@ -88,9 +88,11 @@ void LookUpGridControl::GetGridPlace(float& left, float& top, float& width, floa
   left = float(Grid->left());
   top = float(Grid->top());
   width = float(Grid->width());
-  height = float(ListHeight > 0 ? ListHeight : Grid->height());
+  height = float(wholeListHeight());
   rowHeight = float(Grid->rows() > 0 ? Grid->rowHeight(0) : GridRowHeight);
 }
+
+double LookUpGridControl::wholeListHeight() const { return ListHeight > 0 ? ListHeight : Grid->height(); }
 
 bool LookUpGridControl::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Grid) {
@@ -142,7 +144,7 @@ void LookUpGridControl::keepGridClear() {
   if (host && shown) {
     // The grid in the host's window, its list whole: one cut where it stood
     // before grows back where it now has the room.
-    const double whole = ListHeight > 0 ? ListHeight : Grid->height();
+    const double whole = wholeListHeight();
     QRect g(mapTo(host, Grid->pos()), QSize(Grid->QWidget::width(), forms::twipsToPixels(whole)));
     int bottom = g.bottom() + 1;
     for (const QRect& a : areas)

@@ -256,6 +256,8 @@ class LookUpGridControl : public automation::Control {
   // widened for its texts is not cut at the control's design width; a narrower
   // grid gives the design width back.
   void coverGridWidth();
+  // The grid's height for its list uncut: ListHeight, once a list has set it.
+  double wholeListHeight() const;
 
   QList<forms::TextBox*> OwnBoxes;
   float DesignWidth = -1;   // the control's width before a grid widened it

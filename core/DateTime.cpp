@@ -37,7 +37,7 @@ std::optional<DateFault> dateFaultOf(DateKind kind, const QDate& today, const QS
   const bool hasY = !year.trimmed().isEmpty(), hasM = !month.trimmed().isEmpty(),
              hasD = !day.trimmed().isEmpty();
   const int y = partValue(year), m = partValue(month), d = partValue(day);
-  if (hasY && (y <= 1000 || y >= 2500))
+  if (hasY && !isDateYear(y))
     return DateFault{DatePart::year, QString::fromUtf16(u"年は西暦の4桁で入力して下さい。")};
   if (hasM && (m < 1 || m > 12))
     return DateFault{DatePart::month, QString::fromUtf16(u"月は1から12までです。")};

@@ -35,6 +35,9 @@ struct DateFault {
   QString why;  // what is wrong, in a sentence ("1950年2月は28日までです。")
 };
 
+// Whether a year's value is one a stored date may have: 1001 to 2499.
+inline bool isDateYear(int year) { return year > 1000 && year < 2500; }
+
 // Whether a date given as the texts of its year, month and day (as the boxes
 // and cells hold them) can be stored. A part left empty is a part not given (a
 // year alone, a month and day without the year): the parts given are checked,

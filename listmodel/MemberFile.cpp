@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "common/FieldSplitter.h"
+#include "core/DateTime.h"
 #include "core/TextRoutines.h"
 #include "platform/automation/Variant.h"
 #include "platform/text/Cp932.h"
@@ -365,11 +366,6 @@ constexpr qsizetype kLineFields = 21;
 constexpr int kJoinYearCol = 8;
 constexpr int kBirthYearCol = 17;
 
-// Whether a year field holds 0 (in any number of zeros).
-bool isNoYear(const QString& year) {
-  return !year.isEmpty() && std::all_of(year.begin(), year.end(), [](QChar c) { return c == u'0'; });
-}
-
 // Fills a row from a line (see rowFromLine); each cell's text is made by
 // `shared` when given, else a text of its own.
 unsigned fillRowFromLine(QStringView line, bool lastUnended, RowCells& cells, SharedCells* shared) {
@@ -392,10 +388,11 @@ unsigned fillRowFromLine(QStringView line, bool lastUnended, RowCells& cells, Sh
   };
   for (size_t i = 0; i < 22; ++i)
     if (kFieldColumn[i] >= 0) cells[size_t(kFieldColumn[i])] = text(f.field[i]);
-  // A year of 0 is no year (earlier saves wrote it for a birthday given
-  // without its year): it reads as left empty, as the user left it.
+  // A year of 0, in any number of zeros, is no year (earlier saves wrote it
+  // for a birthday given without its year): it reads as left empty, as the
+  // user left it.
   for (int year : {kJoinYearCol, kBirthYearCol})
-    if (isNoYear(cells[size_t(year)])) cells[size_t(year)] = QString();
+    if (plainDatePart(cells[size_t(year)]) == u"0") cells[size_t(year)] = QString();
   const QString reading = cells[1];
   cells[1] = ToWideKana(reading);
   bool postalNotNumber = false;

@@ -40,16 +40,20 @@ QList<Entry> entriesOf(const QString& record) {
   return entries;
 }
 
+// The highest number `entries` keep for the file named `key`; 0 when they keep none.
+int highestOf(const QList<Entry>& entries, const QString& key) {
+  int found = 0;
+  for (const Entry& e : entries)
+    if (e.file == key) found = std::max(found, e.highest);
+  return found;
+}
+
 }  // namespace
 
 QString recordPath(const QString& progPath) { return progPath + QStringLiteral("/ProgDB/MemberNumbers.txt"); }
 
 int highest(const QString& record, const QString& memberFile) {
-  const QString key = keyOf(memberFile);
-  int found = 0;
-  for (const Entry& e : entriesOf(record))
-    if (e.file == key) found = std::max(found, e.highest);
-  return found;
+  return highestOf(entriesOf(record), keyOf(memberFile));
 }
 
 bool keep(const QString& record, const QString& memberFile, int highest, QString* error) {
@@ -57,10 +61,7 @@ bool keep(const QString& record, const QString& memberFile, int highest, QString
   // A name with a line break in it has no line of the record.
   if (key.contains(u'\n')) return true;
   QList<Entry> entries = entriesOf(record);
-  int kept = 0;
-  for (const Entry& e : entries)
-    if (e.file == key) kept = std::max(kept, e.highest);
-  if (highest <= kept) return true;
+  if (highest <= highestOf(entries, key)) return true;
   entries.removeIf([&](const Entry& e) { return e.file == key; });
   entries.append({highest, key});
   QByteArray bytes;

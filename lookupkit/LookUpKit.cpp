@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/DateTime.h"
 #include "lookupkit/PlaceBeside.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/PlaceWatch.h"
@@ -210,7 +211,7 @@ int digitsValue(const QString& text) {
 
 QString calendarOpening(const QString& year, const QString& month, const QString& day, const QString& shown) {
   const int y = digitsValue(year.trimmed());
-  if (y <= 1000 || y >= 2500) return {};
+  if (!isDateYear(y)) return {};
   int m = digitsValue(month.trimmed());
   if (m < 1 || m > 12) m = digitsValue(shown.mid(5, 2));
   if (m < 1 || m > 12) m = 1;

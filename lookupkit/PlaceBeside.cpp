@@ -61,6 +61,8 @@ class Placer {
     sides_[3] = {box.left() - g_ - w_, box.top()};
   }
 
+  // A place beside the box before any other: the window at large is searched
+  // only when none beside it is clear.
   QRectF place() {
     besideTheBox();
     if (!best_) anywhere();
@@ -69,9 +71,9 @@ class Placer {
   }
 
  private:
-  // Tier (beside the box first), the height cut away (none first), the
-  // distance from the box, the distance from the sides.
-  using Score = std::tuple<int, double, double, double>;
+  // The height cut away (none first), the distance from the box, the
+  // distance from the sides.
+  using Score = std::tuple<double, double, double>;
 
   double clampX(double x) const { return std::clamp(x, win_.left(), maxX_); }
   double clampY(double y) const { return std::clamp(y, win_.top(), maxY_); }
@@ -121,8 +123,8 @@ class Placer {
     return off;
   }
 
-  void weigh(const QRectF& place, int tier) {
-    const Score score{tier, std::round(h_ - place.height()), std::round(distance(place, near_)),
+  void weigh(const QRectF& place) {
+    const Score score{std::round(h_ - place.height()), std::round(distance(place, near_)),
                       offSide(place.x(), place.y())};
     if (!best_ || score < best_->first) best_.emplace(score, place);
   }
@@ -157,17 +159,16 @@ class Placer {
       // Touching the box from under or over it, slid along it as far as it
       // still lies under or over the part it should stand near.
       if (x <= near_.right() && x + w_ >= near_.left() && x < box_.right() && x + w_ > box_.left()) {
-        if (const double height = shown(roomBelow(areas, under)); height > 0)
-          weigh({x, under, w_, height}, 0);
+        if (const double height = shown(roomBelow(areas, under)); height > 0) weigh({x, under, w_, height});
         if (const double height = shown(roomAbove(areas, over)); height > 0)
-          weigh({x, over - height, w_, height}, 0);
+          weigh({x, over - height, w_, height});
       }
       // Level with it on its right or its left.
       if (x >= box_.right() + g_ - 0.5 || x + w_ <= box_.left() - g_ + 0.5) {
         for (double y : ys) {
           if (y >= box_.bottom() || y + h_ <= box_.top()) continue;
           const double height = shown(roomBelow(areas, y));
-          if (height > 0 && y < box_.bottom() && y + height > box_.top()) weigh({x, y, w_, height}, 0);
+          if (height > 0 && y + height > box_.top()) weigh({x, y, w_, height});
         }
       }
     }
@@ -178,7 +179,7 @@ class Placer {
     for (double x : xs) {
       const std::vector<QRectF> areas = column(x);
       for (double y : ys)
-        if (const double height = shown(roomBelow(areas, y)); height > 0) weigh({x, y, w_, height}, 1);
+        if (const double height = shown(roomBelow(areas, y)); height > 0) weigh({x, y, w_, height});
     }
   }
 
@@ -195,7 +196,7 @@ class Placer {
         if (!least || score < least->first) least.emplace(score, place);
       }
     }
-    return least ? least->second : QRectF(QPointF(box_.left(), box_.bottom()), QSizeF(w_, h_));
+    return least->second;  // lefts() and tops() each give one length at the least
   }
 
   const QRectF box_, win_;

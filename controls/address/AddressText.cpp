@@ -28,12 +28,10 @@ bool isTownReadingText(QStringView text) {
   return !text.isEmpty() && std::all_of(text.begin(), text.end(), lookupdata::isDigitOfEitherWidth);
 }
 
-bool isWrittenOut(QChar ch) { return cp932::isWrittenOut(ch); }
-
 QString SplitAtLastKanjiKana(QStringView Text, QString& Head, int& HeadLen, QString& Tail, int& TailLen) {
   qsizetype pos = 0;
   for (qsizetype i = 0; i < Text.size(); ++i)
-    if (isWrittenOut(Text[i])) pos = i + 1;
+    if (cp932::isWrittenOut(Text[i])) pos = i + 1;
   Head = Text.left(pos).toString();
   HeadLen = int(Head.size());
   Tail = Text.mid(pos).toString();

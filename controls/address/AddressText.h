@@ -30,10 +30,6 @@ bool isReadingText(QStringView text);
 // begin (三条北 ３ジョウキタ, 十一条東 １１ジョウヒガシ, １２線 １２セン).
 bool isTownReadingText(QStringView text);
 
-// Hiragana (あ to ん) and kanji (every double-byte code from the first kanji on):
-// the characters of an address already written out.
-bool isWrittenOut(QChar ch);
-
 // Head = the text up to and including its last hiragana or kanji, Tail = the rest
 // (the reading being typed). Returns Head.
 QString SplitAtLastKanjiKana(QStringView Text, QString& Head, int& HeadLen, QString& Tail, int& TailLen);

@@ -436,8 +436,7 @@ void SetAddress6::showBuilding(int Floors, qint64 Pos, QString Town) {
 }
 
 // The floors of a building: the run's records, its own record first, each with
-// its postal number (column 0) and its floor in parentheses. The grid keeps the
-// height of the town list it replaces.
+// its postal number (column 0) and its floor in parentheses.
 void SetAddress6::ListBuildingFloors(int Floors, qint64 Pos, QString& Prefecture, QString& City,
                                      QString& TelNum) {
   ResetCityTown2Grid();

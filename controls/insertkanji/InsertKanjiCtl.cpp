@@ -1,7 +1,6 @@
 #include "controls/insertkanji/InsertKanjiCtl.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "controls/insertkanji/InsertKanjiBas.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -67,7 +66,7 @@ InsertKanjiCtl::InsertKanjiCtl(QWidget* parent) : LookUpGridControl(parent) {
   GridTopOffset = 315;
   GridLeftOffset = 0;
   readGridRowHeight();
-  InsertNameGrid->setColWidth(0, int(std::ceil(forms::pixelsToTwips(forms::kFingerPixels + 1))));
+  InsertNameGrid->setColWidth(0, int(forms::kFingerTwips + forms::kTwipsPerPixel));
   InsertNameGrid->setWidth(600);
   InsertNameGrid->setVisible(false);
   TempGrid->setVisible(false);

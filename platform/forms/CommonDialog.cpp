@@ -115,8 +115,8 @@ std::unique_ptr<automation::ControlSite> hostKeyboard(QFileDialog& dialog, const
     keys->setFocusPolicy(Qt::NoFocus);
     for (QWidget* part : keys->findChildren<QWidget*>()) part->setFocusPolicy(Qt::NoFocus);
   }
-  // The box drops its selection when a tap on the keyboard takes the focus:
-  // what was selected is kept as the focus goes.
+  // The box drops its selection when the focus leaves it (for the file list,
+  // say): what was selected is kept as the focus goes.
   auto* kept = new NameSelectionKeeper(box);
   // A file picked in the list is written into the box by the dialog whenever
   // the box changes without the focus (as it does under a key of the keyboard):
@@ -125,10 +125,10 @@ std::unique_ptr<automation::ControlSite> hostKeyboard(QFileDialog& dialog, const
   for (const QString& event : keyboard.keyEvents)
     site->bindEvent(event, [box, list, kept](automation::Args& args) {
       if (args.empty()) return;
-      // The part of the name selected when the key was tapped (the whole name
-      // the dialog offers, say) is selected again after the tap took the focus
-      // and the pick was let go, so that the key takes its place as a key of a
-      // physical keyboard does.
+      // The part of the name selected (or, where the box dropped it as the
+      // focus left, the part selected then: the whole name the dialog offers,
+      // say) is selected again after the pick was let go, so that the key
+      // takes its place as a key of a physical keyboard does.
       const QString text = box->text();
       NameSelection selection{text, box->selectionStart(), int(box->selectedText().size())};
       if (selection.start < 0 && kept->text == text) selection = *kept;

@@ -7,11 +7,11 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include "editing/EditHistory.h"
 #include "support/InputMethod.h"
+#include "support/PageArea.h"
 
 #include <functional>
 
@@ -237,14 +237,7 @@ TEST_F(CellEditor, AnEditorScrolledAwayIsStillCommittedByTheCommands) {
 // A real tap (as the window system delivers it) on the thumb of one of the
 // grid's scroll bars.
 void tapThumb(QScrollBar* bar) {
-  QStyleOptionSlider o;
-  o.initFrom(bar);
-  o.orientation = bar->orientation();
-  o.minimum = bar->minimum();
-  o.maximum = bar->maximum();
-  o.sliderPosition = o.sliderValue = bar->value();
-  o.singleStep = bar->singleStep();
-  o.pageStep = bar->pageStep();
+  const QStyleOptionSlider o = scrollBarOption(*bar);
   const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, bar);
   ASSERT_FALSE(thumb.isEmpty());
   QWidget* window = bar->window();

@@ -72,10 +72,6 @@ TEST_F(CellListsClearOfKeys, ANewRowsNameListAboveTheKeysStaysInReach) {
   EXPECT_EQ(cell(row, 2), U(u"山田　"));
 }
 
-}  // namespace
-
-namespace {
-
 // The keys moved to where the join calendar stood under its row: opened
 // again, the calendar stands clear of them, at its row (over it, where the
 // keys now take the room under it), and a key of them takes its tap.

@@ -14,7 +14,6 @@
 // lines in a name dictionary's form (ヤ fifteen readings on), and single kanji
 // (カ 20 of them, タ one).
 #include <QTemporaryDir>
-#include <functional>
 
 #include "core/EntryLayout.h"
 #include "support/CellEditingFixture.h"
@@ -371,28 +370,41 @@ INSTANTIATE_TEST_SUITE_P(OnEachScreen, EntryListsBesideTheirBoxes, ::testing::Va
 
 // ---- The list window --------------------------------------------------------------------
 
+class CellListsBesideTheirRows : public CellEditingTest, public ::testing::WithParamInterface<Screen> {
+ protected:
+  friend class ListWindow;  // it opens the cells and taps the keys
+
+  void SetUp() override {
+    CellEditingTest::SetUp();
+    LookUpFiles::get().copyInto(path("ProgDB"));
+  }
+  // The window as it opens on the screen: at its designed size, or the screen's.
+  ShowListFrm& openOn(const Screen& screen) {
+    open();
+    list->setWidth(std::min(forms::pixelsToTwips(screen.width), list->width()));
+    list->setHeight(std::min(forms::pixelsToTwips(screen.height), list->height()));
+    // The keys shown with a cell of row 1 open stand clear of it, at the grid's foot.
+    openCell(1, 1);
+    showKeyboard();
+    settle();
+    return *list;
+  }
+};
+
 class ListWindow : public Window {
  public:
-  ListWindow(ShowListFrm& list, std::function<void(int, int)> openCell,
-             std::function<void(const QString&)> kanaKeys, std::function<void(const QString&)> numberKeys,
-             std::function<void(const char*)> modeLabel, std::function<void(const QString&)> functionKey)
-      : list_(list),
-        openCell_(std::move(openCell)),
-        kanaKeys_(std::move(kanaKeys)),
-        numberKeys_(std::move(numberKeys)),
-        modeLabel_(std::move(modeLabel)),
-        functionKey_(std::move(functionKey)) {}
+  explicit ListWindow(CellListsBesideTheirRows& test) : test_(test), list_(*test.list) {}
   QWidget* form() const override { return &list_; }
   int row = 1;
   void begin(Field field) override {
     const int cols[] = {1, 2, 3, 4};
-    openCell_(row, cols[int(field)]);
-    functionKey_(QStringLiteral("Clear"));
+    test_.openCell(row, cols[int(field)]);
+    test_.functionKey(QStringLiteral("Clear"));
   }
-  void kana(const QString& kana) override { kanaKeys_(kana); }
-  void digits(const QString& digits) override { numberKeys_(digits); }
+  void kana(const QString& kana) override { test_.kanaKeys(kana); }
+  void digits(const QString& digits) override { test_.numberKeys(digits); }
   void insertMode() override {
-    if (!list_.KanaABCQuorinOCX1->getProperty("mkInsertMode").toBool()) modeLabel_("InsertChrLbl");
+    if (!list_.KanaABCQuorinOCX1->getProperty("mkInsertMode").toBool()) test_.modeLabel("InsertChrLbl");
   }
   void method(int index, int prefecture) override {
     TavimoBas.DefaultPrefNo = Variant(int16_t(prefecture));
@@ -418,7 +430,7 @@ class ListWindow : public Window {
   }
   void clear() override {
     list_.HideSearchGrids();
-    if (list_.KanaABCQuorinOCX1->getProperty("mkInsertMode").toBool()) modeLabel_("InsertChrLbl");
+    if (list_.KanaABCQuorinOCX1->getProperty("mkInsertMode").toBool()) test_.modeLabel("InsertChrLbl");
     forms::doEvents();
     forms::clock::advance(10);
     forms::doEvents();
@@ -430,43 +442,13 @@ class ListWindow : public Window {
   }
 
  private:
+  CellListsBesideTheirRows& test_;
   ShowListFrm& list_;
-  std::function<void(int, int)> openCell_;
-  std::function<void(const QString&)> kanaKeys_, numberKeys_;
-  std::function<void(const char*)> modeLabel_;
-  std::function<void(const QString&)> functionKey_;
-};
-
-class CellListsBesideTheirRows : public CellEditingTest, public ::testing::WithParamInterface<Screen> {
- protected:
-  void SetUp() override {
-    CellEditingTest::SetUp();
-    LookUpFiles::get().copyInto(path("ProgDB"));
-  }
-  ListWindow window() {
-    return ListWindow(
-        *list, [this](int r, int c) { openCell(r, c); }, [this](const QString& k) { kanaKeys(k); },
-        [this](const QString& d) { numberKeys(d); }, [this](const char* n) { modeLabel(n); },
-        [this](const QString& f) { functionKey(f); });
-  }
-  // The window as it opens on the screen: at its designed size, or the screen's.
-  ShowListFrm& openOn(const Screen& screen) {
-    open();
-    list->setWidth(std::min(forms::pixelsToTwips(screen.width), list->width()));
-    list->setHeight(std::min(forms::pixelsToTwips(screen.height), list->height()));
-    // The keys shown with a cell of row 1 open stand clear of it, at the grid's foot.
-    openCell(1, 1);
-    showKeyboard();
-    settle();
-    return *list;
-  }
 };
 
 TEST_P(CellListsBesideTheirRows, EachListStandsAtItsRowWholeOverNothingKeptFree) {
   openOn(GetParam());
-  ListWindow w = window();
-  // Row 1 has room under it for a list of fifteen rows above the keys.
-  w.row = 1;
+  ListWindow w(*this);  // at row 1, with room under it for a list of fifteen rows above the keys
   for (const List& list : kLists) {
     SCOPED_TRACE(list.name);
     w.clear();

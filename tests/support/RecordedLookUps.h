@@ -70,10 +70,7 @@ class RecordedLookUps : public lookupkit::LookUps {
     calendarShown[calendar] = false;
     calls << QStringLiteral("hide ") + name(calendar);
   }
-  // The date each calendar was last turned to, as its boxes gave it ("y/m/d").
-  std::map<Calendar, QString> turnedTo;
-  void turnCalendarTo(Calendar calendar, const QString& year, const QString& month,
-                      const QString& day) override {
-    turnedTo[calendar] = year + u'/' + month + u'/' + day;
-  }
+  // The date a calendar is turned to is left unrecorded: the tests read the
+  // calls and the places, not the date it opens on.
+  void turnCalendarTo(Calendar, const QString&, const QString&, const QString&) override {}
 };

@@ -202,10 +202,6 @@ TEST_F(DragOutTest, ATemplateIsNeverHandedOut) {
   EXPECT_EQ(grids->cellAt(pad.pixelsToUnits(px2)), "ケッ");
 }
 
-}  // namespace
-
-namespace {
-
 // A number pad whose painter gives a key alone another look than the full
 // drawing does (a thin, pale label, as a keyboard's lone-key look once did).
 class OtherLookPainter : public NumberPadPainter {
