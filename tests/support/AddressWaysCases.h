@@ -155,6 +155,10 @@ inline std::vector<AddressWayCase> citiesReadAlikeCases() {
        u"590-0012", nullptr},
       {2, 1, PutWay::typed, u"sakaisisakaityouhukusima", u"福井県坂井市坂井町福島", nullptr, 0, u"919-0516",
        nullptr},
+      // Fault (method 1): aitikensinsiro gave 愛知県新城市イロ: the city taken at
+      // シン (新城市, not 設楽町 シタラチョウ) was reported twice, and the "s"
+      // waiting at the take was lost with the second report.
+      {1, 1, PutWay::typed, u"aitikensinsiro", u"愛知県新城市", u"井道、奥井道、内井道", 1},
   };
 }
 

@@ -402,11 +402,11 @@ TEST_F(AddressControlOnSample, ATakeWaitsWhileTheTextCanBeAShorterCityAndItsTown
   EXPECT_EQ(events, QStringList{"Push(2)"});
   EXPECT_EQ(shown(), (QStringList{u"鶴ヶ島市"_qs, u"敦賀市"_qs}));
   type(u"ツルガシマツ"_qs);
-  EXPECT_EQ(events.first(), u"OutPrefectCity(福井県,敦賀市,ツルガシ)"_qs);
+  EXPECT_EQ(events.value(0), u"OutPrefectCity(福井県,敦賀市,ツルガシ)"_qs);
   EXPECT_EQ(shown(), (QStringList{u"松原町"_qs, u"松葉町"_qs}));
-  EXPECT_EQ(events.last(), "Push(5)");
+  EXPECT_EQ(events.value(events.size() - 1), "Push(5)");
   type(u"ツルガシマシ"_qs);  // no town of 敦賀市 reads マシ: 鶴ヶ島市 alone
-  EXPECT_EQ(events.first(), u"OutPrefectCity(埼玉県,鶴ヶ島市,ツルガシマシ)"_qs);
+  EXPECT_EQ(events.value(0), u"OutPrefectCity(埼玉県,鶴ヶ島市,ツルガシマシ)"_qs);
   EXPECT_EQ(shown(), QStringList{u"脚折"_qs});
   type(u"ツルガシマヤ"_qs);  // neither goes on so
   EXPECT_TRUE(events.isEmpty());
@@ -430,11 +430,11 @@ TEST_F(AddressControlOnSample, ATakeWaitsWhileTheTextCanBeAShorterCityAndItsTown
 TEST_F(AddressControlOnSample, ACityPickedForAReadingPastItListsItsTownsForWhatFollows) {
   type(u"ツルガシマ"_qs);
   click(1);
-  EXPECT_EQ(events.first(), u"OutPrefectCity(福井県,敦賀市,ツルガシ)"_qs);
+  EXPECT_EQ(events.value(0), u"OutPrefectCity(福井県,敦賀市,ツルガシ)"_qs);
   EXPECT_EQ(shown(), (QStringList{u"松原町"_qs, u"松葉町"_qs}));
   type(u"ツルガシマ"_qs);
   click(0);
-  EXPECT_EQ(events.first(), u"OutPrefectCity(埼玉県,鶴ヶ島市,ツルガシマシ)"_qs);
+  EXPECT_EQ(events.value(0), u"OutPrefectCity(埼玉県,鶴ヶ島市,ツルガシマシ)"_qs);
   EXPECT_EQ(shown(), QStringList{u"脚折"_qs});
   a->setProperty("VisibleText", true);
   type(u"ツルガシマツ"_qs);
