@@ -122,6 +122,7 @@ void AddressTyping::endWord() {
 void AddressTyping::searchStarts(const KeptTexts& others) {
   searching_ = std::move(wordSearch_);
   wordSearch_.reset();
+  lettersOnTake_.clear();
   if (searching_) searching_->before.others = others;
   if (searching_ && run_ && !run_->searched) {
     run_->before.others = others;
@@ -129,15 +130,21 @@ void AddressTyping::searchStarts(const KeptTexts& others) {
   }
 }
 
-void AddressTyping::searchEnds() { searching_.reset(); }
+void AddressTyping::searchEnds() {
+  searching_.reset();
+  lettersOnTake_.clear();
+}
 
 bool AddressTyping::tookForWord(const QString& line) {
   if (!searching_ || wordStart_ < 0) return false;
   if (!takes_) takes_ = *searching_;
   // Letters past the kana that led to the take (the "t" of "daimont", after
-  // its ン) go on towards the reading of what was taken.
-  lettersOnTake_ = lettersAtEnd(wordShown_);
-  wordLetters_.chop(lettersOnTake_.size());
+  // its ン) go on towards the reading of what was taken; a take reported
+  // again by the same search (a city, then its towns) keeps them.
+  if (!wordShown_.isEmpty()) {
+    lettersOnTake_ = lettersAtEnd(wordShown_);
+    wordLetters_.chop(lettersOnTake_.size());
+  }
   takes_->spent = int(wordLetters_.size());
   if (run_) run_->took = true;
   wordStart_ = int(line.size());
@@ -191,8 +198,21 @@ void AddressTyping::spellFrom(const QString& line, const QString& reading, int s
   spellLetters_.clear();
 }
 
+QString AddressTyping::confirmedLine(const QString& text, const QString& kana) const {
+  const QString past = typedPast(kana);
+  if (past.isEmpty()) return text;
+  // The letters a take for the word being typed leaves waiting.
+  const bool forWord = searching_ && wordStart_ >= 0;
+  const QString waiting = !forWord               ? QString()
+                          : wordShown_.isEmpty() ? lettersOnTake_
+                                                 : lettersAtEnd(wordShown_);
+  return text + past + waiting;
+}
+
 void AddressTyping::confirm(const QString& text, const QString& kana, int nextStep) {
-  if (!tookForWord(text)) {
+  const QString past = typedPast(kana);
+  const QString line = text + past;
+  if (!tookForWord(line)) {
     endWord();
     run_.reset();
   }
@@ -200,7 +220,17 @@ void AddressTyping::confirm(const QString& text, const QString& kana, int nextSt
   fixedLen = int(text.size());
   fixedKana = kana;
   step = nextStep;
-  spellOn(text, kana);
+  spellOn(line, kana);
+  if (past.isEmpty()) return;
+  // A ward or town the look-up takes next reads on from the kana past it,
+  // and the word being typed goes on behind them with its letters that
+  // waited at the take (the "j" of "...anj").
+  searchedTail_ = past;
+  if (wordStart_ == int(line.size()) && wordShown_.isEmpty()) {
+    wordShown_ = lettersOnTake_;
+    wordLetters_ += lettersOnTake_;
+    lettersOnTake_.clear();
+  }
 }
 
 void AddressTyping::took(int nextStep, const QString& line, const QString& reading) {
@@ -216,7 +246,6 @@ void AddressTyping::spellOn(const QString& line, const QString& reading) {
   // The kana last searched led to it: the reading goes on from behind them.
   spellFrom(line, reading, speltOf(reading, searchedTail_));
   if (spelt_ >= 0) spellLetters_ = lettersOnTake_;
-  lettersOnTake_.clear();
 }
 
 void AddressTyping::searched(const QString& text) {

@@ -54,8 +54,15 @@ class AddressTyping {
   void reset(int method);
   // A prefecture (step 1) or a prefecture and city or ward (step 2) taken,
   // picked or by the look-up itself: the text is the confirmed part, read as
-  // `kana`. The keys that go on spelling that reading are taken by it.
+  // `kana`. The keys that go on spelling that reading are taken by it. The
+  // kana last searched that go on past its whole reading (a city whose
+  // reading begins another's, taken for the town typed after it: 敦賀市 for
+  // ツルガシマツ) stay behind it as the reading of what follows it.
   void confirm(const QString& text, const QString& kana, int nextStep);
+  // What line 1 reads once `text`, read as `kana`, is confirmed: the text,
+  // and the kana typed past its reading with the letters of a word still
+  // waiting behind them.
+  QString confirmedLine(const QString& text, const QString& kana) const;
   // A town (step 3), a building (4) or its floor (5) taken: line 1 reads `line`,
   // and what was taken reads `reading` (as the look-up reports it: the kana
   // typed for it and the rest of its reading; nothing for a floor). The keys
@@ -223,6 +230,11 @@ class AddressTyping {
 
   // What the last search of line 1 asked after the confirmed part.
   QString searchedTail_;
+  // The kana of it typed past the whole reading `kana` (empty when it does
+  // not begin with that reading).
+  QString typedPast(const QString& kana) const {
+    return !kana.isEmpty() && searchedTail_.startsWith(kana) ? searchedTail_.mid(kana.size()) : QString();
+  }
   // The line as the look-up left it after a take, the reading of what it
   // took, how much of it is spelt (-1: nothing to spell on), and romaji
   // letters on their way to its next kana.

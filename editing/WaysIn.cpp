@@ -6,6 +6,7 @@
 #include "core/Romaji.h"
 #include "core/TavimoBas.h"
 #include "core/TextRoutines.h"
+#include "platform/text/CharClass.h"
 #include "platform/text/Cp932.h"
 
 namespace editing {
@@ -20,12 +21,22 @@ bool isKana(QChar c) {
          (u >= 0xFF66 && u <= 0xFF9F);
 }
 
+bool isHiragana(QChar c) { return c.unicode() >= 0x3041 && c.unicode() <= 0x3096; }
+
+// A text that arrived with a kanji in it is written out (a place as the
+// directory writes it, an address pasted or converted by an input method):
+// its hiragana belong to its names (さいたま市, 紀の川市, 霞が関) and stay as
+// written. Kana that arrive without a kanji are a reading.
+bool writtenOut(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return cp932::kKanji.holds(cp932::asc(c)); });
+}
+
 // Kana and the spaces that part a reading's halves.
 bool isReadingKey(QChar c) { return isKana(c) || c == u'\u3000' || c == u' '; }
 
 // How a key came: typed on the physical keyboard, a key of an on-screen
-// keyboard, or a character of a text that arrived whole.
-enum class Way { typed, onScreen, arrived };
+// keyboard, or a character of a text that arrived whole (written out, or not).
+enum class Way { typed, onScreen, arrived, written };
 
 // What became of a key: taken (the box changed, or the key spelt on what a
 // look-up took), and what the user is told.
@@ -173,7 +184,8 @@ std::optional<AddressTyping::TypedBack> putWordEnded(EditSite& site,
 Taken addressStep(EditSite& site, const QString& before, const TextCaret& at, const QString& key, Way way,
                   bool record) {
   const CharRule& rule = site.rule(kAddressLine1);
-  const bool kana = allOf(key, isKana);
+  // The hiragana of a written text stay as written: no reading is searched.
+  const bool kana = allOf(key, isKana) && !(way == Way::written && allOf(key, isHiragana));
   const QString k = kana ? readingKana(key) : asRuleReads(key, rule);
   const TextCaret from = way == Way::onScreen && kana ? TextCaret{at.text, int(at.text.size())} : at;
   AddressTyping::Step step = site.typing().address.key(from, k, way != Way::onScreen);
@@ -237,11 +249,12 @@ Taken arrived(EditSite& site, int target, const QString& before, const QString& 
   const TextCaret at{change.head + change.tail, int(change.head.size())};
   if (!lookUpBox(site, target)) return ruleStep(site, target, before, before, now, true);
   const bool eachKey = target == kAddressLine1;
+  const Way way = eachKey && writtenOut(change.put) ? Way::written : Way::arrived;
   TextCaret from = at;
   bool any = false;
   QString refusedKeys, refusedFrom, hint;
   for (const QString& key : keysOf(change.put)) {
-    const Taken k = lookUpStep(site, target, any ? from.text : before, from, key, Way::arrived, eachKey);
+    const Taken k = lookUpStep(site, target, any ? from.text : before, from, key, way, eachKey);
     if (!k.taken) {
       if (refusedKeys.isEmpty()) refusedFrom = from.text;
       refusedKeys += key;

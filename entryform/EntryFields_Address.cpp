@@ -147,7 +147,7 @@ void EntryFields::addressPrefecture(const QString& prefecture, const QString& ka
 
 void EntryFields::addressPrefectureCity(const QString& prefecture, const QString& city,
                                         const QString& kanaCity) {
-  applyWrite({FieldAddress1 - 1, prefecture + city});
+  applyWrite({FieldAddress1 - 1, addressTyping.confirmedLine(prefecture + city, kanaCity)});
   box(FieldAddress1)->setFocus();
   addressTyping.confirm(prefecture + city, kanaCity, 2);
 }

@@ -176,9 +176,10 @@ void CellEditors::postalGridFocus() {
 void CellEditors::addressPush(int outStep) { addressTyping.pushed(outStep); }
 
 // A prefecture or a city picked: the address so far goes into the address
-// editor and is the confirmed part, read as `kana`, that typing goes on from.
+// editor and is the confirmed part, read as `kana`, that typing goes on from
+// (the kana typed past its reading stay behind it).
 void CellEditors::confirmAddress(const QString& text, const QString& kana, int step) {
-  putResult(4, text);
+  putResult(4, addressTyping.confirmedLine(text, kana));
   addressTyping.confirm(text, kana, step);
   TavimoBas.CellEditActive = 0;
   startDelayedShow();

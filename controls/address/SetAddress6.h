@@ -124,6 +124,21 @@ class SetAddress6 : public LookUpGridControl {
   void listLoadedCities(bool allJapan);
   void showCityRows(bool labelColumn);
   void fillWardRows(const std::vector<lookupdata::WardRow>& wards, const QString& Prefix);
+  // Cities whose readings begin alike: the cities the reading typed for a city
+  // can still be among those loaded, listed or taken (false: none it has
+  // passed, the lists go on as ever); whether the reading has passed a city's
+  // own with the beginning of one of its towns (or wards) after it; such a
+  // city, or a ward of it, taken.
+  bool offerCitiesReadAlike(const QString& typed, bool allJapan);
+  bool passedWithPlaceOf(const lookupdata::CityRow& row, const QString& typed);
+  bool beginsATownOf(qint64 DirPos, const QString& after);
+  void takeCityTypedPast(const lookupdata::CityRow& row, const QString& after);
+  void takeTownsOf(qint64 DirPos, const QString& Reading, const QString& after);
+  void showCityList(bool allJapan);
+  // A city or ward taken: an event in host mode, else its place written into
+  // the own box, followed by the reading typed past its own.
+  void reportCity(const QString& Prefecture, const QString& City, const QString& KanaCity,
+                  const QString& after = QString());
   void ListWards(int Row);
   void ListTownsOfChosenCity(qint64 DirPos, const QString& KanaCity);
   void ListWardsByReading(int Count, qint64 Pos, const QString& Prefix);
@@ -178,4 +193,7 @@ class SetAddress6 : public LookUpGridControl {
   // towns without one), and the reading of what was last taken.
   QString townTyped_;
   QString takenReading_;
+  // The reading the city list on show was made for, when it holds cities that
+  // reading has passed (empty otherwise).
+  QString cityTyped_;
 };

@@ -7,6 +7,7 @@
 // (floor lists). City and ward lists are read back from FilteredCityRows, whose
 // row r the grid's row r shows.
 #include <QHash>
+#include <algorithm>
 
 #include "controls/address/AddressModule.h"
 #include "controls/address/AddressParser.h"
@@ -182,9 +183,16 @@ void SetAddress6::listLoadedCities(bool allJapan) {
     return;
   }
   if (n == 0) return;
+  showCityList(true);
+}
+
+// The rows of FilteredCityRows listed (the all-Japan list with each city's
+// prefecture label in a column of its own), the grid laid out before.
+void SetAddress6::showCityList(bool allJapan) {
+  const int n = int(FilteredCityRows.size());
   CityNameGrid->clear();
   CityNameGrid->setRows(kFillRows);
-  showCityRows(true);
+  showCityRows(allJapan);
   GridLevel = 1;
   focusOwnBoxAtEnd();
   showList(n, shownRowsFor(n), 2);
@@ -206,6 +214,108 @@ void SetAddress6::ListCitiesOfPickedPrefecture(int PrefNo) {
   showList(n, shownRowsFor(n), 2);
 }
 
+// ---- Cities whose readings begin alike ---------------------------------------------
+
+// Whether a reading typed after a town's place (`after`) begins the reading of
+// one of its towns: the towns it lists.
+bool SetAddress6::beginsATownOf(qint64 DirPos, const QString& after) {
+  const lookupdata::AddressDirRecord dir = addresses().readDirRecord(DirPos);
+  if (!dir.read) return false;
+  const auto towns = addresses().townRows(dir.townCount, dir.firstTownPosition);
+  const address::KanjiCandidates candidates =
+      Module->Finder.SearchTownKanjiBySplits(Module->TownKanjiIndex.shared(), after);
+  return !address::townsOfCityForReading(after, candidates, *towns).empty();
+}
+
+// Whether the reading typed for a city has passed the city's whole reading
+// with the beginning of the reading of one of its towns after it: for a
+// designated city, of one of its wards, or a ward's whole reading and the
+// beginning of one of its towns (サカイシ is 坂井市 and 堺市 alike: サカイシサカイ
+// can still be either).
+bool SetAddress6::passedWithPlaceOf(const lookupdata::CityRow& row, const QString& typed) {
+  if (row.Reading.isEmpty() || typed.size() <= row.Reading.size() || !typed.startsWith(row.Reading))
+    return false;
+  const QString after = typed.mid(row.Reading.size());
+  if (row.Number == 0) return beginsATownOf(row.Position, after);
+  for (const lookupdata::WardRow& ward :
+       cities().readWards(row.Number, cities().wardPosition(row.Position))) {
+    if (ward.Reading.startsWith(after)) return true;
+    if (after.size() > ward.Reading.size() && after.startsWith(ward.Reading) &&
+        beginsATownOf(ward.Position, after.mid(ward.Reading.size())))
+      return true;
+  }
+  return false;
+}
+
+// The cities a reading typed for a city (from the start, or after a written
+// prefecture) can still be, among those just loaded: those whose reading
+// begins with it, and those whose whole reading it has passed when what
+// follows begins the reading of one of their towns. ツルガシマ is 鶴ヶ島市
+// ツルガシマシ on its way, or 敦賀市 ツルガシ followed by its 松葉町
+// マツバチョウ: while the text can still be a shorter city followed by its own
+// town, no city is taken and they are listed together; one city it has passed,
+// and no other, is taken, and what was typed past its reading lists its towns
+// (or wards). False when the reading has passed no city so: the lists go on
+// as ever.
+bool SetAddress6::offerCitiesReadAlike(const QString& typed, bool allJapan) {
+  if (typed.isEmpty()) return false;
+  std::vector<lookupdata::CityRow> offered;
+  bool passed = false;
+  for (const lookupdata::CityRow& row : cities().CityRows()) {
+    if (row.Reading.startsWith(typed)) {
+      offered.push_back(row);
+    } else if (passedWithPlaceOf(row, typed)) {
+      offered.push_back(row);
+      passed = true;
+    }
+  }
+  if (!passed) return false;
+  if (offered.size() == 1) {
+    takeCityTypedPast(offered.front(), typed.mid(offered.front().Reading.size()));
+    return true;
+  }
+  if (allJapan)
+    ResetCity3Grid();
+  else
+    ResetCity2Grid();
+  FilteredCityRows = std::move(offered);
+  cityTyped_ = typed;
+  showCityList(allJapan);
+  return true;
+}
+
+// A city whose whole reading was typed, and more: it is reported, and what was
+// typed past its reading lists its towns, or a designated city's wards, as the
+// same keys typed after the written city do (a ward whose whole reading was
+// typed too is taken the same way).
+void SetAddress6::takeCityTypedPast(const lookupdata::CityRow& row, const QString& after) {
+  if (row.Number == 0) {
+    takeTownsOf(row.Position, row.Reading, after);
+    return;
+  }
+  const qint64 first = cities().wardPosition(row.Position);
+  const std::vector<lookupdata::WardRow> wards = cities().readWards(row.Number, first);
+  const QString Prefecture =
+      wards.empty() ? QString() : address::GetPrefNameOfRecord(addresses(), wards.front().Position);
+  reportCity(Prefecture, row.Name, row.Reading, after);
+  const bool wardGoesOn = std::any_of(
+      wards.begin(), wards.end(), [&](const lookupdata::WardRow& w) { return w.Reading.startsWith(after); });
+  for (const lookupdata::WardRow& ward : wards) {
+    if (wardGoesOn || after.size() <= ward.Reading.size() || !after.startsWith(ward.Reading)) continue;
+    takeTownsOf(ward.Position, ward.Reading, after.mid(ward.Reading.size()));
+    return;
+  }
+  ListWardsByReading(row.Number, first, after);
+}
+
+// The city or ward whose directory record is at DirPos taken, read as
+// Reading: reported, and its towns listed for the reading typed past it.
+void SetAddress6::takeTownsOf(qint64 DirPos, const QString& Reading, const QString& after) {
+  const lookupdata::AddressDirRecord dir = addresses().readDirRecord(DirPos);
+  reportCity(addresses().readPrefectureSlot(dir.prefNo).name, dir.name, Reading, after);
+  listTownsForReading(after, dir.townCount, dir.firstTownPosition);
+}
+
 // ---- Wards and the towns of a chosen city ------------------------------------------
 
 // Prefecture and city replace what was typed before the caret in the own box.
@@ -215,6 +325,14 @@ void SetAddress6::writePrefectureAndCity(const QString& Prefecture, const QStrin
   Address1Txt->setText(Prefecture + City + after);
   Address1Txt->setSelStart(int((Prefecture + City).size()));
   Address1Txt->setFocus();
+}
+
+void SetAddress6::reportCity(const QString& Prefecture, const QString& City, const QString& KanaCity,
+                             const QString& after) {
+  if (HostMode())
+    raiseEvent(QStringLiteral("OutPrefectCity"), {Variant(Prefecture), Variant(City), Variant(KanaCity)});
+  else
+    writePrefectureAndCity(Prefecture, City + after, true);
 }
 
 // The wards whose reading begins with the prefix become the city rows on offer:
@@ -249,11 +367,7 @@ void SetAddress6::ListWards(int Row) {
   CityNameGrid->setRows(n);
   sizeGridForRows(shownRowsFor(n));
   setGridSelectionMode(GridSelection::Idle);
-  if (HostMode())
-    raiseEvent(QStringLiteral("OutPrefectCity"),
-               {Variant(Prefecture), Variant(city.Name), Variant(city.Reading)});
-  else
-    writePrefectureAndCity(Prefecture, city.Name, true);
+  reportCity(Prefecture, city.Name, city.Reading);
   showGrid(true);
   raisePush(3);
 }
@@ -263,11 +377,7 @@ void SetAddress6::ListTownsOfChosenCity(qint64 DirPos, const QString& KanaCity) 
   const lookupdata::AddressDirRecord dir = addresses().readDirRecord(DirPos);
   CityNameGrid->clear();
   CityNameGrid->setRows(kFillRows);
-  const QString Prefecture = addresses().readPrefectureSlot(dir.prefNo).name;
-  if (HostMode())
-    raiseEvent(QStringLiteral("OutPrefectCity"), {Variant(Prefecture), Variant(dir.name), Variant(KanaCity)});
-  else
-    writePrefectureAndCity(Prefecture, dir.name, true);
+  reportCity(addresses().readPrefectureSlot(dir.prefNo).name, dir.name, KanaCity);
   fillTownRows(*addresses().townRows(dir.townCount, dir.firstTownPosition));
   const int n = CityNameGrid->rows();
   sizeGridForRows(shownRowsFor(n));
@@ -564,7 +674,11 @@ void SetAddress6::pickCurrentRow(PickBy by) {
     case 1: {
       if (r < 0 || r >= int(FilteredCityRows.size())) break;
       const lookupdata::CityRow row = FilteredCityRows[size_t(r)];
-      if (row.Number == 0) {
+      // A city whose whole reading the list's reading passed: what was typed
+      // past it lists its towns.
+      if (passedWithPlaceOf(row, cityTyped_)) {
+        takeCityTypedPast(row, cityTyped_.mid(row.Reading.size()));
+      } else if (row.Number == 0) {
         ListTownsOfChosenCity(row.Position, row.Reading);
         GridLevel = 10;
       } else {

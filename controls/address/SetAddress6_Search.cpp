@@ -18,6 +18,7 @@ using address::Module;
 void SetAddress6::SearchAddress(const QString& KeyChr) {
   takeDataFiles();
   townTyped_.clear();
+  cityTyped_.clear();
   switch (Module->SearchAdrType) {
     case 1: SearchFromPrefectures(KeyChr); break;
     case 2: SearchFromAllCities(KeyChr); break;
@@ -31,6 +32,7 @@ void SetAddress6::SearchAddress(const QString& KeyChr) {
 void SetAddress6::CheckAddress(const QString& KeyChr) {
   takeDataFiles();
   townTyped_.clear();
+  cityTyped_.clear();
   switch (Module->SearchAdrType) {
     case 1: KanaSearchFromPrefectures(KeyChr); break;
     case 2: KanaSearchFromAllCities(KeyChr); break;
@@ -130,6 +132,9 @@ bool SetAddress6::continueWrittenHead(const QString& Head, const QString& Tail, 
     return true;
   }
   if (level != 2) return false;
+  // A reading that has passed a city of the prefecture with one of its towns after it.
+  cities().LoadPrefCitiesByKana(PrefNo, Tail);
+  if (offerCitiesReadAlike(Tail, false)) return true;
   QString CityName;
   if (ListCitiesOfPrefecture(PrefNo, Tail, Head, CityName) != 1) {
     GridLevel = 1;
@@ -198,14 +203,14 @@ void SetAddress6::KanaSearchFromAllCities(const QString& KeyChr) {
   if (continueFromWrittenHead(KeyChr)) return;
   cities().LoadCitiesByKanaHead(KeyChr);
   cities().FilterKanaCityRows(KeyChr);
-  ListAllCities();
+  if (!offerCitiesReadAlike(KeyChr, true)) ListAllCities();
   focusOwnBoxAtEnd();
 }
 
 void SetAddress6::KanaSearchFromPrefCities(const QString& KeyChr) {
   if (continueFromWrittenHead(KeyChr)) return;
   cities().LoadPrefCitiesByKana(Module->CurrentPrefecture, KeyChr);
-  ListPrefCities();
+  if (!offerCitiesReadAlike(KeyChr, false)) ListPrefCities();
   focusOwnBoxAtEnd();
 }
 

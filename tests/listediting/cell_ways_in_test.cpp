@@ -13,6 +13,7 @@
 #include "support/BackSpaceCases.h"
 #include "support/CellEditingFixture.h"
 #include "support/InputMethod.h"
+#include "support/NationalPlaceTyping.h"
 #include "support/NationalTownTyping.h"
 #include "support/PostalTypedCases.h"
 #include "support/ReadingRomajiCases.h"
@@ -67,6 +68,24 @@ class CellWaysIn : public NamedCellEditingTest<true> {
     forms::TextBox& e = openCell(r, c);
     functionKey("Clear");
     cells().HideSearchGrids();
+    return e;
+  }
+  // The window on the national address files (false: the build wrote none).
+  bool openNational() {
+    if (!nationaltowns::progDb()) return false;
+    EXPECT_TRUE(nationaltowns::copyInto(path("ProgDB")));
+    open();
+    showKeyboard();
+    return true;
+  }
+  // The address cell of row 1 open and emptied with the cells a take writes,
+  // the search method and prefecture set.
+  forms::TextBox& startAddressCell(int method, int pref) {
+    TavimoBas.DefaultPrefNo = Variant(int16_t(pref));
+    list->SettingAdrSearchMethod2(Variant(int16_t(method - 1)));
+    for (int col : {3, 5, 11}) list->MemberGrid->setTextMatrix(1, col, QString());
+    forms::TextBox& e = emptyCell(1, 4);
+    cells().ResetAddressTypingState();
     return e;
   }
 };
@@ -194,7 +213,7 @@ TEST_F(CellWaysIn, EveryWayInTakesTheSameStepsOfTheAddressLookUp) {
   open();
   showKeyboard();
   const Way ways[] = {typedKeys, padKeys, committed, pasted};
-  for (const AddressWayCase& c : addressWayCases()) {
+  for (const AddressWayCase& c : allAddressWayCases()) {
     const QString put = QString::fromUtf16(c.put);
     SCOPED_TRACE(testing::Message() << "method " << c.method << " way " << int(c.way) << " "
                                     << put.toStdString());
@@ -218,6 +237,7 @@ TEST_F(CellWaysIn, EveryWayInTakesTheSameStepsOfTheAddressLookUp) {
     } else {
       putIn(4, ways[int(c.way)], put, e);
     }
+    if (c.then) kanaKeys(QString::fromUtf16(c.then));
     EXPECT_EQ(e.text(), QString::fromUtf16(c.line));
     QStringList besideAfter;
     for (int col : beside) besideAfter << cell(1, col);
@@ -351,18 +371,11 @@ TEST_F(CellWaysIn, ABackspaceLeavesTheSameTextAndListEitherWay) {
 // end with what the take wrote, typed on the kana keys and as romaji (fault:
 // 静岡県沼津市大門町チョウ, …西新宿ンタービル).
 TEST_F(CellWaysIn, NationalTownsTakenBeforeTheirLastKeyKeepWhatTheTakeWrote) {
-  if (!nationaltowns::progDb()) GTEST_SKIP() << "the national address files were not built";
-  ASSERT_TRUE(nationaltowns::copyInto(path("ProgDB")));
-  open();
-  showKeyboard();
+  if (!openNational()) GTEST_SKIP() << "the national address files were not built";
   forms::TextBox* line = nullptr;
   nationaltowns::Window cellWindow{
       [&](int method, int pref, const QString& written) {
-        TavimoBas.DefaultPrefNo = Variant(int16_t(pref));
-        list->SettingAdrSearchMethod2(Variant(int16_t(method - 1)));
-        for (int col : {3, 5, 11}) list->MemberGrid->setTextMatrix(1, col, QString());
-        line = &emptyCell(1, 4);
-        cells().ResetAddressTypingState();
+        line = &startAddressCell(method, pref);
         if (!written.isEmpty()) commitText(line, written);
       },
       [&](QChar kana) { list->KanaABCQuorinOCX1_mkOutputChr(QString(kana)); },
@@ -373,6 +386,39 @@ TEST_F(CellWaysIn, NationalTownsTakenBeforeTheirLastKeyKeepWhatTheTakeWrote) {
   };
   nationaltowns::expectNothingAppended("list window", cellWindow);
 }
+
+// Places as users put them on the national files, as in the entry window
+// (entry_ways_in_test): every municipality with hiragana committed and pasted,
+// then a town of it typed; every two cities whose readings begin alike, the
+// shorter's town typed after it. The suite types every third of them; the
+// DISABLED_ test every one.
+class CellWaysInNationalPlaces : public CellWaysIn {
+ protected:
+  void typeAll(size_t step) {
+    if (!openNational()) GTEST_SKIP() << "the national address files were not built";
+    forms::TextBox* line = nullptr;
+    flexgrid::FlexGrid* towns =
+        list->kit->SetAddress61->control()->findChild<flexgrid::FlexGrid*>("CityNameGrid");
+    nationalplaces::Window cellWindow{
+        [&](int method, int pref) { line = &startAddressCell(method, pref); },
+        [&](const QString& text) { commitText(line, text); },
+        [&](const QString& text) { paste(4, text); },
+        [&](QChar kana) { list->KanaABCQuorinOCX1_mkOutputChr(QString(kana)); },
+        [&](QChar key) { type(4, QString(key)); },
+        [&] { return line->text(); },
+        [&] {
+          QStringList names;
+          if (gridShown(list->kit->SetAddress61))
+            for (int r = 0; r < towns->rows(); ++r) names << towns->textMatrix(r, 1);
+          return names;
+        },
+    };
+    nationalplaces::expectAllFound("list window", cellWindow, step);
+  }
+};
+
+TEST_F(CellWaysInNationalPlaces, PlacesWrittenAndCitiesReadAlikeAreFound) { typeAll(3); }
+TEST_F(CellWaysInNationalPlaces, DISABLED_EveryPlaceWrittenAndEveryCityReadAlikeIsFound) { typeAll(1); }
 
 // Fault: in the real window a tap on the keyboard takes the focus into the
 // pad, and the address editor taking it back started its address typing

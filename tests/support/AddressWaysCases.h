@@ -23,6 +23,9 @@ struct AddressWayCase {
   // not looked at); both null: the boxes beside line 1 as they were.
   const char16_t* postNum = nullptr;
   const char16_t* line2 = nullptr;
+  // Kana keyed on the on-screen keys after what was put in (a town typed
+  // after a place that arrived written); null: none.
+  const char16_t* then = nullptr;
 };
 
 // Fault: さっぽろしちゅうおうく committed whole (method 2) stayed
@@ -98,4 +101,72 @@ inline std::vector<AddressWayCase> addressWayCases() {
       {2, 1, PutWay::typed, u"horonobetyousanjou", u"北海道天塩郡幌延町三条北", nullptr, 0, u"098-3203",
        nullptr},
   };
+}
+
+// Fault: a municipality whose name holds hiragana was rewritten as it arrived
+// written: 埼玉県さいたま市桜区 committed or pasted gave 埼玉県さいたま市市桜区
+// (its hiragana were read as the reading サイタマ, which took さいたま市, and
+// 市 came after it) and 埼玉県比企郡ときがわ町 gave …トキガワ町; the town typed
+// after it was never found. A text that arrives with a kanji in it is written
+// out: its hiragana stay as written, and the town typed after the place is
+// found, in every method. Kana that arrive alone are still a reading.
+inline std::vector<AddressWayCase> writtenPlaceCases() {
+  const char16_t* sakuraku = u"埼玉県さいたま市桜区";
+  const char16_t* tokigawa = u"埼玉県比企郡ときがわ町";
+  return {
+      {1, 11, PutWay::committed, sakuraku, u"埼玉県さいたま市桜区道場", nullptr, 0, u"338-0835", nullptr,
+       u"ドウジョウ"},
+      {2, 11, PutWay::pasted, sakuraku, u"埼玉県さいたま市桜区道場", nullptr, 0, u"338-0835", nullptr,
+       u"ドウジョウ"},
+      {3, 11, PutWay::committed, sakuraku, u"埼玉県さいたま市桜区サクラ", u"桜田", 1, nullptr, nullptr,
+       u"サクラ"},
+      {4, 11, PutWay::pasted, sakuraku, u"埼玉県さいたま市桜区", nullptr, 0},
+      {1, 11, PutWay::pasted, tokigawa, u"埼玉県比企郡ときがわ町タマ", u"玉川", 1, nullptr, nullptr, u"タマ"},
+      {2, 11, PutWay::committed, tokigawa, u"埼玉県比企郡ときがわ町玉川", nullptr, 0, u"355-0342", nullptr,
+       u"タマガワ"},
+      {4, 11, PutWay::committed, tokigawa, u"埼玉県比企郡ときがわ町玉川", nullptr, 0, u"355-0342", nullptr,
+       u"タマガワ"},
+      {2, 11, PutWay::committed, u"さいたましさくらく", u"埼玉県さいたま市桜区", u"桜田", 2},
+  };
+}
+
+// Fault (method 2): ツルガシマツバチョウ wrote 埼玉県鶴ヶ島市ツバチョウ: the
+// look-up took 鶴ヶ島市 (ツルガシマシ) at ツルガシマ, though the text could
+// still be 敦賀市 (ツルガシ) followed by its 松葉町 (マツバチョウ); ナラシ with a
+// town of 奈良市 after it (奈良市, 習志野市) closed the list and found nothing.
+// A take waits while the text can still be a shorter city followed by its own
+// town (or ward): ツルガシマ lists both, ツルガシマツ takes 敦賀市 with マツ
+// behind it, and its town is found, however the keys come.
+inline std::vector<AddressWayCase> citiesReadAlikeCases() {
+  const char16_t* matsuba = u"福井県敦賀市松葉町";
+  return {
+      {2, 1, PutWay::onScreen, u"ツルガシマ", u"ツルガシマ", u"鶴ヶ島市", 2},
+      {2, 1, PutWay::onScreen, u"ツルガシマツバ", u"福井県敦賀市マツバ", u"松原町", 2},
+      {2, 1, PutWay::onScreen, u"ツルガシマツバチョウ", matsuba, nullptr, 0, u"914-0807", nullptr},
+      {2, 1, PutWay::typed, u"turugasimatubatyou", matsuba, nullptr, 0, u"914-0807", nullptr},
+      {2, 1, PutWay::committed, u"つるがしまつばちょう", matsuba, nullptr, 0, u"914-0807", nullptr},
+      {2, 1, PutWay::pasted, u"ツルガシマツバチョウ", matsuba, nullptr, 0, u"914-0807", nullptr},
+      {2, 1, PutWay::onScreen, u"ツルガシマシスネオリ", u"埼玉県鶴ヶ島市脚折", nullptr, 0, u"350-2213",
+       nullptr},
+      // 堺市 and 坂井市 read サカイシ alike: the designated city's ward (堺区
+      // サカイク) or the town of the other (坂井町福島) tells them apart.
+      {2, 1, PutWay::onScreen, u"サカイシサカイ", u"サカイシサカイ", u"坂井市", 2},
+      {2, 1, PutWay::onScreen, u"サカイシサカイクアサカヤマチョウ", u"大阪府堺市堺区浅香山町", nullptr, 0,
+       u"590-0012", nullptr},
+      {2, 1, PutWay::typed, u"sakaisisakaityouhukusima", u"福井県坂井市坂井町福島", nullptr, 0, u"919-0516",
+       nullptr},
+      // Fault (method 1): aitikensinsiro gave 愛知県新城市イロ: the city taken at
+      // シン (新城市, not 設楽町 シタラチョウ) was reported twice, and the "s"
+      // waiting at the take was lost with the second report.
+      {1, 1, PutWay::typed, u"aitikensinsiro", u"愛知県新城市", u"井道、奥井道、内井道", 1},
+  };
+}
+
+// Every row of the shared table: the readings, the written places and the
+// cities read alike.
+inline std::vector<AddressWayCase> allAddressWayCases() {
+  std::vector<AddressWayCase> all = addressWayCases();
+  for (const auto& more : {writtenPlaceCases(), citiesReadAlikeCases()})
+    all.insert(all.end(), more.begin(), more.end());
+  return all;
 }

@@ -373,6 +373,74 @@ TEST_F(AddressControl, TheTownsOfACountyTownWrittenWithItsCounty) {
   EXPECT_TRUE(events.isEmpty());
 }
 
+// ---- Cities whose readings begin alike ------------------------------------------------------
+
+// The control on the address files built from the sample of tests/data/address,
+// by method 2: 敦賀市 (福井県, ツルガシ: 松原町, 松葉町) and 鶴ヶ島市 (埼玉県,
+// ツルガシマシ: 脚折), whose reading begins with 敦賀市's whole one; 堺市 (大阪府,
+// サカイシ, its ward 堺区 サカイク: 浅香山町) and 坂井市 (福井県, サカイシ:
+// 坂井町福島), which read alike.
+class AddressControlOnSample : public AddressControl {
+ protected:
+  void SetUp() override {
+    AddressControl::SetUp();
+    ASSERT_TRUE(copyBuiltSample(dir.path()));
+    a->setProperty("TownKajiDB", dir.filePath("TownHeadKana2.sdb"));
+    method(2);
+  }
+};
+
+// Fault: ツルガシマ took 鶴ヶ島市 at once, so 敦賀市's 松葉町 typed after its
+// reading (ツルガシマツバチョウ) wrote 埼玉県鶴ヶ島市ツバチョウ. While the text can
+// still be the shorter city followed by one of its towns, the cities it can be
+// are listed and none is taken; once it can be one city alone, that city is
+// taken and the kana past its reading list its towns.
+TEST_F(AddressControlOnSample, ATakeWaitsWhileTheTextCanBeAShorterCityAndItsTown) {
+  type(u"ツルガシ"_qs);
+  EXPECT_EQ(shown(), (QStringList{u"鶴ヶ島市"_qs, u"敦賀市"_qs}));
+  type(u"ツルガシマ"_qs);  // 鶴ヶ島市 on its way, or 敦賀市 and マ of its towns
+  EXPECT_EQ(events, QStringList{"Push(2)"});
+  EXPECT_EQ(shown(), (QStringList{u"鶴ヶ島市"_qs, u"敦賀市"_qs}));
+  type(u"ツルガシマツ"_qs);
+  EXPECT_EQ(events.value(0), u"OutPrefectCity(福井県,敦賀市,ツルガシ)"_qs);
+  EXPECT_EQ(shown(), (QStringList{u"松原町"_qs, u"松葉町"_qs}));
+  EXPECT_EQ(events.value(events.size() - 1), "Push(5)");
+  type(u"ツルガシマシ"_qs);  // no town of 敦賀市 reads マシ: 鶴ヶ島市 alone
+  EXPECT_EQ(events.value(0), u"OutPrefectCity(埼玉県,鶴ヶ島市,ツルガシマシ)"_qs);
+  EXPECT_EQ(shown(), QStringList{u"脚折"_qs});
+  type(u"ツルガシマヤ"_qs);  // neither goes on so
+  EXPECT_TRUE(events.isEmpty());
+  // 堺市, a designated city, and 坂井市 both read サカイシ: the ward's reading
+  // (堺区 サカイク) or a town's (坂井町福島 サカイチョウフクシマ) after it.
+  type(u"サカイシサカイ"_qs);
+  EXPECT_EQ(shown(), (QStringList{u"坂井市"_qs, u"堺市"_qs}));
+  type(u"サカイシサカイク"_qs);
+  EXPECT_EQ(events.mid(0, 2), (QStringList{u"OutPrefectCity(大阪府,堺市,サカイシ)"_qs,
+                                           u"OutPrefectCity(大阪府,堺市堺区,サカイク)"_qs}));
+  EXPECT_EQ(shown(), QStringList{u"浅香山町"_qs});
+  type(u"サカイシサカイクア"_qs);  // the ward's whole reading, and a town's after it
+  EXPECT_EQ(events.mid(0, 2), (QStringList{u"OutPrefectCity(大阪府,堺市,サカイシ)"_qs,
+                                           u"OutPrefectCity(大阪府,堺市堺区,サカイク)"_qs}));
+  EXPECT_EQ(shown(), QStringList{u"浅香山町"_qs});
+}
+
+// A city picked from that list: the shorter one lists its towns for the kana
+// typed past its reading, the longer one all of its towns; with the own box
+// shown, the kana past the reading stay behind the city written into it.
+TEST_F(AddressControlOnSample, ACityPickedForAReadingPastItListsItsTownsForWhatFollows) {
+  type(u"ツルガシマ"_qs);
+  click(1);
+  EXPECT_EQ(events.value(0), u"OutPrefectCity(福井県,敦賀市,ツルガシ)"_qs);
+  EXPECT_EQ(shown(), (QStringList{u"松原町"_qs, u"松葉町"_qs}));
+  type(u"ツルガシマ"_qs);
+  click(0);
+  EXPECT_EQ(events.value(0), u"OutPrefectCity(埼玉県,鶴ヶ島市,ツルガシマシ)"_qs);
+  EXPECT_EQ(shown(), QStringList{u"脚折"_qs});
+  a->setProperty("VisibleText", true);
+  type(u"ツルガシマツ"_qs);
+  EXPECT_EQ(box->text(), u"福井県敦賀市マツ"_qs);
+}
+
 // ---- Own box, properties, instances ------------------------------------------------------
 
 TEST_F(AddressControl, WithTheOwnBoxResultsAreWrittenIntoIt) {

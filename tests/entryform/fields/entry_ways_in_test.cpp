@@ -6,6 +6,7 @@
 #include "support/AddressWaysCases.h"
 #include "support/BackSpaceCases.h"
 #include "support/EntryUser.h"
+#include "support/NationalPlaceTyping.h"
 #include "support/NationalTownTyping.h"
 #include "support/PostalTypedCases.h"
 #include "support/ReadingRomajiCases.h"
@@ -256,7 +257,7 @@ class EntryWaysInAddress : public EntryUser {
 };
 
 TEST_F(EntryWaysInAddress, EveryWayInTakesTheSameStepsOfTheLookUp) {
-  for (const AddressWayCase& c : addressWayCases()) {
+  for (const AddressWayCase& c : allAddressWayCases()) {
     const QString put = QString::fromUtf16(c.put);
     SCOPED_TRACE(testing::Message() << "method " << c.method << " way " << int(c.way) << " "
                                     << put.toStdString());
@@ -289,6 +290,7 @@ TEST_F(EntryWaysInAddress, EveryWayInTakesTheSameStepsOfTheLookUp) {
         key(line, Qt::Key_V, Qt::ControlModifier);
         break;
     }
+    if (c.then) tapKana(QString::fromUtf16(c.then));
     EXPECT_EQ(line->text(), QString::fromUtf16(c.line));
     QStringList besideAfter;
     for (forms::TextBox* b : beside) besideAfter << b->text();
@@ -380,19 +382,24 @@ class EntryWaysInNational : public EntryUser {
     ASSERT_TRUE(nationaltowns::copyInto(path("ProgDB")));
     open();
   }
+  // Address line 1 emptied with the boxes a take writes, the search method and
+  // prefecture set, no list showing.
+  void startLine1(int method, int pref) {
+    TavimoBas.DefaultPrefNo = Variant(int16_t(pref));
+    w->SettingAdrSearchMethod2(int16_t(method - 1));
+    for (forms::TextBox* b : {w->Address1Txt, w->PostNum1Txt, w->Address2Txt, w->HomeTelNumTxt})
+      b->setText(QString());
+    clickBox(w->Address1Txt);
+    w->fields->resetAddressTyping();
+    w->HideSearchGrids();
+  }
 };
 
 TEST_F(EntryWaysInNational, ATownTakenBeforeItsLastKeyKeepsWhatTheTakeWrote) {
   forms::TextBox* line = w->Address1Txt;
   nationaltowns::Window entry{
       [&](int method, int pref, const QString& written) {
-        TavimoBas.DefaultPrefNo = Variant(int16_t(pref));
-        w->SettingAdrSearchMethod2(int16_t(method - 1));
-        for (forms::TextBox* b : {line, w->PostNum1Txt, w->Address2Txt, w->HomeTelNumTxt})
-          b->setText(QString());
-        clickBox(line);
-        w->fields->resetAddressTyping();
-        w->HideSearchGrids();
+        startLine1(method, pref);
         if (!written.isEmpty()) commitText(line, written);
       },
       [&](QChar kana) { keyboardSends(QString(kana)); },
@@ -403,5 +410,40 @@ TEST_F(EntryWaysInNational, ATownTakenBeforeItsLastKeyKeepsWhatTheTakeWrote) {
   };
   nationaltowns::expectNothingAppended("entry window", entry);
 }
+
+// Places as users put them on the national files: every municipality with
+// hiragana committed and pasted, then a town of it typed (fault: 埼玉県さいたま市桜区
+// became 埼玉県さいたま市市桜区 and its towns were never found); every two cities
+// whose readings begin alike, the shorter's town typed after it (fault:
+// ツルガシマツバチョウ wrote 埼玉県鶴ヶ島市ツバチョウ). The suite types every
+// third of them; the DISABLED_ test every one (--gtest_also_run_disabled_tests).
+class EntryWaysInNationalPlaces : public EntryWaysInNational {
+ protected:
+  void typeAll(size_t step) {
+    forms::TextBox* line = w->Address1Txt;
+    flexgrid::FlexGrid* list = grid(w->kit->SetAddress61, "CityNameGrid");
+    nationalplaces::Window entry{
+        [&](int method, int pref) { startLine1(method, pref); },
+        [&](const QString& text) { commitText(line, text); },
+        [&](const QString& text) {
+          QApplication::clipboard()->setText(text);
+          key(line, Qt::Key_V, Qt::ControlModifier);
+        },
+        [&](QChar kana) { keyboardSends(QString(kana)); },
+        [&](QChar key) { type(line, QString(key)); },
+        [&] { return line->text(); },
+        [&] {
+          QStringList names;
+          if (list->visible())
+            for (int r = 0; r < list->rows(); ++r) names << list->textMatrix(r, 1);
+          return names;
+        },
+    };
+    nationalplaces::expectAllFound("entry window", entry, step);
+  }
+};
+
+TEST_F(EntryWaysInNationalPlaces, PlacesWrittenAndCitiesReadAlikeAreFound) { typeAll(3); }
+TEST_F(EntryWaysInNationalPlaces, DISABLED_EveryPlaceWrittenAndEveryCityReadAlikeIsFound) { typeAll(1); }
 
 }  // namespace

@@ -370,8 +370,9 @@ TEST(AddressTestData, BuildingsAreRunsOfFloorsWithTheBuildingsOwnRecordFirst) {
 TEST(AddressTestData, DesignatedCitiesAndCountyTowns) {
   CityReadingFile cities(testFile("VAdrNameDB4.sdb"));
   cities.LoadCitiesByKanaHead(u"サ"_qs);
-  ASSERT_EQ(cities.CityCount(), 1);
-  const CityRow sapporo = cities.CityRows()[0];
+  cities.FilterKanaCityRows(u"サッ"_qs);
+  ASSERT_EQ(cities.FilteredCityCount(), 1);
+  const CityRow sapporo = cities.FilteredCityRows()[0];
   EXPECT_EQ(sapporo.Name, u"札幌市"_qs);
   EXPECT_EQ(sapporo.Reading, u"サッポロシ"_qs);
   EXPECT_EQ(sapporo.Number, 3);
@@ -380,6 +381,14 @@ TEST(AddressTestData, DesignatedCitiesAndCountyTowns) {
   EXPECT_EQ(wards[0].Name + wards[0].Reading, u"中央区チュウオウク"_qs);
   AddressDataFile file(testFile("JpnAdrDB4.sdb"));
   EXPECT_EQ(file.readDirRecord(wards[1].Position).name, u"札幌市北区"_qs);
+  // A name as Japan Post writes it, hiragana and all.
+  cities.FilterKanaCityRows(u"サイタマシ"_qs);
+  ASSERT_EQ(cities.FilteredCityCount(), 1);
+  const CityRow saitama = cities.FilteredCityRows()[0];
+  EXPECT_EQ(saitama.Name, u"さいたま市"_qs);
+  const auto saitamaWards = cities.readWards(saitama.Number, cities.wardPosition(saitama.Position));
+  ASSERT_EQ(saitamaWards.size(), 1u);
+  EXPECT_EQ(file.readDirRecord(saitamaWards[0].Position).name, u"さいたま市桜区"_qs);
 
   cities.LoadCitiesByNameHead(u"雫"_qs);
   ASSERT_EQ(cities.CityCount(), 1);
