@@ -539,8 +539,11 @@ void TavimoMainFrm::showInputNum() {
   QString number = asText(B.InputNum);  // before the list is in
   if (B.ModifyDataMode == kTrue)
     number = listlink::memberNumber(B.ModifyRowNum);
-  else if (listlink::isLoaded())
-    number = QString::number(listlink::nextMemberNumber());
+  else if (listlink::isLoaded()) {
+    // None when no number can be given any more: 登録 says so.
+    const int next = listlink::nextMemberNumber();
+    number = next > 0 ? QString::number(next) : QString();
+  }
   InputNumLbl->setCaption(number);
 }
 
