@@ -35,10 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   QByteArray plain = bytes;
   plain.replace("\r\n", "\n");
   while (plain.startsWith(kMark)) plain.remove(0, kMark.size());
-  if (highestIn(plain, list) != highest) std::abort();
-  for (const char* end : {"\r\n", "\r"})
-    if (highestIn(QByteArray(plain).replace("\n", end), list) != highest) std::abort();
-  if (highestIn(kMark + plain, list) != highest) std::abort();
+  // Each form that differs from the bytes read.
+  auto readsAsRead = [&](const QByteArray& form) {
+    return form == bytes || highestIn(form, list) == highest;
+  };
+  if (!readsAsRead(plain) || !readsAsRead(kMark + plain)) std::abort();
+  if (plain.contains('\n'))
+    for (const char* end : {"\r\n", "\r"})
+      if (!readsAsRead(QByteArray(plain).replace("\n", end))) std::abort();
 
   // A sound line for the list after the bytes counts; one beyond the highest
   // a member can be given reads as that highest.
