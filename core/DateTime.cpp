@@ -82,6 +82,11 @@ std::optional<AgeDecade> ageDecadeOf(const QDate& today, const QString& year, co
   return AgeDecade{int(decade), half};
 }
 
+DecadeTexts decadeTexts(int decade, int half) {
+  if (decade < 1 || decade > 10) return {};
+  return {number(decade), half == 1 || half == 2 ? number(half) : QString()};
+}
+
 QString plainDatePart(const QString& part) {
   qsizetype zeros = 0;
   while (zeros + 1 < part.size() && part[zeros] == u'0') ++zeros;

@@ -17,9 +17,19 @@ int32_t GetAgeGeneration(double NowY, double NowM, double NowD, double BirthY, d
 struct AgeDecade {
   int decade = 0;  // 1-10 for the decades 10 to 100; 0 none (under 10, or 110 and over)
   // 1 first half (ages ending in 0-4), 2 second half (5-9); 1 without a
-  // decade, as a record without one keeps it.
+  // decade, which keeps no half (decadeTexts).
   int half = 1;
 };
+// The texts a member's record keeps for an age decade (a list index: 1-10 for
+// the decades 10 to 100, 0 none) and its half (1 or 2): the decade's number and
+// the half beside it; without a decade both are empty, as is a half that is
+// neither, so that the list shows nothing where the entry window does. Both
+// windows write this one form.
+struct DecadeTexts {
+  QString decade, half;
+};
+DecadeTexts decadeTexts(int decade, int half);
+
 // The age decade on `today` of a birthday given as the texts of its year,
 // month and day (digits, as the boxes and cells hold them): nothing for a
 // date that is not whole, does not exist or lies after today.
@@ -51,7 +61,7 @@ std::optional<DateFault> dateFaultOf(DateKind kind, const QDate& today, const QS
 // The box at fault and why, as the user reads it: "生年月日の日：1950年2月は28日までです。"
 QString dateFaultNotice(DateKind kind, const DateFault& fault);
 
-// A month or a day as typing writes it, without a leading zero ("05" as "5",
-// "10" and "0" as they are), so that a date picked on a calendar and a date
-// typed stand in one form.
+// A month or a day of a date picked on a calendar ("05") as typing writes it,
+// without a leading zero ("5"; "10" and "0" as they are), so that a date
+// picked and a date typed stand in one form.
 QString plainDatePart(const QString& part);

@@ -43,7 +43,7 @@ bool AddNewMember(const Variant& row);
 // SetDataToGrid: MemberData back into the row being modified.
 void SetDataToGrid();
 // The member number the list gives the next member it takes: one above the
-// highest in it.
+// highest in it; 0 when no number can be given any more.
 int nextMemberNumber();
 // The member number of list row `row`, as the list shows it.
 QString memberNumber(int row);

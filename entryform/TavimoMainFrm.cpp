@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/Paths.h"
+#include "core/DateTime.h"
 #include "core/EntryLayout.h"
 #include "core/LookupDataCheck.h"
 #include "core/Prefectures.h"
@@ -492,8 +493,11 @@ void TavimoMainFrm::SetTextboxToData() {
   for (int i = 10; i < 13; ++i)
     if (isBareAreaCode(M[i])) M[i].clear();
   M[13] = asText(TavimoBas.DMYesNoSts);
-  M[14] = QString::number(GenerationCmb->listIndex());
-  M[15] = QString::number(TavimoBas.FastLateSts);
+  // The decade and its half as the list writes them from a birthday: both
+  // empty without a decade, where the window shows neither.
+  const DecadeTexts age = decadeTexts(GenerationCmb->listIndex(), TavimoBas.FastLateSts);
+  M[14] = age.decade;
+  M[15] = age.half;
   M[16] = BarthYearTxt->text();
   M[17] = BarthMonthTxt->text();
   M[18] = BarthDayTxt->text();
@@ -539,8 +543,11 @@ void TavimoMainFrm::showInputNum() {
   QString number = asText(B.InputNum);  // before the list is in
   if (B.ModifyDataMode == kTrue)
     number = listlink::memberNumber(B.ModifyRowNum);
-  else if (listlink::isLoaded())
-    number = QString::number(listlink::nextMemberNumber());
+  else if (listlink::isLoaded()) {
+    // None when no number can be given any more: 登録 says so.
+    const int next = listlink::nextMemberNumber();
+    number = next > 0 ? QString::number(next) : QString();
+  }
   InputNumLbl->setCaption(number);
 }
 

@@ -269,6 +269,7 @@ void CellEditors::birthDatePicked(const QString& date) {
 void CellEditors::followBirthday(const QString& year, const QString& month, const QString& day) {
   const auto age = ageDecadeOf(forms::clock::today(), year, month, day);
   if (!age) return;
-  putResult(15, QString::number(age->decade));
-  putResult(16, QString::number(age->half));
+  const DecadeTexts texts = decadeTexts(age->decade, age->half);
+  putResult(15, texts.decade);
+  putResult(16, texts.half);
 }

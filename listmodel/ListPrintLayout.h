@@ -61,10 +61,11 @@ bool printable(const Range& range);
 // range; 0 for a range that is not printable.
 int pageCount(const Range& range, int members);
 
-// The member number of row r as a number, 0 when it has none.
+// The member number of row r as a number, 0 when it has none (or one beyond
+// the numbers a member can be given, which no range reaches).
 template <class Grid>
 int memberNumberOf(const Grid& grid, int r) {
-  return static_cast<int>(value::numberAtStart(membernumber::of(grid, r)));
+  return membernumber::parse(membernumber::of(grid, r)).value;
 }
 
 // The highest member number of the members in the grid (rows with a reading).

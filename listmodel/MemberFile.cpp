@@ -11,7 +11,6 @@
 #include <cmath>
 
 #include "common/FieldSplitter.h"
-#include "core/DateTime.h"
 #include "core/TextRoutines.h"
 #include "platform/automation/Variant.h"
 #include "platform/text/Cp932.h"
@@ -364,7 +363,14 @@ namespace {
 constexpr qsizetype kLineFields = 21;
 
 constexpr int kJoinYearCol = 8;
+constexpr int kDecadeCol = 15;
+constexpr int kHalfCol = 16;
 constexpr int kBirthYearCol = 17;
+
+// Whether a field is a 0, in any number of zeros.
+bool isZero(const QString& field) {
+  return !field.isEmpty() && std::all_of(field.begin(), field.end(), [](QChar c) { return c == u'0'; });
+}
 
 // Fills a row from a line (see rowFromLine); each cell's text is made by
 // `shared` when given, else a text of its own.
@@ -392,7 +398,12 @@ unsigned fillRowFromLine(QStringView line, bool lastUnended, RowCells& cells, Sh
   // for a birthday given without its year): it reads as left empty, as the
   // user left it.
   for (int year : {kJoinYearCol, kBirthYearCol})
-    if (plainDatePart(cells[size_t(year)]) == u"0") cells[size_t(year)] = QString();
+    if (isZero(cells[size_t(year)])) cells[size_t(year)] = QString();
+  // So is an age decade of 0, and the half 1 beside no decade (earlier saves
+  // of 登録 wrote them for a member without a decade): they read as the entry
+  // window shows them, empty. A half of 2 that a user typed stays.
+  if (isZero(cells[kDecadeCol])) cells[kDecadeCol] = QString();
+  if (cells[kDecadeCol].isEmpty() && cells[kHalfCol] == u"1") cells[kHalfCol] = QString();
   const QString reading = cells[1];
   cells[1] = ToWideKana(reading);
   bool postalNotNumber = false;

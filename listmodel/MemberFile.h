@@ -89,7 +89,8 @@ enum LineIssue : unsigned {
 // that is not read (damaged, cut short) leaves those columns empty. Returns the
 // line's issues (LineIssue bits; kLineFits for none). `lastUnended` tells that
 // the line is the file's last and has no line ending. A blank line fits. A
-// join or birth year of 0 reads as no year (empty), and a save writes none.
+// join or birth year of 0 reads as no year (empty), and a save writes none; an
+// age decade of 0 reads as none, and so does a half of 1 beside no decade.
 unsigned rowFromLine(const QString& line, RowCells& cells, bool lastUnended = false);
 
 // The line (without CR LF) for a row of columns 1-22 (column 0 unused); false,

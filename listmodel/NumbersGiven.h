@@ -6,8 +6,12 @@
 // it would not take for a member.
 //
 // The record is text in UTF-8, one member file a line: the number, a tab, the
-// file's full path. A line of another form is passed over, so that a short or
-// damaged record gives fewer numbers, never a failure.
+// file's full path. A record edited elsewhere is read as well as it can be
+// (lines ended by CR LF or CR, a byte-order mark, spaces around the number,
+// several lines for one file: the highest of them); a number above the highest
+// a member can be given reads as that highest. A line of another form is
+// passed over, so that a short or damaged record gives fewer numbers, never a
+// failure.
 #pragma once
 
 #include <QString>

@@ -297,8 +297,8 @@ void ShowListFrm::SetGridHeader() {
 // each further digit, so that every number shows whole.
 void ShowListFrm::fitNumberColumn() {
   constexpr int kDesignedDigits = 4;
-  const int widest = std::max({1, MemberGrid->rows() - 1, nextMemberNumber()});
-  const int digits = int(QString::number(widest).size());
+  const int digits =
+      std::max(int(QString::number(std::max(1, MemberGrid->rows() - 1)).size()), memberNumberDigits());
   const double digitTwips = QFontMetricsF(MemberGrid->font()).horizontalAdvance(QLatin1Char('0')) * 15.0;
   const int width = kColumns[0].width + int(std::ceil(std::max(0, digits - kDesignedDigits) * digitTwips));
   if (MemberGrid->colWidth(0) < width) MemberGrid->setColWidth(0, width);

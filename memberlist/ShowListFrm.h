@@ -151,17 +151,27 @@ class ShowListFrm : public forms::Form, public CellHost {
 
   // Member numbers (番号: the input order, column 22, field 0 of the member
   // file, shown in the number column 0 and on the entry window): a new member's
-  // is one above the highest in the list (the members, the rows opened among
-  // them, the deleted rows held for putting back) and above every number the
-  // file has given, never one in use; `exceptRow` is left out of the count.
+  // is one above the highest in the list (the members and the rows opened among
+  // them) and above every number the file has given, never one in use;
+  // `exceptRow` is left out of the count. 0 when the highest that can be given
+  // (membernumber::kHighest) has been given: no number is given then.
   int nextMemberNumber(int exceptRow = 0) const;
+  int highestMemberNumber(int exceptRow = 0) const;
+  // The digits of the widest member number the list shows or gives next.
+  int memberNumberDigits() const;
   // Whether row `row`'s number is one another row of the list has (or none).
   bool memberNumberInUse(int row) const;
-  // Gives row `row` the next member number, shown in its number column.
-  void numberNewMember(int row);
+  // Gives row `row` the next member number, shown in its number column; when
+  // none can be given, the row is left without one and the user is told.
+  bool numberNewMember(int row);
+  // Whether a number can be given; when none can, the user is told so and
+  // `outcome` (what the command did not do).
+  bool canGiveMemberNumber(const QString& outcome) const;
+  void tellNoMemberNumberLeft(const QString& outcome) const;
   // Members of rows 1 to lastRow without a number (a file written elsewhere
-  // may leave field 0 empty) get new numbers, in row order, in one pass.
-  void numberUnnumberedMembers(int lastRow);
+  // may leave field 0 empty) get new numbers, in row order, in one pass; the
+  // rows left without one, when no number can be given, are returned.
+  QList<int> numberUnnumberedMembers(int lastRow);
   // The highest number the file read into rows 1 to lastRow has given (its
   // own and those the record of numbers given keeps); keeps the list's in the
   // record for a file it was saved to.

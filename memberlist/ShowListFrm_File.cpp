@@ -136,6 +136,24 @@ QString openingText(bool loaded, const QString& path, const QStringList& reasons
   return text;
 }
 
+// What the user reads on opening a file whose member numbers are not all of
+// the list's own: numbers beyond the highest a member can be given, kept as
+// they stand, and members left without one when no number can be given any
+// more. Empty when there are none.
+QString memberNumbersText(const QString& path, const LineList& beyond, const LineList& unnumbered) {
+  if (beyond.isEmpty() && unnumbered.isEmpty()) return {};
+  const QString highest = QString::number(membernumber::kHighest);
+  QString text = QString::fromUtf16(u"次のファイルの会員番号：\n") + path + u'\n';
+  if (!beyond.isEmpty())
+    text += QString::fromUtf16(u"\n・%1 を超える番号の行（番号は書かれたまま残します）：").arg(highest) +
+            beyond.text();
+  if (!unnumbered.isEmpty())
+    text += QString::fromUtf16(u"\n・番号のない会員の行（番号は %1 まで付けたため、付けられません）：")
+                .arg(highest) +
+            unnumbered.text();
+  return text;
+}
+
 }  // namespace
 
 void ShowListFrm::LoadMemberData() {
@@ -203,15 +221,17 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
   Findings findings;
   findings.kind = reader.kind();
   unsigned issues = 0;
+  LineList beyond, unnumbered;
   // Line k goes to row k; a line that is not read leaves its row empty.
   for (cells.fill(QString()); reader.next(cells, issues); cells.fill(QString())) {
     findings.add(row, issues, cells);
     for (int c = 1; c <= 20; ++c) MemberGrid->setTextMatrix(row, c, cells[c]);
     membernumber::set(*MemberGrid, row, cells[membernumber::kKeptCol]);
+    if (membernumber::parse(cells[membernumber::kKeptCol]).beyond) beyond.add(row);
     ++row;
   }
   takeNumbersGiven(path, row - 1);
-  numberUnnumberedMembers(row - 1);
+  for (int r : numberUnnumberedMembers(row - 1)) unnumbered.add(r);
   TavimoBas.InputNum = Variant(row);
   TavimoBas.LoadedInputNum = toInt16(row);
   entrylink::setProgress(2);
@@ -224,6 +244,8 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
   const QStringList found = shapeReasons(findings);
   if (!found.isEmpty()) warnAboutLoadedFile(path, found, reader.kind() != memberfile::TextKind::NotText);
   if (findings.quotedThroughout()) tellQuotedFields(path);
+  if (const QString numbers = memberNumbersText(path, beyond, unnumbered); !numbers.isEmpty())
+    forms::msgBox(numbers, forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Tavimo"));
 }
 
 // A file a spreadsheet wrote back with its fields in quotes is read without

@@ -60,6 +60,8 @@ bool ShowListFrm::AddNewMember(const Variant& Index1) {
                   forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Tavimo"));
     return false;
   }
+  // A member is never registered without a number, nor with one given before.
+  if (!canGiveMemberNumber(QString::fromUtf16(u"会員は登録していません。"))) return false;
   // A row past the end of the grid is made first, numbered and coloured.
   const int rows = MemberGrid->rows();
   if (row >= rows) {
@@ -87,58 +89,110 @@ void ShowListFrm::SetDataToGrid() {
 
 // ---- Member numbers (the input order, field 0 of the member file) ---------------
 
-namespace {
-int numberOf(const QString& text) { return int(value::numberAtStart(text)); }
-}  // namespace
-
-// Numbers in use: those of the members, of the rows opened among them (a
-// member may be typed into one), and of the deleted rows held for putting back.
-// The spare rows' numbers only keep their place.
+// Numbers in use: those of the members and of the rows opened among them (a
+// member may be typed into one). The spare rows' numbers only keep their place.
+// A deleted row held for putting back is no member: it is checked as it comes
+// back (putBackDeletedRow), and its number was given, so the highest given is
+// above it.
 template <class Visit>
 void ShowListFrm::forEachMemberNumber(int exceptRow, Visit visit) const {
   const int inputNum = TavimoBas.InputNum.toInt32();
   for (int r = 1; r < MemberGrid->rows(); ++r)
     if (r != exceptRow && (r < inputNum || !MemberGrid->textMatrix(r, 1).isEmpty()))
-      visit(numberOf(membernumber::of(*MemberGrid, r)));
-  for (int s = 0; s < DeletedRowCount; ++s)
-    visit(numberOf(TavimoBas.DeletedRowText[s][membernumber::kKeptCol]));
+      visit(membernumber::of(*MemberGrid, r));
 }
 
-int ShowListFrm::nextMemberNumber(int exceptRow) const {
+int ShowListFrm::highestMemberNumber(int exceptRow) const {
   // A number once given is never given again, even when its member is
   // deleted and gone from the store of deleted rows, or from the file.
   int highest = highestNumberGiven_;
-  forEachMemberNumber(exceptRow, [&](int n) { highest = std::max(highest, n); });
-  return highest + 1;
+  forEachMemberNumber(exceptRow,
+                      [&](const QString& n) { highest = std::max(highest, membernumber::parse(n).value); });
+  return highest;
+}
+
+int ShowListFrm::nextMemberNumber(int exceptRow) const {
+  const int highest = highestMemberNumber(exceptRow);
+  return highest < membernumber::kHighest ? highest + 1 : 0;
 }
 
 bool ShowListFrm::memberNumberInUse(int row) const {
-  const int own = numberOf(membernumber::of(*MemberGrid, row));
-  bool taken = own < 1;
-  forEachMemberNumber(row, [&](int n) { taken = taken || n == own; });
+  const QString own = membernumber::of(*MemberGrid, row);
+  const membernumber::Number number = membernumber::parse(own);
+  // A number beyond those given is another member's only when it is written the same.
+  auto same = [&](const QString& other) {
+    return number.beyond ? other.trimmed() == own.trimmed()
+                         : membernumber::parse(other).value == number.value;
+  };
+  bool taken = number.value < 1 && !number.beyond;
+  forEachMemberNumber(row, [&](const QString& n) { taken = taken || same(n); });
   return taken;
+}
+
+int ShowListFrm::memberNumberDigits() const {
+  const int next = nextMemberNumber();
+  qsizetype digits = QString::number(next > 0 ? next : membernumber::kHighest).size();
+  forEachMemberNumber(0, [&](const QString& n) {
+    if (membernumber::parse(n).beyond) digits = std::max(digits, n.trimmed().size());
+  });
+  return int(digits);
 }
 
 QString ShowListFrm::memberNumber(int row) const {
   return row >= 1 && row < MemberGrid->rows() ? membernumber::of(*MemberGrid, row) : QString();
 }
 
-void ShowListFrm::numberUnnumberedMembers(int lastRow) {
-  auto unnumbered = [&](int r) {
-    return !MemberGrid->textMatrix(r, 1).isEmpty() && numberOf(membernumber::of(*MemberGrid, r)) < 1;
-  };
-  int next = 0;
-  for (int r = 1; r <= lastRow; ++r) {
-    if (!unnumbered(r)) continue;
-    if (next == 0) next = nextMemberNumber();
-    membernumber::set(*MemberGrid, r, QString::number(next));
-    highestNumberGiven_ = next++;
-  }
+void ShowListFrm::tellNoMemberNumberLeft(const QString& outcome) const {
+  forms::msgBox(QString::fromUtf16(u"会員番号は %1 までです。この会員ファイルは最後の番号まで付けたため、"
+                                   u"新しい番号を付けられません。\n")
+                        .arg(membernumber::kHighest) +
+                    outcome,
+                forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Tavimo"));
 }
 
-void ShowListFrm::numberNewMember(int row) {
-  highestNumberGiven_ = nextMemberNumber(row);
-  membernumber::set(*MemberGrid, row, QString::number(highestNumberGiven_));
+bool ShowListFrm::canGiveMemberNumber(const QString& outcome) const {
+  if (nextMemberNumber() != 0) return true;
+  tellNoMemberNumberLeft(outcome);
+  return false;
+}
+
+QList<int> ShowListFrm::numberUnnumberedMembers(int lastRow) {
+  auto unnumbered = [&](int r) {
+    if (MemberGrid->textMatrix(r, 1).isEmpty()) return false;
+    const membernumber::Number n = membernumber::parse(membernumber::of(*MemberGrid, r));
+    return n.value < 1 && !n.beyond;
+  };
+  QList<int> left;
+  int next = 0;  // looked up at the first member without a number
+  bool noneLeft = false;
+  for (int r = 1; r <= lastRow; ++r) {
+    if (!unnumbered(r)) continue;
+    if (next == 0 && !noneLeft) noneLeft = (next = nextMemberNumber()) == 0;
+    if (noneLeft) {
+      left.append(r);
+      continue;
+    }
+    membernumber::set(*MemberGrid, r, QString::number(next));
+    highestNumberGiven_ = next;
+    if (next == membernumber::kHighest)
+      noneLeft = true;
+    else
+      ++next;
+  }
+  return left;
+}
+
+bool ShowListFrm::numberNewMember(int row) {
+  const int next = nextMemberNumber(row);
+  if (next == 0) {
+    // Left without a number, never with one another member has.
+    membernumber::set(*MemberGrid, row, QString());
+    tellNoMemberNumberLeft(QString::fromUtf16(u"この会員は番号のないまま一覧に入っています。"));
+    return false;
+  }
+  highestNumberGiven_ = next;
+  membernumber::set(*MemberGrid, row, QString::number(next));
+  return true;
 }
 
 // A member file holds the numbers of its members, not those of members deleted
@@ -147,11 +201,12 @@ void ShowListFrm::numberNewMember(int row) {
 void ShowListFrm::takeNumbersGiven(const QString& path, int lastRow) {
   highestNumberGiven_ = numbersgiven::highest(numbersgiven::recordPath(TavimoBas.ProgPath), path);
   for (int r = 1; r <= lastRow; ++r)
-    highestNumberGiven_ = std::max(highestNumberGiven_, numberOf(membernumber::of(*MemberGrid, r)));
+    highestNumberGiven_ =
+        std::max(highestNumberGiven_, membernumber::parse(membernumber::of(*MemberGrid, r)).value);
 }
 
 // A record that cannot be written weakens only that rule: the member file is
 // saved all the same.
 void ShowListFrm::keepNumbersGiven(const QString& path) const {
-  numbersgiven::keep(numbersgiven::recordPath(TavimoBas.ProgPath), path, nextMemberNumber() - 1);
+  numbersgiven::keep(numbersgiven::recordPath(TavimoBas.ProgPath), path, highestMemberNumber());
 }

@@ -90,6 +90,7 @@ void ShowListFrm::restoreDeletedRow(int RestoreRow, int StoreSlot) {
 void ShowListFrm::InsertOneLineMenu_Click() {
   const int row = ClickedRow;
   if (row < 1 || row >= TavimoBas.InputNum.toInt32() || !readyToMoveRows()) return;
+  if (!canGiveMemberNumber(QString::fromUtf16(u"行を挿入していません。"))) return;
   openBlankRow(row);
   // A member typed into the opened row has a number no member has.
   numberNewMember(row);

@@ -5,6 +5,7 @@
 // member files and settings as they were.
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -143,52 +144,97 @@ TEST_F(WorkFolderScripts, MemberFilesOfTheBuildAreCarriedIntoAnExistingFolder) {
 // earlier with the supplied sample: it is carried under another name and said,
 // never skipped; of the build's files only member files (what the file dialogs
 // list) are carried, never the lock, a cut save's temporary file or a printout.
+// Fault: a record an earlier version left named Sample1.csv as carried although
+// that version had kept the supplied sample in its place; the user's 200
+// members were then never carried, and nothing said where they were.
 TEST_F(WorkFolderScripts, TheUsersSampleIsCarriedBesideTheSuppliedOne) {
   const QString work = home.filePath(".local/share/tavimo");
   const QString old = root.filePath("build/work");
-  run("scripts/prepare-work", {});
-  const QByteArray sample = readFile(work + "/BackUpDB/Sample1.csv");
-  ASSERT_EQ(sample, readFile(source("data/BackUpDB/Sample1.csv")));
-  QDir(old).mkpath("BackUpDB");
+  const struct {
+    const char* what;
+    const char* record;  // the record the folder holds before the start; nullptr: none
+  } cases[] = {
+      {"no record", nullptr},
+      {"an earlier version's record naming the sample", "BackUpDB/Sample1.csv\ntavimo.lock\n"},
+  };
   QByteArray members;
   for (int i = 1; i <= 200; ++i) members += QByteArray::number(i) + ",ｱｵｷ,青木\r\n";
-  ASSERT_TRUE(writeFile(old + "/BackUpDB/Sample1.csv", members));
-  for (const char* other : {"tavimo.lock", "BackUpDB/Sample1.csv.tavimo-save-x1Y2z3", "BackUpDB/list.pdf"})
-    ASSERT_TRUE(writeFile(old + "/" + other, "not a member file"));
-  ASSERT_TRUE(writeFile(old + "/BackUpDB/CLUB.CSV", "9,ｹ,club\r\n"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(QDir(work).removeRecursively());
+    ASSERT_TRUE(QDir(old).removeRecursively());
+    run("scripts/prepare-work", {});
+    const QByteArray sample = readFile(work + "/BackUpDB/Sample1.csv");
+    ASSERT_EQ(sample, readFile(source("data/BackUpDB/Sample1.csv")));
+    if (c.record) {
+      ASSERT_TRUE(writeFile(work + "/.carried-from-build", c.record));
+    }
+    QDir(old).mkpath("BackUpDB");
+    ASSERT_TRUE(writeFile(old + "/BackUpDB/Sample1.csv", members));
+    for (const char* other : {"tavimo.lock", "BackUpDB/Sample1.csv.tavimo-save-x1Y2z3", "BackUpDB/list.pdf"})
+      ASSERT_TRUE(writeFile(old + "/" + other, "not a member file"));
+    ASSERT_TRUE(writeFile(old + "/BackUpDB/CLUB.CSV", "9,ｹ,club\r\n"));
 
+    const QString said = run("scripts/prepare-work", {});
+    EXPECT_EQ(readFile(work + "/BackUpDB/Sample1.csv"), sample);
+    EXPECT_EQ(readFile(work + "/BackUpDB/Sample1 (build).csv"), members);
+    EXPECT_TRUE(said.contains(old + "/BackUpDB/Sample1.csv -> " + work + "/BackUpDB/Sample1 (build).csv"))
+        << said.toStdString();
+    EXPECT_TRUE(QFile::exists(work + "/BackUpDB/CLUB.CSV"));
+    for (const char* other : {"tavimo.lock", "BackUpDB/Sample1.csv.tavimo-save-x1Y2z3", "BackUpDB/list.pdf"})
+      EXPECT_FALSE(QFile::exists(work + "/" + other)) << other;
+    const QString record = QString::fromUtf8(readFile(work + "/.carried-from-build"));
+    const QString digest = QCryptographicHash::hash(members, QCryptographicHash::Sha256).toHex();
+    EXPECT_TRUE(record.contains("\n" + digest + "  BackUpDB/Sample1.csv\n")) << record.toStdString();
+    if (!c.record) {
+      EXPECT_FALSE(record.contains("lock")) << record.toStdString();
+    }
+
+    // Carried once: the next start says nothing and copies nothing again.
+    ASSERT_TRUE(QFile::remove(work + "/BackUpDB/Sample1 (build).csv"));
+    EXPECT_EQ(run("scripts/prepare-work", {}), "");
+    EXPECT_FALSE(QFile::exists(work + "/BackUpDB/Sample1 (build).csv"));
+  }
+}
+
+// A list carried once whose bytes in the build's folder have changed since (an
+// earlier version run again, saving into it) reaches the folder again, beside
+// the copy carried before, and the start says where.
+TEST_F(WorkFolderScripts, AListChangedInTheBuildSinceItWasCarriedIsCarriedAgain) {
+  const QString work = home.filePath(".local/share/tavimo");
+  const QString old = root.filePath("build/work");
+  QDir(old).mkpath("BackUpDB");
+  ASSERT_TRUE(writeFile(old + "/BackUpDB/mylist.csv", "1,ｱ,old\r\n"));
+  run("scripts/prepare-work", {});
+  ASSERT_EQ(readFile(work + "/BackUpDB/mylist.csv"), "1,ｱ,old\r\n");
+
+  ASSERT_TRUE(writeFile(old + "/BackUpDB/mylist.csv", "1,ｱ,old\r\n2,ｲ,later\r\n"));
   const QString said = run("scripts/prepare-work", {});
-  EXPECT_EQ(readFile(work + "/BackUpDB/Sample1.csv"), sample);
-  EXPECT_EQ(readFile(work + "/BackUpDB/Sample1 (build).csv"), members);
-  EXPECT_TRUE(said.contains(old + "/BackUpDB/Sample1.csv -> " + work + "/BackUpDB/Sample1 (build).csv"))
+  EXPECT_EQ(readFile(work + "/BackUpDB/mylist.csv"), "1,ｱ,old\r\n");
+  EXPECT_EQ(readFile(work + "/BackUpDB/mylist (build).csv"), "1,ｱ,old\r\n2,ｲ,later\r\n");
+  EXPECT_TRUE(said.contains(old + "/BackUpDB/mylist.csv -> " + work + "/BackUpDB/mylist (build).csv"))
       << said.toStdString();
-  EXPECT_TRUE(QFile::exists(work + "/BackUpDB/CLUB.CSV"));
-  for (const char* other : {"tavimo.lock", "BackUpDB/Sample1.csv.tavimo-save-x1Y2z3", "BackUpDB/list.pdf"})
-    EXPECT_FALSE(QFile::exists(work + "/" + other)) << other;
-  const QString record = QString::fromUtf8(readFile(work + "/.carried-from-build"));
-  EXPECT_TRUE(record.contains("\nBackUpDB/Sample1.csv\n")) << record.toStdString();
-  EXPECT_FALSE(record.contains("lock")) << record.toStdString();
-
-  // Carried once: the next start says nothing and copies nothing again.
-  ASSERT_TRUE(QFile::remove(work + "/BackUpDB/Sample1 (build).csv"));
   EXPECT_EQ(run("scripts/prepare-work", {}), "");
-  EXPECT_FALSE(QFile::exists(work + "/BackUpDB/Sample1 (build).csv"));
 }
 
 // Fault: a list the record names, edited by the user in the working folder
 // since, was copied beside itself from the build's old copy ("mylist
 // (build).csv") and said to be carried, when the record was one an earlier
-// version left. A file is carried once: a name the record lists is never
-// carried again, whatever its bytes, whichever version wrote the record.
+// version left. A file is carried once: a name the record lists is not copied
+// again while the build holds the bytes carried; an earlier version's record,
+// which names no bytes, makes the start say once where the file went.
 TEST_F(WorkFolderScripts, AFileTheRecordListsIsNeverCarriedAgain) {
   const QString work = home.filePath(".local/share/tavimo");
   const QString old = root.filePath("build/work");
   const struct {
     const char* what;
     const char* record;  // nullptr: this version's carry makes it
+    bool removed;        // the user removes the copy, else edits it
   } cases[] = {
-      {"an earlier version's record", "BackUpDB/mylist.csv\ntavimo.lock\n"},
-      {"this version's record", nullptr},
+      {"an earlier version's record, the copy edited", "BackUpDB/mylist.csv\ntavimo.lock\n", false},
+      {"an earlier version's record, the copy removed", "BackUpDB/mylist.csv\ntavimo.lock\n", true},
+      {"this version's record, the copy edited", nullptr, false},
+      {"this version's record, the copy removed", nullptr, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -204,13 +250,27 @@ TEST_F(WorkFolderScripts, AFileTheRecordListsIsNeverCarriedAgain) {
       run("scripts/prepare-work", {});
       ASSERT_EQ(readFile(work + "/BackUpDB/mylist.csv"), "1,ｱ,old\r\n");
     }
-    // The user edits the list in the working folder.
-    ASSERT_TRUE(writeFile(work + "/BackUpDB/mylist.csv", "1,ｱ,edited\r\n2,ｲ,added\r\n"));
+    // The user edits the list in the working folder, or removes it.
+    if (c.removed)
+      ASSERT_TRUE(QFile::remove(work + "/BackUpDB/mylist.csv"));
+    else
+      ASSERT_TRUE(writeFile(work + "/BackUpDB/mylist.csv", "1,ｱ,edited\r\n2,ｲ,added\r\n"));
+    const QString said = run("scripts/prepare-work", {});
+    if (c.record)
+      EXPECT_TRUE(said.contains(QStringLiteral("not carried again")) &&
+                  said.endsWith(old + "/BackUpDB/mylist.csv -> " + work + "/BackUpDB/mylist.csv") &&
+                  said.count('\n') == 0)
+          << said.toStdString();
+    else
+      EXPECT_EQ(said, "");
     EXPECT_EQ(run("scripts/prepare-work", {}), "");
-    EXPECT_EQ(readFile(work + "/BackUpDB/mylist.csv"), "1,ｱ,edited\r\n2,ｲ,added\r\n");
+    if (c.removed)
+      EXPECT_FALSE(QFile::exists(work + "/BackUpDB/mylist.csv"));
+    else
+      EXPECT_EQ(readFile(work + "/BackUpDB/mylist.csv"), "1,ｱ,edited\r\n2,ｲ,added\r\n");
     EXPECT_FALSE(QFile::exists(work + "/BackUpDB/mylist (build).csv"));
     const QString record = QString::fromUtf8(readFile(work + "/.carried-from-build"));
-    EXPECT_EQ(record.count("BackUpDB/mylist.csv\n"), 1) << record.toStdString();
+    EXPECT_EQ(record.count("BackUpDB/mylist.csv\n"), c.record ? 2 : 1) << record.toStdString();
   }
 }
 

@@ -49,8 +49,8 @@ TEST_F(EntryCommands, RegisterAddsTheMemberAndClearsTheScreen) {
   EXPECT_EQ(cell(2, 2), QString::fromUtf16(u"山田太郎"));
   EXPECT_EQ(cell(2, 4), QString::fromUtf16(u"大阪府"));
   EXPECT_EQ(cell(2, 14), u"1");  // mail wanted
-  EXPECT_EQ(cell(2, 15), u"0");  // no decade
-  EXPECT_EQ(cell(2, 16), u"1");  // first half, untouched
+  EXPECT_EQ(cell(2, 15), u"");   // no decade
+  EXPECT_EQ(cell(2, 16), u"");   // and no half of one: shown empty, as the entry window shows it
   EXPECT_EQ(cell(2, 17), u"1990");
   EXPECT_EQ(TavimoBas.InputNum.toInt16(), 3);
   EXPECT_EQ(w.InputNumLbl->caption(), u"3");

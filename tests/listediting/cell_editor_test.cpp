@@ -652,7 +652,7 @@ TEST_F(CellEditor, TheAgeDecadeFollowsABirthdayTypedIntoTheRow) {
   const Case cases[] = {
       {"1990", "7", "20", "3", "2"},  // 35
       {"1966", "6", "15", "6", "1"},  // 60 today
-      {"2020", "1", "1", "0", "1"},   // 6: under ten, no decade (and the 1 of a member without one)
+      {"2020", "1", "1", "", ""},     // 6: under ten, no decade and no half of one
   };
   open();
   for (const Case& c : cases) {

@@ -426,6 +426,29 @@ TEST_F(MemberLineTest, AYearOfZeroIsNoYear) {
   }
 }
 
+// Fault: 登録 wrote a member without an age decade as 年代/前後半 0,1, which
+// the list showed where the entry window shows nothing. A decade of 0 reads as
+// none, and so does the half 1 beside none; a half of 2 a user typed stays,
+// and a decade's own half is kept.
+TEST_F(MemberLineTest, ADecadeOfZeroIsNoDecade) {
+  const struct {
+    const char* fields;  // fields 15 and 16
+    const char* decade;
+    const char* half;
+  } cases[] = {
+      {"0,1", "", ""}, {"00,1", "", ""},  {",1", "", ""},      {"0,2", "", "2"},
+      {"0,", "", ""},  {"3,1", "3", "1"}, {"10,2", "10", "2"}, {",", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fields);
+    RowCells cells;
+    const QString line = U(u"3,ｱ,名,,,,,,,,,,,,,") + QString::fromLatin1(c.fields) + U(u",1990,7,7,1");
+    EXPECT_EQ(rowFromLine(line, cells), kLineFits);
+    EXPECT_EQ(cells[15], c.decade);
+    EXPECT_EQ(cells[16], c.half);
+  }
+}
+
 TEST_F(MemberLineTest, WritingRules) {
   RowCells cells;
   cells[1] = U(u"パーティー　ジュゲムゴジュウ");

@@ -57,4 +57,40 @@ TEST_F(NumbersGiven, ADamagedRecordGivesItsSoundLines) {
   EXPECT_FALSE(error.isEmpty());
 }
 
+// Fault: a record edited elsewhere (its lines ended by CR LF, a byte-order
+// mark before it) named no file, and the numbers it kept were given again. It
+// is read as well as it can be: every line end, the mark, spaces around a
+// number, the highest of several lines for one file; a number beyond the
+// highest a member can have reads as that highest, so none is given after it.
+TEST_F(NumbersGiven, ARecordEditedElsewhereIsReadAsWellAsItCanBe) {
+  const QByteArray name = QFile::encodeName(list), otherName = QFile::encodeName(other);
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    int highest;
+  } cases[] = {
+      {"CR LF", "3\t" + otherName + "\r\n15\t" + name + "\r\n", 15},
+      {"CR", "15\t" + name + "\r3\t" + otherName + "\r", 15},
+      {"a byte-order mark",
+       "\xEF\xBB\xBF"
+       "15\t" +
+           name + "\n",
+       15},
+      {"spaces around the number", " 15 \t" + name + "\n", 15},
+      {"several lines for the file", "9\t" + name + "\r\n15\t" + name + "\n12\t" + name + "\n", 15},
+      {"garbage around them", QByteArray("\0\xff\x01 junk\n", 9) + "15\t" + name + "\r\nzz\t" + name + "\n",
+       15},
+      {"a number beyond the highest", "99999999999\t" + name + "\r\n", 2147483647},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(writeFile(record, c.bytes));
+    EXPECT_EQ(numbersgiven::highest(record, list), c.highest);
+    EXPECT_EQ(numbersgiven::highest(record, other), c.bytes.contains(otherName) ? 3 : 0);
+    if (c.highest >= 2147483647) continue;
+    ASSERT_TRUE(numbersgiven::keep(record, list, c.highest + 1));
+    EXPECT_EQ(numbersgiven::highest(record, list), c.highest + 1);
+  }
+}
+
 }  // namespace

@@ -46,8 +46,10 @@ TEST_F(BirthdayWithoutYear, IsNoYearOnEveryPath) {
   entry->NewMemberCmd_Click();
   ASSERT_TRUE(msg().asked().empty());
   ASSERT_EQ(cell(2, 17), "");
+  // No decade, and no half of one: the list shows nothing, as the entry window does.
+  for (int row : {1, 2}) EXPECT_EQ(QString(cell(row, 15) + u'|' + cell(row, 16)), "|") << "row " << row;
   ASSERT_TRUE(list->SaveMemberData(TavimoBas.CurrentFileName));
-  EXPECT_EQ(savedBirthdays(), (QStringList{"0,1,,7,7", "0,1,,7,7"}));
+  EXPECT_EQ(savedBirthdays(), (QStringList{",,,7,7", ",,,7,7"}));
 
   list->LoadMemberData();
   for (int row : {1, 2}) {
@@ -66,7 +68,7 @@ TEST_F(BirthdayWithoutYear, IsNoYearOnEveryPath) {
     EXPECT_TRUE(msg().asked().empty()) << msg().asked()[0].prompt.toStdString();
     EXPECT_EQ(TavimoBas.ModifyDataMode, kFalse);
     EXPECT_EQ(cell(row, 7), QStringLiteral("m%1@example.jp").arg(row));
-    EXPECT_EQ(cell(row, 16), "1");  // the half kept as it was
+    EXPECT_EQ(QString(cell(row, 15) + u'|' + cell(row, 16)), "|");  // still no decade, nor half
     // The list's day cell changed: taken.
     retypeCell(row, 19, "8");
     EXPECT_EQ(cell(row, 19), "8");
@@ -74,7 +76,36 @@ TEST_F(BirthdayWithoutYear, IsNoYearOnEveryPath) {
   }
   EXPECT_TRUE(msg().asked().empty());
   ASSERT_TRUE(list->SaveMemberData(TavimoBas.CurrentFileName));
-  EXPECT_EQ(savedBirthdays(), (QStringList{"0,1,,7,8", "0,1,,7,8"}));
+  EXPECT_EQ(savedBirthdays(), (QStringList{",,,7,8", ",,,7,8"}));
+}
+
+// Fault: 登録 wrote a member without an age decade as 年代/前後半 0,1 while the
+// list's cells wrote nothing, and the list showed 0 and 1 where the entry
+// window shows nothing. A whole birthday of an age under ten typed into the
+// list's cells gave 0 and 1 too. One form on every path: both empty.
+TEST_F(BirthdayWithoutYear, NoDecadeIsEmptyOnBothWindows) {
+  const QDate today = forms::clock::today();
+  // A birthday of 35 years ago typed into row 1's cells: decade 3.
+  retypeCell(1, 17, QString::number(today.year() - 36));
+  retypeCell(1, 18, "1");
+  retypeCell(1, 19, "1");
+  ASSERT_EQ(cell(1, 15), "3");
+  ASSERT_FALSE(cell(1, 16).isEmpty());
+  // Then one of five years ago: no decade.
+  retypeCell(1, 17, QString::number(today.year() - 6));
+  EXPECT_EQ(QString(cell(1, 15) + u'|' + cell(1, 16)), "|");
+
+  // Registered on the entry window with a birthday of five years ago.
+  entry->FuriganaNameTxt->setText(U(u"ヤマダ　ハナ"));
+  entry->KanjiNameTxt->setText(U(u"山田花"));
+  entry->BarthYearTxt->setText(QString::number(today.year() - 6));
+  entry->BarthMonthTxt->setText("1");
+  entry->BarthDayTxt->setText("1");
+  entry->NewMemberCmd_Click();
+  ASSERT_EQ(cell(2, 2), U(u"山田花"));
+  EXPECT_EQ(QString(cell(2, 15) + u'|' + cell(2, 16)), "|");
+  ASSERT_TRUE(list->SaveMemberData(TavimoBas.CurrentFileName));
+  for (const QString& saved : savedBirthdays()) EXPECT_TRUE(saved.startsWith(u",,")) << saved.toStdString();
 }
 
 }  // namespace

@@ -52,15 +52,19 @@ class Registration : public WorkFolder {
   // saved: nothing of the run before is kept but the files.
   void restart() {
     const QString file = TavimoBas.CurrentFileName;
+    leave();
+    TavimoBas.CurrentFileName = file;
+    forms::window<TavimoMainFrm>().show();
+    forms::doEvents();
+  }
+  // The program left: its windows gone (before any new ones show) and the
+  // shared state fresh.
+  void leave() {
     unloadProgramWindows(msg(), false);
-    // The windows of the run before are gone before the new ones show.
     forms::doEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     TavimoBas.reset();
     TavimoBas.ProgPath = QDir::currentPath();
-    TavimoBas.CurrentFileName = file;
-    forms::window<TavimoMainFrm>().show();
-    forms::doEvents();
   }
   int registered_ = 0;
   // The list saved to out.csv: field 0 of every line.
@@ -402,6 +406,100 @@ TEST_F(Registration, AMemberReadWithoutANumberGetsOne) {
   EXPECT_EQ(printed.mid(0, 3), (QStringList{"8", U(u"イウ"), U(u"井")}));
 
   EXPECT_EQ(savedNumbers(), (QStringList{"3", "8", "9", "7"}));
+}
+
+// Fault: a file or record holding 2147483647, the highest number a member can
+// have: the next member got -2147483648 and every one after it the same (one
+// number for three people). A number that cannot be given is refused with a
+// message: 登録 registers nothing and the entry window keeps what was typed; a
+// row is not inserted; a member typed into a spare row stays without a number.
+// Up to the highest, numbers are given as ever.
+TEST_F(Registration, ANumberPastTheHighestIsRefusedNeverWrapped) {
+  const struct {
+    const char* what;
+    const char16_t* file;
+    int record;  // the record's number for the file; 0: none
+  } cases[] = {
+      {"the file holds the highest",
+       u"2147483646,ｱｲ,相,,,,,,,,,,,,,,,,,,\r\n2147483647,ｲｳ,井,,,,,,,,,,,,,,,,,,\r\n", 0},
+      {"the record holds the highest", u"2147483645,ｱｲ,相,,,,,,,,,,,,,,,,,,\r\n5,ｲｳ,井,,,,,,,,,,,,,,,,,,\r\n",
+       2147483647},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.record)
+      writeFile("ProgDB/MemberNumbers.txt",
+                QByteArray::number(c.record) + '\t' + QFile::encodeName(path("BackUpDB/Sample1.csv")) + '\n');
+    TavimoMainFrm& entry = startOn(QString::fromUtf16(c.file));
+    ShowListFrm& grid = list();
+    EXPECT_EQ(entry.InputNumLbl->caption(), "");
+    msg().clear();
+    entry.FuriganaNameTxt->setText(U(u"ウエダ"));
+    entry.KanjiNameTxt->setText(U(u"上田"));
+    entry.NewMemberCmd_Click();
+    ASSERT_EQ(msg().asked().size(), 1u);
+    EXPECT_TRUE(msg().asked()[0].prompt.contains(U(u"会員番号は 2147483647 までです")));
+    EXPECT_TRUE(msg().asked()[0].prompt.contains(U(u"会員は登録していません")));
+    EXPECT_EQ(TavimoBas.InputNum.toInt32(), 3);
+    EXPECT_EQ(grid.MemberGrid->textMatrix(3, 1), "");
+    EXPECT_EQ(entry.FuriganaNameTxt->text(), U(u"ウエダ"));
+
+    grid.show();
+    grid.ClickedCol = 0;
+    grid.ClickedRow = 1;
+    msg().clear();
+    grid.InsertOneLineMenu_Click();
+    ASSERT_EQ(msg().asked().size(), 1u);
+    EXPECT_TRUE(msg().asked()[0].prompt.contains(U(u"行を挿入していません")));
+    EXPECT_EQ(grid.MemberGrid->textMatrix(1, 2), U(u"相"));
+    EXPECT_EQ(TavimoBas.InputNum.toInt32(), 3);
+
+    grid.MemberGrid->setTextMatrix(5, 1, U(u"ワダ"));
+    grid.RecordBeforeData2(5, 1, QString());
+    EXPECT_EQ(grid.MemberGrid->textMatrix(5, 22), "");
+    EXPECT_TRUE(msg().asked().back().prompt.contains(U(u"番号のないまま")));
+    grid.HideFormCmd_Click();
+    leave();
+    QFile::remove(path("ProgDB/MemberNumbers.txt"));
+  }
+
+  // One below the highest: the highest is given, then no number more.
+  startOn(U(u"2147483646,ｱｲ,相,,,,,,,,,,,,,,,,,,\r\n"));
+  EXPECT_EQ(registerNewMember(), "2147483647");
+  EXPECT_EQ(forms::window<TavimoMainFrm>().InputNumLbl->caption(), "");
+  msg().clear();
+  registerNewMember();
+  EXPECT_EQ(TavimoBas.InputNum.toInt32(), 3);
+  EXPECT_EQ(msg().asked().size(), 1u);
+  EXPECT_EQ(savedNumbers(), (QStringList{"2147483646", "2147483647"}));
+
+  // Members read without a number: the highest goes to the first, and the
+  // load says which are left without one.
+  leave();
+  startOn(
+      U(u"2147483646,ｱｲ,相,,,,,,,,,,,,,,,,,,\r\n,ｲｳ,井,,,,,,,,,,,,,,,,,,\r\n,ｳｴ,上,,,,,,,,,,,,,,,,,,\r\n"));
+  ASSERT_FALSE(msg().asked().empty());
+  EXPECT_TRUE(msg().asked().back().prompt.contains(
+      U(u"番号のない会員の行（番号は 2147483647 まで付けたため、付けられません）：3 行目")))
+      << msg().asked().back().prompt.toStdString();
+  EXPECT_EQ(savedNumbers(), (QStringList{"2147483646", "2147483647", ""}));
+}
+
+// Fault: a number beyond those a member can have (99999999999, in a file
+// written elsewhere) was replaced by another at the next save without a word.
+// It is kept as it stands, the load says so, and the numbers given go on from
+// the highest that can be given.
+TEST_F(Registration, ANumberTheListCannotHoldIsSaidNeverReplaced) {
+  startOn(U(u"99999999999,ｱｲ,相,,,,,,,,,,,,,,,,,,\r\n5,ｲｳ,井,,,,,,,,,,,,,,,,,,\r\n"));
+  ASSERT_FALSE(msg().asked().empty());
+  const QString said = msg().asked().back().prompt;
+  EXPECT_TRUE(said.contains(U(u"2147483647 を超える番号の行（番号は書かれたまま残します）：1 行目")))
+      << said.toStdString();
+  EXPECT_TRUE(said.contains(path("BackUpDB/Sample1.csv"))) << said.toStdString();
+  EXPECT_EQ(list().MemberGrid->textMatrix(1, 0), "99999999999");
+  EXPECT_EQ(forms::window<TavimoMainFrm>().InputNumLbl->caption(), "6");
+  EXPECT_EQ(registerNewMember(), "6");
+  EXPECT_EQ(savedNumbers(), (QStringList{"99999999999", "5", "6"}));
 }
 
 // The number column shows every member number whole, also one of more digits

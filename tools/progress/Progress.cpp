@@ -1,19 +1,33 @@
 #include "tools/progress/Progress.h"
 
+#include <QElapsedTimer>
 #include <chrono>
-#include <cstdio>
 
 namespace builders {
 
 namespace {
-// A line at least every ten seconds while a stage runs, with a second to spare
-// for a busy machine.
-constexpr qint64 kQuietMilliseconds = 9000;
+
+class RealClock : public ProgressClock {
+ public:
+  RealClock() { timer_.start(); }
+  qint64 elapsed() const override { return timer_.elapsed(); }
+  void sleep(std::condition_variable& wake, std::unique_lock<std::mutex>& lock, qint64 ms) override {
+    wake.wait_for(lock, std::chrono::milliseconds(ms));
+  }
+
+ private:
+  QElapsedTimer timer_;
+};
+
 }  // namespace
 
-Progress::Progress(bool on, const char* program) : on_(on), program_(program) {
-  sinceStart_.start();
-  sinceLine_.start();
+Progress::Progress(bool on, const char* program, FILE* out, ProgressClock* clock)
+    : on_(on),
+      program_(program),
+      out_(out),
+      realClock_(clock ? nullptr : std::make_unique<RealClock>()),
+      clock_(clock ? clock : realClock_.get()) {
+  lastLine_ = clock_->elapsed();
   if (on_) teller_ = std::thread([this] { keepTelling(); });
 }
 
@@ -42,19 +56,19 @@ void Progress::step(const QString& where) {
 }
 
 void Progress::line(const QString& text) {
-  sinceLine_.restart();
-  fprintf(stderr, "%s: [%3lld s] %s\n", program_, static_cast<long long>(sinceStart_.elapsed() / 1000),
+  lastLine_ = clock_->elapsed();
+  fprintf(out_, "%s: [%3lld s] %s\n", program_, static_cast<long long>(lastLine_ / 1000),
           text.toUtf8().constData());
-  fflush(stderr);
+  fflush(out_);
 }
 
 // Says the stage again, with how far it has come, after each quiet spell.
 void Progress::keepTelling() {
   std::unique_lock lock(mutex_);
   while (!stopping_) {
-    const qint64 wait = kQuietMilliseconds - sinceLine_.elapsed();
+    const qint64 wait = kQuietMilliseconds - (clock_->elapsed() - lastLine_);
     if (wait > 0) {
-      wake_.wait_for(lock, std::chrono::milliseconds(wait));
+      clock_->sleep(wake_, lock, wait);
       continue;
     }
     line(step_.isEmpty() ? QStringLiteral("still %1").arg(stage_)
