@@ -278,6 +278,29 @@ QString buildingName(QStringView recordName) {
 
 bool isFloorNote(QStringView floor) { return floor == kFloorNote; }
 
+QString floorText(QStringView recordName) {
+  QStringView digits = trimmedBlanks(floorPart(recordName));
+  while (digits.startsWith(u'0')) digits = digits.mid(1);
+  return digits.toString();
+}
+
+QString writtenFloor(QStringView recordName) {
+  const QStringView floor = floorPart(recordName);
+  if (floor.isEmpty() || isFloorNote(floor)) return {};
+  return u'(' + floorText(recordName) + u')';
+}
+
+BuildingLines buildingLines(const QString& building, QStringView recordName) {
+  BuildingLines lines{building, {}};
+  for (const QString& b : buildingTowns()) {
+    if (b.isEmpty() || !building.startsWith(b)) continue;
+    lines = {b, building.mid(b.size())};
+    break;
+  }
+  lines.building += writtenFloor(recordName);
+  return lines;
+}
+
 bool isFloorText(QStringView floor) { return floor.endsWith(u'階') || isFloorNote(floor); }
 
 TownNameKind townNameKind(QStringView recordName) { return kindOfBareName(withoutNotes(recordName)); }

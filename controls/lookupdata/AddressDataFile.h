@@ -228,6 +228,29 @@ QString buildingName(QStringView recordName);
 // or a floor not known. Its record names the building as a whole.
 inline constexpr QStringView kFloorNote = u"地階・階層不明";
 
+// The floor text of a building record's name: the part inside its last
+// parentheses (floorPart), without leading "0" characters ("(03階)" gives
+// "3階", "(10階)" "10階", "(高層棟)(01階)" "1階").
+QString floorText(QStringView recordName);
+
+// A building in the address lines, as both look-ups write it: line 1 ends
+// with its town, line 2 holds the rest of its name and its floor. A building
+// whose name begins with a building town (buildingTowns: 晴海, 六本木, ...) has
+// that town in line 1 and the rest in line 2 (六本木ヒルズ森タワー(20階)); one
+// in none is its own town, whole, and line 2 holds its floor alone
+// (大崎ＴｈｉｎｋＰａｒｋＴｏｗｅｒ in line 1, (28階) in line 2).
+struct BuildingLines {
+  QString town;      // the end of line 1
+  QString building;  // line 2: the building's name past its town, its floor
+};
+// `building`: the building's name (buildingName); `recordName`: the record
+// whose floor line 2 takes ("(28階)"; none for kFloorNote, nor for the
+// building's own record).
+BuildingLines buildingLines(const QString& building, QStringView recordName = {});
+// The floor line 2 writes after the building for a record: "(28階)"; nothing
+// for kFloorNote (the building as a whole) or a name without a floor.
+QString writtenFloor(QStringView recordName);
+
 // Whether a floor text (what a building record holds in its last parentheses)
 // is the note kFloorNote rather than a floor.
 bool isFloorNote(QStringView floor);

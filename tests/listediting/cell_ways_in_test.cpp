@@ -16,6 +16,7 @@
 #include "support/NationalTownTyping.h"
 #include "support/PostalTypedCases.h"
 #include "support/ReadingRomajiCases.h"
+#include "support/SelectedOverCases.h"
 
 namespace {
 
@@ -285,26 +286,60 @@ TEST_F(CellWaysIn, AnAddressAbroadStaysAsTyped) {
   EXPECT_EQ(latin.text(), "aoyama");
 }
 
+// Text typed over a selection takes its place, by every way in, in both
+// windows (entry_ways_in_test runs the same cases), whatever it begins with.
+TEST_F(CellWaysIn, TextTypedOverASelectionTakesItsPlace) {
+  ASSERT_TRUE(addressfixture::copyBuiltSample(path("ProgDB")));
+  open();
+  showKeyboard();
+  for (const Way way : {typedKeys, padKeys, committed, pasted}) {
+    for (const SelectedOverCase& c : selectedOverCases()) {
+      SCOPED_TRACE(testing::Message() << "column " << c.box << " way " << way);
+      for (int col : {5, 11}) list->MemberGrid->setTextMatrix(1, col, QString());
+      list->MemberGrid->setTextMatrix(1, 4, QString::fromUtf16(kSelectedOverLine1));
+      list->MemberGrid->setTextMatrix(1, c.box, QString::fromUtf16(c.before));
+      forms::TextBox& e = openCell(1, c.box);
+      cells().HideSearchGrids();
+      e.selectAll();
+      putIn(c.box, way, way == typedKeys ? QString::fromLatin1(c.keys) : QString::fromUtf16(c.put), e);
+      EXPECT_EQ(e.text(), QString::fromUtf16(c.after));
+      if (c.line1) EXPECT_EQ(cell(1, 4), QString::fromUtf16(c.line1));
+    }
+  }
+}
+
 // The digits of a postal number stay the user's, typed or on the number pad,
 // in both windows (entry_ways_in_test runs the same cases): the look-up that
 // narrows them to one number fills address line 1, never the rest of the
-// number ahead of the keys.
+// number ahead of the keys; and what it wrote goes back when the digits leave
+// that number.
 TEST_F(CellWaysIn, PostalDigitsStayTheUsersWhereTheLookUpTakesTheNumberEarly) {
   ASSERT_TRUE(addressfixture::copyBuiltSample(path("ProgDB")));
   open();
   showKeyboard();
   for (const bool onPad : {false, true}) {
     for (const PostalTypedCase& c : postalTypedCases()) {
-      SCOPED_TRACE(testing::Message() << c.digits << (onPad ? " on the pad" : " typed"));
-      for (int col : {4, 5, 11}) list->MemberGrid->setTextMatrix(1, col, QString());
+      SCOPED_TRACE(testing::Message()
+                   << c.digits << " " << c.backSpaces << (onPad ? " on the pad" : " typed"));
+      for (int col : {5, 11}) list->MemberGrid->setTextMatrix(1, col, QString());
+      list->MemberGrid->setTextMatrix(1, 4, QString::fromUtf16(kPostalLine1Before));
       forms::TextBox& post = emptyCell(1, 3);
       if (onPad)
         numberKeys(QString::fromLatin1(c.digits));
       else
         type(3, QString::fromLatin1(c.digits));
+      const QString told = cells().lastNotice();
+      for (int i = 0; i < c.backSpaces; ++i) {
+        if (onPad)
+          functionKey("BS");
+        else
+          key(3, Qt::Key_Backspace);
+      }
       EXPECT_EQ(post.text(), QString::fromUtf16(c.number));
       EXPECT_EQ(list->MemberGrid->textMatrix(1, 4), QString::fromUtf16(c.line1));
-      EXPECT_FALSE(cells().lastNotice().contains(U(u"桁"))) << cells().lastNotice().toStdString();
+      EXPECT_EQ(list->MemberGrid->textMatrix(1, 5), QString::fromUtf16(c.line2));
+      EXPECT_FALSE(told.contains(U(u"桁"))) << told.toStdString();
+      EXPECT_EQ(told.contains(U(u"見つかりません")), c.unknown) << told.toStdString();
     }
   }
 }

@@ -9,6 +9,7 @@
 #include "support/NationalTownTyping.h"
 #include "support/PostalTypedCases.h"
 #include "support/ReadingRomajiCases.h"
+#include "support/SelectedOverCases.h"
 #include "support/SmallEntryHost.h"
 
 namespace {
@@ -308,25 +309,72 @@ TEST_F(EntryWaysInAddress, EveryWayInTakesTheSameStepsOfTheLookUp) {
   }
 }
 
+// Text typed over a selection takes its place, by every way in, in both
+// windows (cell_ways_in_test runs the same cases), whatever it begins with.
+TEST_F(EntryWaysInAddress, TextTypedOverASelectionTakesItsPlace) {
+  writeNames();
+  enum Way { typed, onScreen, committed, pasted };
+  for (const Way way : {typed, onScreen, committed, pasted}) {
+    for (const SelectedOverCase& c : selectedOverCases()) {
+      SCOPED_TRACE(testing::Message() << "box " << c.box << " way " << int(way));
+      for (forms::TextBox* b : {w->Address2Txt, w->HomeTelNumTxt}) b->setText(QString());
+      w->Address1Txt->setText(QString::fromUtf16(kSelectedOverLine1));
+      forms::TextBox* b = w->fields->box(c.box);
+      b->setText(QString::fromUtf16(c.before));
+      clickBox(b);
+      w->HideSearchGrids();
+      b->selectAll();
+      const QString put = QString::fromUtf16(c.put);
+      switch (way) {
+        case typed: type(b, QString::fromLatin1(c.keys)); break;
+        case onScreen:
+          if (put.front().isDigit())
+            keypadDigits(put);
+          else
+            tapKana(put);
+          break;
+        case committed: commitText(b, put); break;
+        case pasted:
+          QApplication::clipboard()->setText(put);
+          key(b, Qt::Key_V, Qt::ControlModifier);
+          break;
+      }
+      EXPECT_EQ(b->text(), QString::fromUtf16(c.after));
+      if (c.line1) EXPECT_EQ(w->Address1Txt->text(), QString::fromUtf16(c.line1));
+    }
+  }
+}
+
 // The digits of a postal number stay the user's, typed or on the number pad,
 // in both windows (cell_ways_in_test runs the same cases): the look-up that
 // narrows them to one number fills address line 1, never the rest of the
-// number ahead of the keys.
+// number ahead of the keys; and what it wrote goes back when the digits leave
+// that number.
 TEST_F(EntryWaysInAddress, PostalDigitsStayTheUsersWhereTheLookUpTakesTheNumberEarly) {
   for (const bool onPad : {false, true}) {
     for (const PostalTypedCase& c : postalTypedCases()) {
-      SCOPED_TRACE(testing::Message() << c.digits << (onPad ? " on the pad" : " typed"));
-      for (forms::TextBox* b : {w->PostNum1Txt, w->Address1Txt, w->Address2Txt, w->HomeTelNumTxt})
-        b->setText(QString());
+      SCOPED_TRACE(testing::Message()
+                   << c.digits << " " << c.backSpaces << (onPad ? " on the pad" : " typed"));
+      for (forms::TextBox* b : {w->PostNum1Txt, w->Address2Txt, w->HomeTelNumTxt}) b->setText(QString());
+      w->Address1Txt->setText(QString::fromUtf16(kPostalLine1Before));
       clickBox(w->PostNum1Txt);
       w->HideSearchGrids();
       if (onPad)
         keypadDigits(QString::fromLatin1(c.digits));
       else
         type(w->PostNum1Txt, QString::fromLatin1(c.digits));
+      const QString told = w->fields->lastNotice();
+      for (int i = 0; i < c.backSpaces; ++i) {
+        if (onPad)
+          keypadButton("mnDeleteLeftCmd");
+        else
+          key(w->PostNum1Txt, Qt::Key_Backspace);
+      }
       EXPECT_EQ(w->PostNum1Txt->text(), QString::fromUtf16(c.number));
       EXPECT_EQ(w->Address1Txt->text(), QString::fromUtf16(c.line1));
-      EXPECT_FALSE(w->fields->lastNotice().contains(U(u"桁"))) << w->fields->lastNotice().toStdString();
+      EXPECT_EQ(w->Address2Txt->text(), QString::fromUtf16(c.line2));
+      EXPECT_FALSE(told.contains(U(u"桁"))) << told.toStdString();
+      EXPECT_EQ(told.contains(U(u"見つかりません")), c.unknown) << told.toStdString();
     }
   }
 }
