@@ -350,7 +350,6 @@ struct PostalGuess {
     int target = 0;
     QString before, text, resultBefore;
   };
-  QString number;
   std::vector<Wrote> wrote;
   // The look-up reported a number during the search under way.
   bool answered = false;

@@ -102,14 +102,14 @@ Taken readingStep(EditSite& site, const QString& before, const TextCaret& at, co
 
 // What the postal look-up wrote for a number the digits no longer lead to goes
 // back, in each box that still holds it (what the user changed since stays).
+void takeBack(EditSite& site, const PostalGuess::Wrote& w) {
+  if (site.boxText(w.target).text != w.text) return;
+  if (w.before != w.text) site.putBack(w.target, w.before);
+  site.typing().results.wrote(w.target, w.resultBefore);
+}
+
 void takeBackGuess(EditSite& site) {
-  Typing& typing = site.typing();
-  for (const PostalGuess::Wrote& w : std::exchange(typing.postal.wrote, {})) {
-    if (site.boxText(w.target).text != w.text) continue;
-    if (w.before != w.text) site.putBack(w.target, w.before);
-    typing.results.wrote(w.target, w.resultBefore);
-  }
-  typing.postal.number.clear();
+  for (const PostalGuess::Wrote& w : std::exchange(site.typing().postal.wrote, {})) takeBack(site, w);
 }
 
 // What the user is told of a whole postal number the look-up does not have.
@@ -435,7 +435,7 @@ void keyOnScreen(EditSite& site, int target, Route route, const QString& text) {
   site.tell(target, done.notice);
 }
 
-void postalFound(EditSite& site, const QString& number, const std::vector<ResultWrite>& writes) {
+void postalFound(EditSite& site, const std::vector<ResultWrite>& writes) {
   Typing& typing = site.typing();
   PostalGuess& guess = typing.postal;
   guess.answered = true;
@@ -451,11 +451,14 @@ void postalFound(EditSite& site, const QString& number, const std::vector<Result
         earlier != guess.wrote.end()
             ? *earlier
             : PostalGuess::Wrote{write.target, now, {}, typing.results.wroteInto(write.target)};
-    if (!site.writeResult(write)) continue;
-    w.text = site.boxText(write.target).text;
-    wrote.push_back(std::move(w));
+    if (site.writeResult(write)) {
+      w.text = site.boxText(write.target).text;
+      wrote.push_back(std::move(w));
+    } else if (earlier != guess.wrote.end()) {
+      // What the box cannot hold of this number leaves none of the other's.
+      takeBack(site, w);
+    }
   }
-  guess.number = number;
   guess.wrote = std::move(wrote);
 }
 

@@ -130,13 +130,13 @@ void userChange(EditSite& site, int target, const QString& before, const QString
 void keyOnScreen(EditSite& site, int target, Route route, const QString& text);
 
 // The postal look-up found the one number its digits lead to (or the one
-// picked), `number`: its writes go into the boxes beside the postal number
+// picked): its writes go into the boxes beside the postal number
 // (those that keep typing where the user typed nothing there), and what the
 // boxes held is kept. When the digits then lead to another number, to
 // several or to none, each box that still holds what was written takes back
 // what it held; a whole number the look-up does not have is told under the
 // postal number, the address left as the user left it.
-void postalFound(EditSite& site, const QString& number, const std::vector<ResultWrite>& writes);
+void postalFound(EditSite& site, const std::vector<ResultWrite>& writes);
 
 // What the user is told where a result they picked (a building, its floor)
 // takes the place of text of their own in address line 2: the undo key gives

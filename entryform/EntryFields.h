@@ -116,7 +116,7 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget, public ed
   void PostNum1Txt_KeyDown(int KeyCode);
   void PostNum1Txt_KeyUp(int KeyCode);
   void SetPostNum41_OutPostNum(const QString& PostNum);
-  void SetPostNum41_OutAdrData(const QString& PostNum, const std::vector<lookupkit::Write>& writes);
+  void SetPostNum41_OutAdrData(const std::vector<lookupkit::Write>& writes);
 
   // ---- the address lines ---------------------------------------------------
   void Address1Txt_KeyDown(int KeyCode);
@@ -163,8 +163,8 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget, public ed
   }
   void nameGridFocus() override { SetKanjiName1_OutGridFocus(); }
   void namePull() override;
-  void postalAddress(const QString& postNum, const std::vector<lookupkit::Write>& writes) override {
-    SetPostNum41_OutAdrData(postNum, writes);
+  void postalAddress(const QString&, const std::vector<lookupkit::Write>& writes) override {
+    SetPostNum41_OutAdrData(writes);
   }
   void postalNumberPicked(const QString& postNum) override { SetPostNum41_OutPostNum(postNum); }
   void postalGridFocus() override;

@@ -75,9 +75,8 @@ void EntryFields::SetPostNum41_OutPostNum(const QString& PostNum) {
   RecordBeforeData(FieldPostNum, old, PostNum, int(old.size()));
 }
 
-void EntryFields::SetPostNum41_OutAdrData(const QString& PostNum,
-                                          const std::vector<lookupkit::Write>& writes) {
-  editing::postalFound(*this, PostNum, writes);
+void EntryFields::SetPostNum41_OutAdrData(const std::vector<lookupkit::Write>& writes) {
+  editing::postalFound(*this, writes);
   box(FieldPostNum)->setFocus();
 }
 

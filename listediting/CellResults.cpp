@@ -163,7 +163,7 @@ void CellEditors::namePull() { SetFocusActiveCell(); }
 // ---- Postal-number look-up ------------------------------------------------------------------------
 
 void CellEditors::postalAddress(const QString& postNum, const std::vector<lookupkit::Write>& writes) {
-  editing::postalFound(*this, postNum, writes);
+  editing::postalFound(*this, writes);
   putResult(3, postNum);
   TavimoBas.CellEditActive = 1;
 }

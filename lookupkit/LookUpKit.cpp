@@ -120,10 +120,11 @@ void LookUps::ask(editing::LookUp lookUp, const QString& key) {
   }
 }
 
-void LookUpKit::call(automation::ControlSite& site, const QString& method, automation::Args args) const {
+Variant LookUpKit::call(automation::ControlSite& site, const QString& method, automation::Args args) const {
   ++calling_;
-  site.call(method, args);
+  const Variant result = site.call(method, args);
   --calling_;
+  return result;
 }
 
 void LookUpKit::searchName(bool family, const QString& reading) {
@@ -140,11 +141,9 @@ void LookUpKit::setPostNum(const QString& number) {
 }
 
 std::optional<bool> LookUpKit::knowsPostNum(const QString& number) const {
-  automation::Args args{Variant(number), Variant(), Variant(), Variant(), Variant()};
-  ++calling_;
-  const Variant found = SetPostNum41->call(QStringLiteral("GetAddressByPostNum"), args);
-  --calling_;
-  return found.toInt16() == 1;
+  return call(*SetPostNum41, QStringLiteral("GetAddressByPostNum"),
+              {Variant(number), Variant(), Variant(), Variant(), Variant()})
+             .toInt16() == 1;
 }
 
 void LookUpKit::searchAddress(const QString& text) {

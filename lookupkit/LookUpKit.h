@@ -255,7 +255,7 @@ class LookUpKit : public Sites, public LookUps {
   // A late-bound call on a look-up. What a look-up reports while the kit
   // calls it, it took by itself (the one match of what was typed); what it
   // reports otherwise, the user picked in its list.
-  void call(automation::ControlSite& site, const QString& method, automation::Args args) const;
+  Variant call(automation::ControlSite& site, const QString& method, automation::Args args) const;
   bool picked() const { return calling_ == 0; }
   // A press on the host window outside every list and calendar on show, and
   // outside the keys typed with, closes them.

@@ -408,14 +408,17 @@ void SetAddress6::reportTown(qint64 Pos, const QString& Prefecture, const QStrin
 }
 
 // A chosen building: its floors are listed and the building reported as the
-// address lines write it (lookupdata::buildingLines): its building town as
-// the town and the rest of its name as the building.
+// address lines write it (lookupdata::buildingLines): the town it stands in
+// as the town and the rest of its name as the building.
 void SetAddress6::showBuilding(int Floors, qint64 Pos, QString Town) {
   QString Prefecture, City, TelNum;
   ListBuildingFloors(Floors, Pos, Prefecture, City, TelNum);
   noteTaken(Pos);
   if (HostMode()) {
-    const lookupdata::BuildingLines lines = lookupdata::buildingLines(Town);
+    const auto img = addresses().image();
+    const lookupdata::BuildingLines lines = lookupdata::buildingLines(
+        Town, lookupdata::AddressDataFile::townOfBuilding(
+                  img.get(), lookupdata::AddressDataFile::readTownRecord(img.get(), Pos)));
     raiseEvent(
         QStringLiteral("OutBuildingAdrDataSet"),
         {Variant(Prefecture), Variant(City), Variant(lines.town), Variant(lines.building), Variant(TelNum)});

@@ -294,10 +294,12 @@ bool SetPostNum4::reportAddress(qint64 position) {
   if (!record.read) return false;
   QString town = addressTown(record), building;
   if (isBuildingRecord(record)) {
-    // Line 1 ends with the building's town, line 2 holds the rest of it and
-    // its floor, as the address look-up writes a building.
-    const lookupdata::BuildingLines lines =
-        lookupdata::buildingLines(lookupdata::buildingName(record.name), record.name);
+    // Line 1 ends with the town the building stands in, line 2 holds the rest
+    // of it and its floor, as the address look-up writes a building.
+    const auto img = PostNumBas->index.image();
+    const lookupdata::BuildingLines lines = lookupdata::buildingLines(
+        lookupdata::buildingName(record.name), lookupdata::AddressDataFile::townOfBuilding(img.get(), record),
+        record.name);
     town = lines.town;
     building = lines.building;
   }

@@ -39,9 +39,9 @@ inline std::vector<PostalTypedCase> postalTypedCases() {
       {"0600049", 1, u"060-004", u"北海道札幌市中央区大通西", true},
       {"0600001", 0, u"060-0001", u"北海道札幌市中央区北一条西"},
       // Fault: a building whose town, name and floor are longer than line 1
-      // wrote no address at all. Line 1 ends with its town, line 2 holds the
-      // rest, as the address look-up writes a building.
-      {"1416028", 0, u"141-6028", u"東京都品川区大崎ＴｈｉｎｋＰａｒｋＴｏｗｅｒ", false, u"(28階)"},
+      // wrote no address at all. Line 1 ends with the town it stands in, line
+      // 2 holds the rest, as the address look-up writes a building.
+      {"1416028", 0, u"141-6028", u"東京都品川区大崎", false, u"ＴｈｉｎｋＰａｒｋＴｏｗｅｒ(28階)"},
       {"1066102", 0, u"106-6102", u"東京都港区六本木", false, u"六本木ヒルズ森タワー(2階)"},
   };
 }
