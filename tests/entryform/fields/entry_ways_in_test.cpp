@@ -6,6 +6,7 @@
 #include "support/AddressWaysCases.h"
 #include "support/BackSpaceCases.h"
 #include "support/EntryUser.h"
+#include "support/NationalPostalNumbers.h"
 #include "support/NationalTownTyping.h"
 #include "support/PostalTypedCases.h"
 #include "support/ReadingRomajiCases.h"
@@ -450,6 +451,37 @@ TEST_F(EntryWaysInNational, ATownTakenBeforeItsLastKeyKeepsWhatTheTakeWrote) {
       [&] { return w->PostNum1Txt->text(); },
   };
   nationaltowns::expectNothingAppended("entry window", entry);
+}
+
+// The postal numbers of the national file leave no address beside a number
+// it does not belong to, and every number writes its address
+// (cell_ways_in_test: the same in the list window).
+TEST_F(EntryWaysInNational, EveryPostalNumberWritesItsOwnAddressAndNoOther) {
+  flexgrid::FlexGrid* list = grid(w->kit->SetPostNum41, "PostNumGrid");
+  nationalpostal::Window entry{
+      [&](const QString& line1) {
+        for (forms::TextBox* b : {w->PostNum1Txt, w->Address2Txt, w->HomeTelNumTxt}) b->setText(QString());
+        w->Address1Txt->setText(line1);
+        w->fields->forgetResults();
+        w->fields->tell(FieldPostNum, QString());
+        clickBox(w->PostNum1Txt);
+        w->HideSearchGrids();
+      },
+      [&](QChar digit) { type(w->PostNum1Txt, QString(digit)); },
+      [&](const QString& number) {
+        w->PostNum1Txt->setText(number);
+        w->kit->setPostNum(number);
+        return list->visible() ? list->rows() : 0;
+      },
+      [&](int row) {
+        list->setTopRow(row);
+        clickGridCell(list, row, 0);
+      },
+      [&] { return w->Address1Txt->text(); },
+      [&] { return w->PostNum1Txt->text(); },
+      [&] { return w->fields->lastNotice(); },
+  };
+  nationalpostal::expectAddressesOfTheirNumbers("entry window", entry, *nationaltowns::progDb());
 }
 
 }  // namespace
