@@ -98,6 +98,21 @@ TextChange changeBetween(const QString& before, const QString& now) {
   return {now.left(p), now.mid(p, now.size() - p - s), now.right(s)};
 }
 
+TextChange changeBetween(const QString& before, const QString& now, const TextSpan& replaced) {
+  const qsizetype start = replaced.start, end = start + qsizetype(replaced.length);
+  if (start >= 0 && replaced.length >= 0 && end <= before.size()) {
+    const QStringView head = QStringView(before).left(start), tail = QStringView(before).mid(end);
+    if (now.size() >= head.size() + tail.size() && now.startsWith(head) && now.endsWith(tail))
+      return {head.toString(), now.mid(head.size(), now.size() - head.size() - tail.size()), tail.toString()};
+  }
+  return changeBetween(before, now);
+}
+
+TextChange keyPutAt(const TextCaret& at, const QString& key) {
+  const int c = std::clamp(at.caret, 0, int(at.text.size()));
+  return {at.text.left(c), key, at.text.mid(c)};
+}
+
 bool isPostalNumberSoFar(const QString& text) {
   if (text.size() > 8) return false;
   for (int i = 0; i < text.size(); ++i) {
@@ -145,7 +160,11 @@ QString asRuleReads(const QString& put, const CharRule& rule) {
 }
 
 QString refusalNotice(const QString& before, const QString& now, const QString& kept, const CharRule& rule) {
-  const TextChange change = changeBetween(before, now);
+  return refusalNotice(before, changeBetween(before, now), kept, rule);
+}
+
+QString refusalNotice(const QString& before, const TextChange& change, const QString& kept,
+                      const CharRule& rule) {
   const QString put = asRuleReads(change.put, rule);
   if (put.isEmpty()) return {};
   if (put.contains(u',')) return QStringLiteral("「,」は入力できません（メンバーファイルの区切りです）");
@@ -170,7 +189,7 @@ QString refusalNotice(const QString& before, const QString& now, const QString& 
   });
   if (!refused.isEmpty()) told << QStringLiteral("「%1」は入力できません").arg(refused);
   if (control) told << QStringLiteral("改行やタブは入力できません");
-  if (!rule.range.holds(keptOfChange(before, now, rule).text)) {
+  if (!rule.range.holds(keptOfChange(before, change, rule).text)) {
     told << QStringLiteral("%1～%2の数を入力して下さい").arg(rule.range.low).arg(rule.range.high);
     return told.join(u'、');
   }
@@ -211,7 +230,11 @@ QString keyRefusalNotice(const QString& text, const QString& key, const CharRule
 }
 
 TextCaret keptOfChange(const QString& before, const QString& now, const CharRule& rule) {
-  auto [head, put, tail] = changeBetween(before, now);
+  return keptOfChange(before, changeBetween(before, now), rule);
+}
+
+TextCaret keptOfChange(const QString& before, const TextChange& change, const CharRule& rule) {
+  auto [head, put, tail] = change;
   const bool putSome = !put.isEmpty();
   put = heldChars(asRuleReads(put, rule), rule);
   const bool postal = rule.postalShape && isPostalNumberSoFar(before);

@@ -116,6 +116,21 @@ struct TextChange {
   QString head, put, tail;
 };
 TextChange changeBetween(const QString& before, const QString& now);
+// Where a box's change took its place: the selection it replaced, `length`
+// characters from `start`, or the caret (`length` 0) where none was selected.
+struct TextSpan {
+  int start = 0;
+  int length = 0;
+};
+// The change from `before` to `now` that took the place of `replaced`, where
+// the box says what its change replaced: what stood before and behind it
+// stays, and what is between is what was put in (a selected "060-0001" typed
+// over with "1" put in "1", never took "060-000" away). A change the span
+// cannot give (a Backspace, a Delete: what went is beside the caret) is read
+// from the two texts alone.
+TextChange changeBetween(const QString& before, const QString& now, const TextSpan& replaced);
+// `key` put in at the caret of `at`.
+TextChange keyPutAt(const TextCaret& at, const QString& key);
 
 // What a box of the rule keeps of a change from `before` to `now`: of what the
 // change put in, as the rule reads it (a reading's kana folded, an address
@@ -128,6 +143,7 @@ TextChange changeBetween(const QString& before, const QString& now);
 // not lost), the caret where the change began. A change that only took
 // characters away stays a deletion.
 TextCaret keptOfChange(const QString& before, const QString& now, const CharRule& rule);
+TextCaret keptOfChange(const QString& before, const TextChange& change, const CharRule& rule);
 
 // Whether a change from `before` to `after` put in a katakana (ァ to ヺ): kana
 // typed, pasted or committed into a reading, which its look-up searches.
@@ -145,6 +161,8 @@ QString asRuleReads(const QString& put, const CharRule& rule);
 // The characters are named as they were put in ("２０２４", not "204"), each
 // in its place.
 QString refusalNotice(const QString& before, const QString& now, const QString& kept, const CharRule& rule);
+QString refusalNotice(const QString& before, const TextChange& change, const QString& kept,
+                      const CharRule& rule);
 // What a box of `rule` holds at most, as its notices say it ("16文字（半角）までです").
 QString limitNotice(const CharRule& rule);
 // What a user is told when a box of the rule holding `text` refuses a key of an

@@ -672,6 +672,14 @@ void ResultMemory::wrote(int target, const QString& text) {
   if (target >= 0 && target < int(wrote_.size())) wrote_[size_t(target)] = text;
 }
 
+QString ResultMemory::wroteInto(int target) const {
+  return target >= 0 && target < int(wrote_.size()) ? wrote_[size_t(target)] : QString();
+}
+
+bool ResultMemory::replacesTyping(int target, const QString& now) const {
+  return !now.isEmpty() && now != wroteInto(target);
+}
+
 void ResultMemory::forget() {
   for (QString& t : wrote_) t.clear();
 }

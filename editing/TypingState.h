@@ -324,16 +324,47 @@ std::optional<ReadingBackSpace> readingBackSpace(const TextCaret& reading, const
 
 // ---- a result beside what the user typed ------------------------------------------
 
+// A text a look-up's result puts into a box. A result the look-up wrote by
+// itself keeps typing (`keepsTyping`): it goes only where the user typed
+// nothing of their own. What the user picked is written whatever stood there.
+struct ResultWrite {
+  int target = 0;
+  QString text;
+  bool keepsTyping = false;
+};
+
 class ResultMemory {
  public:
   // Whether a result may be written where `now` stands: always, unless it keeps
   // typing, when only into an empty place or over the previous result's text.
   bool mayWrite(int target, const QString& now, bool keepsTyping) const;
   void wrote(int target, const QString& text);
+  // What the last result wrote into `target` (empty: none, or none since the
+  // user's text came back).
+  QString wroteInto(int target) const;
+  // Whether a result written where `now` stands takes the place of text of the
+  // user's: neither empty nor what the last result wrote.
+  bool replacesTyping(int target, const QString& now) const;
   void forget();
 
  private:
   std::array<QString, 24> wrote_;
+};
+
+// What the postal look-up wrote beside the postal number for the one number
+// its digits led to (it fills the address at the sixth digit where one number
+// of the head begins so): each box it wrote, what it held before and what the
+// result memory held for it. The writes stand while the digits lead to that
+// number; once they lead to another, to several or to none, they are taken
+// back where the user has not changed them since.
+struct PostalGuess {
+  struct Wrote {
+    int target = 0;
+    QString before, text, resultBefore;
+  };
+  std::vector<Wrote> wrote;
+  // The look-up reported a number during the search under way.
+  bool answered = false;
 };
 
 // ---- the dispatch of a key ---------------------------------------------------------

@@ -55,11 +55,11 @@ void putEdit(EditSite& site, int target, const QString& before, const TextCaret&
   if (record && next.text != before) site.recordEdit(target, before, next.text);
 }
 
-// What the rule keeps of a change from `from` to `now` (nothing is put when it
-// keeps nothing: the caller puts back what stood).
-Taken ruleStep(EditSite& site, int target, const QString& before, const QString& from, const QString& now,
+// What the rule keeps of a change of `from` (nothing is put when it keeps
+// nothing: the caller puts back what stood).
+Taken ruleStep(EditSite& site, int target, const QString& before, const QString& from, const TextChange& put,
                bool record) {
-  const RuleChange change = ruleChange(from, now, site.rule(target));
+  const RuleChange change = ruleChange(from, put, site.rule(target));
   const bool taken = change.next.text != from || change.notice.isEmpty();
   if (taken) putEdit(site, target, before, change.next, record);
   return {taken, change.notice};
@@ -106,10 +106,44 @@ Taken readingStep(EditSite& site, const QString& before, const TextCaret& at, co
       site.searchName(k->family, k->half);
     return {};
   }
-  return ruleStep(site, kReadingBox, before, at.text, insertedAt(at, key).text, record);
+  return ruleStep(site, kReadingBox, before, at.text, keyPutAt(at, key), record);
 }
 
 // ---- the postal number -------------------------------------------------------------
+
+// What the postal look-up wrote for a number the digits no longer lead to goes
+// back, in each box that still holds it (what the user changed since stays).
+void takeBack(EditSite& site, const PostalGuess::Wrote& w) {
+  if (site.boxText(w.target).text != w.text) return;
+  if (w.before != w.text) site.putBack(w.target, w.before);
+  site.typing().results.wrote(w.target, w.resultBefore);
+}
+
+void takeBackGuess(EditSite& site) {
+  for (const PostalGuess::Wrote& w : std::exchange(site.typing().postal.wrote, {})) takeBack(site, w);
+}
+
+// What the user is told of a whole postal number the look-up does not have.
+QString unknownPostNumNotice(const QString& number) {
+  return QStringLiteral("郵便番号「%1」は見つかりません（住所はそのままです）").arg(number);
+}
+
+// The postal look-up asked about the number as it stands (`afterBackSpace`:
+// what a Backspace left, its list standing by the box). Where it reports no
+// number, what it wrote for the number before goes back; a whole number it
+// does not have is what the user is told.
+QString askPostal(EditSite& site, const QString& number, bool afterBackSpace) {
+  PostalGuess& guess = site.typing().postal;
+  guess.answered = false;
+  if (afterBackSpace)
+    site.ask(LookUp::postal, number);
+  else
+    site.searchPostNum(number);
+  if (guess.answered) return {};
+  takeBackGuess(site);
+  const bool whole = number.size() == 8 && isPostalNumberSoFar(number);
+  return whole && site.knowsPostNum(number) == false ? unknownPostNumNotice(number) : QString();
+}
 
 // Digits of either width with the "-" after the third; each digit asks the
 // look-up for the numbers beginning so. A digit put in among the others keeps
@@ -134,15 +168,16 @@ Taken postalStep(EditSite& site, const QString& before, const TextCaret& at, con
   }
   if (!next) return refused(at.text, key, rule);
   putEdit(site, kPostalBox, before, *next, record);
+  Taken taken;
   if (search && site.followsTyping(kPostalBox)) {
-    site.searchPostNum(next->text);
+    taken.notice = askPostal(site, next->text, false);
     // The digits stay the user's: a look-up that narrows them to one number
     // fills the boxes beside this one but never writes the rest of the number
     // in ahead of the keys (the next digit would then be refused as an
     // eighth, and another digit than the look-up's lost).
     if (site.boxText(kPostalBox).text != next->text) site.put(kPostalBox, *next);
   }
-  return {};
+  return taken;
 }
 
 // ---- address line 1 ----------------------------------------------------------------
@@ -244,10 +279,9 @@ QStringList keysOf(const QString& text) {
 // reading and the postal number take the arrival as one step of the history;
 // in address line 1 the look-up writes the line between the keys, so each key
 // is a step, as typed.
-Taken arrived(EditSite& site, int target, const QString& before, const QString& now) {
-  const TextChange change = changeBetween(before, now);
+Taken arrived(EditSite& site, int target, const QString& before, const TextChange& change) {
   const TextCaret at{change.head + change.tail, int(change.head.size())};
-  if (!lookUpBox(site, target)) return ruleStep(site, target, before, before, now, true);
+  if (!lookUpBox(site, target)) return ruleStep(site, target, before, before, change, true);
   const bool eachKey = target == kAddressLine1;
   const Way way = eachKey && writtenOut(change.put) ? Way::written : Way::arrived;
   TextCaret from = at;
@@ -308,7 +342,10 @@ void followBackSpace(EditSite& site, int target, bool wasEmpty, Way way) {
   const QString key = lookUp == LookUp::postal ? now.text : addressKeyAfterBackSpace(now);
   // The address typing knows what line 1 was asked about.
   if (line1) site.typing().address.searched(key);
-  site.ask(lookUp, key);
+  if (lookUp == LookUp::postal)
+    askPostal(site, key, true);
+  else
+    site.ask(lookUp, key);
   // What the Backspace left stays: a look-up that takes by itself what it is
   // asked about (a postal number narrowed to one) fills the boxes beside this
   // one, but never writes back what the key took.
@@ -331,31 +368,40 @@ bool readingByHalves(EditSite& site, const TextCaret& now) {
 }  // namespace
 
 RuleChange ruleChange(const QString& before, const QString& now, const CharRule& rule) {
-  const TextChange change = changeBetween(before, now);
-  RuleChange result{keptOfChange(before, now, rule), {}};
+  return ruleChange(before, changeBetween(before, now), rule);
+}
+
+RuleChange ruleChange(const QString& before, const TextChange& change, const CharRule& rule) {
+  RuleChange result{keptOfChange(before, change, rule), {}};
   // A "," refuses the change whole (an address line keeps it as "，"); a month
   // or a day keeps its range; a postal number its shape.
   const bool taken =
       !asRuleReads(change.put, rule).contains(u',') && rule.range.holds(result.next.text) &&
       (!rule.postalShape || !isPostalNumberSoFar(before) || isPostalNumberSoFar(result.next.text));
   if (!taken) result.next = {before, int(change.head.size())};
-  result.notice = refusalNotice(before, now, result.next.text, rule);
+  result.notice = refusalNotice(before, change, result.next.text, rule);
   return result;
 }
 
-void userChange(EditSite& site, int target, const QString& before, const QString& now, bool typedKey) {
+void userChange(EditSite& site, int target, const QString& before, const QString& now, bool typedKey,
+                const TextSpan& replaced) {
   if (now == before) return;
-  const TextChange change = changeBetween(before, now);
+  const TextChange change = changeBetween(before, now, replaced);
   Taken done;
   if (change.put.isEmpty()) {
     // Characters taken away: a deletion stays one.
-    done = ruleStep(site, target, before, before, now, true);
-  } else if (typedKey && cp932::codePointCount(change.put) == 1 && lookUpBox(site, target)) {
-    done = lookUpStep(site, target, before, {change.head + change.tail, int(change.head.size())}, change.put,
-                      Way::typed, true);
+    done = ruleStep(site, target, before, before, change, true);
   } else {
-    // Text that arrived whole, or a key into a box without a look-up (one step).
-    done = arrived(site, target, before, now);
+    // Line 1 typed into afresh (over the whole line selected): its typing
+    // starts from the search method's first step, whatever was taken before.
+    if (target == kAddressLine1 && change.head.isEmpty() && change.tail.isEmpty())
+      site.typing().address.reset(TavimoBas.AdrSearchMethod);
+    if (typedKey && cp932::codePointCount(change.put) == 1 && lookUpBox(site, target))
+      done = lookUpStep(site, target, before, {change.head + change.tail, int(change.head.size())},
+                        change.put, Way::typed, true);
+    else
+      // Text that arrived whole, or a key into a box without a look-up (one step).
+      done = arrived(site, target, before, change);
   }
   // What the box took nothing of leaves it as it was (a selection typed over is not lost).
   if (!done.taken) site.put(target, {before, int(change.head.size())});
@@ -366,6 +412,12 @@ void keyOnScreen(EditSite& site, int target, Route route, const QString& text) {
   if (text.isEmpty()) return;
   site.tell(target, QString());
   const TextCaret now = site.boxText(target);
+  if (const TextSpan over = site.selected(target);
+      over.length > 0 && route != Route::drop && route != Route::insertKanji) {
+    userChange(site, target, now.text,
+               now.text.left(over.start) + text + now.text.mid(over.start + over.length), true, over);
+    return;
+  }
   const CharRule& rule = site.rule(target);
   const bool line1Follows = target == kAddressLine1 && site.followsTyping(kAddressLine1);
   Taken done;
@@ -394,6 +446,54 @@ void keyOnScreen(EditSite& site, int target, Route route, const QString& text) {
   }
   if (!done.taken && done.notice.isEmpty()) done.notice = QStringLiteral("「%1」は入力できません").arg(text);
   site.tell(target, done.notice);
+}
+
+void postalFound(EditSite& site, const std::vector<ResultWrite>& writes) {
+  Typing& typing = site.typing();
+  PostalGuess& guess = typing.postal;
+  guess.answered = true;
+  std::vector<PostalGuess::Wrote> wrote;
+  for (const ResultWrite& write : writes) {
+    const QString now = site.boxText(write.target).text;
+    // A box that still holds what the number before wrote keeps what stood
+    // before that: the digits that lead away from both give it back.
+    const auto earlier =
+        std::find_if(guess.wrote.begin(), guess.wrote.end(),
+                     [&](const PostalGuess::Wrote& w) { return w.target == write.target && w.text == now; });
+    PostalGuess::Wrote w =
+        earlier != guess.wrote.end()
+            ? *earlier
+            : PostalGuess::Wrote{write.target, now, {}, typing.results.wroteInto(write.target)};
+    if (site.writeResult(write)) {
+      w.text = site.boxText(write.target).text;
+      wrote.push_back(std::move(w));
+    } else if (earlier != guess.wrote.end()) {
+      // What the box cannot hold of this number leaves none of the other's.
+      takeBack(site, w);
+    }
+  }
+  guess.wrote = std::move(wrote);
+}
+
+QString replacedByPick(int target, const QString& now, const ResultWrite& write,
+                       const ResultMemory& results) {
+  if (target != kAddressLine2 || write.keepsTyping || now == write.text ||
+      !results.replacesTyping(target, now))
+    return {};
+  return QStringLiteral("住所2の「%1」を選んだ建物に置き換えました（「戻す」で元に戻ります）").arg(now);
+}
+
+QString resultRefusedNotice(const QString& text) {
+  return QStringLiteral("「%1」は入りきらないため書き込んでいません").arg(text);
+}
+
+void clearOnScreen(EditSite& site, int target) {
+  const TextCaret now = site.boxText(target);
+  if (!now.text.isEmpty()) putEdit(site, target, now.text, {}, true);
+  if (target == kAddressLine1) site.typing().address.reset(TavimoBas.AdrSearchMethod);
+  if (target == kPostalBox) takeBackGuess(site);
+  if (target == kReadingBox || target == kNameBox || target == kPostalBox || target == kAddressLine1)
+    site.closeList(target);
 }
 
 void searchReading(EditSite& site) {

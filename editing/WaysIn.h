@@ -17,6 +17,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "editing/CharRule.h"
 #include "editing/KeyRoutes.h"
@@ -40,6 +41,15 @@ struct Typing {
     QString text;
   };
   std::optional<BackSpaceFrom> backSpaceFrom;
+  // What the look-ups' results wrote into the boxes, and what the postal
+  // look-up wrote for the number its digits led to.
+  ResultMemory results;
+  PostalGuess postal;
+  // Another member in the boxes: no result stands in them.
+  void forgetResults() {
+    results.forget();
+    postal = {};
+  }
 };
 
 // What the sequences ask of a window.
@@ -49,13 +59,19 @@ class EditSite {
   // The box of a target: its text and caret (in the list window, the cell of
   // the row for a column whose editor is not open).
   virtual TextCaret boxText(int target) const = 0;
+  // The selection in the box of a target (`length` 0: none, at the caret).
+  virtual TextSpan selected(int target) const { return {boxText(target).caret, 0}; }
   virtual const CharRule& rule(int target) const = 0;
   // Puts a text the sequence made into the box, caret and all, as the program
   // writes (the box's rule does not run on it again).
   virtual void put(int target, const TextCaret& next) = 0;
-  // Puts back into a box beside address line 1 the text a take of the
-  // address look-up wrote over, as a look-up's result is written.
+  // Puts back into a box beside address line 1 or the postal number the text
+  // a look-up's result wrote over, as a look-up's result is written.
   virtual void putBack(int target, const QString& text) = 0;
+  // Writes a look-up's result into the box of a target where the window's
+  // results let it (Typing::results: one that keeps typing goes only into an
+  // empty box or over the result before it); whether the box holds it.
+  virtual bool writeResult(const ResultWrite& write) = 0;
   // One edit of the user's, from `before` to `after`: a step of the history
   // where the window keeps one for each edit (the list's cells keep theirs when
   // the editor is committed).
@@ -68,6 +84,8 @@ class EditSite {
   virtual bool followsTyping(int target) const = 0;
   virtual void searchName(bool family, const QString& half) = 0;
   virtual void searchPostNum(const QString& number) = 0;
+  // Whether the postal look-up has a whole number (nothing: it cannot say).
+  virtual std::optional<bool> knowsPostNum(const QString&) const { return std::nullopt; }
   virtual void searchAddress(const QString& text) = 0;
   virtual Typing& typing() = 0;
   // The look-up asked about what a Backspace left in its box, its list
@@ -92,18 +110,47 @@ struct RuleChange {
   QString notice;
 };
 RuleChange ruleChange(const QString& before, const QString& now, const CharRule& rule);
+RuleChange ruleChange(const QString& before, const TextChange& change, const CharRule& rule);
 
 // A change the user made to the box of `target`, which held `before` and now
 // shows `now`: a key typed on the physical keyboard (`typedKey`: the box took
 // one character, or took some away), or text that arrived whole. The box ends
 // with what the way's sequence makes of it; what it did not take is told.
-void userChange(EditSite& site, int target, const QString& before, const QString& now, bool typedKey);
+// `replaced` is where the box says the change took its place (the selection
+// it replaced, or the caret): text typed over a selection takes its place
+// whatever it begins with.
+void userChange(EditSite& site, int target, const QString& before, const QString& now, bool typedKey,
+                const TextSpan& replaced);
 
 // A key of an on-screen keyboard, read by its route (kanji insertion is each
 // window's KanjiRun): into the look-up boxes by their step, anywhere else by
 // the box's rule. A key the box does not take is told under it, as a
-// character typed or pasted there is.
+// character typed or pasted there is. A key over a selection takes its place,
+// as the same key typed over it does.
 void keyOnScreen(EditSite& site, int target, Route route, const QString& text);
+
+// The postal look-up found the one number its digits lead to (or the one
+// picked): its writes go into the boxes beside the postal number
+// (those that keep typing where the user typed nothing there), and what the
+// boxes held is kept. When the digits then lead to another number, to
+// several or to none, each box that still holds what was written takes back
+// what it held; a whole number the look-up does not have is told under the
+// postal number, the address left as the user left it.
+void postalFound(EditSite& site, const std::vector<ResultWrite>& writes);
+
+// What the user is told where a result they picked (a building, its floor)
+// takes the place of text of their own in address line 2: the undo key gives
+// it back. Empty where the write replaces nothing of theirs, or was no pick.
+QString replacedByPick(int target, const QString& now, const ResultWrite& write, const ResultMemory& results);
+// What the user is told of a look-up's result that the box cannot hold.
+QString resultRefusedNotice(const QString& text);
+
+// The on-screen keyboard's 消去 ("Clear") in the box of `target`: the box is
+// emptied as one step of the history, and its look-up starts again from what
+// is in it: its list closes, address line 1's typing starts again from the
+// search method's first step (whatever was picked or taken before), and what
+// the postal look-up wrote for the number goes back.
+void clearOnScreen(EditSite& site, int target);
 
 // The name look-up searches the half of the reading that holds the caret: the
 // family half while the caret stands at its end or there is no given half, else

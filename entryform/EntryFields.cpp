@@ -52,7 +52,8 @@ void EntryFields::fieldChange(int field) {
     return;
   }
   if (edited) {
-    editing::userChange(*this, field, before, now, b->typingKey());
+    const forms::TextBox::Span replaced = b->replaced();
+    editing::userChange(*this, field, before, now, b->typingKey(), {replaced.start, replaced.length});
     return;
   }
   // A text set otherwise keeps the field's rule, without a word.
@@ -235,6 +236,11 @@ editing::TextCaret EntryFields::boxText(int field) const {
   return b ? editing::TextCaret{b->text(), b->selStart()} : editing::TextCaret{};
 }
 
+editing::TextSpan EntryFields::selected(int field) const {
+  forms::TextBox* b = box(field);
+  return b ? editing::TextSpan{b->selStart(), b->selLength()} : editing::TextSpan{};
+}
+
 const editing::CharRule& EntryFields::rule(int field) const { return editing::fieldRule(field); }
 
 // The user's edit, on whatever path it came, is a step of the field history
@@ -253,6 +259,10 @@ void EntryFields::searchName(bool family, const QString& half) { w_.lookUps().se
 
 void EntryFields::searchPostNum(const QString& number) { w_.lookUps().setPostNum(number); }
 
+std::optional<bool> EntryFields::knowsPostNum(const QString& number) const {
+  return w_.lookUps().knowsPostNum(number);
+}
+
 void EntryFields::searchAddress(const QString& text) { w_.lookUps().searchAddress(text); }
 
 void EntryFields::ask(editing::LookUp lookUp, const QString& key) { w_.lookUps().ask(lookUp, key); }
@@ -263,21 +273,13 @@ void EntryFields::closeList(int field) { w_.lookUps().showGrid(lookupkit::gridOf
 
 void EntryFields::ClearActiveText() {
   const int n = TavimoBas.ActiveTextNo;
-  forms::TextBox* b = box(n);
-  if (b && !b->text().isEmpty()) {
-    const QString old = b->text();
-    putText(n, QString(), 0);
-    b->setFocus();
-    if (n == FieldAddress2) w_.lookUps().showGrid(Grid::address, false);
-    RecordBeforeData(n, old, QString(), 0);
-    if (n == FieldReading || n == FieldName) {
-      w_.lookUps().showGrid(Grid::name, false);
-    } else if (n == FieldPostNum) {
-      w_.lookUps().showGrid(Grid::postal, false);
-    } else if (n == FieldAddress1) {
-      w_.lookUps().showGrid(Grid::address, false);
-      TavimoBas.FixedLen = 0;
-      resetAddressTyping();
+  if (forms::TextBox* b = box(n)) {
+    const bool emptied = !b->text().isEmpty();
+    editing::clearOnScreen(*this, n);
+    if (emptied) {
+      b->setFocus();
+      if (n == FieldAddress2) w_.lookUps().showGrid(Grid::address, false);
+      if (n == FieldAddress1) TavimoBas.FixedLen = 0;
     }
   }
   w_.lookUps().hideCalendar(lookupkit::Calendar::birth);

@@ -60,6 +60,9 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget, public ed
   void MailAddressTxt_Click();
   // A stored member's text shown as it is (SetDataToTextbox), without the rules.
   void showStoredText(int field, const QString& text);
+  // Another member in the boxes (shown, or the boxes emptied for the next):
+  // no look-up's result stands in them.
+  void forgetResults() { typingState.forgetResults(); }
   // What the user was last told of a change a box did not take whole (empty
   // when the last change was taken whole).
   const QString& lastNotice() const { return lastNotice_; }
@@ -200,14 +203,17 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget, public ed
 
   // ---- editing::EditSite: the boxes and look-ups the sequences of every way in use
   editing::TextCaret boxText(int field) const override;
+  editing::TextSpan selected(int field) const override;
   const editing::CharRule& rule(int field) const override;
   void put(int field, const editing::TextCaret& next) override { putText(field, next.text, next.caret); }
-  void putBack(int field, const QString& text) override { applyWrite({field - 1, text}); }
+  void putBack(int field, const QString& text) override { applyWrite({field, text}); }
+  bool writeResult(const editing::ResultWrite& write) override { return applyWrite(write); }
   void recordEdit(int field, const QString& before, const QString& after) override;
   void tell(int field, const QString& notice) override { tellRefused(field, notice); }
   bool followsTyping(int field) const override;
   void searchName(bool family, const QString& half) override;
   void searchPostNum(const QString& number) override;
+  std::optional<bool> knowsPostNum(const QString& number) const override;
   void searchAddress(const QString& text) override;
   editing::Typing& typing() override { return typingState; }
   void ask(editing::LookUp lookUp, const QString& key) override;
@@ -226,8 +232,10 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget, public ed
   bool writeField(int field, const QString& text, int caret);
   void putText(int field, const QString& text, int caret);
   // Writes and records one look-up result; `keepsTyping` writes go only where
-  // the user typed nothing of their own.
-  void applyWrite(const lookupkit::Write& write);
+  // the user typed nothing of their own. A result the box cannot hold, and
+  // one picked over the user's line 2, is told under the box. Whether the box
+  // holds it.
+  bool applyWrite(const lookupkit::Write& write);
   void undoKeysFollowHistory();
   void showCalendar(lookupkit::Calendar calendar);
   void offerKanjiBeforeCaret(int field);
@@ -252,8 +260,6 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget, public ed
   EntryHost& w_;
   // What each box held after its last accepted change.
   std::array<QString, 17> accepted_{};
-  // What the look-ups' results wrote into each field.
-  editing::ResultMemory results_;
   int writing_ = 0;
   // The field whose box the user just edited, until its change handling takes it.
   int edited_ = 0;

@@ -19,16 +19,23 @@ using lookupkit::Grid;
 
 // ---- the look-ups' writes ----------------------------------------------------------
 
-void EntryFields::applyWrite(const lookupkit::Write& write) {
-  const int field = write.element + 1;
+bool EntryFields::applyWrite(const lookupkit::Write& write) {
+  const int field = write.target;
   forms::TextBox* b = box(field);
-  if (!b) return;
+  if (!b) return false;
   const QString now = b->text();
+  editing::ResultMemory& results = typingState.results;
   // What the user typed there stays; the previous result may be replaced.
-  if (!results_.mayWrite(field, now, write.keepsTyping)) return;
-  if (!writeField(field, write.text, int(write.text.size()))) return;
-  results_.wrote(field, write.text);
+  if (!results.mayWrite(field, now, write.keepsTyping)) return false;
+  const QString replaced = editing::replacedByPick(field, now, write, results);
+  if (!writeField(field, write.text, int(write.text.size()))) {
+    tellRefused(field, editing::resultRefusedNotice(write.text));
+    return false;
+  }
+  results.wrote(field, write.text);
   RecordBeforeData(field, now, write.text, int(now.size()));
+  if (!replaced.isEmpty()) tellRefused(field, replaced);
+  return true;
 }
 
 // ---- the postal number ---------------------------------------------------------
@@ -69,7 +76,7 @@ void EntryFields::SetPostNum41_OutPostNum(const QString& PostNum) {
 }
 
 void EntryFields::SetPostNum41_OutAdrData(const std::vector<lookupkit::Write>& writes) {
-  for (const auto& write : writes) applyWrite(write);
+  editing::postalFound(*this, writes);
   box(FieldPostNum)->setFocus();
 }
 
@@ -140,14 +147,14 @@ void EntryFields::Address3Txt_KeyUp(int KeyCode) {
 void EntryFields::addressPush(int outStep) { addressTyping.pushed(outStep); }
 
 void EntryFields::addressPrefecture(const QString& prefecture, const QString& kanaPrefecture) {
-  applyWrite({FieldAddress1 - 1, prefecture});
+  applyWrite({FieldAddress1, prefecture});
   box(FieldAddress1)->setFocus();
   addressTyping.confirm(prefecture, kanaPrefecture, 1);
 }
 
 void EntryFields::addressPrefectureCity(const QString& prefecture, const QString& city,
                                         const QString& kanaCity) {
-  applyWrite({FieldAddress1 - 1, addressTyping.confirmedLine(prefecture + city, kanaCity)});
+  applyWrite({FieldAddress1, addressTyping.confirmedLine(prefecture + city, kanaCity)});
   box(FieldAddress1)->setFocus();
   addressTyping.confirm(prefecture + city, kanaCity, 2);
 }

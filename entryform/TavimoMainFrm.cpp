@@ -508,6 +508,7 @@ void TavimoMainFrm::SetDataToTextbox() {
   auto& M = B.MemberData;
   // A stored member is shown as it stands, whatever the boxes' rules.
   for (int i = 0; i < 13; ++i) fields->showStoredText(i + 1, M[i]);
+  fields->forgetResults();
 
   const double dm = value::numberAtStart(M[13]);
   if (dm == 2) {
@@ -666,6 +667,7 @@ void TavimoMainFrm::ResetDataItemCmd_Click() {
 void TavimoMainFrm::CancelCmd_Click() {
   auto& B = TavimoBas;
   for (auto* box : entryBoxes_) box->setText(QString());
+  fields->forgetResults();
   HideSearchGrids();
   paintToggle(NoDMRbn, false, kNoDMPlainFore);
   B.DMYesNoSts = Variant(int16_t(1));

@@ -177,7 +177,7 @@ void CellEditors::placeEditor(int r, int c, Placing how) {
   HideSearchGrids();
   endKanjiInsertion();
   LastEnteredNameText.clear();
-  if (r != CurrentRow) results_.forget();
+  if (r != CurrentRow) typingState.forgetResults();
   editCells_.clear();
   typingState.backSpaceFrom.reset();
   // Nothing may show or move the editor until the timer shows it placed.
@@ -435,7 +435,8 @@ void CellEditors::InpuTxt_MouseUp(int) {
 void CellEditors::InpuTxt_Change(int Index) {
   if (writing_ || !open_ || Index != CurrentCol) return;
   forms::TextBox* e = editor(Index);
-  editing::userChange(*this, Index, lastText_, e->text(), e->typingKey());
+  const forms::TextBox::Span replaced = e->replaced();
+  editing::userChange(*this, Index, lastText_, e->text(), e->typingKey(), {replaced.start, replaced.length});
 }
 
 void CellEditors::tellRefused(int col, const QString& notice) {
@@ -526,7 +527,7 @@ void CellEditors::cancelEdit(int col) {
   if (!isShown(col)) return;
   for (const auto& [c, text] : std::exchange(editCells_, {}))
     if (w.cellText(CurrentRow, c) != text) w.storeCell(CurrentRow, c, text);
-  results_.forget();
+  typingState.forgetResults();
   setEditor(col, loadedText_, int(loadedText_.size()));
   if (col == 4) ResetAddressTypingState();
 }

@@ -206,9 +206,13 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget, public ed
 
   // ---- editing::EditSite: the editors and look-ups the sequences of every way in use
   editing::TextCaret boxText(int col) const override;
+  editing::TextSpan selected(int col) const override;
   const editing::CharRule& rule(int col) const override;
   void put(int col, const editing::TextCaret& next) override { setEditor(col, next.text, next.caret); }
   void putBack(int col, const QString& text) override { putResult(col, text); }
+  bool writeResult(const editing::ResultWrite& write) override {
+    return putResult(write.target, write.text, write.keepsTyping);
+  }
   // Keys change only the editor: the cell's history takes the edit when the
   // editor is committed.
   void recordEdit(int, const QString&, const QString&) override {}
@@ -216,6 +220,7 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget, public ed
   bool followsTyping(int col) const override;
   void searchName(bool family, const QString& half) override;
   void searchPostNum(const QString& number) override;
+  std::optional<bool> knowsPostNum(const QString& number) const override;
   void searchAddress(const QString& text) override;
   editing::Typing& typing() override { return typingState; }
   void ask(editing::LookUp lookUp, const QString& key) override;
@@ -291,8 +296,6 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget, public ed
   int writing_ = 0;                   // the editing itself is writing an editor's text
   QString lastText_;                  // the open editor's last text that held to its column
   QString loadedText_;                // the open editor's text when it was laid over its cell
-  // Texts the look-ups last wrote into cells of CurrentRow, by column.
-  editing::ResultMemory results_;
   // The texts that cells of CurrentRow held before a look-up result changed
   // them during the open editor's edit, by column.
   std::map<int, QString> editCells_;

@@ -51,9 +51,10 @@ void CellEditors::DeleteCellText() {
 }
 
 // Only the editor the user sees is emptied: a hidden one would be committed
-// empty into a cell out of sight.
+// empty into a cell out of sight. The cell's look-up then follows what is
+// typed into it afresh, whatever was picked before.
 void CellEditors::ClearCellText() {
-  if (isShown(CurrentCol)) setEditor(CurrentCol, QString(), 0);
+  if (isShown(CurrentCol)) editing::clearOnScreen(*this, CurrentCol);
 }
 
 void CellEditors::RedoCellEdit() { w.AgainDataCmd_Click(); }

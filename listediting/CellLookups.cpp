@@ -36,6 +36,11 @@ editing::TextCaret CellEditors::boxText(int col) const {
   return e ? editing::TextCaret{e->text(), e->selStart()} : editing::TextCaret{};
 }
 
+editing::TextSpan CellEditors::selected(int col) const {
+  forms::TextBox* e = col == CurrentCol ? editor(col) : nullptr;
+  return e ? editing::TextSpan{e->selStart(), e->selLength()} : editing::TextSpan{boxText(col).caret, 0};
+}
+
 const editing::CharRule& CellEditors::rule(int col) const { return editing::columnRule(col); }
 
 // The name look-up follows the reading while 名前自動入力 is on; the address
@@ -64,6 +69,10 @@ void CellEditors::searchName(bool family, const QString& half) {
 void CellEditors::searchPostNum(const QString& number) {
   w.lookUps().setPostNum(number);
   PlacePostNumGrid();
+}
+
+std::optional<bool> CellEditors::knowsPostNum(const QString& number) const {
+  return w.lookUps().knowsPostNum(number);
 }
 
 void CellEditors::ask(editing::LookUp lookUp, const QString& key) {

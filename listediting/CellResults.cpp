@@ -36,11 +36,18 @@ int cellKey(int row, int col) { return row * 32 + col; }
 }  // namespace
 
 bool CellEditors::putResult(int col, const QString& text, bool keepsTyping) {
-  if (CurrentRow < 1 || CurrentRow >= w.gridRows() || col < 1 || col > 22 || !fits(col, text)) return false;
+  if (CurrentRow < 1 || CurrentRow >= w.gridRows() || col < 1 || col > 22) return false;
+  if (!fits(col, text)) {
+    tellRefused(CurrentCol, editing::resultRefusedNotice(text));
+    return false;
+  }
   const bool inEditor = open_ && CurrentCol == col;
   const QString now = rowText(col);
-  if (!results_.mayWrite(col, now, keepsTyping)) return false;
-  results_.wrote(col, text);
+  editing::ResultMemory& results = typingState.results;
+  if (!results.mayWrite(col, now, keepsTyping)) return false;
+  const QString replaced = editing::replacedByPick(col, now, {col, text, keepsTyping}, results);
+  results.wrote(col, text);
+  if (!replaced.isEmpty()) tellRefused(CurrentCol, replaced);
   if (inEditor) {
     setEditor(col, text, int(text.size()));
     if (isShown(col)) editor(col)->setFocus();
@@ -156,7 +163,7 @@ void CellEditors::namePull() { SetFocusActiveCell(); }
 // ---- Postal-number look-up ------------------------------------------------------------------------
 
 void CellEditors::postalAddress(const QString& postNum, const std::vector<lookupkit::Write>& writes) {
-  for (const lookupkit::Write& wr : writes) putResult(wr.element + 1, wr.text, wr.keepsTyping);
+  editing::postalFound(*this, writes);
   putResult(3, postNum);
   TavimoBas.CellEditActive = 1;
 }
@@ -198,7 +205,7 @@ void CellEditors::addressPrefectureCity(const QString& prefecture, const QString
 // reading are taken by it.
 void CellEditors::addressTaken(int step, const std::vector<lookupkit::Write>& writes,
                                const QString& reading) {
-  for (const lookupkit::Write& wr : writes) putResult(wr.element + 1, wr.text, wr.keepsTyping);
+  for (const lookupkit::Write& wr : writes) writeResult(wr);
   addressTyping.took(step, rowText(4), reading);
   TavimoBas.CellEditActive = 0;
   startDelayedShow();

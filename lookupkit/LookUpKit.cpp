@@ -25,7 +25,8 @@ using automation::Args;
 QString arg(const Args& a, int i) { return i < int(a.size()) ? a[i].toString() : QString(); }
 int argInt(const Args& a, int i) { return i < int(a.size()) ? a[i].toInt32() : 0; }
 
-enum Element { kPostNum = 2, kAddress1 = 3, kAddress2 = 4, kHomeTel = 10 };
+// The boxes the results write, by the boxes' numbers of both windows.
+enum Box { kPostNum = 3, kAddress1 = 4, kAddress2 = 5, kHomeTel = 11 };
 
 // The areas a look-up keeps its list clear of (its SetGridClearArea's slots).
 constexpr int kClearAreas = 32;
@@ -119,37 +120,42 @@ void LookUps::ask(editing::LookUp lookUp, const QString& key) {
   }
 }
 
-namespace {
-
-void callWith(automation::ControlSite& site, const QString& method, automation::Args args) {
-  site.call(method, args);
+Variant LookUpKit::call(automation::ControlSite& site, const QString& method, automation::Args args) const {
+  ++calling_;
+  const Variant result = site.call(method, args);
+  --calling_;
+  return result;
 }
 
-}  // namespace
-
 void LookUpKit::searchName(bool family, const QString& reading) {
-  callWith(*SetKanjiName1, family ? QStringLiteral("SearchFirstName") : QStringLiteral("SearchSecondName"),
-           {Variant(reading)});
+  call(*SetKanjiName1, family ? QStringLiteral("SearchFirstName") : QStringLiteral("SearchSecondName"),
+       {Variant(reading)});
 }
 
 void LookUpKit::searchHeadKanji(int half, const QString& kanji) {
-  callWith(*SetKanjiName1, QStringLiteral("SearchHeadKanji"), {Variant(int16_t(half)), Variant(kanji)});
+  call(*SetKanjiName1, QStringLiteral("SearchHeadKanji"), {Variant(int16_t(half)), Variant(kanji)});
 }
 
 void LookUpKit::setPostNum(const QString& number) {
-  callWith(*SetPostNum41, QStringLiteral("SetPostNum"), {Variant(number)});
+  call(*SetPostNum41, QStringLiteral("SetPostNum"), {Variant(number)});
+}
+
+std::optional<bool> LookUpKit::knowsPostNum(const QString& number) const {
+  return call(*SetPostNum41, QStringLiteral("GetAddressByPostNum"),
+              {Variant(number), Variant(), Variant(), Variant(), Variant()})
+             .toInt16() == 1;
 }
 
 void LookUpKit::searchAddress(const QString& text) {
-  callWith(*SetAddress61, QStringLiteral("SearchAddress"), {Variant(text)});
+  call(*SetAddress61, QStringLiteral("SearchAddress"), {Variant(text)});
 }
 
 void LookUpKit::checkAddress(const QString& text) {
-  callWith(*SetAddress61, QStringLiteral("CheckAddress"), {Variant(text)});
+  call(*SetAddress61, QStringLiteral("CheckAddress"), {Variant(text)});
 }
 
 void LookUpKit::offerKanji(const QString& run) {
-  callWith(*InsertKanjiCtl1, QStringLiteral("SetInsertKanji"), {Variant(run)});
+  call(*InsertKanjiCtl1, QStringLiteral("SetInsertKanji"), {Variant(run)});
 }
 
 automation::ControlSite& LookUpKit::site(Grid grid) const {
@@ -245,10 +251,13 @@ void LookUpKit::bind(Sink& sink) {
   SetKanjiName1->bindEvent("OutGridFocus", [k](Args&) { k->nameGridFocus(); });
   SetKanjiName1->bindEvent("Pull", [k](Args&) { k->namePull(); });
 
-  SetPostNum41->bindEvent("OutAdrData", [k](Args& a) {
-    // PostNum, Prefecture, City, Town, Building, TelNum
+  SetPostNum41->bindEvent("OutAdrData", [this, k](Args& a) {
+    // PostNum, Prefecture, City, Town, Building, TelNum. A building picked in
+    // the list is written into line 2; a number without one, or one the
+    // digits led to, leaves what the user typed there.
+    const QString building = arg(a, 4);
     k->postalAddress(arg(a, 0), {{kAddress1, arg(a, 1) + arg(a, 2) + arg(a, 3)},
-                                 {kAddress2, arg(a, 4), true},
+                                 {kAddress2, building, building.isEmpty() || !picked()},
                                  {kHomeTel, arg(a, 5), true}});
   });
   SetPostNum41->bindEvent("OutPostNum", [k](Args& a) { k->postalNumberPicked(arg(a, 0)); });
@@ -279,18 +288,21 @@ void LookUpKit::bind(Sink& sink) {
   });
   SetAddress61->bindEvent("OutBuildingAdrDataSet", [this, k](Args& a) {
     // Prefecture, City, Town, Building, TelNum
-    // A building taken, picked or by itself as the one match of the kana
-    // typed, goes into line 2 only where the user typed nothing of their own.
+    // A building the look-up took by itself, as the one match of the kana
+    // typed, goes into line 2 only where the user typed nothing of their own;
+    // one the user picked is written there. Line 2 is written last: the undo
+    // key gives back first what the building took the place of.
     lastBuilding_ = arg(a, 3);
     k->addressTaken(4,
                     {{kAddress1, arg(a, 0) + arg(a, 1) + arg(a, 2)},
-                     {kAddress2, lastBuilding_, true},
-                     {kHomeTel, arg(a, 4), true}},
+                     {kHomeTel, arg(a, 4), true},
+                     {kAddress2, lastBuilding_, !picked()}},
                     takenReading());
   });
   SetAddress61->bindEvent("OutBuildingFlowerData", [this, k](Args& a) {
-    // PostNum, Flower: the floor follows the building's name.
-    k->addressTaken(5, {{kAddress2, lastBuilding_ + arg(a, 1), true}, {kPostNum, arg(a, 0)}}, QString());
+    // PostNum, Flower: the floor picked follows the building's name in line 2,
+    // its postal number goes with it.
+    k->addressTaken(5, {{kPostNum, arg(a, 0)}, {kAddress2, lastBuilding_ + arg(a, 1), !picked()}}, QString());
   });
   SetAddress61->bindEvent("OutGridFocus", [k](Args&) { k->addressGridFocus(); });
   SetAddress61->bindEvent("Pull", [k](Args&) { k->addressPull(); });

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "editing/CharRule.h"
+#include "editing/TypingState.h"
 #include "lookupkit/PlaceBeside.h"
 #include "platform/automation/ControlSite.h"
 
@@ -37,16 +38,12 @@ class QWidget;
 
 namespace lookupkit {
 
-// A text that a look-up result puts into one element of the member record (0
-// reading, 1 name, 2 postal number, 3-5 address lines, 10 home telephone: entry
-// field element + 1, grid column element + 1).
-struct Write {
-  int element = 0;
-  QString text;
-  // The text goes only where the user has typed nothing of their own: into an
-  // empty place, or over the text the previous look-up result put there.
-  bool keepsTyping = false;
-};
+// A text that a look-up result puts into a box of the member record, by the
+// boxes' numbers of both windows (entry field, grid column: 1 reading, 2 name,
+// 3 postal number, 4-6 address lines, 11 home telephone); `keepsTyping`: the
+// text goes only where the user has typed nothing of their own, into an empty
+// place or over the text the previous look-up result put there.
+using Write = editing::ResultWrite;
 
 // What the look-ups report. Each window's model implements what it handles.
 class Sink {
@@ -116,6 +113,9 @@ class LookUps {
   virtual void searchHeadKanji(int half, const QString& kanji) = 0;
   // The postal-number look-up lists the numbers beginning so (SetPostNum).
   virtual void setPostNum(const QString& number) = 0;
+  // Whether the postal-number look-up has a whole number (GetAddressByPostNum);
+  // nothing where it cannot say.
+  virtual std::optional<bool> knowsPostNum(const QString&) const { return std::nullopt; }
   // The address look-up searches a text, or checks it again after a Backspace
   // ("All": every prefecture).
   virtual void searchAddress(const QString& text) = 0;
@@ -182,6 +182,7 @@ class LookUpKit : public Sites, public LookUps {
   void searchName(bool family, const QString& reading) override;
   void searchHeadKanji(int half, const QString& kanji) override;
   void setPostNum(const QString& number) override;
+  std::optional<bool> knowsPostNum(const QString& number) const override;
   void searchAddress(const QString& text) override;
   void checkAddress(const QString& text) override;
   void offerKanji(const QString& run) override;
@@ -251,6 +252,11 @@ class LookUpKit : public Sites, public LookUps {
   void placeShownLists();
   // The reading of the town or building the address look-up has just taken.
   QString takenReading() const;
+  // A late-bound call on a look-up. What a look-up reports while the kit
+  // calls it, it took by itself (the one match of what was typed); what it
+  // reports otherwise, the user picked in its list.
+  Variant call(automation::ControlSite& site, const QString& method, automation::Args args) const;
+  bool picked() const { return calling_ == 0; }
   // A press on the host window outside every list and calendar on show, and
   // outside the keys typed with, closes them.
   void pressed(QWidget* target);
@@ -260,6 +266,7 @@ class LookUpKit : public Sites, public LookUps {
   Params params_;
   std::vector<std::unique_ptr<automation::ControlSite>> sites_;
   QString lastBuilding_;
+  mutable int calling_ = 0;
   std::vector<QPointer<QWidget>> needed_;
   Keys gridKeys_[kGrids];
   Keys calendarKeys_[2];

@@ -52,11 +52,4 @@ int SplitAtParens(QStringView Text, ParenParts& parts) {
   return k;
 }
 
-QString floorText(QStringView recordName) {
-  const QString floor = fieldsplit::trimSpaces(lookupdata::floorPart(recordName));
-  QStringView digits(floor);
-  while (digits.startsWith(u'0')) digits = digits.mid(1);
-  return digits.toString();
-}
-
 }  // namespace address

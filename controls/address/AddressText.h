@@ -40,9 +40,4 @@ QString SplitAtLastKanjiKana(QStringView Text, QString& Head, int& HeadLen, QStr
 using ParenParts = FixedArray<QString, 11>;
 int SplitAtParens(QStringView Text, ParenParts& parts);
 
-// The floor text of a building record's name: the part inside its last
-// parentheses (lookupdata::floorPart), without leading "0" characters ("(03階)"
-// gives "3階", "(10階)" "10階", "(高層棟)(01階)" "1階").
-QString floorText(QStringView recordName);
-
 }  // namespace address

@@ -151,7 +151,6 @@ class SetAddress6 : public LookUpGridControl {
   void ListTownsByKanji(const QString& Typed);
   void showPrefTownRows(const std::vector<address::MatchedTown>& towns);
   bool ReadTownRecord(qint64 Pos, QString& Prefecture, QString& City, QString& PostNum, QString& TelNum);
-  static int SplitBuildingTown(QString& Town, QString& Building);
   void ResetTownState();
   void reportTown(qint64 Pos, const QString& Prefecture, const QString& City, const QString& Town,
                   const QString& PostNum, const QString& TelNum);

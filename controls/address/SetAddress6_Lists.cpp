@@ -489,16 +489,6 @@ bool SetAddress6::ReadTownRecord(qint64 Pos, QString& Prefecture, QString& City,
   return true;
 }
 
-int SetAddress6::SplitBuildingTown(QString& Town, QString& Building) {
-  for (const QString& b : lookupdata::buildingTowns()) {
-    if (!Town.startsWith(b)) continue;
-    Building = Town.mid(b.size());
-    Town = b;
-    return 1;
-  }
-  return 0;
-}
-
 void SetAddress6::ResetTownState() {
   FilteredCityRows.clear();
   TownList.reset();
@@ -527,17 +517,21 @@ void SetAddress6::reportTown(qint64 Pos, const QString& Prefecture, const QStrin
   }
 }
 
-// A chosen building: its floors are listed and the building reported, its
-// building town as the town and the rest of its name as the building.
+// A chosen building: its floors are listed and the building reported as the
+// address lines write it (lookupdata::buildingLines): the town it stands in
+// as the town and the rest of its name as the building.
 void SetAddress6::showBuilding(int Floors, qint64 Pos, QString Town) {
   QString Prefecture, City, TelNum;
   ListBuildingFloors(Floors, Pos, Prefecture, City, TelNum);
   noteTaken(Pos);
   if (HostMode()) {
-    QString Building;
-    SplitBuildingTown(Town, Building);
-    raiseEvent(QStringLiteral("OutBuildingAdrDataSet"),
-               {Variant(Prefecture), Variant(City), Variant(Town), Variant(Building), Variant(TelNum)});
+    const auto img = addresses().image();
+    const lookupdata::BuildingLines lines = lookupdata::buildingLines(
+        Town, lookupdata::AddressDataFile::townOfBuilding(
+                  img.get(), lookupdata::AddressDataFile::readTownRecord(img.get(), Pos)));
+    raiseEvent(
+        QStringLiteral("OutBuildingAdrDataSet"),
+        {Variant(Prefecture), Variant(City), Variant(lines.town), Variant(lines.building), Variant(TelNum)});
   } else {
     Address1Txt->setText(Prefecture + City + Town);
     focusOwnBoxAtEnd();
@@ -566,7 +560,7 @@ void SetAddress6::ListBuildingFloors(int Floors, qint64 Pos, QString& Prefecture
     const lookupdata::TownRecord floor =
         lookupdata::AddressDataFile::readTownRecord(img.get(), Pos + lookupdata::addressfile::kTownSlot * i);
     if (!floor.read) continue;  // an unreadable record gives no floor
-    floors << QStringLiteral("(") + address::floorText(floor.name) + QStringLiteral(")");
+    floors << QStringLiteral("(") + lookupdata::floorText(floor.name) + QStringLiteral(")");
     setCell(row, 0, floor.postNum, -1);
     setCell(row, 1, floors.back(), -1);
     ++row;

@@ -278,6 +278,26 @@ QString buildingName(QStringView recordName) {
 
 bool isFloorNote(QStringView floor) { return floor == kFloorNote; }
 
+QString floorText(QStringView recordName) {
+  QStringView digits = trimmedBlanks(floorPart(recordName));
+  while (digits.startsWith(u'0')) digits = digits.mid(1);
+  return digits.toString();
+}
+
+QString writtenFloor(QStringView recordName) {
+  const QStringView floor = floorPart(recordName);
+  if (floor.isEmpty() || isFloorNote(floor)) return {};
+  return u'(' + floorText(recordName) + u')';
+}
+
+BuildingLines buildingLines(const QString& building, const QString& town, QStringView recordName) {
+  BuildingLines lines{building, {}};
+  if (!town.isEmpty() && town.size() < building.size() && building.startsWith(town))
+    lines = {town, building.mid(town.size())};
+  lines.building += writtenFloor(recordName);
+  return lines;
+}
+
 bool isFloorText(QStringView floor) { return floor.endsWith(u'階') || isFloorNote(floor); }
 
 TownNameKind townNameKind(QStringView recordName) { return kindOfBareName(withoutNotes(recordName)); }
@@ -324,6 +344,22 @@ std::vector<qint64> pointersOf(const DataImage& img, const TownGroup& group) {
 }
 
 }  // namespace
+
+QString AddressDataFile::townOfBuilding(const DataImage* image, const TownRecord& building) {
+  const QString name = buildingName(building.name);
+  for (const QString& b : buildingTowns())
+    if (!b.isEmpty() && name.size() > b.size() && name.startsWith(b)) return b;
+  if (!image || !building.read) return {};
+  const AddressDirRecord city = prefectureAndCity(image, building.prefNo, building.cityNo).city;
+  if (!city.read) return {};
+  QString town;
+  for (const TownRecord& r : *runOf(*image, city.townCount, city.firstTownPosition)) {
+    if (!r.read || r.floorCount > 0 || isFloorText(floorPart(r.name))) continue;
+    const QString t = townAddress(r.name);
+    if (t.size() > town.size() && t.size() < name.size() && name.startsWith(t)) town = t;
+  }
+  return town;
+}
 
 std::shared_ptr<const std::vector<TownRecord>> AddressDataFile::townRun(qint64 count, qint64 first) const {
   auto img = image();

@@ -208,6 +208,11 @@ class AddressDataFile {
     AddressDirRecord city;
   };
   static PrefectureAndCity prefectureAndCity(const DataImage* image, qint64 prefNo, qint64 cityNo);
+  // The town a building (any record of its run) stands in: the building town
+  // its name begins with (buildingTowns), or else the longest town of its own
+  // city (an ordinary town, without its notes) that its name begins with and
+  // goes on past (桜丘町 of 桜丘町渋谷サクラステージ…); empty where none.
+  static QString townOfBuilding(const DataImage* image, const TownRecord& building);
 
  private:
   DataFile file_;
@@ -227,6 +232,28 @@ QString buildingName(QStringView recordName);
 // Japan Post's note that stands where a building's floor would: the basement,
 // or a floor not known. Its record names the building as a whole.
 inline constexpr QStringView kFloorNote = u"地階・階層不明";
+
+// The floor text of a building record's name: the part inside its last
+// parentheses (floorPart), without leading "0" characters ("(03階)" gives
+// "3階", "(10階)" "10階", "(高層棟)(01階)" "1階").
+QString floorText(QStringView recordName);
+
+// A building in the address lines, as both look-ups write it: line 1 ends
+// with the town it stands in (AddressDataFile::townOfBuilding: 六本木 of
+// 六本木六本木ヒルズ森タワー, 大崎 of 大崎ＴｈｉｎｋＰａｒｋＴｏｗｅｒ), line 2 holds the
+// rest of its name and its floor (六本木ヒルズ森タワー(20階)). A building in no
+// town is its own town, whole, and line 2 holds its floor alone.
+struct BuildingLines {
+  QString town;      // the end of line 1
+  QString building;  // line 2: the building's name past its town, its floor
+};
+// `building`: the building's name (buildingName); `town`: the town it stands
+// in; `recordName`: the record whose floor line 2 takes ("(28階)"; none for
+// kFloorNote, nor for the building's own record).
+BuildingLines buildingLines(const QString& building, const QString& town, QStringView recordName = {});
+// The floor line 2 writes after the building for a record: "(28階)"; nothing
+// for kFloorNote (the building as a whole) or a name without a floor.
+QString writtenFloor(QStringView recordName);
 
 // Whether a floor text (what a building record holds in its last parentheses)
 // is the note kFloorNote rather than a floor.

@@ -293,7 +293,16 @@ bool SetPostNum4::reportAddress(qint64 position) {
   const lookupdata::PostAddress a = PostNumBas->index.ReadAddressRecord(position, &record);
   if (!record.read) return false;
   QString town = addressTown(record), building;
-  SplitBuildingTown(town, building, isBuildingRecord(record));
+  if (isBuildingRecord(record)) {
+    // Line 1 ends with the town the building stands in, line 2 holds the rest
+    // of it and its floor, as the address look-up writes a building.
+    const auto img = PostNumBas->index.image();
+    const lookupdata::BuildingLines lines = lookupdata::buildingLines(
+        lookupdata::buildingName(record.name), lookupdata::AddressDataFile::townOfBuilding(img.get(), record),
+        record.name);
+    town = lines.town;
+    building = lines.building;
+  }
   raiseEvent(QStringLiteral("OutAdrData"), {Variant(a.postNum), Variant(a.prefecture), Variant(a.city),
                                             Variant(town), Variant(building), Variant(a.telNum)});
   return true;
@@ -311,17 +320,6 @@ QString SetPostNum4::addressTown(const lookupdata::TownRecord& record) {
   if (lookupdata::isFloorNote(lookupdata::floorPart(record.name)))
     return lookupdata::buildingName(record.name);
   return record.name;
-}
-
-bool SetPostNum4::SplitBuildingTown(QString& Town, QString& Building, bool buildingRecord) {
-  if (!buildingRecord) return false;
-  for (const QString& b : lookupdata::buildingTowns()) {
-    if (b.isEmpty() || !Town.startsWith(b)) continue;
-    Building = Town.mid(b.size());
-    Town = b;
-    return true;
-  }
-  return false;
 }
 
 // ---- The grid ----------------------------------------------------------------------

@@ -49,11 +49,6 @@ class SetPostNum4 : public LookUpGridControl {
   Variant GetAddressByPostNum(const QString& PostNum, Variant& Precture, Variant& City, Variant& Town,
                               Variant& TelNum);
 
-  // Cuts a building town's name off the front of a building's record text:
-  // 「晴海アイランドトリトンスクエア(1階)」 gives 「晴海」 and the rest. Only
-  // records of a building run are cut; an ordinary town that happens to begin
-  // with such a name (中央町) stays whole with an empty building.
-  static bool SplitBuildingTown(QString& Town, QString& Building, bool buildingRecord);
   // A record of a building run: the building's own record (its record count) or
   // one of its floors (the floor in parentheses at the end of its name).
   static bool isBuildingRecord(const lookupdata::TownRecord& record);

@@ -59,7 +59,13 @@ TextBox::TextBox(QWidget* parent) : ControlWidget(parent) {
   initColors(kWindowColor, kWindowTextColor);
   // The box's menu of the right button (cut, copy, paste) by touch as well.
   giveHeldPress(this);
+  // The box tells its selection's moves after the change of text that moved
+  // it: at a change the selection followed is still the one it replaced.
+  auto follow = [this] { selection_ = {selStart(), selLength()}; };
+  connect(this, &QLineEdit::selectionChanged, this, follow);
+  connect(this, &QLineEdit::cursorPositionChanged, this, follow);
   connect(this, &QLineEdit::textChanged, this, [this] {
+    replaced_ = selection_;
     if (settingText_ == 0) emit Change();
   });
 }

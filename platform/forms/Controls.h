@@ -121,6 +121,16 @@ class TextBox : public ControlWidget<QLineEdit> {
   // character or a deletion (not a paste, whatever its key, not an input
   // method's commit, not a text the program set).
   bool typingKey() const { return typingKey_ > 0; }
+  // Where the user's change under way took its place, read inside Change: the
+  // selection it replaced (`length` characters from `start`), or the caret
+  // where nothing was selected, as they stood just before the change. A key
+  // typed over a selected "060-0001" whose first character equals the last
+  // one left ("1") is told from a deletion only by it.
+  struct Span {
+    int start = 0;
+    int length = 0;
+  };
+  Span replaced() const { return replaced_; }
   // Tells the user briefly, in a tip under the box, what it did not take of
   // what was typed, pasted or keyed; nothing for an empty notice or a box not
   // on show. The tip stays its while (kToldMs on the windows' clock) whatever
@@ -167,6 +177,9 @@ class TextBox : public ControlWidget<QLineEdit> {
  private:
   int settingText_ = 0;
   int typingKey_ = 0;
+  // The selection (or the caret) as it stands, followed as it moves; and as
+  // it stood when the change under way began.
+  Span selection_, replaced_;
   BriefNotice told_{this};
   int imeMode_ = vbIMENoControl;
   QString keyText_;

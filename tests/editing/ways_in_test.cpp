@@ -38,6 +38,10 @@ class Site : public editing::EditSite {
     boxes[size_t(t)] = {text, int(text.size())};
     ++putsBack;
   }
+  bool writeResult(const editing::ResultWrite& w) override {
+    boxes[size_t(w.target)] = {w.text, int(w.text.size())};
+    return true;
+  }
   void recordEdit(int, const QString&, const QString&) override { ++records; }
   void tell(int, const QString& notice) override { told = notice; }
   bool followsTyping(int t) const override { return t != editing::kAddressLine1 || line1Follows; }
@@ -103,8 +107,9 @@ void putIn(Site& site, int t, Way way, const QString& put, editing::Route route)
     TextCaret& box = site.boxes[size_t(t)];
     const QString before = box.text;
     const QString now = before.left(box.caret) + text + before.mid(box.caret);
+    const editing::TextSpan at{box.caret, 0};
     box = {now, box.caret + int(text.size())};
-    editing::userChange(site, t, before, now, key);
+    editing::userChange(site, t, before, now, key, at);
   };
   switch (way) {
     case typed:
@@ -195,7 +200,7 @@ TEST(WaysInTest, AnArrivalsHistoryAndWhatItLeaves) {
   // A telephone: a selection committed over with nothing it holds stays.
   site.boxes[11] = {"03-3333-4444", 3};
   const QString before = site.boxes[11].text;
-  editing::userChange(site, 11, before, U(u"03-あ-4444"), false);
+  editing::userChange(site, 11, before, U(u"03-あ-4444"), false, {3, 4});
   EXPECT_EQ(site.boxes[11], (TextCaret{before, 3}));
 }
 
@@ -256,7 +261,7 @@ void typedBackSpace(Site& site, int t) {
   const TextCaret at = site.boxes[size_t(t)];
   if (const auto after = editing::backSpace(at, false)) {
     site.boxes[size_t(t)] = *after;
-    editing::userChange(site, t, at.text, after->text, true);
+    editing::userChange(site, t, at.text, after->text, true, {at.caret, 0});
   }
   editing::backSpaceReleased(site, t);
 }

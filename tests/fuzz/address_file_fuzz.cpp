@@ -1,8 +1,8 @@
 // The national address file and its postal-number index: any bytes give fewer
 // rows, never a read outside the file. The walk goes as the address and postal
-// controls go: prefecture slots, their cities, the towns of each city, the town
-// groups, the towns of each prefecture by reading, and the postal heads and
-// numbers of every first digit.
+// controls go: prefecture slots, their cities, the towns of each city (a
+// building with the town it stands in), the town groups, the towns of each
+// prefecture by reading, and the postal heads and numbers of every first digit.
 #include "FuzzInput.h"
 #include "controls/lookupdata/AddressDataFile.h"
 #include "controls/lookupdata/PostNumIndex.h"
@@ -20,7 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (!city.read) continue;
       for (const TownRow& town : file.walkTowns(std::min(city.townCount, 64), city.firstTownPosition)) {
         file.placeOfTown(town.position);
-        buildingName(file.readTownRecord(town.position).name);
+        const TownRecord record = file.readTownRecord(town.position);
+        buildingName(record.name);
+        // A building in the address lines: the town of its city it stands in.
+        if (town.floorCount > 0)
+          buildingLines(town.name, AddressDataFile::townOfBuilding(file.image().get(), record), record.name);
       }
     }
     int groups = 0;

@@ -388,10 +388,54 @@ TEST_F(CellLookup, AFloorPickedAgainReplacesTheEarlierFloor) {
   EXPECT_EQ(cell(1, 3), "107-6001");
 }
 
+// Fault: after a floor picked, 消去 and kana typed in the same cell got no
+// look-up: ミナト stayed plain and was committed beside the floor's postal
+// number. The cell's look-up follows what is in it, whatever was picked before
+// (entry_address_test: the same steps in the entry window).
+TEST_F(CellLookup, AfterAFloorPickedClearAndKanaAreLookedUp) {
+  open();
+  showKeyboard();
+  TavimoBas.DefaultPrefNo = Variant(int16_t(13));
+  list->SettingAdrSearchMethod2(Variant(int16_t(2)));  // the cities of 東京都
+  forms::TextBox& address = openCell(1, 4);
+  functionKey("Clear");
+  kanaKeys(U(u"ミナト"));
+  const QString minato = address.text();
+  ASSERT_TRUE(minato.startsWith(U(u"東京都港区"))) << minato.toStdString();
+  kanaKeys(U(u"アカサカア"));  // the building, then its floors
+  ASSERT_TRUE(gridShown(list->kit->SetAddress61));
+  clickGridCell(pickGrid(list->kit->SetAddress61, "CityNameGrid"), 1, 1);
+  ASSERT_EQ(cells().addressTyping.step, 5);
+  settle();
+  functionKey("Clear");
+  EXPECT_EQ(address.text(), "");
+  kanaKeys(U(u"ミナト"));
+  EXPECT_EQ(address.text(), minato);
+}
+
+// Fault: a building picked over the line 2 the member had was dropped. The
+// pick writes it, says what it took the place of, and the undo key gives that
+// back (entry_address_test: the same in the entry window).
+TEST_F(CellLookup, ABuildingPickedOverLineTwoIsWrittenAndUndone) {
+  open();
+  showKeyboard();
+  list->MemberGrid->setTextMatrix(1, 5, U(u"梅田3-4-5"));
+  openCell(1, 4);
+  search(*list->kit->SetAddress61, "SearchAddress", U(u"東京都ミナ"));
+  clickGridCell(pickGrid(list->kit->SetAddress61, "CityNameGrid"), 1, 1);  // the building
+  EXPECT_EQ(cell(1, 5), U(u"アークヒルズ"));
+  EXPECT_TRUE(cells().lastNotice().contains(U(u"梅田3-4-5"))) << cells().lastNotice().toStdString();
+  functionKey("Return");
+  EXPECT_EQ(cell(1, 5), U(u"梅田3-4-5"));
+}
+
 // Fault: a building the look-up took by itself, as the one match of the kana
-// typed, wrote its name over the line 2 the member had. A building taken, by
-// itself or picked, and its floor go only into an empty line 2.
-TEST_F(CellLookup, ABuildingTakenKeepsTheLineTwoTheMemberHas) {
+// typed, wrote its name over the line 2 the member had. A building taken by
+// itself goes only into an empty line 2.
+// Fault: a floor picked then was dropped while the postal number became the
+// floor's, without a word. What the user picks is written; what it took the
+// place of is told, and the undo key gives it back.
+TEST_F(CellLookup, ABuildingTakenKeepsTheLineTwoTheMemberHasAndAFloorPickedIsWritten) {
   open();
   list->SettingAdrSearchMethod2(Variant(int16_t(3)));  // the towns of 東京都
   forms::TextBox& address = openCell(1, 4);
@@ -403,8 +447,11 @@ TEST_F(CellLookup, ABuildingTakenKeepsTheLineTwoTheMemberHas) {
   EXPECT_EQ(cell(1, 11), "03-1111-2222");
   ASSERT_TRUE(gridShown(list->kit->SetAddress61));  // its floors
   clickGridCell(pickGrid(list->kit->SetAddress61, "CityNameGrid"), 2, 1);
-  EXPECT_EQ(cell(1, 5), "1-2-3");
+  EXPECT_EQ(cell(1, 5), U(u"アークヒルズ(2階)"));
   EXPECT_EQ(cell(1, 3), "107-6002");
+  EXPECT_TRUE(cells().lastNotice().contains("1-2-3")) << cells().lastNotice().toStdString();
+  functionKey("Return");
+  EXPECT_EQ(cell(1, 5), "1-2-3");
 }
 
 // Fault: a Backspace typed in the postal cell took the number's last digit,

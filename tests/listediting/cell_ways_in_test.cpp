@@ -14,9 +14,11 @@
 #include "support/CellEditingFixture.h"
 #include "support/InputMethod.h"
 #include "support/NationalPlaceTyping.h"
+#include "support/NationalPostalNumbers.h"
 #include "support/NationalTownTyping.h"
 #include "support/PostalTypedCases.h"
 #include "support/ReadingRomajiCases.h"
+#include "support/SelectedOverCases.h"
 
 namespace {
 
@@ -305,26 +307,60 @@ TEST_F(CellWaysIn, AnAddressAbroadStaysAsTyped) {
   EXPECT_EQ(latin.text(), "aoyama");
 }
 
+// Text typed over a selection takes its place, by every way in, in both
+// windows (entry_ways_in_test runs the same cases), whatever it begins with.
+TEST_F(CellWaysIn, TextTypedOverASelectionTakesItsPlace) {
+  ASSERT_TRUE(addressfixture::copyBuiltSample(path("ProgDB")));
+  open();
+  showKeyboard();
+  for (const Way way : {typedKeys, padKeys, committed, pasted}) {
+    for (const SelectedOverCase& c : selectedOverCases()) {
+      SCOPED_TRACE(testing::Message() << "column " << c.box << " way " << way);
+      for (int col : {5, 11}) list->MemberGrid->setTextMatrix(1, col, QString());
+      list->MemberGrid->setTextMatrix(1, 4, QString::fromUtf16(kSelectedOverLine1));
+      list->MemberGrid->setTextMatrix(1, c.box, QString::fromUtf16(c.before));
+      forms::TextBox& e = openCell(1, c.box);
+      cells().HideSearchGrids();
+      e.selectAll();
+      putIn(c.box, way, way == typedKeys ? QString::fromLatin1(c.keys) : QString::fromUtf16(c.put), e);
+      EXPECT_EQ(e.text(), QString::fromUtf16(c.after));
+      if (c.line1) EXPECT_EQ(cell(1, 4), QString::fromUtf16(c.line1));
+    }
+  }
+}
+
 // The digits of a postal number stay the user's, typed or on the number pad,
 // in both windows (entry_ways_in_test runs the same cases): the look-up that
 // narrows them to one number fills address line 1, never the rest of the
-// number ahead of the keys.
+// number ahead of the keys; and what it wrote goes back when the digits leave
+// that number.
 TEST_F(CellWaysIn, PostalDigitsStayTheUsersWhereTheLookUpTakesTheNumberEarly) {
   ASSERT_TRUE(addressfixture::copyBuiltSample(path("ProgDB")));
   open();
   showKeyboard();
   for (const bool onPad : {false, true}) {
     for (const PostalTypedCase& c : postalTypedCases()) {
-      SCOPED_TRACE(testing::Message() << c.digits << (onPad ? " on the pad" : " typed"));
-      for (int col : {4, 5, 11}) list->MemberGrid->setTextMatrix(1, col, QString());
+      SCOPED_TRACE(testing::Message()
+                   << c.digits << " " << c.backSpaces << (onPad ? " on the pad" : " typed"));
+      for (int col : {5, 11}) list->MemberGrid->setTextMatrix(1, col, QString());
+      list->MemberGrid->setTextMatrix(1, 4, QString::fromUtf16(kPostalLine1Before));
       forms::TextBox& post = emptyCell(1, 3);
       if (onPad)
         numberKeys(QString::fromLatin1(c.digits));
       else
         type(3, QString::fromLatin1(c.digits));
+      const QString told = cells().lastNotice();
+      for (int i = 0; i < c.backSpaces; ++i) {
+        if (onPad)
+          functionKey("BS");
+        else
+          key(3, Qt::Key_Backspace);
+      }
       EXPECT_EQ(post.text(), QString::fromUtf16(c.number));
       EXPECT_EQ(list->MemberGrid->textMatrix(1, 4), QString::fromUtf16(c.line1));
-      EXPECT_FALSE(cells().lastNotice().contains(U(u"桁"))) << cells().lastNotice().toStdString();
+      EXPECT_EQ(list->MemberGrid->textMatrix(1, 5), QString::fromUtf16(c.line2));
+      EXPECT_FALSE(told.contains(U(u"桁"))) << told.toStdString();
+      EXPECT_EQ(told.contains(U(u"見つかりません")), c.unknown) << told.toStdString();
     }
   }
 }
@@ -419,6 +455,41 @@ class CellWaysInNationalPlaces : public CellWaysIn {
 
 TEST_F(CellWaysInNationalPlaces, PlacesWrittenAndCitiesReadAlikeAreFound) { typeAll(3); }
 TEST_F(CellWaysInNationalPlaces, DISABLED_EveryPlaceWrittenAndEveryCityReadAlikeIsFound) { typeAll(1); }
+
+// The postal numbers of the national file leave no address beside a number
+// it does not belong to, and every number writes its address
+// (entry_ways_in_test: the same in the entry window).
+TEST_F(CellWaysIn, NationalPostalNumbersWriteTheirOwnAddressAndNoOther) {
+  if (!nationaltowns::progDb()) GTEST_SKIP() << "the national address files were not built";
+  ASSERT_TRUE(nationaltowns::copyInto(path("ProgDB")));
+  open();
+  showKeyboard();
+  auto* list = this->list->kit->SetPostNum41->control()->findChild<flexgrid::FlexGrid*>("PostNumGrid");
+  forms::TextBox* post = nullptr;
+  nationalpostal::Window cellWindow{
+      [&](const QString& line1) {
+        for (int col : {5, 11}) this->list->MemberGrid->setTextMatrix(1, col, QString());
+        this->list->MemberGrid->setTextMatrix(1, 4, line1);
+        post = &openCell(1, 3);
+        functionKey("Clear");
+        cells().HideSearchGrids();
+        cells().tell(3, QString());
+      },
+      [&](QChar digit) { type(3, QString(digit)); },
+      [&](const QString& number) {
+        this->list->kit->setPostNum(number);
+        return list->visible() ? list->rows() : 0;
+      },
+      [&](int row) {
+        list->setTopRow(row);
+        clickGridCell(list, row, 0);
+      },
+      [&] { return cell(1, 4); },
+      [&] { return post->text(); },
+      [&] { return cells().lastNotice(); },
+  };
+  nationalpostal::expectAddressesOfTheirNumbers("list window", cellWindow, *nationaltowns::progDb());
+}
 
 // Fault: in the real window a tap on the keyboard takes the focus into the
 // pad, and the address editor taking it back started its address typing

@@ -164,7 +164,7 @@ TEST(SpokenReading, TheReadingOfATownTakenGoesOnAsItWasBegun) {
         << QString::fromUtf16(c.typed).toStdString();
 }
 
-TEST(AddressText, ParensAndFloors) {
+TEST(AddressText, Parens) {
   ParenParts parts;
   EXPECT_EQ(SplitAtParens(u"中央(1丁目)", parts), 2);
   EXPECT_EQ(parts[0], u"中央"_qs);
@@ -172,11 +172,6 @@ TEST(AddressText, ParensAndFloors) {
   EXPECT_EQ(parts[2], u""_qs);
   EXPECT_EQ(SplitAtParens(u"本町（北）", parts), 0);  // full-width parentheses do not cut
   EXPECT_EQ(parts[0], u"本町（北）"_qs);
-  EXPECT_EQ(floorText(u"ビル(03階)"), u"3階"_qs);
-  EXPECT_EQ(floorText(u"ビル(10階)"), u"10階"_qs);
-  EXPECT_EQ(floorText(u"ビル(000)"), u""_qs);
-  EXPECT_EQ(floorText(u"ビル"), u""_qs);
-  EXPECT_EQ(floorText(u"名駅ミッドランドスクエア(高層棟)(03階)"), u"3階"_qs);  // the last parentheses
 }
 
 class AddressFiles : public ::testing::Test {

@@ -227,6 +227,56 @@ TEST(BuildingNames, TheFloorIsTheLastParenthesisedPart) {
     EXPECT_EQ(isFloorText(floorPart(name)), c.floorText);
     EXPECT_EQ(isFloorNote(floorPart(name)), c.note);
   }
+  EXPECT_EQ(floorText(u"ビル(03階)"), u"3階"_qs);
+  EXPECT_EQ(floorText(u"ビル(10階)"), u"10階"_qs);
+  EXPECT_EQ(floorText(u"ビル(000)"), u""_qs);
+  EXPECT_EQ(floorText(u"ビル"), u""_qs);
+  EXPECT_EQ(floorText(u"名駅ミッドランドスクエア(高層棟)(03階)"), u"3階"_qs);  // the last parentheses
+}
+
+// A building in the address lines, as both look-ups write it: the town it
+// stands in ends line 1 and the rest of it, with the record's floor, is line
+// 2; a building in no town is its own town, and line 2 holds its floor.
+TEST(BuildingNames, LineOneEndsWithTheTownAndLineTwoHoldsTheRest) {
+  struct Case {
+    const char16_t* building;
+    const char16_t* town;
+    const char16_t* record;
+    const char16_t* line1;
+    const char16_t* line2;
+  } cases[] = {
+      {u"六本木六本木ヒルズ森タワー", u"六本木", u"六本木六本木ヒルズ森タワー(20階)", u"六本木",
+       u"六本木ヒルズ森タワー(20階)"},
+      {u"名駅ミッドランドスクエア(高層棟)", u"名駅", u"名駅ミッドランドスクエア(高層棟)(03階)", u"名駅",
+       u"ミッドランドスクエア(高層棟)(3階)"},
+      {u"大崎ＴｈｉｎｋＰａｒｋＴｏｗｅｒ", u"", u"大崎ＴｈｉｎｋＰａｒｋＴｏｗｅｒ(28階)",
+       u"大崎ＴｈｉｎｋＰａｒｋＴｏｗｅｒ", u"(28階)"},
+      // The building's own record (the note): the building as a whole.
+      {u"晴海トリトンタワー", u"晴海", u"晴海トリトンタワー(地階・階層不明)", u"晴海", u"トリトンタワー"},
+      {u"晴海トリトンタワー", u"晴海", u"", u"晴海", u"トリトンタワー"},
+      // A town that is not the building's beginning is none of its.
+      {u"晴海トリトンタワー", u"中央", u"", u"晴海トリトンタワー", u""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QString::fromUtf16(c.record).toStdString());
+    const BuildingLines lines = buildingLines(QString::fromUtf16(c.building), QString::fromUtf16(c.town),
+                                              QString::fromUtf16(c.record));
+    EXPECT_EQ(lines.town, QString::fromUtf16(c.line1));
+    EXPECT_EQ(lines.building, QString::fromUtf16(c.line2));
+  }
+}
+
+// The town a building stands in: a building town its name begins with, else
+// the town of its own city its name begins with (長山 for 長山ビル).
+TEST_F(AddressData, ABuildingStandsInTheTownOfItsCityItsNameBeginsWith) {
+  const auto img = file.image();
+  auto townOf = [&](qint64 pos) {
+    return AddressDataFile::townOfBuilding(img.get(), file.readTownRecord(pos));
+  };
+  EXPECT_EQ(townOf(kNagayamaBuilding), u"長山"_qs);
+  EXPECT_EQ(townOf(kFloor), u"中央"_qs);
+  EXPECT_EQ(townOf(kBuilding), u"中央"_qs);
+  EXPECT_EQ(townOf(kKita), u""_qs);  // a town stands in none but itself
 }
 
 TEST_F(AddressData, TownGroupsPointToTheirTowns) {

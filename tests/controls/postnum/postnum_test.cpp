@@ -179,6 +179,12 @@ TEST_F(PostNumTest, AnAddressLeavesJapanPostsNotesRangesAndListsOut) {
   const QString midland = u"名駅ミッドランドスクエア(高層棟)"_qs;
   w.towns.append({23, 2, "450-6290", "52", QStringLiteral("%1(%2)").arg(midland, lookupdata::kFloorNote), 2});
   w.towns.append({23, 2, "450-6203", "52", midland + u"(03階)"_qs});
+  // A building in no building town: line 1 ends with it, line 2 holds its floor.
+  const QString thinkPark = u"大崎ＴｈｉｎｋＰａｒｋＴｏｗｅｒ"_qs;
+  w.cities.append({13, "品川区", "3"});
+  w.towns.append(
+      {13, 4, "141-6090", "3", QStringLiteral("%1(%2)").arg(thinkPark, lookupdata::kFloorNote), 2});
+  w.towns.append({13, 4, "141-6028", "3", thinkPark + u"(28階)"_qs});
   const QString notes = dir.filePath("notes.sdb");
   ASSERT_TRUE(w.write(notes));
   site->setProperty("PostNumDB", notes);
@@ -192,7 +198,10 @@ TEST_F(PostNumTest, AnAddressLeavesJapanPostsNotesRangesAndListsOut) {
       {"104-6090", "OutAdrData(104-6090,東京都,中央区,晴海,トリトンタワー,03-)"},
       {"104-6001", "OutAdrData(104-6001,東京都,中央区,晴海,トリトンタワー(1階),03-)"},
       {"450-6290", "OutAdrData(450-6290,愛知県,名古屋市中村区,名駅,ミッドランドスクエア(高層棟),052-)"},
-      {"450-6203", "OutAdrData(450-6203,愛知県,名古屋市中村区,名駅,ミッドランドスクエア(高層棟)(03階),052-)"},
+      // The floor as the address look-up's list of floors writes it.
+      {"450-6203", "OutAdrData(450-6203,愛知県,名古屋市中村区,名駅,ミッドランドスクエア(高層棟)(3階),052-)"},
+      {"141-6028", "OutAdrData(141-6028,東京都,品川区,大崎ＴｈｉｎｋＰａｒｋＴｏｗｅｒ,(28階),03-)"},
+      {"141-6090", "OutAdrData(141-6090,東京都,品川区,大崎ＴｈｉｎｋＰａｒｋＴｏｗｅｒ,,03-)"},
       {"028-7901", "OutAdrData(028-7901,岩手県,九戸郡洋野町,種市,,0194-)"},
       {"029-5505", "OutAdrData(029-5505,岩手県,和賀郡西和賀町,湯本,,0197-)"},
       {"441-1324", "OutAdrData(441-1324,愛知県,新城市,,,0536-)"},

@@ -295,10 +295,31 @@ TEST_F(EntryAddressFields, AFloorPickedAgainReplacesTheFloorBefore) {
   EXPECT_EQ(w->Address2Txt->text(), U(u"アークヒルズ"));
 }
 
+// After a floor picked, 消去 empties line 1 and its look-up follows the kana
+// typed into it afresh, as in a cell (cell_lookup_test).
+TEST_F(EntryAddressFields, AfterAFloorPickedClearAndKanaAreLookedUp) {
+  method(3);  // the cities of 東京都
+  clickBox(w->Address1Txt);
+  tapKana(U(u"ミナト"));
+  const QString minato = w->Address1Txt->text();
+  ASSERT_TRUE(minato.startsWith(U(u"東京都港区"))) << minato.toStdString();
+  tapKana(U(u"アカサカア"));  // the building, then its floors
+  ASSERT_TRUE(towns()->visible());
+  clickGridCell(towns(), 1, 1);
+  ASSERT_EQ(w->fields->addressTyping.step, 5);
+  keyboardButton("mkOneLineClearCmd");
+  EXPECT_EQ(w->Address1Txt->text(), "");
+  tapKana(U(u"ミナト"));
+  EXPECT_EQ(w->Address1Txt->text(), minato);
+}
+
 // Fault: the fifth kana of アカサカア took 赤坂アークヒルズ by itself and wrote
-// its name over the line 2 the user had typed. A building taken, by itself or
-// picked, and its floor go only into an empty line 2 or over the one taken before.
-TEST_F(EntryAddressFields, ABuildingTakenKeepsTheLineTwoTyped) {
+// its name over the line 2 the user had typed. A building the look-up takes
+// by itself goes only into an empty line 2 or over the one taken before.
+// Fault: a floor picked then was dropped, while the postal number became the
+// floor's, without a word. What the user picks is written; what it took the
+// place of is told, and the undo key gives it back.
+TEST_F(EntryAddressFields, ABuildingTakenKeepsTheLineTwoTypedAndAFloorPickedIsWritten) {
   method(4);
   clickBox(w->Address2Txt);
   type(w->Address2Txt, "aoyama 1-2");
@@ -309,9 +330,30 @@ TEST_F(EntryAddressFields, ABuildingTakenKeepsTheLineTwoTyped) {
   EXPECT_EQ(w->Address1Txt->text(), U(u"東京都港区赤坂"));
   EXPECT_EQ(w->Address2Txt->text(), typed);
   ASSERT_TRUE(towns()->visible());  // the floors
+  const QString floor = towns()->textMatrix(1, 1), postNum = towns()->textMatrix(1, 0);
   clickGridCell(towns(), 1, 1);
+  EXPECT_EQ(w->Address2Txt->text(), U(u"アークヒルズ") + floor);
+  EXPECT_EQ(w->PostNum1Txt->text(), postNum);
+  ASSERT_NE(w->Address2Txt->told(), nullptr);
+  EXPECT_TRUE(w->Address2Txt->told()->text().contains(typed)) << w->Address2Txt->told()->text().toStdString();
+  keyboardButton("ReturnDataCmd");
   EXPECT_EQ(w->Address2Txt->text(), typed);
-  EXPECT_EQ(w->PostNum1Txt->text(), towns()->textMatrix(1, 0));
+}
+
+// Fault: a building picked over the line 2 typed was dropped. The pick writes
+// it; the undo key gives back what stood.
+TEST_F(EntryAddressFields, ABuildingPickedOverTheLineTwoTypedIsWrittenAndUndone) {
+  method(4);
+  w->Address2Txt->setText(U(u"梅田3-4-5"));
+  clickBox(w->Address1Txt);
+  tapKana(U(u"アカサカ"));  // four kana: a list
+  ASSERT_TRUE(pick(towns(), U(u"赤坂アークヒルズ"), 1));
+  EXPECT_EQ(w->Address1Txt->text(), U(u"東京都港区赤坂"));
+  EXPECT_EQ(w->Address2Txt->text(), U(u"アークヒルズ"));
+  EXPECT_TRUE(w->fields->lastNotice().contains(U(u"梅田3-4-5"))) << w->fields->lastNotice().toStdString();
+  keyboardButton("ReturnDataCmd");
+  EXPECT_EQ(w->Address2Txt->text(), U(u"梅田3-4-5"));
+  EXPECT_EQ(w->Address1Txt->text(), U(u"東京都港区赤坂"));
 }
 
 // A Backspace typed on the physical keyboard closes the box's list and asks
@@ -359,15 +401,17 @@ TEST_F(FieldAddress, EmptyingLineOneStartsTheAddressTypingAgain) {
 }
 
 // Fault: a result longer than its field was cut to the field's length. It is
-// not written: the line keeps its text, and the other writes of the result stand.
+// not written: the line keeps its text, the user is told, and the other writes
+// of the result stand.
 TEST_F(FieldAddress, AResultTooLongForItsFieldIsNotWritten) {
   clickBox(box(FieldAddress1));
   box(FieldAddress1)->setText(U(u"東京都"));
   const QString tooLong(25, QChar(u'町'));
-  fields->addressTaken(3, {{3, tooLong}, {2, "107-0052"}}, QString());
+  fields->addressTaken(3, {{FieldAddress1, tooLong}, {FieldPostNum, "107-0052"}}, QString());
   EXPECT_EQ(box(FieldAddress1)->text(), U(u"東京都"));
+  EXPECT_EQ(fields->lastNotice(), editing::resultRefusedNotice(tooLong));
   EXPECT_EQ(box(FieldPostNum)->text(), "107-0052");
-  fields->addressTaken(3, {{3, tooLong.left(24)}}, QString());
+  fields->addressTaken(3, {{FieldAddress1, tooLong.left(24)}}, QString());
   EXPECT_EQ(box(FieldAddress1)->text(), tooLong.left(24));
 }
 

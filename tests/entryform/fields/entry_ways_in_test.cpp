@@ -7,9 +7,11 @@
 #include "support/BackSpaceCases.h"
 #include "support/EntryUser.h"
 #include "support/NationalPlaceTyping.h"
+#include "support/NationalPostalNumbers.h"
 #include "support/NationalTownTyping.h"
 #include "support/PostalTypedCases.h"
 #include "support/ReadingRomajiCases.h"
+#include "support/SelectedOverCases.h"
 #include "support/SmallEntryHost.h"
 
 namespace {
@@ -310,25 +312,72 @@ TEST_F(EntryWaysInAddress, EveryWayInTakesTheSameStepsOfTheLookUp) {
   }
 }
 
+// Text typed over a selection takes its place, by every way in, in both
+// windows (cell_ways_in_test runs the same cases), whatever it begins with.
+TEST_F(EntryWaysInAddress, TextTypedOverASelectionTakesItsPlace) {
+  writeNames();
+  enum Way { typed, onScreen, committed, pasted };
+  for (const Way way : {typed, onScreen, committed, pasted}) {
+    for (const SelectedOverCase& c : selectedOverCases()) {
+      SCOPED_TRACE(testing::Message() << "box " << c.box << " way " << int(way));
+      for (forms::TextBox* b : {w->Address2Txt, w->HomeTelNumTxt}) b->setText(QString());
+      w->Address1Txt->setText(QString::fromUtf16(kSelectedOverLine1));
+      forms::TextBox* b = w->fields->box(c.box);
+      b->setText(QString::fromUtf16(c.before));
+      clickBox(b);
+      w->HideSearchGrids();
+      b->selectAll();
+      const QString put = QString::fromUtf16(c.put);
+      switch (way) {
+        case typed: type(b, QString::fromLatin1(c.keys)); break;
+        case onScreen:
+          if (put.front().isDigit())
+            keypadDigits(put);
+          else
+            tapKana(put);
+          break;
+        case committed: commitText(b, put); break;
+        case pasted:
+          QApplication::clipboard()->setText(put);
+          key(b, Qt::Key_V, Qt::ControlModifier);
+          break;
+      }
+      EXPECT_EQ(b->text(), QString::fromUtf16(c.after));
+      if (c.line1) EXPECT_EQ(w->Address1Txt->text(), QString::fromUtf16(c.line1));
+    }
+  }
+}
+
 // The digits of a postal number stay the user's, typed or on the number pad,
 // in both windows (cell_ways_in_test runs the same cases): the look-up that
 // narrows them to one number fills address line 1, never the rest of the
-// number ahead of the keys.
+// number ahead of the keys; and what it wrote goes back when the digits leave
+// that number.
 TEST_F(EntryWaysInAddress, PostalDigitsStayTheUsersWhereTheLookUpTakesTheNumberEarly) {
   for (const bool onPad : {false, true}) {
     for (const PostalTypedCase& c : postalTypedCases()) {
-      SCOPED_TRACE(testing::Message() << c.digits << (onPad ? " on the pad" : " typed"));
-      for (forms::TextBox* b : {w->PostNum1Txt, w->Address1Txt, w->Address2Txt, w->HomeTelNumTxt})
-        b->setText(QString());
+      SCOPED_TRACE(testing::Message()
+                   << c.digits << " " << c.backSpaces << (onPad ? " on the pad" : " typed"));
+      for (forms::TextBox* b : {w->PostNum1Txt, w->Address2Txt, w->HomeTelNumTxt}) b->setText(QString());
+      w->Address1Txt->setText(QString::fromUtf16(kPostalLine1Before));
       clickBox(w->PostNum1Txt);
       w->HideSearchGrids();
       if (onPad)
         keypadDigits(QString::fromLatin1(c.digits));
       else
         type(w->PostNum1Txt, QString::fromLatin1(c.digits));
+      const QString told = w->fields->lastNotice();
+      for (int i = 0; i < c.backSpaces; ++i) {
+        if (onPad)
+          keypadButton("mnDeleteLeftCmd");
+        else
+          key(w->PostNum1Txt, Qt::Key_Backspace);
+      }
       EXPECT_EQ(w->PostNum1Txt->text(), QString::fromUtf16(c.number));
       EXPECT_EQ(w->Address1Txt->text(), QString::fromUtf16(c.line1));
-      EXPECT_FALSE(w->fields->lastNotice().contains(U(u"桁"))) << w->fields->lastNotice().toStdString();
+      EXPECT_EQ(w->Address2Txt->text(), QString::fromUtf16(c.line2));
+      EXPECT_FALSE(told.contains(U(u"桁"))) << told.toStdString();
+      EXPECT_EQ(told.contains(U(u"見つかりません")), c.unknown) << told.toStdString();
     }
   }
 }
@@ -445,5 +494,36 @@ class EntryWaysInNationalPlaces : public EntryWaysInNational {
 
 TEST_F(EntryWaysInNationalPlaces, PlacesWrittenAndCitiesReadAlikeAreFound) { typeAll(3); }
 TEST_F(EntryWaysInNationalPlaces, DISABLED_EveryPlaceWrittenAndEveryCityReadAlikeIsFound) { typeAll(1); }
+
+// The postal numbers of the national file leave no address beside a number
+// it does not belong to, and every number writes its address
+// (cell_ways_in_test: the same in the list window).
+TEST_F(EntryWaysInNational, EveryPostalNumberWritesItsOwnAddressAndNoOther) {
+  flexgrid::FlexGrid* list = grid(w->kit->SetPostNum41, "PostNumGrid");
+  nationalpostal::Window entry{
+      [&](const QString& line1) {
+        for (forms::TextBox* b : {w->PostNum1Txt, w->Address2Txt, w->HomeTelNumTxt}) b->setText(QString());
+        w->Address1Txt->setText(line1);
+        w->fields->forgetResults();
+        w->fields->tell(FieldPostNum, QString());
+        clickBox(w->PostNum1Txt);
+        w->HideSearchGrids();
+      },
+      [&](QChar digit) { type(w->PostNum1Txt, QString(digit)); },
+      [&](const QString& number) {
+        w->PostNum1Txt->setText(number);
+        w->kit->setPostNum(number);
+        return list->visible() ? list->rows() : 0;
+      },
+      [&](int row) {
+        list->setTopRow(row);
+        clickGridCell(list, row, 0);
+      },
+      [&] { return w->Address1Txt->text(); },
+      [&] { return w->PostNum1Txt->text(); },
+      [&] { return w->fields->lastNotice(); },
+  };
+  nationalpostal::expectAddressesOfTheirNumbers("entry window", entry, *nationaltowns::progDb());
+}
 
 }  // namespace

@@ -75,6 +75,29 @@ TEST_F(TextBoxTest, ChangeAlsoFollowsTypingAndMayCutWhatWasTyped) {
   EXPECT_EQ(a->text(), "abcd");
 }
 
+// The change under way says where it took its place: the selection it
+// replaced, or the caret, whatever the new text begins with; a key, an input
+// method's commit and a paste alike.
+TEST_F(TextBoxTest, AChangeSaysWhatSelectionItReplaced) {
+  form.show();
+  a->setFocus();
+  std::vector<std::pair<int, int>> seen;
+  QObject::connect(a, &forms::TextBox::Change, [&] {
+    seen.push_back({a->replaced().start, a->replaced().length});
+  });
+  a->setText("060-0001");
+  seen.clear();
+  a->selectAll();
+  QTest::keyClicks(a, "1");
+  a->setSelStart(0);
+  QTest::keyClicks(a, "2");
+  a->setSelStart(1);
+  a->setSelLength(1);
+  commitText(a, "3");
+  EXPECT_EQ(a->text(), "23");
+  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{0, 8}, {0, 0}, {1, 1}}));
+}
+
 TEST_F(TextBoxTest, InputMethodModesAreKeptAndOnlyDisableTurnsInputMethodsOff) {
   for (int mode : {forms::vbIMEKatakanaDbl, forms::vbIMENoControl, forms::vbIMEDisable}) {
     a->setIMEMode(mode);
