@@ -8,6 +8,7 @@
 // row r the grid's row r shows.
 #include <QHash>
 
+#include "common/KanaAsTyped.h"
 #include "controls/address/AddressModule.h"
 #include "controls/address/AddressParser.h"
 #include "controls/address/AddressText.h"
@@ -60,7 +61,8 @@ int SetAddress6::ListPrefecturesByName(const QString& KeyChr, int& PrefNo, QStri
   return listPrefectures(KeyChr, true, PrefNo, PrefName);
 }
 
-// The prefectures whose reading (name) begins with the text, in number order.
+// The prefectures whose reading (name) begins with the text, in number order
+// (kana compared as typed, see KanaAsTyped.h, as every reading here).
 // One is taken at once; several are listed. "All" by reading lists all 47 and
 // counts none (-1).
 int SetAddress6::listPrefectures(const QString& KeyChr, bool byName, int& PrefNo, QString& PrefName) {
@@ -73,7 +75,7 @@ int SetAddress6::listPrefectures(const QString& KeyChr, bool byName, int& PrefNo
   QString matched;
   for (int p = 1; p <= lookupdata::kPrefectureCount; ++p) {
     const QString key = byName ? prefectureName(p) : prefectureReading(p);
-    if (!all && !key.startsWith(KeyChr)) continue;
+    if (!all && !readsAs(key, KeyChr)) continue;
     setCell(n, 0, prefectureReading(p), -1);
     setCell(n, 1, prefectureName(p), -1);
     setCell(n, 2, QString::number(p), -1);
@@ -222,7 +224,7 @@ void SetAddress6::writePrefectureAndCity(const QString& Prefecture, const QStrin
 void SetAddress6::fillWardRows(const std::vector<lookupdata::WardRow>& wards, const QString& Prefix) {
   FilteredCityRows.clear();
   for (const lookupdata::WardRow& w : wards) {
-    if (!w.Reading.startsWith(Prefix)) continue;
+    if (!readsAs(w.Reading, Prefix)) continue;
     const int k = int(FilteredCityRows.size());
     setCell(k, 0, w.Reading, -1);
     setCell(k, 1, w.Name, -1);
@@ -550,7 +552,7 @@ int16_t SetAddress6::CheckCityKana(QString& KanaCity, qint64& Rec1, int16_t& Row
   Row1 = 0;
   if (FilteredCityRows.empty()) return 0;
   const lookupdata::CityRow& row = FilteredCityRows.front();
-  if (!row.Reading.startsWith(KanaCity)) return 0;
+  if (!readsAs(row.Reading, KanaCity)) return 0;
   KanaCity = row.Reading;
   Rec1 = row.Position;
   Num1 = row.Number;

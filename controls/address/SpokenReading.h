@@ -15,6 +15,9 @@
 // (１ホン イッポン), after a word ending in ン the カ, サ and ハ rows voiced
 // (３カイ サンガイ). A typed digit, half- or full-width, reads the digit itself.
 //
+// A kana Japan Post writes otherwise than users type it (ヅ, ヂ, ヲ) reads as
+// they type it (ズ, ジ, オ): カミオイノズカ reads カミオイノヅカ.
+//
 // A Latin letter of a building's reading (ハルミオフィスタワーＸ, コウナンシナガワ
 // インターシティＡトウ) is said by its name (エックス, エー or エイ) or typed as the
 // letter, in either width and case.
@@ -27,7 +30,7 @@
 namespace address {
 
 // The typed text as it is compared with readings: without ・, its digits in
-// full width, its letters as full-width capitals.
+// full width, its letters as full-width capitals, its kana as users type them.
 QString typedReading(QStringView typed);
 
 // Whether `reading` (as the address file keeps it) begins with `typed` (a
@@ -35,7 +38,8 @@ QString typedReading(QStringView typed);
 bool readingBegins(QStringView reading, QStringView typed);
 
 // Whether a reading holds what is typed otherwise than it is written: a digit,
-// a ・ or a Latin letter. Other readings begin with a typed text exactly when they start with it.
+// a ・, a Latin letter or a kana users type otherwise (ヅ). Other readings begin with a typed text exactly
+// when they start with it.
 bool readingSaidOtherwise(QStringView reading);
 
 // The reading of a town taken for `typed` (the kana typed for it), as the user

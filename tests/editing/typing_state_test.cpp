@@ -433,20 +433,32 @@ TEST(AddressTypingTest, RomajiBecomesKanaOnlyAWholeWordAtATime) {
   };
   const Case cases[] = {
       // The digits, then マ and マイ were searched before the word ended.
-      {u"1234 Main St", u"1234 Main St", 6},
+      {u"1234 main st", u"1234 main st", 6},
       {u"aoyama", u"アオヤマ", 4},
       {u"tokyo", u"トキョ", 2},
-      {u"aoyama 1-2 Tower", u"アオヤマ 1-2 Tower", 7},
-      // Fault: "5 Rue de Rivoli" gave "5 ルエ デ Rivoli": words with only
+      {u"aoyama 1-2 tower ", u"アオヤマ 1-2 tower ", 8},
+      // Fault: "5 rue de rivoli" gave "5 ルエ デ rivoli": words with only
       // spaces between them are one line in one script. A word that stays as
       // typed takes the words before it back to their letters, and the words
       // after it stay letters; a digit or a mark between them begins anew.
-      {u"Oak Ave", u"Oak Ave", 2},  // "Ave" alone would spell アヴェ
-      {u"Ho Chi Minh City", u"Ho Chi Minh City", 4},
-      {u"5 Rue de Rivoli", u"5 Rue de Rivoli", 6},
+      {u"oak ave", u"oak ave", 2},  // "ave" alone would spell アヴェ
+      {u"ho chi minh city", u"ho chi minh city", 4},
+      {u"5 rue de rivoli", u"5 rue de rivoli", 6},
       {u"aoyama kita", u"アオヤマ キタ", 6},
-      {u"aoyama 1 Tower", u"アオヤマ 1 Tower", 6},
-      {u"Rue-de Rivoli", u"ルエ-de Rivoli", 5},
+      {u"aoyama 1 tower ", u"アオヤマ 1 tower ", 7},
+      {u"rue-de rivoli", u"rue-de rivoli", 6},  // ルエーデ, one word
+      // Fault: Waikiki gave 和歌山県イキキ in method 1 and Via Roma ヴィア ロマ:
+      // a word begun with a capital letter stays in Latin letters, as an input
+      // method takes Shift and a letter, and searches nothing; the words of
+      // its run with it ("de" after "Rue").
+      {u"Waikiki", u"Waikiki", 0},
+      {u"waikiki", u"ワイキキ", 4},
+      {u"Via Roma 12", u"Via Roma 12", 2},
+      {u"1234 Main St", u"1234 Main St", 4},
+      {u"Ho Chi Minh City", u"Ho Chi Minh City", 0},
+      {u"5 Rue de Rivoli", u"5 Rue de Rivoli", 1},
+      {u"Rue-de Rivoli", u"Rue-de Rivoli", 1},
+      {u"aoyama Tower", u"aoyama Tower", 4},  // a run in one script, as "aoyama tower"
       {u"kka", u"ッカ", 1},
       {u"STATION", u"STATION", 0},
       {u"ヤマダk", u"ヤマダk", 3},  // kana keys before the letters
@@ -455,19 +467,31 @@ TEST(AddressTypingTest, RomajiBecomesKanaOnlyAWholeWordAtATime) {
       {u"shinjuku 3", u"シンジュク 3", 5},
       {u"kanda", u"カンダ", 3},
       {u"kan 1", u"カン 1", 2},  // a lone n that a space ends is ン
-      // A word that ends in a consonant is no romaji (Minh, Hong); ン before
+      // A word that ends in a consonant is no romaji (minh, hong); ン before
       // the ハ row is an n before a consonant like any other.
-      {u"Minh", u"ミンh", 2},  // the h waits for its syllable
-      {u"Minh ", u"Minh ", 2},
+      {u"minh", u"ミンh", 2},  // the h waits for its syllable
+      {u"minh ", u"minh ", 2},
       {u"shinhama", u"シンハマ", 4},
-      {u"Hong Kong", u"Hong Kong", 2},
-      // Fault: Honolulu became ホノゥゥ, Kapiolani カピオァニ, Rivoli リヴォィ. No
+      {u"hong kong", u"hong kong", 2},
+      // Fault: honolulu became ホノゥゥ, kapiolani カピオァニ, rivoli リヴォィ. No
       // address reading holds a small ァ ィ ゥ ェ ォ of "l" or "x".
-      {u"Honolulu", u"Honolulu", 2},
-      {u"1600 Kapiolani Blvd", u"1600 Kapiolani Blvd", 7},
+      {u"honolulu", u"honolulu", 2},
+      {u"1600 kapiolani blvd", u"1600 kapiolani blvd", 7},
       {u"xa", u"xa", 0},
       {u"xtu", u"ッ", 1},  // a small ッ of "x" is one
       {u"kita10", u"キタ10", 4},
+      // Fault: matsumoto stayed マtsumoto and -, fe, thi stayed as typed: the
+      // input method's table ("tsu" ツ, "-" ー behind the word's kana, "t'i"
+      // ティ); a "-" behind a digit or a letter waiting is a hyphen.
+      {u"matsumoto", u"マツモト", 4},
+      {u"tawa-", u"タワー", 3},
+      {u"jeia-ru", u"ジェイアール", 5},
+      {u"kafe", u"カフェ", 2},
+      {u"pa-thi-", u"パーティー", 4},
+      {u"t'i", u"ティ", 1},
+      {u"san-", u"サンー", 2},  // the "-" ends the word: its lone n is ン
+      {u"1-2-3", u"1-2-3", 3},
+      {u"kit-", u"kit-", 1},
   };
   for (const Case& c : cases) {
     const QString typed = QString::fromUtf16(c.typed);
@@ -515,10 +539,11 @@ TEST(AddressTypingTest, ALineLeftWithAWordWaitingKeepsTheWordAsTyped) {
     const char16_t* left;  // null: the line stays as it is
   };
   const Case cases[] = {
-      {u"1234 Oak", u"1234 Oak"},     {u"Oak Av", nullptr},  // "Av" stayed letters behind "Oak"
-      {u"1234 Main", u"1234 マイン"},  // a lone n at the word's end is ン: the word is romaji
+      {u"1234 oak", u"1234 oak"},     {u"oak av", nullptr},  // "av" stayed letters behind "oak"
+      {u"1234 main", u"1234 マイン"},  // a lone n at the word's end is ン: the word is romaji
       {u"aoyama", nullptr},           {u"aoyamak", u"aoyamak"}, {u"1234 ", nullptr},
-      {u"Rue de Riv", u"Rue de Riv"},  // the words of its run with it
+      {u"rue de riv", u"rue de riv"},  // the words of its run with it
+      {u"1234 Main", nullptr},         // begun with a capital letter: as typed all along
   };
   for (const Case& c : cases) {
     const QString typed = QString::fromUtf16(c.typed);

@@ -188,6 +188,22 @@ TEST_F(CellWaysIn, RomajiIsTypedAsAnInputMethodTypesIt) {
   }
 }
 
+// Enter in the reading cell, the same readings as the entry window's
+// (entry_ways_in_test runs the same cases): the cell keeps the word typed as
+// it ends, and the editor moves on to the name.
+TEST_F(CellWaysIn, EnterInTheReadingKeepsTheWordTypedAndMovesOn) {
+  open();
+  showKeyboard();
+  for (const ReadingEnteredCase& c : readingEnteredCases()) {
+    SCOPED_TRACE(c.typed);
+    emptyCell(2, 1);
+    type(1, c.typed);
+    key(1, Qt::Key_Return);
+    EXPECT_EQ(cell(2, 1), U(c.reading));
+    EXPECT_EQ(cells().CurrentCol, 2);
+  }
+}
+
 // On the address files built from the sample of tests/data/address.
 TEST_F(CellWaysIn, EveryWayInTakesTheSameStepsOfTheAddressLookUp) {
   ASSERT_TRUE(addressfixture::copyBuiltSample(path("ProgDB")));
@@ -218,7 +234,8 @@ TEST_F(CellWaysIn, EveryWayInTakesTheSameStepsOfTheAddressLookUp) {
     } else {
       putIn(4, ways[int(c.way)], put, e);
     }
-    EXPECT_EQ(e.text(), QString::fromUtf16(c.line));
+    if (c.left) openCell(1, 6);
+    EXPECT_EQ(c.left ? cell(1, 4) : e.text(), QString::fromUtf16(c.line));
     QStringList besideAfter;
     for (int col : beside) besideAfter << cell(1, col);
     if (c.postNum || c.line2) {
@@ -239,9 +256,10 @@ TEST_F(CellWaysIn, EveryWayInTakesTheSameStepsOfTheAddressLookUp) {
   }
 }
 
-// Fault: "1234 Main St" typed into the address cell with 住所自動入力 on was
-// stored as "1234 マイn St"; Honolulu became ホノゥゥ. Romaji becomes kana only a
-// whole word at a time, and never a small ァ ィ ゥ ェ ォ of "l" or "x".
+// Fault: "1234 main st" typed into the address cell with 住所自動入力 on was
+// stored as "1234 マイn st"; honolulu became ホノゥゥ. Romaji becomes kana only a
+// whole word at a time, and never a small ァ ィ ゥ ェ ォ of "l" or "x"; a word
+// begun with a capital letter stays as typed.
 TEST_F(CellWaysIn, AnAddressAbroadStaysAsTyped) {
   open();
   showKeyboard();
@@ -250,11 +268,12 @@ TEST_F(CellWaysIn, AnAddressAbroadStaysAsTyped) {
     const char16_t* line;
   };
   const Case cases[] = {
-      {"1234 Main St", u"1234 Main St"},
-      {"Oak St", u"Oak St"},
+      {"1234 main st", u"1234 main st"},
+      {"oak st", u"oak st"},
       {"tokyo", u"トキョ"},
-      {"Honolulu", u"Honolulu"},
-      {"1600 Kapiolani Blvd", u"1600 Kapiolani Blvd"},
+      {"honolulu", u"honolulu"},
+      {"1600 kapiolani blvd", u"1600 kapiolani blvd"},
+      {"Waikiki", u"Waikiki"},
       {"tokyo 1-2 Tower", u"トキョ 1-2 Tower"},
   };
   // The towns of 東京都 first: no prefecture taken at the first kana typed
@@ -272,7 +291,7 @@ TEST_F(CellWaysIn, AnAddressAbroadStaysAsTyped) {
   // A cell left with its last word still waiting ("1234 オアk" in the editor)
   // stores the word as it was typed; a lone n waiting ends the word as ン.
   for (const auto& [typed, left] :
-       {std::pair{"1234 Oak", u"1234 Oak"}, std::pair{"1234 Main", u"1234 マイン"}}) {
+       {std::pair{"1234 oak", u"1234 oak"}, std::pair{"1234 main", u"1234 マイン"}}) {
     emptyCell(3, 4);
     type(4, typed);
     openCell(2, 2);

@@ -370,7 +370,7 @@ TEST(AddressTestData, BuildingsAreRunsOfFloorsWithTheBuildingsOwnRecordFirst) {
 TEST(AddressTestData, DesignatedCitiesAndCountyTowns) {
   CityReadingFile cities(testFile("VAdrNameDB4.sdb"));
   cities.LoadCitiesByKanaHead(u"サ"_qs);
-  ASSERT_EQ(cities.CityCount(), 1);
+  ASSERT_EQ(cities.CityCount(), 2);  // 札幌市 and 佐渡市
   const CityRow sapporo = cities.CityRows()[0];
   EXPECT_EQ(sapporo.Name, u"札幌市"_qs);
   EXPECT_EQ(sapporo.Reading, u"サッポロシ"_qs);
