@@ -125,13 +125,13 @@ bool typesOn(const QString& rest, const QString& key) {
 
 // ---- what the look-up took, spelt on ------------------------------------------------
 
-QString AddressTyping::TakenReading::rest(const Way& w) const { return reading.mid(w.spelt); }
+QString AddressTyping::TakenReading::rest(const Way& w) const { return readings.value(w.form).mid(w.spelt); }
 
 std::optional<AddressTyping::TakenReading::Way> AddressTyping::TakenReading::spelt(Way w, const QString& key,
                                                                                    bool letter) const {
   // A ・ between the words of a building's name may be left out.
   if (key != u"・") {
-    while (w.spelt < reading.size() && reading[w.spelt] == u'・') ++w.spelt;
+    while (rest(w).startsWith(u'・')) ++w.spelt;
   }
   if (!letter) {
     // The key ends the word typed on the reading: its lone "n" is ン first.
@@ -172,26 +172,34 @@ std::optional<AddressTyping::TakenReading::Way> AddressTyping::TakenReading::end
   return w;
 }
 
-void AddressTyping::followTake(const QString& line, const QString& reading) {
+void AddressTyping::followTake(const QString& line, const QString& readings) {
   taken_.reset();
-  // The kana last searched led to it: the reading goes on from behind them,
-  // with the letters that waited behind them.
-  const int spelt = speltOf(reading, searchedTail_);
-  if (spelt < 0) return;
   const Search* s = searching_ ? &*searching_ : nullptr;
   const QString waiting = s ? s->waiting : QString();
-  TakenReading t{line, reading, {{spelt, waiting.toLower()}}, waiting};
-  // A ン typed as "nn" may be a single "n" and the first letter of the next
-  // kana: "sennanshi" spells センナンシ on 泉南市 taken at セン.
-  if (s && s->nn && romajiMaySpell(QStringLiteral("n"), t.rest(t.ways.front())))
-    t.ways.push_back({spelt, QStringLiteral("n")});
-  taken_ = std::move(t);
+  TakenReading t{line, readings.split(u'\n'), {}, waiting};
+  // The kana last searched led to it: each form goes on from behind them,
+  // with the letters that waited behind them.
+  for (int form = 0; form < t.readings.size(); ++form) {
+    const int spelt = speltOf(t.readings[form], searchedTail_);
+    if (spelt < 0) continue;
+    t.ways.push_back({form, spelt, waiting.toLower()});
+    if (s && s->nn) t.nnMayBegin(t.ways.back(), t.ways);
+  }
+  if (!t.ways.empty()) taken_ = std::move(t);
+}
+
+void AddressTyping::TakenReading::nnMayBegin(const Way& w, std::vector<Way>& ways) const {
+  if (romajiMaySpell(QStringLiteral("n"), rest(w))) ways.push_back({w.form, w.spelt, QStringLiteral("n")});
 }
 
 AddressTyping::Spent AddressTyping::spendOnTake(const QString& key, bool letter) {
   std::vector<TakenReading::Way> on, beyond;
-  for (const TakenReading::Way& w : taken_->ways)
-    if (const auto next = taken_->spelt(w, key, letter)) (next->beyond ? beyond : on).push_back(*next);
+  for (const TakenReading::Way& w : taken_->ways) {
+    const auto next = taken_->spelt(w, key, letter);
+    if (!next) continue;
+    (next->beyond ? beyond : on).push_back(*next);
+    if (letter && w.letters == u"n" && key.toLower() == u"n" && !next->beyond) taken_->nnMayBegin(*next, on);
+  }
   if (on.empty() && beyond.empty()) return Spent::no;
   const Spent spent = on.empty() ? Spent::partly : Spent::whole;
   taken_->ways = std::move(spent == Spent::whole ? on : beyond);
@@ -533,17 +541,22 @@ std::optional<AddressTyping::TypedBack> AddressTyping::wordLeft(const QString& t
     // The word typed on the reading of what the look-up took ends: a lone "n"
     // waiting is the reading's ン ("ogikanetashinden" ends 小木金田新田), and
     // letters on their way to it ("Hok": the k of ホッカイドウ's ッカ) go in as
-    // typed, ending the word too.
+    // typed, ending the word too. With none, the line stands as the take
+    // left it, and the kana that come next (a commit in two parts) go on
+    // spelling its reading.
     endOnTake();
-    for (QChar l : leaveTake()) {
-      const TextCaret plain = insertedAt(line, QString(l));
-      Romaji r = letterTyped(plain.text, plain.caret);
-      line = r.text;
-      if (!r.putBack.empty()) putBack = std::move(r.putBack);
-      typedBack = TypedBack{line, putBack};
+    if (taken_->ways.front().letters.isEmpty()) {
+      taken_->typed.clear();
+    } else {
+      for (QChar l : leaveTake()) {
+        const TextCaret plain = insertedAt(line, QString(l));
+        Romaji r = letterTyped(plain.text, plain.caret);
+        line = r.text;
+        if (!r.putBack.empty()) putBack = std::move(r.putBack);
+        typedBack = TypedBack{line, putBack};
+      }
     }
   }
-  taken_.reset();
   if (wordEndsOnN(line.text)) {
     // A lone "n" at the word's end is ン: the word is romaji.
     typedBack = TypedBack{{line.text, int(wordStart_ + wordShown_.size())}, putBack, false};

@@ -64,8 +64,9 @@ class AddressTyping {
   void confirm(const QString& text, const QString& kana, int nextStep);
   // A town (step 3), a building (4) or its floor (5) taken: line 1 reads `line`,
   // and what was taken reads `reading` (as the look-up reports it: the kana
-  // typed for it and the rest of its reading; nothing for a floor). The keys
-  // that go on spelling that reading are taken by it, as a prefecture's.
+  // typed for it and the rest of its reading, each form it may be said in on
+  // a line of its own; nothing for a floor). The keys that go on spelling that
+  // reading are taken by it, as a prefecture's.
   void took(int nextStep, const QString& line, const QString& reading = QString());
   // The look-up opened its list of level `outStep` (Push).
   void pushed(int outStep) { step = outStep - 1; }
@@ -133,19 +134,22 @@ class AddressTyping {
  private:
   // ---- what the look-up took, spelt on ----
   // The reading of what the look-up took, and the keys typed behind it while
-  // line 1 stands as the take left it: the line, the reading, each way the
-  // keys may stand in it (the kana of it they spelt and the romaji letters
+  // line 1 stands as the take left it: the line, the reading in each form it
+  // may be said in (a number in digits or in words), each way the keys may
+  // stand in it (the form, the kana of it they spelt and the romaji letters
   // waiting for the next), and the letters spent on it. A ン typed as "nn"
   // right before the take may also be a single "n" followed by the first
   // letter of the reading's next kana: "sennanshi" spells センナンシ on 泉南市,
   // taken at セン.
   struct TakenReading {
     struct Way {
+      int form = 0;
       int spelt = 0;
       QString letters;
       bool beyond = false;  // the letters go beyond the reading (the k of "nk" after its last ン)
     };
-    QString line, reading;
+    QString line;
+    QStringList readings;
     std::vector<Way> ways;
     QString typed;
     QString rest(const Way& w) const;
@@ -156,12 +160,15 @@ class AddressTyping {
     // `w` as the word typed on the reading ends: its lone "n" is the
     // reading's ン; nothing when its letters spell none.
     std::optional<Way> ended(Way w) const;
+    // `w` has just spelt a ン typed as "nn": its second "n" may also begin
+    // the reading's next kana, a way of its own put into `ways`.
+    void nnMayBegin(const Way& w, std::vector<Way>& ways) const;
   };
   std::optional<TakenReading> taken_;
-  // The look-up took a part read as `reading`, and line 1 reads `line`: the
-  // keys go on from behind the kana last searched, with the letters that
-  // waited behind them.
-  void followTake(const QString& line, const QString& reading);
+  // The look-up took a part read as `readings` (each form it may be said in,
+  // one a line), and line 1 reads `line`: the keys go on from behind the kana
+  // last searched, with the letters that waited behind them.
+  void followTake(const QString& line, const QString& readings);
   // Spends `key` on the taken reading: whole when some way of it spells on;
   // partly when the key's letters spell its last ン and go beyond it (they
   // wait aside, to go in as typed); no when it spells none of it.

@@ -401,7 +401,7 @@ void SetAddress6::ResetTownState() {
 }
 
 void SetAddress6::noteTaken(qint64 Pos) {
-  takenReading_ = address::readingAsTyped(addresses().readTownRecord(Pos).reading, townTyped_);
+  takenReading_ = address::readingsAsTyped(addresses().readTownRecord(Pos).reading, townTyped_).join(u'\n');
 }
 
 // A chosen town: an event in host mode, else the whole address in the own box.

@@ -261,11 +261,12 @@ bool readingBegins(QStringView reading, QStringView typed) {
   return readingSaidOtherwise(reading) && begins(reading, 0, typed, 0, Before::Nothing);
 }
 
-QString readingAsTyped(QStringView reading, QStringView typed) {
+QStringList readingsAsTyped(QStringView reading, QStringView typed) {
   const QString said = typedReading(typed);
-  if (said.isEmpty()) return reading.toString();
+  if (said.isEmpty()) return {reading.toString()};
   QStringList forms{reading.toString()};
   forms << spokenForms(reading, 64, true);
+  QStringList asTyped;
   for (const QString& form : forms) {
     // Where `said` ends in the form, its ・ passed over.
     qsizetype f = 0, s = 0;
@@ -278,9 +279,10 @@ QString readingAsTyped(QStringView reading, QStringView typed) {
       ++f;
       ++s;
     }
-    if (s == said.size()) return typed.toString() + form.mid(f);
+    if (s == said.size()) asTyped << typed.toString() + form.mid(f);
   }
-  return reading.toString();
+  asTyped.removeDuplicates();
+  return asTyped.isEmpty() ? QStringList{reading.toString()} : asTyped;
 }
 
 QStringList spokenForms(QStringView reading, int limit, bool keepDots) {

@@ -42,14 +42,16 @@ bool readingBegins(QStringView reading, QStringView typed);
 // when they start with it.
 bool readingSaidOtherwise(QStringView reading);
 
-// The reading of a town taken for `typed` (the kana typed for it), as the user
-// goes on typing it: `typed` as it stands followed by the rest of the reading
-// in the form they began it in (a number in words where they said it so, in
-// digits where they typed digits), its ・ kept. A reading that no form of
-// begins with `typed` (or an empty `typed`) is given as the file keeps it.
+// The readings of a town taken for `typed` (the kana typed for it), as the
+// user may go on typing it: `typed` as it stands followed by the rest of the
+// reading in each form that goes on from it (a number in words where they said
+// it so, in digits where they typed digits; a number not reached yet in
+// digits and in words), its ・ kept. A reading that no form of begins with
+// `typed` (or an empty `typed`) is given as the file keeps it.
 // ミナミイチジョ of ミナミ１ジョウニシ gives ミナミイチジョウニシ; アカサカミ of
-// アカサカミッドタウン・タワー gives the whole reading.
-QString readingAsTyped(QStringView reading, QStringView typed);
+// アカサカミッドタウン・タワー gives the whole reading; サンシャイ of サンシャイン６０
+// gives サンシャイン６０ and サンシャインロクジュウ.
+QStringList readingsAsTyped(QStringView reading, QStringView typed);
 
 // Every way the reading is said (digits in words, with the runs above where
 // they may fall, letters by their names), without its ・ or, with `keepDots`, with them; a reading without

@@ -196,6 +196,141 @@ TEST(AddressTypingTest, ATownTakenTakesTheRestOfItsReading) {
   }
 }
 
+// Fault (method 1): toukyoutoshinjukuku wrote 東京都新宿区ウクク,
+// aichikenshinshiroshi 愛知県新城市ヒロシ and oosakafusennanshi 大阪府泉南市アンシ;
+// ogikanetashinden (method 4) stored 小木金田新田ン once the line was left and
+// kamioinozuka wrote 上狼塚ズカ. Line 1 is what the look-up took, the kana
+// typed and the letters still waiting: a take consumes kana, never a letter
+// waiting (the look-up reports a city twice, the second take finding the
+// letters where the first left them); the letters go on spelling the taken
+// reading; a ン typed as "nn" may be a single n and the start of the next
+// kana; a word's end resolves its lone n onto the reading's ン; kana compare
+// as users type them.
+TEST(AddressTypingTest, LettersWaitingCarryOverATakeAndSpellOnItsReading) {
+  SetRomajiTable();
+  struct Take {
+    const char16_t* at;  // the take comes with the search of this line
+    const char16_t* line;
+    const char16_t* reading;
+    int step;  // 1, 2: a prefecture or city confirmed (twice), 3: a town taken
+  };
+  struct Case {
+    const char* what;
+    int method;
+    const char16_t* fixed;  // confirmed before (a prefecture), read as `fixedKana`
+    const char16_t* fixedKana;
+    const char16_t* typed;
+    Take take;
+    const char16_t* line;  // line 1 after the keys
+    const char16_t* left;  // line 1 once left (null: as it is)
+  };
+  const Case cases[] = {
+      {"the j behind シン",
+       1,
+       u"東京都",
+       u"トウキョウト",
+       u"shinjukuku",
+       {u"東京都シン", u"東京都新宿区", u"シンジュクク", 2},
+       u"東京都新宿区",
+       nullptr},
+      {"the s behind シン",
+       1,
+       u"愛知県",
+       u"アイチケン",
+       u"shinshiroshi",
+       {u"愛知県シン", u"愛知県新城市", u"シンシロシ", 2},
+       u"愛知県新城市",
+       nullptr},
+      {"nn that begins ナ, taken at セン",
+       1,
+       u"大阪府",
+       u"オオサカフ",
+       u"sennanshi",
+       {u"大阪府セン", u"大阪府泉南市", u"センナンシ", 2},
+       u"大阪府泉南市",
+       nullptr},
+      {"nn that begins ナ, taken at セ",
+       1,
+       u"大阪府",
+       u"オオサカフ",
+       u"sennanshi",
+       {u"大阪府セ", u"大阪府泉南市", u"センナンシ", 2},
+       u"大阪府泉南市",
+       nullptr},
+      {"nn that is ン",
+       1,
+       u"大阪府",
+       u"オオサカフ",
+       u"sennnanshi",
+       {u"大阪府セ", u"大阪府泉南市", u"センナンシ", 2},
+       u"大阪府泉南市",
+       nullptr},
+      {"the last n of the reading",
+       4,
+       u"",
+       u"",
+       u"ogikanetashinden",
+       {u"オギカネタ", u"新潟県佐渡市小木金田新田", u"オギカネタシンデン", 3},
+       u"新潟県佐渡市小木金田新田",
+       nullptr},
+      {"zu for ヅ",
+       4,
+       u"",
+       u"",
+       u"kamioinozuka",
+       {u"カミオイノ", u"宮城県加美郡加美町上狼塚", u"カミオイノヅカ", 3},
+       u"宮城県加美郡加美町上狼塚",
+       nullptr},
+      {"the ン spelt, the consonant behind it beyond the reading",
+       1,
+       u"",
+       u"",
+       u"aichikens",
+       {u"アイ", u"愛知県", u"アイチケン", 1},
+       u"愛知県s",
+       u"aichikens"},  // left: a word ending in letters
+      {"a letter waiting beyond the reading",
+       4,
+       u"",
+       u"",
+       u"ogikanetashindenk",
+       {u"オギカネタ", u"新潟県佐渡市小木金田新田", u"オギカネタシンデン", 3},
+       u"新潟県佐渡市小木金田新田k",
+       u"ogikanetashindenk"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    editing::AddressTyping a;
+    a.reset(c.method);
+    editing::TextCaret line{U(c.fixed), int(U(c.fixed).size())};
+    if (!line.text.isEmpty()) {
+      a.searched(U(c.fixedKana).left(1));
+      a.confirm(line.text, U(c.fixedKana), 1);
+    }
+    bool taken = false;
+    for (QChar k : U(c.typed)) {
+      const auto s = a.key(line, QString(k), true);
+      line = s.text;
+      if (!s.search || s.searchText != U(c.take.at) || taken) continue;
+      taken = true;
+      a.searchStarts({});
+      line = {U(c.take.line), int(U(c.take.line).size())};
+      // The look-up reports a prefecture and city twice (its list, then the towns).
+      for (int i = 0; i < (c.take.step < 3 ? 2 : 1); ++i) {
+        if (c.take.step < 3)
+          a.confirm(line.text, U(c.take.reading), c.take.step);
+        else
+          a.took(c.take.step, line.text, U(c.take.reading));
+      }
+      a.searchEnds();
+    }
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(line.text, U(c.line));
+    const auto left = a.wordLeft(line.text);
+    EXPECT_EQ(left ? left->text : line.text, U(c.left ? c.left : c.line));
+  }
+}
+
 // The half that holds the caret takes the key at its end, and the caret goes
 // behind it wherever it stood (the same for the entry's reading and the cell's).
 TEST(ReadingKeyTest, TheKeyJoinsTheHalfThatHoldsTheCaret) {

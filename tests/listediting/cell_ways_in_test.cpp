@@ -365,18 +365,19 @@ TEST_F(CellWaysIn, ABackspaceLeavesTheSameTextAndListEitherWay) {
   }
 }
 
-// On the national address files, when the build wrote them: towns and
-// buildings of Japan Post's data that the look-up takes before their last key
-// end with what the take wrote, typed on the kana keys and as romaji (fault:
-// 静岡県沼津市大門町チョウ, …西新宿ンタービル).
-TEST_F(CellWaysIn, NationalTownsTakenBeforeTheirLastKeyKeepWhatTheTakeWrote) {
+// On the national address files, when the build wrote them: the sample of
+// entry_ways_in_test typed into the address cell ends as the look-up wrote it.
+TEST_F(CellWaysIn, NationalPlacesEndAsTheLookUpWroteThem) {
   if (!nationaltowns::progDb()) GTEST_SKIP() << "the national address files were not built";
   ASSERT_TRUE(nationaltowns::copyInto(path("ProgDB")));
   open();
   showKeyboard();
   forms::TextBox* line = nullptr;
+  bool left = false;
+  auto* towns = list->kit->SetAddress61->control()->findChild<flexgrid::FlexGrid*>("CityNameGrid");
   nationaltowns::Window cellWindow{
       [&](int method, int pref, const QString& written) {
+        left = false;
         TavimoBas.DefaultPrefNo = Variant(int16_t(pref));
         list->SettingAdrSearchMethod2(Variant(int16_t(method - 1)));
         for (int col : {3, 5, 11}) list->MemberGrid->setTextMatrix(1, col, QString());
@@ -386,11 +387,16 @@ TEST_F(CellWaysIn, NationalTownsTakenBeforeTheirLastKeyKeepWhatTheTakeWrote) {
       },
       [&](QChar kana) { list->KanaABCQuorinOCX1_mkOutputChr(QString(kana)); },
       [&](QChar key) { type(4, QString(key)); },
-      [&] { return line->text(); },
+      [&](const QString& text) { commitText(line, text); },
+      [&](const QString& first, const QString& name) { return nationaltowns::pickRow(towns, first, name); },
+      [&] {
+        openCell(1, 6);
+        left = true;
+      },
+      [&] { return left ? cell(1, 4) : line->text(); },
       [&] { return cell(1, 5); },
-      [&] { return cell(1, 3); },
   };
-  nationaltowns::expectNothingAppended("list window", cellWindow);
+  nationaltowns::expectEveryPlaceAsWritten("list window", cellWindow);
 }
 
 // Fault: in the real window a tap on the keyboard takes the focus into the

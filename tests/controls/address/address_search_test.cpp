@@ -154,12 +154,17 @@ TEST(SpokenReading, TheReadingOfATownTakenGoesOnAsItWasBegun) {
       {u"ミナミ１ジョウニシ", u"ミナミ1ジョ", u"ミナミ1ジョウニシ"},
       {u"アカサカミッドタウン・タワー", u"アカサカミ", u"アカサカミッドタウン・タワー"},
       {u"アカサカミッドタウン・タワー", u"アカサカミッドタウンタ", u"アカサカミッドタウンタワー"},
-      {u"ハルミオフィスタワーＸ", u"ハルミオフィスタ", u"ハルミオフィスタワーＸ"},
+      {u"ハルミオフィスタワーＸ", u"ハルミオフィスタ",
+       u"ハルミオフィスタワーＸ|ハルミオフィスタワーエックス"},
       {u"ダイモンチョウ", u"", u"ダイモンチョウ"},
       {u"ダイモンチョウ", u"ロッポン", u"ダイモンチョウ"},  // no form begins so: as the file keeps it
+      // Fault: サンシャイン６０, taken at サンシャイ, took only ６０ typed on:
+      // a number not reached yet goes on in digits and in words.
+      {u"サンシャイン６０", u"サンシャイ", u"サンシャイン６０|サンシャインロクジュウ"},
+      {u"カミオイノヅカ", u"カミオイノズ", u"カミオイノズカ"},  // kana compared as typed
   };
   for (const auto& c : cases)
-    EXPECT_EQ(readingAsTyped(QString::fromUtf16(c.reading), QString::fromUtf16(c.typed)),
+    EXPECT_EQ(readingsAsTyped(QString::fromUtf16(c.reading), QString::fromUtf16(c.typed)).join(u'|'),
               QString::fromUtf16(c.asTyped))
         << QString::fromUtf16(c.typed).toStdString();
 }

@@ -396,10 +396,11 @@ TEST_F(EntryWaysInAddress, ABackspaceLeavesTheSameTextAndListEitherWay) {
   }
 }
 
-// On the national address files, when the build wrote them: towns and
-// buildings of Japan Post's data that the look-up takes before their last key
-// end with what the take wrote, typed on the kana keys and as romaji (fault:
-// 静岡県沼津市大門町チョウ, …西新宿ンタービル).
+// On the national address files, when the build wrote them: towns, buildings
+// and municipalities of Japan Post's data typed by every method and way in
+// end as the look-up wrote them, once line 1 is left (fault: 静岡県沼津市大門町
+// チョウ, …西新宿ンタービル, 東京都新宿区ウクク, …小木金田新田ン, 上狼塚ズカ,
+// matsudosi left in Latin letters). cell_ways_in_test types the same sample.
 class EntryWaysInNational : public EntryUser {
  protected:
   void SetUp() override {
@@ -410,8 +411,9 @@ class EntryWaysInNational : public EntryUser {
   }
 };
 
-TEST_F(EntryWaysInNational, ATownTakenBeforeItsLastKeyKeepsWhatTheTakeWrote) {
+TEST_F(EntryWaysInNational, EveryPlaceEndsAsTheLookUpWroteIt) {
   forms::TextBox* line = w->Address1Txt;
+  flexgrid::FlexGrid* list = grid(w->kit->SetAddress61, "CityNameGrid");
   nationaltowns::Window entry{
       [&](int method, int pref, const QString& written) {
         TavimoBas.DefaultPrefNo = Variant(int16_t(pref));
@@ -425,11 +427,13 @@ TEST_F(EntryWaysInNational, ATownTakenBeforeItsLastKeyKeepsWhatTheTakeWrote) {
       },
       [&](QChar kana) { keyboardSends(QString(kana)); },
       [&](QChar key) { type(line, QString(key)); },
+      [&](const QString& text) { commitText(line, text); },
+      [&](const QString& first, const QString& name) { return nationaltowns::pickRow(list, first, name); },
+      [&] { clickBox(w->Address3Txt); },
       [&] { return line->text(); },
       [&] { return w->Address2Txt->text(); },
-      [&] { return w->PostNum1Txt->text(); },
   };
-  nationaltowns::expectNothingAppended("entry window", entry);
+  nationaltowns::expectEveryPlaceAsWritten("entry window", entry);
 }
 
 }  // namespace
