@@ -329,6 +329,18 @@ TEST(AddressTypingTest, LettersWaitingCarryOverATakeAndSpellOnItsReading) {
     const auto left = a.wordLeft(line.text);
     EXPECT_EQ(left ? left->text : line.text, U(c.left ? c.left : c.line));
   }
+  // A commit in two parts: the first ends (as a line left does) behind the
+  // take, the kana of the second go on spelling its reading.
+  editing::AddressTyping a;
+  a.reset(4);
+  editing::TextCaret line;
+  for (QChar k : U(u"オギカネ")) line = a.key(line, QString(k), true).text;
+  a.searched(U(u"オギカネ"));
+  a.took(3, U(u"新潟県佐渡市小木金田新田"), U(u"オギカネタシンデン"));
+  line = {U(u"新潟県佐渡市小木金田新田"), 12};
+  EXPECT_FALSE(a.wordLeft(line.text));
+  for (QChar k : U(u"タシンデン")) line = a.key(line, QString(k), true).text;
+  EXPECT_EQ(line.text, U(u"新潟県佐渡市小木金田新田"));
 }
 
 // The half that holds the caret takes the key at its end, and the caret goes
