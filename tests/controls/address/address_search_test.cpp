@@ -126,6 +126,14 @@ TEST(SpokenReading, NumbersAreTypedAsTheyAreSaid) {
       {u"インターシティＡトウ", u"インターシティエイト", true},
       {u"インターシティＡトウ", u"インターシティビー", false},
       {u"テンマバシＯＡＰタワー", u"テンマバシオーエーピータ", true},
+      // Fault: kamioinozuka found no 上狼塚 and birujingu no ビルヂング: kana
+      // compare as users type them, ヅ ズ, ヂ ジ, ヲ オ (and as written).
+      {u"カミオイノヅカ", u"カミオイノズカ", true},
+      {u"カミオイノヅカ", u"カミオイノヅカ", true},
+      {u"ダイナゴヤビルヂング", u"ダイナゴヤビルジン", true},
+      {u"ヲサカ", u"オサ", true},
+      {u"カミオイノヅカ", u"カミオイノスカ", false},
+      {u"ミナミ１ジョウヅカ", u"ミナミイチジョウズ", true},  // with a number said in words
   };
   for (const Case& c : cases) {
     const QString reading = QString::fromUtf16(c.reading), typed = QString::fromUtf16(c.typed);
