@@ -140,6 +140,9 @@ inline bool pickRow(flexgrid::FlexGrid* list, const QString& first, const QStrin
 
 struct Places {
   std::vector<Place> towns, buildings, municipalities;
+  // Towns and buildings the check cannot type, their reading or their city
+  // missing from the files (described for the report).
+  QStringList unplacedTowns, unplacedBuildings;
 };
 
 namespace detail {
@@ -198,12 +201,27 @@ inline Places allPlaces(const QString& progDb) {
     }
     const auto towns = file.prefectureTowns(pref);
     if (!towns) continue;
+    const auto unplaced = [&](const lookupdata::TownRecord& r, const char* why) {
+      const lookupdata::TownPlace place = file.placeOfTown(r);
+      (r.floorCount > 0 ? all.unplacedBuildings : all.unplacedTowns)
+          << place.prefecture + place.city + u' ' + r.name +
+                 QStringLiteral(" (%1)").arg(QString::fromLatin1(why));
+    };
+    for (const lookupdata::GroupTown& t : towns->unread)
+      if (!t.record.name.isEmpty()) unplaced(t.record, "no reading kept");
     for (const lookupdata::GroupTown& t : towns->byReading) {
       const QStringList forms = address::spokenForms(t.record.reading, 1);
-      if (t.record.name.isEmpty() || forms.isEmpty()) continue;
+      if (t.record.name.isEmpty()) continue;
+      if (forms.isEmpty()) {
+        unplaced(t.record, "no way to say its reading");
+        continue;
+      }
       const lookupdata::TownPlace place = file.placeOfTown(t.record);
       const auto city = cities.find(place.city);
-      if (city == cities.end()) continue;
+      if (city == cities.end()) {
+        unplaced(t.record, "its city not in the city file");
+        continue;
+      }
       Place p;
       detail::placeCity(p, pref, city->second);
       p.written = place.prefecture + place.city;
@@ -266,6 +284,9 @@ inline Places sample(const Places& all, int towns, int eachKind, int buildings, 
   };
   s.buildings = first(all.buildings, buildings);
   s.municipalities = first(all.municipalities, municipalities);
+  // Every building is typed in the whole population: one the check cannot
+  // type counts against it.
+  if (buildings < 0) s.unplacedBuildings = all.unplacedBuildings;
   return s;
 }
 
@@ -428,6 +449,10 @@ inline QString report(const Places& s, const Figures& f) {
                   .arg(s.towns.size())
                   .arg(s.buildings.size())
                   .arg(s.municipalities.size());
+  for (const QString& b : s.unplacedBuildings) r += QStringLiteral("  could not be typed: ") + b + u'\n';
+  QStringList buildings;
+  for (const Place& b : s.buildings) buildings << b.written + b.name;
+  if (fullPopulation()) r += QStringLiteral("  the buildings: ") + buildings.join(u'、') + u'\n';
   for (const auto& [key, counts] : f.runs)
     r += QStringLiteral("  method %1, %2: %3\n")
              .arg(key.first == kAfterWrittenCity ? u"after the written city"_qs : QString::number(key.first))
@@ -449,9 +474,11 @@ inline void expectEveryPlaceAsWritten(const char* window, Window& w) {
   const Places all = allPlaces(*dir);
   const Places s = fullPopulation() ? sample(all, 400, 40, -1, -1) : sample(all, 6, 1, 3, 12);
   const Figures f = typeSample(w, s);
-  std::cout << window << ": " << report(s, f).toStdString();
+  std::cout << window << ": " << report(s, f).toStdString()
+            << "  towns of the file the check cannot type: " << all.unplacedTowns.size()
+            << ", buildings: " << all.unplacedBuildings.join(u'、').toStdString() << '\n';
   testing::Test::RecordProperty("outcomes", f.outcomes.join(QString()).toStdString());
-  EXPECT_EQ(f.failures(), 0);
+  EXPECT_EQ(f.failures() + s.unplacedBuildings.size(), 0);
 }
 
 }  // namespace nationaltowns
