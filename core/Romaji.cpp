@@ -1,5 +1,8 @@
 #include "core/Romaji.h"
 
+#include <iterator>
+
+#include "common/KanaAsTyped.h"
 #include "core/TavimoBas.h"
 #include "platform/text/CharClass.h"
 
@@ -10,58 +13,75 @@ struct RomajiRow {
   const char16_t* kana;
 };
 
-// Blocks of the initial letters a-z, in order, one line or more each; the rows
-// of a block in the order they are searched.
+// The input method's romaji table: the blocks of the initial letters a-z, in
+// order, one line or more each; the rows of a block in the order they are
+// searched. Every key its default table turns into kana gives the same
+// katakana here (its symbols aside: "-" for ー is read by the callers), and
+// the keys fyi, fye and qya-qyo, which it lacks, keep their kana. A doubled
+// consonant (a letter twice, "n" aside) is ッ before the syllable it doubles;
+// an "n" before a consonant other than "n" and "y" is ン (romajiNasal).
 // clang-format off
 constexpr RomajiRow kRomaji[] = {
     {"a", u"ア"},
-    {"ba", u"バ"}, {"be", u"ベ"}, {"bi", u"ビ"}, {"bo", u"ボ"}, {"bu", u"ブ"},
-    {"bya", u"ビャ"}, {"bye", u"ビェ"}, {"byi", u"ビィ"}, {"byo", u"ビョ"}, {"byu", u"ビュ"},
-    {"cha", u"チャ"}, {"che", u"チェ"}, {"chi", u"チ"}, {"cho", u"チョ"}, {"chu", u"チュ"},
-    {"cya", u"チャ"}, {"cye", u"チェ"}, {"cyi", u"チィ"}, {"cyo", u"チョ"}, {"cyu", u"チュ"},
-    {"da", u"ダ"}, {"de", u"デ"}, {"dha", u"デャ"}, {"dhe", u"ヂェ"}, {"dhi", u"ディ"},
-    {"dho", u"ヂョ"}, {"dhu", u"デュ"}, {"di", u"ヂ"}, {"do", u"ド"}, {"du", u"ヅ"},
-    {"dya", u"ヂャ"}, {"dye", u"ヂェ"}, {"dyi", u"ヂィ"}, {"dyo", u"ヂョ"}, {"dyu", u"ヂュ"},
+    {"ba", u"バ"}, {"bi", u"ビ"}, {"bu", u"ブ"}, {"be", u"ベ"}, {"bo", u"ボ"}, {"bya", u"ビャ"}, {"byi", u"ビィ"},
+    {"byu", u"ビュ"}, {"bye", u"ビェ"}, {"byo", u"ビョ"},
+    {"ca", u"カ"}, {"ci", u"シ"}, {"cu", u"ク"}, {"ce", u"セ"}, {"co", u"コ"}, {"cha", u"チャ"}, {"chi", u"チ"},
+    {"chu", u"チュ"}, {"che", u"チェ"}, {"cho", u"チョ"}, {"cya", u"チャ"}, {"cyi", u"チィ"}, {"cyu", u"チュ"},
+    {"cye", u"チェ"}, {"cyo", u"チョ"},
+    {"da", u"ダ"}, {"di", u"ヂ"}, {"du", u"ヅ"}, {"de", u"デ"}, {"do", u"ド"}, {"dya", u"ヂャ"}, {"dyi", u"ヂィ"},
+    {"dyu", u"ヂュ"}, {"dye", u"ヂェ"}, {"dyo", u"ヂョ"}, {"dha", u"デャ"}, {"dhi", u"ディ"}, {"dhu", u"デュ"},
+    {"dhe", u"デェ"}, {"dho", u"デョ"}, {"d'i", u"ディ"}, {"d'yu", u"デュ"}, {"dwa", u"ドァ"}, {"dwi", u"ドィ"},
+    {"dwu", u"ドゥ"}, {"dwe", u"ドェ"}, {"dwo", u"ドォ"}, {"d'u", u"ドゥ"},
     {"e", u"エ"},
-    {"fa", u"ファ"}, {"fi", u"フィ"}, {"fo", u"フォ"}, {"fu", u"フ"}, {"fya", u"フャ"},
-    {"fye", u"フェ"}, {"fyi", u"フィ"}, {"fyo", u"フョ"}, {"fyu", u"フュ"},
-    {"ga", u"ガ"}, {"ge", u"ゲ"}, {"gi", u"ギ"}, {"go", u"ゴ"}, {"gu", u"グ"},
-    {"gya", u"ギャ"}, {"gye", u"ギェ"}, {"gyi", u"ギィ"}, {"gyo", u"ギョ"}, {"gyu", u"ギュ"},
-    {"ha", u"ハ"}, {"he", u"ヘ"}, {"hi", u"ヒ"}, {"ho", u"ホ"}, {"hu", u"フ"},
-    {"hya", u"ヒャ"}, {"hye", u"ヒェ"}, {"hyi", u"ヒィ"}, {"hyo", u"ヒョ"}, {"hyu", u"ヒュ"},
+    {"fa", u"ファ"}, {"fi", u"フィ"}, {"fu", u"フ"}, {"fe", u"フェ"}, {"fo", u"フォ"}, {"fya", u"フャ"},
+    {"fyu", u"フュ"}, {"fyo", u"フョ"}, {"fyi", u"フィ"}, {"fye", u"フェ"},
+    {"ga", u"ガ"}, {"gi", u"ギ"}, {"gu", u"グ"}, {"ge", u"ゲ"}, {"go", u"ゴ"}, {"gya", u"ギャ"}, {"gyi", u"ギィ"},
+    {"gyu", u"ギュ"}, {"gye", u"ギェ"}, {"gyo", u"ギョ"}, {"gwa", u"グァ"},
+    {"ha", u"ハ"}, {"hi", u"ヒ"}, {"hu", u"フ"}, {"he", u"ヘ"}, {"ho", u"ホ"}, {"hya", u"ヒャ"}, {"hyi", u"ヒィ"},
+    {"hyu", u"ヒュ"}, {"hye", u"ヒェ"}, {"hyo", u"ヒョ"}, {"hwa", u"ファ"}, {"hwi", u"フィ"}, {"hwe", u"フェ"},
+    {"hwo", u"フォ"}, {"hwyu", u"フュ"},
     {"i", u"イ"},
-    {"ja", u"ジャ"}, {"je", u"ジェ"}, {"ji", u"ジ"}, {"jo", u"ジョ"}, {"ju", u"ジュ"},
-    {"jya", u"ジャ"}, {"jye", u"ジェ"}, {"jyi", u"ジィ"}, {"jyo", u"ジョ"}, {"jyu", u"ジュ"},
-    {"ka", u"カ"}, {"ke", u"ケ"}, {"ki", u"キ"}, {"ko", u"コ"}, {"ku", u"ク"},
-    {"kya", u"キャ"}, {"kye", u"キェ"}, {"kyi", u"キィ"}, {"kyo", u"キョ"}, {"kyu", u"キュ"},
-    {"la", u"ァ"}, {"le", u"ェ"}, {"li", u"ィ"}, {"lo", u"ォ"}, {"lu", u"ゥ"},
-    {"ma", u"マ"}, {"me", u"メ"}, {"mi", u"ミ"}, {"mo", u"モ"}, {"mu", u"ム"},
-    {"mya", u"ミャ"}, {"mye", u"ミェ"}, {"myi", u"ミィ"}, {"myo", u"ミョ"}, {"myu", u"ミュ"},
-    {"na", u"ナ"}, {"ne", u"ネ"}, {"ni", u"ニ"}, {"nn", u"ン"}, {"no", u"ノ"}, {"nu", u"ヌ"},
-    {"nya", u"ニャ"}, {"nye", u"ニェ"}, {"nyi", u"ニィ"}, {"nyo", u"ニョ"}, {"nyu", u"ニュ"},
+    {"ja", u"ジャ"}, {"ji", u"ジ"}, {"ju", u"ジュ"}, {"je", u"ジェ"}, {"jo", u"ジョ"}, {"jya", u"ジャ"},
+    {"jyi", u"ジィ"}, {"jyu", u"ジュ"}, {"jye", u"ジェ"}, {"jyo", u"ジョ"},
+    {"ka", u"カ"}, {"ki", u"キ"}, {"ku", u"ク"}, {"ke", u"ケ"}, {"ko", u"コ"}, {"kya", u"キャ"}, {"kyi", u"キィ"},
+    {"kyu", u"キュ"}, {"kye", u"キェ"}, {"kyo", u"キョ"}, {"kwa", u"クァ"}, {"kwi", u"クィ"}, {"kwe", u"クェ"},
+    {"kwo", u"クォ"},
+    {"la", u"ァ"}, {"li", u"ィ"}, {"lu", u"ゥ"}, {"le", u"ェ"}, {"lo", u"ォ"}, {"lyi", u"ィ"}, {"lye", u"ェ"},
+    {"lka", u"ヵ"}, {"lke", u"ヶ"}, {"ltu", u"ッ"}, {"ltsu", u"ッ"}, {"lya", u"ャ"}, {"lyu", u"ュ"},
+    {"lyo", u"ョ"}, {"lwa", u"ヮ"},
+    {"ma", u"マ"}, {"mi", u"ミ"}, {"mu", u"ム"}, {"me", u"メ"}, {"mo", u"モ"}, {"mya", u"ミャ"}, {"myi", u"ミィ"},
+    {"myu", u"ミュ"}, {"mye", u"ミェ"}, {"myo", u"ミョ"},
+    {"na", u"ナ"}, {"ni", u"ニ"}, {"nu", u"ヌ"}, {"ne", u"ネ"}, {"no", u"ノ"}, {"nya", u"ニャ"}, {"nyi", u"ニィ"},
+    {"nyu", u"ニュ"}, {"nye", u"ニェ"}, {"nyo", u"ニョ"}, {"n'", u"ン"}, {"nn", u"ン"},
     {"o", u"オ"},
-    {"pa", u"パ"}, {"pe", u"ペ"}, {"pi", u"ピ"}, {"po", u"ポ"}, {"pu", u"プ"},
-    {"pya", u"ピャ"}, {"pye", u"ピェ"}, {"pyi", u"ピィ"}, {"pyo", u"ピョ"}, {"pyu", u"ピュ"},
-    {"qa", u"クァ"}, {"qe", u"クェ"}, {"qi", u"クィ"}, {"qo", u"クォ"}, {"qu", u"ク"},
-    {"qya", u"クャ"}, {"qye", u"クェ"}, {"qyi", u"クィ"}, {"qyo", u"クョ"}, {"qyu", u"クュ"},
-    {"ra", u"ラ"}, {"re", u"レ"}, {"ri", u"リ"}, {"ro", u"ロ"}, {"ru", u"ル"},
-    {"rya", u"リャ"}, {"rye", u"リェ"}, {"ryi", u"リィ"}, {"ryo", u"リョ"}, {"ryu", u"リュ"},
-    {"sa", u"サ"}, {"se", u"セ"}, {"sha", u"シャ"}, {"she", u"シェ"}, {"shi", u"シ"},
-    {"sho", u"ショ"}, {"shu", u"シュ"}, {"si", u"シ"}, {"so", u"ソ"}, {"su", u"ス"},
-    {"sya", u"シャ"}, {"sye", u"シェ"}, {"syi", u"シィ"}, {"syo", u"ショ"}, {"syu", u"シュ"},
-    {"ta", u"タ"}, {"te", u"テ"}, {"ti", u"チ"}, {"to", u"ト"}, {"tu", u"ツ"},
-    {"tya", u"チャ"}, {"tye", u"チェ"}, {"tyi", u"チィ"}, {"tyo", u"チョ"}, {"tyu", u"チュ"},
+    {"pa", u"パ"}, {"pi", u"ピ"}, {"pu", u"プ"}, {"pe", u"ペ"}, {"po", u"ポ"}, {"pya", u"ピャ"}, {"pyi", u"ピィ"},
+    {"pyu", u"ピュ"}, {"pye", u"ピェ"}, {"pyo", u"ピョ"},
+    {"qa", u"クァ"}, {"qi", u"クィ"}, {"qu", u"ク"}, {"qe", u"クェ"}, {"qo", u"クォ"}, {"qya", u"クャ"},
+    {"qyi", u"クィ"}, {"qyu", u"クュ"}, {"qye", u"クェ"}, {"qyo", u"クョ"},
+    {"ra", u"ラ"}, {"ri", u"リ"}, {"ru", u"ル"}, {"re", u"レ"}, {"ro", u"ロ"}, {"rya", u"リャ"}, {"ryi", u"リィ"},
+    {"ryu", u"リュ"}, {"rye", u"リェ"}, {"ryo", u"リョ"},
+    {"sa", u"サ"}, {"si", u"シ"}, {"su", u"ス"}, {"se", u"セ"}, {"so", u"ソ"}, {"sya", u"シャ"}, {"syi", u"シィ"},
+    {"syu", u"シュ"}, {"sye", u"シェ"}, {"syo", u"ショ"}, {"sha", u"シャ"}, {"shi", u"シ"}, {"shu", u"シュ"},
+    {"she", u"シェ"}, {"sho", u"ショ"},
+    {"ta", u"タ"}, {"ti", u"チ"}, {"tu", u"ツ"}, {"tsu", u"ツ"}, {"te", u"テ"}, {"to", u"ト"}, {"tya", u"チャ"},
+    {"tyi", u"チィ"}, {"tyu", u"チュ"}, {"tye", u"チェ"}, {"tyo", u"チョ"}, {"tsa", u"ツァ"}, {"tsi", u"ツィ"},
+    {"tse", u"ツェ"}, {"tso", u"ツォ"}, {"tha", u"テャ"}, {"thi", u"ティ"}, {"t'i", u"ティ"}, {"thu", u"テュ"},
+    {"the", u"テェ"}, {"tho", u"テョ"}, {"t'yu", u"テュ"}, {"twa", u"トァ"}, {"twi", u"トィ"}, {"twu", u"トゥ"},
+    {"twe", u"トェ"}, {"two", u"トォ"}, {"t'u", u"トゥ"},
     {"u", u"ウ"},
-    {"va", u"ヴァ"}, {"ve", u"ヴェ"}, {"vi", u"ヴィ"}, {"vo", u"ヴォ"}, {"vu", u"ブ"},
-    {"vya", u"ヴャ"}, {"vye", u"ヴェ"}, {"vyi", u"ヴィ"}, {"vyo", u"ヴョ"}, {"vyu", u"ビュ"},
-    {"wa", u"ワ"}, {"wo", u"ヲ"},
-    {"xa", u"ァ"}, {"xe", u"ェ"}, {"xi", u"ィ"}, {"xo", u"ォ"}, {"xtu", u"ッ"},
-    {"xu", u"ゥ"}, {"xya", u"ャ"}, {"xyo", u"ョ"}, {"xyu", u"ュ"},
-    {"ya", u"ヤ"}, {"yo", u"ヨ"}, {"yu", u"ユ"},
-    {"za", u"ザ"}, {"ze", u"ゼ"}, {"zi", u"ジ"}, {"zo", u"ゾ"}, {"zu", u"ズ"},
-    {"zya", u"ジャ"}, {"zye", u"ジェ"}, {"zyi", u"ジィ"}, {"zyo", u"ジョ"}, {"zyu", u"ジュ"},
+    {"va", u"ヴァ"}, {"vi", u"ヴィ"}, {"vu", u"ヴ"}, {"ve", u"ヴェ"}, {"vo", u"ヴォ"}, {"vya", u"ヴャ"},
+    {"vyi", u"ヴィ"}, {"vyu", u"ヴュ"}, {"vye", u"ヴェ"}, {"vyo", u"ヴョ"},
+    {"wa", u"ワ"}, {"wi", u"ウィ"}, {"wu", u"ウ"}, {"we", u"ウェ"}, {"wo", u"ヲ"}, {"wyi", u"ヰ"}, {"wye", u"ヱ"},
+    {"wha", u"ウァ"}, {"whi", u"ウィ"}, {"whu", u"ウ"}, {"whe", u"ウェ"}, {"who", u"ウォ"},
+    {"xa", u"ァ"}, {"xi", u"ィ"}, {"xu", u"ゥ"}, {"xe", u"ェ"}, {"xo", u"ォ"}, {"xyi", u"ィ"}, {"xye", u"ェ"},
+    {"xka", u"ヵ"}, {"xke", u"ヶ"}, {"xtu", u"ッ"}, {"xtsu", u"ッ"}, {"xya", u"ャ"}, {"xyu", u"ュ"},
+    {"xyo", u"ョ"}, {"xwa", u"ヮ"}, {"xn", u"ン"},
+    {"ya", u"ヤ"}, {"yu", u"ユ"}, {"yo", u"ヨ"}, {"ye", u"イェ"},
+    {"za", u"ザ"}, {"zi", u"ジ"}, {"zu", u"ズ"}, {"ze", u"ゼ"}, {"zo", u"ゾ"}, {"zya", u"ジャ"}, {"zyi", u"ジィ"},
+    {"zyu", u"ジュ"}, {"zye", u"ジェ"}, {"zyo", u"ジョ"},
 };
 // clang-format on
+static_assert(std::size(kRomaji) == TavimoBasModule::kRomajiRows, "TavimoBas holds every row of the table");
 
 bool isKatakana(QChar c) { return cp932::isFullKatakana(c); }
 
@@ -105,8 +125,9 @@ int16_t RomajiToKana(const Variant& Text, int32_t& NewLen, QString& NewText) {
     if (isAsciiLetter(c)) {
       letters += c.toLower();
       typed += c;
-    } else if (c == u'\'' && i > 0 && text[i - 1].toLower() == u'n') {
-      // The apostrophe that parts an "n" from what follows it ("kan'i").
+    } else if (c == u'\'' && i > 0 && isAsciiLetter(text[i - 1]) && romajiMayGrow(letters + c)) {
+      // The apostrophe of a key: the one that parts an "n" from what follows
+      // it ("kan'i"), and those of t'i, d'i, t'u, d'u, t'yu and d'yu.
       letters += c;
       typed += c;
     } else {
@@ -127,7 +148,6 @@ int16_t RomajiToKana(const Variant& Text, int32_t& NewLen, QString& NewText) {
     NewLen = static_cast<int32_t>(NewText.size());
     return 1;
   }
-  if (letters.contains(u'\'')) return 0;
   const int letter = letters[0].unicode() - u'a';
   QString kana;
   if (TavimoBas.RomajiCount[letter].toInt32() == 1) {
@@ -164,6 +184,14 @@ QString romajiWordEnded(const QString& text) {
   return romajiWaitsOnN(text) ? text.chopped(1) + QStringLiteral(u"ン") : text;
 }
 
+QString romajiLongVowel(const QString& text) { return romajiWordEnded(text) + u'ー'; }
+
+bool romajiTakesApostrophe(const QString& text) {
+  qsizetype i = text.size();
+  while (i > 0 && isAsciiLetter(text[i - 1])) --i;
+  return i < text.size() && romajiMayGrow(text.mid(i) + u'\'');
+}
+
 bool romajiMayGrow(const QString& letters) {
   const QString l = letters.toLower();
   if (l.isEmpty()) return true;
@@ -196,7 +224,7 @@ bool romajiMaySpell(const QString& letters, const QString& kana) {
     if (!tb.RomajiKey[r].toString().startsWith(key)) continue;
     const QString syllable = tb.RomajiKana[r].toString();
     const QString small = QStringLiteral(u"ッ") + syllable;
-    if (kana.startsWith(doubled ? small : syllable) || (mayDouble && kana.startsWith(small))) return true;
+    if (readsAs(kana, doubled ? small : syllable) || (mayDouble && readsAs(kana, small))) return true;
   }
   return false;
 }

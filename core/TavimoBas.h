@@ -107,8 +107,11 @@ struct TavimoBasModule {
   FixedArray<QString, 101> FullKana;
   FixedArray<Variant, 111> NarrowCode;
   FixedArray<Variant, 111> NarrowFlag;
-  FixedArray<Variant, 221> RomajiKey;
-  FixedArray<Variant, 221> RomajiKana;
+  // The romaji table, one row a key (core/Romaji.cpp holds the rows and
+  // checks their number).
+  static constexpr int kRomajiRows = 275;
+  FixedArray<Variant, kRomajiRows> RomajiKey;
+  FixedArray<Variant, kRomajiRows> RomajiKana;
   FixedArray<Variant, 101> RomajiStart;
   FixedArray<Variant, 101> RomajiCount;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/KanaAsTyped.h"
 #include "core/Romaji.h"
 #include "core/TavimoBas.h"
 #include "core/TextRoutines.h"
@@ -45,10 +46,21 @@ bool smallVowelOfItsOwn(const QString& letters, const QString& kana) {
 }
 
 // A word's letters as kana, a syllable at a time, with the letters that may
-// still become one waiting at the end as typed; nothing when some cannot.
+// still become one waiting at the end as typed; nothing when some cannot. A
+// "-" is the input method's ー: the letters before it end as a word's do (a
+// lone "n" is ン).
 std::optional<QString> romajiWord(const QString& letters) {
   QString kana, waiting;
   for (QChar c : letters) {
+    if (isHyphenKey(QString(c))) {
+      if (romajiWaitsOnN(waiting)) {
+        kana += u'ン';
+        waiting.clear();
+      }
+      if (!waiting.isEmpty() || kana.isEmpty()) return std::nullopt;
+      kana += u'ー';
+      continue;
+    }
     waiting += c;
     int32_t len = 0;
     QString syllable;
@@ -59,19 +71,35 @@ std::optional<QString> romajiWord(const QString& letters) {
       if (smallVowelOfItsOwn(waiting, syllable)) return std::nullopt;
       kana += syllable;
       waiting = after;
-    } else if (!isAsciiLetter(c) || !romajiMayGrow(waiting) || waiting[0].toLower() == u'l') {
+    } else if ((!isAsciiLetter(c) && c != u'\'') || !romajiMayGrow(waiting) || waiting[0].toLower() == u'l') {
       return std::nullopt;
     }
   }
   return kana + waiting;
 }
 
+// A letter of romaji still waiting: a-z, A-Z, or the apostrophe of a key (t'i).
+bool isWaitingLetter(QChar c) { return isAsciiLetter(c) || c == u'\''; }
+
+// The romaji letters still waiting at the end of what a word shows.
+QString waitingAtEnd(const QString& shown) {
+  qsizetype i = shown.size();
+  while (i > 0 && isWaitingLetter(shown[i - 1])) --i;
+  return shown.mid(i);
+}
+
+// The kana of what a word shows (not the romaji letters still waiting).
+int kanaIn(const QString& shown) {
+  return int(shown.size()) - int(std::count_if(shown.begin(), shown.end(), isWaitingLetter));
+}
+
 // Where the kana typed (`typed`) end in `reading`: the reading of a part the
-// look-up took for them, spelt so far; -1 when they are none of it.
+// look-up took for them, spelt so far; -1 when they are none of it. Kana
+// compare as users type them (ズ for ヅ).
 int speltOf(const QString& reading, const QString& typed) {
   if (typed.isEmpty() || reading.isEmpty()) return -1;
-  if (reading.startsWith(typed)) return int(typed.size());
-  const qsizetype at = reading.indexOf(typed);
+  if (readsAs(reading, typed)) return int(typed.size());
+  const qsizetype at = kanaAsTyped(reading).indexOf(kanaAsTyped(typed));
   return at < 0 ? -1 : int(at + typed.size());
 }
 
@@ -83,16 +111,125 @@ bool isReadingKeyOfTake(const QString& key) {
 }
 
 // Whether a key types what the reading `rest` goes on with: the same kana (a
-// drag-out candidate of several), a digit in either width, a hyphen for ー.
+// drag-out candidate of several; kana as users type them), a digit in either
+// width, a hyphen for ー.
 bool typesOn(const QString& rest, const QString& key) {
-  if (key.size() != 1 || rest.isEmpty()) return !key.isEmpty() && rest.startsWith(key);
+  if (key.size() != 1 || rest.isEmpty()) return !key.isEmpty() && readsAs(rest, key);
   const QChar k = key[0], next = rest[0];
-  if (k == next) return true;
+  if (kanaAsTyped(k) == kanaAsTyped(next)) return true;
   if (isDigitKey(k) && isDigitKey(next)) return k.digitValue() == next.digitValue();
   return next == u'ー' && isLongVowelKey(k);
 }
 
 }  // namespace
+
+// ---- what the look-up took, spelt on ------------------------------------------------
+
+QString AddressTyping::TakenReading::rest(const Way& w) const { return readings.value(w.form).mid(w.spelt); }
+
+std::optional<AddressTyping::TakenReading::Way> AddressTyping::TakenReading::spelt(Way w, const QString& key,
+                                                                                   bool letter) const {
+  // A ・ between the words of a building's name may be left out.
+  if (key != u"・") {
+    while (rest(w).startsWith(u'・')) ++w.spelt;
+  }
+  if (!letter) {
+    // The key ends the word typed on the reading: its lone "n" is ン first.
+    const auto done = ended(w);
+    if (!done || !typesOn(rest(*done), key)) return std::nullopt;
+    w = *done;
+    w.spelt += int(key.size());
+    return w;
+  }
+  const QString letters = w.letters + key.toLower();
+  int32_t len = 0;
+  QString kana;
+  if (RomajiToKana(Variant(letters), len, kana) != 1) {
+    // Letters on their way to the reading's next kana.
+    if (!romajiMaySpell(letters, rest(w))) return std::nullopt;
+    w.letters = letters;
+    return w;
+  }
+  // An "n" before a consonant is ン with the consonant still waiting: the ン
+  // spelt on, the consonant goes on the reading or, beyond it, as typed.
+  const QString after = lettersAtEnd(kana);
+  kana.chop(after.size());
+  if (!readsAs(rest(w), kana)) return std::nullopt;
+  w.spelt += int(kana.size());
+  w.letters.clear();
+  if (after.isEmpty()) return w;
+  if (const auto on = spelt(w, after, true)) return on;
+  w.letters = after;
+  w.beyond = true;
+  return w;
+}
+
+std::optional<AddressTyping::TakenReading::Way> AddressTyping::TakenReading::ended(Way w) const {
+  if (w.letters.isEmpty()) return w;
+  if (!romajiWaitsOnN(w.letters) || !rest(w).startsWith(u'ン')) return std::nullopt;
+  ++w.spelt;
+  w.letters.clear();
+  return w;
+}
+
+void AddressTyping::followTake(const QString& line, const QString& readings) {
+  taken_.reset();
+  const Search* s = searching_ ? &*searching_ : nullptr;
+  const QString waiting = s ? s->waiting : QString();
+  TakenReading t{line, readings.split(u'\n'), {}, waiting};
+  // The kana last searched led to it: each form goes on from behind them,
+  // with the letters that waited behind them.
+  for (int form = 0; form < t.readings.size(); ++form) {
+    const int spelt = speltOf(t.readings[form], searchedTail_);
+    if (spelt < 0) continue;
+    t.ways.push_back({form, spelt, waiting.toLower()});
+    if (s && s->nn) t.nnMayBegin(t.ways.back(), t.ways);
+  }
+  if (!t.ways.empty()) taken_ = std::move(t);
+}
+
+void AddressTyping::TakenReading::nnMayBegin(const Way& w, std::vector<Way>& ways) const {
+  if (romajiMaySpell(QStringLiteral("n"), rest(w))) ways.push_back({w.form, w.spelt, QStringLiteral("n")});
+}
+
+AddressTyping::Spent AddressTyping::spendOnTake(const QString& key, bool letter) {
+  std::vector<TakenReading::Way> on, beyond;
+  for (const TakenReading::Way& w : taken_->ways) {
+    const auto next = taken_->spelt(w, key, letter);
+    if (!next) continue;
+    (next->beyond ? beyond : on).push_back(*next);
+    if (letter && w.letters == u"n" && key.toLower() == u"n" && !next->beyond) taken_->nnMayBegin(*next, on);
+  }
+  if (on.empty() && beyond.empty()) return Spent::no;
+  const Spent spent = on.empty() ? Spent::partly : Spent::whole;
+  taken_->ways = std::move(spent == Spent::whole ? on : beyond);
+  if (letter) {
+    taken_->typed += key;
+  } else {
+    // A kana ends the word being typed: romaji so far, it keeps what it took.
+    endWord();
+    run_.reset();
+  }
+  return spent;
+}
+
+void AddressTyping::endOnTake() {
+  std::vector<TakenReading::Way> ways;
+  for (const TakenReading::Way& w : taken_->ways)
+    if (const auto done = taken_->ended(w)) ways.push_back(*done);
+  if (!ways.empty()) taken_->ways = std::move(ways);
+}
+
+QString AddressTyping::leaveTake() {
+  if (!taken_) return {};
+  // Of the ways the keys stood in the reading, the first that still stands.
+  const QString aside = taken_->ways.front().letters;
+  spentOnTake(taken_->typed.chopped(std::min(aside.size(), taken_->typed.size())));
+  taken_.reset();
+  return aside;
+}
+
+// ---- the word being typed ------------------------------------------------------------
 
 void AddressTyping::reset(int method) {
   switch (method) {
@@ -106,7 +243,7 @@ void AddressTyping::reset(int method) {
   fixedText.clear();
   fixedLen = 0;
   searchedTail_.clear();
-  spellFrom(QString(), QString(), -1);
+  taken_.reset();
   endWord();
   wordSearch_.reset();
   run_.reset();
@@ -116,37 +253,37 @@ void AddressTyping::endWord() {
   wordLetters_.clear();
   wordShown_.clear();
   wordStart_ = -1;
+  wordLatin_ = false;
+  wordTurnedKana_ = false;
   takes_.reset();
 }
 
 void AddressTyping::searchStarts(const KeptTexts& others) {
   searching_ = std::move(wordSearch_);
   wordSearch_.reset();
-  lettersOnTake_.clear();
-  if (searching_) searching_->before.others = others;
+  if (searching_) searching_->takes.before.others = others;
   if (searching_ && run_ && !run_->searched) {
     run_->before.others = others;
     run_->searched = true;
   }
 }
 
-void AddressTyping::searchEnds() {
-  searching_.reset();
-  lettersOnTake_.clear();
-}
+void AddressTyping::searchEnds() { searching_.reset(); }
 
 bool AddressTyping::tookForWord(const QString& line) {
   if (!searching_ || wordStart_ < 0) return false;
-  if (!takes_) takes_ = *searching_;
-  // Letters past the kana that led to the take (the "t" of "daimont", after
-  // its ン) go on towards the reading of what was taken; a take reported
-  // again by the same search (a city, then its towns) keeps them.
-  if (!wordShown_.isEmpty()) {
-    lettersOnTake_ = lettersAtEnd(wordShown_);
-    wordLetters_.chop(lettersOnTake_.size());
+  if (!takes_) takes_ = searching_->takes;
+  if (!searching_->took || !wordShown_.isEmpty()) {
+    // The letters that waited behind the kana searched are none of the take's:
+    // they go on towards the reading of what was taken (the "t" of "daimont",
+    // after its ン), whatever the look-up takes for the one search (a city
+    // confirmed with the kana typed past it shows them behind those kana
+    // until the town it lists is taken).
+    searching_->took = true;
+    wordLetters_.chop(searching_->waiting.size());
+    takes_->spent = int(wordLetters_.size());
+    if (run_) run_->took = true;
   }
-  takes_->spent = int(wordLetters_.size());
-  if (run_) run_->took = true;
   wordStart_ = int(line.size());
   wordShown_.clear();
   return true;
@@ -169,7 +306,7 @@ TextCaret AddressTyping::lettersBack(const Before* b, const QString& head, const
   }
   takes_.reset();
   searchedTail_.clear();
-  spellFrom(QString(), QString(), -1);
+  taken_.reset();
   // The word goes on as typed where it now stands.
   wordStart_ = int(head.size());
   wordShown_ = wordLetters_;
@@ -191,21 +328,15 @@ TextCaret AddressTyping::undoRun(const QString& behind, int after, KeptTexts& pu
   return line;
 }
 
-void AddressTyping::spellFrom(const QString& line, const QString& reading, int spelt) {
-  spellLine_ = line;
-  spellReading_ = reading;
-  spelt_ = spelt;
-  spellLetters_.clear();
+QString AddressTyping::typedPast(const QString& kana) const {
+  return !kana.isEmpty() && readsAs(searchedTail_, kana) ? searchedTail_.mid(kana.size()) : QString();
 }
 
 QString AddressTyping::confirmedLine(const QString& text, const QString& kana) const {
   const QString past = typedPast(kana);
   if (past.isEmpty()) return text;
   // The letters a take for the word being typed leaves waiting.
-  const bool forWord = searching_ && wordStart_ >= 0;
-  const QString waiting = !forWord               ? QString()
-                          : wordShown_.isEmpty() ? lettersOnTake_
-                                                 : lettersAtEnd(wordShown_);
+  const QString waiting = searching_ && wordStart_ >= 0 ? searching_->waiting : QString();
   return text + past + waiting;
 }
 
@@ -220,16 +351,15 @@ void AddressTyping::confirm(const QString& text, const QString& kana, int nextSt
   fixedLen = int(text.size());
   fixedKana = kana;
   step = nextStep;
-  spellOn(line, kana);
+  followTake(line, kana);
   if (past.isEmpty()) return;
   // A ward or town the look-up takes next reads on from the kana past it,
   // and the word being typed goes on behind them with its letters that
   // waited at the take (the "j" of "...anj").
   searchedTail_ = past;
-  if (wordStart_ == int(line.size()) && wordShown_.isEmpty()) {
-    wordShown_ = lettersOnTake_;
-    wordLetters_ += lettersOnTake_;
-    lettersOnTake_.clear();
+  if (searching_ && wordStart_ == int(line.size()) && wordShown_.isEmpty()) {
+    wordShown_ = searching_->waiting;
+    wordLetters_ += searching_->waiting;
   }
 }
 
@@ -239,13 +369,7 @@ void AddressTyping::took(int nextStep, const QString& line, const QString& readi
     endWord();
     run_.reset();
   }
-  spellOn(line, reading);
-}
-
-void AddressTyping::spellOn(const QString& line, const QString& reading) {
-  // The kana last searched led to it: the reading goes on from behind them.
-  spellFrom(line, reading, speltOf(reading, searchedTail_));
-  if (spelt_ >= 0) spellLetters_ = lettersOnTake_;
+  followTake(line, reading);
 }
 
 void AddressTyping::searched(const QString& text) {
@@ -257,56 +381,25 @@ void AddressTyping::searched(const QString& text) {
   searchedTail_ = tail.mid(from);
 }
 
-bool AddressTyping::spelledOn(const QString& key, bool letter) {
-  // A ・ between the words of a building's name may be left out.
-  if (key != u"・") {
-    while (spelt_ < spellReading_.size() && spellReading_[spelt_] == u'・') ++spelt_;
-  }
-  const QString rest = spellReading_.mid(spelt_);
-  if (!letter) {
-    if (!spellLetters_.isEmpty() || !typesOn(rest, key)) return false;
-    spelt_ += int(key.size());
-    // A kana ends the word being typed: romaji so far, it keeps what it took.
-    endWord();
-    run_.reset();
-    return true;
-  }
-  QString letters = spellLetters_ + key.toLower();
-  // An "n" before a consonant or an apostrophe is the ン that an input method
-  // makes of it.
-  if (letters.size() == 2 && romajiNasal(letters)) {
-    if (!rest.startsWith(u'ン')) return false;
-    ++spelt_;
-    spellLetters_.clear();
-    spentOnTake(letters.left(1));
-    // The apostrophe is spent on it; a consonant after it spells on, or is
-    // typed as it comes.
-    return letters[1] == u'\'' || spelledOn(letters.mid(1), true);
-  }
-  int32_t len = 0;
-  QString kana;
-  if (RomajiToKana(Variant(letters), len, kana) == 1) {
-    if (!rest.startsWith(kana)) return false;
-    spelt_ += int(kana.size());
-    spellLetters_.clear();
-    spentOnTake(letters);
-    return true;
-  }
-  if (!romajiMaySpell(letters, rest)) return false;
-  spellLetters_ = letters;
-  return true;
-}
-
 bool AddressTyping::wordStandsIn(const QString& text) const {
   return wordStart_ >= 0 && text.mid(wordStart_, wordShown_.size()) == wordShown_;
 }
 
-bool AddressTyping::wordWaitsOnN(const TextCaret& at) const {
-  return wordStandsIn(at.text) && at.caret == wordStart_ + wordShown_.size() && romajiWaitsOnN(wordShown_);
+bool AddressTyping::wordEndsAt(const TextCaret& at) const {
+  return wordStandsIn(at.text) && at.caret == wordStart_ + wordShown_.size();
+}
+
+bool AddressTyping::wordTakes(const TextCaret& at, QChar key) const {
+  if (!wordEndsAt(at) || wordLatin_ || (run_ && run_->latin)) return false;
+  // An apostrophe where it goes on a key ("kan'i", "t'i"); a "-" behind the
+  // word's kana, or behind a lone "n" that it ends as ン.
+  if (key == u'\'') return romajiTakesApostrophe(wordShown_);
+  return isHyphenKey(QString(key)) && !wordShown_.isEmpty() &&
+         (!isWaitingLetter(wordShown_.back()) || romajiWaitsOnN(wordShown_));
 }
 
 bool AddressTyping::wordEndsOnN(QString& text) {
-  if ((run_ && run_->latin) || !wordStandsIn(text) || !romajiWaitsOnN(wordShown_)) return false;
+  if ((run_ && run_->latin) || wordLatin_ || !wordStandsIn(text) || !romajiWaitsOnN(wordShown_)) return false;
   const QString ended = romajiWordEnded(wordShown_);
   text.replace(wordStart_, wordShown_.size(), ended);
   wordShown_ = ended;
@@ -314,45 +407,47 @@ bool AddressTyping::wordEndsOnN(QString& text) {
 }
 
 AddressTyping::Step AddressTyping::key(const TextCaret& at, const QString& key, bool romaji) {
-  const bool asLeft = spelt_ >= 0 && at.text == spellLine_ && at.caret >= int(at.text.size());
-  // An apostrophe right behind a lone "n" parts it from what follows: it is a
-  // letter of the word's romaji ("kan'i").
-  const bool apostrophe =
-      romaji && key == u"'" && ((asLeft && spellLetters_ == u"n") || (!asLeft && wordWaitsOnN(at)));
-  const bool letters = (romaji && allOf(key, isAsciiLetter)) || apostrophe;
+  const bool asLeft = taken_ && at.text == taken_->line && at.caret >= int(at.text.size());
+  // An apostrophe or a "-" that goes on the word's romaji is a letter of it
+  // ("kan'i", "jeia-ru"); behind what the look-up took, an apostrophe that
+  // goes on the letters waiting for its reading.
+  const bool ofWord =
+      romaji && key.size() == 1 &&
+      (asLeft ? key == u"'" && romajiTakesApostrophe(taken_->ways.front().letters) : wordTakes(at, key[0]));
+  const bool letters = (romaji && allOf(key, isAsciiLetter)) || ofWord;
   wordSearch_.reset();
   if (step < 0 || step > 4) {
     // Past the steps that search: the key goes in as it is.
     endWord();
     run_.reset();
-    spellFrom(QString(), QString(), -1);
+    taken_.reset();
     return {insertedAt(at, key)};
   }
   // Line 1 stands as the look-up left it: the keys spelling on the reading of
   // what it took are taken by it.
-  if (asLeft && (letters || isReadingKeyOfTake(key)) && spelledOn(key, letters)) return {at};
-  // An "n" before any other key is the ン of the reading, as an input method
-  // makes it ("middotaun" and a space spell ミッドタウン).
-  if (asLeft && !letters && spellLetters_ == u"n" && spellReading_.mid(spelt_).startsWith(u'ン')) {
-    ++spelt_;
-    spellLetters_.clear();
-    spentOnTake(QStringLiteral("n"));
-  }
-  // Letters on their way to the reading that a key left go in as typed.
-  const QString aside = asLeft ? spellLetters_ : QString();
-  spellFrom(QString(), QString(), -1);
+  const Spent spent = asLeft && (letters || isReadingKeyOfTake(key)) ? spendOnTake(key, letters) : Spent::no;
+  if (spent == Spent::whole) return {at};
+  // Any other key ends the word typed on it: a lone "n" waiting is the ン of
+  // the reading where the reading goes on so ("middotaun" and a space spell
+  // ミッドタウン).
+  if (asLeft && !letters) endOnTake();
+  // Letters on their way to the reading that a key left go in as typed, and
+  // the letters of the key that went beyond it.
+  const QString aside = asLeft ? leaveTake() : QString();
+  taken_.reset();
   Step s{at};
-  for (QChar l : aside + (letters ? key : QString())) {
+  for (QChar l : aside + (letters && spent != Spent::partly ? key : QString())) {
     const TextCaret plain = insertedAt(s.text, QString(l));
     Romaji r = letterTyped(plain.text, plain.caret);
     s.text = r.text;
     s.search = r.kana;
+    s.turnedKana = s.turnedKana || r.turnedKana;
     s.typedBack = !r.kana && r.text.text != plain.text;
     if (!r.putBack.empty()) s.putBack = std::move(r.putBack);
   }
   if (!letters) {
     // A lone "n" at the end of the word the key ends is ン.
-    if (wordWaitsOnN(s.text)) wordEndsOnN(s.text.text);
+    if (wordEndsAt(s.text)) wordEndsOnN(s.text.text);
     s.text = insertedAt(s.text, key);
     if (auto back = wordEnded(s.text.text, s.text.caret)) {
       s.text = *back;
@@ -362,18 +457,23 @@ AddressTyping::Step AddressTyping::key(const TextCaret& at, const QString& key, 
     s.search = allOf(key, isKatakanaKey) || allOf(key, isDigitKey);
   }
   s.searchText = s.text.text;
+  const QString waiting = wordStandsIn(s.text.text) ? waitingAtEnd(wordShown_) : QString();
   if (s.search && wordStandsIn(s.text.text)) {
     // The letters waiting at the end of the word (the "d" of "kand") are no
     // part of what is searched.
-    const int waiting = int(lettersAtEnd(wordShown_).size());
-    s.searchText.remove(wordStart_ + int(wordShown_.size()) - waiting, waiting);
+    s.searchText.remove(wordStart_ + int(wordShown_.size()) - int(waiting.size()), int(waiting.size()));
   }
   if (s.search) searched(s.searchText);
   // A search for a letter of a word: what the look-up takes by itself belongs
   // to the word, and undoing it gives back line 1 and the state as they are now.
   if (s.search && letters && wordStart_ >= 0) {
     const QString& line = s.text.text;
-    wordSearch_ = WordTakes{line.left(wordStart_), line.mid(wordStart_ + wordShown_.size()), before()};
+    Search search;
+    search.takes = WordTakes{line.left(wordStart_), line.mid(wordStart_ + wordShown_.size()), before()};
+    search.waiting = waiting;
+    // The kana searched end in a ン typed as "nn".
+    search.nn = waiting.isEmpty() && wordLetters_.endsWith(QStringLiteral("nn"), Qt::CaseInsensitive);
+    wordSearch_ = std::move(search);
   }
   return s;
 }
@@ -390,6 +490,9 @@ AddressTyping::Romaji AddressTyping::letterTyped(const QString& text, int caret)
     // A letter put behind letters typed before is part of their word: as typed.
     if (at > 0 && isAsciiLetter(text[at - 1])) return {{text, caret}, false};
     wordStart_ = at;
+    // A word begun with a capital letter stays in Latin letters, as an input
+    // method takes Shift and a letter ("Waikiki", "Via Roma").
+    wordLatin_ = text[at].isUpper();
     if (onRun) {
       run_->open = false;
     } else {
@@ -402,13 +505,13 @@ AddressTyping::Romaji AddressTyping::letterTyped(const QString& text, int caret)
   }
   wordLetters_ += text[at];
   const QString before = text.left(wordStart_), after = text.mid(caret);
-  const int kanaBefore =
-      int(wordShown_.size()) - int(std::count_if(wordShown_.begin(), wordShown_.end(), isAsciiLetter));
+  const int kanaBefore = kanaIn(wordShown_);
   // Behind what the look-up took for the word, the letters that did not go
-  // into it.
-  // In a run that went back to its letters, the word stays letters too.
-  const auto word =
-      run_ && run_->latin ? std::nullopt : romajiWord(wordLetters_.mid(takes_ ? takes_->spent : 0));
+  // into it. In a run that went back to its letters, the word stays letters
+  // too.
+  const auto word = (run_ && run_->latin) || wordLatin_
+                        ? std::nullopt
+                        : romajiWord(wordLetters_.mid(takes_ ? takes_->spent : 0));
   Romaji r;
   if (!word && runToUndo()) {
     r.text = undoRun(after, 0, r.putBack);
@@ -421,9 +524,10 @@ AddressTyping::Romaji AddressTyping::letterTyped(const QString& text, int caret)
   }
   wordShown_ = word ? *word : wordLetters_;
   r.text = {before + wordShown_ + after, int(before.size() + wordShown_.size())};
-  const int kanaNow =
-      int(wordShown_.size()) - int(std::count_if(wordShown_.begin(), wordShown_.end(), isAsciiLetter));
-  r.kana = word && kanaNow > kanaBefore;
+  r.kana = word && kanaIn(wordShown_) > kanaBefore;
+  // The first kana of a word of romaji: where a line turns to kana.
+  r.turnedKana = r.kana && !wordTurnedKana_;
+  wordTurnedKana_ = wordTurnedKana_ || r.kana;
   return r;
 }
 
@@ -456,20 +560,27 @@ std::optional<AddressTyping::TypedBack> AddressTyping::wordEnded(const QString& 
 
 std::optional<AddressTyping::TypedBack> AddressTyping::wordLeft(const QString& text) {
   std::optional<TypedBack> typedBack;
-  // Letters on their way to the reading of what the look-up took ("Hok": the
-  // k of ホッカイドウ's ッカ) go in as typed: they end the word too.
   TextCaret line{text, int(text.size())};
   KeptTexts putBack;
-  if (spelt_ >= 0 && !spellLetters_.isEmpty() && text == spellLine_) {
-    const QString aside = spellLetters_;
-    spellFrom(QString(), QString(), -1);
-    for (QChar l : aside) {
-      const TextCaret plain = insertedAt(line, QString(l));
-      Romaji r = letterTyped(plain.text, plain.caret);
-      line = r.text;
-      if (!r.putBack.empty()) putBack = std::move(r.putBack);
+  if (taken_ && text == taken_->line) {
+    // The word typed on the reading of what the look-up took ends: a lone "n"
+    // waiting is the reading's ン ("ogikanetashinden" ends 小木金田新田), and
+    // letters on their way to it ("Hok": the k of ホッカイドウ's ッカ) go in as
+    // typed, ending the word too. With none, the line stands as the take
+    // left it, and the kana that come next (a commit in two parts) go on
+    // spelling its reading.
+    endOnTake();
+    if (taken_->ways.front().letters.isEmpty()) {
+      taken_->typed.clear();
+    } else {
+      for (QChar l : leaveTake()) {
+        const TextCaret plain = insertedAt(line, QString(l));
+        Romaji r = letterTyped(plain.text, plain.caret);
+        line = r.text;
+        if (!r.putBack.empty()) putBack = std::move(r.putBack);
+        typedBack = TypedBack{line, putBack};
+      }
     }
-    typedBack = TypedBack{line, putBack};
   }
   if (wordEndsOnN(line.text)) {
     // A lone "n" at the word's end is ン: the word is romaji.
@@ -480,13 +591,12 @@ std::optional<AddressTyping::TypedBack> AddressTyping::wordLeft(const QString& t
   }
   endWord();
   run_.reset();
-  spellLetters_.clear();
   return typedBack;
 }
 
 std::optional<AddressTyping::TypedBack> AddressTyping::wordTypedBack(const QString& text, int after) {
   // The letters left waiting were no romaji: the word stays as it was typed.
-  if (!wordStandsIn(text) || wordShown_.isEmpty() || !isAsciiLetter(wordShown_.back())) return std::nullopt;
+  if (!wordStandsIn(text) || wordShown_.isEmpty() || !isWaitingLetter(wordShown_.back())) return std::nullopt;
   const QString behind = text.mid(wordStart_ + wordShown_.size());
   TypedBack back;
   if (runToUndo()) {
@@ -509,7 +619,7 @@ std::optional<RomajiStep> romajiTyped(const QString& before, const QString& now,
                                       const QString& refusedBefore) {
   const TextChange change = changeBetween(before, now);
   // Letters, or the apostrophe that parts an "n" waiting before it.
-  const bool apostrophe = change.put == u"'" && romajiWaitsOnN(change.head);
+  const bool apostrophe = change.put == u"'" && romajiTakesApostrophe(change.head);
   if (change.put.isEmpty() || (!apostrophe && !allOf(change.put, isAsciiLetter))) return std::nullopt;
   // The letters refused just before spell on with these while the reading is
   // still without room.

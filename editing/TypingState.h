@@ -39,9 +39,15 @@ TextCaret insertedAt(const TextCaret& at, const QString& key);
 // ---- address typing ----------------------------------------------------------------
 
 // Kana, romaji and digits typed into address line 1 while its look-up follows
-// typing: what the line becomes at each key and whether the look-up searches
-// it; the part a pick or the look-up itself confirmed, its reading and the
-// step the look-up has reached.
+// typing, as an input method composes them: line 1 is what the look-up took
+// (by itself or by a pick), the kana typed behind it, and the romaji letters
+// still waiting for their kana. The look-up sees only the kana; a take
+// consumes kana, never a letter waiting, and the letters waiting carry over
+// it unchanged and go on spelling the taken part's reading; when a word ends,
+// its letters waiting end as an input method ends them (a lone "n" is ン) and
+// go through the same step, so that a last "n" that spells the ン of the
+// taken reading is taken by it. A word of romaji becomes kana only where all
+// of it does; a word begun with a capital letter stays in Latin letters.
 class AddressTyping {
  public:
   int step = 0;       // the look-up's step (0 prefecture, 1 city, 2 town, ...)
@@ -65,8 +71,9 @@ class AddressTyping {
   QString confirmedLine(const QString& text, const QString& kana) const;
   // A town (step 3), a building (4) or its floor (5) taken: line 1 reads `line`,
   // and what was taken reads `reading` (as the look-up reports it: the kana
-  // typed for it and the rest of its reading; nothing for a floor). The keys
-  // that go on spelling that reading are taken by it, as a prefecture's.
+  // typed for it and the rest of its reading, each form it may be said in on
+  // a line of its own; nothing for a floor). The keys that go on spelling that
+  // reading are taken by it, as a prefecture's.
   void took(int nextStep, const QString& line, const QString& reading = QString());
   // The look-up opened its list of level `outStep` (Push).
   void pushed(int outStep) { step = outStep - 1; }
@@ -88,34 +95,35 @@ class AddressTyping {
   // the part taken, and when it turns out to be no romaji (it stays as typed),
   // the parts it took are undone with it: line 1 reads what stood before the
   // word followed by the letters typed, the boxes beside it what they held
-  // ("Ho" takes 北海道 in method 1; "Honolulu" gives Honolulu). A word that is
+  // ("ho" takes 北海道 in method 1; "honolulu" gives honolulu). A word that is
   // romaji keeps what it took ("hokkaidou" gives 北海道); the letters that
-  // spelt on the reading of what it took are its letters too. Letters that
-  // wait past the kana that led to a take (the "t" of "daimont", after its ン)
-  // go on towards the reading of what was taken.
+  // spelt on the reading of what it took are its letters too.
   void searchStarts(const KeptTexts& others);
   void searchEnds();
 
   struct Step {
-    TextCaret text;          // line 1 after the key
-    bool search = false;     // the look-up searches `searchText`
-    QString searchText{};    // line 1 without the romaji letters still waiting at its word's end
-    bool typedBack = false;  // a word went back to the letters typed: no romaji
-    KeptTexts putBack{};     // the word's takes undone: what the boxes beside line 1 held
+    TextCaret text;           // line 1 after the key
+    bool search = false;      // the look-up searches `searchText`
+    QString searchText{};     // line 1 without the romaji letters still waiting at its word's end
+    bool typedBack = false;   // a word went back to the letters typed: no romaji
+    bool turnedKana = false;  // a word of romaji showed its first kana
+    KeptTexts putBack{};      // the word's takes undone: what the boxes beside line 1 held
   };
   // `key` put into line 1 at `at` (romaji already spelt out is no business of
   // the caller's): katakana and digits are searched; with `romaji`, letters are
   // romaji, a word at a time (a word, the letters typed since a character that
   // is no letter, becomes kana only where all of it does and needs no small
-  // ァ ィ ゥ ェ ォ of "l" or "x": "Honolulu", "Hong" stay as typed, "aoyama"
-  // becomes アオヤマ, "kanda" カンダ); any other character ends the word before
-  // it, and a lone "n" waiting at the word's end is then ン, as an input method
-  // ends it; an apostrophe right behind such an "n" is spent on it. While line
-  // 1 stands as the look-up left it after taking a part by itself or by a pick,
-  // the keys (kana, ・, digits and a hyphen for ー, or romaji letters on their
-  // way to kana) that go on spelling that part's reading are taken by it: the
-  // line stays. Past the steps that search (a floor taken) the key goes in as
-  // it is.
+  // ァ ィ ゥ ェ ォ of "l" or "x": "honolulu", "hong" stay as typed, "aoyama"
+  // becomes アオヤマ, "kanda" カンダ; a word begun with a capital letter stays
+  // as typed, "Waikiki"); an apostrophe that goes on a key of the word's
+  // romaji ("kan'i", "t'i") and a "-" behind its kana ("ta-" タワー's ー) are
+  // letters of it; any other character ends the word before it, and a lone
+  // "n" waiting at the word's end is then ン, as an input method ends it.
+  // While line 1 stands as the look-up left it after taking a part by itself
+  // or by a pick, the keys (kana, ・, digits and a hyphen for ー, or romaji
+  // letters on their way to kana) that go on spelling that part's reading are
+  // taken by it: the line stays. Past the steps that search (a floor taken)
+  // the key goes in as it is.
   Step key(const TextCaret& at, const QString& key, bool romaji);
   // A word written back as it was typed: line 1 and what the boxes beside it
   // take back where the word's takes are undone.
@@ -126,43 +134,91 @@ class AddressTyping {
   // Line 1 left (another box taken, the member stored) with a word still
   // waiting: the word as another character would have ended it (nothing when
   // the line stays as it is): as it was typed ("1234 Oak" never keeps "オアk"),
-  // or with its lone "n" as ン ("1234 Main" gives 1234 マイン).
+  // or with its lone "n" as ン ("1234 main" gives 1234 マイン), the ン taken by
+  // the reading of what the look-up took where it spells it.
   std::optional<TypedBack> wordLeft(const QString& text);
 
  private:
+  // ---- what the look-up took, spelt on ----
+  // The reading of what the look-up took, and the keys typed behind it while
+  // line 1 stands as the take left it: the line, the reading in each form it
+  // may be said in (a number in digits or in words), each way the keys may
+  // stand in it (the form, the kana of it they spelt and the romaji letters
+  // waiting for the next), and the letters spent on it. A ン typed as "nn"
+  // right before the take may also be a single "n" followed by the first
+  // letter of the reading's next kana: "sennanshi" spells センナンシ on 泉南市,
+  // taken at セン.
+  struct TakenReading {
+    struct Way {
+      int form = 0;
+      int spelt = 0;
+      QString letters;
+      bool beyond = false;  // the letters go beyond the reading (the k of "nk" after its last ン)
+    };
+    QString line;
+    QStringList readings;
+    std::vector<Way> ways;
+    QString typed;
+    QString rest(const Way& w) const;
+    // `w` with `key` (a kana, a ・, a digit, a hyphen for ー; with `letter`, a
+    // romaji letter or apostrophe) spelt on; nothing when the key is none of
+    // the reading.
+    std::optional<Way> spelt(Way w, const QString& key, bool letter) const;
+    // `w` as the word typed on the reading ends: its lone "n" is the
+    // reading's ン; nothing when its letters spell none.
+    std::optional<Way> ended(Way w) const;
+    // `w` has just spelt a ン typed as "nn": its second "n" may also begin
+    // the reading's next kana, a way of its own put into `ways`.
+    void nnMayBegin(const Way& w, std::vector<Way>& ways) const;
+  };
+  std::optional<TakenReading> taken_;
+  // The look-up took a part read as `readings` (each form it may be said in,
+  // one a line), and line 1 reads `line`: the keys go on from behind the kana
+  // last searched, with the letters that waited behind them.
+  void followTake(const QString& line, const QString& readings);
+  // Spends `key` on the taken reading: whole when some way of it spells on;
+  // partly when the key's letters spell its last ン and go beyond it (they
+  // wait aside, to go in as typed); no when it spells none of it.
+  enum class Spent { no, partly, whole };
+  Spent spendOnTake(const QString& key, bool letter);
+  // The word typed on the taken reading ends: its lone "n" is spent on the
+  // reading's ン where it spells it.
+  void endOnTake();
+  // The taken reading is spelt no further: its letters spent go to the word
+  // being typed; the letters still waiting are returned, to go in as typed.
+  QString leaveTake();
+
+  // ---- the word being typed ----
   // A letter typed into `text`, standing just before `caret`.
   struct Romaji {
-    TextCaret text;       // line 1 after the letter
-    bool kana = false;    // the letter completed a kana: the look-up searches
-    KeptTexts putBack{};  // the word's takes undone
+    TextCaret text;           // line 1 after the letter
+    bool kana = false;        // the letter completed a kana: the look-up searches
+    KeptTexts putBack{};      // the word's takes undone
+    bool turnedKana = false;  // the word's first kana
   };
   Romaji letterTyped(const QString& text, int caret);
   // Any other character typed just before `caret`: a word that ended with
   // letters not yet kana is written back as it was typed.
   std::optional<TypedBack> wordEnded(const QString& text, int caret);
-  // The reading of what the look-up took, spelt on by `key` (a katakana, a ・,
-  // a digit or a hyphen for ー, or a romaji letter): true when the key is
-  // taken by it.
-  bool spelledOn(const QString& key, bool letter);
-  void spellFrom(const QString& line, const QString& reading, int spelt);
-  // The look-up took a part read as `reading`, and line 1 reads `line`: the
-  // keys go on from behind the kana last searched.
-  void spellOn(const QString& line, const QString& reading);
-  // Letters of the word being typed that waited when the look-up took a part.
-  QString lettersOnTake_;
-  // The word being typed stands in `text` where it was put, as it shows.
+  // The word being typed stands in `text` where it was put, as it shows; and
+  // ends right before the caret of `at`.
   bool wordStandsIn(const QString& text) const;
-  // The word being typed ends in a lone "n" right before the caret.
-  bool wordWaitsOnN(const TextCaret& at) const;
+  bool wordEndsAt(const TextCaret& at) const;
+  // Whether `key` typed at `at` goes on the word's romaji though it is no
+  // letter (an apostrophe, a "-" for ー).
+  bool wordTakes(const TextCaret& at, QChar key) const;
   // The word being typed ends: a lone "n" at its end becomes ン in `text`
-  // (false when there is none, or the word belongs to a run of Latin words).
+  // (false when there is none, or the word is in Latin letters).
   bool wordEndsOnN(QString& text);
 
   // The word being typed: its letters as typed, where it starts in line 1
-  // (behind what the look-up took for it), and what it shows there.
+  // (behind what the look-up took for it), what it shows there, whether it
+  // began with a capital letter, and whether it showed a kana yet.
   QString wordLetters_;
   int wordStart_ = -1;
   QString wordShown_;
+  bool wordLatin_ = false;
+  bool wordTurnedKana_ = false;
   void endWord();
   // The line with the waiting word written back as typed, the caret `after`
   // characters behind it; nothing when no word waits.
@@ -192,8 +248,17 @@ class AddressTyping {
     int spent = 0;  // the word's letters that its takes and their readings used
   };
   std::optional<WordTakes> takes_;
+  // A search of line 1 for a letter of a word: what its takes would undo, the
+  // letters waiting behind the kana searched, whether those kana end in a ン
+  // typed as "nn", and whether the look-up took a part for it yet.
+  struct Search {
+    WordTakes takes;
+    QString waiting;
+    bool nn = false;
+    bool took = false;
+  };
   // A search to come for a letter of a word (key), and the one running.
-  std::optional<WordTakes> wordSearch_, searching_;
+  std::optional<Search> wordSearch_, searching_;
   // A part taken (line 1 reads `line`): it belongs to the word whose letter
   // the running search is for, which goes on behind it; false for any other.
   bool tookForWord(const QString& line);
@@ -205,7 +270,7 @@ class AddressTyping {
   TextCaret undoTakes(const QString& behind, int after, KeptTexts& putBack);
 
   // Words typed one behind another with nothing but spaces between them ("5
-  // Rue de Rivoli", "Ho Chi Minh") are one line in one script: when one of them
+  // Rue de Rivoli", "ho chi minh") are one line in one script: when one of them
   // stays as typed, the words of the run before it go back to their letters
   // too, with what the look-up took for them, and the words after it stay
   // letters. Anything else typed between words (a digit, a kana, "-") begins
@@ -232,27 +297,18 @@ class AddressTyping {
   QString searchedTail_;
   // The kana of it typed past the whole reading `kana` (empty when it does
   // not begin with that reading).
-  QString typedPast(const QString& kana) const {
-    return !kana.isEmpty() && searchedTail_.startsWith(kana) ? searchedTail_.mid(kana.size()) : QString();
-  }
-  // The line as the look-up left it after a take, the reading of what it
-  // took, how much of it is spelt (-1: nothing to spell on), and romaji
-  // letters on their way to its next kana.
-  QString spellLine_, spellReading_, spellLetters_;
-  int spelt_ = -1;
+  QString typedPast(const QString& kana) const;
 };
 
 // ---- the reading ------------------------------------------------------------------
 
 // Letters typed into the reading as romaji (a change from `before` to `now`
-// that put in nothing but letters a-z, A-Z, or an apostrophe right behind a
-// lone "n" waiting before it): a completed syllable becomes its kana when it
-// fits the reading; one that does not fit is refused whole, and its letters
-// with it, and the user is told the kana. Letters not yet a syllable wait at
-// the end while a kana still has room; with none, they are refused at once
-// and kept aside (`refusedBefore` gives them back at the next letter), so that
-// the kana they begin is named when it is complete. Nothing for any other
-// change.
+// that put in nothing but letters a-z, A-Z, or an apostrophe that goes on a key
+// with the letters waiting before it: the "n" of "kan'i", the "t" of "t'i"): a completed syllable becomes its
+// kana when it fits the reading; one that does not fit is refused whole, and its letters with it, and the
+// user is told the kana. Letters not yet a syllable wait at the end while a kana still has room; with none,
+// they are refused at once and kept aside (`refusedBefore` gives them back at the next letter), so that the
+// kana they begin is named when it is complete. Nothing for any other change.
 struct RomajiStep {
   TextCaret text;          // what the reading holds after it
   QString notice;          // what the user is told of what was refused, or empty

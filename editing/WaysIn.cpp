@@ -77,16 +77,17 @@ TextCaret wordEndedAt(const TextCaret& at, const CharRule& rule) {
   return {text, c};
 }
 
-// Romaji letters become katakana as they spell a syllable; kana (and the
-// spaces between the halves) join the end of the half that holds the caret;
-// anything else goes in by the reading's rule. The name look-up searches the
-// half a kana went into.
-Taken readingStep(EditSite& site, const QString& before, const TextCaret& at, const QString& key, Way way,
-                  bool record) {
+// Romaji letters become katakana as they spell a syllable, and a "-" typed is
+// ー, as the input method's table has them; kana (and the spaces between the
+// halves) join the end of the half that holds the caret; anything else goes in
+// by the reading's rule. The name look-up searches the half a kana went into.
+Taken readingStep(EditSite& site, const QString& before, const TextCaret& at, const QString& typedKey,
+                  Way way, bool record) {
+  const QString key = way != Way::onScreen && isHyphenKey(typedKey) ? QStringLiteral(u"ー") : typedKey;
   const CharRule& rule = site.rule(kReadingBox);
   Typing& typing = site.typing();
   const bool follows = site.followsTyping(kReadingBox);
-  const bool apostrophe = key == u"'" && romajiWaitsOnN(at.text.left(at.caret));
+  const bool apostrophe = key == u"'" && romajiTakesApostrophe(at.text.left(at.caret));
   if (way != Way::onScreen && (allOf(key, isAsciiLetter) || apostrophe)) {
     const auto romaji = romajiTyped(at.text, insertedAt(at, key).text, rule, typing.romajiAside);
     typing.romajiAside = romaji ? romaji->refusedLetters : QString();
@@ -98,11 +99,11 @@ Taken readingStep(EditSite& site, const QString& before, const TextCaret& at, co
   typing.romajiAside.clear();
   if (allOf(key, isReadingKey)) {
     const auto k = readingKey(wordEndedAt(at, rule), readingKana(key));
-    if (!k || !fitsRule(k->text.text, rule)) return refused(at.text, key, rule);
+    if (!k || !fitsRule(k->text.text, rule)) return refused(at.text, typedKey, rule);
     putEdit(site, kReadingBox, before, k->text, record);
     // A space typed between the halves leaves the list as it is; the kana keys
-    // search whatever they type.
-    if (follows && (way == Way::onScreen || putKatakana(at.text, k->text.text)))
+    // search whatever they type, and a ー however it came.
+    if (follows && (way == Way::onScreen || key == u"ー" || putKatakana(at.text, k->text.text)))
       site.searchName(k->family, k->half);
     return {};
   }
@@ -233,10 +234,10 @@ Taken addressStep(EditSite& site, const QString& before, const TextCaret& at, co
   putEdit(site, kAddressLine1, before, step.text, record);
   putBackTaken(site, step.putBack);
   Taken taken;
-  if (step.typedBack) {
-    site.closeList(kAddressLine1);
-    taken.notice = latinLineHint();
-  }
+  if (step.typedBack) site.closeList(kAddressLine1);
+  // Where a word stays as typed, and where a word of romaji turns the line to
+  // kana, the user is told how to keep Latin letters.
+  if (step.typedBack || step.turnedKana) taken.notice = latinLineHint();
   if (step.search) searchAddressFor(site, step.searchText);
   return taken;
 }
@@ -547,8 +548,17 @@ void readingLeft(EditSite& site) {
     putEdit(site, kReadingBox, now.text, {ended, now.caret}, true);
 }
 
+void readingEntered(EditSite& site) {
+  readingLeft(site);
+  const TextCaret now = site.boxText(kReadingBox);
+  if (const auto k = readingKey(now, QString()); k && fitsRule(k->text.text, site.rule(kReadingBox)))
+    putEdit(site, kReadingBox, now.text, k->text, true);
+  searchReading(site);
+}
+
 QString latinLineHint() {
-  return QStringLiteral("英字のまま入れるときは、キーボードの「カナ入力」を押してから打って下さい");
+  return QStringLiteral(
+      "英字のまま入れるときは、大文字で始めるか、キーボードの「カナ入力」を押してから打って下さい");
 }
 
 }  // namespace editing

@@ -203,9 +203,15 @@ void deleteOnScreen(EditSite& site, int target);
 // The reading left (another box taken, the member stored): a lone "n" waiting
 // at its end is ン, as an input method ends a word ("ken" gives ケン).
 void readingLeft(EditSite& site);
+// Enter in the reading: the word typed ends as when the reading is left, the
+// reading is written again in its form (halves trimmed, one U+3000 between
+// them), and the name look-up searches the half that holds the caret, the
+// letters still waiting left out ("kent" searches ケン).
+void readingEntered(EditSite& site);
 
-// What the user is told where a word of address line 1 stays as it was typed:
-// how to keep a whole line in Latin letters.
+// What the user is told where a word of address line 1 stays as it was typed,
+// and where a word of romaji turns it to kana: how to keep Latin letters (a
+// word begun with a capital letter, or the keyboard's 「カナ入力」).
 QString latinLineHint();
 
 }  // namespace editing

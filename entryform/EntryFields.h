@@ -104,7 +104,6 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget, public ed
   void ClearActiveText();
 
   // ---- the name fields -----------------------------------------------------
-  void InputFuriganaChr(const QString& KeyChr);
   void FuriganaNameTxt_KeyDown(int KeyCode);
   void FuriganaNameTxt_KeyUp(int KeyCode);
   void KanjiNameTxt_KeyDown(int KeyCode);

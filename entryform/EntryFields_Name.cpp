@@ -22,17 +22,6 @@ const QString kSeparator(QChar(u'\u3000'));
 
 }  // namespace
 
-void EntryFields::InputFuriganaChr(const QString& KeyChr) {
-  forms::TextBox* r = box(FieldReading);
-  const QString old = r->text();
-  const auto k = editing::readingKey({old, r->selStart()}, KeyChr);
-  if (!k) return;
-  // The kana is written and recorded first, so that an undo takes back exactly it.
-  if (!writeField(FieldReading, k->text.text, k->text.caret)) return;
-  RecordBeforeData(FieldReading, old, k->text.text, int(old.size()));
-  w_.lookUps().searchName(k->family, k->half);
-}
-
 // A space typed into the reading parts the family half from the given one, as
 // the keyboard's space key does: only Down (or a tap) goes into the name list,
 // so a reading typed in one go keeps every kana while the list shows and
@@ -41,7 +30,7 @@ void EntryFields::FuriganaNameTxt_KeyDown(int KeyCode) {
   if (KeyCode == 8) {
     editing::backSpacePressed(*this, FieldReading);
   } else if (KeyCode == 13) {
-    InputFuriganaChr(QString());
+    editing::readingEntered(*this);
   } else if (KeyCode == 40 || (KeyCode == 32 && insertMode())) {
     w_.lookUps().focusGrid(insertMode() ? Grid::picker : Grid::name);
   }

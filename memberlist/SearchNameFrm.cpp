@@ -93,10 +93,20 @@ void SearchNameFrm::NameTxt_KeyDown(int& keyCode, int) {
 }
 
 void SearchNameFrm::NameTxt_KeyUp(int&, int) {
-  if (NameTxt->keyText().isEmpty()) return;
+  const QString key = NameTxt->keyText();
+  if (key.isEmpty()) return;
+  const QString text = NameTxt->text();
+  const int caret = std::clamp(NameTxt->selStart(), 0, int(text.size()));
+  // A "-" is ー, as the input method's table has it, behind the word it ends.
+  if (isHyphenKey(key) && caret > 0 && text.mid(caret - 1, 1) == key) {
+    const QString before = romajiLongVowel(text.left(caret - 1));
+    NameTxt->setText(before + text.mid(caret));
+    NameTxt->setSelStart(int(before.size()));
+    return;
+  }
   int32_t newLen = 0;
   QString newText;
-  if (RomajiToKana(Variant(NameTxt->text()), newLen, newText) != 1) return;
+  if (RomajiToKana(Variant(text), newLen, newText) != 1) return;
   NameTxt->setText(newText);
   NameTxt->setSelStart(int(newText.size()));
 }

@@ -70,11 +70,11 @@ class SetAddress6 : public LookUpGridControl {
   // KanaCity becomes that whole reading, Rec1 its position, Num1 its ward count.
   int16_t CheckCityKana(QString& KanaCity, qint64& Rec1, int16_t& Row1, qint64& Num1);
 
-  // The reading of the town or building last taken (OutAllAdrDataSets,
-  // OutBuildingAdrDataSet), as the user goes on typing it: the kana typed for
-  // it followed by the rest of its reading (address::readingAsTyped). The
-  // hosts read it as the event comes, so that the keys that spell on it are
-  // taken by what was taken.
+  // The readings of the town or building last taken (OutAllAdrDataSets,
+  // OutBuildingAdrDataSet), as the user may go on typing it, one a line: the
+  // kana typed for it followed by the rest of its reading in each form it may
+  // be said in (address::readingsAsTyped). The hosts read it as the event
+  // comes, so that the keys that spell on it are taken by what was taken.
   QString TakenReading() const { return takenReading_; }
 
   // What the grid holds, for the pick rules: 0 prefectures, 1 cities or wards,

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <algorithm>
 
+#include "common/KanaAsTyped.h"
 #include "controls/address/AddressModule.h"
 #include "controls/address/AddressParser.h"
 #include "controls/address/AddressText.h"
@@ -61,7 +62,8 @@ int SetAddress6::ListPrefecturesByName(const QString& KeyChr, int& PrefNo, QStri
   return listPrefectures(KeyChr, true, PrefNo, PrefName);
 }
 
-// The prefectures whose reading (name) begins with the text, in number order.
+// The prefectures whose reading (name) begins with the text, in number order
+// (kana compared as typed, see KanaAsTyped.h, as every reading here).
 // One is taken at once; several are listed. "All" by reading lists all 47 and
 // counts none (-1).
 int SetAddress6::listPrefectures(const QString& KeyChr, bool byName, int& PrefNo, QString& PrefName) {
@@ -74,7 +76,7 @@ int SetAddress6::listPrefectures(const QString& KeyChr, bool byName, int& PrefNo
   QString matched;
   for (int p = 1; p <= lookupdata::kPrefectureCount; ++p) {
     const QString key = byName ? prefectureName(p) : prefectureReading(p);
-    if (!all && !key.startsWith(KeyChr)) continue;
+    if (!all && !readsAs(key, KeyChr)) continue;
     setCell(n, 0, prefectureReading(p), -1);
     setCell(n, 1, prefectureName(p), -1);
     setCell(n, 2, QString::number(p), -1);
@@ -340,7 +342,7 @@ void SetAddress6::reportCity(const QString& Prefecture, const QString& City, con
 void SetAddress6::fillWardRows(const std::vector<lookupdata::WardRow>& wards, const QString& Prefix) {
   FilteredCityRows.clear();
   for (const lookupdata::WardRow& w : wards) {
-    if (!w.Reading.startsWith(Prefix)) continue;
+    if (!readsAs(w.Reading, Prefix)) continue;
     const int k = int(FilteredCityRows.size());
     setCell(k, 0, w.Reading, -1);
     setCell(k, 1, w.Name, -1);
@@ -499,7 +501,7 @@ void SetAddress6::ResetTownState() {
 }
 
 void SetAddress6::noteTaken(qint64 Pos) {
-  takenReading_ = address::readingAsTyped(addresses().readTownRecord(Pos).reading, townTyped_);
+  takenReading_ = address::readingsAsTyped(addresses().readTownRecord(Pos).reading, townTyped_).join(u'\n');
 }
 
 // A chosen town: an event in host mode, else the whole address in the own box.
@@ -654,7 +656,7 @@ int16_t SetAddress6::CheckCityKana(QString& KanaCity, qint64& Rec1, int16_t& Row
   Row1 = 0;
   if (FilteredCityRows.empty()) return 0;
   const lookupdata::CityRow& row = FilteredCityRows.front();
-  if (!row.Reading.startsWith(KanaCity)) return 0;
+  if (!readsAs(row.Reading, KanaCity)) return 0;
   KanaCity = row.Reading;
   Rec1 = row.Position;
   Num1 = row.Number;

@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "common/KanaAsTyped.h"
+
 namespace address {
 
 namespace {
@@ -98,7 +100,7 @@ Before beforeOf(QStringView word) {
 // Whether the reading's kana `written` may be typed as `typed` after a word that
 // ends as `before` says: ホ as ポ after a run, カ as ガ, サ as ザ, ハ as バ after ン.
 bool saidAs(QChar written, QChar typed, Before before) {
-  if (written == typed) return true;
+  if (kanaAsTyped(written) == kanaAsTyped(typed)) return true;
   if (before == Before::Run) return isHaRow(written) && typed.unicode() == written.unicode() + 2;
   if (before == Before::Nasal)
     return (isKaRow(written) || isSaRow(written) || isHaRow(written)) &&
@@ -242,28 +244,29 @@ QString typedReading(QStringView typed) {
     if (isDot(c)) continue;
     const int d = digitOf(c);
     const QChar letter = letterOf(c);
-    out += d >= 0 ? QChar(char16_t(u'０' + d)) : !letter.isNull() ? letter : c;
+    out += d >= 0 ? QChar(char16_t(u'０' + d)) : !letter.isNull() ? letter : kanaAsTyped(c);
   }
   return out;
 }
 
 bool readingSaidOtherwise(QStringView reading) {
   for (QChar c : reading)
-    if (isDot(c) || digitOf(c) >= 0 || !letterOf(c).isNull()) return true;
+    if (isDot(c) || digitOf(c) >= 0 || !letterOf(c).isNull() || typedOtherwise(c)) return true;
   return false;
 }
 
 bool readingBegins(QStringView reading, QStringView typed) {
   if (typed.isEmpty()) return true;
-  if (reading.startsWith(typed)) return true;
+  if (readsAs(reading, typed)) return true;
   return readingSaidOtherwise(reading) && begins(reading, 0, typed, 0, Before::Nothing);
 }
 
-QString readingAsTyped(QStringView reading, QStringView typed) {
+QStringList readingsAsTyped(QStringView reading, QStringView typed) {
   const QString said = typedReading(typed);
-  if (said.isEmpty()) return reading.toString();
+  if (said.isEmpty()) return {reading.toString()};
   QStringList forms{reading.toString()};
   forms << spokenForms(reading, 64, true);
+  QStringList asTyped;
   for (const QString& form : forms) {
     // Where `said` ends in the form, its ・ passed over.
     qsizetype f = 0, s = 0;
@@ -276,9 +279,10 @@ QString readingAsTyped(QStringView reading, QStringView typed) {
       ++f;
       ++s;
     }
-    if (s == said.size()) return typed.toString() + form.mid(f);
+    if (s == said.size()) asTyped << typed.toString() + form.mid(f);
   }
-  return reading.toString();
+  asTyped.removeDuplicates();
+  return asTyped.isEmpty() ? QStringList{reading.toString()} : asTyped;
 }
 
 QStringList spokenForms(QStringView reading, int limit, bool keepDots) {

@@ -15,6 +15,9 @@
 // (１ホン イッポン), after a word ending in ン the カ, サ and ハ rows voiced
 // (３カイ サンガイ). A typed digit, half- or full-width, reads the digit itself.
 //
+// A kana Japan Post writes otherwise than users type it (ヅ, ヂ, ヲ) reads as
+// they type it (ズ, ジ, オ): カミオイノズカ reads カミオイノヅカ.
+//
 // A Latin letter of a building's reading (ハルミオフィスタワーＸ, コウナンシナガワ
 // インターシティＡトウ) is said by its name (エックス, エー or エイ) or typed as the
 // letter, in either width and case.
@@ -27,7 +30,7 @@
 namespace address {
 
 // The typed text as it is compared with readings: without ・, its digits in
-// full width, its letters as full-width capitals.
+// full width, its letters as full-width capitals, its kana as users type them.
 QString typedReading(QStringView typed);
 
 // Whether `reading` (as the address file keeps it) begins with `typed` (a
@@ -35,17 +38,20 @@ QString typedReading(QStringView typed);
 bool readingBegins(QStringView reading, QStringView typed);
 
 // Whether a reading holds what is typed otherwise than it is written: a digit,
-// a ・ or a Latin letter. Other readings begin with a typed text exactly when they start with it.
+// a ・, a Latin letter or a kana users type otherwise (ヅ). Other readings begin with a typed text exactly
+// when they start with it.
 bool readingSaidOtherwise(QStringView reading);
 
-// The reading of a town taken for `typed` (the kana typed for it), as the user
-// goes on typing it: `typed` as it stands followed by the rest of the reading
-// in the form they began it in (a number in words where they said it so, in
-// digits where they typed digits), its ・ kept. A reading that no form of
-// begins with `typed` (or an empty `typed`) is given as the file keeps it.
+// The readings of a town taken for `typed` (the kana typed for it), as the
+// user may go on typing it: `typed` as it stands followed by the rest of the
+// reading in each form that goes on from it (a number in words where they said
+// it so, in digits where they typed digits; a number not reached yet in
+// digits and in words), its ・ kept. A reading that no form of begins with
+// `typed` (or an empty `typed`) is given as the file keeps it.
 // ミナミイチジョ of ミナミ１ジョウニシ gives ミナミイチジョウニシ; アカサカミ of
-// アカサカミッドタウン・タワー gives the whole reading.
-QString readingAsTyped(QStringView reading, QStringView typed);
+// アカサカミッドタウン・タワー gives the whole reading; サンシャイ of サンシャイン６０
+// gives サンシャイン６０ and サンシャインロクジュウ.
+QStringList readingsAsTyped(QStringView reading, QStringView typed);
 
 // Every way the reading is said (digits in words, with the runs above where
 // they may fall, letters by their names), without its ・ or, with `keepDots`, with them; a reading without

@@ -8,6 +8,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "common/KanaAsTyped.h"
 #include "controls/lookupdata/AddressTables.h"
 
 namespace lookupdata {
@@ -470,8 +471,9 @@ std::shared_ptr<const PrefectureTowns> AddressDataFile::prefectureTowns(qint64 p
         towns.byReading.begin(), towns.byReading.end(),
         [](const GroupTown& a, const GroupTown& b) { return a.record.reading < b.record.reading; });
     for (size_t i = 0; i < towns.byReading.size(); ++i)
-      if (std::any_of(towns.byReading[i].record.reading.cbegin(), towns.byReading[i].record.reading.cend(),
-                      [](QChar c) { return c.isDigit() || c == u'・' || isLatinLetter(c); }))
+      if (std::any_of(
+              towns.byReading[i].record.reading.cbegin(), towns.byReading[i].record.reading.cend(),
+              [](QChar c) { return c.isDigit() || c == u'・' || isLatinLetter(c) || typedOtherwise(c); }))
         towns.writtenOtherwise.push_back(i);
     return towns;
   });

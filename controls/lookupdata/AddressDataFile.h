@@ -127,9 +127,10 @@ struct GroupTown {
 struct PrefectureTowns {
   std::vector<GroupTown> byReading;
   std::vector<GroupTown> unread;
-  // The places in byReading of the readings that hold a digit, a ・ or a Latin
-  // letter, which a user types otherwise than they are written (a number in
-  // words, no ・, a letter by its name).
+  // The places in byReading of the readings that hold a digit, a ・, a Latin
+  // letter or a kana users type otherwise (ヅ, ヂ, ヲ), which a user types
+  // otherwise than they are written (a number in words, no ・, a letter by its
+  // name, ズ for ヅ).
   std::vector<size_t> writtenOtherwise;
   // The run of byReading whose readings begin with `typed` (all of them for an
   // empty text).

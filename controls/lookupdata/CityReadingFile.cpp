@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "common/FieldSplitter.h"
+#include "common/KanaAsTyped.h"
 #include "controls/lookupdata/AddressDataFile.h"
 #include "controls/lookupdata/AddressTables.h"
 
@@ -26,9 +27,9 @@ QStringList subFields(QStringView list) {
   return parts;
 }
 
-bool startsWith(const QString& text, QStringView prefix) {
-  return QStringView(text).left(prefix.size()) == prefix && text.size() >= prefix.size();
-}
+// A reading (or a name) that begins with the prefix, its kana compared as
+// users type them (ヌマズ reads ヌマヅシ).
+bool startsWith(const QString& text, QStringView prefix) { return readsAs(text, prefix); }
 
 // The record lists of one image, each decoded once: the cities of a prefecture,
 // the records under a key of a head index, the wards of a designated city.

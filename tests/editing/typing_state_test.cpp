@@ -196,6 +196,153 @@ TEST(AddressTypingTest, ATownTakenTakesTheRestOfItsReading) {
   }
 }
 
+// Fault (method 1): toukyoutoshinjukuku wrote 東京都新宿区ウクク,
+// aichikenshinshiroshi 愛知県新城市ヒロシ and oosakafusennanshi 大阪府泉南市アンシ;
+// ogikanetashinden (method 4) stored 小木金田新田ン once the line was left and
+// kamioinozuka wrote 上狼塚ズカ. Line 1 is what the look-up took, the kana
+// typed and the letters still waiting: a take consumes kana, never a letter
+// waiting (the look-up reports a city twice, the second take finding the
+// letters where the first left them); the letters go on spelling the taken
+// reading; a ン typed as "nn" may be a single n and the start of the next
+// kana; a word's end resolves its lone n onto the reading's ン; kana compare
+// as users type them.
+TEST(AddressTypingTest, LettersWaitingCarryOverATakeAndSpellOnItsReading) {
+  SetRomajiTable();
+  struct Take {
+    const char16_t* at;  // the take comes with the search of this line
+    const char16_t* line;
+    const char16_t* reading;
+    int step;  // 1, 2: a prefecture or city confirmed (twice), 3: a town taken
+  };
+  struct Case {
+    const char* what;
+    int method;
+    const char16_t* fixed;  // confirmed before (a prefecture), read as `fixedKana`
+    const char16_t* fixedKana;
+    const char16_t* typed;
+    Take take;
+    const char16_t* line;  // line 1 after the keys
+    const char16_t* left;  // line 1 once left (null: as it is)
+  };
+  const Case cases[] = {
+      {"the j behind シン",
+       1,
+       u"東京都",
+       u"トウキョウト",
+       u"shinjukuku",
+       {u"東京都シン", u"東京都新宿区", u"シンジュクク", 2},
+       u"東京都新宿区",
+       nullptr},
+      {"the s behind シン",
+       1,
+       u"愛知県",
+       u"アイチケン",
+       u"shinshiroshi",
+       {u"愛知県シン", u"愛知県新城市", u"シンシロシ", 2},
+       u"愛知県新城市",
+       nullptr},
+      {"nn that begins ナ, taken at セン",
+       1,
+       u"大阪府",
+       u"オオサカフ",
+       u"sennanshi",
+       {u"大阪府セン", u"大阪府泉南市", u"センナンシ", 2},
+       u"大阪府泉南市",
+       nullptr},
+      {"nn that begins ナ, taken at セ",
+       1,
+       u"大阪府",
+       u"オオサカフ",
+       u"sennanshi",
+       {u"大阪府セ", u"大阪府泉南市", u"センナンシ", 2},
+       u"大阪府泉南市",
+       nullptr},
+      {"nn that is ン",
+       1,
+       u"大阪府",
+       u"オオサカフ",
+       u"sennnanshi",
+       {u"大阪府セ", u"大阪府泉南市", u"センナンシ", 2},
+       u"大阪府泉南市",
+       nullptr},
+      {"the last n of the reading",
+       4,
+       u"",
+       u"",
+       u"ogikanetashinden",
+       {u"オギカネタ", u"新潟県佐渡市小木金田新田", u"オギカネタシンデン", 3},
+       u"新潟県佐渡市小木金田新田",
+       nullptr},
+      {"zu for ヅ",
+       4,
+       u"",
+       u"",
+       u"kamioinozuka",
+       {u"カミオイノ", u"宮城県加美郡加美町上狼塚", u"カミオイノヅカ", 3},
+       u"宮城県加美郡加美町上狼塚",
+       nullptr},
+      {"the ン spelt, the consonant behind it beyond the reading",
+       1,
+       u"",
+       u"",
+       u"aichikens",
+       {u"アイ", u"愛知県", u"アイチケン", 1},
+       u"愛知県s",
+       u"aichikens"},  // left: a word ending in letters
+      {"a letter waiting beyond the reading",
+       4,
+       u"",
+       u"",
+       u"ogikanetashindenk",
+       {u"オギカネタ", u"新潟県佐渡市小木金田新田", u"オギカネタシンデン", 3},
+       u"新潟県佐渡市小木金田新田k",
+       u"ogikanetashindenk"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    editing::AddressTyping a;
+    a.reset(c.method);
+    editing::TextCaret line{U(c.fixed), int(U(c.fixed).size())};
+    if (!line.text.isEmpty()) {
+      a.searched(U(c.fixedKana).left(1));
+      a.confirm(line.text, U(c.fixedKana), 1);
+    }
+    bool taken = false;
+    for (QChar k : U(c.typed)) {
+      const auto s = a.key(line, QString(k), true);
+      line = s.text;
+      if (!s.search || s.searchText != U(c.take.at) || taken) continue;
+      taken = true;
+      a.searchStarts({});
+      line = {U(c.take.line), int(U(c.take.line).size())};
+      // The look-up reports a prefecture and city twice (its list, then the towns).
+      for (int i = 0; i < (c.take.step < 3 ? 2 : 1); ++i) {
+        if (c.take.step < 3)
+          a.confirm(line.text, U(c.take.reading), c.take.step);
+        else
+          a.took(c.take.step, line.text, U(c.take.reading));
+      }
+      a.searchEnds();
+    }
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(line.text, U(c.line));
+    const auto left = a.wordLeft(line.text);
+    EXPECT_EQ(left ? left->text : line.text, U(c.left ? c.left : c.line));
+  }
+  // A commit in two parts: the first ends (as a line left does) behind the
+  // take, the kana of the second go on spelling its reading.
+  editing::AddressTyping a;
+  a.reset(4);
+  editing::TextCaret line;
+  for (QChar k : U(u"オギカネ")) line = a.key(line, QString(k), true).text;
+  a.searched(U(u"オギカネ"));
+  a.took(3, U(u"新潟県佐渡市小木金田新田"), U(u"オギカネタシンデン"));
+  line = {U(u"新潟県佐渡市小木金田新田"), 12};
+  EXPECT_FALSE(a.wordLeft(line.text));
+  for (QChar k : U(u"タシンデン")) line = a.key(line, QString(k), true).text;
+  EXPECT_EQ(line.text, U(u"新潟県佐渡市小木金田新田"));
+}
+
 // The half that holds the caret takes the key at its end, and the caret goes
 // behind it wherever it stood (the same for the entry's reading and the cell's).
 TEST(ReadingKeyTest, TheKeyJoinsTheHalfThatHoldsTheCaret) {
@@ -433,20 +580,32 @@ TEST(AddressTypingTest, RomajiBecomesKanaOnlyAWholeWordAtATime) {
   };
   const Case cases[] = {
       // The digits, then マ and マイ were searched before the word ended.
-      {u"1234 Main St", u"1234 Main St", 6},
+      {u"1234 main st", u"1234 main st", 6},
       {u"aoyama", u"アオヤマ", 4},
       {u"tokyo", u"トキョ", 2},
-      {u"aoyama 1-2 Tower", u"アオヤマ 1-2 Tower", 7},
-      // Fault: "5 Rue de Rivoli" gave "5 ルエ デ Rivoli": words with only
+      {u"aoyama 1-2 tower ", u"アオヤマ 1-2 tower ", 8},
+      // Fault: "5 rue de rivoli" gave "5 ルエ デ rivoli": words with only
       // spaces between them are one line in one script. A word that stays as
       // typed takes the words before it back to their letters, and the words
       // after it stay letters; a digit or a mark between them begins anew.
-      {u"Oak Ave", u"Oak Ave", 2},  // "Ave" alone would spell アヴェ
-      {u"Ho Chi Minh City", u"Ho Chi Minh City", 4},
-      {u"5 Rue de Rivoli", u"5 Rue de Rivoli", 6},
+      {u"oak ave", u"oak ave", 2},  // "ave" alone would spell アヴェ
+      {u"ho chi minh city", u"ho chi minh city", 4},
+      {u"5 rue de rivoli", u"5 rue de rivoli", 6},
       {u"aoyama kita", u"アオヤマ キタ", 6},
-      {u"aoyama 1 Tower", u"アオヤマ 1 Tower", 6},
-      {u"Rue-de Rivoli", u"ルエ-de Rivoli", 5},
+      {u"aoyama 1 tower ", u"アオヤマ 1 tower ", 7},
+      {u"rue-de rivoli", u"rue-de rivoli", 6},  // ルエーデ, one word
+      // Fault: Waikiki gave 和歌山県イキキ in method 1 and Via Roma ヴィア ロマ:
+      // a word begun with a capital letter stays in Latin letters, as an input
+      // method takes Shift and a letter, and searches nothing; the words of
+      // its run with it ("de" after "Rue").
+      {u"Waikiki", u"Waikiki", 0},
+      {u"waikiki", u"ワイキキ", 4},
+      {u"Via Roma 12", u"Via Roma 12", 2},
+      {u"1234 Main St", u"1234 Main St", 4},
+      {u"Ho Chi Minh City", u"Ho Chi Minh City", 0},
+      {u"5 Rue de Rivoli", u"5 Rue de Rivoli", 1},
+      {u"Rue-de Rivoli", u"Rue-de Rivoli", 1},
+      {u"aoyama Tower", u"aoyama Tower", 4},  // a run in one script, as "aoyama tower"
       {u"kka", u"ッカ", 1},
       {u"STATION", u"STATION", 0},
       {u"ヤマダk", u"ヤマダk", 3},  // kana keys before the letters
@@ -455,19 +614,31 @@ TEST(AddressTypingTest, RomajiBecomesKanaOnlyAWholeWordAtATime) {
       {u"shinjuku 3", u"シンジュク 3", 5},
       {u"kanda", u"カンダ", 3},
       {u"kan 1", u"カン 1", 2},  // a lone n that a space ends is ン
-      // A word that ends in a consonant is no romaji (Minh, Hong); ン before
+      // A word that ends in a consonant is no romaji (minh, hong); ン before
       // the ハ row is an n before a consonant like any other.
-      {u"Minh", u"ミンh", 2},  // the h waits for its syllable
-      {u"Minh ", u"Minh ", 2},
+      {u"minh", u"ミンh", 2},  // the h waits for its syllable
+      {u"minh ", u"minh ", 2},
       {u"shinhama", u"シンハマ", 4},
-      {u"Hong Kong", u"Hong Kong", 2},
-      // Fault: Honolulu became ホノゥゥ, Kapiolani カピオァニ, Rivoli リヴォィ. No
+      {u"hong kong", u"hong kong", 2},
+      // Fault: honolulu became ホノゥゥ, kapiolani カピオァニ, rivoli リヴォィ. No
       // address reading holds a small ァ ィ ゥ ェ ォ of "l" or "x".
-      {u"Honolulu", u"Honolulu", 2},
-      {u"1600 Kapiolani Blvd", u"1600 Kapiolani Blvd", 7},
+      {u"honolulu", u"honolulu", 2},
+      {u"1600 kapiolani blvd", u"1600 kapiolani blvd", 7},
       {u"xa", u"xa", 0},
       {u"xtu", u"ッ", 1},  // a small ッ of "x" is one
       {u"kita10", u"キタ10", 4},
+      // Fault: matsumoto stayed マtsumoto and -, fe, thi stayed as typed: the
+      // input method's table ("tsu" ツ, "-" ー behind the word's kana, "t'i"
+      // ティ); a "-" behind a digit or a letter waiting is a hyphen.
+      {u"matsumoto", u"マツモト", 4},
+      {u"tawa-", u"タワー", 3},
+      {u"jeia-ru", u"ジェイアール", 5},
+      {u"kafe", u"カフェ", 2},
+      {u"pa-thi-", u"パーティー", 4},
+      {u"t'i", u"ティ", 1},
+      {u"san-", u"サンー", 2},  // the "-" ends the word: its lone n is ン
+      {u"1-2-3", u"1-2-3", 3},
+      {u"kit-", u"kit-", 1},
   };
   for (const Case& c : cases) {
     const QString typed = QString::fromUtf16(c.typed);
@@ -515,10 +686,11 @@ TEST(AddressTypingTest, ALineLeftWithAWordWaitingKeepsTheWordAsTyped) {
     const char16_t* left;  // null: the line stays as it is
   };
   const Case cases[] = {
-      {u"1234 Oak", u"1234 Oak"},     {u"Oak Av", nullptr},  // "Av" stayed letters behind "Oak"
-      {u"1234 Main", u"1234 マイン"},  // a lone n at the word's end is ン: the word is romaji
+      {u"1234 oak", u"1234 oak"},     {u"oak av", nullptr},  // "av" stayed letters behind "oak"
+      {u"1234 main", u"1234 マイン"},  // a lone n at the word's end is ン: the word is romaji
       {u"aoyama", nullptr},           {u"aoyamak", u"aoyamak"}, {u"1234 ", nullptr},
-      {u"Rue de Riv", u"Rue de Riv"},  // the words of its run with it
+      {u"rue de riv", u"rue de riv"},  // the words of its run with it
+      {u"1234 Main", nullptr},         // begun with a capital letter: as typed all along
   };
   for (const Case& c : cases) {
     const QString typed = QString::fromUtf16(c.typed);

@@ -209,6 +209,22 @@ TEST_F(CellWaysIn, RomajiIsTypedAsAnInputMethodTypesIt) {
   }
 }
 
+// Enter in the reading cell, the same readings as the entry window's
+// (entry_ways_in_test runs the same cases): the cell keeps the word typed as
+// it ends, and the editor moves on to the name.
+TEST_F(CellWaysIn, EnterInTheReadingKeepsTheWordTypedAndMovesOn) {
+  open();
+  showKeyboard();
+  for (const ReadingEnteredCase& c : readingEnteredCases()) {
+    SCOPED_TRACE(c.typed);
+    emptyCell(2, 1);
+    type(1, c.typed);
+    key(1, Qt::Key_Return);
+    EXPECT_EQ(cell(2, 1), U(c.reading));
+    EXPECT_EQ(cells().CurrentCol, 2);
+  }
+}
+
 // On the address files built from the sample of tests/data/address.
 TEST_F(CellWaysIn, EveryWayInTakesTheSameStepsOfTheAddressLookUp) {
   ASSERT_TRUE(addressfixture::copyBuiltSample(path("ProgDB")));
@@ -240,7 +256,8 @@ TEST_F(CellWaysIn, EveryWayInTakesTheSameStepsOfTheAddressLookUp) {
       putIn(4, ways[int(c.way)], put, e);
     }
     if (c.then) kanaKeys(QString::fromUtf16(c.then));
-    EXPECT_EQ(e.text(), QString::fromUtf16(c.line));
+    if (c.left) openCell(1, 6);
+    EXPECT_EQ(c.left ? cell(1, 4) : e.text(), QString::fromUtf16(c.line));
     QStringList besideAfter;
     for (int col : beside) besideAfter << cell(1, col);
     if (c.postNum || c.line2) {
@@ -261,9 +278,10 @@ TEST_F(CellWaysIn, EveryWayInTakesTheSameStepsOfTheAddressLookUp) {
   }
 }
 
-// Fault: "1234 Main St" typed into the address cell with 住所自動入力 on was
-// stored as "1234 マイn St"; Honolulu became ホノゥゥ. Romaji becomes kana only a
-// whole word at a time, and never a small ァ ィ ゥ ェ ォ of "l" or "x".
+// Fault: "1234 main st" typed into the address cell with 住所自動入力 on was
+// stored as "1234 マイn st"; honolulu became ホノゥゥ. Romaji becomes kana only a
+// whole word at a time, and never a small ァ ィ ゥ ェ ォ of "l" or "x"; a word
+// begun with a capital letter stays as typed.
 TEST_F(CellWaysIn, AnAddressAbroadStaysAsTyped) {
   open();
   showKeyboard();
@@ -272,11 +290,12 @@ TEST_F(CellWaysIn, AnAddressAbroadStaysAsTyped) {
     const char16_t* line;
   };
   const Case cases[] = {
-      {"1234 Main St", u"1234 Main St"},
-      {"Oak St", u"Oak St"},
+      {"1234 main st", u"1234 main st"},
+      {"oak st", u"oak st"},
       {"tokyo", u"トキョ"},
-      {"Honolulu", u"Honolulu"},
-      {"1600 Kapiolani Blvd", u"1600 Kapiolani Blvd"},
+      {"honolulu", u"honolulu"},
+      {"1600 kapiolani blvd", u"1600 kapiolani blvd"},
+      {"Waikiki", u"Waikiki"},
       {"tokyo 1-2 Tower", u"トキョ 1-2 Tower"},
   };
   // The towns of 東京都 first: no prefecture taken at the first kana typed
@@ -294,7 +313,7 @@ TEST_F(CellWaysIn, AnAddressAbroadStaysAsTyped) {
   // A cell left with its last word still waiting ("1234 オアk" in the editor)
   // stores the word as it was typed; a lone n waiting ends the word as ン.
   for (const auto& [typed, left] :
-       {std::pair{"1234 Oak", u"1234 Oak"}, std::pair{"1234 Main", u"1234 マイン"}}) {
+       {std::pair{"1234 oak", u"1234 oak"}, std::pair{"1234 main", u"1234 マイン"}}) {
     emptyCell(3, 4);
     type(4, typed);
     openCell(2, 2);
@@ -402,25 +421,31 @@ TEST_F(CellWaysIn, ABackspaceLeavesTheSameTextAndListEitherWay) {
   }
 }
 
-// On the national address files, when the build wrote them: towns and
-// buildings of Japan Post's data that the look-up takes before their last key
-// end with what the take wrote, typed on the kana keys and as romaji (fault:
-// 静岡県沼津市大門町チョウ, …西新宿ンタービル).
-TEST_F(CellWaysIn, NationalTownsTakenBeforeTheirLastKeyKeepWhatTheTakeWrote) {
+// On the national address files, when the build wrote them: the sample of
+// entry_ways_in_test typed into the address cell ends as the look-up wrote it.
+TEST_F(CellWaysIn, NationalPlacesEndAsTheLookUpWroteThem) {
   if (!openNational()) GTEST_SKIP() << "the national address files were not built";
   forms::TextBox* line = nullptr;
+  bool left = false;
+  auto* towns = list->kit->SetAddress61->control()->findChild<flexgrid::FlexGrid*>("CityNameGrid");
   nationaltowns::Window cellWindow{
       [&](int method, int pref, const QString& written) {
+        left = false;
         line = &startAddressCell(method, pref);
         if (!written.isEmpty()) commitText(line, written);
       },
       [&](QChar kana) { list->KanaABCQuorinOCX1_mkOutputChr(QString(kana)); },
       [&](QChar key) { type(4, QString(key)); },
-      [&] { return line->text(); },
+      [&](const QString& text) { commitText(line, text); },
+      [&](const QString& first, const QString& name) { return nationaltowns::pickRow(towns, first, name); },
+      [&] {
+        openCell(1, 6);
+        left = true;
+      },
+      [&] { return left ? cell(1, 4) : line->text(); },
       [&] { return cell(1, 5); },
-      [&] { return cell(1, 3); },
   };
-  nationaltowns::expectNothingAppended("list window", cellWindow);
+  nationaltowns::expectEveryPlaceAsWritten("list window", cellWindow);
 }
 
 // Places as users put them on the national files, as in the entry window

@@ -257,12 +257,21 @@ TEST_F(FindWindowMembers, RomajiTypedIntoTheBoxBecomeKatakana) {
   auto typeIn = [&find](const QString& letters) {
     find.NameTxt->setText(QString());
     for (QChar c : letters) {
-      QKeyEvent down(QEvent::KeyPress, Qt::Key_A + (c.unicode() - 'a'), Qt::NoModifier, QString(c));
+      const int code = c == u'-' ? Qt::Key_Minus : Qt::Key_A + (c.unicode() - 'a');
+      QKeyEvent down(QEvent::KeyPress, code, Qt::NoModifier, QString(c));
       QApplication::sendEvent(find.NameTxt, &down);
-      QKeyEvent up(QEvent::KeyRelease, Qt::Key_A + (c.unicode() - 'a'), Qt::NoModifier, QString(c));
+      QKeyEvent up(QEvent::KeyRelease, code, Qt::NoModifier, QString(c));
       QApplication::sendEvent(find.NameTxt, &up);
     }
   };
+  // Fault: matsumoto gave マtsumoto and found nothing: the input method's
+  // table, tsu ツ and "-" ー (behind the word it ends).
+  typeIn("matsumoto");
+  EXPECT_EQ(find.NameTxt->text(), U(u"マツモト"));
+  typeIn("sato-");
+  EXPECT_EQ(find.NameTxt->text(), U(u"サトー"));
+  typeIn("ken-");
+  EXPECT_EQ(find.NameTxt->text(), U(u"ケンー"));
   typeIn("kenta");
   EXPECT_EQ(find.NameTxt->text(), U(u"ケンタ"));
   typeIn("ken");

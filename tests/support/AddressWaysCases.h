@@ -23,6 +23,7 @@ struct AddressWayCase {
   // not looked at); both null: the boxes beside line 1 as they were.
   const char16_t* postNum = nullptr;
   const char16_t* line2 = nullptr;
+  bool left = false;  // line 1 left at the end (another box taken), then read
   // Kana keyed on the on-screen keys after what was put in (a town typed
   // after a place that arrived written); null: none.
   const char16_t* then = nullptr;
@@ -100,6 +101,46 @@ inline std::vector<AddressWayCase> addressWayCases() {
       {4, 1, PutWay::typed, u"on'betu", u"オンベツ", u"音別町あけぼの", 1},
       {2, 1, PutWay::typed, u"horonobetyousanjou", u"北海道天塩郡幌延町三条北", nullptr, 0, u"098-3203",
        nullptr},
+      // Fault: matsudosi stayed Latin with the hint 英字のまま…: tsu is ツ, as
+      // the input method's table has it.
+      {2, 1, PutWay::typed, u"matsudosi", u"千葉県松戸市", u"松戸", 1},
+      {2, 1, PutWay::typed, u"matudoshi", u"千葉県松戸市", u"松戸", 1},
+      // Fault (method 1): toukyoutoshinjukuku wrote 東京都新宿区ウクク and
+      // aichikenshinshiroshi 愛知県新城市ヒロシ: the look-up took the ward at
+      // シン, the "j" (the "s") waiting behind its ン was lost. A take consumes
+      // kana, never a letter waiting: it goes on spelling the reading. So does
+      // the n of a ン typed as "nn" where it begins the next kana (泉南市 taken
+      // at セン of "sennanshi").
+      {1, 1, PutWay::typed, u"toukyoutoshinjukuku", u"東京都新宿区", u"西新宿", 1},
+      {1, 1, PutWay::typed, u"aichikenshinshiroshi", u"愛知県新城市", u"井道、奥井道、内井道", 1},
+      {1, 1, PutWay::typed, u"oosakafusennanshi", u"大阪府泉南市", u"樽井", 1},
+      {1, 1, PutWay::typed, u"oosakafusennnanshi", u"大阪府泉南市", u"樽井", 1},
+      // Fault: ogikanetashinden (method 4) stored 新潟県佐渡市小木金田新田ン once
+      // the line was left: the last n ends as ン and is taken by the town's
+      // reading.
+      {4, 15, PutWay::typed, u"ogikanetashinden", u"新潟県佐渡市小木金田新田", nullptr, 0, u"952-0611",
+       nullptr, true},
+      {4, 15, PutWay::typed, u"ogikanetasinnden", u"新潟県佐渡市小木金田新田", nullptr, 0, u"952-0611",
+       nullptr, true},
+      {4, 15, PutWay::onScreen, u"オギカネタシンデン", u"新潟県佐渡市小木金田新田", nullptr, 0, u"952-0611",
+       nullptr, true},
+      {4, 15, PutWay::committed, u"おぎかねたしんでん", u"新潟県佐渡市小木金田新田", nullptr, 0, u"952-0611",
+       nullptr, true},
+      // Fault: kamioinozuka wrote 上狼塚ズカ: Japan Post writes ヅ where users
+      // type ズ; kana compare as users type them.
+      {4, 4, PutWay::typed, u"kamioinozuka", u"宮城県加美郡加美町上狼塚", nullptr, 0, u"981-4211", nullptr},
+      {4, 4, PutWay::typed, u"kamioinoduka", u"宮城県加美郡加美町上狼塚", nullptr, 0, u"981-4211", nullptr},
+      {4, 4, PutWay::committed, u"かみおいのずか", u"宮城県加美郡加美町上狼塚", nullptr, 0, u"981-4211",
+       nullptr},
+      {4, 4, PutWay::onScreen, u"カミオイノズカ", u"宮城県加美郡加美町上狼塚", nullptr, 0, u"981-4211",
+       nullptr},
+      // Fault (method 1): Waikiki wrote 和歌山県イキキ, Via Roma 12 ヴィア ロマ
+      // 12: a word begun with a capital letter stays in Latin letters, as an
+      // input method takes Shift and a letter; lower-case romaji is kana.
+      {1, 1, PutWay::typed, u"Waikiki", u"Waikiki", nullptr, 0},
+      {1, 1, PutWay::committed, u"Waikiki", u"Waikiki", nullptr, 0},
+      {1, 1, PutWay::typed, u"Via Roma 12", u"Via Roma 12", nullptr, 0, nullptr, nullptr, true},
+      {4, 13, PutWay::typed, u"waikiki", u"ワイキキ", nullptr, 0},
   };
 }
 
@@ -114,17 +155,17 @@ inline std::vector<AddressWayCase> writtenPlaceCases() {
   const char16_t* sakuraku = u"埼玉県さいたま市桜区";
   const char16_t* tokigawa = u"埼玉県比企郡ときがわ町";
   return {
-      {1, 11, PutWay::committed, sakuraku, u"埼玉県さいたま市桜区道場", nullptr, 0, u"338-0835", nullptr,
+      {1, 11, PutWay::committed, sakuraku, u"埼玉県さいたま市桜区道場", nullptr, 0, u"338-0835", nullptr, false,
        u"ドウジョウ"},
-      {2, 11, PutWay::pasted, sakuraku, u"埼玉県さいたま市桜区道場", nullptr, 0, u"338-0835", nullptr,
+      {2, 11, PutWay::pasted, sakuraku, u"埼玉県さいたま市桜区道場", nullptr, 0, u"338-0835", nullptr, false,
        u"ドウジョウ"},
-      {3, 11, PutWay::committed, sakuraku, u"埼玉県さいたま市桜区サクラ", u"桜田", 1, nullptr, nullptr,
+      {3, 11, PutWay::committed, sakuraku, u"埼玉県さいたま市桜区サクラ", u"桜田", 1, nullptr, nullptr, false,
        u"サクラ"},
       {4, 11, PutWay::pasted, sakuraku, u"埼玉県さいたま市桜区", nullptr, 0},
-      {1, 11, PutWay::pasted, tokigawa, u"埼玉県比企郡ときがわ町タマ", u"玉川", 1, nullptr, nullptr, u"タマ"},
-      {2, 11, PutWay::committed, tokigawa, u"埼玉県比企郡ときがわ町玉川", nullptr, 0, u"355-0342", nullptr,
+      {1, 11, PutWay::pasted, tokigawa, u"埼玉県比企郡ときがわ町タマ", u"玉川", 1, nullptr, nullptr, false, u"タマ"},
+      {2, 11, PutWay::committed, tokigawa, u"埼玉県比企郡ときがわ町玉川", nullptr, 0, u"355-0342", nullptr, false,
        u"タマガワ"},
-      {4, 11, PutWay::committed, tokigawa, u"埼玉県比企郡ときがわ町玉川", nullptr, 0, u"355-0342", nullptr,
+      {4, 11, PutWay::committed, tokigawa, u"埼玉県比企郡ときがわ町玉川", nullptr, 0, u"355-0342", nullptr, false,
        u"タマガワ"},
       {2, 11, PutWay::committed, u"さいたましさくらく", u"埼玉県さいたま市桜区", u"桜田", 2},
   };

@@ -24,6 +24,7 @@
 #include "controls/lookupdata/AddressTables.h"
 #include "controls/lookupdata/CityReadingFile.h"
 #include "support/NationalTownTyping.h"
+#include "support/RomajiSpeller.h"
 
 namespace nationalplaces {
 
@@ -191,10 +192,16 @@ inline void note(Tally& t, bool ok, const QString& what, Window& w) {
   }
 }
 
+// The romaji a user types for a reading in kunrei spelling, a single n before
+// a consonant; empty where the romaji table has no way to type it.
+inline QString romajiOf(const QString& kana) {
+  return romajispell::romajiOf(kana, romajispell::Spelling::kunrei, romajispell::Nasal::single).value_or(QString());
+}
+
 // Keys on the kana keys, or as romaji typed (false when the romaji table has
 // no way to type them).
 inline bool typeKeys(Window& w, const QString& kana, bool romaji) {
-  const QString keys = romaji ? nationaltowns::romajiOf(kana) : kana;
+  const QString keys = romaji ? romajiOf(kana) : kana;
   if (keys.isEmpty()) return false;
   for (QChar k : keys) romaji ? w.typedKey(k) : w.kanaKey(k);
   return true;
@@ -216,7 +223,7 @@ inline void putPlace(Window& w, const Place& p, int method, bool paste, Tally& t
 // committed in kanji (4).
 inline void typeAlike(Window& w, const Alike& a, int method, bool romaji, Tally& t) {
   const QString prefix = method == 1 ? lookupdata::prefectureReading(a.pref) : QString();
-  if (romaji && nationaltowns::romajiOf(prefix + a.typed).isEmpty()) return;
+  if (romaji && romajiOf(prefix + a.typed).isEmpty()) return;
   w.start(method, a.pref);
   if (method == 4) w.commit(lookupdata::prefectureName(a.pref));
   typeKeys(w, prefix + a.typed, romaji);

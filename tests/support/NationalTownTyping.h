@@ -1,32 +1,53 @@
-// Towns and buildings of Japan Post's data, the national address file the build
-// writes, typed into address line 1 of a window key by key to the end of their
-// reading, to count those that the look-up takes before their last key and that
-// end with anything more than the take wrote. A town is typed as a user says
-// its reading (its numbers in words, its letters by their names, no ・), on the
-// on-screen kana keys and as romaji on the physical keyboard; by method 4 (the
-// towns of its prefecture) and after its city or ward written as the directory
-// names it (committed in kanji, as an input method writes it). The sample is
-// drawn the same way in every window: the towns and buildings of the file in a
-// fixed shuffled order, each pool to its quota of towns taken before their last
-// kana key.
+// Towns, buildings and municipalities of Japan Post's data, the national
+// address files the build writes, typed into address line 1 of a window as
+// users type them, to count the places that end with anything but what the
+// look-up wrote for them once the line is left.
+//
+// A place is typed by every search method, as a user says its reading (the
+// numbers of a town in words, the letters of a building by their names, no
+// ・): method 1 from its prefecture's reading, methods 2 and 3 from its city's
+// (and ward's), method 4 from the town, and after its city written as the
+// directory names it (committed in kanji, as an input method writes it; by
+// method 2). Each way in: the on-screen kana keys, romaji in Hepburn and in
+// kunrei spelling each with ン as a single n where the input method allows it
+// and as nn, and an input method's commits, the town's reading in two parts.
+// Where a list shows the place a user picks (a city of two prefectures, a
+// town of a reading others share) the check picks its row, as the user taps
+// it; a place the check cannot drive so counts as a failure. Line 1 is then
+// left (another box taken) and read again: the place's address, and a
+// building's name in line 2, and nothing more, is all it may hold.
+//
+// The sample is drawn the same way in every window: in the suite, a few towns
+// of every kind, buildings and municipalities; with TAVIMO_NATIONAL_TYPING=full,
+// at least 400 towns drawn from the file in a fixed shuffled order, every town
+// reading holding ツ, ヅ, ヂ, ティ, ー or ending in ン among them up to a quota
+// each, every building with floor rows, and every municipality typed from its
+// prefecture by method 1.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <random>
 #include <vector>
 
 #include "controls/address/SpokenReading.h"
 #include "controls/lookupdata/AddressDataFile.h"
+#include "controls/lookupdata/AddressTables.h"
+#include "controls/lookupdata/CityReadingFile.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/forms/Events.h"
 #include "support/AddressFixture.h"
+#include "support/GridMouse.h"
+#include "support/RomajiSpeller.h"
 
 namespace nationaltowns {
 
@@ -44,224 +65,420 @@ inline bool copyInto(const QString& dir) {
   return addressfixture::copyAddressFiles(QStringLiteral(TAVIMO_BINARY_DIR "/data/ProgDB"), dir);
 }
 
-struct Town {
+// Whether the whole population is asked for (TAVIMO_NATIONAL_TYPING=full).
+inline bool fullPopulation() { return qgetenv("TAVIMO_NATIONAL_TYPING") == "full"; }
+
+// A place as it is typed: the readings of its levels as the files keep them
+// and the names their lists show, and what line 1 and line 2 hold once it is
+// taken.
+struct Place {
   int pref = 0;
-  QString written;  // its prefecture and city or ward, as the directory names them
-  QString name;     // the town record's name (for the report)
-  QString said;     // its reading as a user says it
+  QString prefName, prefReading;
+  QString cityName, cityReading;  // the city as its lists show it (a county town without its county)
+  QString cityLabel;              // its prefecture and county, as the list of all cities shows them
+  QString wardName, wardReading;  // a designated city's ward; empty for any other
+  QString written;                // prefecture and city or ward, as the directory writes them
+  QString name;  // the town's row in its lists (a building by its building name); empty: none
+  QString said;  // the town's reading as a user says it
   bool building = false;
+  QString line1, line2;  // once taken
+  QString kind;          // for the report
 };
 
-// Every town and building whose reading the file keeps, long enough to be taken
-// before its last kana (more than four kana in method 4, three after the city:
-// at least six kana), in a fixed shuffled order: towns and buildings apart.
-struct Pools {
-  std::vector<Town> towns, buildings;
-};
-inline Pools pools(const QString& progDb) {
-  lookupdata::AddressDataFile file(progDb + "/JpnAdrDB4.sdb");
-  Pools p;
-  for (int pref = 1; pref <= 47; ++pref) {
-    const auto towns = file.prefectureTowns(pref);
-    if (!towns) continue;
-    for (const lookupdata::GroupTown& t : towns->byReading) {
-      const QStringList forms = address::spokenForms(t.record.reading, 1);
-      if (t.record.name.isEmpty() || forms.isEmpty() || forms.front().size() < 6) continue;
-      const lookupdata::TownPlace place = file.placeOfTown(t.record);
-      Town town{pref, place.prefecture + place.city, t.record.name, forms.front(), t.record.floorCount > 0};
-      (town.building ? p.buildings : p.towns).push_back(town);
-    }
-  }
-  std::mt19937 shuffle(74);
-  std::shuffle(p.towns.begin(), p.towns.end(), shuffle);
-  std::shuffle(p.buildings.begin(), p.buildings.end(), shuffle);
-  return p;
+// The ways in, and the methods (5: after the written city).
+enum class Way { kanaKeys, hepburnSingle, hepburnDouble, kunreiSingle, kunreiDouble, commits };
+inline constexpr std::array<Way, 6> kWays{Way::kanaKeys,     Way::hepburnSingle, Way::hepburnDouble,
+                                          Way::kunreiSingle, Way::kunreiDouble,  Way::commits};
+inline const char* wayName(Way w) {
+  static const char* names[] = {"kana keys",        "Hepburn, single n", "Hepburn, nn",
+                                "kunrei, single n", "kunrei, nn",        "two-part commits"};
+  return names[int(w)];
 }
-
-// The romaji a user types for katakana, as an input method takes it (an n
-// before a consonant other than y and h typed once, ー as "-", ッ as the
-// consonant doubled); empty for kana the romaji table gives no way to type
-// (ティ, ウィ, a ヴ of its own, ヶ).
-inline QString romajiOf(const QString& kana) {
-  static const QStringList plain = {
-      u"アa"_qs,  u"イi"_qs,  u"ウu"_qs,  u"エe"_qs,  u"オo"_qs,  u"カka"_qs, u"キki"_qs, u"クku"_qs,
-      u"ケke"_qs, u"コko"_qs, u"サsa"_qs, u"シsi"_qs, u"スsu"_qs, u"セse"_qs, u"ソso"_qs, u"タta"_qs,
-      u"チti"_qs, u"ツtu"_qs, u"テte"_qs, u"トto"_qs, u"ナna"_qs, u"ニni"_qs, u"ヌnu"_qs, u"ネne"_qs,
-      u"ノno"_qs, u"ハha"_qs, u"ヒhi"_qs, u"フhu"_qs, u"ヘhe"_qs, u"ホho"_qs, u"マma"_qs, u"ミmi"_qs,
-      u"ムmu"_qs, u"メme"_qs, u"モmo"_qs, u"ヤya"_qs, u"ユyu"_qs, u"ヨyo"_qs, u"ラra"_qs, u"リri"_qs,
-      u"ルru"_qs, u"レre"_qs, u"ロro"_qs, u"ワwa"_qs, u"ヲwo"_qs, u"ガga"_qs, u"ギgi"_qs, u"グgu"_qs,
-      u"ゲge"_qs, u"ゴgo"_qs, u"ザza"_qs, u"ジzi"_qs, u"ズzu"_qs, u"ゼze"_qs, u"ゾzo"_qs, u"ダda"_qs,
-      u"ヂdi"_qs, u"ヅdu"_qs, u"デde"_qs, u"ドdo"_qs, u"バba"_qs, u"ビbi"_qs, u"ブbu"_qs, u"ベbe"_qs,
-      u"ボbo"_qs, u"パpa"_qs, u"ピpi"_qs, u"プpu"_qs, u"ペpe"_qs, u"ポpo"_qs, u"ーー"_qs,
-  };
-  // Two kana typed as one syllable.
-  static const QStringList pairs = {
-      u"キャkya"_qs, u"キュkyu"_qs, u"キョkyo"_qs, u"シャsya"_qs, u"シュsyu"_qs, u"ショsyo"_qs, u"シェsye"_qs,
-      u"チャtya"_qs, u"チュtyu"_qs, u"チョtyo"_qs, u"チェtye"_qs, u"ニャnya"_qs, u"ニュnyu"_qs, u"ニョnyo"_qs,
-      u"ヒャhya"_qs, u"ヒュhyu"_qs, u"ヒョhyo"_qs, u"ミャmya"_qs, u"ミュmyu"_qs, u"ミョmyo"_qs, u"リャrya"_qs,
-      u"リュryu"_qs, u"リョryo"_qs, u"ギャgya"_qs, u"ギュgyu"_qs, u"ギョgyo"_qs, u"ジャzya"_qs, u"ジュzyu"_qs,
-      u"ジョzyo"_qs, u"ジェzye"_qs, u"ヂャdya"_qs, u"ヂュdyu"_qs, u"ヂョdyo"_qs, u"ビャbya"_qs, u"ビュbyu"_qs,
-      u"ビョbyo"_qs, u"ピャpya"_qs, u"ピュpyu"_qs, u"ピョpyo"_qs, u"ファfa"_qs,  u"フィfi"_qs,  u"フェfye"_qs,
-      u"フォfo"_qs,  u"ヴァva"_qs,  u"ヴィvi"_qs,  u"ヴェve"_qs,  u"ヴォvo"_qs,  u"ディdhi"_qs, u"デュdhu"_qs,
-      u"クァqa"_qs,  u"クィqi"_qs,  u"クェqe"_qs,  u"クォqo"_qs,
-  };
-  QStringList syllables;  // the romaji of each syllable, ン and ッ as themselves
-  for (qsizetype i = 0; i < kana.size();) {
-    const QString two = kana.mid(i, 2);
-    const auto pair =
-        std::find_if(pairs.begin(), pairs.end(), [&](const QString& p) { return p.left(2) == two; });
-    if (two.size() == 2 && pair != pairs.end()) {
-      syllables << pair->mid(2);
-      i += 2;
-      continue;
-    }
-    const QChar k = kana[i++];
-    if (k == u'ン' || k == u'ッ') {
-      syllables << QString(k);
-      continue;
-    }
-    const auto one = std::find_if(plain.begin(), plain.end(), [&](const QString& p) { return p[0] == k; });
-    if (one == plain.end()) return QString();
-    syllables << (k == u'ー' ? QStringLiteral("-") : one->mid(1));
-  }
-  QString romaji;
-  for (qsizetype s = 0; s < syllables.size(); ++s) {
-    const QString next = s + 1 < syllables.size() ? syllables[s + 1] : QString();
-    const QChar first = next.isEmpty() ? QChar() : next[0];
-    if (syllables[s] == u"ン") {
-      // Once before a consonant; nn before a vowel, y, n, h, ー or at the end.
-      const bool once = !first.isNull() && first.isLetter() && first.unicode() < 128 &&
-                        !QStringLiteral("aiueonyh").contains(first) && next != u"ン";
-      romaji += once ? QStringLiteral("n") : QStringLiteral("nn");
-    } else if (syllables[s] == u"ッ") {
-      const bool doubles = !first.isNull() && first.unicode() < 128 && first.isLetter() &&
-                           !QStringLiteral("aiueon").contains(first);
-      romaji += doubles ? QString(first) : QStringLiteral("xtu");
-    } else {
-      romaji += syllables[s];
-    }
-  }
-  return romaji;
-}
+inline constexpr int kAfterWrittenCity = 5;
 
 // What a window does for the check: address line 1 emptied with the boxes a
-// take writes, the search method and prefecture set, and `written` put in
-// before the reading; a key of the on-screen kana keys, or typed on the
-// physical keyboard; the boxes read back.
+// take writes, the search method and prefecture set, and `written` committed
+// before the reading; a key of the on-screen kana keys, a key typed on the
+// physical keyboard, an input method's commit; a tap on the row of the
+// address list that shows `name` in its second column (and `first` in its
+// first, when not empty): false when none does; line 1 left; the boxes read.
 struct Window {
   std::function<void(int method, int pref, const QString& written)> start;
   std::function<void(QChar kana)> kanaKey;
   std::function<void(QChar key)> typedKey;
-  std::function<QString()> line1, line2, postNum;
+  std::function<void(const QString& text)> commit;
+  std::function<bool(const QString& first, const QString& name)> pick;
+  std::function<void()> leave;
+  std::function<QString()> line1, line2;
 };
 
-struct Tally {
-  int typed = 0;       // towns typed to the end of their reading
-  int takenEarly = 0;  // taken before their last key
-  int appended = 0;    // of those, ending with anything more than the take wrote
-  QStringList examples;
-};
-
-// Types `town` by `way` (kana keys, or romaji typed) into `w`: whether the
-// look-up took it before the last key, and what line 1 and line 2 held after
-// the take and at the end.
-inline void typeTown(Window& w, const Town& town, int method, bool romaji, Tally& tally) {
-  const QString keys = romaji ? romajiOf(town.said) : town.said;
-  if (keys.isEmpty()) return;
-  w.start(method, town.pref, method == 4 ? QString() : town.written);
-  ++tally.typed;
-  int takenAt = -1;
-  QString line1AtTake, line2AtTake;
-  for (int i = 0; i < keys.size(); ++i) {
-    if (romaji)
-      w.typedKey(keys[i]);
-    else
-      w.kanaKey(keys[i]);
-    if (takenAt < 0 && (!w.postNum().isEmpty() || !w.line2().isEmpty())) {
-      takenAt = i;
-      line1AtTake = w.line1();
-      line2AtTake = w.line2();
-    }
-  }
-  if (takenAt < 0 || takenAt == keys.size() - 1) return;
-  ++tally.takenEarly;
-  if (w.line1() == line1AtTake && w.line2() == line2AtTake) return;
-  ++tally.appended;
-  if (tally.examples.size() < 8)
-    tally.examples << QStringLiteral("%1 %2 (%3, %4): %5 | %6 after the take, %7 | %8 at the end")
-                          .arg(town.written, town.name, town.said, keys, line1AtTake, line2AtTake, w.line1(),
-                               w.line2());
+// How a typed place ended.
+enum class Outcome { ok, appended, dropped, wrong, notFound, undrivable };
+inline constexpr int kOutcomes = 6;
+inline const char* outcomeName(Outcome o) {
+  static const char* names[] = {"as written", "appended",           "dropped", "taken wrongly or doubled",
+                                "not found",  "could not be driven"};
+  return names[int(o)];
 }
 
-// The figures of one window: the sample (towns and buildings taken before
-// their last kana key, by method 4 and after their city), typed again as
-// romaji.
-struct Figures {
-  Tally kana[2], romaji[2];  // [0] method 4, [1] after the written city
-  QStringList sample;        // the towns of the sample, to compare windows by
+// A tap on the row of an address list that shows `name` in its second column
+// (and `first` in its first, when not empty), scrolled into sight first;
+// false when the list shows none.
+inline bool pickRow(flexgrid::FlexGrid* list, const QString& first, const QString& name) {
+  if (!list->visible()) return false;
+  for (int r = 0; r < list->rows(); ++r) {
+    if (list->textMatrix(r, 1) != name || (!first.isEmpty() && list->textMatrix(r, 0) != first)) continue;
+    list->setTopRow(r);
+    clickGridCell(list, r, 1);
+    forms::doEvents();
+    return true;
+  }
+  return false;
+}
+
+// ---- the places ------------------------------------------------------------------
+
+struct Places {
+  std::vector<Place> towns, buildings, municipalities;
+  // Towns and buildings the check cannot type, their reading or their city
+  // missing from the files (described for the report).
+  QStringList unplacedTowns, unplacedBuildings;
 };
 
-inline constexpr int kTownsEach = 70, kBuildingsEach = 30;
+namespace detail {
 
-inline Figures typeSample(Window& w, const Pools& pools) {
-  Figures f;
-  for (int scene = 0; scene < 2; ++scene) {
-    const int method = scene == 0 ? 4 : 2;
-    for (const auto& [pool, quota] :
-         {std::pair{&pools.towns, kTownsEach}, std::pair{&pools.buildings, kBuildingsEach}}) {
-      int chosen = 0;
-      for (const Town& town : *pool) {
-        if (chosen == quota) break;
-        Tally probe;
-        typeTown(w, town, method, false, probe);
-        if (probe.takenEarly == 0) continue;
-        ++chosen;
-        f.sample << QString::number(method) + u' ' + town.written + town.name;
-        Tally& k = f.kana[scene];
-        ++k.typed;
-        ++k.takenEarly;
-        k.appended += probe.appended;
-        k.examples << probe.examples;
-        typeTown(w, town, method, true, f.romaji[scene]);
+// The city rows of a prefecture by the name the directory writes (a county
+// town with its county, a designated city's ward with its city), with the
+// ward row where there is one.
+struct CityOf {
+  lookupdata::CityRow city;
+  std::optional<lookupdata::WardRow> ward;
+};
+inline std::map<QString, CityOf> citiesOf(const lookupdata::CityReadingFile& file, int pref) {
+  std::map<QString, CityOf> out;
+  for (const lookupdata::CityRow& c : file.prefectureCities(pref)) {
+    if (c.Number != 0) {
+      for (const lookupdata::WardRow& w : file.readWards(c.Number, file.wardPosition(c.Position)))
+        out[c.Name + w.Name] = {c, w};
+    } else {
+      out[c.County + c.Name] = {c, std::nullopt};
+    }
+  }
+  return out;
+}
+
+inline void placeCity(Place& p, int pref, const CityOf& c) {
+  p.pref = pref;
+  p.prefName = lookupdata::prefectureName(pref);
+  p.prefReading = lookupdata::prefectureReading(pref);
+  p.cityName = c.city.Name;
+  p.cityReading = c.city.Reading;
+  p.cityLabel = c.city.PrefLabel;
+  if (c.ward) {
+    p.wardName = c.ward->Name;
+    p.wardReading = c.ward->Reading;
+  }
+}
+
+}  // namespace detail
+
+// Every town, building and municipality the files keep, each kind in a fixed
+// shuffled order: the towns and buildings whose reading the file keeps and
+// whose city the city file reads.
+inline Places allPlaces(const QString& progDb) {
+  lookupdata::AddressDataFile file(progDb + "/JpnAdrDB4.sdb");
+  lookupdata::CityReadingFile cityFile(progDb + "/VAdrNameDB4.sdb");
+  Places all;
+  for (int pref = 1; pref <= lookupdata::kPrefectureCount; ++pref) {
+    const auto cities = detail::citiesOf(cityFile, pref);
+    for (const auto& [written, city] : cities) {
+      Place m;
+      detail::placeCity(m, pref, city);
+      m.written = m.prefName + written;
+      m.line1 = m.written;
+      m.kind = QStringLiteral("municipality");
+      all.municipalities.push_back(m);
+    }
+    const auto towns = file.prefectureTowns(pref);
+    if (!towns) continue;
+    const auto unplaced = [&](const lookupdata::TownRecord& r, const char* why) {
+      const lookupdata::TownPlace place = file.placeOfTown(r);
+      (r.floorCount > 0 ? all.unplacedBuildings : all.unplacedTowns)
+          << place.prefecture + place.city + u' ' + r.name +
+                 QStringLiteral(" (%1)").arg(QString::fromLatin1(why));
+    };
+    for (const lookupdata::GroupTown& t : towns->unread)
+      if (!t.record.name.isEmpty()) unplaced(t.record, "no reading kept");
+    for (const lookupdata::GroupTown& t : towns->byReading) {
+      const QStringList forms = address::spokenForms(t.record.reading, 1);
+      if (t.record.name.isEmpty()) continue;
+      if (forms.isEmpty()) {
+        unplaced(t.record, "no way to say its reading");
+        continue;
       }
+      const lookupdata::TownPlace place = file.placeOfTown(t.record);
+      const auto city = cities.find(place.city);
+      if (city == cities.end()) {
+        unplaced(t.record, "its city not in the city file");
+        continue;
+      }
+      Place p;
+      detail::placeCity(p, pref, city->second);
+      p.written = place.prefecture + place.city;
+      p.building = t.record.floorCount > 0;
+      p.name = p.building ? lookupdata::buildingName(t.record.name) : t.record.name;
+      p.said = forms.front();
+      p.line1 = p.written + (p.building ? p.name : lookupdata::townAddress(t.record.name));
+      (p.building ? all.buildings : all.towns).push_back(p);
+    }
+  }
+  std::mt19937 shuffle(80);
+  for (auto* pool : {&all.towns, &all.buildings, &all.municipalities})
+    std::shuffle(pool->begin(), pool->end(), shuffle);
+  // A building is listed once, by its first record.
+  std::vector<Place> buildings;
+  QStringList seen;
+  for (const Place& b : all.buildings) {
+    if (seen.contains(b.written + b.name)) continue;
+    seen << b.written + b.name;
+    buildings.push_back(b);
+  }
+  all.buildings = std::move(buildings);
+  return all;
+}
+
+// The kinds of town reading every sample holds some of, and whether a reading
+// is of one.
+inline const QStringList& townKinds() {
+  static const QStringList kinds = {u"ツ"_qs, u"ヅ"_qs, u"ヂ"_qs, u"ティ"_qs, u"ー"_qs, u"…ン"_qs};
+  return kinds;
+}
+inline bool ofKind(const QString& said, const QString& kind) {
+  return kind.startsWith(u'…') ? said.endsWith(kind.mid(1)) : said.contains(kind);
+}
+
+// The sample: `towns` towns drawn in order and, for every kind of reading,
+// towns of it up to `eachKind`; `buildings` buildings and `municipalities`
+// municipalities (negative: all).
+inline Places sample(const Places& all, int towns, int eachKind, int buildings, int municipalities) {
+  Places s;
+  for (const Place& t : all.towns) {
+    if (int(s.towns.size()) == towns) break;
+    s.towns.push_back(t);
+  }
+  for (const QString& kind : townKinds()) {
+    int n = 0;
+    for (const Place& t : s.towns) n += ofKind(t.said, kind);
+    for (const Place& t : all.towns) {
+      if (n >= eachKind) break;
+      if (!ofKind(t.said, kind) || std::any_of(s.towns.begin(), s.towns.end(), [&](const Place& o) {
+            return o.line1 == t.line1 && o.said == t.said;
+          }))
+        continue;
+      s.towns.push_back(t);
+      ++n;
+    }
+  }
+  const auto first = [](const std::vector<Place>& pool, int n) {
+    return n < 0 || n >= int(pool.size()) ? pool : std::vector<Place>(pool.begin(), pool.begin() + n);
+  };
+  s.buildings = first(all.buildings, buildings);
+  s.municipalities = first(all.municipalities, municipalities);
+  // Every building is typed in the whole population: one the check cannot
+  // type counts against it.
+  if (buildings < 0) s.unplacedBuildings = all.unplacedBuildings;
+  return s;
+}
+
+// ---- typing a place -----------------------------------------------------------------
+
+// One level of a place as it is typed: its reading, and what line 1 begins
+// with once it is taken (and the row of its list a user taps otherwise).
+struct Level {
+  QString reading;
+  QString head;
+  QString first, name;  // the row to tap: its first column (empty: any) and second
+};
+
+inline std::vector<Level> levelsOf(const Place& p, int method) {
+  std::vector<Level> levels;
+  if (method == 1) levels.push_back({p.prefReading, p.prefName, QString(), QString()});
+  if (method <= 3) {
+    const QString city = p.prefName + (p.wardName.isEmpty() ? p.written.mid(p.prefName.size()) : p.cityName);
+    // Method 2 lists the cities of every prefecture, each with its label.
+    levels.push_back({p.cityReading, city, method == 2 ? p.cityLabel : QString(), p.cityName});
+    if (!p.wardName.isEmpty()) levels.push_back({p.wardReading, p.written, QString(), p.wardName});
+  }
+  if (!p.said.isEmpty()) {
+    // Method 4 lists each town with its city.
+    const QString first = method == 4 ? p.written.mid(p.prefName.size()) : QString();
+    levels.push_back({p.said, p.line1, first, p.name});
+  }
+  return levels;
+}
+
+// The keys of a level's reading by a way (romaji with the level's next kana
+// in view: ン and ッ before it); nothing where the romaji has none.
+inline std::optional<QString> keysOf(const QString& reading, const QString& following, Way way) {
+  if (way == Way::kanaKeys || way == Way::commits) return reading;
+  using namespace romajispell;
+  const Spelling s =
+      way == Way::hepburnSingle || way == Way::hepburnDouble ? Spelling::hepburn : Spelling::kunrei;
+  const Nasal n = way == Way::hepburnSingle || way == Way::kunreiSingle ? Nasal::single : Nasal::doubled;
+  const auto whole = romajiOf(reading + following.left(2), s, n);
+  const auto next = romajiOf(following.left(2), s, n);
+  if (!whole || !next) return std::nullopt;
+  // The level's keys: the romaji of it and what follows, less the romaji of
+  // what follows (ン and ッ typed as the next kana asks).
+  return whole->chopped(following.isEmpty() ? 0 : next->size());
+}
+
+// Types `p` by `method` and `way` into `w` and leaves line 1: how it ended.
+inline Outcome typePlace(Window& w, const Place& p, int method, Way way, QString* detail = nullptr) {
+  const std::vector<Level> levels = levelsOf(p, method);
+  w.start(method == kAfterWrittenCity ? 2 : method, p.pref,
+          method == kAfterWrittenCity ? p.written : QString());
+  for (size_t i = 0; i < levels.size(); ++i) {
+    const Level& level = levels[i];
+    const QString following = i + 1 < levels.size() ? levels[i + 1].reading : QString();
+    const auto keys = keysOf(level.reading, following, way);
+    if (!keys) return Outcome::undrivable;
+    if (way == Way::commits) {
+      // A town's reading in two parts, every other level whole.
+      const bool town = i + 1 == levels.size() && !p.said.isEmpty();
+      const QString kana = romajispell::hiraganaOf(*keys);
+      const qsizetype half = town ? kana.size() / 2 : kana.size();
+      w.commit(kana.left(half));
+      if (half < kana.size()) w.commit(kana.mid(half));
+    } else {
+      for (QChar k : *keys) way == Way::kanaKeys ? w.kanaKey(k) : w.typedKey(k);
+    }
+    // Not taken by the end of its reading: the user taps its row.
+    const bool last = i + 1 == levels.size();
+    const QString shown = last && p.building ? w.line1() + w.line2() : w.line1();
+    const bool there = last ? shown == level.head : shown.startsWith(level.head);
+    if (!there && !w.pick(level.first, level.name)) {
+      if (detail) *detail = w.line1();
+      return last ? Outcome::notFound : Outcome::undrivable;
+    }
+  }
+  w.leave();
+  const QString line1 = w.line1(), line2 = w.line2();
+  if (detail) *detail = line1 + QStringLiteral(" | ") + line2;
+  if (p.building ? line1 + line2 == p.line1 : line1 == p.line1 && line2.isEmpty()) return Outcome::ok;
+  const QString both = line1 + line2;
+  if (both.startsWith(p.line1)) return Outcome::appended;
+  if (p.line1.startsWith(both)) return Outcome::dropped;
+  return Outcome::wrong;
+}
+
+// ---- the figures ------------------------------------------------------------------
+
+struct Figures {
+  // Runs by method (1-5) and way, each outcome counted.
+  std::map<std::pair<int, int>, std::array<int, kOutcomes>> runs;
+  std::array<int, kOutcomes> municipalities{};
+  std::map<QString, std::array<int, kOutcomes>> byKind;  // town kinds, "building"
+  QStringList examples;
+  std::map<QString, int> exampled;  // examples given of each outcome, method and kind
+  QStringList outcomes;             // each run's outcome, to compare windows by
+  int failures() const {
+    int n = 0;
+    for (const auto& [key, counts] : runs)
+      for (int o = 1; o < kOutcomes; ++o) n += counts[size_t(o)];
+    for (int o = 1; o < kOutcomes; ++o) n += municipalities[size_t(o)];
+    return n;
+  }
+};
+
+inline void note(Figures& f, const Place& p, int method, Way way, Outcome o, const QString& detail) {
+  f.outcomes << QString::number(int(o));
+  // A few examples of each outcome by each method, each kind of place.
+  const QString key = QStringLiteral("%1 %2 %3")
+                          .arg(int(o))
+                          .arg(method)
+                          .arg(p.kind + (p.building ? QStringLiteral("b") : QStringLiteral("t")));
+  if (o == Outcome::ok || f.exampled[key]++ >= 3) return;
+  f.examples << QStringLiteral("%1 %2 (%3), method %4, %5: %6, line 1 %7")
+                    .arg(p.written, p.name, p.said,
+                         method == kAfterWrittenCity ? u"after the written city"_qs : QString::number(method))
+                    .arg(QString::fromLatin1(wayName(way)), QString::fromLatin1(outcomeName(o)), detail);
+}
+
+inline Figures typeSample(Window& w, const Places& s) {
+  Figures f;
+  for (const auto* pool : {&s.towns, &s.buildings}) {
+    for (const Place& p : *pool) {
+      for (int method = 1; method <= kAfterWrittenCity; ++method) {
+        for (Way way : kWays) {
+          QString detail;
+          const Outcome o = typePlace(w, p, method, way, &detail);
+          ++f.runs[{method, int(way)}][size_t(o)];
+          if (p.building) ++f.byKind[u"building"_qs][size_t(o)];
+          for (const QString& kind : townKinds())
+            if (ofKind(p.said, kind))
+              ++f.byKind[(p.building ? u"building, "_qs : u"town, "_qs) + kind][size_t(o)];
+          note(f, p, method, way, o, detail);
+        }
+      }
+    }
+  }
+  for (const Place& m : s.municipalities) {
+    for (Way way : kWays) {
+      QString detail;
+      const Outcome o = typePlace(w, m, 1, way, &detail);
+      ++f.municipalities[size_t(o)];
+      note(f, m, 1, way, o, detail);
     }
   }
   return f;
 }
 
-inline QString report(const Figures& f) {
-  QString r;
-  const char* scenes[] = {"method 4", "after the written city"};
-  for (int s = 0; s < 2; ++s) {
-    r += QStringLiteral(
-             "%1: kana keys: %2 taken before their last key, %3 with anything appended; romaji: %4 of "
-             "them typed, %5 taken before their last key, %6 with anything appended\n")
-             .arg(QString::fromLatin1(scenes[s]))
-             .arg(f.kana[s].takenEarly)
-             .arg(f.kana[s].appended)
-             .arg(f.romaji[s].typed)
-             .arg(f.romaji[s].takenEarly)
-             .arg(f.romaji[s].appended);
-    for (const QString& e : f.kana[s].examples + f.romaji[s].examples) r += QStringLiteral("  ") + e + u'\n';
-  }
+inline QString countsOf(const std::array<int, kOutcomes>& c) {
+  QStringList parts;
+  int all = 0;
+  for (int o = 0; o < kOutcomes; ++o) all += c[size_t(o)];
+  parts << QStringLiteral("%1 runs").arg(all);
+  for (int o = 0; o < kOutcomes; ++o)
+    parts << QStringLiteral("%1 %2").arg(c[size_t(o)]).arg(outcomeName(Outcome(o)));
+  return parts.join(u", ");
+}
+
+inline QString report(const Places& s, const Figures& f) {
+  QString r = QStringLiteral("%1 towns, %2 buildings, %3 municipalities\n")
+                  .arg(s.towns.size())
+                  .arg(s.buildings.size())
+                  .arg(s.municipalities.size());
+  for (const QString& b : s.unplacedBuildings) r += QStringLiteral("  could not be typed: ") + b + u'\n';
+  QStringList buildings;
+  for (const Place& b : s.buildings) buildings << b.written + b.name;
+  if (fullPopulation()) r += QStringLiteral("  the buildings: ") + buildings.join(u'、') + u'\n';
+  for (const auto& [key, counts] : f.runs)
+    r += QStringLiteral("  method %1, %2: %3\n")
+             .arg(key.first == kAfterWrittenCity ? u"after the written city"_qs : QString::number(key.first))
+             .arg(QString::fromLatin1(wayName(Way(key.second))), countsOf(counts));
+  for (const auto& [kind, counts] : f.byKind) r += QStringLiteral("  %1: %2\n").arg(kind, countsOf(counts));
+  r += QStringLiteral("  municipalities typed from their prefecture (method 1): %1\n")
+           .arg(countsOf(f.municipalities));
+  for (const QString& e : f.examples) r += QStringLiteral("    ") + e + u'\n';
   return r;
 }
 
-// The sample of `window` typed: 100 by method 4 and 100 after the city, taken
-// before their last kana key, and none of them, by either way, ending with
-// anything the take did not write. The figures are printed, the sample kept
-// as the test's property, to compare the windows by.
-inline void expectNothingAppended(const char* window, Window& w) {
+// The sample of `window` typed (the whole population with
+// TAVIMO_NATIONAL_TYPING=full): every run ends with the place as the look-up
+// wrote it. The figures are printed, the outcomes kept as the test's
+// property, to compare the windows by.
+inline void expectEveryPlaceAsWritten(const char* window, Window& w) {
   const auto dir = progDb();
   ASSERT_TRUE(dir);
-  const Figures f = typeSample(w, pools(*dir));
-  std::cout << window << ":\n" << report(f).toStdString();
-  testing::Test::RecordProperty("sample", f.sample.join(u'|').toStdString());
-  for (int scene = 0; scene < 2; ++scene) {
-    EXPECT_EQ(f.kana[scene].takenEarly, kTownsEach + kBuildingsEach);
-    EXPECT_EQ(f.kana[scene].appended, 0);
-    EXPECT_EQ(f.romaji[scene].appended, 0);
-  }
+  const Places all = allPlaces(*dir);
+  const Places s = fullPopulation() ? sample(all, 400, 40, -1, -1) : sample(all, 6, 1, 3, 12);
+  const Figures f = typeSample(w, s);
+  std::cout << window << ": " << report(s, f).toStdString()
+            << "  towns of the file the check cannot type: " << all.unplacedTowns.size()
+            << ", buildings: " << all.unplacedBuildings.join(u'、').toStdString() << '\n';
+  testing::Test::RecordProperty("outcomes", f.outcomes.join(QString()).toStdString());
+  EXPECT_EQ(f.failures() + s.unplacedBuildings.size(), 0);
 }
 
 }  // namespace nationaltowns

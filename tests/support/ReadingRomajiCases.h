@@ -39,6 +39,33 @@ inline std::vector<ReadingTypedCase> readingTypedCases() {
       {"ken ta", u"ケン　タ", u"G タ", nullptr},
       {"shinhama", u"シンハマ", u"F シンハマ", nullptr},
       {"minh", u"ミンh", u"F ミン", nullptr},  // the h waits for a syllable
+      // Fault: matsumoto gave マtsumoto and was stored so; sato- left the "-"
+      // out: the input method's table, tsu ツ and "-" ー.
+      {"matsumoto", u"マツモト", u"F マツモト", nullptr},
+      {"sato-", u"サトー", u"F サトー", nullptr},
+      {"kafe", u"カフェ", u"F カフェ", nullptr},
+      {"t'i", u"ティ", u"F ティ", nullptr},
+  };
+}
+
+// Romaji typed into an empty reading, then Enter, the same in both windows,
+// on the name dictionary of tests/data/names: the reading it leaves (the
+// word typed ends, a lone n as ン), and in the entry window a name the look-up
+// lists for it (null: none); the list window's Enter moves on to the name.
+struct ReadingEnteredCase {
+  const char* typed;
+  const char16_t* reading;
+  const char16_t* listed;
+};
+
+// Fault: kent then Enter searched ケンt, found nothing and closed the list:
+// Enter goes through the one reading step, the letters still waiting left out
+// of what is searched.
+inline std::vector<ReadingEnteredCase> readingEnteredCases() {
+  return {
+      {"yamadat", u"ヤマダt", u"山田"},
+      {"yamada", u"ヤマダ", u"山田"},
+      {"yamadan", u"ヤマダン", nullptr},
   };
 }
 

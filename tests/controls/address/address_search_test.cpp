@@ -126,6 +126,14 @@ TEST(SpokenReading, NumbersAreTypedAsTheyAreSaid) {
       {u"インターシティＡトウ", u"インターシティエイト", true},
       {u"インターシティＡトウ", u"インターシティビー", false},
       {u"テンマバシＯＡＰタワー", u"テンマバシオーエーピータ", true},
+      // Fault: kamioinozuka found no 上狼塚 and birujingu no ビルヂング: kana
+      // compare as users type them, ヅ ズ, ヂ ジ, ヲ オ (and as written).
+      {u"カミオイノヅカ", u"カミオイノズカ", true},
+      {u"カミオイノヅカ", u"カミオイノヅカ", true},
+      {u"ダイナゴヤビルヂング", u"ダイナゴヤビルジン", true},
+      {u"ヲサカ", u"オサ", true},
+      {u"カミオイノヅカ", u"カミオイノスカ", false},
+      {u"ミナミ１ジョウヅカ", u"ミナミイチジョウズ", true},  // with a number said in words
   };
   for (const Case& c : cases) {
     const QString reading = QString::fromUtf16(c.reading), typed = QString::fromUtf16(c.typed);
@@ -154,12 +162,17 @@ TEST(SpokenReading, TheReadingOfATownTakenGoesOnAsItWasBegun) {
       {u"ミナミ１ジョウニシ", u"ミナミ1ジョ", u"ミナミ1ジョウニシ"},
       {u"アカサカミッドタウン・タワー", u"アカサカミ", u"アカサカミッドタウン・タワー"},
       {u"アカサカミッドタウン・タワー", u"アカサカミッドタウンタ", u"アカサカミッドタウンタワー"},
-      {u"ハルミオフィスタワーＸ", u"ハルミオフィスタ", u"ハルミオフィスタワーＸ"},
+      {u"ハルミオフィスタワーＸ", u"ハルミオフィスタ",
+       u"ハルミオフィスタワーＸ|ハルミオフィスタワーエックス"},
       {u"ダイモンチョウ", u"", u"ダイモンチョウ"},
       {u"ダイモンチョウ", u"ロッポン", u"ダイモンチョウ"},  // no form begins so: as the file keeps it
+      // Fault: サンシャイン６０, taken at サンシャイ, took only ６０ typed on:
+      // a number not reached yet goes on in digits and in words.
+      {u"サンシャイン６０", u"サンシャイ", u"サンシャイン６０|サンシャインロクジュウ"},
+      {u"カミオイノヅカ", u"カミオイノズ", u"カミオイノズカ"},  // kana compared as typed
   };
   for (const auto& c : cases)
-    EXPECT_EQ(readingAsTyped(QString::fromUtf16(c.reading), QString::fromUtf16(c.typed)),
+    EXPECT_EQ(readingsAsTyped(QString::fromUtf16(c.reading), QString::fromUtf16(c.typed)).join(u'|'),
               QString::fromUtf16(c.asTyped))
         << QString::fromUtf16(c.typed).toStdString();
 }

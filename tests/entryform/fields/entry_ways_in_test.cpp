@@ -194,8 +194,9 @@ TEST_F(EntryWaysIn, RomajiIsTypedAsAnInputMethodTypesIt) {
   }
 }
 
-// Fault: "1234 Main St" typed into address line 1 with its look-up on was
-// stored as "1234 マイn St". Romaji becomes kana only a whole word at a time.
+// Fault: "1234 main st" typed into address line 1 with its look-up on was
+// stored as "1234 マイn st". Romaji becomes kana only a whole word at a time;
+// a word begun with a capital letter stays as typed and searches nothing.
 TEST_F(EntryWaysIn, AnAddressAbroadStaysAsTyped) {
   struct Case {
     const char* typed;
@@ -203,15 +204,17 @@ TEST_F(EntryWaysIn, AnAddressAbroadStaysAsTyped) {
     const char16_t* lastSearch;  // null: none
   };
   const Case cases[] = {
-      {"1234 Main St", u"1234 Main St", u"searchAddress 1234 マイ"},
+      {"1234 main st", u"1234 main st", u"searchAddress 1234 マイ"},
+      {"1234 Main St", u"1234 Main St", u"searchAddress 1234"},
       {"aoyama", u"アオヤマ", u"searchAddress アオヤマ"},
       {"tokyo", u"トキョ", u"searchAddress トキョ"},
-      {"aoyama 1-2 Tower", u"アオヤマ 1-2 Tower", u"searchAddress アオヤマ 1-2 ト"},
+      {"aoyama 1-2 Tower", u"アオヤマ 1-2 Tower", u"searchAddress アオヤマ 1-2"},
       {"STATION", u"STATION", nullptr},
-      // Fault: Honolulu became ホノゥゥ and Kapiolani カピオァニ: no address
+      // Fault: honolulu became ホノゥゥ and kapiolani カピオァニ: no address
       // reading holds a small ァ ィ ゥ ェ ォ of "l" or "x".
-      {"Honolulu", u"Honolulu", u"searchAddress ホノ"},
-      {"1600 Kapiolani Blvd", u"1600 Kapiolani Blvd", u"searchAddress 1600 カピオ"},
+      {"honolulu", u"honolulu", u"searchAddress ホノ"},
+      {"1600 kapiolani blvd", u"1600 kapiolani blvd", u"searchAddress 1600 カピオ"},
+      {"Waikiki", u"Waikiki", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -225,7 +228,7 @@ TEST_F(EntryWaysIn, AnAddressAbroadStaysAsTyped) {
   // keeps the word as it was typed; a lone n waiting ends the word as ン.
   forms::TextBox* line = box(FieldAddress1);
   for (const auto& [typed, left] :
-       {std::pair{"1234 Oak", u"1234 Oak"}, std::pair{"1234 Main", u"1234 マイン"}}) {
+       {std::pair{"1234 oak", u"1234 oak"}, std::pair{"1234 main", u"1234 マイン"}}) {
     emptied(line);
     type(line, typed);
     box(FieldAddress2)->setFocus();
@@ -234,9 +237,13 @@ TEST_F(EntryWaysIn, AnAddressAbroadStaysAsTyped) {
     box(FieldAddress1)->setFocus();
     fields->fieldGotFocus(FieldAddress1);
   }
-  // A word that stays as typed tells how to keep a whole line in Latin letters.
+  // A word that stays as typed tells how to keep Latin letters, and so does
+  // the first kana of a word of romaji: where the line turns to kana.
   emptied(line);
-  type(line, "Honol");
+  type(line, "honol");
+  EXPECT_EQ(fields->lastNotice(), editing::latinLineHint());
+  emptied(line);
+  type(line, "a");
   EXPECT_EQ(fields->lastNotice(), editing::latinLineHint());
   // With the keyboard's 「カナ入力」 on, nothing typed becomes kana.
   emptied(line);
@@ -293,6 +300,7 @@ TEST_F(EntryWaysInAddress, EveryWayInTakesTheSameStepsOfTheLookUp) {
         break;
     }
     if (c.then) tapKana(QString::fromUtf16(c.then));
+    if (c.left) clickBox(w->Address3Txt);
     EXPECT_EQ(line->text(), QString::fromUtf16(c.line));
     QStringList besideAfter;
     for (forms::TextBox* b : beside) besideAfter << b->text();
@@ -345,6 +353,26 @@ TEST_F(EntryWaysInAddress, TextTypedOverASelectionTakesItsPlace) {
       EXPECT_EQ(b->text(), QString::fromUtf16(c.after));
       if (c.line1) EXPECT_EQ(w->Address1Txt->text(), QString::fromUtf16(c.line1));
     }
+  }
+}
+
+// Enter in the reading, the same in both windows (cell_ways_in_test runs the
+// same cases): the names of what was typed are listed.
+TEST_F(EntryWaysInAddress, EnterInTheReadingListsTheNamesOfWhatWasTyped) {
+  writeNames();
+  flexgrid::FlexGrid* names = grid(w->kit->SetKanjiName1, "NameGrid");
+  for (const ReadingEnteredCase& c : readingEnteredCases()) {
+    SCOPED_TRACE(c.typed);
+    w->FuriganaNameTxt->setText(QString());
+    clickBox(w->FuriganaNameTxt);
+    w->HideSearchGrids();
+    type(w->FuriganaNameTxt, QString::fromLatin1(c.typed));
+    key(w->FuriganaNameTxt, Qt::Key_Return);
+    EXPECT_EQ(w->FuriganaNameTxt->text(), U(c.reading));
+    if (!c.listed) continue;
+    ASSERT_TRUE(names->visible());
+    EXPECT_TRUE(column(names, 0).contains(U(c.listed)) || column(names, 1).contains(U(c.listed)))
+        << column(names, 0).join(u' ').toStdString() << " | " << column(names, 1).join(u' ').toStdString();
   }
 }
 
@@ -419,10 +447,11 @@ TEST_F(EntryWaysInAddress, ABackspaceLeavesTheSameTextAndListEitherWay) {
   }
 }
 
-// On the national address files, when the build wrote them: towns and
-// buildings of Japan Post's data that the look-up takes before their last key
-// end with what the take wrote, typed on the kana keys and as romaji (fault:
-// 静岡県沼津市大門町チョウ, …西新宿ンタービル).
+// On the national address files, when the build wrote them: towns, buildings
+// and municipalities of Japan Post's data typed by every method and way in
+// end as the look-up wrote them, once line 1 is left (fault: 静岡県沼津市大門町
+// チョウ, …西新宿ンタービル, 東京都新宿区ウクク, …小木金田新田ン, 上狼塚ズカ,
+// matsudosi left in Latin letters). cell_ways_in_test types the same sample.
 class EntryWaysInNational : public EntryUser {
  protected:
   void SetUp() override {
@@ -444,8 +473,9 @@ class EntryWaysInNational : public EntryUser {
   }
 };
 
-TEST_F(EntryWaysInNational, ATownTakenBeforeItsLastKeyKeepsWhatTheTakeWrote) {
+TEST_F(EntryWaysInNational, EveryPlaceEndsAsTheLookUpWroteIt) {
   forms::TextBox* line = w->Address1Txt;
+  flexgrid::FlexGrid* list = grid(w->kit->SetAddress61, "CityNameGrid");
   nationaltowns::Window entry{
       [&](int method, int pref, const QString& written) {
         startLine1(method, pref);
@@ -453,11 +483,13 @@ TEST_F(EntryWaysInNational, ATownTakenBeforeItsLastKeyKeepsWhatTheTakeWrote) {
       },
       [&](QChar kana) { keyboardSends(QString(kana)); },
       [&](QChar key) { type(line, QString(key)); },
+      [&](const QString& text) { commitText(line, text); },
+      [&](const QString& first, const QString& name) { return nationaltowns::pickRow(list, first, name); },
+      [&] { clickBox(w->Address3Txt); },
       [&] { return line->text(); },
       [&] { return w->Address2Txt->text(); },
-      [&] { return w->PostNum1Txt->text(); },
   };
-  nationaltowns::expectNothingAppended("entry window", entry);
+  nationaltowns::expectEveryPlaceAsWritten("entry window", entry);
 }
 
 // Places as users put them on the national files: every municipality with
