@@ -476,6 +476,10 @@ void postalFound(EditSite& site, const std::vector<ResultWrite>& writes) {
   guess.wrote = std::move(wrote);
 }
 
+void postalAsked(EditSite& site) {
+  site.tell(kPostalBox, askPostal(site, site.boxText(kPostalBox).text, false));
+}
+
 QString replacedByPick(int target, const QString& now, const ResultWrite& write,
                        const ResultMemory& results) {
   if (target != kAddressLine2 || write.keepsTyping || now == write.text ||

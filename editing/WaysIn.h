@@ -138,6 +138,12 @@ void keyOnScreen(EditSite& site, int target, Route route, const QString& text);
 // postal number, the address left as the user left it.
 void postalFound(EditSite& site, const std::vector<ResultWrite>& writes);
 
+// The postal look-up asked about the number as its box holds it (Enter, or a
+// Delete typed in it): as after a digit, what it wrote for a number the
+// digits no longer lead to goes back, and a whole number it does not have is
+// told under the box.
+void postalAsked(EditSite& site);
+
 // What the user is told where a result they picked (a building, its floor)
 // takes the place of text of their own in address line 2: the undo key gives
 // it back. Empty where the write replaces nothing of theirs, or was no pick.

@@ -42,7 +42,7 @@ bool EntryFields::applyWrite(const lookupkit::Write& write) {
 
 void EntryFields::PostNum1Txt_KeyDown(int KeyCode) {
   if (KeyCode == 8) editing::backSpacePressed(*this, FieldPostNum);
-  if (KeyCode == 13) w_.lookUps().setPostNum(box(FieldPostNum)->text());
+  if (KeyCode == 13) editing::postalAsked(*this);
 }
 
 void EntryFields::PostNum1Txt_KeyUp(int KeyCode) {
@@ -60,7 +60,7 @@ void EntryFields::PostNum1Txt_KeyUp(int KeyCode) {
     }
     const int caret = int(next.size());
     RecordBeforeData(FieldPostNum, typed, next, caret);
-    w_.lookUps().setPostNum(typed);
+    editing::postalAsked(*this);
   } else if (KeyCode == 27 || KeyCode == 37 || KeyCode == 39) {
     w_.lookUps().showGrid(Grid::postal, false);
   } else if (KeyCode == 32 || KeyCode == 40) {

@@ -410,6 +410,24 @@ TEST_F(EntryWaysInAddress, PostalDigitsStayTheUsersWhereTheLookUpTakesTheNumberE
   }
 }
 
+// Fault: a Delete typed in the postal number (and Enter) asked the look-up
+// about what was left without taking back the address it wrote for the number
+// the digits no longer lead to: 060-002 stayed beside 大通西 (060-0042's).
+TEST_F(EntryWaysInAddress, ADeleteInThePostalNumberTakesBackTheAddressOfTheNumberLeft) {
+  for (forms::TextBox* b : {w->PostNum1Txt, w->Address2Txt, w->HomeTelNumTxt}) b->setText(QString());
+  w->Address1Txt->setText(QString::fromUtf16(kPostalLine1Before));
+  clickBox(w->PostNum1Txt);
+  w->HideSearchGrids();
+  type(w->PostNum1Txt, QStringLiteral("0600042"));
+  ASSERT_EQ(w->Address1Txt->text(), U(u"北海道札幌市中央区大通西"));
+  w->PostNum1Txt->setSelStart(6);
+  key(w->PostNum1Txt, Qt::Key_Delete);
+  EXPECT_EQ(w->PostNum1Txt->text(), QStringLiteral("060-002"));
+  EXPECT_EQ(w->Address1Txt->text(), QString::fromUtf16(kPostalLine1Before));
+  key(w->PostNum1Txt, Qt::Key_Return);
+  EXPECT_EQ(w->Address1Txt->text(), QString::fromUtf16(kPostalLine1Before));
+}
+
 // Fault: the two windows followed a Backspace in different orders and with
 // different look-ups. A Backspace, typed or on screen, leaves the same text
 // and the same list in both windows (cell_ways_in_test runs the same cases).
