@@ -21,14 +21,6 @@ bool moreCommon(const NameEntry& a, const NameEntry& b) {
   return a.spelling < b.spelling;
 }
 
-// The order in which a head-kanji slot keeps names where more than it holds
-// share it: the attested ones (NameEntry::attested) first, each kind the most
-// common first. The slot still lists those it keeps most common first.
-bool keptFirst(const NameEntry& a, const NameEntry& b) {
-  if (a.attested != b.attested) return a.attested;
-  return moreCommon(a, b);
-}
-
 // `bits` low bits of `i` in reverse order: taken in this order, the indices of a
 // run stand evenly spread over it, whatever prefix of them is taken.
 quint32 spreadKey(quint32 i, int bits) {
@@ -59,8 +51,13 @@ QString unfit(const NameEntry& e) {
 struct Reading {
   QString text;
   QList<NameEntry> spellings;  // most common first
+  // Spellings kept under their first kanji alone, apart from the reading's run.
+  QList<NameEntry> indexed;
+  // Spellings of the run that the head-kanji index does not list (their slot is full).
+  QSet<QString> unindexed;
   qint64 recordPos = 0;
   qint64 spellingPos = 0;
+  qint64 indexedPos = 0;
   int rank() const { return spellings.front().cost; }
 };
 
@@ -87,31 +84,60 @@ QString treeRecord(QChar kana, qint64 count, qint64 pos) {
   return QString(kana) + u' ' + digits(count, kCountDigits) + u' ' + digits(pos, kPosDigits);
 }
 
-// Validates and merges the names of one part: each reading with its spellings,
-// the most common first, as many as a reading record can count.
-QList<Reading> mergeNames(const QList<NameEntry>& names, PartReport& report) {
-  report.namesIn = int(names.size());
-  std::map<QString, std::map<QString, NameEntry>> merged;
+const QString kNoSlotRoom = QStringLiteral("more than 999 names under one head-kanji slot");
+const QString kNoReading = QStringLiteral("its reading is not in the file");
+
+// Each spelling once under each reading, its most common row; those that cannot
+// be stored at all go to `cuts`.
+using Merged = std::map<QString, std::map<QString, NameEntry>>;
+Merged mergeRows(const QList<NameEntry>& names, QList<CutName>& cuts) {
+  Merged merged;
   for (const NameEntry& e : names) {
     const QString why = unfit(e);
     if (!why.isEmpty()) {
-      report.cuts.append(CutName{why, e});
+      cuts.append(CutName{why, e});
       continue;
     }
     auto [it, fresh] = merged[e.reading].try_emplace(e.spelling, e);
     if (!fresh && moreCommon(e, it->second)) it->second = e;
   }
+  return merged;
+}
+
+QList<NameEntry> mostCommonFirst(const std::map<QString, NameEntry>& spellings) {
+  QList<NameEntry> out;
+  for (const auto& [s, e] : spellings) out.append(e);
+  std::sort(out.begin(), out.end(), moreCommon);
+  return out;
+}
+
+// Validates and merges the names of one part: each reading with its spellings,
+// the most common first, as many as a reading record can count, and the
+// spellings to keep under their first kanji alone (`indexed`), where the reading
+// lists other spellings and not them.
+QList<Reading> mergeNames(const QList<NameEntry>& names, const QList<NameEntry>& indexed,
+                          PartReport& report) {
+  report.namesIn = int(names.size());
+  const Merged merged = mergeRows(names, report.cuts);
+  Merged byHead = mergeRows(indexed, report.headKanjiCuts);
   QList<Reading> all;
-  for (auto& [text, spellings] : merged) {
-    Reading r{text, {}};
-    for (auto& [s, e] : spellings) r.spellings.append(e);
+  for (const auto& [text, spellings] : merged) {
+    Reading r;
+    r.text = text;
+    r.spellings = mostCommonFirst(spellings);
     report.distinctNames += int(r.spellings.size());
-    std::sort(r.spellings.begin(), r.spellings.end(), moreCommon);
     while (r.spellings.size() > kMaxCount)
       report.cuts.append(
           CutName{QStringLiteral("more than 999 spellings of one reading"), r.spellings.takeLast()});
+    if (const auto head = byHead.find(text); head != byHead.end()) {
+      for (const auto& [s, e] : spellings) head->second.erase(s);
+      r.indexed = mostCommonFirst(head->second);
+      byHead.erase(head);
+    }
     all.append(std::move(r));
   }
+  for (const auto& [text, spellings] : byHead)
+    for (const NameEntry& e : mostCommonFirst(spellings)) report.headKanjiCuts.append(CutName{kNoReading, e});
   return all;
 }
 
@@ -164,59 +190,96 @@ void takeIntoTree(Admission& a, const QString& reading) {
 struct Item {
   int part;
   qsizetype reading, spelling;  // the spelling's place among its reading's, the most common first
+  bool indexed = false;         // one of the reading's spellings kept under their first kanji alone
 };
 
 const NameEntry& entryOf(const QList<Reading> (&merged)[2], const Item& i) {
-  return merged[i.part][i.reading].spellings[i.spelling];
+  const Reading& r = merged[i.part][i.reading];
+  return (i.indexed ? r.indexed : r.spellings)[i.spelling];
 }
 
 // The order in which the names of both parts take the file's room: the attested
 // (NameEntry::attested) before the others, then the most common first (by
-// cost: each kind of evidence and grade before the next). Names as common as one
+// cost: each kind of evidence and grade before the next, and within one those
+// that sort before a ranking's name of their reading first). Names as common as one
 // another (the same cost) take the room spread evenly over their readings in
 // kana order, so that a room that ends among them leaves out as many from the
-// end of the kana as from its start, not every such name from ハ on.
+// end of the kana as from its start, not every such name from ハ on. A spelling
+// kept under its first kanji alone comes no sooner than its reading's first.
 std::vector<Item> admissionOrder(const QList<Reading> (&merged)[2]) {
-  std::vector<Item> items;
-  for (int p = 0; p < 2; ++p)
-    for (qsizetype r = 0; r < merged[p].size(); ++r)
-      for (qsizetype s = 0; s < merged[p][r].spellings.size(); ++s) items.push_back({p, r, s});
-  auto turn = [&](const Item& i) {
-    const NameEntry& e = entryOf(merged, i);
-    return std::tuple(!e.attested, e.cost);
+  using Turn = std::tuple<bool, int, bool, int>;
+  auto turnOf = [](const NameEntry& e) {
+    return Turn(!e.attested, e.cost / Rank::kGradeSpan, !e.beforeTableName, e.cost);
   };
+  std::vector<std::pair<Turn, Item>> items;
+  for (int p = 0; p < 2; ++p)
+    for (qsizetype r = 0; r < merged[p].size(); ++r) {
+      const Reading& reading = merged[p][r];
+      Turn first = turnOf(reading.spellings.front());
+      for (qsizetype s = 0; s < reading.spellings.size(); ++s) {
+        items.push_back({turnOf(reading.spellings[s]), Item{p, r, s}});
+        first = std::min(first, items.back().first);
+      }
+      for (qsizetype s = 0; s < reading.indexed.size(); ++s)
+        items.push_back({std::max(turnOf(reading.indexed[s]), first), Item{p, r, s, true}});
+    }
   // Readings run in kana order within each part, the family names' first.
   std::stable_sort(items.begin(), items.end(),
-                   [&](const Item& a, const Item& b) { return turn(a) < turn(b); });
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Item> order;
+  order.reserve(items.size());
   for (auto run = items.begin(); run != items.end();) {
-    const auto end = std::find_if(run, items.end(), [&](const Item& i) { return turn(i) != turn(*run); });
+    const auto end = std::find_if(run, items.end(), [&](const auto& i) { return i.first != run->first; });
     const auto n = quint32(end - run);
     int bits = 0;
     while ((quint32(1) << bits) < n) ++bits;
     std::vector<std::pair<quint32, Item>> spread;
-    for (quint32 i = 0; i < n; ++i) spread.push_back({spreadKey(i, bits), run[i]});
+    for (quint32 i = 0; i < n; ++i) spread.push_back({spreadKey(i, bits), run[i].second});
     std::sort(spread.begin(), spread.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (quint32 i = 0; i < n; ++i) run[i] = spread[i].second;
+    for (const auto& [key, item] : spread) order.push_back(item);
     run = end;
   }
-  return items;
+  return order;
+}
+
+int headKanjiSlotOf(int part, const NameEntry& e) {
+  return HeadKanjiSlot(part == 0 ? Part::Family : Part::Given, cp932::asc(e.spelling.front()));
 }
 
 // Admits the names of both parts one by one in their order (admissionOrder)
 // while the readers' tables, the digit fields and the file's positions
-// (`maxBytes`) hold them; the readings kept go into each part's tree.
+// (`maxBytes`) hold them; the readings kept go into each part's tree. A spelling
+// kept under its first kanji alone waits for its reading.
 void admit(QList<Reading> (&merged)[2], PartPlan* parts[2], PartReport* reports[2], qint64 maxBytes) {
   const std::vector<Item> items = admissionOrder(merged);
 
   Admission use[2];
   std::map<QString, Reading> kept[2];
+  std::map<QString, std::vector<Item>> waiting[2];  // reading -> its spellings under their first kanji alone
   // The header and each part's head-kana count; the head-kanji slot tables
   // stand beyond what the 7-digit fields reach and take none of it.
   qint64 bytes = kFirstDataPos - 1 + 2 * kNumberStep;
+  auto underHeadKanji = [&](const Item& i) {
+    const NameEntry& e = entryOf(merged, i);
+    auto cut = [&](const QString& why) { reports[i.part]->headKanjiCuts.append(CutName{why, e}); };
+    const int slot = headKanjiSlotOf(i.part, e);
+    if (!slot) return cut(QStringLiteral("its first character has no head-kanji slot"));
+    if (use[i.part].slotNames[slot] >= kMaxCount) return cut(kNoSlotRoom);
+    if (bytes + kSlot + kNumberStep > maxBytes) return cut(kFileFull);
+    bytes += kSlot + kNumberStep;
+    ++use[i.part].slotNames[slot];
+    kept[i.part][e.reading].indexed.append(e);
+  };
   for (const Item& i : items) {
     const NameEntry& e = entryOf(merged, i);
-    const Part part = i.part == 0 ? Part::Family : Part::Given;
     Admission& a = use[i.part];
+    if (i.indexed) {
+      if (kept[i.part].count(e.reading))
+        underHeadKanji(i);
+      else
+        waiting[i.part][e.reading].push_back(i);
+      continue;
+    }
     auto cut = [&](const QString& why) { reports[i.part]->cuts.append(CutName{why, e}); };
     if (auto r = a.refused.find(e.reading); r != a.refused.end()) {
       cut(r->second);
@@ -232,7 +295,7 @@ void admit(QList<Reading> (&merged)[2], PartPlan* parts[2], PartReport* reports[
         continue;
       }
     }
-    const int slot = HeadKanjiSlot(part, cp932::asc(e.spelling.front()));
+    const int slot = headKanjiSlotOf(i.part, e);
     const bool listed = slot && a.slotNames[slot] < kMaxCount;
     need += kSlot + (listed ? kNumberStep : 0);
     if (bytes + need > maxBytes) {
@@ -241,12 +304,19 @@ void admit(QList<Reading> (&merged)[2], PartPlan* parts[2], PartReport* reports[
     }
     bytes += need;
     if (listed) ++a.slotNames[slot];
-    if (fresh) {
-      takeIntoTree(a, e.reading);
-      kept[i.part].emplace(e.reading, Reading{e.reading, {}});
+    if (fresh) takeIntoTree(a, e.reading);
+    Reading& r = kept[i.part][e.reading];
+    r.text = e.reading;
+    r.spellings.append(e);
+    if (slot && !listed) r.unindexed.insert(e.spelling);
+    if (const auto w = waiting[i.part].find(e.reading); w != waiting[i.part].end()) {
+      for (const Item& held : w->second) underHeadKanji(held);
+      waiting[i.part].erase(w);
     }
-    kept[i.part][e.reading].spellings.append(e);
   }
+  for (int p = 0; p < 2; ++p)
+    for (const auto& [text, held] : waiting[p])
+      for (const Item& i : held) reports[p]->headKanjiCuts.append(CutName{kNoReading, entryOf(merged, i)});
 
   for (int p = 0; p < 2; ++p) {
     PartPlan& plan = *parts[p];
@@ -271,6 +341,7 @@ void admit(QList<Reading> (&merged)[2], PartPlan* parts[2], PartReport* reports[
         ++report.spellingsByEvidence[e.evidence];
         spellings << e.spelling;
       }
+      for (const NameEntry& e : r.indexed) report.underHeadKanji[text] << e.spelling;
     }
   }
 }
@@ -311,6 +382,8 @@ qint64 placeTree(PartPlan& part, namedict::Part which, Layout& out, PartReport& 
     for (auto& [k2, third] : second)
       for (auto& [k3, list] : third)
         for (Reading* r : list) r->spellingPos = out.take(kSlot * qint64(r->spellings.size()));
+  // The spellings kept under their first kanji alone stand after every reading's run.
+  for (auto& [text, r] : part.readings) r.indexedPos = out.take(kSlot * qint64(r.indexed.size()));
 
   int i = 0;
   for (auto& [head, second] : part.tree) {
@@ -330,10 +403,18 @@ qint64 placeTree(PartPlan& part, namedict::Part which, Layout& out, PartReport& 
             const NameEntry& e = r->spellings[s];
             out.put(at, e.spelling + u' ' + digits(r->recordPos, kPosDigits));
             const int k = HeadKanjiSlot(which, cp932::asc(e.spelling.front()));
-            if (k)
-              part.headKanji[k].append({e, at});
-            else
+            if (!k)
               ++report.withoutHeadKanjiSlot;
+            else if (r->unindexed.contains(e.spelling))
+              report.cuts.append(CutName{kNoSlotRoom, e});
+            else
+              part.headKanji[k].append({e, at});
+          }
+          for (qsizetype s = 0; s < r->indexed.size(); ++s) {
+            const qint64 at = r->indexedPos + kSlot * s;
+            const NameEntry& e = r->indexed[s];
+            out.put(at, e.spelling + u' ' + digits(r->recordPos, kPosDigits));
+            part.headKanji[HeadKanjiSlot(which, cp932::asc(e.spelling.front()))].append({e, at});
           }
         }
       }
@@ -346,12 +427,7 @@ qint64 placeTree(PartPlan& part, namedict::Part which, Layout& out, PartReport& 
 // Places the pointer lists of a part's head-kanji index.
 void placeLists(PartPlan& part, Layout& out, PartReport& report) {
   for (auto& [k, names] : part.headKanji) {
-    // The attested keep their place in the list first; the list runs most common first.
-    std::stable_sort(names.begin(), names.end(),
-                     [](const auto& a, const auto& b) { return keptFirst(a.first, b.first); });
-    while (names.size() > kMaxCount)
-      report.cuts.append(
-          CutName{QStringLiteral("more than 999 names under one head-kanji slot"), names.takeLast().first});
+    // The list runs most common first (the admission kept it within its 999).
     std::stable_sort(names.begin(), names.end(),
                      [](const auto& a, const auto& b) { return moreCommon(a.first, b.first); });
     part.lists[k] = out.take(kNumberStep * qint64(names.size()));
@@ -373,12 +449,14 @@ qint64 placeSlots(PartPlan& part, namedict::Part which, Layout& out) {
 }  // namespace
 
 QByteArray layOutNameDictionary(const QList<NameEntry>& family, const QList<NameEntry>& given,
-                                DictionaryReport* report, qint64 maxBytes) {
+                                DictionaryReport* report, qint64 maxBytes,
+                                const QList<NameEntry>& familyIndexed, const QList<NameEntry>& givenIndexed) {
   DictionaryReport local;
   DictionaryReport& r = report ? *report : local;
   r = DictionaryReport{};
   PartPlan familyPart, givenPart;
-  QList<Reading> merged[2] = {mergeNames(family, r.family), mergeNames(given, r.given)};
+  QList<Reading> merged[2] = {mergeNames(family, familyIndexed, r.family),
+                              mergeNames(given, givenIndexed, r.given)};
   PartPlan* parts[2] = {&familyPart, &givenPart};
   PartReport* reports[2] = {&r.family, &r.given};
   const qint64 reach = std::min<qint64>(maxBytes, kMaxPos);
@@ -399,8 +477,9 @@ QByteArray layOutNameDictionary(const QList<NameEntry>& family, const QList<Name
   out.put(kGivenTreeRoot, double(givenRoot));
   out.put(kGivenHeadKanjiBase, double(givenBase));
   for (PartReport* p : {&r.family, &r.given})
-    std::stable_sort(p->cuts.begin(), p->cuts.end(),
-                     [](const CutName& a, const CutName& b) { return moreCommon(a.name, b.name); });
+    for (QList<CutName>* cuts : {&p->cuts, &p->headKanjiCuts})
+      std::stable_sort(cuts->begin(), cuts->end(),
+                       [](const CutName& a, const CutName& b) { return moreCommon(a.name, b.name); });
   if (r.fieldBytes > reach) {  // the admission's count of bytes was wrong
     r.error = QStringLiteral("the names need %1 bytes; positions of 7 digits reach %2")
                   .arg(r.fieldBytes)

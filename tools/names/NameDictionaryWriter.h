@@ -42,6 +42,11 @@ struct NameEntry {
   // reading's first three, whatever they note: both graded sources call it
   // common. Spellings of two name sources at most and no grade give way for it.
   bool gradedTwice = false;
+  // It sorts before a ranking's name of its reading in the look-up's grid: where
+  // the file is full, of spellings of one kind of evidence and grade those that
+  // sort after every ranking's name of their reading are cut first, since a cut
+  // before one would have spared a spelling that gave way for it.
+  bool beforeTableName = false;
 };
 
 // Why a name is cut where the file's 7-digit positions hold no more.
@@ -64,6 +69,10 @@ struct PartReport {
   int headKanjiSlots = 0;        // slots that list at least one name
   int withoutHeadKanjiSlot = 0;  // spellings whose first character has no slot
   QList<CutName> cuts;           // most common first
+  // The spellings kept under their first kanji alone (reading -> spellings), and
+  // those of them the file could not keep, and why.
+  QHash<QString, QStringList> underHeadKanji;
+  QList<CutName> headKanjiCuts;
 };
 
 struct DictionaryReport {
@@ -86,9 +95,18 @@ struct DictionaryReport {
 // another spread evenly over their readings in kana order, so that where the
 // readers' tables, the digit fields or the file's positions end, the least
 // attested and least common are the ones left out, as many from the end of the
-// kana as from its start.
+// kana as from its start; within a kind of evidence and grade, those that sort
+// after every ranking's name of their reading first (NameEntry::beforeTableName).
+// `familyIndexed` and `givenIndexed`: spellings that left their reading's list
+// (they gave way on its first screen) and stay findable under their first
+// kanji: each takes a spelling record of its own, apart from its reading's run,
+// that leads to its reading's record, and a place in the head-kanji index, where
+// the reading is in the file and its first kanji has a slot with room; they take
+// the file's room in the same order as the others.
 QByteArray layOutNameDictionary(const QList<NameEntry>& family, const QList<NameEntry>& given,
-                                DictionaryReport* report = nullptr, qint64 maxBytes = kMaxPos);
+                                DictionaryReport* report = nullptr, qint64 maxBytes = kMaxPos,
+                                const QList<NameEntry>& familyIndexed = {},
+                                const QList<NameEntry>& givenIndexed = {});
 
 // The reasons counted, with up to `examples` of the most common names each.
 QString cutSummary(const QList<CutName>& cuts, int examples);
