@@ -82,17 +82,25 @@
 // name stands on the first later screen they leave it room on (the others before
 // it give way only as far as that screen needs; the report names each with its
 // row and what sorts before it). A spelling that gave way leaves its reading's
-// list and stays under its first kanji: the head-kanji search lists it with its
-// reading. Where the file is full,
-// every spelling that no two name sources, no graded source and no ranking give
-// as a name of its part is cut before one they give (a family name naist-jdic
-// grades only as a given name is not graded so), across both parts; within each,
-// a kind of evidence and grade (the cost's Rank) is cut before a better one, and
-// within one those that sort after every ranking's name of their reading first;
-// a spelling kept under its first kanji alone takes the room in the same order.
-// Among spellings as common as one another (the same cost) the cut spreads
-// evenly over the kana, not down the kana order from its end. A
-// reading's spellings keep their order by cost.
+// list and, where the file has room for it, stays under its first kanji: the
+// head-kanji search lists it with its reading. Where the file is full, one
+// order of evidence decides what makes room, across both parts and both kinds
+// of record (listed under a reading, kept under the first kanji alone): every
+// spelling that no two name sources, no graded source and no ranking give as a
+// name of its part makes room before one they give (a family name naist-jdic
+// grades only as a given name is not graded so); then how common a spelling is,
+// the least first (doubtful, no name source, one, two, three or more, a graded
+// source, a ranking; a spelling its reading lists that no name source gives as
+// a name of its part stands with those one gives: the ranking orders enamdict's
+// unclassified names with its classed ones by how common their reading is).
+// Within a kind, a spelling kept under its first kanji alone makes room before
+// a listed one (it already gave way to commoner spellings of its reading); then
+// those that sort after every ranking's name of their reading; then a grade
+// before a better one and the least common by cost; and of names as common as
+// one another, a spelling whose reading keeps another before the spelling that
+// keeps its reading in the file. Among spellings of one turn the cut spreads
+// evenly over the kana, not down the kana order from its end. A reading's
+// spellings keep their order by cost.
 //
 // With --earlier (LABEL=FILE, files built by earlier versions of the builder from
 // the same sources) and --previous the report tells, for each list it checks, how
@@ -136,8 +144,8 @@
 //                    record; the spelling is at most 9 double-byte characters.
 //                    A reading's spellings stand one after another from its
 //                    record's position; the records of the spellings kept under
-//                    their first kanji alone stand apart, after every reading's
-//                    run, and only the head-kanji index points at them.
+//                    their first kanji alone stand apart, and only the head-kanji
+//                    index's numbers point at them.
 //   head-kanji slot  at base + 30 x k, k the slot number of a leading character
 //                    (namedict::HeadKanjiSlot): "nnn ppppppp", nnn names filed
 //                    under it, ppppppp the position of its pointer list: nnn
@@ -147,21 +155,25 @@
 //                    character. Every slot number the rule can give has room in
 //                    the index; an unused slot is left empty.
 //
-// Order in the file: the header, the family and then the given-name tree with
-// their records (each part's spellings kept under their first kanji alone after
-// its readings' runs), the pointer lists, the family slots, the given-name slots. The
-// 7-digit fields point at the trees, the records and the pointer lists, which
-// therefore end by byte 9,999,999; the slot tables, which the header's numbers
-// (doubles) locate, stand beyond them, so the file is some 680,000 bytes longer.
+// Order in the file: the header; the family and then the given-name tree below
+// their head kana with their reading records and the runs of their spellings;
+// the pointer lists. The 7-digit fields point at these, which therefore end by
+// byte 9,999,999. What only numbers (doubles) locate stands beyond them, for
+// the family and then the given names: the head-kana table and the head-kanji
+// slots (the header's numbers), and the records of the spellings kept under
+// their first kanji alone (the pointer lists' numbers); so the file is some
+// 750,000 bytes longer.
 //
 // What the builder keeps. Readings of full-width katakana only. Within a reading,
 // spellings run from the most common (lowest cost) on; the tree is in kana order,
 // a missing kana ("-") before any other; a slot's names run most common first
-// (where more than 999 share a slot, the attested are kept first). Where the readers' tables, the digit
-// fields or the file's positions end (4001 readings, 2001 three-kana and 401 two-kana prefixes under one head
-// kana; 999 spellings of a reading, names of a slot, readings of a prefix; 7-digit positions, so 9,999,999
-// bytes for what they point at), the attested names of both parts are kept first, then the others in the
-// cut's order above, and the rest are reported as cut; the report tells the room left below that bound.
+// (where more than 999 share a slot, those first in the cut's order above are
+// kept). Where the readers' tables, the digit fields or the file's positions end
+// (4001 readings, 2001 three-kana and 401 two-kana prefixes under one head kana;
+// 999 spellings of a reading, names of a slot, readings of a prefix; 7-digit
+// positions, so 9,999,999 bytes for what they point at), the names of both parts
+// are kept in the cut's order above, and the rest are reported as cut; the
+// report tells the room left below that bound.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -1200,15 +1212,22 @@ int main(int argc, char** argv) {
   progress.stage(
       QStringLiteral("written %1; checking it by the lists of names and the earlier files").arg(out));
   say(QStringLiteral("VNameDB.sdb: %1 bytes, %2").arg(report.bytes).arg(out));
+  qsizetype indexedRecords = 0;
+  for (const PartReport* p : {&report.family, &report.given})
+    for (const QStringList& spellings : p->underHeadKanji) indexedRecords += spellings.size();
   say(QStringLiteral(
-          "  what the 7-digit fields point at (trees, records, head-kanji pointer lists) ends at byte %1 of "
-          "%2 they reach: room left for %3 bytes, about %4 spellings more (%5 bytes each with a "
-          "head-kanji pointer); the head-kanji slot tables follow, %6 bytes")
+          "  what the 7-digit fields point at (trees below their head kana, reading records, their "
+          "spellings, head-kanji pointer lists) ends at byte %1 of %2 they reach: room left for %3 bytes, "
+          "about %4 spellings more (%5 bytes each with a head-kanji pointer); beyond it, what only numbers "
+          "locate: the head-kana tables, the records of the %6 spellings kept under their first kanji "
+          "alone (%7 bytes of the reach each, their pointer) and the head-kanji slot tables, %8 bytes")
           .arg(report.fieldBytes)
           .arg(kMaxPos)
           .arg(report.roomLeft)
           .arg(report.roomLeft / (kSlot + kNumberStep))
           .arg(kSlot + kNumberStep)
+          .arg(indexedRecords)
+          .arg(kNumberStep)
           .arg(report.bytes - report.fieldBytes));
   say(readBackLine(out, report));
   say(QStringLiteral("sources:"));

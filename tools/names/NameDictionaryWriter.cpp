@@ -72,11 +72,27 @@ using ThirdLevel = std::map<QChar, QList<Reading*>>;
 using SecondLevel = std::map<QChar, ThirdLevel>;
 using Tree = std::map<QChar, SecondLevel>;
 
+// A spelling record the head-kanji index lists: the `s`th of its reading's run,
+// or of the reading's spellings kept under their first kanji alone.
+struct IndexedRecord {
+  const Reading* reading;
+  qsizetype s;
+  bool indexed;
+  const NameEntry& name() const { return (indexed ? reading->indexed : reading->spellings)[s]; }
+  qint64 pos() const { return (indexed ? reading->indexedPos : reading->spellingPos) + kSlot * s; }
+};
+
 struct PartPlan {
   std::map<QString, Reading> readings;
   Tree tree;
-  std::map<int, QList<std::pair<NameEntry, qint64>>> headKanji;  // slot -> (name, spelling record position)
-  std::map<int, qint64> lists;                                   // slot -> position of its pointer list
+  // Where the tables of the tree stand.
+  qint64 root = 0;  // the head-kana table
+  std::map<QChar, qint64> secondTable;
+  std::map<std::pair<QChar, QChar>, qint64> thirdTable;
+  std::map<std::tuple<QChar, QChar, QChar>, qint64> readingRun;
+  std::map<int, QList<IndexedRecord>> headKanji;  // slot -> the records it lists
+  std::map<int, qint64> lists;                    // slot -> position of its pointer list
+  qint64 base = 0;                                // the head-kanji slots
 };
 
 QString digits(qint64 v, int width) { return QStringLiteral("%1").arg(v, width, 10, QLatin1Char('0')); }
@@ -161,7 +177,9 @@ QString treeRoom(const Admission& a, const QString& reading, qint64& bytes) {
   const QString three = two + levelKana(reading, 2);
   const auto head = a.heads.find(reading.front());
   if (head == a.heads.end()) {
-    bytes = 4 * kSlot;  // head, second, third entries and the reading record
+    // Second and third entries and the reading record (the head-kana entry stands
+    // beyond the 7-digit fields' reach).
+    bytes = 3 * kSlot;
     return {};
   }
   const Admission::HeadUse& u = *head;
@@ -198,30 +216,52 @@ const NameEntry& entryOf(const QList<Reading> (&merged)[2], const Item& i) {
   return (i.indexed ? r.indexed : r.spellings)[i.spelling];
 }
 
-// The order in which the names of both parts take the file's room: the attested
-// (NameEntry::attested) before the others, then the most common first (by
-// cost: each kind of evidence and grade before the next, and within one those
-// that sort before a ranking's name of their reading first). Names as common as one
-// another (the same cost) take the room spread evenly over their readings in
-// kana order, so that a room that ends among them leaves out as many from the
-// end of the kana as from its start, not every such name from ハ on. A spelling
-// kept under its first kanji alone comes no sooner than its reading's first.
+// The kind of evidence by which a spelling takes the file's room: how common it
+// is (Commonness). A spelling its reading lists that no name source gives as a
+// name of its part (enamdict's unclassified names, which the ranking orders
+// with its classed ones by how common their reading is) stands with those one
+// name source gives; one kept under its first kanji alone has its own kind.
+int roomKind(const NameEntry& e, bool indexed) {
+  const int kind = commonnessOf(e.common);
+  return !indexed && kind == ByNoNameSource ? int(ByOneNameSource) : kind;
+}
+
+// The order in which the names of both parts take the file's room, the first to
+// take it first; where the file is full, the cut runs from the end of it. One
+// order of evidence decides across both parts and both kinds of record: the
+// attested (NameEntry::attested: two name sources, a graded source or a ranking
+// give it as a name of its part) before every other; then the kind (roomKind: a
+// ranking, a graded source, three name sources or more, two, one, none,
+// doubtful), the commonest first. Within a kind: a spelling its reading lists
+// before one kept under its first kanji alone (that one already gave way to
+// commoner spellings of its reading); those that sort before a ranking's name
+// of their reading before those after every one; each grade of evidence before
+// the next, the most common (by cost) first; and of names as common as one
+// another (the same cost), the spelling that keeps its reading in the file (its
+// reading's first to take room) before the others of their readings, so that
+// the cut leaves a spelling of a reading out before a reading whole. Names of
+// one turn take the room spread evenly over their readings in kana order, so
+// that a room that ends among them leaves out as many from the end of the kana
+// as from its start, not every such name from ハ on. A spelling kept under its
+// first kanji alone waits for its reading (admit).
 std::vector<Item> admissionOrder(const QList<Reading> (&merged)[2]) {
-  using Turn = std::tuple<bool, int, bool, int>;
-  auto turnOf = [](const NameEntry& e) {
-    return Turn(!e.attested, e.cost / Rank::kGradeSpan, !e.beforeTableName, e.cost);
+  using Turn = std::tuple<bool, int, bool, bool, int, int, bool>;
+  auto turnOf = [](const NameEntry& e, bool indexed, bool keepsReading) {
+    return Turn(!e.attested, roomKind(e, indexed), indexed, !e.beforeTableName, e.cost / Rank::kGradeSpan,
+                e.cost, !keepsReading);
   };
   std::vector<std::pair<Turn, Item>> items;
   for (int p = 0; p < 2; ++p)
     for (qsizetype r = 0; r < merged[p].size(); ++r) {
       const Reading& reading = merged[p][r];
-      Turn first = turnOf(reading.spellings.front());
-      for (qsizetype s = 0; s < reading.spellings.size(); ++s) {
-        items.push_back({turnOf(reading.spellings[s]), Item{p, r, s}});
-        first = std::min(first, items.back().first);
-      }
+      qsizetype first = 0;
+      for (qsizetype s = 1; s < reading.spellings.size(); ++s)
+        if (turnOf(reading.spellings[s], false, true) < turnOf(reading.spellings[first], false, true))
+          first = s;
+      for (qsizetype s = 0; s < reading.spellings.size(); ++s)
+        items.push_back({turnOf(reading.spellings[s], false, s == first), Item{p, r, s}});
       for (qsizetype s = 0; s < reading.indexed.size(); ++s)
-        items.push_back({std::max(turnOf(reading.indexed[s]), first), Item{p, r, s, true}});
+        items.push_back({turnOf(reading.indexed[s], true, false), Item{p, r, s, true}});
     }
   // Readings run in kana order within each part, the family names' first.
   std::stable_sort(items.begin(), items.end(),
@@ -256,17 +296,19 @@ void admit(QList<Reading> (&merged)[2], PartPlan* parts[2], PartReport* reports[
   Admission use[2];
   std::map<QString, Reading> kept[2];
   std::map<QString, std::vector<Item>> waiting[2];  // reading -> its spellings under their first kanji alone
-  // The header and each part's head-kana count; the head-kanji slot tables
-  // stand beyond what the 7-digit fields reach and take none of it.
-  qint64 bytes = kFirstDataPos - 1 + 2 * kNumberStep;
+  // The header; what only the header's numbers and the head-kanji pointer lists
+  // reach (the head-kana tables, the records of the spellings kept under their
+  // first kanji alone, the head-kanji slot tables) stands beyond what the
+  // 7-digit fields reach and takes none of it.
+  qint64 bytes = kFirstDataPos - 1;
   auto underHeadKanji = [&](const Item& i) {
     const NameEntry& e = entryOf(merged, i);
     auto cut = [&](const QString& why) { reports[i.part]->headKanjiCuts.append(CutName{why, e}); };
     const int slot = headKanjiSlotOf(i.part, e);
     if (!slot) return cut(QStringLiteral("its first character has no head-kanji slot"));
     if (use[i.part].slotNames[slot] >= kMaxCount) return cut(kNoSlotRoom);
-    if (bytes + kSlot + kNumberStep > maxBytes) return cut(kFileFull);
-    bytes += kSlot + kNumberStep;
+    if (bytes + kNumberStep > maxBytes) return cut(kFileFull);
+    bytes += kNumberStep;  // its pointer; its record stands beyond
     ++use[i.part].slotNames[slot];
     kept[i.part][e.reading].indexed.append(e);
   };
@@ -359,91 +401,104 @@ class Layout {
   void put(qint64 pos, Variant v) { values.append({pos, std::move(v)}); }
 };
 
-// Places one part's kana tree and its records; returns the position of its
-// head-kana table.
-qint64 placeTree(PartPlan& part, namedict::Part which, Layout& out, PartReport& report) {
-  // Head-kana table.
-  const qint64 root = out.take(kNumberStep + kSlot * qint64(part.tree.size()));
-  out.put(root, double(part.tree.size()));
+// Places the tables of a part's kana tree below its head kana, its reading
+// records and their runs of spellings: what the 7-digit fields point at.
+void placeRuns(PartPlan& part, Layout& out) {
   // Positions of every table first, then the records that point at them.
-  std::map<QChar, qint64> secondTable;
-  std::map<std::pair<QChar, QChar>, qint64> thirdTable;
-  for (auto& [head, second] : part.tree) secondTable[head] = out.take(kSlot * qint64(second.size()));
+  for (auto& [head, second] : part.tree) part.secondTable[head] = out.take(kSlot * qint64(second.size()));
   for (auto& [head, second] : part.tree)
-    for (auto& [k2, third] : second) thirdTable[{head, k2}] = out.take(kSlot * qint64(third.size()));
-  std::map<std::tuple<QChar, QChar, QChar>, qint64> readingRun;
+    for (auto& [k2, third] : second) part.thirdTable[{head, k2}] = out.take(kSlot * qint64(third.size()));
   for (auto& [head, second] : part.tree)
     for (auto& [k2, third] : second)
       for (auto& [k3, list] : third) {
-        readingRun[{head, k2, k3}] = out.next;
+        part.readingRun[{head, k2, k3}] = out.next;
         for (Reading* r : list) r->recordPos = out.take(kSlot);
       }
   for (auto& [head, second] : part.tree)
     for (auto& [k2, third] : second)
       for (auto& [k3, list] : third)
         for (Reading* r : list) r->spellingPos = out.take(kSlot * qint64(r->spellings.size()));
-  // The spellings kept under their first kanji alone stand after every reading's run.
-  for (auto& [text, r] : part.readings) r.indexedPos = out.take(kSlot * qint64(r.indexed.size()));
+}
 
-  int i = 0;
-  for (auto& [head, second] : part.tree) {
-    out.put(root + kNumberStep + kSlot * i++, treeRecord(head, qint64(second.size()), secondTable[head]));
-    int j = 0;
-    for (auto& [k2, third] : second) {
-      out.put(secondTable[head] + kSlot * j++, treeRecord(k2, qint64(third.size()), thirdTable[{head, k2}]));
-      int m = 0;
-      for (auto& [k3, list] : third) {
-        out.put(thirdTable[{head, k2}] + kSlot * m++,
-                treeRecord(k3, list.size(), readingRun[{head, k2, k3}]));
-        for (Reading* r : list) {
-          out.put(r->recordPos, r->text + u' ' + digits(r->spellings.size(), kCountDigits) + u' ' +
-                                    digits(r->spellingPos, kPosDigits));
+// Files a part's spellings under the head-kanji slot of their first character,
+// in the tree's order: those of the readings' runs, and those kept under their
+// first kanji alone.
+void fileUnderHeadKanji(PartPlan& part, namedict::Part which, PartReport& report) {
+  for (auto& [head, second] : part.tree)
+    for (auto& [k2, third] : second)
+      for (auto& [k3, list] : third)
+        for (const Reading* r : list) {
           for (qsizetype s = 0; s < r->spellings.size(); ++s) {
-            const qint64 at = r->spellingPos + kSlot * s;
             const NameEntry& e = r->spellings[s];
-            out.put(at, e.spelling + u' ' + digits(r->recordPos, kPosDigits));
             const int k = HeadKanjiSlot(which, cp932::asc(e.spelling.front()));
             if (!k)
               ++report.withoutHeadKanjiSlot;
             else if (r->unindexed.contains(e.spelling))
               report.cuts.append(CutName{kNoSlotRoom, e});
             else
-              part.headKanji[k].append({e, at});
+              part.headKanji[k].append({r, s, false});
           }
-          for (qsizetype s = 0; s < r->indexed.size(); ++s) {
-            const qint64 at = r->indexedPos + kSlot * s;
-            const NameEntry& e = r->indexed[s];
-            out.put(at, e.spelling + u' ' + digits(r->recordPos, kPosDigits));
-            part.headKanji[HeadKanjiSlot(which, cp932::asc(e.spelling.front()))].append({e, at});
-          }
+          for (qsizetype s = 0; s < r->indexed.size(); ++s)
+            part.headKanji[HeadKanjiSlot(which, cp932::asc(r->indexed[s].spelling.front()))].append(
+                {r, s, true});
+        }
+  // Each list runs most common first (the admission kept it within its 999).
+  for (auto& [k, records] : part.headKanji)
+    std::stable_sort(records.begin(), records.end(), [](const IndexedRecord& a, const IndexedRecord& b) {
+      return moreCommon(a.name(), b.name());
+    });
+  report.headKanjiSlots = int(part.headKanji.size());
+}
+
+// Places the pointer lists of a part's head-kanji index (a slot's 7-digit field
+// points at its list).
+void placeLists(PartPlan& part, Layout& out) {
+  for (auto& [k, records] : part.headKanji) part.lists[k] = out.take(kNumberStep * qint64(records.size()));
+}
+
+// Places what only numbers reach, beyond the 7-digit fields' reach: a part's
+// head-kana table and the slots of its head-kanji index (the header's numbers
+// locate them; a slot for every slot number the rule can give, so that any slot
+// read lands inside the index), and the records of the spellings kept under
+// their first kanji alone (their pointers locate them).
+void placeBeyond(PartPlan& part, namedict::Part which, Layout& out) {
+  part.root = out.take(kNumberStep + kSlot * qint64(part.tree.size()));
+  for (auto& [text, r] : part.readings) r.indexedPos = out.take(kSlot * qint64(r.indexed.size()));
+  part.base = out.take(kSlot * (highestHeadKanjiSlot(which) + 1));
+}
+
+// Writes every record of a part where it was placed.
+void writePart(const PartPlan& part, Layout& out) {
+  out.put(part.root, double(part.tree.size()));
+  int i = 0;
+  for (const auto& [head, second] : part.tree) {
+    const qint64 secondAt = part.secondTable.at(head);
+    out.put(part.root + kNumberStep + kSlot * i++, treeRecord(head, qint64(second.size()), secondAt));
+    int j = 0;
+    for (const auto& [k2, third] : second) {
+      const qint64 thirdAt = part.thirdTable.at({head, k2});
+      out.put(secondAt + kSlot * j++, treeRecord(k2, qint64(third.size()), thirdAt));
+      int m = 0;
+      for (const auto& [k3, list] : third) {
+        out.put(thirdAt + kSlot * m++, treeRecord(k3, list.size(), part.readingRun.at({head, k2, k3})));
+        for (const Reading* r : list) {
+          out.put(r->recordPos, r->text + u' ' + digits(r->spellings.size(), kCountDigits) + u' ' +
+                                    digits(r->spellingPos, kPosDigits));
+          for (qsizetype s = 0; s < r->spellings.size(); ++s)
+            out.put(r->spellingPos + kSlot * s,
+                    r->spellings[s].spelling + u' ' + digits(r->recordPos, kPosDigits));
+          for (qsizetype s = 0; s < r->indexed.size(); ++s)
+            out.put(r->indexedPos + kSlot * s,
+                    r->indexed[s].spelling + u' ' + digits(r->recordPos, kPosDigits));
         }
       }
     }
   }
-
-  return root;
-}
-
-// Places the pointer lists of a part's head-kanji index.
-void placeLists(PartPlan& part, Layout& out, PartReport& report) {
-  for (auto& [k, names] : part.headKanji) {
-    // The list runs most common first (the admission kept it within its 999).
-    std::stable_sort(names.begin(), names.end(),
-                     [](const auto& a, const auto& b) { return moreCommon(a.first, b.first); });
-    part.lists[k] = out.take(kNumberStep * qint64(names.size()));
-    for (qsizetype n = 0; n < names.size(); ++n)
-      out.put(part.lists[k] + kNumberStep * n, double(names[n].second));
+  for (const auto& [k, records] : part.headKanji) {
+    const qint64 list = part.lists.at(k);
+    for (qsizetype n = 0; n < records.size(); ++n) out.put(list + kNumberStep * n, double(records[n].pos()));
+    out.put(part.base + kSlot * k, digits(records.size(), kCountDigits) + u' ' + digits(list, kPosDigits));
   }
-  report.headKanjiSlots = int(part.headKanji.size());
-}
-
-// Places the slots of a part's head-kanji index, one for every slot number the
-// rule can give, so that any slot read lands inside the index; returns its base.
-qint64 placeSlots(PartPlan& part, namedict::Part which, Layout& out) {
-  const qint64 base = out.take(kSlot * (highestHeadKanjiSlot(which) + 1));
-  for (auto& [k, names] : part.headKanji)
-    out.put(base + kSlot * k, digits(names.size(), kCountDigits) + u' ' + digits(part.lists[k], kPosDigits));
-  return base;
 }
 
 }  // namespace
@@ -459,23 +514,24 @@ QByteArray layOutNameDictionary(const QList<NameEntry>& family, const QList<Name
                               mergeNames(given, givenIndexed, r.given)};
   PartPlan* parts[2] = {&familyPart, &givenPart};
   PartReport* reports[2] = {&r.family, &r.given};
+  const namedict::Part which[2] = {namedict::Part::Family, namedict::Part::Given};
   const qint64 reach = std::min<qint64>(maxBytes, kMaxPos);
   admit(merged, parts, reports, reach);
   Layout out;
-  // Both trees with their records first, then the index's pointer lists, all
-  // within the 7-digit fields' reach; then the slots, which the header's numbers
-  // locate, so they may stand beyond it.
-  const qint64 familyRoot = placeTree(familyPart, namedict::Part::Family, out, r.family);
-  const qint64 givenRoot = placeTree(givenPart, namedict::Part::Given, out, r.given);
-  placeLists(familyPart, out, r.family);
-  placeLists(givenPart, out, r.given);
+  // Below the 7-digit fields' reach: both parts' trees below their head kana
+  // with their readings and runs of spellings, then the index's pointer lists.
+  // Beyond it, what only the header's numbers and the pointer lists locate: the
+  // head-kana tables, the spellings kept under their first kanji alone, the slots.
+  for (int p = 0; p < 2; ++p) placeRuns(*parts[p], out);
+  for (int p = 0; p < 2; ++p) fileUnderHeadKanji(*parts[p], which[p], *reports[p]);
+  for (int p = 0; p < 2; ++p) placeLists(*parts[p], out);
   r.fieldBytes = out.next - 1;
-  const qint64 familyBase = placeSlots(familyPart, namedict::Part::Family, out);
-  const qint64 givenBase = placeSlots(givenPart, namedict::Part::Given, out);
-  out.put(kFamilyTreeRoot, double(familyRoot));
-  out.put(kFamilyHeadKanjiBase, double(familyBase));
-  out.put(kGivenTreeRoot, double(givenRoot));
-  out.put(kGivenHeadKanjiBase, double(givenBase));
+  for (int p = 0; p < 2; ++p) placeBeyond(*parts[p], which[p], out);
+  for (int p = 0; p < 2; ++p) writePart(*parts[p], out);
+  out.put(kFamilyTreeRoot, double(familyPart.root));
+  out.put(kFamilyHeadKanjiBase, double(familyPart.base));
+  out.put(kGivenTreeRoot, double(givenPart.root));
+  out.put(kGivenHeadKanjiBase, double(givenPart.base));
   for (PartReport* p : {&r.family, &r.given})
     for (QList<CutName>* cuts : {&p->cuts, &p->headKanjiCuts})
       std::stable_sort(cuts->begin(), cuts->end(),

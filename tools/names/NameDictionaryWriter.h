@@ -43,9 +43,9 @@ struct NameEntry {
   // common. Spellings of two name sources at most and no grade give way for it.
   bool gradedTwice = false;
   // It sorts before a ranking's name of its reading in the look-up's grid: where
-  // the file is full, of spellings of one kind of evidence and grade those that
-  // sort after every ranking's name of their reading are cut first, since a cut
-  // before one would have spared a spelling that gave way for it.
+  // the file is full, of spellings of one kind those that sort after every
+  // ranking's name of their reading are cut first, since a cut before one would
+  // have spared a spelling that gave way for it.
   bool beforeTableName = false;
 };
 
@@ -78,31 +78,39 @@ struct PartReport {
 struct DictionaryReport {
   PartReport family, given;
   qint64 bytes = 0;
-  // The bytes up to the end of the last record or pointer list, all that the
-  // 7-digit fields point at; the head-kanji slot tables follow them.
+  // The bytes up to the end of the last pointer list, all that the 7-digit
+  // fields point at; what only numbers locate (the head-kana tables, the
+  // records of the spellings kept under their first kanji alone, the head-kanji
+  // slot tables) follows them.
   qint64 fieldBytes = 0;
   qint64 roomLeft = 0;  // bytes the 7-digit fields could still point at
   QString error;        // set when the file cannot be laid out at all
 };
 
-// The whole file. What its 7-digit fields point at (the trees, the records and
-// the head-kanji pointer lists) lies within the first `maxBytes` bytes (never
-// more than 7-digit positions reach); the head-kanji slot tables, which the
-// header's numbers locate, follow. Either part may be empty: the file is then
-// valid and lists nothing for that part. Names of both parts are taken the
-// attested first (NameEntry::attested), then the most common first (by cost:
-// each kind of evidence and grade before the next), names as common as one
-// another spread evenly over their readings in kana order, so that where the
-// readers' tables, the digit fields or the file's positions end, the least
-// attested and least common are the ones left out, as many from the end of the
-// kana as from its start; within a kind of evidence and grade, those that sort
-// after every ranking's name of their reading first (NameEntry::beforeTableName).
+// The whole file. What its 7-digit fields point at (the kana trees below their
+// head kana, the reading records, the runs of spellings of each reading and the
+// head-kanji pointer lists) lies within the first `maxBytes` bytes (never more
+// than 7-digit positions reach); what only numbers locate follows: the
+// head-kana tables and the head-kanji slot tables, which the header's numbers
+// locate, and the records of the spellings kept under their first kanji alone,
+// which the pointer lists' numbers locate. Either part may be empty: the file
+// is then valid and lists nothing for that part. Where the readers' tables, the
+// digit fields or the file's positions end, one order of evidence decides what
+// makes room, across both parts and both kinds of record: the unattested
+// (NameEntry::attested) first, then the least common kind (NameEntry::common:
+// doubtful, no name source, one, two, three or more, a graded source, a ranking;
+// a spelling its reading lists that no name source gives counts as one name
+// source's); within a kind a spelling kept under its first kanji alone before a
+// listed one, those that sort after every ranking's name of their reading
+// (NameEntry::beforeTableName), the least common by cost, and of names as common
+// as one another a spelling whose reading keeps another before the one that
+// keeps its reading; the cut spreads over the kana, as many from the end of the
+// kana as from its start.
 // `familyIndexed` and `givenIndexed`: spellings that left their reading's list
 // (they gave way on its first screen) and stay findable under their first
 // kanji: each takes a spelling record of its own, apart from its reading's run,
 // that leads to its reading's record, and a place in the head-kanji index, where
-// the reading is in the file and its first kanji has a slot with room; they take
-// the file's room in the same order as the others.
+// the reading is in the file and its first kanji has a slot with room.
 QByteArray layOutNameDictionary(const QList<NameEntry>& family, const QList<NameEntry>& given,
                                 DictionaryReport* report = nullptr, qint64 maxBytes = kMaxPos,
                                 const QList<NameEntry>& familyIndexed = {},

@@ -72,6 +72,24 @@ QStringList headKanji(SetNameBas& d, Part part, const QString& text) {
   return out;
 }
 
+// Where the head-kanji index of a part finds the record of `spelling`: the
+// position of its pointer and the position that pointer gives; zeros when the
+// index does not list it.
+std::pair<qint64, qint64> headKanjiRecord(const lookupdata::DataImage& f, Part part,
+                                          const QString& spelling) {
+  const qint64 slot =
+      f.number(part == Part::Family ? kFamilyHeadKanjiBase : kGivenHeadKanjiBase).value_or(0) +
+      kSlot * HeadKanjiSlot(part, cp932::asc(spelling.front()));
+  const QString text = f.text(slot, kSlot).value_or(QString());
+  const qint64 list = lookupdata::fieldNumber(lookupdata::lastColumns(text, kPosDigits));
+  for (qint64 i = 0; i < lookupdata::fieldNumber(lookupdata::columns(text, 1, kCountDigits)); ++i) {
+    const qint64 record = f.number(list + kNumberStep * i).value_or(0);
+    if (f.text(record, kSlot).value_or(QString()).startsWith(spelling + u' '))
+      return {list + kNumberStep * i, record};
+  }
+  return {0, 0};
+}
+
 TEST(NameDictionary, TreeOfOneHeadKanaDownToSpellings) {
   SetNameBas d;
   d.useBytes(smallDictionary());
@@ -227,6 +245,48 @@ TEST(NameDictionary, ASpellingThatGaveWayIsFoundByItsFirstKanji) {
   EXPECT_TRUE(headKanji(d, Part::Given, U(u"自")).isEmpty());
 }
 
+// What only numbers reach stands beyond the 7-digit fields' reach and takes none
+// of it: the head-kana tables (the header's numbers locate them) and the record
+// of a spelling kept under its first kanji alone (its pointer in the head-kanji
+// index locates it, and it leads back to its reading's record below the reach).
+// The readers take any position a number gives, past byte 9,999,999 too.
+TEST(NameDictionaryWriter, WhatOnlyNumbersReachStandsBeyondTheReach) {
+  const QList<NameEntry> given = {{U(u"コウジ"), U(u"浩二"), 1}};
+  const QList<NameEntry> indexed = {{U(u"コウジ"), U(u"工事"), 2}};
+  DictionaryReport listed;
+  layOutNameDictionary({}, given, &listed);
+  const qint64 reach = listed.fieldBytes + kNumberStep;  // and 工事's pointer
+  DictionaryReport report;
+  QByteArray bytes = layOutNameDictionary({}, given, &report, reach, {}, indexed);
+  EXPECT_EQ(report.fieldBytes, reach);
+  EXPECT_EQ(report.given.underHeadKanji.value(U(u"コウジ")), QStringList{U(u"工事")});
+  EXPECT_TRUE(report.given.headKanjiCuts.isEmpty());
+
+  const lookupdata::DataImage probe(bytes);
+  const qint64 root = probe.number(kGivenTreeRoot).value_or(0);
+  const auto [pointer, record] = headKanjiRecord(probe, Part::Given, U(u"工事"));
+  EXPECT_GT(root, reach);
+  EXPECT_GT(record, reach);
+  EXPECT_LE(pointer, reach);
+
+  // Both moved past byte 9,999,999, their old places cleared.
+  const qint64 far = kMaxPos + 1, tableBytes = kNumberStep + kSlot * probe.number(root).value_or(0);
+  bytes.resize(far + kSlot + tableBytes);
+  auto move = [&](qint64 from, qint64 to, qint64 n, qint64 numberAt) {
+    bytes.replace(to - 1, n, bytes.mid(from - 1, n));
+    bytes.replace(from - 1, n, QByteArray(n, '\0'));
+    bytes.replace(numberAt - 1, kNumberStep, SerializedFile::serialize(Variant(double(to))));
+  };
+  move(record, far, kSlot, pointer);
+  move(root, far + kSlot, tableBytes, kGivenTreeRoot);
+  SetNameBas d;
+  d.useBytes(bytes);
+  EXPECT_EQ(headKanji(d, Part::Given, U(u"工")), QStringList{U(u"工事/コウジ")});
+  d.LoadSecondNameTree(U(u"コ"));
+  EXPECT_EQ(spellingsOf(d, U(u"コウジ")), QStringList{U(u"浩二")});
+  EXPECT_EQ(headKanji(d, Part::Given, U(u"浩")), QStringList{U(u"浩二/コウジ")});
+}
+
 TEST(NameDictionary, HeadKanjiSlotNumbers) {
   struct Case {
     int code;
@@ -369,24 +429,26 @@ TEST(NameDictionaryWriter, EveryPrefixOfACrowdedHeadKanaIsRead) {
 
 // Where the file's 7-digit positions end, the most common names of both parts are
 // kept, whole records only. The bound holds what those fields point at: the
-// head-kanji slot tables, which the header's numbers locate, stand beyond it and
-// take none of its room, and the readers find the names through them.
+// head-kana tables and the head-kanji slot tables, which the header's numbers
+// locate, stand beyond it and take none of its room, and the readers find the
+// names through them.
 TEST(NameDictionaryWriter, KeepsTheMostCommonNamesWhereTheFileEnds) {
   DictionaryReport none;
   layOutNameDictionary({}, {}, &none);
-  const qint64 empty = none.fieldBytes;  // the header and each part's head-kana count
+  const qint64 empty = none.fieldBytes;  // the header
   const QList<NameEntry> family = {{U(u"ヤマト"), U(u"大和"), 8}};
   const QList<NameEntry> given = {
       {U(u"ハルト"), U(u"春人"), 5}, {U(u"ハナ"), U(u"花"), 7}, {U(u"ハルト"), U(u"大翔"), 10}};
-  // 春人: a head, second and third kana entry, the reading and the spelling record
-  // and its head-kanji pointer; 花: a second and third kana entry, the reading and
-  // the spelling with its pointer. No room for 大和 (a new head) nor 大翔.
-  const qint64 room = (4 * 30 + 30 + 10) + (3 * 30 + 30 + 10);
+  // 春人, 花: each a second and third kana entry, the reading and the spelling
+  // record and its head-kanji pointer. No room for 大和 (a new head) nor 大翔.
+  const qint64 room = (3 * 30 + 30 + 10) + (3 * 30 + 30 + 10);
   DictionaryReport report;
   const QByteArray bytes = layOutNameDictionary(family, given, &report, empty + room);
   EXPECT_EQ(report.fieldBytes, empty + room);
   EXPECT_EQ(report.roomLeft, 0);
-  EXPECT_EQ(bytes.size(), empty + room + kSlot * (highestHeadKanjiSlot(Part::Family) + 1) +
+  // Beyond: an empty family head-kana table, the given names' of one head kana, the slots.
+  EXPECT_EQ(bytes.size(), empty + room + kNumberStep + (kNumberStep + kSlot) +
+                              kSlot * (highestHeadKanjiSlot(Part::Family) + 1) +
                               kSlot * (highestHeadKanjiSlot(Part::Given) + 1));
   SetNameBas d;
   d.useBytes(bytes);
@@ -822,7 +884,8 @@ TEST_F(NameNationalData, EachGenerationsNamesAndNoWordsOrStandIns) {
 // (博志 弘志 ヒロシ, 孝志 タカシ, 賢司 ケンジ, 宏治 コウジ, 良男 ヨシオ, 優樹 ユウキ);
 // one that gave way on the first screen stays under its first kanji, where the
 // head-kanji search lists it with its reading (伶子 レイコ, 千重子 チエコ, and 工事
-// コウジ, a word SKK's names place first, which grades it no more); words only
+// コウジ, a word SKK's names place first, which grades it no more), its record
+// beyond byte 9,999,999, where only the index's numbers reach; words only
 // enamdict and SKK's names give (自由 ミユ, 電子 デンコ, 無限 ムゲン), full names
 // (浜崎あゆみ) and names with a title (恵慶法師, 米将軍) are no given names. The
 // report reads the file back through the look-up's readers.
@@ -836,10 +899,14 @@ TEST_F(NameNationalData, ANameThatGaveWayStaysUnderItsFirstKanji) {
   EXPECT_TRUE(headKanji(d, Part::Given, U(u"博")).contains(U(u"博志/ヒロシ")));
   const std::pair<const char16_t*, const char16_t*> underHeadKanji[] = {
       {u"伶子", u"レイコ"}, {u"千重子", u"チエコ"}, {u"工事", u"コウジ"}};
+  const auto image = lookupdata::DataImage::load(file);
+  ASSERT_TRUE(image);
   for (auto [spelling, reading] : underHeadKanji) {
     EXPECT_FALSE(offered(false, U(reading)).contains(U(spelling))) << U(spelling).toStdString();
     EXPECT_TRUE(headKanji(d, Part::Given, U(spelling).left(1)).contains(U(spelling) + u'/' + U(reading)))
         << U(spelling).toStdString();
+    // Its record stands beyond what the 7-digit fields reach: only the index's number leads to it.
+    EXPECT_GT(headKanjiRecord(*image, Part::Given, U(spelling)).second, kMaxPos) << U(spelling).toStdString();
   }
   const std::pair<const char16_t*, const char16_t*> noGivenNames[] = {
       {u"自由", u"ミユ"},
@@ -861,7 +928,7 @@ TEST_F(NameNationalData, ANameThatGaveWayStaysUnderItsFirstKanji) {
   ASSERT_TRUE(back.hasMatch()) << text.toStdString();
   EXPECT_EQ(back.captured(1), back.captured(2));
   EXPECT_EQ(back.captured(3), back.captured(4));
-  EXPECT_GT(back.captured(4).toInt(), 10000);
+  EXPECT_GT(back.captured(4).toInt(), 2000);
 }
 
 // Where the file is full, the family readings it leaves out whole spread over

@@ -420,8 +420,9 @@ TEST(KeepCommonestSpellings, AReadingKeepsAllItsShieldedSpellingsPastTheBound) {
 TEST(LayOutNameDictionary, WhereTheFileIsFullTheUnattestedAreCutFirst) {
   DictionaryReport none;
   layOutNameDictionary({}, {}, &none);
-  const qint64 oneName =
-      4 * kSlot + kSlot + kNumberStep;  // a new head kana's tree, the spelling and its pointer
+  // A new head kana's second and third entries and the reading record, the
+  // spelling and its pointer (the head-kana entry stands beyond the reach).
+  const qint64 oneName = 3 * kSlot + kSlot + kNumberStep;
   NameEntry attested{U(u"ヤマト"), U(u"大和"), Rank{ByEnamdict}.cost(), Enamdict, ByEnamdict, true, true};
   NameEntry single{U(u"ハルト"), U(u"春人"), Rank{ByNaistJdic}.cost(), NaistJdic, ByNaistJdic, false, false};
   // Shielded only as naist-jdic grades it as a name of the other part: not attested.
@@ -441,11 +442,11 @@ TEST(LayOutNameDictionary, WhereTheFileIsFullTheUnattestedAreCutFirst) {
 
 // Where the file is full, of names as common as one another the room goes to
 // names spread over the kana, not to the first of them in kana order. Each reading under a head kana of its
-// own takes a tree and its first spelling, 160 bytes; a second spelling 40.
+// own takes a tree below its head kana and its first spelling, 130 bytes; a second spelling 40.
 TEST(LayOutNameDictionary, WhereTheFileIsFullTheCutSpreadsOverTheKana) {
   DictionaryReport none;
   layOutNameDictionary({}, {}, &none);
-  const qint64 reading = 4 * kSlot + kSlot + kNumberStep;
+  const qint64 reading = 3 * kSlot + kSlot + kNumberStep;
   // Doubtful names are as common as one another.
   auto doubtful = [](const char16_t* r, const char16_t* s) {
     return NameEntry{U(r), U(s), Rank{ByDoubtful}.cost(), Enamdict, ByDoubtful};
@@ -490,7 +491,7 @@ TEST(LayOutNameDictionary, WhereTheFileIsFullTheCutSpreadsOverTheKana) {
 TEST(LayOutNameDictionary, WhereTheFileIsFullThoseAfterEveryTableNameMakeRoomFirst) {
   DictionaryReport none;
   layOutNameDictionary({}, {}, &none);
-  const qint64 reading = 4 * kSlot + kSlot + kNumberStep, spelling = kSlot + kNumberStep;
+  const qint64 reading = 3 * kSlot + kSlot + kNumberStep, spelling = kSlot + kNumberStep;
   NameEntry ranked{U(u"ヒロシ"), U(u"博"), kRanked, RankedTable, ByRanking, true, true};
   NameEntry before{U(u"ヒロシ"), U(u"央"), kOne + 5, Enamdict, ByEnamdict};
   before.beforeTableName = true;
@@ -500,6 +501,90 @@ TEST(LayOutNameDictionary, WhereTheFileIsFullThoseAfterEveryTableNameMakeRoomFir
   EXPECT_EQ(report.given.spellings.value(U(u"ヒロシ")), QStringList({U(u"博"), U(u"央")}));
   ASSERT_EQ(report.given.cuts.size(), 1);
   EXPECT_EQ(report.given.cuts.first().name.spelling, U(u"洋"));
+}
+
+// Where the file is full, one order of evidence decides what makes room, across
+// both parts and both kinds of record (listed under a reading, kept under the
+// first kanji alone): the unattested first, then the least common kind; within
+// a kind, a spelling kept under its first kanji alone (it takes only its
+// pointer of the reach) before a listed one; a listed spelling no name source
+// gives stands with one name source's, by cost; of names as common as one
+// another, a second spelling of a reading before a reading's only one.
+TEST(LayOutNameDictionary, WhereTheFileIsFullOneOrderOfEvidenceDecides) {
+  DictionaryReport none;
+  layOutNameDictionary({}, {}, &none);
+  const qint64 reading = 3 * kSlot + kSlot + kNumberStep, listed = kSlot + kNumberStep,
+               underHead = kNumberStep;
+  auto name = [](const char16_t* r, const char16_t* s, int cost, int kind, bool attested = false) {
+    return NameEntry{
+        U(r), U(s), cost, Enamdict, Rank::of(cost).evidence, attested, attested, commonOf(kind, cost)};
+  };
+  struct Case {
+    const char* what;
+    QList<NameEntry> family, given, givenIndexed;
+    qint64 room;
+    QStringList kept;
+  };
+  const Case cases[] = {
+      {"a family name one name source gives before a doubtful given name of lower cost",
+       {name(u"ヤマト", u"大和", kOne + 9, ByOneNameSource)},
+       {name(u"ハルト", u"春人", kOne + 1, ByDoubt)},
+       {},
+       reading,
+       {U(u"大和 ヤマト")}},
+      {"an attested spelling before an unattested one, though doubtful",
+       {name(u"オオサキ", u"大さき", kOne + 9, ByDoubt, true)},
+       {name(u"ハルト", u"春人", kOne + 1, ByOneNameSource)},
+       {},
+       reading,
+       {U(u"大さき オオサキ")}},
+      {"a listed spelling before one of its kind kept under its first kanji alone, though that is commoner",
+       {},
+       {name(u"ハルト", u"春人", kTwo, ByTwoNameSources),
+        name(u"ハルト", u"陽翔", kOne + 9, ByOneNameSource)},
+       {name(u"ハルト", u"晴人", kOne + 1, ByOneNameSource)},
+       reading + listed,
+       {U(u"春人 ハルト"), U(u"陽翔 ハルト")}},
+      {"one kept under its first kanji alone before a listed one of a less common kind",
+       {},
+       {name(u"ハルト", u"春人", kTwo, ByTwoNameSources), name(u"ハルト", u"陽翔", kOne, ByOneNameSource)},
+       {name(u"ハルト", u"晴人", kTwo + 1, ByTwoNameSources)},
+       reading + underHead,
+       {U(u"春人 ハルト"), U(u"晴人 ハルト")}},
+      {"under its first kanji alone, no name source before one",
+       {},
+       {name(u"ハルト", u"春人", kTwo, ByTwoNameSources)},
+       {name(u"ハルト", u"晴人", kOne + 1, ByNoNameSource),
+        name(u"ハルト", u"陽翔", kOne + 9, ByOneNameSource)},
+       reading + underHead,
+       {U(u"春人 ハルト"), U(u"陽翔 ハルト")}},
+      {"a listed given name no name source gives stands with a family name one gives, by cost",
+       {name(u"ヤマト", u"大和", kOne + 9, ByOneNameSource)},
+       {name(u"ハナ", u"花", kOne + 1, ByNoNameSource)},
+       {},
+       reading,
+       {U(u"花 ハナ")}},
+      {"a second spelling of a reading before a reading's only one, as common as one another",
+       {name(u"アイカワ", u"相川", kOne, ByOneNameSource), name(u"アイカワ", u"藍川", kOne, ByOneNameSource),
+        name(u"カイカワ", u"貝川", kOne, ByOneNameSource), name(u"サイカワ", u"才川", kOne, ByOneNameSource)},
+       {},
+       {},
+       3 * reading,
+       {U(u"相川 アイカワ"), U(u"貝川 カイカワ"), U(u"才川 サイカワ")}},
+  };
+  for (const Case& c : cases) {
+    DictionaryReport report;
+    layOutNameDictionary(c.family, c.given, &report, none.fieldBytes + c.room, {}, c.givenIndexed);
+    QStringList kept;
+    for (const PartReport* p : {&report.family, &report.given})
+      for (const auto* names : {&p->spellings, &p->underHeadKanji})
+        for (auto it = names->cbegin(); it != names->cend(); ++it)
+          for (const QString& s : it.value()) kept << s + u' ' + it.key();
+    QStringList want = c.kept;
+    kept.sort();
+    want.sort();
+    EXPECT_EQ(kept, want) << c.what;
+  }
 }
 
 // A reading keeps each spelling once, its most common row; a doubtful spelling
