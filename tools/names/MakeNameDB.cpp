@@ -93,14 +93,14 @@
 // source, a ranking; a spelling its reading lists that no name source gives as
 // a name of its part stands with those one gives: the ranking orders enamdict's
 // unclassified names with its classed ones by how common their reading is).
-// Within a kind, a spelling kept under its first kanji alone makes room before
-// a listed one (it already gave way to commoner spellings of its reading); then
-// those that sort after every ranking's name of their reading; then a grade
-// before a better one and the least common by cost; and of names as common as
-// one another, a spelling whose reading keeps another before the spelling that
-// keeps its reading in the file. Among spellings of one turn the cut spreads
-// evenly over the kana, not down the kana order from its end. A reading's
-// spellings keep their order by cost.
+// Within a kind, a spelling kept under its first kanji alone takes its turn by
+// its own evidence, as a listed one does: those that sort after every ranking's
+// name of their reading first; then a grade before a better one and the least
+// common by cost; and of names as common as one another, a spelling whose
+// reading keeps another before the spelling that keeps its reading in the
+// file. Among spellings of one turn the cut spreads evenly over the kana, not
+// down the kana order from its end. A reading's spellings keep their order by
+// cost.
 //
 // With --earlier (LABEL=FILE, files built by earlier versions of the builder from
 // the same sources) and --previous the report tells, for each list it checks, how

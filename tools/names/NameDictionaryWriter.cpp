@@ -232,23 +232,23 @@ int roomKind(const NameEntry& e, bool indexed) {
 // attested (NameEntry::attested: two name sources, a graded source or a ranking
 // give it as a name of its part) before every other; then the kind (roomKind: a
 // ranking, a graded source, three name sources or more, two, one, none,
-// doubtful), the commonest first. Within a kind: a spelling its reading lists
-// before one kept under its first kanji alone (that one already gave way to
-// commoner spellings of its reading); those that sort before a ranking's name
-// of their reading before those after every one; each grade of evidence before
-// the next, the most common (by cost) first; and of names as common as one
-// another (the same cost), the spelling that keeps its reading in the file (its
-// reading's first to take room) before the others of their readings, so that
-// the cut leaves a spelling of a reading out before a reading whole. Names of
-// one turn take the room spread evenly over their readings in kana order, so
-// that a room that ends among them leaves out as many from the end of the kana
-// as from its start, not every such name from ハ on. A spelling kept under its
-// first kanji alone waits for its reading (admit).
+// doubtful), the commonest first. Within a kind, a spelling kept under its
+// first kanji alone takes its turn by its own evidence, as a listed one does:
+// those that sort before a ranking's name of their reading before those after
+// every one; each grade of evidence before the next, the most common (by cost)
+// first; and of names as common as one another (the same cost), the spelling
+// that keeps its reading in the file (its reading's first to take room) before
+// the others of their readings, so that the cut leaves a spelling of a reading
+// out before a reading whole. Names of one turn take the room spread evenly over
+// their readings in kana order, so that a room that ends among them leaves out
+// as many from the end of the kana as from its start, not every such name from
+// ハ on. A spelling kept under its first kanji alone waits for its reading
+// (admit).
 std::vector<Item> admissionOrder(const QList<Reading> (&merged)[2]) {
-  using Turn = std::tuple<bool, int, bool, bool, int, int, bool>;
+  using Turn = std::tuple<bool, int, bool, int, int, bool>;
   auto turnOf = [](const NameEntry& e, bool indexed, bool keepsReading) {
-    return Turn(!e.attested, roomKind(e, indexed), indexed, !e.beforeTableName, e.cost / Rank::kGradeSpan,
-                e.cost, !keepsReading);
+    return Turn(!e.attested, roomKind(e, indexed), !e.beforeTableName, e.cost / Rank::kGradeSpan, e.cost,
+                !keepsReading);
   };
   std::vector<std::pair<Turn, Item>> items;
   for (int p = 0; p < 2; ++p)

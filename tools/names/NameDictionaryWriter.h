@@ -100,8 +100,8 @@ struct DictionaryReport {
 // (NameEntry::attested) first, then the least common kind (NameEntry::common:
 // doubtful, no name source, one, two, three or more, a graded source, a ranking;
 // a spelling its reading lists that no name source gives counts as one name
-// source's); within a kind a spelling kept under its first kanji alone before a
-// listed one, those that sort after every ranking's name of their reading
+// source's); within a kind, whether listed or kept under its first kanji
+// alone, those that sort after every ranking's name of their reading
 // (NameEntry::beforeTableName), the least common by cost, and of names as common
 // as one another a spelling whose reading keeps another before the one that
 // keeps its reading; the cut spreads over the kana, as many from the end of the

@@ -884,11 +884,13 @@ TEST_F(NameNationalData, EachGenerationsNamesAndNoWordsOrStandIns) {
 // (博志 弘志 ヒロシ, 孝志 タカシ, 賢司 ケンジ, 宏治 コウジ, 良男 ヨシオ, 優樹 ユウキ);
 // one that gave way on the first screen stays under its first kanji, where the
 // head-kanji search lists it with its reading (伶子 レイコ, 千重子 チエコ, and 工事
-// コウジ, a word SKK's names place first, which grades it no more), its record
-// beyond byte 9,999,999, where only the index's numbers reach; words only
-// enamdict and SKK's names give (自由 ミユ, 電子 デンコ, 無限 ムゲン), full names
-// (浜崎あゆみ) and names with a title (恵慶法師, 米将軍) are no given names. The
-// report reads the file back through the look-up's readers.
+// コウジ, a word SKK's names place first, which grades it no more; names one
+// name source gives, 伶菜 レナ, 賢一朗 ケンイチロウ, take the file's room by
+// their own evidence, as the spellings their readings list do, not after
+// them), its record beyond byte 9,999,999, where only the index's numbers
+// reach; words only enamdict and SKK's names give (自由 ミユ, 電子 デンコ, 無限
+// ムゲン), full names (浜崎あゆみ) and names with a title (恵慶法師, 米将軍) are
+// no given names. The report reads the file back through the look-up's readers.
 TEST_F(NameNationalData, ANameThatGaveWayStaysUnderItsFirstKanji) {
   const std::pair<const char16_t*, const char16_t*> listed[] = {
       {u"博志", u"ヒロシ"}, {u"弘志", u"ヒロシ"}, {u"孝志", u"タカシ"}, {u"賢司", u"ケンジ"},
@@ -898,7 +900,9 @@ TEST_F(NameNationalData, ANameThatGaveWayStaysUnderItsFirstKanji) {
     EXPECT_TRUE(offered(false, U(reading)).contains(U(spelling))) << U(spelling).toStdString();
   EXPECT_TRUE(headKanji(d, Part::Given, U(u"博")).contains(U(u"博志/ヒロシ")));
   const std::pair<const char16_t*, const char16_t*> underHeadKanji[] = {
-      {u"伶子", u"レイコ"}, {u"千重子", u"チエコ"}, {u"工事", u"コウジ"}};
+      {u"伶子", u"レイコ"}, {u"千重子", u"チエコ"},       {u"工事", u"コウジ"},
+      {u"伶菜", u"レナ"},   {u"賢一朗", u"ケンイチロウ"},
+  };
   const auto image = lookupdata::DataImage::load(file);
   ASSERT_TRUE(image);
   for (auto [spelling, reading] : underHeadKanji) {
@@ -928,7 +932,7 @@ TEST_F(NameNationalData, ANameThatGaveWayStaysUnderItsFirstKanji) {
   ASSERT_TRUE(back.hasMatch()) << text.toStdString();
   EXPECT_EQ(back.captured(1), back.captured(2));
   EXPECT_EQ(back.captured(3), back.captured(4));
-  EXPECT_GT(back.captured(4).toInt(), 2000);
+  EXPECT_GT(back.captured(4).toInt(), 12000);
 }
 
 // Where the file is full, the family readings it leaves out whole spread over

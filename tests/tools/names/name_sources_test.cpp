@@ -506,10 +506,11 @@ TEST(LayOutNameDictionary, WhereTheFileIsFullThoseAfterEveryTableNameMakeRoomFir
 // Where the file is full, one order of evidence decides what makes room, across
 // both parts and both kinds of record (listed under a reading, kept under the
 // first kanji alone): the unattested first, then the least common kind; within
-// a kind, a spelling kept under its first kanji alone (it takes only its
-// pointer of the reach) before a listed one; a listed spelling no name source
-// gives stands with one name source's, by cost; of names as common as one
-// another, a second spelling of a reading before a reading's only one.
+// a kind, a spelling kept under its first kanji alone takes its turn by its own
+// evidence, as a listed one does, though it takes only its pointer of the
+// reach; a listed spelling no name source gives stands with one name source's,
+// by cost; of names as common as one another, a second spelling of a reading
+// before a reading's only one.
 TEST(LayOutNameDictionary, WhereTheFileIsFullOneOrderOfEvidenceDecides) {
   DictionaryReport none;
   layOutNameDictionary({}, {}, &none);
@@ -538,11 +539,18 @@ TEST(LayOutNameDictionary, WhereTheFileIsFullOneOrderOfEvidenceDecides) {
        {},
        reading,
        {U(u"大さき オオサキ")}},
-      {"a listed spelling before one of its kind kept under its first kanji alone, though that is commoner",
+      {"one kept under its first kanji alone stays where a listed one of its kind, less common, makes room",
        {},
        {name(u"ハルト", u"春人", kTwo, ByTwoNameSources),
         name(u"ハルト", u"陽翔", kOne + 9, ByOneNameSource)},
        {name(u"ハルト", u"晴人", kOne + 1, ByOneNameSource)},
+       reading + listed,
+       {U(u"春人 ハルト"), U(u"晴人 ハルト")}},
+      {"one kept under its first kanji alone of less evidence makes room before a listed one of its kind",
+       {},
+       {name(u"ハルト", u"春人", kTwo, ByTwoNameSources),
+        name(u"ハルト", u"陽翔", kOne + 1, ByOneNameSource)},
+       {name(u"ハルト", u"晴人", kOne + 9, ByOneNameSource)},
        reading + listed,
        {U(u"春人 ハルト"), U(u"陽翔 ハルト")}},
       {"one kept under its first kanji alone before a listed one of a less common kind",
