@@ -21,14 +21,6 @@ bool moreCommon(const NameEntry& a, const NameEntry& b) {
   return a.spelling < b.spelling;
 }
 
-// The order in which a head-kanji slot keeps names where more than it holds
-// share it: the attested ones (NameEntry::attested) first, each kind the most
-// common first. The slot still lists those it keeps most common first.
-bool keptFirst(const NameEntry& a, const NameEntry& b) {
-  if (a.attested != b.attested) return a.attested;
-  return moreCommon(a, b);
-}
-
 // `bits` low bits of `i` in reverse order: taken in this order, the indices of a
 // run stand evenly spread over it, whatever prefix of them is taken.
 quint32 spreadKey(quint32 i, int bits) {
@@ -59,8 +51,13 @@ QString unfit(const NameEntry& e) {
 struct Reading {
   QString text;
   QList<NameEntry> spellings;  // most common first
+  // Spellings kept under their first kanji alone, apart from the reading's run.
+  QList<NameEntry> indexed;
+  // Spellings of the run that the head-kanji index does not list (their slot is full).
+  QSet<QString> unindexed;
   qint64 recordPos = 0;
   qint64 spellingPos = 0;
+  qint64 indexedPos = 0;
   int rank() const { return spellings.front().cost; }
 };
 
@@ -75,11 +72,27 @@ using ThirdLevel = std::map<QChar, QList<Reading*>>;
 using SecondLevel = std::map<QChar, ThirdLevel>;
 using Tree = std::map<QChar, SecondLevel>;
 
+// A spelling record the head-kanji index lists: the `s`th of its reading's run,
+// or of the reading's spellings kept under their first kanji alone.
+struct IndexedRecord {
+  const Reading* reading;
+  qsizetype s;
+  bool indexed;
+  const NameEntry& name() const { return (indexed ? reading->indexed : reading->spellings)[s]; }
+  qint64 pos() const { return (indexed ? reading->indexedPos : reading->spellingPos) + kSlot * s; }
+};
+
 struct PartPlan {
   std::map<QString, Reading> readings;
   Tree tree;
-  std::map<int, QList<std::pair<NameEntry, qint64>>> headKanji;  // slot -> (name, spelling record position)
-  std::map<int, qint64> lists;                                   // slot -> position of its pointer list
+  // Where the tables of the tree stand.
+  qint64 root = 0;  // the head-kana table
+  std::map<QChar, qint64> secondTable;
+  std::map<std::pair<QChar, QChar>, qint64> thirdTable;
+  std::map<std::tuple<QChar, QChar, QChar>, qint64> readingRun;
+  std::map<int, QList<IndexedRecord>> headKanji;  // slot -> the records it lists
+  std::map<int, qint64> lists;                    // slot -> position of its pointer list
+  qint64 base = 0;                                // the head-kanji slots
 };
 
 QString digits(qint64 v, int width) { return QStringLiteral("%1").arg(v, width, 10, QLatin1Char('0')); }
@@ -87,31 +100,60 @@ QString treeRecord(QChar kana, qint64 count, qint64 pos) {
   return QString(kana) + u' ' + digits(count, kCountDigits) + u' ' + digits(pos, kPosDigits);
 }
 
-// Validates and merges the names of one part: each reading with its spellings,
-// the most common first, as many as a reading record can count.
-QList<Reading> mergeNames(const QList<NameEntry>& names, PartReport& report) {
-  report.namesIn = int(names.size());
-  std::map<QString, std::map<QString, NameEntry>> merged;
+const QString kNoSlotRoom = QStringLiteral("more than 999 names under one head-kanji slot");
+const QString kNoReading = QStringLiteral("its reading is not in the file");
+
+// Each spelling once under each reading, its most common row; those that cannot
+// be stored at all go to `cuts`.
+using Merged = std::map<QString, std::map<QString, NameEntry>>;
+Merged mergeRows(const QList<NameEntry>& names, QList<CutName>& cuts) {
+  Merged merged;
   for (const NameEntry& e : names) {
     const QString why = unfit(e);
     if (!why.isEmpty()) {
-      report.cuts.append(CutName{why, e});
+      cuts.append(CutName{why, e});
       continue;
     }
     auto [it, fresh] = merged[e.reading].try_emplace(e.spelling, e);
     if (!fresh && moreCommon(e, it->second)) it->second = e;
   }
+  return merged;
+}
+
+QList<NameEntry> mostCommonFirst(const std::map<QString, NameEntry>& spellings) {
+  QList<NameEntry> out;
+  for (const auto& [s, e] : spellings) out.append(e);
+  std::sort(out.begin(), out.end(), moreCommon);
+  return out;
+}
+
+// Validates and merges the names of one part: each reading with its spellings,
+// the most common first, as many as a reading record can count, and the
+// spellings to keep under their first kanji alone (`indexed`), where the reading
+// lists other spellings and not them.
+QList<Reading> mergeNames(const QList<NameEntry>& names, const QList<NameEntry>& indexed,
+                          PartReport& report) {
+  report.namesIn = int(names.size());
+  const Merged merged = mergeRows(names, report.cuts);
+  Merged byHead = mergeRows(indexed, report.headKanjiCuts);
   QList<Reading> all;
-  for (auto& [text, spellings] : merged) {
-    Reading r{text, {}};
-    for (auto& [s, e] : spellings) r.spellings.append(e);
+  for (const auto& [text, spellings] : merged) {
+    Reading r;
+    r.text = text;
+    r.spellings = mostCommonFirst(spellings);
     report.distinctNames += int(r.spellings.size());
-    std::sort(r.spellings.begin(), r.spellings.end(), moreCommon);
     while (r.spellings.size() > kMaxCount)
       report.cuts.append(
           CutName{QStringLiteral("more than 999 spellings of one reading"), r.spellings.takeLast()});
+    if (const auto head = byHead.find(text); head != byHead.end()) {
+      for (const auto& [s, e] : spellings) head->second.erase(s);
+      r.indexed = mostCommonFirst(head->second);
+      byHead.erase(head);
+    }
     all.append(std::move(r));
   }
+  for (const auto& [text, spellings] : byHead)
+    for (const NameEntry& e : mostCommonFirst(spellings)) report.headKanjiCuts.append(CutName{kNoReading, e});
   return all;
 }
 
@@ -135,7 +177,9 @@ QString treeRoom(const Admission& a, const QString& reading, qint64& bytes) {
   const QString three = two + levelKana(reading, 2);
   const auto head = a.heads.find(reading.front());
   if (head == a.heads.end()) {
-    bytes = 4 * kSlot;  // head, second, third entries and the reading record
+    // Second and third entries and the reading record (the head-kana entry stands
+    // beyond the 7-digit fields' reach).
+    bytes = 3 * kSlot;
     return {};
   }
   const Admission::HeadUse& u = *head;
@@ -164,59 +208,120 @@ void takeIntoTree(Admission& a, const QString& reading) {
 struct Item {
   int part;
   qsizetype reading, spelling;  // the spelling's place among its reading's, the most common first
+  bool indexed = false;         // one of the reading's spellings kept under their first kanji alone
 };
 
 const NameEntry& entryOf(const QList<Reading> (&merged)[2], const Item& i) {
-  return merged[i.part][i.reading].spellings[i.spelling];
+  const Reading& r = merged[i.part][i.reading];
+  return (i.indexed ? r.indexed : r.spellings)[i.spelling];
 }
 
-// The order in which the names of both parts take the file's room: the attested
-// (NameEntry::attested) before the others, then the most common first (by
-// cost: each kind of evidence and grade before the next). Names as common as one
-// another (the same cost) take the room spread evenly over their readings in
-// kana order, so that a room that ends among them leaves out as many from the
-// end of the kana as from its start, not every such name from ハ on.
+// The kind of evidence by which a spelling takes the file's room: how common it
+// is (Commonness). A spelling its reading lists that no name source gives as a
+// name of its part (enamdict's unclassified names, which the ranking orders
+// with its classed ones by how common their reading is) stands with those one
+// name source gives; one kept under its first kanji alone has its own kind.
+int roomKind(const NameEntry& e, bool indexed) {
+  const int kind = commonnessOf(e.common);
+  return !indexed && kind == ByNoNameSource ? int(ByOneNameSource) : kind;
+}
+
+// The order in which the names of both parts take the file's room, the first to
+// take it first; where the file is full, the cut runs from the end of it. One
+// order of evidence decides across both parts and both kinds of record: the
+// attested (NameEntry::attested: two name sources, a graded source or a ranking
+// give it as a name of its part) before every other; then the kind (roomKind: a
+// ranking, a graded source, three name sources or more, two, one, none,
+// doubtful), the commonest first. Within a kind, a spelling kept under its
+// first kanji alone takes its turn by its own evidence, as a listed one does:
+// those that sort before a ranking's name of their reading before those after
+// every one; each grade of evidence before the next, the most common (by cost)
+// first; and of names as common as one another (the same cost), the spelling
+// that keeps its reading in the file (its reading's first to take room) before
+// the others of their readings, so that the cut leaves a spelling of a reading
+// out before a reading whole. Names of one turn take the room spread evenly over
+// their readings in kana order, so that a room that ends among them leaves out
+// as many from the end of the kana as from its start, not every such name from
+// ハ on. A spelling kept under its first kanji alone waits for its reading
+// (admit).
 std::vector<Item> admissionOrder(const QList<Reading> (&merged)[2]) {
-  std::vector<Item> items;
-  for (int p = 0; p < 2; ++p)
-    for (qsizetype r = 0; r < merged[p].size(); ++r)
-      for (qsizetype s = 0; s < merged[p][r].spellings.size(); ++s) items.push_back({p, r, s});
-  auto turn = [&](const Item& i) {
-    const NameEntry& e = entryOf(merged, i);
-    return std::tuple(!e.attested, e.cost);
+  using Turn = std::tuple<bool, int, bool, int, int, bool>;
+  auto turnOf = [](const NameEntry& e, bool indexed, bool keepsReading) {
+    return Turn(!e.attested, roomKind(e, indexed), !e.beforeTableName, e.cost / Rank::kGradeSpan, e.cost,
+                !keepsReading);
   };
+  std::vector<std::pair<Turn, Item>> items;
+  for (int p = 0; p < 2; ++p)
+    for (qsizetype r = 0; r < merged[p].size(); ++r) {
+      const Reading& reading = merged[p][r];
+      qsizetype first = 0;
+      for (qsizetype s = 1; s < reading.spellings.size(); ++s)
+        if (turnOf(reading.spellings[s], false, true) < turnOf(reading.spellings[first], false, true))
+          first = s;
+      for (qsizetype s = 0; s < reading.spellings.size(); ++s)
+        items.push_back({turnOf(reading.spellings[s], false, s == first), Item{p, r, s}});
+      for (qsizetype s = 0; s < reading.indexed.size(); ++s)
+        items.push_back({turnOf(reading.indexed[s], true, false), Item{p, r, s, true}});
+    }
   // Readings run in kana order within each part, the family names' first.
   std::stable_sort(items.begin(), items.end(),
-                   [&](const Item& a, const Item& b) { return turn(a) < turn(b); });
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Item> order;
+  order.reserve(items.size());
   for (auto run = items.begin(); run != items.end();) {
-    const auto end = std::find_if(run, items.end(), [&](const Item& i) { return turn(i) != turn(*run); });
+    const auto end = std::find_if(run, items.end(), [&](const auto& i) { return i.first != run->first; });
     const auto n = quint32(end - run);
     int bits = 0;
     while ((quint32(1) << bits) < n) ++bits;
     std::vector<std::pair<quint32, Item>> spread;
-    for (quint32 i = 0; i < n; ++i) spread.push_back({spreadKey(i, bits), run[i]});
+    for (quint32 i = 0; i < n; ++i) spread.push_back({spreadKey(i, bits), run[i].second});
     std::sort(spread.begin(), spread.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (quint32 i = 0; i < n; ++i) run[i] = spread[i].second;
+    for (const auto& [key, item] : spread) order.push_back(item);
     run = end;
   }
-  return items;
+  return order;
+}
+
+int headKanjiSlotOf(int part, const NameEntry& e) {
+  return HeadKanjiSlot(part == 0 ? Part::Family : Part::Given, cp932::asc(e.spelling.front()));
 }
 
 // Admits the names of both parts one by one in their order (admissionOrder)
 // while the readers' tables, the digit fields and the file's positions
-// (`maxBytes`) hold them; the readings kept go into each part's tree.
+// (`maxBytes`) hold them; the readings kept go into each part's tree. A spelling
+// kept under its first kanji alone waits for its reading.
 void admit(QList<Reading> (&merged)[2], PartPlan* parts[2], PartReport* reports[2], qint64 maxBytes) {
   const std::vector<Item> items = admissionOrder(merged);
 
   Admission use[2];
   std::map<QString, Reading> kept[2];
-  // The header and each part's head-kana count; the head-kanji slot tables
-  // stand beyond what the 7-digit fields reach and take none of it.
-  qint64 bytes = kFirstDataPos - 1 + 2 * kNumberStep;
+  std::map<QString, std::vector<Item>> waiting[2];  // reading -> its spellings under their first kanji alone
+  // The header; what only the header's numbers and the head-kanji pointer lists
+  // reach (the head-kana tables, the records of the spellings kept under their
+  // first kanji alone, the head-kanji slot tables) stands beyond what the
+  // 7-digit fields reach and takes none of it.
+  qint64 bytes = kFirstDataPos - 1;
+  auto underHeadKanji = [&](const Item& i) {
+    const NameEntry& e = entryOf(merged, i);
+    auto cut = [&](const QString& why) { reports[i.part]->headKanjiCuts.append(CutName{why, e}); };
+    const int slot = headKanjiSlotOf(i.part, e);
+    if (!slot) return cut(QStringLiteral("its first character has no head-kanji slot"));
+    if (use[i.part].slotNames[slot] >= kMaxCount) return cut(kNoSlotRoom);
+    if (bytes + kNumberStep > maxBytes) return cut(kFileFull);
+    bytes += kNumberStep;  // its pointer; its record stands beyond
+    ++use[i.part].slotNames[slot];
+    kept[i.part][e.reading].indexed.append(e);
+  };
   for (const Item& i : items) {
     const NameEntry& e = entryOf(merged, i);
-    const Part part = i.part == 0 ? Part::Family : Part::Given;
     Admission& a = use[i.part];
+    if (i.indexed) {
+      if (kept[i.part].count(e.reading))
+        underHeadKanji(i);
+      else
+        waiting[i.part][e.reading].push_back(i);
+      continue;
+    }
     auto cut = [&](const QString& why) { reports[i.part]->cuts.append(CutName{why, e}); };
     if (auto r = a.refused.find(e.reading); r != a.refused.end()) {
       cut(r->second);
@@ -232,7 +337,7 @@ void admit(QList<Reading> (&merged)[2], PartPlan* parts[2], PartReport* reports[
         continue;
       }
     }
-    const int slot = HeadKanjiSlot(part, cp932::asc(e.spelling.front()));
+    const int slot = headKanjiSlotOf(i.part, e);
     const bool listed = slot && a.slotNames[slot] < kMaxCount;
     need += kSlot + (listed ? kNumberStep : 0);
     if (bytes + need > maxBytes) {
@@ -241,12 +346,19 @@ void admit(QList<Reading> (&merged)[2], PartPlan* parts[2], PartReport* reports[
     }
     bytes += need;
     if (listed) ++a.slotNames[slot];
-    if (fresh) {
-      takeIntoTree(a, e.reading);
-      kept[i.part].emplace(e.reading, Reading{e.reading, {}});
+    if (fresh) takeIntoTree(a, e.reading);
+    Reading& r = kept[i.part][e.reading];
+    r.text = e.reading;
+    r.spellings.append(e);
+    if (slot && !listed) r.unindexed.insert(e.spelling);
+    if (const auto w = waiting[i.part].find(e.reading); w != waiting[i.part].end()) {
+      for (const Item& held : w->second) underHeadKanji(held);
+      waiting[i.part].erase(w);
     }
-    kept[i.part][e.reading].spellings.append(e);
   }
+  for (int p = 0; p < 2; ++p)
+    for (const auto& [text, held] : waiting[p])
+      for (const Item& i : held) reports[p]->headKanjiCuts.append(CutName{kNoReading, entryOf(merged, i)});
 
   for (int p = 0; p < 2; ++p) {
     PartPlan& plan = *parts[p];
@@ -271,6 +383,7 @@ void admit(QList<Reading> (&merged)[2], PartPlan* parts[2], PartReport* reports[
         ++report.spellingsByEvidence[e.evidence];
         spellings << e.spelling;
       }
+      for (const NameEntry& e : r.indexed) report.underHeadKanji[text] << e.spelling;
     }
   }
 }
@@ -288,119 +401,141 @@ class Layout {
   void put(qint64 pos, Variant v) { values.append({pos, std::move(v)}); }
 };
 
-// Places one part's kana tree and its records; returns the position of its
-// head-kana table.
-qint64 placeTree(PartPlan& part, namedict::Part which, Layout& out, PartReport& report) {
-  // Head-kana table.
-  const qint64 root = out.take(kNumberStep + kSlot * qint64(part.tree.size()));
-  out.put(root, double(part.tree.size()));
+// Places the tables of a part's kana tree below its head kana, its reading
+// records and their runs of spellings: what the 7-digit fields point at.
+void placeRuns(PartPlan& part, Layout& out) {
   // Positions of every table first, then the records that point at them.
-  std::map<QChar, qint64> secondTable;
-  std::map<std::pair<QChar, QChar>, qint64> thirdTable;
-  for (auto& [head, second] : part.tree) secondTable[head] = out.take(kSlot * qint64(second.size()));
+  for (auto& [head, second] : part.tree) part.secondTable[head] = out.take(kSlot * qint64(second.size()));
   for (auto& [head, second] : part.tree)
-    for (auto& [k2, third] : second) thirdTable[{head, k2}] = out.take(kSlot * qint64(third.size()));
-  std::map<std::tuple<QChar, QChar, QChar>, qint64> readingRun;
+    for (auto& [k2, third] : second) part.thirdTable[{head, k2}] = out.take(kSlot * qint64(third.size()));
   for (auto& [head, second] : part.tree)
     for (auto& [k2, third] : second)
       for (auto& [k3, list] : third) {
-        readingRun[{head, k2, k3}] = out.next;
+        part.readingRun[{head, k2, k3}] = out.next;
         for (Reading* r : list) r->recordPos = out.take(kSlot);
       }
   for (auto& [head, second] : part.tree)
     for (auto& [k2, third] : second)
       for (auto& [k3, list] : third)
         for (Reading* r : list) r->spellingPos = out.take(kSlot * qint64(r->spellings.size()));
+}
 
+// Files a part's spellings under the head-kanji slot of their first character,
+// in the tree's order: those of the readings' runs, and those kept under their
+// first kanji alone.
+void fileUnderHeadKanji(PartPlan& part, namedict::Part which, PartReport& report) {
+  for (auto& [head, second] : part.tree)
+    for (auto& [k2, third] : second)
+      for (auto& [k3, list] : third)
+        for (const Reading* r : list) {
+          for (qsizetype s = 0; s < r->spellings.size(); ++s) {
+            const NameEntry& e = r->spellings[s];
+            const int k = HeadKanjiSlot(which, cp932::asc(e.spelling.front()));
+            if (!k)
+              ++report.withoutHeadKanjiSlot;
+            else if (r->unindexed.contains(e.spelling))
+              report.cuts.append(CutName{kNoSlotRoom, e});
+            else
+              part.headKanji[k].append({r, s, false});
+          }
+          for (qsizetype s = 0; s < r->indexed.size(); ++s)
+            part.headKanji[HeadKanjiSlot(which, cp932::asc(r->indexed[s].spelling.front()))].append(
+                {r, s, true});
+        }
+  // Each list runs most common first (the admission kept it within its 999).
+  for (auto& [k, records] : part.headKanji)
+    std::stable_sort(records.begin(), records.end(), [](const IndexedRecord& a, const IndexedRecord& b) {
+      return moreCommon(a.name(), b.name());
+    });
+  report.headKanjiSlots = int(part.headKanji.size());
+}
+
+// Places the pointer lists of a part's head-kanji index (a slot's 7-digit field
+// points at its list).
+void placeLists(PartPlan& part, Layout& out) {
+  for (auto& [k, records] : part.headKanji) part.lists[k] = out.take(kNumberStep * qint64(records.size()));
+}
+
+// Places what only numbers reach, beyond the 7-digit fields' reach: a part's
+// head-kana table and the slots of its head-kanji index (the header's numbers
+// locate them; a slot for every slot number the rule can give, so that any slot
+// read lands inside the index), and the records of the spellings kept under
+// their first kanji alone (their pointers locate them).
+void placeBeyond(PartPlan& part, namedict::Part which, Layout& out) {
+  part.root = out.take(kNumberStep + kSlot * qint64(part.tree.size()));
+  for (auto& [text, r] : part.readings) r.indexedPos = out.take(kSlot * qint64(r.indexed.size()));
+  part.base = out.take(kSlot * (highestHeadKanjiSlot(which) + 1));
+}
+
+// Writes every record of a part where it was placed.
+void writePart(const PartPlan& part, Layout& out) {
+  out.put(part.root, double(part.tree.size()));
   int i = 0;
-  for (auto& [head, second] : part.tree) {
-    out.put(root + kNumberStep + kSlot * i++, treeRecord(head, qint64(second.size()), secondTable[head]));
+  for (const auto& [head, second] : part.tree) {
+    const qint64 secondAt = part.secondTable.at(head);
+    out.put(part.root + kNumberStep + kSlot * i++, treeRecord(head, qint64(second.size()), secondAt));
     int j = 0;
-    for (auto& [k2, third] : second) {
-      out.put(secondTable[head] + kSlot * j++, treeRecord(k2, qint64(third.size()), thirdTable[{head, k2}]));
+    for (const auto& [k2, third] : second) {
+      const qint64 thirdAt = part.thirdTable.at({head, k2});
+      out.put(secondAt + kSlot * j++, treeRecord(k2, qint64(third.size()), thirdAt));
       int m = 0;
-      for (auto& [k3, list] : third) {
-        out.put(thirdTable[{head, k2}] + kSlot * m++,
-                treeRecord(k3, list.size(), readingRun[{head, k2, k3}]));
-        for (Reading* r : list) {
+      for (const auto& [k3, list] : third) {
+        out.put(thirdAt + kSlot * m++, treeRecord(k3, list.size(), part.readingRun.at({head, k2, k3})));
+        for (const Reading* r : list) {
           out.put(r->recordPos, r->text + u' ' + digits(r->spellings.size(), kCountDigits) + u' ' +
                                     digits(r->spellingPos, kPosDigits));
-          for (qsizetype s = 0; s < r->spellings.size(); ++s) {
-            const qint64 at = r->spellingPos + kSlot * s;
-            const NameEntry& e = r->spellings[s];
-            out.put(at, e.spelling + u' ' + digits(r->recordPos, kPosDigits));
-            const int k = HeadKanjiSlot(which, cp932::asc(e.spelling.front()));
-            if (k)
-              part.headKanji[k].append({e, at});
-            else
-              ++report.withoutHeadKanjiSlot;
-          }
+          for (qsizetype s = 0; s < r->spellings.size(); ++s)
+            out.put(r->spellingPos + kSlot * s,
+                    r->spellings[s].spelling + u' ' + digits(r->recordPos, kPosDigits));
+          for (qsizetype s = 0; s < r->indexed.size(); ++s)
+            out.put(r->indexedPos + kSlot * s,
+                    r->indexed[s].spelling + u' ' + digits(r->recordPos, kPosDigits));
         }
       }
     }
   }
-
-  return root;
-}
-
-// Places the pointer lists of a part's head-kanji index.
-void placeLists(PartPlan& part, Layout& out, PartReport& report) {
-  for (auto& [k, names] : part.headKanji) {
-    // The attested keep their place in the list first; the list runs most common first.
-    std::stable_sort(names.begin(), names.end(),
-                     [](const auto& a, const auto& b) { return keptFirst(a.first, b.first); });
-    while (names.size() > kMaxCount)
-      report.cuts.append(
-          CutName{QStringLiteral("more than 999 names under one head-kanji slot"), names.takeLast().first});
-    std::stable_sort(names.begin(), names.end(),
-                     [](const auto& a, const auto& b) { return moreCommon(a.first, b.first); });
-    part.lists[k] = out.take(kNumberStep * qint64(names.size()));
-    for (qsizetype n = 0; n < names.size(); ++n)
-      out.put(part.lists[k] + kNumberStep * n, double(names[n].second));
+  for (const auto& [k, records] : part.headKanji) {
+    const qint64 list = part.lists.at(k);
+    for (qsizetype n = 0; n < records.size(); ++n) out.put(list + kNumberStep * n, double(records[n].pos()));
+    out.put(part.base + kSlot * k, digits(records.size(), kCountDigits) + u' ' + digits(list, kPosDigits));
   }
-  report.headKanjiSlots = int(part.headKanji.size());
-}
-
-// Places the slots of a part's head-kanji index, one for every slot number the
-// rule can give, so that any slot read lands inside the index; returns its base.
-qint64 placeSlots(PartPlan& part, namedict::Part which, Layout& out) {
-  const qint64 base = out.take(kSlot * (highestHeadKanjiSlot(which) + 1));
-  for (auto& [k, names] : part.headKanji)
-    out.put(base + kSlot * k, digits(names.size(), kCountDigits) + u' ' + digits(part.lists[k], kPosDigits));
-  return base;
 }
 
 }  // namespace
 
 QByteArray layOutNameDictionary(const QList<NameEntry>& family, const QList<NameEntry>& given,
-                                DictionaryReport* report, qint64 maxBytes) {
+                                DictionaryReport* report, qint64 maxBytes,
+                                const QList<NameEntry>& familyIndexed, const QList<NameEntry>& givenIndexed) {
   DictionaryReport local;
   DictionaryReport& r = report ? *report : local;
   r = DictionaryReport{};
   PartPlan familyPart, givenPart;
-  QList<Reading> merged[2] = {mergeNames(family, r.family), mergeNames(given, r.given)};
+  QList<Reading> merged[2] = {mergeNames(family, familyIndexed, r.family),
+                              mergeNames(given, givenIndexed, r.given)};
   PartPlan* parts[2] = {&familyPart, &givenPart};
   PartReport* reports[2] = {&r.family, &r.given};
+  const namedict::Part which[2] = {namedict::Part::Family, namedict::Part::Given};
   const qint64 reach = std::min<qint64>(maxBytes, kMaxPos);
   admit(merged, parts, reports, reach);
   Layout out;
-  // Both trees with their records first, then the index's pointer lists, all
-  // within the 7-digit fields' reach; then the slots, which the header's numbers
-  // locate, so they may stand beyond it.
-  const qint64 familyRoot = placeTree(familyPart, namedict::Part::Family, out, r.family);
-  const qint64 givenRoot = placeTree(givenPart, namedict::Part::Given, out, r.given);
-  placeLists(familyPart, out, r.family);
-  placeLists(givenPart, out, r.given);
+  // Below the 7-digit fields' reach: both parts' trees below their head kana
+  // with their readings and runs of spellings, then the index's pointer lists.
+  // Beyond it, what only the header's numbers and the pointer lists locate: the
+  // head-kana tables, the spellings kept under their first kanji alone, the slots.
+  for (int p = 0; p < 2; ++p) placeRuns(*parts[p], out);
+  for (int p = 0; p < 2; ++p) fileUnderHeadKanji(*parts[p], which[p], *reports[p]);
+  for (int p = 0; p < 2; ++p) placeLists(*parts[p], out);
   r.fieldBytes = out.next - 1;
-  const qint64 familyBase = placeSlots(familyPart, namedict::Part::Family, out);
-  const qint64 givenBase = placeSlots(givenPart, namedict::Part::Given, out);
-  out.put(kFamilyTreeRoot, double(familyRoot));
-  out.put(kFamilyHeadKanjiBase, double(familyBase));
-  out.put(kGivenTreeRoot, double(givenRoot));
-  out.put(kGivenHeadKanjiBase, double(givenBase));
+  for (int p = 0; p < 2; ++p) placeBeyond(*parts[p], which[p], out);
+  for (int p = 0; p < 2; ++p) writePart(*parts[p], out);
+  out.put(kFamilyTreeRoot, double(familyPart.root));
+  out.put(kFamilyHeadKanjiBase, double(familyPart.base));
+  out.put(kGivenTreeRoot, double(givenPart.root));
+  out.put(kGivenHeadKanjiBase, double(givenPart.base));
   for (PartReport* p : {&r.family, &r.given})
-    std::stable_sort(p->cuts.begin(), p->cuts.end(),
-                     [](const CutName& a, const CutName& b) { return moreCommon(a.name, b.name); });
+    for (QList<CutName>* cuts : {&p->cuts, &p->headKanjiCuts})
+      std::stable_sort(cuts->begin(), cuts->end(),
+                       [](const CutName& a, const CutName& b) { return moreCommon(a.name, b.name); });
   if (r.fieldBytes > reach) {  // the admission's count of bytes was wrong
     r.error = QStringLiteral("the names need %1 bytes; positions of 7 digits reach %2")
                   .arg(r.fieldBytes)

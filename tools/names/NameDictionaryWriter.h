@@ -42,6 +42,11 @@ struct NameEntry {
   // reading's first three, whatever they note: both graded sources call it
   // common. Spellings of two name sources at most and no grade give way for it.
   bool gradedTwice = false;
+  // It sorts before a ranking's name of its reading in the look-up's grid: where
+  // the file is full, of spellings of one kind those that sort after every
+  // ranking's name of their reading are cut first, since a cut before one would
+  // have spared a spelling that gave way for it.
+  bool beforeTableName = false;
 };
 
 // Why a name is cut where the file's 7-digit positions hold no more.
@@ -64,31 +69,52 @@ struct PartReport {
   int headKanjiSlots = 0;        // slots that list at least one name
   int withoutHeadKanjiSlot = 0;  // spellings whose first character has no slot
   QList<CutName> cuts;           // most common first
+  // The spellings kept under their first kanji alone (reading -> spellings), and
+  // those of them the file could not keep, and why.
+  QHash<QString, QStringList> underHeadKanji;
+  QList<CutName> headKanjiCuts;
 };
 
 struct DictionaryReport {
   PartReport family, given;
   qint64 bytes = 0;
-  // The bytes up to the end of the last record or pointer list, all that the
-  // 7-digit fields point at; the head-kanji slot tables follow them.
+  // The bytes up to the end of the last pointer list, all that the 7-digit
+  // fields point at; what only numbers locate (the head-kana tables, the
+  // records of the spellings kept under their first kanji alone, the head-kanji
+  // slot tables) follows them.
   qint64 fieldBytes = 0;
   qint64 roomLeft = 0;  // bytes the 7-digit fields could still point at
   QString error;        // set when the file cannot be laid out at all
 };
 
-// The whole file. What its 7-digit fields point at (the trees, the records and
-// the head-kanji pointer lists) lies within the first `maxBytes` bytes (never
-// more than 7-digit positions reach); the head-kanji slot tables, which the
-// header's numbers locate, follow. Either part may be empty: the file is then
-// valid and lists nothing for that part. Names of both parts are taken the
-// attested first (NameEntry::attested), then the most common first (by cost:
-// each kind of evidence and grade before the next), names as common as one
-// another spread evenly over their readings in kana order, so that where the
-// readers' tables, the digit fields or the file's positions end, the least
-// attested and least common are the ones left out, as many from the end of the
+// The whole file. What its 7-digit fields point at (the kana trees below their
+// head kana, the reading records, the runs of spellings of each reading and the
+// head-kanji pointer lists) lies within the first `maxBytes` bytes (never more
+// than 7-digit positions reach); what only numbers locate follows: the
+// head-kana tables and the head-kanji slot tables, which the header's numbers
+// locate, and the records of the spellings kept under their first kanji alone,
+// which the pointer lists' numbers locate. Either part may be empty: the file
+// is then valid and lists nothing for that part. Where the readers' tables, the
+// digit fields or the file's positions end, one order of evidence decides what
+// makes room, across both parts and both kinds of record: the unattested
+// (NameEntry::attested) first, then the least common kind (NameEntry::common:
+// doubtful, no name source, one, two, three or more, a graded source, a ranking;
+// a spelling its reading lists that no name source gives counts as one name
+// source's); within a kind, whether listed or kept under its first kanji
+// alone, those that sort after every ranking's name of their reading
+// (NameEntry::beforeTableName), the least common by cost, and of names as common
+// as one another a spelling whose reading keeps another before the one that
+// keeps its reading; the cut spreads over the kana, as many from the end of the
 // kana as from its start.
+// `familyIndexed` and `givenIndexed`: spellings that left their reading's list
+// (they gave way on its first screen) and stay findable under their first
+// kanji: each takes a spelling record of its own, apart from its reading's run,
+// that leads to its reading's record, and a place in the head-kanji index, where
+// the reading is in the file and its first kanji has a slot with room.
 QByteArray layOutNameDictionary(const QList<NameEntry>& family, const QList<NameEntry>& given,
-                                DictionaryReport* report = nullptr, qint64 maxBytes = kMaxPos);
+                                DictionaryReport* report = nullptr, qint64 maxBytes = kMaxPos,
+                                const QList<NameEntry>& familyIndexed = {},
+                                const QList<NameEntry>& givenIndexed = {});
 
 // The reasons counted, with up to `examples` of the most common names each.
 QString cutSummary(const QList<CutName>& cuts, int examples);

@@ -72,6 +72,24 @@ QStringList headKanji(SetNameBas& d, Part part, const QString& text) {
   return out;
 }
 
+// Where the head-kanji index of a part finds the record of `spelling`: the
+// position of its pointer and the position that pointer gives; zeros when the
+// index does not list it.
+std::pair<qint64, qint64> headKanjiRecord(const lookupdata::DataImage& f, Part part,
+                                          const QString& spelling) {
+  const qint64 slot =
+      f.number(part == Part::Family ? kFamilyHeadKanjiBase : kGivenHeadKanjiBase).value_or(0) +
+      kSlot * HeadKanjiSlot(part, cp932::asc(spelling.front()));
+  const QString text = f.text(slot, kSlot).value_or(QString());
+  const qint64 list = lookupdata::fieldNumber(lookupdata::lastColumns(text, kPosDigits));
+  for (qint64 i = 0; i < lookupdata::fieldNumber(lookupdata::columns(text, 1, kCountDigits)); ++i) {
+    const qint64 record = f.number(list + kNumberStep * i).value_or(0);
+    if (f.text(record, kSlot).value_or(QString()).startsWith(spelling + u' '))
+      return {list + kNumberStep * i, record};
+  }
+  return {0, 0};
+}
+
 TEST(NameDictionary, TreeOfOneHeadKanaDownToSpellings) {
   SetNameBas d;
   d.useBytes(smallDictionary());
@@ -177,6 +195,96 @@ TEST(NameDictionary, HeadKanjiListsTheNamesThatBeginWithTheCharacter) {
   EXPECT_EQ(headKanji(d, Part::Family, U(u"漾")), QStringList({U(u"漾田/ワイダ")}));
   for (const QString& none : {QString(), U(u"ヤ"), U(u"川")})
     EXPECT_TRUE(headKanji(d, Part::Family, none).isEmpty()) << none.toStdString();
+}
+
+// A spelling that gave way on the first screen leaves its reading's list and
+// stays under its first kanji: the head-kanji search lists it with its reading,
+// and a pick there takes that reading. One whose reading the file does not list,
+// or whose first character has no slot, leaves the file.
+TEST(NameDictionary, ASpellingThatGaveWayIsFoundByItsFirstKanji) {
+  auto name = [](const char16_t* reading, const char16_t* spelling, int evidence, int kind, int order) {
+    const int cost = Rank{evidence}.cost() + order;
+    return NameEntry{U(reading),
+                     U(spelling),
+                     cost,
+                     Enamdict,
+                     evidence,
+                     kind <= ByTwoNameSources,
+                     kind <= ByTwoNameSources,
+                     commonOf(kind, order)};
+  };
+  // コウジ in the grid's order: 宏治, 工事, then 浩二, a ranking's name, on a first screen of two rows.
+  const QList<NameEntry> given = {name(u"コウジ", u"浩二", ByRanking, ByTableRank, 0),
+                                  name(u"コウジ", u"宏治", BySeveralSources, ByTwoNameSources, 1),
+                                  name(u"コウジ", u"工事", BySeveralSources, ByTwoNameSources, 2)};
+  QList<NameEntry> cut, gaveWay;
+  const QList<NameEntry> kept =
+      keepCommonestSpellings(given, kSpellingsPerReading, 2, &cut, nullptr, &gaveWay);
+  ASSERT_EQ(gaveWay.size(), 1);
+  ASSERT_EQ(gaveWay.first().spelling, U(u"工事"));
+  // Sorting before the ranking's name, where the file is full they make room after those that do not.
+  EXPECT_TRUE(gaveWay.first().beforeTableName);
+  for (const NameEntry& e : kept)
+    EXPECT_EQ(e.beforeTableName, e.spelling == U(u"宏治")) << e.spelling.toStdString();
+  gaveWay << name(u"ミユ", u"自由", ByEnamdict, ByOneNameSource, 0);
+  const QList<NameEntry> familyGaveWay = {name(u"ヤマダ", u"ヤ間田", ByEnamdict, ByOneNameSource, 0)};
+  DictionaryReport report;
+  SetNameBas d;
+  d.useBytes(
+      layOutNameDictionary({{U(u"ヤマダ"), U(u"山田"), 1}}, kept, &report, kMaxPos, familyGaveWay, gaveWay));
+  d.LoadSecondNameTree(U(u"コ"));
+  EXPECT_EQ(spellingsOf(d, U(u"コウジ")), QStringList({U(u"浩二"), U(u"宏治")}));
+  EXPECT_EQ(headKanji(d, Part::Given, U(u"工")), QStringList{U(u"工事/コウジ")});
+  EXPECT_EQ(headKanji(d, Part::Given, U(u"宏")), QStringList{U(u"宏治/コウジ")});
+  EXPECT_EQ(report.given.underHeadKanji.value(U(u"コウジ")), QStringList{U(u"工事")});
+  QStringList left;
+  for (const CutName& c : report.family.headKanjiCuts + report.given.headKanjiCuts)
+    left << c.name.spelling + u' ' + c.reason;
+  EXPECT_EQ(left, QStringList({U(u"ヤ間田 its first character has no head-kanji slot"),
+                               U(u"自由 its reading is not in the file")}));
+  EXPECT_TRUE(headKanji(d, Part::Given, U(u"自")).isEmpty());
+}
+
+// What only numbers reach stands beyond the 7-digit fields' reach and takes none
+// of it: the head-kana tables (the header's numbers locate them) and the record
+// of a spelling kept under its first kanji alone (its pointer in the head-kanji
+// index locates it, and it leads back to its reading's record below the reach).
+// The readers take any position a number gives, past byte 9,999,999 too.
+TEST(NameDictionaryWriter, WhatOnlyNumbersReachStandsBeyondTheReach) {
+  const QList<NameEntry> given = {{U(u"コウジ"), U(u"浩二"), 1}};
+  const QList<NameEntry> indexed = {{U(u"コウジ"), U(u"工事"), 2}};
+  DictionaryReport listed;
+  layOutNameDictionary({}, given, &listed);
+  const qint64 reach = listed.fieldBytes + kNumberStep;  // and 工事's pointer
+  DictionaryReport report;
+  QByteArray bytes = layOutNameDictionary({}, given, &report, reach, {}, indexed);
+  EXPECT_EQ(report.fieldBytes, reach);
+  EXPECT_EQ(report.given.underHeadKanji.value(U(u"コウジ")), QStringList{U(u"工事")});
+  EXPECT_TRUE(report.given.headKanjiCuts.isEmpty());
+
+  const lookupdata::DataImage probe(bytes);
+  const qint64 root = probe.number(kGivenTreeRoot).value_or(0);
+  const auto [pointer, record] = headKanjiRecord(probe, Part::Given, U(u"工事"));
+  EXPECT_GT(root, reach);
+  EXPECT_GT(record, reach);
+  EXPECT_LE(pointer, reach);
+
+  // Both moved past byte 9,999,999, their old places cleared.
+  const qint64 far = kMaxPos + 1, tableBytes = kNumberStep + kSlot * probe.number(root).value_or(0);
+  bytes.resize(far + kSlot + tableBytes);
+  auto move = [&](qint64 from, qint64 to, qint64 n, qint64 numberAt) {
+    bytes.replace(to - 1, n, bytes.mid(from - 1, n));
+    bytes.replace(from - 1, n, QByteArray(n, '\0'));
+    bytes.replace(numberAt - 1, kNumberStep, SerializedFile::serialize(Variant(double(to))));
+  };
+  move(record, far, kSlot, pointer);
+  move(root, far + kSlot, tableBytes, kGivenTreeRoot);
+  SetNameBas d;
+  d.useBytes(bytes);
+  EXPECT_EQ(headKanji(d, Part::Given, U(u"工")), QStringList{U(u"工事/コウジ")});
+  d.LoadSecondNameTree(U(u"コ"));
+  EXPECT_EQ(spellingsOf(d, U(u"コウジ")), QStringList{U(u"浩二")});
+  EXPECT_EQ(headKanji(d, Part::Given, U(u"浩")), QStringList{U(u"浩二/コウジ")});
 }
 
 TEST(NameDictionary, HeadKanjiSlotNumbers) {
@@ -321,24 +429,26 @@ TEST(NameDictionaryWriter, EveryPrefixOfACrowdedHeadKanaIsRead) {
 
 // Where the file's 7-digit positions end, the most common names of both parts are
 // kept, whole records only. The bound holds what those fields point at: the
-// head-kanji slot tables, which the header's numbers locate, stand beyond it and
-// take none of its room, and the readers find the names through them.
+// head-kana tables and the head-kanji slot tables, which the header's numbers
+// locate, stand beyond it and take none of its room, and the readers find the
+// names through them.
 TEST(NameDictionaryWriter, KeepsTheMostCommonNamesWhereTheFileEnds) {
   DictionaryReport none;
   layOutNameDictionary({}, {}, &none);
-  const qint64 empty = none.fieldBytes;  // the header and each part's head-kana count
+  const qint64 empty = none.fieldBytes;  // the header
   const QList<NameEntry> family = {{U(u"ヤマト"), U(u"大和"), 8}};
   const QList<NameEntry> given = {
       {U(u"ハルト"), U(u"春人"), 5}, {U(u"ハナ"), U(u"花"), 7}, {U(u"ハルト"), U(u"大翔"), 10}};
-  // 春人: a head, second and third kana entry, the reading and the spelling record
-  // and its head-kanji pointer; 花: a second and third kana entry, the reading and
-  // the spelling with its pointer. No room for 大和 (a new head) nor 大翔.
-  const qint64 room = (4 * 30 + 30 + 10) + (3 * 30 + 30 + 10);
+  // 春人, 花: each a second and third kana entry, the reading and the spelling
+  // record and its head-kanji pointer. No room for 大和 (a new head) nor 大翔.
+  const qint64 room = (3 * 30 + 30 + 10) + (3 * 30 + 30 + 10);
   DictionaryReport report;
   const QByteArray bytes = layOutNameDictionary(family, given, &report, empty + room);
   EXPECT_EQ(report.fieldBytes, empty + room);
   EXPECT_EQ(report.roomLeft, 0);
-  EXPECT_EQ(bytes.size(), empty + room + kSlot * (highestHeadKanjiSlot(Part::Family) + 1) +
+  // Beyond: an empty family head-kana table, the given names' of one head kana, the slots.
+  EXPECT_EQ(bytes.size(), empty + room + kNumberStep + (kNumberStep + kSlot) +
+                              kSlot * (highestHeadKanjiSlot(Part::Family) + 1) +
                               kSlot * (highestHeadKanjiSlot(Part::Given) + 1));
   SetNameBas d;
   d.useBytes(bytes);
@@ -484,8 +594,11 @@ TEST_F(NameBuilder, BuildsBothPartsFromTheSources) {
       U(u"against previous, given: 12 spellings there, 8 here; 4 lost, 0 gained"),
       U(u"lost, given by no source: 4; two name sources give 0, a graded source 0, either 0 (あい アイ, 海 "
         u"ウミ, 颯真 ソウマ, 紬 ツムギ)"),
-      U(u"lost that two name sources or a graded source give, by the first-screen rule: 0; lost that two "
-        u"name sources or a graded source give, by the word rule: 0"),
+      U(u"lost that a ranking, a graded source or three name sources or more make common (they hold their "
+        u"place): 0"),
+      U(u"lost that two name sources or a graded source give, by the first-screen rule: 0, of them kept "
+        u"under "
+        u"their first kanji 0; lost that two name sources or a graded source give, by the word rule: 0"),
   };
   for (const QString& line : compared)
     EXPECT_TRUE(again.contains(line)) << line.toStdString() << "\n" << again.toStdString();
@@ -544,31 +657,55 @@ class NameNationalData : public ::testing::Test {
   static QString dataSource(const char* name) {
     return QStringLiteral(TAVIMO_SOURCE_DIR "/data/src/") + name;
   }
+  // Whether a table's name stands on the first screen, or on the first later
+  // screen the spellings before it that hold their place (a ranking, a graded
+  // source or three name sources or more make them common) leave it room on, as
+  // the report tells each one below the first screen with what sorts before it.
+  void expectOnItsFirstScreen(const QString& spelling, const QString& reading) {
+    const int row = rowInGrid(offered(false, reading), spelling);
+    EXPECT_GE(row, 0) << spelling.toStdString() << " " << reading.toStdString();
+    if (row < kSpellingsOnFirstScreen) return;
+    const QRegularExpressionMatch line =
+        QRegularExpression(
+            QStringLiteral("\n    %1 %2 \\(row (\\d+)\\), after (.*)\n").arg(spelling, reading))
+            .match(text);
+    ASSERT_TRUE(line.hasMatch()) << spelling.toStdString() << " " << reading.toStdString() << " row " << row;
+    EXPECT_EQ(line.captured(1).toInt(), row + 1) << spelling.toStdString();
+    const QStringList ahead = line.captured(2).split(QStringLiteral("), "));
+    EXPECT_EQ(ahead.size(), row) << spelling.toStdString();
+    const int holding = int(std::count_if(ahead.begin(), ahead.end(), [](const QString& a) {
+      return a.contains(U(u"(a ranking")) || a.contains(U(u"(a graded source")) ||
+             a.contains(U(u"(three or four name sources"));
+    }));
+    EXPECT_EQ(row / kSpellingsOnFirstScreen, holding / kSpellingsOnFirstScreen) << spelling.toStdString();
+  }
   const QString file = QStringLiteral(TAVIMO_BINARY_DIR "/data/ProgDB/VNameDB.sdb");
   QString text;
   SetNameBas d;
 };
 
 // Every row of the ranked table under its reading, on the grid's first screen
-// (what sorts before it and is less common gives way); the commonest family names and
-// the common given names of before 2005 on the first screen, and the names both
+// (what sorts before it and is less common gives way) or, where spellings that
+// hold their place fill it, the first later screen they leave it room on; the
+// commonest family names on the first screen, the common given names of before
+// 2005 as the table's names, and the names both
 // graded sources give (静香 シズカ, 智恵子 チエコ, which spellings two weak
 // sources give sorted before). The head-kanji index stands beyond what the 7-digit fields reach, and
 // the readers find the names through it.
 TEST_F(NameNationalData, TheRankedTableAndTheCommonNamesAreOffered) {
   const QList<NameEntry> ranked = readRankedNames(dataSource("given-names-ranked.tsv")).given;
   ASSERT_GT(ranked.size(), 150);
-  for (const NameEntry& n : ranked) {
-    const int row = rowInGrid(offered(false, n.reading), n.spelling);
-    EXPECT_GE(row, 0) << n.spelling.toStdString() << " " << n.reading.toStdString();
-    EXPECT_LT(row, kSpellingsOnFirstScreen) << n.spelling.toStdString() << " " << n.reading.toStdString();
-  }
+  for (const NameEntry& n : ranked) expectOnItsFirstScreen(n.spelling, n.reading);
   EXPECT_GT(QFileInfo(file).size(), kMaxPos);
   EXPECT_TRUE(headKanji(d, Part::Family, U(u"佐")).contains(U(u"佐藤/サトウ")));
   EXPECT_TRUE(headKanji(d, Part::Given, U(u"陽")).contains(U(u"陽翔/ハルト")));
   const QList<CheckedName> common = readCheckList(dataSource("common-names.tsv"), nullptr);
   ASSERT_EQ(common.size(), 200);
   for (const CheckedName& n : common) {
+    if (!n.family) {
+      expectOnItsFirstScreen(n.spelling, n.reading);
+      continue;
+    }
     const int row = rowInGrid(offered(n.family, n.reading), n.spelling);
     EXPECT_GE(row, 0) << n.spelling.toStdString() << " " << n.reading.toStdString();
     EXPECT_LT(row, kSpellingsOnFirstScreen) << n.spelling.toStdString() << " " << n.reading.toStdString();
@@ -660,7 +797,8 @@ TEST_F(NameNationalData, TodaysGivenNamesAndTheNamesLeftOut) {
 }
 
 // Each generation's commonest given names (the decade tables) on the first screen
-// of their reading, and the names two name sources or a graded one give where
+// of their reading, or the first later one the spellings that hold their place
+// leave them room on, and the names two name sources or a graded one give where
 // no commoner one needs their place, words too (公平 コウヘイ), SKK's names noted
 // only 人名 among the sources (快 カイ); no word offered as a name under a reading
 // the word lacks that enamdict alone gives, nor one only the weak kinds give under
@@ -671,11 +809,7 @@ TEST_F(NameNationalData, EachGenerationsNamesAndNoWordsOrStandIns) {
   QString why;
   const QList<DecadeName> decades = readDecadeTable(dataSource("given-names-by-decade.tsv"), &why);
   ASSERT_GT(decades.size(), 1000) << why.toStdString();
-  for (const DecadeName& n : decades) {
-    const int row = rowInGrid(offered(false, n.reading), n.spelling);
-    EXPECT_GE(row, 0) << n.spelling.toStdString() << " " << n.reading.toStdString();
-    EXPECT_LT(row, kSpellingsOnFirstScreen) << n.spelling.toStdString() << " " << n.reading.toStdString();
-  }
+  for (const DecadeName& n : decades) expectOnItsFirstScreen(n.spelling, n.reading);
   const std::tuple<bool, const char16_t*, const char16_t*> leftOut[] = {
       {false, u"カズミ", u"一味"},
       {false, u"タクミ", u"卓已"},
@@ -744,6 +878,61 @@ TEST_F(NameNationalData, EachGenerationsNamesAndNoWordsOrStandIns) {
   for (auto [reading, spelling] : families)
     EXPECT_TRUE(offered(true, U(reading)).contains(U(spelling))) << U(reading).toStdString();
   EXPECT_TRUE(offered(true, U(u"カジヤ")).contains(U(u"鍛冶屋")));
+}
+
+// A name a graded source gives, or three name sources, stays under its reading
+// (博志 弘志 ヒロシ, 孝志 タカシ, 賢司 ケンジ, 宏治 コウジ, 良男 ヨシオ, 優樹 ユウキ);
+// one that gave way on the first screen stays under its first kanji, where the
+// head-kanji search lists it with its reading (伶子 レイコ, 千重子 チエコ, and 工事
+// コウジ, a word SKK's names place first, which grades it no more; names one
+// name source gives, 伶菜 レナ, 賢一朗 ケンイチロウ, take the file's room by
+// their own evidence, as the spellings their readings list do, not after
+// them), its record beyond byte 9,999,999, where only the index's numbers
+// reach; words only enamdict and SKK's names give (自由 ミユ, 電子 デンコ, 無限
+// ムゲン), full names (浜崎あゆみ) and names with a title (恵慶法師, 米将軍) are
+// no given names. The report reads the file back through the look-up's readers.
+TEST_F(NameNationalData, ANameThatGaveWayStaysUnderItsFirstKanji) {
+  const std::pair<const char16_t*, const char16_t*> listed[] = {
+      {u"博志", u"ヒロシ"}, {u"弘志", u"ヒロシ"}, {u"孝志", u"タカシ"}, {u"賢司", u"ケンジ"},
+      {u"宏治", u"コウジ"}, {u"良男", u"ヨシオ"}, {u"優樹", u"ユウキ"},
+  };
+  for (auto [spelling, reading] : listed)
+    EXPECT_TRUE(offered(false, U(reading)).contains(U(spelling))) << U(spelling).toStdString();
+  EXPECT_TRUE(headKanji(d, Part::Given, U(u"博")).contains(U(u"博志/ヒロシ")));
+  const std::pair<const char16_t*, const char16_t*> underHeadKanji[] = {
+      {u"伶子", u"レイコ"}, {u"千重子", u"チエコ"},       {u"工事", u"コウジ"},
+      {u"伶菜", u"レナ"},   {u"賢一朗", u"ケンイチロウ"},
+  };
+  const auto image = lookupdata::DataImage::load(file);
+  ASSERT_TRUE(image);
+  for (auto [spelling, reading] : underHeadKanji) {
+    EXPECT_FALSE(offered(false, U(reading)).contains(U(spelling))) << U(spelling).toStdString();
+    EXPECT_TRUE(headKanji(d, Part::Given, U(spelling).left(1)).contains(U(spelling) + u'/' + U(reading)))
+        << U(spelling).toStdString();
+    // Its record stands beyond what the 7-digit fields reach: only the index's number leads to it.
+    EXPECT_GT(headKanjiRecord(*image, Part::Given, U(spelling)).second, kMaxPos) << U(spelling).toStdString();
+  }
+  const std::pair<const char16_t*, const char16_t*> noGivenNames[] = {
+      {u"自由", u"ミユ"},
+      {u"電子", u"デンコ"},
+      {u"無限", u"ムゲン"},
+      {u"浜崎あゆみ", u"ハマサキアユミ"},
+      {u"恵慶法師", u"エギョウホウシ"},
+      {u"米将軍", u"コメショウグン"},
+  };
+  for (auto [spelling, reading] : noGivenNames) {
+    EXPECT_FALSE(offered(false, U(reading)).contains(U(spelling))) << U(spelling).toStdString();
+    EXPECT_FALSE(headKanji(d, Part::Given, U(spelling).left(1)).contains(U(spelling) + u'/' + U(reading)))
+        << U(spelling).toStdString();
+  }
+  const QRegularExpressionMatch back =
+      QRegularExpression(QStringLiteral("read back through the look-up's readers: (\\d+) of (\\d+) readings "
+                                        "list their spellings as laid out; (\\d+) of (\\d+) spellings"))
+          .match(text);
+  ASSERT_TRUE(back.hasMatch()) << text.toStdString();
+  EXPECT_EQ(back.captured(1), back.captured(2));
+  EXPECT_EQ(back.captured(3), back.captured(4));
+  EXPECT_GT(back.captured(4).toInt(), 12000);
 }
 
 // Where the file is full, the family readings it leaves out whole spread over
