@@ -112,10 +112,12 @@ bool ShowListFrm::eventFilter(QObject* watched, QEvent* event) {
     const bool types = (!text.isEmpty() && forms::typesCharacter(text.at(0))) ||
                        key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete ||
                        key->matches(QKeySequence::Paste);
-    if (types) {
-      if (forms::TextBox* e = cells->editorForKey()) QApplication::sendEvent(e, key);
-      return true;
-    }
+    // With a cell open every key is the cell's, whatever scroll left the focus
+    // here (the grid takes it while the cell is out of view): Ctrl+A selects
+    // the cell's text, the caret keys move in it, as before the scroll.
+    forms::TextBox* e = types || cells->editorOpen() ? cells->editorForKey() : nullptr;
+    if (e) QApplication::sendEvent(e, key);
+    if (types || e) return true;
   }
   return forms::Form::eventFilter(watched, event);
 }

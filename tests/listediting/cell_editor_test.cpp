@@ -14,6 +14,8 @@
 #include "support/PageArea.h"
 
 #include <functional>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -268,6 +270,108 @@ TEST_F(CellEditor, ATapOnAScrollBarLeavesTheOpenCellWhereItIs) {
     EXPECT_EQ(year.text(), was.left(2) + "15");
     EXPECT_EQ(cell(2, 9), month);
     key(8, Qt::Key_Escape);
+  }
+}
+
+// A press (and a drag to `to`, when given) on the window, as the window
+// system delivers it.
+void pressOnWindow(QWidget* on, QPoint at, std::optional<QPoint> to = {}) {
+  QWidget* window = on->window();
+  QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, on->mapTo(window, at));
+  if (to) {
+    for (int step = 1; step <= 4; ++step)
+      QTest::mouseMove(window->windowHandle(), on->mapTo(window, at + (*to - at) * step / 4));
+  }
+  QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, on->mapTo(window, to.value_or(at)));
+}
+
+// Where a part of a scroll bar stands on it.
+QRect barPart(const QScrollBar* bar, QStyle::SubControl part) {
+  const QStyleOptionSlider o = scrollBarOption(*bar);
+  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, part, bar);
+}
+
+// Fault: after a tap on a scroll bar's page area, the wheel or a drag of a
+// thumb, Ctrl+A was lost and what was typed next was appended: the reading
+// became ｲﾄｳ ﾀﾛｳﾃｽﾄ, and a new 入会年 was refused, the old year kept. A key
+// goes into the open cell whatever scrolled the view, with the selection it
+// had: Ctrl+A and a key replace the cell's text.
+TEST_F(CellEditor, CtrlAAndAKeyReplaceTheCellWhateverScrolledTheView) {
+  open();
+  list->activateWindow();
+  settle();
+  flexgrid::FlexGrid& g = *list->MemberGrid;
+  QScrollBar* down = g.verticalScrollBar();
+  QScrollBar* across = g.horizontalScrollBar();
+  auto pageArea = [](QScrollBar* bar) {
+    const QRect thumb = barPart(bar, QStyle::SC_ScrollBarSlider);
+    const QRect groove = barPart(bar, QStyle::SC_ScrollBarGroove);
+    return bar->orientation() == Qt::Vertical
+               ? QPoint(thumb.center().x(), (thumb.bottom() + groove.bottom()) / 2)
+               : QPoint((thumb.right() + groove.right()) / 2, thumb.center().y());
+  };
+  auto dragThumb = [](QScrollBar* bar) {
+    const QPoint from = barPart(bar, QStyle::SC_ScrollBarSlider).center();
+    pressOnWindow(bar, from, from + (bar->orientation() == Qt::Vertical ? QPoint(0, 60) : QPoint(60, 0)));
+  };
+  struct Scroll {
+    const char* name;
+    std::function<void()> scroll;
+  };
+  const Scroll scrolls[] = {
+      {"a tap on the vertical page area", [&] { pressOnWindow(down, pageArea(down)); }},
+      {"a tap on the horizontal page area", [&] { pressOnWindow(across, pageArea(across)); }},
+      {"the wheel",
+       [&] {
+         const QPointF at = g.viewport()->rect().center();
+         QWheelEvent wheel(at, g.viewport()->mapToGlobal(at), QPoint(), QPoint(0, -360), Qt::NoButton,
+                           Qt::NoModifier, Qt::NoScrollPhase, false);
+         QApplication::sendEvent(g.viewport(), &wheel);
+       }},
+      {"a drag of the vertical thumb", [&] { dragThumb(down); }},
+      {"a drag of the horizontal thumb", [&] { dragThumb(across); }},
+  };
+  // A key as the window system gives it: to the widget with the focus, Ctrl+A
+  // with its control character.
+  auto press = [this](int qtKey, Qt::KeyboardModifiers mods, const QString& text) {
+    QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : list;
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent e(type, qtKey, mods, text);
+      QApplication::sendEvent(to, &e);
+    }
+  };
+  auto selectAll = [&] { press(Qt::Key_A, Qt::ControlModifier, QString(QChar(1))); };
+  // 入会年 (a year typed whole, or refused) and 住所(2); the whole text
+  // selected after the scroll, or before it.
+  const std::pair<int, QString> typedInto[] = {{8, QStringLiteral("2009")}, {5, QStringLiteral("xy")}};
+  const std::map<int, QString> was{{8, cell(2, 8)}, {5, cell(2, 5)}};
+  for (const Scroll& way : scrolls) {
+    for (const auto& [col, typed] : typedInto) {
+      for (const bool selectedBefore : {false, true}) {
+        SCOPED_TRACE(std::string(way.name) + ", column " + std::to_string(col) +
+                     (selectedBefore ? ", selected before" : ", selected after"));
+        g.setTopRow(1);
+        g.setLeftCol(1);
+        g.setTextMatrix(2, col, was.at(col));
+        forms::TextBox& e = openCell(2, col);
+        ASSERT_TRUE(e.hasFocus());
+        if (selectedBefore) selectAll();
+        const int top = g.topRow(), left = g.leftCol();
+        way.scroll();
+        settle();
+        EXPECT_TRUE(g.topRow() != top || g.leftCol() != left) << "not scrolled";
+        if (!selectedBefore) selectAll();
+        for (QChar ch : typed)
+          press(ch.isDigit() ? Qt::Key_0 + (ch.unicode() - '0') : Qt::Key_A + (ch.unicode() - 'a'),
+                Qt::NoModifier, QString(ch));
+        settle();
+        EXPECT_EQ(e.text(), typed);
+        EXPECT_TRUE(e.hasFocus());
+        list->CommitCellEdit();
+        EXPECT_EQ(cell(2, col), typed);
+        list->HideCellEditors();
+      }
+    }
   }
 }
 
