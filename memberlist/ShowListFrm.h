@@ -292,7 +292,8 @@ class ShowListFrm : public forms::Form, public CellHost {
   bool padKataKana() const override;
   void setKeyboardDragMode(int mode) override { KanaABCQuorinOCX1->setDragMode(mode); }
   QPointF keyboardPos() const override { return {KanaABCQuorinOCX1->left(), KanaABCQuorinOCX1->top()}; }
-  void moveKeyboard(double left, double top) override { KanaABCQuorinOCX1->move(float(left), float(top)); }
+  // The keyboard to (left, top), its pads then kept off the grid's scroll bars.
+  void moveKeyboard(double left, double top) override;
   // Moves an open find or sort window that lies over the keyboard's pads to
   // the nearest place beside them on the screen (above, below, right, left).
   void keepToolWindowsClear();
@@ -419,6 +420,11 @@ class ShowListFrm : public forms::Form, public CellHost {
   void keepRowInSight(int row);
   // Whether row `row` stands whole in the grid's view and clear of the pads.
   bool rowInSight(int row) const;
+  // The pads stand off the grid's scroll bars wherever the keyboard is put: a
+  // touch user pages either way. Pads over a bar step the shorter way past it
+  // that keeps them in the window (up or down past the horizontal bar, left
+  // or right past the vertical one).
+  void keepKeysOffScrollBars();
   // Scrolls the grid to the highest place where row `row` is in sight; false
   // when there is none.
   bool scrollRowInSight(int row);

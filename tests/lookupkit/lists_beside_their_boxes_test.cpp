@@ -395,7 +395,10 @@ void expectEveryRowInSight(const Window& w, const List& list) {
     if (bottom > view.bottom() + 1) break;
     ++whole;
   }
-  EXPECT_GE(whole, std::min(n, list.wholeRows(n))) << n << " rows, " << whole << " in sight";
+  // The rows it makes room for, or, cut where its window has less room, the
+  // rows of its height.
+  const int room = std::min(list.wholeRows(n), int((g->height() - 20) / g->rowHeight(0)));
+  EXPECT_GE(whole, std::min(n, room)) << n << " rows, " << whole << " in sight";
   if (n > 0)
     EXPECT_LE(view.height(), list.wholeRows(n) * forms::twipsToPixels(g->rowHeight(0)) + 2)
         << "room for more than " << list.wholeRows(n) << " rows";
@@ -434,10 +437,14 @@ void expectEachLengthInSight(Window& w, const std::function<void(const List&)>& 
   }
 }
 
+// How a list shows: whole; cut no shorter than the rows that leave the bar of
+// a list far longer than its view a page area; and so cut, the bar of this
+// list having a page area (a list of many more rows than it shows).
+enum class Shown { whole, cut, cutWithPageArea };
+
 // The list of `list` as it shows now: beside its box, over nothing kept free,
-// and whole (or, where `whole` is false, cut no shorter than the rows that
-// leave its scroll bar a page area).
-void expectPlaced(Window& w, const List& list, bool whole) {
+// and shown as `shown` says.
+void expectPlaced(Window& w, const List& list, Shown shown) {
   flexgrid::FlexGrid* g = w.shownGrid(list.grid);
   ASSERT_NE(g, nullptr) << "no list";
   ASSERT_GT(g->rows(), 0);
@@ -463,12 +470,13 @@ void expectPlaced(Window& w, const List& list, bool whole) {
   }
   EXPECT_TRUE(w.form()->rect().contains(at)) << "out of the window";
   // Whole, or cut to no less than a page area.
-  const int shown = int(g->height() / g->rowHeight(0));
-  if (whole) {
-    EXPECT_GE(shown, list.wholeRows(g->rows())) << "cut short";
+  const int rows = int(g->height() / g->rowHeight(0));
+  if (shown == Shown::whole) {
+    EXPECT_GE(rows, list.wholeRows(g->rows())) << "cut short";
   } else {
-    EXPECT_GE(shown, forms::leastPagingRows(g->rowHeight(0), 20)) << "cut below a page area";
-    EXPECT_GE(pageArea(*g->verticalScrollBar()), forms::kFingerPixels) << "no page area";
+    EXPECT_GE(rows, forms::leastPagingRows(g->rowHeight(0), 20)) << "cut below a page area";
+    if (shown == Shown::cutWithPageArea)
+      EXPECT_GE(pageArea(*g->verticalScrollBar()), forms::kFingerPixels) << "no page area";
   }
 }
 
@@ -567,13 +575,13 @@ TEST_P(EntryListsBesideTheirBoxes, EachListStandsBesideItsBoxWholeOverNothingKep
     SCOPED_TRACE(list.name);
     window.clear();
     list.open(window);
-    expectPlaced(window, list, true);
+    expectPlaced(window, list, Shown::whole);
   }
 }
 
 TEST_P(EntryListsBesideTheirBoxes, EveryRowOfAListOfEachLengthInSight) {
   EntryWindow window(openOn(GetParam()));
-  expectEachLengthInSight(window, [&](const List& list) { expectPlaced(window, list, true); });
+  expectEachLengthInSight(window, [&](const List& list) { expectPlaced(window, list, Shown::whole); });
 }
 
 INSTANTIATE_TEST_SUITE_P(OnEachScreen, EntryListsBesideTheirBoxes, ::testing::ValuesIn(kScreens), screenName);
@@ -655,6 +663,14 @@ class ListWindow : public Window {
     QWidget* keys = list_.KanaABCQuorinOCX1->control();
     return keys->childrenRect().translated(keys->mapTo(&list_, QPoint(0, 0))).top();
   }
+  // Whether the room under the row, to the keys, holds the list that shows
+  // whole (the rows it makes room for and its margin).
+  bool holdsWhole(const List& list) const {
+    const flexgrid::FlexGrid* g = shownGrid(list.grid);
+    if (!g) return false;
+    const int rows = list.wholeRows(g->rows());
+    return forms::twipsToPixels(rows * g->rowHeight(0) + 20) <= keysTop() - rowOnForm(row).bottom() - 1;
+  }
 
  private:
   CellListsBesideTheirRows& test_;
@@ -663,12 +679,16 @@ class ListWindow : public Window {
 
 TEST_P(CellListsBesideTheirRows, EachListStandsAtItsRowWholeOverNothingKeptFree) {
   openOn(GetParam());
-  ListWindow w(*this);  // at row 1, with room under it for a list of fifteen rows above the keys
+  // At row 1, the keys at the grid's foot above its horizontal bar: a list
+  // the room under the row holds stands whole; a longer one (fifteen rows, on
+  // the window of 703 pixels the list window is on each screen) is cut at the
+  // keys, as at any row with too little room.
+  ListWindow w(*this);
   for (const List& list : kLists) {
     SCOPED_TRACE(list.name);
     w.clear();
     list.open(w);
-    expectPlaced(w, list, true);
+    expectPlaced(w, list, w.holdsWhole(list) ? Shown::whole : Shown::cut);
   }
   // A row whose room under it (to the keys) and over it (to the grid's top)
   // is less than a long list's: the list is cut at its row.
@@ -687,14 +707,15 @@ TEST_P(CellListsBesideTheirRows, EachListStandsAtItsRowWholeOverNothingKeptFree)
     SCOPED_TRACE(std::string(list.name) + " in a row with little room");
     w.clear();
     list.open(w);
-    expectPlaced(w, list, false);
+    expectPlaced(w, list, Shown::cutWithPageArea);
   }
 }
 
 TEST_P(CellListsBesideTheirRows, EveryRowOfAListOfEachLengthInSight) {
   openOn(GetParam());
   ListWindow w(*this);
-  expectEachLengthInSight(w, [&](const List& list) { expectPlaced(w, list, true); });
+  expectEachLengthInSight(
+      w, [&](const List& list) { expectPlaced(w, list, w.holdsWhole(list) ? Shown::whole : Shown::cut); });
 }
 
 INSTANTIATE_TEST_SUITE_P(OnEachScreen, CellListsBesideTheirRows, ::testing::ValuesIn(kScreens), screenName);
