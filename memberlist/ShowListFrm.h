@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QRegion>
 #include <QString>
@@ -405,10 +406,23 @@ class ShowListFrm : public forms::Form, public CellHost {
   void forEachMemberNumber(int exceptRow, Visit visit) const;
   void showKeyboardPads(bool shown);
   bool keysToFindBox(const QString& KeyChr);
-  // A key typed on the physical keyboard while the grid holds the focus: into
-  // the open cell (brought back into view), else the user is told to tap one.
+  // A key typed on the physical keyboard while the grid or a switch holds the
+  // focus: into the open cell (brought back into view), else the user is told
+  // to tap one. And where the pads were pressed.
   bool eventFilter(QObject* watched, QEvent* event) override;
-  std::unique_ptr<forms::BriefNotice> keysNotice_, gridNotice_;
+  // Sends a key to the open cell: a key that types (or, with `everyKey`, any
+  // key); true when the key is the cell's (sent, or told where to go).
+  bool keyToCell(QKeyEvent* key, bool everyKey);
+  // The notice of a key with no cell open stands beside the keys typed
+  // (noticeBox_, window pixels: the key of the pads tapped, the switch typed
+  // in, or the grid's current cell), over none of the window's buttons,
+  // switches, frame, scroll bars or pads.
+  QRect keysTyped() const;
+  QPoint noticePlace(QSize size) const;
+  std::unique_ptr<forms::BriefNotice> cellNotice_;
+  QRect noticeBox_;
+  QPoint keyPressed_{-1, -1};  // the last press on the keyboard (window pixels)
+  bool padKey_ = false;        // a key of the pads is being handled
   // The part of the window the keyboard's pads cover (window pixels); empty
   // while they are hidden.
   QRegion keyboardArea() const;

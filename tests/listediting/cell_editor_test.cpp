@@ -404,16 +404,41 @@ TEST_F(CellEditor, AKeyBringsTheOpenCellBackIntoView) {
 
 // Fault: keys typed with no cell open went nowhere without a word. The user is
 // told to tap the cell to type into, whichever way the key came; the keys that
-// act on the list itself (undo) still do.
+// act on the list itself (undo) still do. Fault: the notice stood at the
+// grid's left edge, far from the key tapped, over the 名前自動入力 switch, and
+// keys typed while a switch held the focus went nowhere without a word. The
+// notice stands beside the keys typed (the key of the pads, the switch, the
+// grid's cell) and over none of the window's controls.
 TEST_F(CellEditor, AKeyWithNoCellOpenSaysWhereToTap) {
   open();
   list->activateWindow();
   settle();
   const QString tapACell = U(u"入力するセルをタップしてから打って下さい");
-  auto notice = [this] {
+  auto shownNotice = [this]() -> QLabel* {
     for (auto* l : list->findChildren<QLabel*>("toldNotice"))
-      if (l->isVisible()) return l->text();
-    return QString();
+      if (l->isVisible()) return l;
+    return nullptr;
+  };
+  auto notice = [&] { return shownNotice() ? shownNotice()->text() : QString(); };
+  auto onWindow = [this](const QWidget* w) { return QRect(w->mapTo(list, QPoint(0, 0)), w->size()); };
+  // Over no button, switch, frame, scroll bar or pad of the window.
+  auto expectOverNoControl = [&] {
+    ASSERT_NE(shownNotice(), nullptr);
+    const QRect at = onWindow(shownNotice());
+    EXPECT_TRUE(list->rect().contains(at));
+    for (const QWidget* c : std::initializer_list<const QWidget*>{
+             list->SortCmd, list->SearchCmd, list->ReturnDataCmd, list->AgainDataCmd,
+             list->DispTopOrBottomCmd, list->DispKeyCmd, list->SaveDataCmd, list->HideFormCmd,
+             list->SetAutoInpChk, list->SetAutoInp2Chk, list->SelectAdrFlm, list->HeaderPnl,
+             list->MemberGrid->horizontalScrollBar(), list->MemberGrid->verticalScrollBar()})
+      EXPECT_FALSE(c->isVisible() && at.intersects(onWindow(c))) << c->objectName().toStdString();
+    QWidget* keys = list->KanaABCQuorinOCX1->control();
+    for (const QWidget* pad : keys->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      EXPECT_FALSE(pad->isVisible() && at.intersects(onWindow(pad))) << "over the pads";
+  };
+  auto quiet = [] {
+    forms::clock::advance(forms::TextBox::kToldMs);
+    forms::doEvents();
   };
   const QString row2 = cell(2, 5);
   struct Way {
@@ -431,25 +456,54 @@ TEST_F(CellEditor, AKeyWithNoCellOpenSaysWhereToTap) {
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
-    forms::clock::advance(forms::TextBox::kToldMs);
-    forms::doEvents();
+    quiet();
     ASSERT_EQ(notice(), QString());
     way.key();
     EXPECT_EQ(notice(), tapACell);
+    expectOverNoControl();
     EXPECT_EQ(shownEditor(), 0);
     EXPECT_EQ(cell(2, 5), row2);
   }
-  // With the keys shown, the notice stands beside their pads.
+  // With the keys shown, a key tapped on either pad: the notice stands beside
+  // the pads, at the key.
   showKeyboard();
-  list->KanaABCQuorinOCX1_mkOutputChr(U(u"イ"));
+  struct Tap {
+    const char* name;
+    forms::PictureBox* pad;
+    QPointF key;  // the pad's units
+  };
+  const Tap taps[] = {{"kana key ケ", letterPad(), kanaKeyAt(u'ケ')},
+                      {"kana key ヌ", letterPad(), kanaKeyAt(u'ヌ')},
+                      {"digit 9", numberPad(), numberKeyCentre("9")}};
+  for (const Tap& t : taps) {
+    SCOPED_TRACE(t.name);
+    quiet();
+    tapPad(t.pad, t.key);
+    EXPECT_EQ(notice(), tapACell);
+    expectOverNoControl();
+    // Touching the pads' edge, across from the key.
+    const QRect at = onWindow(shownNotice()), pads = onWindow(t.pad);
+    const QPoint key = t.pad->mapTo(list, t.pad->unitsToPixels(t.key).toPoint());
+    EXPECT_LE(std::min(std::abs(at.bottom() + 1 - pads.top()), std::abs(at.top() - pads.bottom() - 1)), 1);
+    EXPECT_LE(at.left(), key.x());
+    EXPECT_GE(at.right(), key.x());
+  }
+  // A switch tapped, then a key typed: told beside the switch.
+  quiet();
+  clickAt(list->SetAutoInpChk, QPoint(6, 6));
+  if (!list->SetAutoInpChk->hasFocus()) list->SetAutoInpChk->setFocus();
+  const int switched = list->SetAutoInpChk->value();
+  QTest::keyClick(list->SetAutoInpChk, Qt::Key_K, Qt::NoModifier);
   EXPECT_EQ(notice(), tapACell);
+  expectOverNoControl();
+  EXPECT_EQ(list->SetAutoInpChk->value(), switched);
+  clickAt(list->SetAutoInpChk, QPoint(6, 6));  // back as it was
   // Undo acts on the list, and says nothing of a cell.
   openCell(2, 5);
   type(5, "9");
   list->CommitCellEdit();
   list->HideCellEditors();
-  forms::clock::advance(forms::TextBox::kToldMs);
-  forms::doEvents();
+  quiet();
   list->KanaABCQuorinOCX1_mnOutputChr("Return");
   EXPECT_EQ(cell(2, 5), row2);
   EXPECT_EQ(notice(), QString());
