@@ -23,6 +23,7 @@
 // to ヌソタ of 1 to 15 spellings, ネナガタ of a long one, 湊 the head of 16),
 // and single kanji (カ 20 of them, タ one, ア to ツ 1 to 16).
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <functional>
 #include <map>
@@ -238,6 +239,8 @@ class Window {
   virtual int gap() const = 0;
   // The boxes, toggles and buttons, and the parts of the keys of `grid`'s task.
   virtual std::vector<QRect> kept(Grid grid) const = 0;
+  // The parts of the letter keys.
+  virtual std::vector<QRect> letterKeys() const = 0;
   // Every list hidden, the box or cell and the keyboard's modes as they were.
   virtual void clear() = 0;
 
@@ -480,6 +483,57 @@ void expectPlaced(Window& w, const List& list, Shown shown) {
   }
 }
 
+// Fault: 漢字挿入 stayed on after a kanji was picked, and ミナト typed next in
+// address line 1 brought the single-kanji picker instead of the address list,
+// with only the label's colour to say why. The mode stays (a name or an
+// address is spelt kanji by kanji), and a run begun in a box whose keys go to
+// a look-up otherwise (address line 1, the reading) says so beside the picker
+// (beside its box where it found no kanji), over neither, nor over the keys.
+void expectInsertModeSaid(Window& w) {
+  const struct {
+    Field field;
+    const char16_t* notice;
+  } boxes[] = {{Field::address, u"漢字挿入中です。住所の候補は「漢字挿入」を切ると出ます"},
+               {Field::reading, u"漢字挿入中です。名前の候補は「漢字挿入」を切ると出ます"}};
+  auto told = [&]() -> QLabel* {
+    for (QLabel* l : w.form()->findChildren<QLabel*>("toldNotice"))
+      if (l->isVisible()) return l;
+    return nullptr;
+  };
+  for (const auto& box : boxes) {
+    SCOPED_TRACE(box.field == Field::address ? "address line 1" : "the reading");
+    w.clear();
+    forms::clock::advance(forms::BriefNotice::kToldMs);
+    forms::doEvents();
+    w.begin(Field::name);
+    w.insertMode();
+    w.kana(U(u"ア"));
+    EXPECT_EQ(told(), nullptr) << "said in the name, whose keys go to no look-up";
+    ASSERT_TRUE(w.pick(Grid::picker, U(u"一")));
+    w.begin(box.field);
+    w.kana(U(u"ミ"));
+    QLabel* notice = told();
+    ASSERT_NE(notice, nullptr) << "nothing said";
+    EXPECT_EQ(notice->text(), U(box.notice));
+    const QRect at = w.onForm(notice);
+    EXPECT_TRUE(w.form()->rect().contains(at));
+    EXPECT_FALSE(at.intersects(w.box(Grid::picker))) << "over its box";
+    // Beside the picker, or its box where it found no kanji.
+    const flexgrid::FlexGrid* shown = w.shownGrid(Grid::picker);
+    const QRect beside = shown ? w.onForm(shown) : w.box(Grid::picker);
+    const QRect reach = beside.adjusted(-forms::kFingerPixels, -forms::kFingerPixels, forms::kFingerPixels,
+                                        forms::kFingerPixels);
+    EXPECT_TRUE(at.intersects(reach)) << "away from " << (shown ? "the picker" : "its box");
+    if (shown) EXPECT_FALSE(at.intersects(w.onForm(shown))) << "over the picker";
+    for (const QRect& k : w.letterKeys()) EXPECT_FALSE(at.intersects(k)) << "over the keys";
+    // The keys that go on with the run say nothing more.
+    forms::clock::advance(forms::BriefNotice::kToldMs);
+    forms::doEvents();
+    w.kana(U(u"ナト"));
+    EXPECT_EQ(told(), nullptr);
+  }
+}
+
 // ---- The entry window ----------------------------------------------------------------
 
 class EntryWindow : public Window {
@@ -541,6 +595,11 @@ class EntryWindow : public Window {
     if (grid == Grid::postal || grid == Grid::address) partsOf(w_.QuorinOCX1->control(), kept);
     return kept;
   }
+  std::vector<QRect> letterKeys() const override {
+    std::vector<QRect> parts;
+    partsOf(w_.KeyBottonOCX1->control(), parts);
+    return parts;
+  }
   void clear() override {
     w_.CancelCmd_Click();
     forms::doEvents();
@@ -582,6 +641,11 @@ TEST_P(EntryListsBesideTheirBoxes, EachListStandsBesideItsBoxWholeOverNothingKep
 TEST_P(EntryListsBesideTheirBoxes, EveryRowOfAListOfEachLengthInSight) {
   EntryWindow window(openOn(GetParam()));
   expectEachLengthInSight(window, [&](const List& list) { expectPlaced(window, list, Shown::whole); });
+}
+
+TEST_P(EntryListsBesideTheirBoxes, AKanjiPickedThenMinatoSaysInsertModeBesideThePicker) {
+  EntryWindow window(openOn(GetParam()));
+  expectInsertModeSaid(window);
 }
 
 INSTANTIATE_TEST_SUITE_P(OnEachScreen, EntryListsBesideTheirBoxes, ::testing::ValuesIn(kScreens), screenName);
@@ -651,6 +715,11 @@ class ListWindow : public Window {
     partsOf(list_.KanaABCQuorinOCX1->control(), kept);
     return kept;
   }
+  std::vector<QRect> letterKeys() const override {
+    std::vector<QRect> parts;
+    partsOf(list_.KanaABCQuorinOCX1->control(), parts);
+    return parts;
+  }
   void clear() override {
     list_.HideSearchGrids();
     if (list_.KanaABCQuorinOCX1->getProperty("mkInsertMode").toBool()) test_.modeLabel("InsertChrLbl");
@@ -718,6 +787,12 @@ TEST_P(CellListsBesideTheirRows, EveryRowOfAListOfEachLengthInSight) {
       w, [&](const List& list) { expectPlaced(w, list, w.holdsWhole(list) ? Shown::whole : Shown::cut); });
 }
 
+TEST_P(CellListsBesideTheirRows, AKanjiPickedThenMinatoSaysInsertModeBesideThePicker) {
+  openOn(GetParam());
+  ListWindow w(*this);
+  expectInsertModeSaid(w);
+}
+
 INSTANTIATE_TEST_SUITE_P(OnEachScreen, CellListsBesideTheirRows, ::testing::ValuesIn(kScreens), screenName);
 
 // ---- The control alone ------------------------------------------------------------------
@@ -783,6 +858,7 @@ class ControlAlone : public Window {
   QRect box(Grid) const override { return {}; }
   int gap() const override { return 0; }
   std::vector<QRect> kept(Grid) const override { return {}; }
+  std::vector<QRect> letterKeys() const override { return {}; }
   void clear() override {
     for (auto& s : sites_) s->setProperty("GridVisible", false);
     insert_ = false;
