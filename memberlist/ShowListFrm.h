@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "listediting/CellHost.h"
@@ -414,13 +415,17 @@ class ShowListFrm : public forms::Form, public CellHost {
   // key); true when the key is the cell's (sent, or told where to go).
   bool keyToCell(QKeyEvent* key, bool everyKey);
   // The notice of a key with no cell open stands beside the keys typed
-  // (noticeBox_, window pixels: the key of the pads tapped, the switch typed
-  // in, or the grid's current cell), over none of the window's buttons,
-  // switches, frame, scroll bars or pads.
-  QRect keysTyped() const;
+  // (window pixels): beside the pads at the key tapped, the switch typed in,
+  // or the grid's current cell; over none of the window's buttons, switches,
+  // frame, scroll bars or pads.
+  struct NoticeAnchor {
+    QRect box;
+    std::optional<int> left;  // where it begins over or under the box
+  };
+  NoticeAnchor keysTyped() const;
   QPoint noticePlace(QSize size) const;
   std::unique_ptr<forms::BriefNotice> cellNotice_;
-  QRect noticeBox_;
+  NoticeAnchor noticeAt_;
   QPoint keyPressed_{-1, -1};  // the last press on the keyboard (window pixels)
   bool padKey_ = false;        // a key of the pads is being handled
   // The part of the window the keyboard's pads cover (window pixels); empty

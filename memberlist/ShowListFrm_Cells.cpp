@@ -106,27 +106,23 @@ void ShowListFrm::tellWithoutCell(const QString& notice) {
     cellNotice_ = std::make_unique<forms::BriefNotice>(MemberGrid);
     cellNotice_->placeBy([this](QSize size) { return noticePlace(size); });
   }
-  noticeBox_ = keysTyped();
+  noticeAt_ = keysTyped();
   cellNotice_->tell(notice);
 }
 
-QRect ShowListFrm::keysTyped() const {
+ShowListFrm::NoticeAnchor ShowListFrm::keysTyped() const {
   const auto onWindow = [this](const QWidget* w) { return QRect(w->mapTo(this, QPoint(0, 0)), w->size()); };
-  // A key of the pads: the one tapped, a finger's breadth about the press.
+  // A key of the pads: the pads, the notice at the key where they were pressed.
   const QRegion pads = keyboardArea();
   if (padKey_ && !pads.isEmpty()) {
-    if (pads.contains(keyPressed_)) {
-      QRect key(QPoint(), QSize(forms::kFingerPixels, forms::kFingerPixels));
-      key.moveCenter(keyPressed_);
-      return key;
-    }
-    return pads.boundingRect();
+    if (pads.contains(keyPressed_)) return {pads.boundingRect(), keyPressed_.x() - forms::kFingerPixels};
+    return {pads.boundingRect(), std::nullopt};
   }
   // A key of the physical keyboard: the box it was typed in (a switch), or on
   // the grid its current cell, its first row in view when that cell is not.
   QWidget* focus = QApplication::focusWidget();
   if (focus && focus != MemberGrid && isAncestorOf(focus) && !MemberGrid->isAncestorOf(focus))
-    return onWindow(focus);
+    return {onWindow(focus), std::nullopt};
   const flexgrid::FlexGrid& g = *MemberGrid;
   const auto cellAt = [&](int r, int c) {
     const QPoint at(forms::twipsToPixels(g.colPos(c)), forms::twipsToPixels(g.rowPos(r)));
@@ -135,7 +131,7 @@ QRect ShowListFrm::keysTyped() const {
   };
   const QRect view(g.viewport()->mapTo(this, QPoint(0, 0)), g.viewport()->size());
   const QRect current = cellAt(g.row(), g.col());
-  return view.contains(current.topLeft()) ? current : cellAt(g.topRow(), g.leftCol());
+  return {view.contains(current.topLeft()) ? current : cellAt(g.topRow(), g.leftCol()), std::nullopt};
 }
 
 QPoint ShowListFrm::noticePlace(QSize size) const {
@@ -150,8 +146,10 @@ QPoint ShowListFrm::noticePlace(QSize size) const {
            MemberGrid->horizontalScrollBar(), MemberGrid->verticalScrollBar()})
     if (w->isVisible()) kept.push_back(twips(QRect(w->mapTo(this, QPoint(0, 0)), w->size())));
   for (const QRect& pad : keyboardArea()) kept.push_back(twips(pad));
-  const QRectF at = lookupkit::placeBeside(twips(noticeBox_), std::nullopt,
-                                           {twips(QRect(QPoint(), size)).size()}, {twips(rect()), kept, 0});
+  const std::optional<double> left =
+      noticeAt_.left ? std::optional<double>(forms::pixelsToTwips(*noticeAt_.left)) : std::nullopt;
+  const QRectF at = lookupkit::placeBeside(twips(noticeAt_.box), left, {twips(QRect(QPoint(), size)).size()},
+                                           {twips(rect()), kept, 0});
   return {forms::twipsToPixels(at.x()), forms::twipsToPixels(at.y())};
 }
 

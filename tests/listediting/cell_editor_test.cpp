@@ -475,18 +475,29 @@ TEST_F(CellEditor, AKeyWithNoCellOpenSaysWhereToTap) {
   const Tap taps[] = {{"kana key ケ", letterPad(), kanaKeyAt(u'ケ')},
                       {"kana key ヌ", letterPad(), kanaKeyAt(u'ヌ')},
                       {"digit 9", numberPad(), numberKeyCentre("9")}};
-  for (const Tap& t : taps) {
-    SCOPED_TRACE(t.name);
-    quiet();
-    tapPad(t.pad, t.key);
-    EXPECT_EQ(notice(), tapACell);
-    expectOverNoControl();
-    // Touching the pads' edge, across from the key.
-    const QRect at = onWindow(shownNotice()), pads = onWindow(t.pad);
-    const QPoint key = t.pad->mapTo(list, t.pad->unitsToPixels(t.key).toPoint());
-    EXPECT_LE(std::min(std::abs(at.bottom() + 1 - pads.top()), std::abs(at.top() - pads.bottom() - 1)), 1);
-    EXPECT_LE(at.left(), key.x());
-    EXPECT_GE(at.right(), key.x());
+  // The keys where they show first, over the grid's top rows, and at its
+  // foot; the window wide enough for room level with a key right of the pads.
+  list->setWidth(forms::pixelsToTwips(1500));
+  forms::doEvents();
+  QWidget* keys = list->KanaABCQuorinOCX1->control();
+  const flexgrid::FlexGrid& g = *list->MemberGrid;
+  const int foot =
+      g.mapTo(list, g.viewport()->geometry().bottomLeft()).y() + 1 - keys->childrenRect().bottom() - 1;
+  for (const int top : {keys->y(), foot}) {
+    list->KanaABCQuorinOCX1->move(list->KanaABCQuorinOCX1->left(), float(forms::pixelsToTwips(top)));
+    for (const Tap& t : taps) {
+      SCOPED_TRACE(std::string(t.name) + (top == foot ? ", the keys at the foot" : ", the keys at the top"));
+      quiet();
+      tapPad(t.pad, t.key);
+      EXPECT_EQ(notice(), tapACell);
+      expectOverNoControl();
+      // Touching the pads' edge, across from the key.
+      const QRect at = onWindow(shownNotice()), pads = onWindow(t.pad);
+      const QPoint key = t.pad->mapTo(list, t.pad->unitsToPixels(t.key).toPoint());
+      EXPECT_LE(std::min(std::abs(at.bottom() + 1 - pads.top()), std::abs(at.top() - pads.bottom() - 1)), 1);
+      EXPECT_LE(at.left(), key.x());
+      EXPECT_GE(at.right(), key.x());
+    }
   }
   // A switch tapped, then a key typed: told beside the switch.
   quiet();
