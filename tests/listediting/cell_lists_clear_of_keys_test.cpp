@@ -101,7 +101,9 @@ TEST_F(CellListsClearOfKeys, TheSameListAfterTheKeysWereDraggedStandsClearOfThem
   list->MemberGrid_DragDrop(keys, float(forms::pixelsToTwips(to.x())), float(forms::pixelsToTwips(to.y())));
   settle();
   ASSERT_TRUE(pads().intersects(first));
-  if (listShown()) EXPECT_FALSE(listRect().intersects(pads())) << "the list stays under the keys";
+  if (listShown()) {
+    EXPECT_FALSE(listRect().intersects(pads())) << "the list stays under the keys";
+  }
   // The same list again: a Backspace and its kana typed again.
   key(1, Qt::Key_Backspace);
   type(1, "da");

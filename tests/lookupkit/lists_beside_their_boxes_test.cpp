@@ -283,8 +283,8 @@ struct List {
   QString keys;
   bool isLong = false;
   int method = -1, prefecture = 0;
-  QString pick;
-  QString headKanji;
+  QString pick = {};
+  QString headKanji = {};
   int rows = 0;
   int room = 0;  // the rows it makes room for, where the look-up's rule for its entries does not say
 
@@ -402,12 +402,15 @@ void expectEveryRowInSight(const Window& w, const List& list) {
   // rows of its height.
   const int room = std::min(list.wholeRows(n), int((g->height() - 20) / g->rowHeight(0)));
   EXPECT_GE(whole, std::min(n, room)) << n << " rows, " << whole << " in sight";
-  if (n > 0)
+  if (n > 0) {
     EXPECT_LE(view.height(), list.wholeRows(n) * forms::twipsToPixels(g->rowHeight(0)) + 2)
         << "room for more than " << list.wholeRows(n) << " rows";
+  }
   const QScrollBar* v = g->verticalScrollBar();
   EXPECT_EQ(v->isVisible(), whole < n) << n << " rows, " << whole << " in sight";
-  if (v->isVisible()) EXPECT_GT(v->maximum(), 0) << "a vertical bar that scrolls nothing";
+  if (v->isVisible()) {
+    EXPECT_GT(v->maximum(), 0) << "a vertical bar that scrolls nothing";
+  }
   EXPECT_FALSE(g->horizontalScrollBar()->isVisible()) << "a horizontal bar";
   const QFontMetricsF metrics(g->font());
   int right = 0;
@@ -435,7 +438,9 @@ void expectEachLengthInSight(Window& w, const std::function<void(const List&)>& 
     list.open(w, [&] { expectEveryRowInSight(w, list); });
     const flexgrid::FlexGrid* g = w.shownGrid(list.grid);
     ASSERT_NE(g, nullptr) << "no list";
-    if (list.rows > 0) EXPECT_EQ(g->rows(), list.rows);
+    if (list.rows > 0) {
+      EXPECT_EQ(g->rows(), list.rows);
+    }
     if (placed) placed(list);
   }
 }
@@ -478,8 +483,9 @@ void expectPlaced(Window& w, const List& list, Shown shown) {
     EXPECT_GE(rows, list.wholeRows(g->rows())) << "cut short";
   } else {
     EXPECT_GE(rows, forms::leastPagingRows(g->rowHeight(0), 20)) << "cut below a page area";
-    if (shown == Shown::cutWithPageArea)
+    if (shown == Shown::cutWithPageArea) {
       EXPECT_GE(pageArea(*g->verticalScrollBar()), forms::kFingerPixels) << "no page area";
+    }
   }
 }
 
@@ -524,7 +530,9 @@ void expectInsertModeSaid(Window& w) {
     const QRect reach = beside.adjusted(-forms::kFingerPixels, -forms::kFingerPixels, forms::kFingerPixels,
                                         forms::kFingerPixels);
     EXPECT_TRUE(at.intersects(reach)) << "away from " << (shown ? "the picker" : "its box");
-    if (shown) EXPECT_FALSE(at.intersects(w.onForm(shown))) << "over the picker";
+    if (shown) {
+      EXPECT_FALSE(at.intersects(w.onForm(shown))) << "over the picker";
+    }
     for (const QRect& k : w.letterKeys()) EXPECT_FALSE(at.intersects(k)) << "over the keys";
     // The keys that go on with the run say nothing more.
     forms::clock::advance(forms::BriefNotice::kToldMs);
