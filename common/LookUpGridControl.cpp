@@ -112,26 +112,21 @@ void LookUpGridControl::moveEvent(QMoveEvent* event) {
   keepGridClear();
 }
 
-void LookUpGridControl::roomForScrollBar() {
-  if (!Grid || Grid->isHidden() || HideHeld) return;
-  constexpr int kBorders = 2;  // the grid's line on either side
-  const int viewWidth = Grid->QWidget::width() - kBorders, viewHeight = Grid->QWidget::height() - kBorders;
-  int colsWidth = 0, rowsHeight = 0;
-  for (int c = 0; c < Grid->cols(); ++c) colsWidth += forms::twipsToPixels(Grid->colWidth(c));
-  for (int r = 0; r < Grid->rows() && rowsHeight <= viewHeight; ++r)
-    rowsHeight += forms::twipsToPixels(Grid->rowHeight(r));
-  // A list that fits its grid's width keeps fitting beside a scroll bar a
-  // finger's width: the grid grows by what the bar takes from the names.
-  if (rowsHeight <= viewHeight || colsWidth > viewWidth) return;
-  const int short_ = colsWidth + forms::kFingerPixels - viewWidth;
-  if (short_ <= 0) return;
-  Grid->setWidth(Grid->width() + forms::pixelsToTwips(short_));
+void LookUpGridControl::widenForColumns() {
+  if (!Grid || !Grid->colsBeyondView()) return;
+  // As wide as its columns, beside the vertical bar where rows lie beyond the
+  // view; no wider than the host's window.
+  int pixels = 2 * Grid->frameWidth() + (Grid->rowsBeyondView() ? Grid->scrollBarExtent() : 0);
+  for (int c = 0; c < Grid->cols(); ++c) pixels += forms::twipsToPixels(Grid->colWidth(c));
+  if (const QWidget* host = parentWidget()) pixels = std::min(pixels, host->width());
+  if (pixels <= Grid->QWidget::width()) return;
+  Grid->setWidth(forms::pixelsToTwips(pixels));
   coverGridWidth();
 }
 
 void LookUpGridControl::keepGridClear() {
   if (!Grid || Clearing) return;
-  roomForScrollBar();
+  if (!Grid->isHidden() && !HideHeld) widenForColumns();
   QWidget* host = parentWidget();
   std::vector<QRect> areas;
   for (const QRectF& a : ClearAreas)
@@ -163,7 +158,7 @@ void LookUpGridControl::keepGridClear() {
     if (forms::twipsToPixels(height) != Grid->QWidget::height()) {
       Grid->setHeight(height);
       setHeightTwips(float(Grid->top() + height));
-      roomForScrollBar();
+      widenForColumns();
     }
     g = QRect(mapTo(host, Grid->pos()), Grid->size());
     // Keys beside the list, on its right from its top down, take its right
@@ -343,10 +338,16 @@ int LookUpGridControl::shownRowsFor(int entries, RowSteps steps) {
 
 void LookUpGridControl::sizeGridForRows(int rows, int margin) {
   if (!Grid) return;
-  const double gridHeight = double(rows) * GridRowHeight + margin;
-  ListHeight = gridHeight;
-  Grid->setHeight(gridHeight);
-  setHeightTwips(float(GridTopOffset + gridHeight));
+  ListHeight = double(rows) * GridRowHeight + margin;
+  Grid->setHeight(ListHeight);
+  widenForColumns();
+  // Columns wider than the host's window leave a horizontal bar: the grid is
+  // higher by it, so that it hides none of the rows.
+  if (Grid->colsBeyondView()) {
+    ListHeight += forms::pixelsToTwips(Grid->scrollBarExtent());
+    Grid->setHeight(ListHeight);
+  }
+  setHeightTwips(float(GridTopOffset + ListHeight));
   coverGridWidth();
 }
 

@@ -204,8 +204,10 @@ class LookUpGridControl : public automation::Control {
   // Rows a list of `entries` makes room for: 5 up to 5 entries, else 15; with
   // FiveTenFifteen 10 up to 10 entries.
   static int shownRowsFor(int entries, RowSteps steps = RowSteps::FiveOrFifteen);
-  // Grid Height = rows x GridRowHeight + margin; the control's own height covers
-  // the pop-up (GridTopOffset + grid Height).
+  // Grid Height = rows x GridRowHeight + margin, the grid as wide as its
+  // columns (widenForColumns); where the host's window is narrower than they
+  // are, the grid is higher by its horizontal bar. The control's own height
+  // covers the pop-up (GridTopOffset + grid Height).
   void sizeGridForRows(int rows, int margin = 20);
   // Widens column `col` so that each of `texts` shows whole (wholeTextsWidth),
   // and the grid by as much; a column that is wide enough, or hidden (10 twips),
@@ -247,8 +249,10 @@ class LookUpGridControl : public automation::Control {
   void moveEvent(QMoveEvent* event) override;
   // Shortens the grid and cuts the control to keep the areas clear.
   void keepGridClear();
-  // Widens a grid whose scroll bar would otherwise take room from its names.
-  void roomForScrollBar();
+  // Widens a grid whose columns lie beyond its view: as wide as they are,
+  // beside its vertical bar where rows lie beyond the view too, as far as the
+  // host's window allows.
+  void widenForColumns();
   void leaveGridUpwards();
   void stepRowUp();
   void stepRowDown();

@@ -59,6 +59,9 @@ void KanjiRun::type(InsertBox& box, int target, bool sameTarget, bool reading, c
     return;
   }
   box.offerKanji(k.run, k.typed);
+  // The run begins with this key (after a pick, a move of the caret, in a
+  // box typed into anew).
+  if (k.run.size() <= key.size()) box.sayInsertMode();
   box.put({k.text(), caret});
   // A key appended to the reading sends its kanji to the name: no run to replace.
   if (reading)
@@ -105,6 +108,11 @@ double pickerLeft(double boxLeft, const QString& textBefore, double wideWidth, d
   int wide = 0, narrow = 0;
   for (QChar ch : textBefore) (cp932::isDoubleByte(ch) ? wide : narrow)++;
   return boxLeft + wideWidth * wide + narrowWidth * narrow;
+}
+
+QString insertModeNotice(bool names) {
+  return names ? QStringLiteral("漢字挿入中です。名前の候補は「漢字挿入」を切ると出ます")
+               : QStringLiteral("漢字挿入中です。住所の候補は「漢字挿入」を切ると出ます");
 }
 
 }  // namespace editing

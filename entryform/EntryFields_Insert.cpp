@@ -60,6 +60,10 @@ class EntryFields::InsertField : public editing::InsertBox {
     if (keys_ && field_ == FieldAddress1) lookUps.showGrid(lookupkit::Grid::picker, true);
   }
   void hidePicker() override { f_.hidePicker(); }
+  void sayInsertMode() override {
+    if (keys_ && (field_ == FieldReading || field_ == FieldAddress1))
+      f_.w_.lookUps().tellBeside(lookupkit::Grid::picker, editing::insertModeNotice(field_ == FieldReading));
+  }
 
  private:
   EntryFields& f_;

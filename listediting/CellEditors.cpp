@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "core/DateTime.h"
@@ -37,9 +38,12 @@ constexpr int kShowDelayMs = 10;
 // on): they set the direction of the move on leaving, as Shift's own key-down
 // and key-up do.
 // `tabbed` tells the editor's focus loss that follows that Tab took the focus.
+// `leaving` is told of an editor losing the focus before it drops its
+// selection.
 class TabKeys : public QObject {
  public:
-  explicit TabKeys(bool& tabbed) : tabbed_(tabbed) {}
+  TabKeys(bool& tabbed, std::function<void(forms::TextBox&)> leaving)
+      : tabbed_(tabbed), leaving_(std::move(leaving)) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::KeyPress) {
       const auto* e = static_cast<QKeyEvent*>(event);
@@ -51,17 +55,22 @@ class TabKeys : public QObject {
         QMetaObject::invokeMethod(
             this, [this] { tabbed_ = false; }, Qt::QueuedConnection);
       }
+    } else if (event->type() == QEvent::FocusOut) {
+      if (auto* box = qobject_cast<forms::TextBox*>(watched)) leaving_(*box);
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
   bool& tabbed_;
+  std::function<void(forms::TextBox&)> leaving_;
 };
 
 }  // namespace
 
-CellEditors::CellEditors(CellHost& window) : w(window), tabKeys_(std::make_unique<TabKeys>(tabbed_)) {
+CellEditors::CellEditors(CellHost& window)
+    : w(window),
+      tabKeys_(std::make_unique<TabKeys>(tabbed_, [this](forms::TextBox& e) { keepSelection(e); })) {
   for (auto& [index, e] : w.editors()) e->installEventFilter(tabKeys_.get());
 }
 
@@ -179,6 +188,7 @@ void CellEditors::placeEditor(int r, int c, Placing how) {
   LastEnteredNameText.clear();
   if (r != CurrentRow) typingState.forgetResults();
   editCells_.clear();
+  keptSelection_.reset();
   typingState.backSpaceFrom.reset();
   // Nothing may show or move the editor until the timer shows it placed.
   CellEditorShown = false;
@@ -382,14 +392,34 @@ void CellEditors::MemberGrid_Scroll() {
     e->setTop(y);
     e->show();
     e->setFocus();
+    restoreSelection(*e);
     TavimoBas.CellEditActive = 1;
   } else {
     TavimoBas.CellEditActive = 0;
     // The keys typed meanwhile go to the grid, which brings the cell back for
-    // them, never on to another box or button.
+    // them with the caret and selection it had, never on to another box or
+    // button.
     if (e->hasFocus()) w.focusGrid();
     e->hide();
   }
+}
+
+void CellEditors::keepSelection(forms::TextBox& e) {
+  if (!open_ || &e != editor(CurrentCol)) return;
+  keptSelection_ = {CurrentRow,         CurrentCol,         e.text(),
+                    e.cursorPosition(), e.selectionStart(), int(e.selectedText().size())};
+}
+
+void CellEditors::restoreSelection(forms::TextBox& e) {
+  const std::optional<KeptSelection> kept = std::exchange(keptSelection_, std::nullopt);
+  // Only on the cell it was taken from, its text as it was.
+  if (!kept || kept->row != CurrentRow || kept->col != CurrentCol || kept->text != e.text()) return;
+  if (kept->length <= 0)
+    e.setCursorPosition(kept->caret);
+  else if (kept->caret == kept->start)  // selected leftwards: the caret at its start
+    e.setSelection(kept->start + kept->length, -kept->length);
+  else
+    e.setSelection(kept->start, kept->length);
 }
 
 forms::TextBox* CellEditors::editorForKey() {
@@ -554,6 +584,7 @@ void CellEditors::leaveEditor(int Index, bool byTab) {
   // open cell, and the editor takes the focus back while it shows.
   if (!byTab && w.focusInGrid()) {
     SetFocusActiveCell();
+    if (isShown(Index)) restoreSelection(*editor(Index));
     return;
   }
   // The focus taken by the keyboard, a look-up, the picker or a calendar (a

@@ -300,4 +300,16 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget, public ed
   // them during the open editor's edit, by column.
   std::map<int, QString> editCells_;
   QString lastNotice_;
+  // The caret and selection of the open editor as it last lost the focus,
+  // given back as a scroll brings it back into view or gives it the focus
+  // back from the grid (a tap on a scroll bar), its cell and text as they
+  // were.
+  struct KeptSelection {
+    int row = 0, col = 0;
+    QString text;
+    int caret = 0, start = -1, length = 0;
+  };
+  std::optional<KeptSelection> keptSelection_;
+  void keepSelection(forms::TextBox& e);
+  void restoreSelection(forms::TextBox& e);
 };

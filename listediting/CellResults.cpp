@@ -82,6 +82,13 @@ class CellEditors::InsertCell : public editing::InsertBox {
     lookUps.placeGrid(Grid::picker, {c_.editedRow(), c_.CalcInsertKanjiGridPos(typed)});
   }
   void hidePicker() override { c_.w.lookUps().showGrid(Grid::picker, false); }
+  // The reading's and address line 1's keys go to their look-ups while their
+  // switches are on.
+  void sayInsertMode() override {
+    const bool names = col_ == 1 && CellHost::switchIs(TavimoBas.NameAutoInput, 1);
+    if (names || (col_ == 4 && TavimoBas.AddressAutoInput == 1))
+      c_.w.lookUps().tellBeside(Grid::picker, editing::insertModeNotice(names));
+  }
 
  private:
   CellEditors& c_;

@@ -380,7 +380,14 @@ std::vector<QRectF> LookUpKit::keptFor(const Keys& keys) const {
   if (!host_) return kept;
   for (const QPointer<QWidget>& w : needed_)
     if (w && w->isVisibleTo(host_)) kept.push_back(onHost(w));
-  // The keys: the parts of a keyboard that show.
+  const std::vector<QRectF> parts = keyParts(keys);
+  kept.insert(kept.end(), parts.begin(), parts.end());
+  return kept;
+}
+
+std::vector<QRectF> LookUpKit::keyParts(const Keys& keys) const {
+  std::vector<QRectF> kept;
+  // The parts of a keyboard that show.
   for (const QPointer<QWidget>& k : keys) {
     if (!k || !k->isVisibleTo(host_)) continue;
     for (QObject* child : k->children()) {
@@ -430,6 +437,40 @@ void LookUpKit::place(Grid grid) {
   placed.insert(placed.begin(), std::move(now));
   if (placed.size() > kPlacesKept) placed.pop_back();
   placing_ = false;
+}
+
+void LookUpKit::tellBeside(Grid grid, const QString& notice) {
+  if (!host_) return;
+  if (!notice_) {
+    notice_ = std::make_unique<forms::BriefNotice>(host_);
+    notice_->placeBy([this](QSize size) { return noticePlace(size); });
+  }
+  noticeGrid_ = grid;
+  notice_->tell(notice);
+}
+
+QPoint LookUpKit::noticePlace(QSize size) const {
+  const int g = index(noticeGrid_);
+  // Beside the list where it shows (where it was last placed), else beside
+  // its box; over neither.
+  std::vector<QRectF> ownParts;
+  QRectF beside;
+  if (anchors_[g]) ownParts.push_back(beside = anchors_[g]().box);
+  if (gridShown(noticeGrid_) && !placed_[g].empty()) ownParts.push_back(beside = placed_[g].front().place);
+  const QSizeF twips(forms::pixelsToTwips(size.width()), forms::pixelsToTwips(size.height()));
+  // Over nothing the list keeps free, where that is near; where nothing near
+  // is (the entry window's column of boxes), over a box the task does not
+  // use, as a box's own notice, clear of the keys.
+  PlaceRoom room = roomFor(gridKeys_[g]);
+  room.kept.insert(room.kept.end(), ownParts.begin(), ownParts.end());
+  QRectF at = placeBeside(beside, std::nullopt, {twips}, room);
+  constexpr double kReach = 2 * forms::kFingerTwips;
+  if (!at.intersects(beside.adjusted(-kReach, -kReach, kReach, kReach))) {
+    room.kept = keyParts(gridKeys_[g]);
+    room.kept.insert(room.kept.end(), ownParts.begin(), ownParts.end());
+    at = placeBeside(beside, std::nullopt, {twips}, room);
+  }
+  return {forms::twipsToPixels(at.x()), forms::twipsToPixels(at.y())};
 }
 
 void LookUpKit::sendClearAreas(Grid grid, const QRectF& at, const std::vector<QRectF>& kept) {

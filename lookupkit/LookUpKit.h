@@ -20,8 +20,10 @@
 //   box takes the focus. Taps on the keys the user types with leave it open.
 #pragma once
 
+#include <QPoint>
 #include <QPointer>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -35,6 +37,9 @@
 
 class QObject;
 class QWidget;
+namespace forms {
+class BriefNotice;
+}
 
 namespace lookupkit {
 
@@ -135,6 +140,12 @@ class LookUps {
   virtual void placeGrid(Grid grid, const Anchor& at) = 0;
   // Every pick grid and both calendars hidden (HideSearchGrids).
   virtual void hideAll() = 0;
+  // A brief notice beside the list of `grid` (beside its box while it does not
+  // show), over nothing its list keeps free: what the keys typed there do.
+  virtual void tellBeside(Grid grid, const QString& notice) {
+    (void)grid;
+    (void)notice;
+  }
 
   // A calendar shown beside `at`, in front of the window's other controls; hidden.
   virtual void showCalendar(Calendar calendar, const Anchor& at) = 0;
@@ -191,6 +202,7 @@ class LookUpKit : public Sites, public LookUps {
   void focusGrid(Grid grid) override;
   void placeGrid(Grid grid, const Anchor& at) override;
   void hideAll() override;
+  void tellBeside(Grid grid, const QString& notice) override;
   void showCalendar(Calendar calendar, const Anchor& at) override;
   void hideCalendar(Calendar calendar) override;
   void turnCalendarTo(Calendar calendar, const QString& year, const QString& month,
@@ -242,6 +254,8 @@ class LookUpKit : public Sites, public LookUps {
   // What a list or calendar typed with `keys` leaves free: the boxes and
   // buttons that show, and the keys that show.
   std::vector<QRectF> keptFor(const Keys& keys) const;
+  // The parts of `keys` that show (the host's twips).
+  std::vector<QRectF> keyParts(const Keys& keys) const;
   // The host window's room for a list or calendar that keeps clear of `keys`.
   PlaceRoom roomFor(const Keys& keys) const;
   // Places a list beside its anchor, when it shows.
@@ -285,6 +299,10 @@ class LookUpKit : public Sites, public LookUps {
   static constexpr size_t kPlacesKept = 4;
   std::vector<Placed> placed_[kGrids];
   std::vector<QRectF> clearAreasSent_[kGrids];
+  // The notice told beside a list (tellBeside), and the list.
+  std::unique_ptr<forms::BriefNotice> notice_;
+  Grid noticeGrid_ = Grid::picker;
+  QPoint noticePlace(QSize size) const;
   bool placing_ = false;
   QPointer<Watch> watch_;
   std::vector<QPointer<QObject>> keysWatches_;  // belong to the keyboards

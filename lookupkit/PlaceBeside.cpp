@@ -49,7 +49,8 @@ class Placer {
         g_(room.gap),
         wantX_(left.value_or(box.left())),
         // What it should stand near: the box, or the part of it at `left`.
-        near_(left ? QRectF(std::clamp(*left, box.left(), box.right()), box.top(), 0, box.height()) : box) {
+        near_(left ? QRectF(std::clamp(*left, box.left(), box.right()), box.top(), 0, box.height()) : box),
+        others_(room.kept) {
     kept_.push_back(box);
     maxX_ = std::max(win_.left(), win_.right() - w_);
     maxY_ = std::max(win_.top(), win_.bottom() - least_);
@@ -183,16 +184,20 @@ class Placer {
     }
   }
 
-  // Nowhere clear: whole, where it covers the least of what it keeps free.
+  // Nowhere clear: whole, off its own box, where it covers the least of the
+  // other areas it keeps free (nearest its box of those that cover as
+  // little). Only a window with no room for it off its box at all has it
+  // over the box, as little of it as it can.
   QRectF leastCovering() const {
-    std::optional<std::pair<std::pair<double, double>, QRectF>> least;
+    using Score = std::tuple<double, double, double>;  // the box covered, the others, the distance
+    std::optional<std::pair<Score, QRectF>> least;
     const double bottomY = std::max(win_.top(), win_.bottom() - h_);
     const std::vector<double> ys = tops();
+    const std::vector<QRectF> box{box_};
     for (double x : lefts()) {
-      const std::vector<QRectF> areas = column(x);
       for (double y : ys) {
         const QRectF place(x, std::clamp(y, win_.top(), bottomY), w_, h_);
-        const std::pair<double, double> score{coveredArea(place, areas), distance(place, near_)};
+        const Score score{coveredArea(place, box), coveredArea(place, others_), distance(place, near_)};
         if (!least || score < least->first) least.emplace(score, place);
       }
     }
@@ -200,9 +205,10 @@ class Placer {
   }
 
   const QRectF box_, win_;
-  std::vector<QRectF> kept_;
+  std::vector<QRectF> kept_;  // the areas kept free and the box
   const double w_, h_, least_, row_, g_, wantX_;
   const QRectF near_;
+  const std::vector<QRectF> others_;  // the areas kept free but the box
   double maxX_ = 0, maxY_ = 0;
   QPointF sides_[4];
   std::optional<std::pair<Score, QRectF>> best_;

@@ -20,8 +20,10 @@
 //      `left`, left of it level with its top (in that order when equal).
 // So a list shows whole wherever a place beside its box holds it, and is cut
 // only where none does. When no place leaves every area free, it stands
-// whole where it covers the least of them: the list then cuts away what
-// still lies over them.
+// whole, never over its own box, where it covers the least of the other
+// areas (the nearest its box of those that cover as little): the list then
+// cuts away what still lies over them. Only a window with no room for it
+// off its box lets it lie over the box, as little of it as it can.
 //
 // All lengths are the window's twips.
 #pragma once

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QRegion>
 #include <QString>
@@ -17,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "listediting/CellHost.h"
@@ -302,7 +304,8 @@ class ShowListFrm : public forms::Form, public CellHost {
   bool padKataKana() const override;
   void setKeyboardDragMode(int mode) override { KanaABCQuorinOCX1->setDragMode(mode); }
   QPointF keyboardPos() const override { return {KanaABCQuorinOCX1->left(), KanaABCQuorinOCX1->top()}; }
-  void moveKeyboard(double left, double top) override { KanaABCQuorinOCX1->move(float(left), float(top)); }
+  // The keyboard to (left, top), its pads then kept off the grid's scroll bars.
+  void moveKeyboard(double left, double top) override;
   // Moves an open find or sort window that lies over the keyboard's pads to
   // the nearest place beside them on the screen (above, below, right, left).
   void keepToolWindowsClear();
@@ -414,10 +417,27 @@ class ShowListFrm : public forms::Form, public CellHost {
   void forEachMemberNumber(int exceptRow, Visit visit) const;
   void showKeyboardPads(bool shown);
   bool keysToFindBox(const QString& KeyChr);
-  // A key typed on the physical keyboard while the grid holds the focus: into
-  // the open cell (brought back into view), else the user is told to tap one.
+  // A key typed on the physical keyboard while the grid or a switch holds the
+  // focus: into the open cell (brought back into view), else the user is told
+  // to tap one. And where the pads were pressed.
   bool eventFilter(QObject* watched, QEvent* event) override;
-  std::unique_ptr<forms::BriefNotice> keysNotice_, gridNotice_;
+  // Sends a key to the open cell: a key that types (or, with `everyKey`, any
+  // key); true when the key is the cell's (sent, or told where to go).
+  bool keyToCell(QKeyEvent* key, bool everyKey);
+  // The notice of a key with no cell open stands beside the keys typed
+  // (window pixels): beside the pads at the key tapped, the switch typed in,
+  // or the grid's current cell; over none of the window's buttons, switches,
+  // frame, scroll bars or pads.
+  struct NoticeAnchor {
+    QRect box;
+    std::optional<int> left;  // where it begins over or under the box
+  };
+  NoticeAnchor keysTyped() const;
+  QPoint noticePlace(QSize size) const;
+  std::unique_ptr<forms::BriefNotice> cellNotice_;
+  NoticeAnchor noticeAt_;
+  QPoint keyPressed_{-1, -1};  // the last press on the keyboard (window pixels)
+  bool padKey_ = false;        // a key of the pads is being handled
   // The part of the window the keyboard's pads cover (window pixels); empty
   // while they are hidden.
   QRegion keyboardArea() const;
@@ -429,6 +449,11 @@ class ShowListFrm : public forms::Form, public CellHost {
   void keepRowInSight(int row);
   // Whether row `row` stands whole in the grid's view and clear of the pads.
   bool rowInSight(int row) const;
+  // The pads stand off the grid's scroll bars wherever the keyboard is put: a
+  // touch user pages either way. Pads over a bar step the shorter way past it
+  // that keeps them in the window (up or down past the horizontal bar, left
+  // or right past the vertical one).
+  void keepKeysOffScrollBars();
   // Scrolls the grid to the highest place where row `row` is in sight; false
   // when there is none.
   bool scrollRowInSight(int row);

@@ -1,6 +1,7 @@
 // The list window's jump, keyboard and close buttons, the keyboard item of the
 // row menu, and the wiring of the operations' buttons and menu items.
 #include <QScreen>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "core/TavimoBas.h"
@@ -80,17 +81,57 @@ void ShowListFrm::keepRowInSight(int row) {
   QWidget* keys = KanaABCQuorinOCX1 ? KanaABCQuorinOCX1->control() : nullptr;
   if (!keys || keyboardArea().isEmpty()) return;
   // No scroll brings the row clear of the pads: they go to the grid's other
-  // edge, the bottom when they stand in the grid's upper half, else its top.
+  // edge, the foot of its rows (above its horizontal bar) when they stand in
+  // the grid's upper half, else its top.
   const QRect pads = keyboardArea().boundingRect();
   const QRect grid(MemberGrid->mapTo(this, QPoint(0, 0)), MemberGrid->QWidget::size());
   const double padTop = forms::pixelsToTwips(keys->childrenRect().top());
+  const double viewBottom = forms::pixelsToTwips(MemberGrid->viewport()->geometry().bottom() + 1);
   double top;
   if (pads.center().y() < grid.center().y())
-    top = MemberGrid->top() + MemberGrid->height() - forms::pixelsToTwips(keys->childrenRect().bottom() + 1);
+    top = MemberGrid->top() + viewBottom - forms::pixelsToTwips(keys->childrenRect().bottom() + 1);
   else
     top = MemberGrid->top() - padTop;
-  KanaABCQuorinOCX1->move(KanaABCQuorinOCX1->left(), float(std::max(0.0, top)));
+  moveKeyboard(KanaABCQuorinOCX1->left(), std::max(0.0, top));
   if (!rowInSight(row)) scrollRowInSight(row);
+}
+
+void ShowListFrm::moveKeyboard(double left, double top) {
+  KanaABCQuorinOCX1->move(float(left), float(top));
+  keepKeysOffScrollBars();
+}
+
+namespace {
+
+// How far `pads` (one side, from `low` to `high`) step past a bar from `barLow`
+// to `barHigh` the shorter way that keeps them between 0 and `room`; towards
+// 0 when neither does.
+int stepPast(int low, int high, int barLow, int barHigh, int room) {
+  const int back = barLow - 1 - high, on = barHigh + 1 - low;
+  const bool backFits = low + back >= 0, onFits = high + on < room;
+  return backFits && (-back <= on || !onFits) ? back : onFits ? on : back;
+}
+
+}  // namespace
+
+void ShowListFrm::keepKeysOffScrollBars() {
+  const QRegion area = keyboardArea();
+  if (area.isEmpty()) return;
+  QRect pads = area.boundingRect();
+  QPoint step;
+  for (const QScrollBar* bar : {MemberGrid->horizontalScrollBar(), MemberGrid->verticalScrollBar()}) {
+    if (!bar->isVisible()) continue;
+    const QRect b(bar->mapTo(this, QPoint(0, 0)), bar->size());
+    if (!pads.intersects(b)) continue;
+    const QPoint by = bar->orientation() == Qt::Horizontal
+                          ? QPoint(0, stepPast(pads.top(), pads.bottom(), b.top(), b.bottom(), height()))
+                          : QPoint(stepPast(pads.left(), pads.right(), b.left(), b.right(), width()), 0);
+    pads.translate(by);
+    step += by;
+  }
+  if (step.isNull()) return;
+  KanaABCQuorinOCX1->move(float(KanaABCQuorinOCX1->left() + forms::pixelsToTwips(step.x())),
+                          float(KanaABCQuorinOCX1->top() + forms::pixelsToTwips(step.y())));
 }
 
 void ShowListFrm::keepEditedRowInSight() {

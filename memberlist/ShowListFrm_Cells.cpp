@@ -3,9 +3,13 @@
 // (listediting/CellEditors), which does the work.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 
 #include "core/TavimoBas.h"
 #include "listediting/CellEditors.h"
+#include "lookupkit/PlaceBeside.h"
 #include "memberlist/SearchNameFrm.h"
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/Control.h"
@@ -22,6 +26,9 @@ float twipsArg(const Args& a, int i) { return i < int(a.size()) ? a[i].toSingle(
 void ShowListFrm::wireCellEditing() {
   using forms::TextBox;
   MemberGrid->installEventFilter(this);
+  SetAutoInpChk->installEventFilter(this);
+  SetAutoInp2Chk->installEventFilter(this);
+  for (QWidget* part : KanaABCQuorinOCX1->control()->findChildren<QWidget*>()) part->installEventFilter(this);
   connect(MemberGrid, &flexgrid::FlexGrid::Click, this, [this] { MemberGrid_Click(); });
   connect(MemberGrid, &flexgrid::FlexGrid::DragDrop, this, &ShowListFrm::MemberGrid_DragDrop);
   connect(Timer1, &forms::Timer::Tick, this, [this] { Timer1_Timer(); });
@@ -95,27 +102,86 @@ bool ShowListFrm::focusInHostedControl() const {
 }
 
 void ShowListFrm::tellWithoutCell(const QString& notice) {
-  QWidget* keys = KanaABCQuorinOCX1 ? KanaABCQuorinOCX1->control() : nullptr;
-  if (keys && !keyboardArea().isEmpty()) {
-    if (!keysNotice_) keysNotice_ = std::make_unique<forms::BriefNotice>(keys);
-    keysNotice_->tell(notice);
-    return;
+  if (!cellNotice_) {
+    cellNotice_ = std::make_unique<forms::BriefNotice>(MemberGrid);
+    cellNotice_->placeBy([this](QSize size) { return noticePlace(size); });
   }
-  if (!gridNotice_) gridNotice_ = std::make_unique<forms::BriefNotice>(MemberGrid);
-  gridNotice_->tell(notice);
+  noticeAt_ = keysTyped();
+  cellNotice_->tell(notice);
+}
+
+ShowListFrm::NoticeAnchor ShowListFrm::keysTyped() const {
+  const auto onWindow = [this](const QWidget* w) { return QRect(w->mapTo(this, QPoint(0, 0)), w->size()); };
+  // A key of the pads: the pads, the notice at the key where they were pressed.
+  const QRegion pads = keyboardArea();
+  if (padKey_ && !pads.isEmpty()) {
+    if (pads.contains(keyPressed_)) return {pads.boundingRect(), keyPressed_.x() - forms::kFingerPixels};
+    return {pads.boundingRect(), std::nullopt};
+  }
+  // A key of the physical keyboard: the box it was typed in (a switch), or on
+  // the grid its current cell, its first row in view when that cell is not.
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && focus != MemberGrid && isAncestorOf(focus) && !MemberGrid->isAncestorOf(focus))
+    return {onWindow(focus), std::nullopt};
+  const flexgrid::FlexGrid& g = *MemberGrid;
+  const auto cellAt = [&](int r, int c) {
+    const QPoint at(forms::twipsToPixels(g.colPos(c)), forms::twipsToPixels(g.rowPos(r)));
+    return QRect(g.mapTo(this, at),
+                 QSize(forms::twipsToPixels(g.colWidth(c)), forms::twipsToPixels(g.rowHeight(r))));
+  };
+  const QRect view(g.viewport()->mapTo(this, QPoint(0, 0)), g.viewport()->size());
+  const QRect current = cellAt(g.row(), g.col());
+  return {view.contains(current.topLeft()) ? current : cellAt(g.topRow(), g.leftCol()), std::nullopt};
+}
+
+QPoint ShowListFrm::noticePlace(QSize size) const {
+  const auto twips = [](const QRect& r) {
+    return QRectF(forms::pixelsToTwips(r.x()), forms::pixelsToTwips(r.y()), forms::pixelsToTwips(r.width()),
+                  forms::pixelsToTwips(r.height()));
+  };
+  std::vector<QRectF> kept;
+  for (const QWidget* w : std::initializer_list<const QWidget*>{
+           SortCmd, SearchCmd, ReturnDataCmd, AgainDataCmd, DispTopOrBottomCmd, DispKeyCmd, SaveDataCmd,
+           HideFormCmd, SetAutoInpChk, SetAutoInp2Chk, SelectAdrFlm, HeaderPnl, Command1,
+           MemberGrid->horizontalScrollBar(), MemberGrid->verticalScrollBar()})
+    if (w->isVisible()) kept.push_back(twips(QRect(w->mapTo(this, QPoint(0, 0)), w->size())));
+  for (const QRect& pad : keyboardArea()) kept.push_back(twips(pad));
+  const std::optional<double> left =
+      noticeAt_.left ? std::optional<double>(forms::pixelsToTwips(*noticeAt_.left)) : std::nullopt;
+  const QRectF at = lookupkit::placeBeside(twips(noticeAt_.box), left, {twips(QRect(QPoint(), size)).size()},
+                                           {twips(rect()), kept, 0});
+  return {forms::twipsToPixels(at.x()), forms::twipsToPixels(at.y())};
+}
+
+bool ShowListFrm::keyToCell(QKeyEvent* key, bool everyKey) {
+  const QString text = key->text();
+  const bool types = (!text.isEmpty() && forms::typesCharacter(text.at(0))) ||
+                     key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete ||
+                     key->matches(QKeySequence::Paste);
+  forms::TextBox* e = types || everyKey ? cells->editorForKey() : nullptr;
+  if (e) QApplication::sendEvent(e, key);
+  return types || e;
 }
 
 bool ShowListFrm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == MemberGrid && event->type() == QEvent::KeyPress && cells) {
+  if (event->type() == QEvent::KeyPress && cells) {
     auto* key = static_cast<QKeyEvent*>(event);
-    const QString text = key->text();
-    const bool types = (!text.isEmpty() && forms::typesCharacter(text.at(0))) ||
-                       key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete ||
-                       key->matches(QKeySequence::Paste);
-    if (types) {
-      if (forms::TextBox* e = cells->editorForKey()) QApplication::sendEvent(e, key);
+    // With a cell open every key is the cell's, whatever scroll left the focus
+    // here (the grid takes it while the cell is out of view): Ctrl+A selects
+    // the cell's text, the caret keys move in it, as before the scroll.
+    if (watched == MemberGrid && keyToCell(key, cells->editorOpen())) return true;
+    // A switch keeps its Space; a character typed there goes to the open cell,
+    // or is told where to go.
+    if ((watched == SetAutoInpChk || watched == SetAutoInp2Chk) && key->key() != Qt::Key_Space &&
+        keyToCell(key, false))
       return true;
-    }
+  }
+  // Where the pads were last pressed: the key a notice stands beside.
+  if (event->type() == QEvent::MouseButtonPress) {
+    QWidget* keys = KanaABCQuorinOCX1 ? KanaABCQuorinOCX1->control() : nullptr;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (keys && w && (w == keys || keys->isAncestorOf(w)))
+      keyPressed_ = w->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint());
   }
   return forms::Form::eventFilter(watched, event);
 }
@@ -150,9 +216,11 @@ bool ShowListFrm::keysToFindBox(const QString& KeyChr) {
   return true;
 }
 void ShowListFrm::KanaABCQuorinOCX1_mnOutputChr(const QString& KeyChr) {
+  const QScopedValueRollback fromPads(padKey_, true);
   if (!keysToFindBox(KeyChr)) cells->KanaABCQuorinOCX1_mnOutputChr(KeyChr);
 }
 void ShowListFrm::KanaABCQuorinOCX1_mkOutputChr(const QString& KeyChr) {
+  const QScopedValueRollback fromPads(padKey_, true);
   if (!keysToFindBox(KeyChr)) cells->KanaABCQuorinOCX1_mkOutputChr(KeyChr);
 }
 void ShowListFrm::KanaABCQuorinOCX1_mkSwitch() {}

@@ -9,7 +9,8 @@
 
 namespace {
 constexpr int kEnter = 13, kBackspace = 8, kRight = 39, kDown = 40;
-}
+constexpr int kHiddenColumn = 10;  // twips: a column that shows nothing and keeps its texts
+}  // namespace
 
 SetAddress6::SetAddress6(QWidget* parent) : LookUpGridControl(parent) {
   setSizeTwips(4515, 4875);
@@ -24,6 +25,9 @@ SetAddress6::SetAddress6(QWidget* parent) : LookUpGridControl(parent) {
   CityNameGrid->setCols(5);
   CityNameGrid->setFontName(forms::kDefaultFace);
   CityNameGrid->setBounds(0, 360, 2235, 4515);
+  // The columns the prefecture lists leave as they find them hold nothing of
+  // theirs: hidden, until a list's layout gives them a width.
+  for (int c = 3; c < 5; ++c) CityNameGrid->setColWidth(c, kHiddenColumn);
 
   connect(Address1Txt, &forms::TextBox::KeyDown, this, [this](int& k, int s) { Address1Txt_KeyDown(k, s); });
   connect(Address1Txt, &forms::TextBox::KeyUp, this, [this](int& k, int s) { Address1Txt_KeyUp(k, s); });

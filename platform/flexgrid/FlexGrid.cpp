@@ -190,6 +190,21 @@ struct FlexGrid::Impl {
     // The widget may have been resized while hidden, before its resize event.
     if (layoutValid && laidOutFor == q->QWidget::size()) return;
     laidOutFor = q->QWidget::size();
+    layOutLines();
+    const auto [v, h] = barsFor(laidOutFor);
+    needV = v;
+    needH = h;
+    const int sb = q->scrollBarExtent();
+    viewW = std::max(0, laidOutFor.width() - 2 * frame() - (needV ? sb : 0));
+    viewH = std::max(0, laidOutFor.height() - 2 * frame() - (needH ? sb : 0));
+
+    maxTopRow = rowAxis().lastFirst(viewH);
+    maxLeftCol = colAxis().lastFirst(viewW);
+    layoutValid = true;
+  }
+
+  // The offsets of the rows and columns, whatever the grid's size.
+  void layOutLines() const {
     // Row offsets are kept from one layout to the next up to the first row whose
     // height changed, so that growing the grid one row at a time stays cheap.
     rowTop.resize(size_t(rows) + 1);
@@ -204,23 +219,31 @@ struct FlexGrid::Impl {
     colLeft.assign(size_t(cols) + 1, 0);
     for (int c = 0; c < cols; ++c)
       colLeft[size_t(c) + 1] = colLeft[size_t(c)] + forms::twipsToPixels(colWidth(c));
+  }
 
-    // The area inside the border, less the scroll bars the contents need.
-    int availW = std::max(0, q->QWidget::width() - 2 * frame());
-    int availH = std::max(0, q->QWidget::height() - 2 * frame());
-    int sb = q->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, q);
-    int totalW = colLeft.back(), totalH = rowTop.back();
-    needV = needH = false;
+  // The scroll bars (vertical, horizontal) the rows and columns laid out need
+  // in a grid of `size`: the area inside the border, less the bars. A bar
+  // shows only where it scrolls: where every row (column) is in view by the
+  // rule of lastFirst, all but its last pixel, none shows.
+  std::pair<bool, bool> barsFor(QSize size) const {
+    const int availW = std::max(0, size.width() - 2 * frame());
+    const int availH = std::max(0, size.height() - 2 * frame());
+    const int sb = q->scrollBarExtent();
+    const int totalW = colLeft.back(), totalH = rowTop.back();
+    bool v = false, h = false;
     for (int pass = 0; pass < 2; ++pass) {
-      needV = (scrollBars & ScrollBarsVertical) && totalH > availH - (needH ? sb : 0);
-      needH = (scrollBars & ScrollBarsHorizontal) && totalW > availW - (needV ? sb : 0);
+      v = (scrollBars & ScrollBarsVertical) && totalH > availH - (h ? sb : 0) + kFitSlackPx;
+      h = (scrollBars & ScrollBarsHorizontal) && totalW > availW - (v ? sb : 0) + kFitSlackPx;
     }
-    viewW = std::max(0, availW - (needV ? sb : 0));
-    viewH = std::max(0, availH - (needH ? sb : 0));
+    return {v, h};
+  }
 
-    maxTopRow = rowAxis().lastFirst(viewH);
-    maxLeftCol = colAxis().lastFirst(viewW);
-    layoutValid = true;
+  // The bars the grid needs at its present size, its layout left as it is
+  // (the scroll bars follow the layout it makes when the grid resizes).
+  std::pair<bool, bool> barsNow() const {
+    if (layoutValid && laidOutFor == q->QWidget::size()) return {needV, needH};
+    layOutLines();
+    return barsFor(q->QWidget::size());
   }
 
   Axis rowAxis() const { return Axis{rowTop, rows, fixedRows, topRow}; }
@@ -901,6 +924,12 @@ void FlexGrid::setRedraw(bool on) {
   }
 }
 
+bool FlexGrid::rowsBeyondView() const { return d->barsNow().first; }
+bool FlexGrid::colsBeyondView() const { return d->barsNow().second; }
+int FlexGrid::scrollBarExtent() const {
+  return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+}
+
 void FlexGrid::holdScrollBars() { d->barsHeld = true; }
 void FlexGrid::releaseScrollBars() {
   d->barsHeld = false;
@@ -921,18 +950,27 @@ void FlexGrid::paintEvent(QPaintEvent* event) {
   d->paint(p, event->rect());
 }
 
-void FlexGrid::resizeEvent(QResizeEvent* event) {
-  QAbstractScrollArea::resizeEvent(event);
-  // The viewport's resize, which follows the grid's own, and a resize back to the
-  // size laid out for change nothing: no second layout and scroll-bar pass.
-  if (d->layoutValid && d->laidOutFor == QWidget::size()) return;
-  d->relayout();
+bool FlexGrid::event(QEvent* event) {
+  const bool handled = QAbstractScrollArea::event(event);
+  // The grid's own resize reaches the scroll area alone, which lays its bars
+  // out for it; the grid is laid out after that, and the bars it then needs
+  // are laid out in turn. (Never in the viewport's resize, which the scroll
+  // area forwards to resizeEvent from inside that layout of its bars: bars
+  // switched there would be put back as the layout goes on.) A resize back to
+  // the size laid out for changes nothing.
+  if (event->type() == QEvent::Resize && !(d->layoutValid && d->laidOutFor == QWidget::size())) d->relayout();
+  return handled;
 }
 
 void FlexGrid::showEvent(QShowEvent* event) {
   QAbstractScrollArea::showEvent(event);
   d->repaintPending = false;
   d->relayout();
+  // The scroll area lays its bars out only while it shows: bars switched on or
+  // off while the grid was hidden take their place now, or the place they had
+  // before would stay.
+  setVerticalScrollBarPolicy(verticalScrollBarPolicy());
+  setHorizontalScrollBarPolicy(horizontalScrollBarPolicy());
 }
 
 void FlexGrid::scrollContentsBy(int, int) {

@@ -232,6 +232,13 @@ class FlexGrid : public QAbstractScrollArea, public forms::Control {
   int scrollBars() const;
   void setScrollBars(int setting);
 
+  // Whether rows (columns) lie beyond the view at the grid's present size, so
+  // that its vertical (horizontal) scroll bar shows (where scrollBars() lets
+  // it); and how wide a scroll bar is (pixels).
+  bool rowsBeyondView() const;
+  bool colsBeyondView() const;
+  int scrollBarExtent() const;
+
   // While false nothing is drawn; setting it true draws once.
   bool redraw() const;
   void setRedraw(bool on);
@@ -267,8 +274,8 @@ class FlexGrid : public QAbstractScrollArea, public forms::Control {
   void DragDrop(QWidget* source, float x, float y);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
   void mousePressEvent(QMouseEvent* event) override;

@@ -152,6 +152,10 @@ void BriefNotice::tell(const QString& notice) {
 
 void BriefNotice::place() {
   QWidget* on = label_->parentWidget();
+  if (at_) {
+    label_->move(at_(label_->size()));
+    return;
+  }
   // Under the widget, kept inside its window and moved left where the window
   // ends on its right; over the widget where there is no room below it or
   // where the box with the focus stands below it.

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWidget>
+#include <functional>
 
 #include "platform/forms/ClickRule.h"
 #include "platform/forms/Control.h"
@@ -73,12 +74,17 @@ class BriefNotice {
   BriefNotice& operator=(const BriefNotice&) = delete;
   // Nothing for an empty notice or a widget not on show.
   void tell(const QString& notice);
+  // Where the notice of a size stands on the window (its top-left), in place
+  // of under or over the widget: a window that knows where its controls stand
+  // keeps the notice off them.
+  void placeBy(std::function<QPoint(QSize)> at) { at_ = std::move(at); }
   // The notice shown now, or null.
   QLabel* shown() const;
 
  private:
   void place();
   QWidget* beside_;
+  std::function<QPoint(QSize)> at_;
   QPointer<QLabel> label_;
   QPointer<Timer> timer_;
 };

@@ -152,6 +152,23 @@ TEST_F(LookUpGridTest, RowsAndScrollBarAreAFingersSize) {
   EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
 }
 
+// A list is as wide as its names; where the host's window is narrower, it
+// stands as wide as the window, and is higher by its horizontal bar, which
+// hides none of the rows it makes room for.
+TEST_F(LookUpGridTest, NamesWiderThanTheWindowLeaveEveryRowAboveTheBar) {
+  c->LetVisibleText(false);
+  c->showList(5, 3000);
+  EXPECT_GE(grid->QWidget::width(), forms::twipsToPixels(3020) + 2);
+  EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+  c->showList(5, 12000);  // 800 pixels of names on a window of 600
+  QApplication::processEvents();
+  EXPECT_EQ(grid->QWidget::width(), window.width());
+  ASSERT_TRUE(grid->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+  const int rowPixels = forms::twipsToPixels(grid->rowHeight(0));
+  EXPECT_GE(grid->viewport()->height() + 1, 5 * rowPixels);
+}
+
 // The host names where its keys stand (SetGridClearArea, window twips): the
 // list ends above them in whole rows, keeps at the least the rows that leave
 // its scroll bar a page area, and what then still lies over the keys is cut

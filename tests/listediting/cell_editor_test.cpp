@@ -14,6 +14,8 @@
 #include "support/PageArea.h"
 
 #include <functional>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -271,6 +273,108 @@ TEST_F(CellEditor, ATapOnAScrollBarLeavesTheOpenCellWhereItIs) {
   }
 }
 
+// A press (and a drag to `to`, when given) on the window, as the window
+// system delivers it.
+void pressOnWindow(QWidget* on, QPoint at, std::optional<QPoint> to = {}) {
+  QWidget* window = on->window();
+  QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, on->mapTo(window, at));
+  if (to) {
+    for (int step = 1; step <= 4; ++step)
+      QTest::mouseMove(window->windowHandle(), on->mapTo(window, at + (*to - at) * step / 4));
+  }
+  QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, on->mapTo(window, to.value_or(at)));
+}
+
+// Where a part of a scroll bar stands on it.
+QRect barPart(const QScrollBar* bar, QStyle::SubControl part) {
+  const QStyleOptionSlider o = scrollBarOption(*bar);
+  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, part, bar);
+}
+
+// Fault: after a tap on a scroll bar's page area, the wheel or a drag of a
+// thumb, Ctrl+A was lost and what was typed next was appended: the reading
+// became ｲﾄｳ ﾀﾛｳﾃｽﾄ, and a new 入会年 was refused, the old year kept. A key
+// goes into the open cell whatever scrolled the view, with the selection it
+// had: Ctrl+A and a key replace the cell's text.
+TEST_F(CellEditor, CtrlAAndAKeyReplaceTheCellWhateverScrolledTheView) {
+  open();
+  list->activateWindow();
+  settle();
+  flexgrid::FlexGrid& g = *list->MemberGrid;
+  QScrollBar* down = g.verticalScrollBar();
+  QScrollBar* across = g.horizontalScrollBar();
+  auto pageArea = [](QScrollBar* bar) {
+    const QRect thumb = barPart(bar, QStyle::SC_ScrollBarSlider);
+    const QRect groove = barPart(bar, QStyle::SC_ScrollBarGroove);
+    return bar->orientation() == Qt::Vertical
+               ? QPoint(thumb.center().x(), (thumb.bottom() + groove.bottom()) / 2)
+               : QPoint((thumb.right() + groove.right()) / 2, thumb.center().y());
+  };
+  auto dragThumb = [](QScrollBar* bar) {
+    const QPoint from = barPart(bar, QStyle::SC_ScrollBarSlider).center();
+    pressOnWindow(bar, from, from + (bar->orientation() == Qt::Vertical ? QPoint(0, 60) : QPoint(60, 0)));
+  };
+  struct Scroll {
+    const char* name;
+    std::function<void()> scroll;
+  };
+  const Scroll scrolls[] = {
+      {"a tap on the vertical page area", [&] { pressOnWindow(down, pageArea(down)); }},
+      {"a tap on the horizontal page area", [&] { pressOnWindow(across, pageArea(across)); }},
+      {"the wheel",
+       [&] {
+         const QPointF at = g.viewport()->rect().center();
+         QWheelEvent wheel(at, g.viewport()->mapToGlobal(at), QPoint(), QPoint(0, -360), Qt::NoButton,
+                           Qt::NoModifier, Qt::NoScrollPhase, false);
+         QApplication::sendEvent(g.viewport(), &wheel);
+       }},
+      {"a drag of the vertical thumb", [&] { dragThumb(down); }},
+      {"a drag of the horizontal thumb", [&] { dragThumb(across); }},
+  };
+  // A key as the window system gives it: to the widget with the focus, Ctrl+A
+  // with its control character.
+  auto press = [this](int qtKey, Qt::KeyboardModifiers mods, const QString& text) {
+    QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : list;
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent e(type, qtKey, mods, text);
+      QApplication::sendEvent(to, &e);
+    }
+  };
+  auto selectAll = [&] { press(Qt::Key_A, Qt::ControlModifier, QString(QChar(1))); };
+  // 入会年 (a year typed whole, or refused) and 住所(2); the whole text
+  // selected after the scroll, or before it.
+  const std::pair<int, QString> typedInto[] = {{8, QStringLiteral("2009")}, {5, QStringLiteral("xy")}};
+  const std::map<int, QString> was{{8, cell(2, 8)}, {5, cell(2, 5)}};
+  for (const Scroll& way : scrolls) {
+    for (const auto& [col, typed] : typedInto) {
+      for (const bool selectedBefore : {false, true}) {
+        SCOPED_TRACE(std::string(way.name) + ", column " + std::to_string(col) +
+                     (selectedBefore ? ", selected before" : ", selected after"));
+        g.setTopRow(1);
+        g.setLeftCol(1);
+        g.setTextMatrix(2, col, was.at(col));
+        forms::TextBox& e = openCell(2, col);
+        ASSERT_TRUE(e.hasFocus());
+        if (selectedBefore) selectAll();
+        const int top = g.topRow(), left = g.leftCol();
+        way.scroll();
+        settle();
+        EXPECT_TRUE(g.topRow() != top || g.leftCol() != left) << "not scrolled";
+        if (!selectedBefore) selectAll();
+        for (QChar ch : typed)
+          press(ch.isDigit() ? Qt::Key_0 + (ch.unicode() - '0') : Qt::Key_A + (ch.unicode() - 'a'),
+                Qt::NoModifier, QString(ch));
+        settle();
+        EXPECT_EQ(e.text(), typed);
+        EXPECT_TRUE(e.hasFocus());
+        list->CommitCellEdit();
+        EXPECT_EQ(cell(2, col), typed);
+        list->HideCellEditors();
+      }
+    }
+  }
+}
+
 // A key typed while the open cell is scrolled out of view, on the keyboard or
 // the physical one, brings the cell back into view and goes into it: nothing
 // typed is lost.
@@ -300,16 +404,41 @@ TEST_F(CellEditor, AKeyBringsTheOpenCellBackIntoView) {
 
 // Fault: keys typed with no cell open went nowhere without a word. The user is
 // told to tap the cell to type into, whichever way the key came; the keys that
-// act on the list itself (undo) still do.
+// act on the list itself (undo) still do. Fault: the notice stood at the
+// grid's left edge, far from the key tapped, over the 名前自動入力 switch, and
+// keys typed while a switch held the focus went nowhere without a word. The
+// notice stands beside the keys typed (the key of the pads, the switch, the
+// grid's cell) and over none of the window's controls.
 TEST_F(CellEditor, AKeyWithNoCellOpenSaysWhereToTap) {
   open();
   list->activateWindow();
   settle();
   const QString tapACell = U(u"入力するセルをタップしてから打って下さい");
-  auto notice = [this] {
+  auto shownNotice = [this]() -> QLabel* {
     for (auto* l : list->findChildren<QLabel*>("toldNotice"))
-      if (l->isVisible()) return l->text();
-    return QString();
+      if (l->isVisible()) return l;
+    return nullptr;
+  };
+  auto notice = [&] { return shownNotice() ? shownNotice()->text() : QString(); };
+  auto onWindow = [this](const QWidget* w) { return QRect(w->mapTo(list, QPoint(0, 0)), w->size()); };
+  // Over no button, switch, frame, scroll bar or pad of the window.
+  auto expectOverNoControl = [&] {
+    ASSERT_NE(shownNotice(), nullptr);
+    const QRect at = onWindow(shownNotice());
+    EXPECT_TRUE(list->rect().contains(at));
+    for (const QWidget* c : std::initializer_list<const QWidget*>{
+             list->SortCmd, list->SearchCmd, list->ReturnDataCmd, list->AgainDataCmd,
+             list->DispTopOrBottomCmd, list->DispKeyCmd, list->SaveDataCmd, list->HideFormCmd,
+             list->SetAutoInpChk, list->SetAutoInp2Chk, list->SelectAdrFlm, list->HeaderPnl,
+             list->MemberGrid->horizontalScrollBar(), list->MemberGrid->verticalScrollBar()})
+      EXPECT_FALSE(c->isVisible() && at.intersects(onWindow(c))) << c->objectName().toStdString();
+    QWidget* keys = list->KanaABCQuorinOCX1->control();
+    for (const QWidget* pad : keys->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      EXPECT_FALSE(pad->isVisible() && at.intersects(onWindow(pad))) << "over the pads";
+  };
+  auto quiet = [] {
+    forms::clock::advance(forms::TextBox::kToldMs);
+    forms::doEvents();
   };
   const QString row2 = cell(2, 5);
   struct Way {
@@ -327,25 +456,65 @@ TEST_F(CellEditor, AKeyWithNoCellOpenSaysWhereToTap) {
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
-    forms::clock::advance(forms::TextBox::kToldMs);
-    forms::doEvents();
+    quiet();
     ASSERT_EQ(notice(), QString());
     way.key();
     EXPECT_EQ(notice(), tapACell);
+    expectOverNoControl();
     EXPECT_EQ(shownEditor(), 0);
     EXPECT_EQ(cell(2, 5), row2);
   }
-  // With the keys shown, the notice stands beside their pads.
+  // With the keys shown, a key tapped on either pad: the notice stands beside
+  // the pads, at the key.
   showKeyboard();
-  list->KanaABCQuorinOCX1_mkOutputChr(U(u"イ"));
+  struct Tap {
+    const char* name;
+    forms::PictureBox* pad;
+    QPointF key;  // the pad's units
+  };
+  const Tap taps[] = {{"kana key ケ", letterPad(), kanaKeyAt(u'ケ')},
+                      {"kana key ヌ", letterPad(), kanaKeyAt(u'ヌ')},
+                      {"digit 9", numberPad(), numberKeyCentre("9")}};
+  // The keys where they show first, over the grid's top rows, and at its
+  // foot; the window wide enough for room level with a key right of the pads.
+  list->setWidth(forms::pixelsToTwips(1500));
+  forms::doEvents();
+  QWidget* keys = list->KanaABCQuorinOCX1->control();
+  const flexgrid::FlexGrid& g = *list->MemberGrid;
+  const int foot =
+      g.mapTo(list, g.viewport()->geometry().bottomLeft()).y() + 1 - keys->childrenRect().bottom() - 1;
+  for (const int top : {keys->y(), foot}) {
+    list->KanaABCQuorinOCX1->move(list->KanaABCQuorinOCX1->left(), float(forms::pixelsToTwips(top)));
+    for (const Tap& t : taps) {
+      SCOPED_TRACE(std::string(t.name) + (top == foot ? ", the keys at the foot" : ", the keys at the top"));
+      quiet();
+      tapPad(t.pad, t.key);
+      EXPECT_EQ(notice(), tapACell);
+      expectOverNoControl();
+      // Touching the pads' edge, across from the key.
+      const QRect at = onWindow(shownNotice()), pads = onWindow(t.pad);
+      const QPoint key = t.pad->mapTo(list, t.pad->unitsToPixels(t.key).toPoint());
+      EXPECT_LE(std::min(std::abs(at.bottom() + 1 - pads.top()), std::abs(at.top() - pads.bottom() - 1)), 1);
+      EXPECT_LE(at.left(), key.x());
+      EXPECT_GE(at.right(), key.x());
+    }
+  }
+  // A switch tapped, then a key typed: told beside the switch.
+  quiet();
+  clickAt(list->SetAutoInpChk, QPoint(6, 6));
+  if (!list->SetAutoInpChk->hasFocus()) list->SetAutoInpChk->setFocus();
+  const int switched = list->SetAutoInpChk->value();
+  QTest::keyClick(list->SetAutoInpChk, Qt::Key_K, Qt::NoModifier);
   EXPECT_EQ(notice(), tapACell);
+  expectOverNoControl();
+  EXPECT_EQ(list->SetAutoInpChk->value(), switched);
+  clickAt(list->SetAutoInpChk, QPoint(6, 6));  // back as it was
   // Undo acts on the list, and says nothing of a cell.
   openCell(2, 5);
   type(5, "9");
   list->CommitCellEdit();
   list->HideCellEditors();
-  forms::clock::advance(forms::TextBox::kToldMs);
-  forms::doEvents();
+  quiet();
   list->KanaABCQuorinOCX1_mnOutputChr("Return");
   EXPECT_EQ(cell(2, 5), row2);
   EXPECT_EQ(notice(), QString());

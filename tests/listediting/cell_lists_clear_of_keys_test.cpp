@@ -72,6 +72,47 @@ TEST_F(CellListsClearOfKeys, ANewRowsNameListAboveTheKeysStaysInReach) {
   EXPECT_EQ(cell(row, 2), U(u"山田　"));
 }
 
+// A list shown again for its box in its size stands where it stood, unless
+// what it keeps free moved: the keyboard dragged to where the name list stood
+// under its row, the list, and the same list shown again, stand anew clear of
+// the keys, at the row.
+TEST_F(CellListsClearOfKeys, TheSameListAfterTheKeysWereDraggedStandsClearOfThem) {
+  open();
+  showKeyboard();
+  // A row clear of the pads, with room under it for the list.
+  int row = list->MemberGrid->topRow();
+  while (rowRect(row).top() <= pads().bottom()) ++row;
+  openCell(row, 1);
+  type(1, "yamada");
+  ASSERT_TRUE(listShown());
+  auto listRect = [&] {
+    flexgrid::FlexGrid* grid = nameGrid();
+    return QRect(grid->mapTo(list, QPoint(0, 0)), grid->size());
+  };
+  const QRect first = listRect();
+  ASSERT_GE(first.top(), rowRect(row).bottom()) << "the list opens under its row";
+  // The keyboard dragged by its top-left corner and dropped on the grid, its
+  // pads then right under the row, over the list.
+  QWidget* keys = keyboard().control();
+  const flexgrid::FlexGrid& g = *list->MemberGrid;
+  const QPoint to = QPoint(first.left(), rowRect(row).bottom() + 1) - keys->childrenRect().topLeft() -
+                    g.mapTo(list, QPoint(0, 0));
+  list->KanaABCQuorinOCX1_DragOver(Variant(), 0, 0, 0);
+  list->MemberGrid_DragDrop(keys, float(forms::pixelsToTwips(to.x())), float(forms::pixelsToTwips(to.y())));
+  settle();
+  ASSERT_TRUE(pads().intersects(first));
+  if (listShown()) {
+    EXPECT_FALSE(listRect().intersects(pads())) << "the list stays under the keys";
+  }
+  // The same list again: a Backspace and its kana typed again.
+  key(1, Qt::Key_Backspace);
+  type(1, "da");
+  ASSERT_TRUE(listShown());
+  EXPECT_EQ(nameGrid()->textMatrix(0, 0), U(u"ヤマダ"));
+  EXPECT_FALSE(listRect().intersects(pads())) << "the list stands where it stood, under the keys";
+  EXPECT_FALSE(listRect().intersects(rowRect(row)));
+}
+
 // The keys moved to where the join calendar stood under its row: opened
 // again, the calendar stands clear of them, at its row (over it, where the
 // keys now take the room under it), and a key of them takes its tap.

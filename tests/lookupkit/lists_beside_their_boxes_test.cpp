@@ -8,12 +8,25 @@
 // in a row with too little room over and under it is cut, but keeps the rows
 // that leave its scroll bar a page area.
 //
+// And every list of each length from 1 to 16 rows, and lists whose texts are
+// wider than their column, in both windows and in the control alone on a
+// window of its own, on the same three screens: each row it makes room for
+// shows whole, none behind a scroll bar, a bar shows only where it scrolls,
+// and each text shows whole.
+//
 // The look-ups read files of their own: addresses built by the project's
 // builder from a few lines of Japan Post's form (港区 with 六本木ヒルズ森タワー of
-// 40 floors, 上川郡東神楽町 of 22 towns), family names built by it from a few
-// lines in a name dictionary's form (ヤ fifteen readings on), and single kanji
-// (カ 20 of them, タ one).
+// 40 floors, 上川郡東神楽町 of 22 towns, 沖縄県's cities ヌアシ to ヌタシ of 1
+// to 16 towns, whose postal heads 911 to 926 hold as many numbers, and ヌワシ
+// of towns with long names), family names built by it from a few lines in a
+// name dictionary's form (ヤ fifteen readings on, ヘイタ alone under ヘ, ヌアタ
+// to ヌソタ of 1 to 15 spellings, ネナガタ of a long one, 湊 the head of 16),
+// and single kanji (カ 20 of them, タ one, ア to ツ 1 to 16).
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <functional>
+#include <map>
 
 #include "core/EntryLayout.h"
 #include "support/CellEditingFixture.h"
@@ -45,6 +58,33 @@ void writeUtf8(const QString& path, const QStringList& lines) {
   EXPECT_TRUE(writeFile(path, (lines.join(u'\n') + u'\n').toUtf8()));
 }
 
+// A katakana's hiragana (the name dictionary's readings).
+QString hiragana(const QString& katakana) {
+  QString out = katakana;
+  for (QChar& c : out)
+    if (c >= u'ァ' && c <= u'ヶ') c = QChar(c.unicode() - 0x60);
+  return out;
+}
+
+// The second kana of the readings, towns and single kanji of each length, and
+// the kanji they are spelt with.
+const QString kSeconds = QStringLiteral("アイウエオカキクケコサシスセソタ");
+const QString kPool = QStringLiteral("一二三四五六七八九十百千万上下中");
+// The heads of the single kanji of each length (n kanji for the n-th).
+const QString kPickerHeads = QStringLiteral("アイウエオキクケコサシスセソチツ");
+// 湊's sixteen family names.
+const char16_t* const kMinato[][2] = {
+    {u"みなと", u"湊"},       {u"みなとがわ", u"湊川"}, {u"みなとや", u"湊谷"},   {u"みなとやま", u"湊山"},
+    {u"みなとだ", u"湊田"},   {u"みなともと", u"湊本"}, {u"みなとい", u"湊井"},   {u"みなとぐち", u"湊口"},
+    {u"みなとじま", u"湊島"}, {u"みなとの", u"湊野"},   {u"みなとはら", u"湊原"}, {u"みなとむら", u"湊村"},
+    {u"みなとざわ", u"湊沢"}, {u"みなとざき", u"湊崎"}, {u"みなとおか", u"湊岡"}, {u"みなといえ", u"湊家"}};
+// Texts wider than their columns: a family name of eight kanji, a reading of
+// seven kana, two towns of one postal number named in fourteen kanji.
+const QString kWideName = QStringLiteral("長谷川長谷部長尾田");
+const QString kLongReading = QStringLiteral("ねなごやまだい");
+const QString kWideTowns[2] = {QStringLiteral("長谷川長谷部長尾山田中島北町"),
+                               QStringLiteral("長谷川長谷部長尾山田中島南町")};
+
 // The files of the look-ups, made once for the binary.
 class LookUpFiles {
  public:
@@ -61,6 +101,7 @@ class LookUpFiles {
       EXPECT_TRUE(QFile::copy(dir_.filePath(QString::fromLatin1(name)), to)) << name;
     }
   }
+  QString path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
 
  private:
   LookUpFiles() {
@@ -68,11 +109,12 @@ class LookUpFiles {
     // Japan Post's address file in its UTF-8 form: code, old postal number,
     // postal number, readings and names of prefecture, city and town, flags.
     QStringList lines;
-    auto town = [&](const char* code, const QString& postal, const QString& prefKana, const QString& cityKana,
-                    const QString& townKana, const QString& pref, const QString& city, const QString& name) {
+    auto town = [&](const QString& code, const QString& postal, const QString& prefKana,
+                    const QString& cityKana, const QString& townKana, const QString& pref,
+                    const QString& city, const QString& name) {
       lines << QStringLiteral("%1,\"%2\",\"%3\",\"%4\",\"%5\",\"%6\",\"%7\",\"%8\",\"%9\",0,0,0,0,0,0")
-                   .arg(QString::fromLatin1(code), postal.left(3) + QStringLiteral("  "), postal, prefKana,
-                        cityKana, townKana, pref, city, name);
+                   .arg(code, postal.left(3) + QStringLiteral("  "), postal, prefKana, cityKana, townKana,
+                        pref, city, name);
     };
     const QString tokyo = QStringLiteral("東京都"), tokyoKana = QStringLiteral("トウキョウト");
     const QString minato = QStringLiteral("港区"), minatoKana = QStringLiteral("ミナトク");
@@ -102,14 +144,47 @@ class LookUpFiles {
          hokkaido, higashikagura, QStringLiteral("基線"));
     town("01460", QStringLiteral("0711599"), hokkaidoKana, higashikaguraKana, QStringLiteral("シピナイ"),
          hokkaido, higashikagura, QStringLiteral("志比内"));
-    // Family names: ヤマダ of two spellings, and fifteen readings after ヤ.
+    // 沖縄県's cities ヌアシ to ヌタシ of 1 to 16 towns, the towns of the n-th
+    // under the postal head 9(10 + n); and ヌワシ, whose two towns of long
+    // names share one number.
+    const QString okinawa = QStringLiteral("沖縄県"), okinawaKana = QStringLiteral("オキナワケン");
+    for (int n = 1; n <= 16; ++n) {
+      const QString cityKana = QStringLiteral("ヌ") + kSeconds[n - 1] + QStringLiteral("シ");
+      const QString city = QStringLiteral("奴") + kPool[n - 1] + QStringLiteral("市");
+      for (int i = 1; i <= n; ++i)
+        town(QStringLiteral("479%1").arg(n, 2, 10, QChar(u'0')),
+             QStringLiteral("9%1%2").arg(10 + n).arg(i, 4, 10, QChar(u'0')), okinawaKana, cityKana,
+             QStringLiteral("ヌマ") + fullWidth(i), okinawa, city, QStringLiteral("沼") + fullWidth(i));
+    }
+    town(QStringLiteral("47917"), QStringLiteral("8110001"), okinawaKana, QStringLiteral("ヌワシ"),
+         QStringLiteral("ヌワ"), okinawa, QStringLiteral("奴輪市"), QStringLiteral("奴輪"));
+    for (const QString& name : kWideTowns)
+      town(QStringLiteral("47917"), QStringLiteral("9270001"), okinawaKana, QStringLiteral("ヌワシ"),
+           QStringLiteral("ハセガワハセベナガオヤマダナカジマ") +
+               U(name.endsWith(u"北町") ? u"キタマチ" : u"ミナミマチ"),
+           okinawa, QStringLiteral("奴輪市"), name);
+    // Family names: ヤマダ of two spellings, and fifteen readings after ヤ;
+    // ヘイタ alone under ヘ; ヌアタ to ヌソタ of 1 to 15 spellings; ネナガタ of
+    // a wide one, ネナゴヤ beside a long reading; 湊 the head of sixteen.
     const QString names = dir_.filePath(QStringLiteral("names.txt"));
-    writeUtf8(names,
-              {U(u";; okuri-nasi entries."), U(u"やお /八尾;姓/"), U(u"やぎ /八木;姓/"),
-               U(u"やくし /薬師;姓/"), U(u"やざわ /矢沢;姓/"), U(u"やしろ /八代;姓/"), U(u"やすだ /安田;姓/"),
-               U(u"やた /矢田;姓/"), U(u"やなぎ /柳;姓/"), U(u"やの /矢野;姓/"), U(u"やはぎ /矢作;姓/"),
-               U(u"やぶき /矢吹;姓/"), U(u"やべ /矢部;姓/"), U(u"やまだ /山田;姓/山多;姓/"),
-               U(u"やもと /矢本;姓/"), U(u"やわた /八幡;姓/")});
+    QStringList dictionary{
+        U(u";; okuri-nasi entries."), U(u"やお /八尾;姓/"),           U(u"やぎ /八木;姓/"),
+        U(u"やくし /薬師;姓/"),       U(u"やざわ /矢沢;姓/"),         U(u"やしろ /八代;姓/"),
+        U(u"やすだ /安田;姓/"),       U(u"やた /矢田;姓/"),           U(u"やなぎ /柳;姓/"),
+        U(u"やの /矢野;姓/"),         U(u"やはぎ /矢作;姓/"),         U(u"やぶき /矢吹;姓/"),
+        U(u"やべ /矢部;姓/"),         U(u"やまだ /山田;姓/山多;姓/"), U(u"やもと /矢本;姓/"),
+        U(u"やわた /八幡;姓/"),       U(u"へいた /平田;姓/")};
+    for (int n = 2; n <= 16; ++n) {
+      QString line =
+          hiragana(QStringLiteral("ヌ") + kSeconds[n - 2] + QStringLiteral("タ")) + QStringLiteral(" /");
+      for (int i = 0; i < n - 1; ++i) line += kPool[i] + QStringLiteral("田;姓/");
+      dictionary << line;
+    }
+    dictionary << QStringLiteral("ねながた /") + kWideName + QStringLiteral(";姓/長谷;姓/")
+               << QStringLiteral("ねなごや /名古屋;姓/") << kLongReading + QStringLiteral(" /名古山平;姓/");
+    for (const auto& name : kMinato)
+      dictionary << U(name[0]) + QStringLiteral(" /") + U(name[1]) + QStringLiteral(";姓/");
+    writeUtf8(names, dictionary);
     const QString csv = dir_.filePath(QStringLiteral("utf_ken_all.csv"));
     writeUtf8(csv, lines);
     EXPECT_EQ(QProcess::execute(QStringLiteral(TAVIMO_BINARY_DIR "/bin/make_address_data"),
@@ -119,13 +194,18 @@ class LookUpFiles {
     EXPECT_EQ(QProcess::execute(QStringLiteral(TAVIMO_BINARY_DIR "/bin/make_namedb"),
                                 {"--out", dir_.filePath("VNameDB.sdb"), "--skk-names", names}),
               0);
-    // Single kanji: カ twenty, タ one.
+    // Single kanji: カ twenty, タ one, and ア to ツ (kPickerHeads) 1 to 16.
+    std::map<QChar, QString> kanjiOf{{u'カ', QStringLiteral("火化可加花価河科夏家荷華菓貨過嫁暇歌箇課")},
+                                     {u'タ', QStringLiteral("田")}};
+    for (int n = 1; n <= 16; ++n) kanjiOf[kPickerHeads[n - 1]] = kPool.left(n);
     KanaKanjiFixture kanji;
-    kanji.heads << U(u"カ 001 000000") << U(u"タ 001 000001");
-    kanji.seconds << U(u"- 020 000000") << U(u"- 001 000020");
-    for (QChar k : QString::fromUtf16(u"火化可加花価河科夏家荷華菓貨過嫁暇歌箇課"))
-      kanji.readings << QStringLiteral("カ,") + k;
-    kanji.readings << U(u"タ,田");
+    for (const auto& [head, all] : kanjiOf) {
+      kanji.heads << QStringLiteral("%1 001 %2").arg(head).arg(kanji.seconds.size(), 6, 10, QChar(u'0'));
+      kanji.seconds << QStringLiteral("- %1 %2")
+                           .arg(all.size(), 3, 10, QChar(u'0'))
+                           .arg(kanji.readings.size(), 6, 10, QChar(u'0'));
+      for (QChar k : all) kanji.readings << QString(head) + u',' + k;
+    }
     kanji.write(dir_.filePath(QStringLiteral("OneKanjiFrigana.sdb")));
   }
 
@@ -147,6 +227,8 @@ class Window {
   virtual void digits(const QString& digits) = 0;
   // The single-kanji picker's mode on the keyboard.
   virtual void insertMode() = 0;
+  // Enter on the name box holding `kanji`: the names it begins.
+  virtual void headKanji(const QString& kanji) = 0;
   // The address look-up's method (0-3) with a default prefecture.
   virtual void method(int index, int prefecture) = 0;
   virtual automation::ControlSite* site(Grid grid) const = 0;
@@ -157,6 +239,8 @@ class Window {
   virtual int gap() const = 0;
   // The boxes, toggles and buttons, and the parts of the keys of `grid`'s task.
   virtual std::vector<QRect> kept(Grid grid) const = 0;
+  // The parts of the letter keys.
+  virtual std::vector<QRect> letterKeys() const = 0;
   // Every list hidden, the box or cell and the keyboard's modes as they were.
   virtual void clear() = 0;
 
@@ -165,7 +249,7 @@ class Window {
     for (QWidget* part : keys->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       if (part->isVisible()) into.push_back(onForm(part));
   }
-  flexgrid::FlexGrid* shownGrid(Grid grid) const {
+  virtual flexgrid::FlexGrid* shownGrid(Grid grid) const {
     for (auto* g : site(grid)->control()->findChildren<flexgrid::FlexGrid*>())
       if (g->isVisible()) return g;
     return nullptr;
@@ -188,32 +272,45 @@ class Window {
 };
 
 // One list of the table: how the user opens it (the address look-up's method
-// and default prefecture, the box or cell, the picker's mode, the keys, the
-// row picked in the list that then shows), and how many rows it shows whole
-// (the look-up's own rule for its number of entries).
+// and default prefecture, the box or cell, the picker's mode, the keys or the
+// kanji Enter looks up in the name box, the row picked in the list that then
+// shows), how many rows it shows whole (the look-up's own rule for its number
+// of entries) and, where the table says, how many rows it has.
 struct List {
-  const char* name;
+  std::string name;
   Grid grid;
   Field field;
-  const char16_t* keys;
+  QString keys;
   bool isLong = false;
   int method = -1, prefecture = 0;
-  const char16_t* pick = nullptr;
+  QString pick = {};
+  QString headKanji = {};
+  int rows = 0;
+  int room = 0;  // the rows it makes room for, where the look-up's rule for its entries does not say
 
-  void open(Window& w) const {
+  // `afterKey` runs after each key.
+  void open(Window& w, const std::function<void()>& afterKey = {}) const {
     if (method >= 0) w.method(method, prefecture);
     w.begin(field);
+    if (!headKanji.isEmpty()) {
+      w.headKanji(headKanji);
+      if (afterKey) afterKey();
+      return;
+    }
     if (grid == Grid::picker) w.insertMode();
-    const QString typed = QString::fromUtf16(keys);
-    if (grid == Grid::postal)
-      w.digits(typed);
-    else
-      w.kana(typed);
-    if (pick) {
-      ASSERT_TRUE(w.pick(grid, QString::fromUtf16(pick))) << "no row to pick";
+    for (QChar c : keys) {
+      if (grid == Grid::postal)
+        w.digits(QString(c));
+      else
+        w.kana(QString(c));
+      if (afterKey) afterKey();
+    }
+    if (!pick.isEmpty()) {
+      ASSERT_TRUE(w.pick(grid, pick)) << "no row to pick";
     }
   }
   int wholeRows(int entries) const {
+    if (room > 0) return room;
     switch (grid) {
       case Grid::name:
       case Grid::postal: return entries < 6 ? 5 : entries < 11 ? 10 : 15;
@@ -225,23 +322,137 @@ struct List {
 };
 
 const List kLists[] = {
-    {"names of ヤマダ", Grid::name, Field::reading, u"ヤマダ"},
-    {"names of ヤ", Grid::name, Field::reading, u"ヤ", true},
-    {"postal 071-1599, two towns", Grid::postal, Field::postal, u"0711599"},
-    {"postal 071, 22 numbers", Grid::postal, Field::postal, u"071", true},
+    {"names of ヤマダ", Grid::name, Field::reading, U(u"ヤマダ")},
+    {"names of ヤ", Grid::name, Field::reading, U(u"ヤ"), true},
+    {"postal 071-1599, two towns", Grid::postal, Field::postal, U(u"0711599")},
+    {"postal 071, 22 numbers", Grid::postal, Field::postal, U(u"071"), true},
     // 港区 (ミナ), then its towns and buildings of ロ.
-    {"港区 ロ, its buildings", Grid::address, Field::address, u"ミナロ", false, 2, 13},
-    {"六本木ヒルズ森タワー's 41 floors", Grid::address, Field::address, u"ミナロ", true, 2, 13,
-     u"六本木六本木ヒルズ森タワー"},
-    {"東神楽町's 22 towns", Grid::address, Field::address, u"ヒガシカ", true, 1, 1},
-    {"single kanji of タ", Grid::picker, Field::name, u"タ"},
-    {"single kanji of カ", Grid::picker, Field::name, u"カ", true},
+    {"港区 ロ, its buildings", Grid::address, Field::address, U(u"ミナロ"), false, 2, 13},
+    {"六本木ヒルズ森タワー's 41 floors", Grid::address, Field::address, U(u"ミナロ"), true, 2, 13,
+     U(u"六本木六本木ヒルズ森タワー")},
+    {"東神楽町's 22 towns", Grid::address, Field::address, U(u"ヒガシカ"), true, 1, 1},
+    {"single kanji of タ", Grid::picker, Field::name, U(u"タ")},
+    {"single kanji of カ", Grid::picker, Field::name, U(u"カ"), true},
 };
 
+// The lists of each length from 1 to 16 rows of the four look-ups, and the
+// lists whose texts are wider than their columns.
+std::vector<List> listsOfEachLength() {
+  std::vector<List> lists;
+  auto named = [](const char* what, int n) {
+    return std::string(what) + " of " + std::to_string(n) + " rows";
+  };
+  // ヘ: its one second kana; ヌアタ to ヌソタ: the reading and its 1 to 15 spellings.
+  lists.push_back({named("names", 1), Grid::name, Field::reading, U(u"ヘ")});
+  lists.back().rows = 1;
+  for (int n = 2; n <= 16; ++n) {
+    lists.push_back({named("names", n), Grid::name, Field::reading, U(u"ヌ") + kSeconds[n - 2] + U(u"タ")});
+    lists.back().rows = n;
+  }
+  lists.push_back({"names of a spelling wider than its column", Grid::name, Field::reading, U(u"ネナガタ")});
+  lists.push_back({"readings, one wider than its column", Grid::name, Field::reading, U(u"ネナゴ")});
+  lists.push_back({"the sixteen names 湊 begins", Grid::name, Field::name, {}});
+  lists.back().headKanji = U(u"湊");
+  lists.back().rows = 16;
+  // The postal heads of 8: 811 alone; 912 to 926: 2 to 16 numbers (a head of
+  // one number takes it at once); 927: one number of two towns with long names.
+  lists.push_back({named("postal heads", 1), Grid::postal, Field::postal, U(u"8")});
+  lists.back().rows = 1;
+  for (int n = 2; n <= 16; ++n) {
+    lists.push_back({named("postal numbers", n), Grid::postal, Field::postal, QString::number(910 + n)});
+    lists.back().rows = n;
+  }
+  lists.push_back({"postal 927, towns wider than their column", Grid::postal, Field::postal, U(u"927")});
+  // The prefectures of オ (method 1), the first list the look-up shows.
+  lists.push_back({"prefectures of オ", Grid::address, Field::address, U(u"オ"), false, 0, 13});
+  lists.back().rows = 4;
+  lists.back().room = 10;
+  // 沖縄県's cities ヌアシ to ヌタシ, of 1 to 16 towns (method 2); ヌワシ, towns of long names.
+  for (int n = 1; n <= 16; ++n) {
+    lists.push_back(
+        {named("towns", n), Grid::address, Field::address, U(u"ヌ") + kSeconds[n - 1], false, 1, 47});
+    lists.back().rows = n;
+  }
+  lists.push_back({"towns wider than their column", Grid::address, Field::address, U(u"ヌワ"), false, 1, 47});
+
+  // Single kanji of ア to ツ: 1 to 16.
+  for (int n = 1; n <= 16; ++n) {
+    lists.push_back({named("single kanji", n), Grid::picker, Field::name, QString(kPickerHeads[n - 1])});
+    lists.back().rows = n;
+  }
+  return lists;
+}
+
+// The list of `grid` as it shows now, if it shows: each row it makes room for
+// shows whole (a pixel of its last grid line may go under the border), none
+// behind a scroll bar; a vertical bar shows only where rows lie beyond the
+// view, and no horizontal bar, each text showing whole in its column.
+void expectEveryRowInSight(const Window& w, const List& list) {
+  const flexgrid::FlexGrid* g = w.shownGrid(list.grid);
+  if (!g) return;
+  const int n = g->rows();
+  const QRect view = g->viewport()->geometry();
+  int whole = 0;
+  for (int r = g->topRow(); r < n; ++r) {
+    const int bottom = forms::twipsToPixels(g->rowPos(r)) + forms::twipsToPixels(g->rowHeight(r)) - 1;
+    if (bottom > view.bottom() + 1) break;
+    ++whole;
+  }
+  // The rows it makes room for, or, cut where its window has less room, the
+  // rows of its height.
+  const int room = std::min(list.wholeRows(n), int((g->height() - 20) / g->rowHeight(0)));
+  EXPECT_GE(whole, std::min(n, room)) << n << " rows, " << whole << " in sight";
+  if (n > 0) {
+    EXPECT_LE(view.height(), list.wholeRows(n) * forms::twipsToPixels(g->rowHeight(0)) + 2)
+        << "room for more than " << list.wholeRows(n) << " rows";
+  }
+  const QScrollBar* v = g->verticalScrollBar();
+  EXPECT_EQ(v->isVisible(), whole < n) << n << " rows, " << whole << " in sight";
+  if (v->isVisible()) {
+    EXPECT_GT(v->maximum(), 0) << "a vertical bar that scrolls nothing";
+  }
+  EXPECT_FALSE(g->horizontalScrollBar()->isVisible()) << "a horizontal bar";
+  const QFontMetricsF metrics(g->font());
+  int right = 0;
+  for (int c = 0; c < g->cols(); ++c) {
+    const int width = forms::twipsToPixels(g->colWidth(c));
+    right += width;
+    if (g->colWidth(c) <= 10) continue;  // a hidden column
+    bool shows = false;
+    for (int r = 0; r < n; ++r) {
+      const QString text = g->textMatrix(r, c);
+      shows = shows || !text.isEmpty();
+      EXPECT_LE(metrics.horizontalAdvance(text) + 4, width + 0.5) << text.toStdString() << " cut";
+    }
+    EXPECT_TRUE(shows || n == 0) << "column " << c << " shows nothing";
+  }
+  EXPECT_LE(right, view.width() + 1) << "columns beyond the view";
+}
+
+// Opens each list of each length, every list it shows on the way in sight,
+// with the rows the table says.
+void expectEachLengthInSight(Window& w, const std::function<void(const List&)>& placed = {}) {
+  for (const List& list : listsOfEachLength()) {
+    SCOPED_TRACE(list.name);
+    w.clear();
+    list.open(w, [&] { expectEveryRowInSight(w, list); });
+    const flexgrid::FlexGrid* g = w.shownGrid(list.grid);
+    ASSERT_NE(g, nullptr) << "no list";
+    if (list.rows > 0) {
+      EXPECT_EQ(g->rows(), list.rows);
+    }
+    if (placed) placed(list);
+  }
+}
+
+// How a list shows: whole; cut no shorter than the rows that leave the bar of
+// a list far longer than its view a page area; and so cut, the bar of this
+// list having a page area (a list of many more rows than it shows).
+enum class Shown { whole, cut, cutWithPageArea };
+
 // The list of `list` as it shows now: beside its box, over nothing kept free,
-// and whole (or, where `whole` is false, cut no shorter than the rows that
-// leave its scroll bar a page area).
-void expectPlaced(Window& w, const List& list, bool whole) {
+// and shown as `shown` says.
+void expectPlaced(Window& w, const List& list, Shown shown) {
   flexgrid::FlexGrid* g = w.shownGrid(list.grid);
   ASSERT_NE(g, nullptr) << "no list";
   ASSERT_GT(g->rows(), 0);
@@ -267,12 +478,67 @@ void expectPlaced(Window& w, const List& list, bool whole) {
   }
   EXPECT_TRUE(w.form()->rect().contains(at)) << "out of the window";
   // Whole, or cut to no less than a page area.
-  const int shown = int(g->height() / g->rowHeight(0));
-  if (whole) {
-    EXPECT_GE(shown, list.wholeRows(g->rows())) << "cut short";
+  const int rows = int(g->height() / g->rowHeight(0));
+  if (shown == Shown::whole) {
+    EXPECT_GE(rows, list.wholeRows(g->rows())) << "cut short";
   } else {
-    EXPECT_GE(shown, forms::leastPagingRows(g->rowHeight(0), 20)) << "cut below a page area";
-    EXPECT_GE(pageArea(*g->verticalScrollBar()), forms::kFingerPixels) << "no page area";
+    EXPECT_GE(rows, forms::leastPagingRows(g->rowHeight(0), 20)) << "cut below a page area";
+    if (shown == Shown::cutWithPageArea) {
+      EXPECT_GE(pageArea(*g->verticalScrollBar()), forms::kFingerPixels) << "no page area";
+    }
+  }
+}
+
+// Fault: 漢字挿入 stayed on after a kanji was picked, and ミナト typed next in
+// address line 1 brought the single-kanji picker instead of the address list,
+// with only the label's colour to say why. The mode stays (a name or an
+// address is spelt kanji by kanji), and a run begun in a box whose keys go to
+// a look-up otherwise (address line 1, the reading) says so beside the picker
+// (beside its box where it found no kanji), over neither, nor over the keys.
+void expectInsertModeSaid(Window& w) {
+  const struct {
+    Field field;
+    const char16_t* notice;
+  } boxes[] = {{Field::address, u"漢字挿入中です。住所の候補は「漢字挿入」を切ると出ます"},
+               {Field::reading, u"漢字挿入中です。名前の候補は「漢字挿入」を切ると出ます"}};
+  auto told = [&]() -> QLabel* {
+    for (QLabel* l : w.form()->findChildren<QLabel*>("toldNotice"))
+      if (l->isVisible()) return l;
+    return nullptr;
+  };
+  for (const auto& box : boxes) {
+    SCOPED_TRACE(box.field == Field::address ? "address line 1" : "the reading");
+    w.clear();
+    forms::clock::advance(forms::BriefNotice::kToldMs);
+    forms::doEvents();
+    w.begin(Field::name);
+    w.insertMode();
+    w.kana(U(u"ア"));
+    EXPECT_EQ(told(), nullptr) << "said in the name, whose keys go to no look-up";
+    ASSERT_TRUE(w.pick(Grid::picker, U(u"一")));
+    w.begin(box.field);
+    w.kana(U(u"ミ"));
+    QLabel* notice = told();
+    ASSERT_NE(notice, nullptr) << "nothing said";
+    EXPECT_EQ(notice->text(), U(box.notice));
+    const QRect at = w.onForm(notice);
+    EXPECT_TRUE(w.form()->rect().contains(at));
+    EXPECT_FALSE(at.intersects(w.box(Grid::picker))) << "over its box";
+    // Beside the picker, or its box where it found no kanji.
+    const flexgrid::FlexGrid* shown = w.shownGrid(Grid::picker);
+    const QRect beside = shown ? w.onForm(shown) : w.box(Grid::picker);
+    const QRect reach = beside.adjusted(-forms::kFingerPixels, -forms::kFingerPixels, forms::kFingerPixels,
+                                        forms::kFingerPixels);
+    EXPECT_TRUE(at.intersects(reach)) << "away from " << (shown ? "the picker" : "its box");
+    if (shown) {
+      EXPECT_FALSE(at.intersects(w.onForm(shown))) << "over the picker";
+    }
+    for (const QRect& k : w.letterKeys()) EXPECT_FALSE(at.intersects(k)) << "over the keys";
+    // The keys that go on with the run say nothing more.
+    forms::clock::advance(forms::BriefNotice::kToldMs);
+    forms::doEvents();
+    w.kana(U(u"ナト"));
+    EXPECT_EQ(told(), nullptr);
   }
 }
 
@@ -301,6 +567,15 @@ class EntryWindow : public Window {
     clickAt(label, label->rect().center());
     forms::doEvents();
   }
+  void headKanji(const QString& kanji) override {
+    w_.KanjiNameTxt->setText(kanji);
+    w_.KanjiNameTxt->setSelStart(int(kanji.size()));
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent enter(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+      QApplication::sendEvent(w_.KanjiNameTxt, &enter);
+    }
+    forms::doEvents();
+  }
   void method(int index, int prefecture) override {
     TavimoBas.DefaultPrefNo = Variant(int16_t(prefecture));
     w_.SettingAdrSearchMethod2(int16_t(index));
@@ -327,6 +602,11 @@ class EntryWindow : public Window {
     if (grid != Grid::postal) partsOf(w_.KeyBottonOCX1->control(), kept);
     if (grid == Grid::postal || grid == Grid::address) partsOf(w_.QuorinOCX1->control(), kept);
     return kept;
+  }
+  std::vector<QRect> letterKeys() const override {
+    std::vector<QRect> parts;
+    partsOf(w_.KeyBottonOCX1->control(), parts);
+    return parts;
   }
   void clear() override {
     w_.CancelCmd_Click();
@@ -362,8 +642,18 @@ TEST_P(EntryListsBesideTheirBoxes, EachListStandsBesideItsBoxWholeOverNothingKep
     SCOPED_TRACE(list.name);
     window.clear();
     list.open(window);
-    expectPlaced(window, list, true);
+    expectPlaced(window, list, Shown::whole);
   }
+}
+
+TEST_P(EntryListsBesideTheirBoxes, EveryRowOfAListOfEachLengthInSight) {
+  EntryWindow window(openOn(GetParam()));
+  expectEachLengthInSight(window, [&](const List& list) { expectPlaced(window, list, Shown::whole); });
+}
+
+TEST_P(EntryListsBesideTheirBoxes, AKanjiPickedThenMinatoSaysInsertModeBesideThePicker) {
+  EntryWindow window(openOn(GetParam()));
+  expectInsertModeSaid(window);
 }
 
 INSTANTIATE_TEST_SUITE_P(OnEachScreen, EntryListsBesideTheirBoxes, ::testing::ValuesIn(kScreens), screenName);
@@ -406,6 +696,11 @@ class ListWindow : public Window {
   void insertMode() override {
     if (!list_.KanaABCQuorinOCX1->getProperty("mkInsertMode").toBool()) test_.modeLabel("InsertChrLbl");
   }
+  void headKanji(const QString& kanji) override {
+    test_.type(2, kanji);
+    test_.key(2, Qt::Key_Return, QStringLiteral("\r"));
+    forms::doEvents();
+  }
   void method(int index, int prefecture) override {
     TavimoBas.DefaultPrefNo = Variant(int16_t(prefecture));
     list_.SettingAdrSearchMethod2(int16_t(index));
@@ -428,6 +723,11 @@ class ListWindow : public Window {
     partsOf(list_.KanaABCQuorinOCX1->control(), kept);
     return kept;
   }
+  std::vector<QRect> letterKeys() const override {
+    std::vector<QRect> parts;
+    partsOf(list_.KanaABCQuorinOCX1->control(), parts);
+    return parts;
+  }
   void clear() override {
     list_.HideSearchGrids();
     if (list_.KanaABCQuorinOCX1->getProperty("mkInsertMode").toBool()) test_.modeLabel("InsertChrLbl");
@@ -440,6 +740,14 @@ class ListWindow : public Window {
     QWidget* keys = list_.KanaABCQuorinOCX1->control();
     return keys->childrenRect().translated(keys->mapTo(&list_, QPoint(0, 0))).top();
   }
+  // Whether the room under the row, to the keys, holds the list that shows
+  // whole (the rows it makes room for and its margin).
+  bool holdsWhole(const List& list) const {
+    const flexgrid::FlexGrid* g = shownGrid(list.grid);
+    if (!g) return false;
+    const int rows = list.wholeRows(g->rows());
+    return forms::twipsToPixels(rows * g->rowHeight(0) + 20) <= keysTop() - rowOnForm(row).bottom() - 1;
+  }
 
  private:
   CellListsBesideTheirRows& test_;
@@ -448,12 +756,16 @@ class ListWindow : public Window {
 
 TEST_P(CellListsBesideTheirRows, EachListStandsAtItsRowWholeOverNothingKeptFree) {
   openOn(GetParam());
-  ListWindow w(*this);  // at row 1, with room under it for a list of fifteen rows above the keys
+  // At row 1, the keys at the grid's foot above its horizontal bar: a list
+  // the room under the row holds stands whole; a longer one (fifteen rows, on
+  // the window of 703 pixels the list window is on each screen) is cut at the
+  // keys, as at any row with too little room.
+  ListWindow w(*this);
   for (const List& list : kLists) {
     SCOPED_TRACE(list.name);
     w.clear();
     list.open(w);
-    expectPlaced(w, list, true);
+    expectPlaced(w, list, w.holdsWhole(list) ? Shown::whole : Shown::cut);
   }
   // A row whose room under it (to the keys) and over it (to the grid's top)
   // is less than a long list's: the list is cut at its row.
@@ -472,10 +784,113 @@ TEST_P(CellListsBesideTheirRows, EachListStandsAtItsRowWholeOverNothingKeptFree)
     SCOPED_TRACE(std::string(list.name) + " in a row with little room");
     w.clear();
     list.open(w);
-    expectPlaced(w, list, false);
+    expectPlaced(w, list, Shown::cutWithPageArea);
   }
 }
 
+TEST_P(CellListsBesideTheirRows, EveryRowOfAListOfEachLengthInSight) {
+  openOn(GetParam());
+  ListWindow w(*this);
+  expectEachLengthInSight(
+      w, [&](const List& list) { expectPlaced(w, list, w.holdsWhole(list) ? Shown::whole : Shown::cut); });
+}
+
+TEST_P(CellListsBesideTheirRows, AKanjiPickedThenMinatoSaysInsertModeBesideThePicker) {
+  openOn(GetParam());
+  ListWindow w(*this);
+  expectInsertModeSaid(w);
+}
+
 INSTANTIATE_TEST_SUITE_P(OnEachScreen, CellListsBesideTheirRows, ::testing::ValuesIn(kScreens), screenName);
+
+// ---- The control alone ------------------------------------------------------------------
+
+// Each look-up on a window of its own as large as the screen, in host mode,
+// called as its hosts call it with the text typed so far.
+class ControlAlone : public Window {
+ public:
+  explicit ControlAlone(const Screen& screen) {
+    const LookUpFiles& files = LookUpFiles::get();
+    window_.resize(screen.width, screen.height);
+    const char* classes[] = {"Sunevo.SetKanjiName", "Baltice.SetPostNum4", "Pelorin.SetAddress6",
+                             "Fennowy.InsertKanjiCtl"};
+    for (const char* cls : classes)
+      sites_.push_back(std::make_unique<automation::ControlSite>(&window_, cls, cls));
+    site(Grid::name)->setProperty("KanjiNameDB", files.path("VNameDB.sdb"));
+    site(Grid::postal)->setProperty("PostNumDB", files.path("JpnAdrDB4.sdb"));
+    site(Grid::address)->setProperty("AddressDB", files.path("JpnAdrDB4.sdb"));
+    site(Grid::address)->setProperty("CityFuriganaDB", files.path("VAdrNameDB4.sdb"));
+    site(Grid::address)->setProperty("TownKajiDB", files.path("TownHeadKana2.sdb"));
+    site(Grid::picker)->setProperty("OneKanjiKanaDB", files.path("OneKanjiFrigana.sdb"));
+    for (Grid grid : {Grid::name, Grid::postal, Grid::picker})
+      site(grid)->setProperty("GridFont", QStringLiteral("12"));
+    site(Grid::address)->setProperty("GridFont", Variant(12.0f));
+    for (auto& s : sites_) {
+      s->setProperty("VisibleText", false);
+      s->move(0, 0);
+    }
+    window_.show();
+    forms::doEvents();
+  }
+  QWidget* form() const override { return const_cast<QWidget*>(&window_); }
+  void begin(Field field) override {
+    field_ = field;
+    typed_.clear();
+  }
+  void kana(const QString& kana) override {
+    typed_ += kana;
+    if (insert_)
+      site(Grid::picker)->call("SetInsertKanji", {Variant(typed_)});
+    else if (field_ == Field::reading)
+      site(Grid::name)->call("SearchFirstName", {Variant(typed_)});
+    else if (field_ == Field::address)
+      site(Grid::address)->call("SearchAddress", {Variant(typed_)});
+    forms::doEvents();
+  }
+  void digits(const QString& digits) override {
+    typed_ += digits;
+    if (typed_.size() == 3) typed_ += u'-';
+    site(Grid::postal)->call("SetPostNum", {Variant(typed_)});
+    forms::doEvents();
+  }
+  void insertMode() override { insert_ = true; }
+  void headKanji(const QString& kanji) override {
+    site(Grid::name)->call("SearchHeadKanji", {Variant(int16_t(1)), Variant(kanji)});
+    forms::doEvents();
+  }
+  void method(int index, int prefecture) override {
+    site(Grid::address)->setProperty("SearchAdrType", Variant(int16_t(index + 1)));
+    site(Grid::address)->setProperty("CurrentPrefecture", Variant(int16_t(prefecture)));
+  }
+  automation::ControlSite* site(Grid grid) const override { return sites_[size_t(grid)].get(); }
+  QRect box(Grid) const override { return {}; }
+  int gap() const override { return 0; }
+  std::vector<QRect> kept(Grid) const override { return {}; }
+  std::vector<QRect> letterKeys() const override { return {}; }
+  void clear() override {
+    for (auto& s : sites_) s->setProperty("GridVisible", false);
+    insert_ = false;
+    forms::doEvents();
+  }
+
+ private:
+  QWidget window_;
+  std::vector<std::unique_ptr<automation::ControlSite>> sites_;
+  Field field_ = Field::reading;
+  QString typed_;
+  bool insert_ = false;
+};
+
+class ControlAloneOnEachScreen : public ::testing::Test, public ::testing::WithParamInterface<Screen> {
+ protected:
+  void SetUp() override { qunsetenv("TAVIMO_CONTROL_REGISTRY"); }  // the registry the build wrote
+};
+
+TEST_P(ControlAloneOnEachScreen, EveryRowOfAListOfEachLengthInSight) {
+  ControlAlone w(GetParam());
+  expectEachLengthInSight(w);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEachScreen, ControlAloneOnEachScreen, ::testing::ValuesIn(kScreens), screenName);
 
 }  // namespace

@@ -116,16 +116,49 @@ TEST(PlaceBeside, EachListStandsBesideItsBoxOverNothingKeptFree) {
   }
 }
 
-// A window with no room free anywhere: the list, whole, covers the least of
-// what it should leave free, and never its own box.
-TEST(PlaceBeside, WithNoRoomFreeItCoversTheLeast) {
-  const QRectF window(0, 0, 6000, 4000), box(0, 0, 3000, 400);
-  const std::vector<QRectF> kept{{0, 400, 6000, 3000}, {3000, 0, 3000, 400}};
-  const QRectF at = placeBeside(box, std::nullopt, {{2000, 1000}, 1000}, PlaceRoom{window, kept, 0});
-  EXPECT_EQ(at.size(), QSizeF(2000, 1000));
-  EXPECT_FALSE(at.intersects(box));
-  // Under the box, over the last 600 twips of the window, which nothing keeps.
-  EXPECT_EQ(at, QRectF(0, 3000, 2000, 1000));
+// A window with no room free anywhere: the list, whole, never lies over its
+// own box, and of the places off it takes the one that covers the least of
+// what it should leave free, the nearest its box of those that cover as
+// little. Only a window with no room off its box has it over the box, as
+// little of it as it can.
+TEST(PlaceBeside, WithNoRoomFreeItCoversTheLeastOffItsBox) {
+  const struct {
+    const char* what;
+    QRectF window, box;
+    std::vector<QRectF> kept;
+    QRectF expected;
+  } cases[] = {
+      {"under the box, over the last 600 twips of the window, which nothing keeps",
+       {0, 0, 6000, 4000},
+       {0, 0, 3000, 400},
+       {{0, 400, 6000, 3000}, {3000, 0, 3000, 400}},
+       {0, 3000, 2000, 1000}},
+      // Over the box or over the area under it, it would cover as much: off
+      // the box, though over the box it would stand nearer.
+      {"nothing free beside the box, the box or another area alike: off the box",
+       {0, 0, 4000, 2000},
+       {0, 0, 4000, 1000},
+       {{0, 1000, 4000, 1000}},
+       {0, 1000, 2000, 1000}},
+      // A frame and the button in it under the box: off the box it covers
+      // twice what it would of the box.
+      {"nothing free, the box the least to cover: still off the box",
+       {0, 0, 4000, 2000},
+       {0, 0, 4000, 1000},
+       {{0, 1000, 4000, 1000}, {0, 1000, 4000, 1000}},
+       {0, 1000, 2000, 1000}},
+      {"no room off the box: over as little of it as it can",
+       {0, 0, 2000, 1200},
+       {0, 0, 2000, 400},
+       {},
+       {0, 200, 2000, 1000}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QRectF at = placeBeside(c.box, std::nullopt, {{2000, 1000}, 1000}, PlaceRoom{c.window, c.kept, 0});
+    EXPECT_EQ(at, c.expected);
+    EXPECT_TRUE(c.window.contains(at));
+  }
 }
 
 }  // namespace

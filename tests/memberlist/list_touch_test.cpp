@@ -7,6 +7,7 @@
 #include "platform/forms/Clock.h"
 #include "platform/forms/HeldPress.h"
 #include "support/GridMouse.h"
+#include "support/PageArea.h"
 #include "support/Twips.h"
 
 namespace {
@@ -179,6 +180,59 @@ TEST_F(ListTouchTest, TheEditorStaysOpenAcrossTheKeyButtonAndItsRowComesClearOfT
   tap(inWindow(1, 2));
   EXPECT_TRUE(list->InpuTxt(2).visible());
   EXPECT_EQ(list->InpuTxt(2).text(), cell(1, 2));
+}
+
+// Fault: with the keyboard at the grid's bottom its pads covered the
+// horizontal scroll bar's left arrow and most of its thumb: a touch user
+// could page right but not back left. The grid's scroll bars stay in reach
+// wherever the keyboard stands: sent to the bottom, or dropped over either
+// bar, its pads stand off them, and taps page the grid right and back left.
+TEST_F(ListTouchTest, TheScrollBarsStayInReachWhereverTheKeyboardStands) {
+  openFive();
+  flexgrid::FlexGrid& g = *list->MemberGrid;
+  QScrollBar* across = g.horizontalScrollBar();
+  QScrollBar* down = g.verticalScrollBar();
+  auto onWindow = [this](const QWidget* w) { return QRect(w->mapTo(list, QPoint(0, 0)), w->size()); };
+  list->DispKeyCmd->click();
+  list->DispTopOrBottomCmd->click();  // row 5 under the pads: the keyboard goes to the bottom
+  forms::doEvents();
+  ASSERT_GT(pads().center().y(), onWindow(&g).center().y()) << "not at the bottom";
+  ASSERT_TRUE(across->isVisible());
+  EXPECT_FALSE(pads().intersects(onWindow(across)));
+  EXPECT_FALSE(pads().intersects(onWindow(down)));
+  EXPECT_TRUE(inSight(5));
+  // Paged right, then back left, by taps on the bar either side of its thumb.
+  auto pageArea = [&](bool right) {
+    const QStyleOptionSlider o = scrollBarOption(*across);
+    const QRect thumb =
+        across->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, across);
+    const QRect groove =
+        across->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarGroove, across);
+    const int x = right ? (thumb.right() + groove.right()) / 2 : (groove.left() + thumb.left()) / 2;
+    return across->mapTo(list, QPoint(x, thumb.center().y()));
+  };
+  ASSERT_EQ(g.leftCol(), 1);
+  ASSERT_EQ(under(pageArea(true)), across);
+  tap(pageArea(true));
+  const int paged = g.leftCol();
+  EXPECT_GT(paged, 1);
+  ASSERT_EQ(under(pageArea(false)), across);
+  tap(pageArea(false));
+  EXPECT_LT(g.leftCol(), paged);
+  // Dropped with its pads over either bar: they step off it.
+  for (QScrollBar* bar : {across, down}) {
+    SCOPED_TRACE(bar == across ? "horizontal" : "vertical");
+    const QRect b = onWindow(bar);
+    const QPoint padsAt = keys()->childrenRect().center();
+    const QPoint to = b.center() - padsAt - g.mapTo(list, QPoint(0, 0));
+    list->KanaABCQuorinOCX1_DragOver(Variant(), 0, 0, 0);  // grabbed at its top-left corner
+    list->MemberGrid_DragDrop(keys(), float(forms::pixelsToTwips(to.x())),
+                              float(forms::pixelsToTwips(to.y())));
+    forms::doEvents();
+    EXPECT_FALSE(pads().intersects(onWindow(across)));
+    EXPECT_FALSE(pads().intersects(onWindow(down)));
+    EXPECT_TRUE(list->rect().contains(pads()));
+  }
 }
 
 // Fault mended: a hit in the first rows of a short list stayed under the pads,
