@@ -351,7 +351,9 @@ TEST_F(EntryWaysInAddress, TextTypedOverASelectionTakesItsPlace) {
           break;
       }
       EXPECT_EQ(b->text(), QString::fromUtf16(c.after));
-      if (c.line1) EXPECT_EQ(w->Address1Txt->text(), QString::fromUtf16(c.line1));
+      if (c.line1) {
+        EXPECT_EQ(w->Address1Txt->text(), QString::fromUtf16(c.line1));
+      }
     }
   }
 }
