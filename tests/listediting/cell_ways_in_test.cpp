@@ -343,8 +343,9 @@ TEST_F(CellWaysIn, TextTypedOverASelectionTakesItsPlace) {
       e.selectAll();
       putIn(c.box, way, way == typedKeys ? QString::fromLatin1(c.keys) : QString::fromUtf16(c.put), e);
       EXPECT_EQ(e.text(), QString::fromUtf16(c.after));
+      // Line 1 open in the editor is read there; the grid holds it once left.
       if (c.line1) {
-        EXPECT_EQ(cell(1, 4), QString::fromUtf16(c.line1));
+        EXPECT_EQ(c.box == 4 ? e.text() : cell(1, 4), QString::fromUtf16(c.line1));
       }
     }
   }

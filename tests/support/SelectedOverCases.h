@@ -28,5 +28,9 @@ inline std::vector<SelectedOverCase> selectedOverCases() {
       {3, u"060-0001", "1066101", u"1066101", u"106-6101", u"東京都港区六本木"},
       {11, u"011-222-3330", "0398765432", u"0398765432", u"0398765432", nullptr},
       {1, u"ヤマダ　タロウ", "ueda", u"ウエダ", u"ウエダ", nullptr},
+      // Line 1 typed over goes to the look-up as typed into an empty line: the
+      // kana take the prefecture they read.
+      {4, u"コウベシ", "shiga", u"シガ", u"滋賀県", u"滋賀県"},
+      {5, u"ビル205", "5103", u"5103", u"5103", nullptr},
   };
 }
