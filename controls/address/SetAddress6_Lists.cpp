@@ -235,14 +235,14 @@ bool SetAddress6::beginsATownOf(qint64 DirPos, const QString& after) {
 // beginning of one of its towns (サカイシ is 坂井市 and 堺市 alike: サカイシサカイ
 // can still be either).
 bool SetAddress6::passedWithPlaceOf(const lookupdata::CityRow& row, const QString& typed) {
-  if (row.Reading.isEmpty() || typed.size() <= row.Reading.size() || !typed.startsWith(row.Reading))
+  if (row.Reading.isEmpty() || typed.size() <= row.Reading.size() || !readsAs(typed, row.Reading))
     return false;
   const QString after = typed.mid(row.Reading.size());
   if (row.Number == 0) return beginsATownOf(row.Position, after);
   for (const lookupdata::WardRow& ward :
        cities().readWards(row.Number, cities().wardPosition(row.Position))) {
-    if (ward.Reading.startsWith(after)) return true;
-    if (after.size() > ward.Reading.size() && after.startsWith(ward.Reading) &&
+    if (readsAs(ward.Reading, after)) return true;
+    if (after.size() > ward.Reading.size() && readsAs(after, ward.Reading) &&
         beginsATownOf(ward.Position, after.mid(ward.Reading.size())))
       return true;
   }
@@ -264,7 +264,7 @@ bool SetAddress6::offerCitiesReadAlike(const QString& typed, bool allJapan) {
   std::vector<lookupdata::CityRow> offered;
   bool passed = false;
   for (const lookupdata::CityRow& row : cities().CityRows()) {
-    if (row.Reading.startsWith(typed)) {
+    if (readsAs(row.Reading, typed)) {
       offered.push_back(row);
     } else if (passedWithPlaceOf(row, typed)) {
       offered.push_back(row);
@@ -301,9 +301,9 @@ void SetAddress6::takeCityTypedPast(const lookupdata::CityRow& row, const QStrin
       wards.empty() ? QString() : address::GetPrefNameOfRecord(addresses(), wards.front().Position);
   reportCity(Prefecture, row.Name, row.Reading, after);
   const bool wardGoesOn = std::any_of(
-      wards.begin(), wards.end(), [&](const lookupdata::WardRow& w) { return w.Reading.startsWith(after); });
+      wards.begin(), wards.end(), [&](const lookupdata::WardRow& w) { return readsAs(w.Reading, after); });
   for (const lookupdata::WardRow& ward : wards) {
-    if (wardGoesOn || after.size() <= ward.Reading.size() || !after.startsWith(ward.Reading)) continue;
+    if (wardGoesOn || after.size() <= ward.Reading.size() || !readsAs(after, ward.Reading)) continue;
     takeTownsOf(ward.Position, ward.Reading, after.mid(ward.Reading.size()));
     return;
   }
