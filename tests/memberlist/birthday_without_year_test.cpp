@@ -105,7 +105,9 @@ TEST_F(BirthdayWithoutYear, NoDecadeIsEmptyOnBothWindows) {
   ASSERT_EQ(cell(2, 2), U(u"山田花"));
   EXPECT_EQ(QString(cell(2, 15) + u'|' + cell(2, 16)), "|");
   ASSERT_TRUE(list->SaveMemberData(TavimoBas.CurrentFileName));
-  for (const QString& saved : savedBirthdays()) EXPECT_TRUE(saved.startsWith(u",,")) << saved.toStdString();
+  const QStringList saved = savedBirthdays();
+  ASSERT_FALSE(saved.isEmpty());
+  for (const QString& line : saved) EXPECT_TRUE(line.startsWith(u",,")) << line.toStdString();
 }
 
 }  // namespace
