@@ -180,17 +180,16 @@ QList<int> ShowListFrm::numberUnnumberedMembers(int lastRow) {
   return left;
 }
 
-bool ShowListFrm::numberNewMember(int row) {
+void ShowListFrm::numberNewMember(int row) {
   const int next = nextMemberNumber(row);
   if (next == 0) {
     // Left without a number, never with one another member has.
     membernumber::set(*MemberGrid, row, QString());
     tellNoMemberNumberLeft(QString::fromUtf16(u"この会員は番号のないまま一覧に入っています。"));
-    return false;
+    return;
   }
   highestNumberGiven_ = next;
   membernumber::set(*MemberGrid, row, QString::number(next));
-  return true;
 }
 
 // A member file holds the numbers of its members, not those of members deleted
