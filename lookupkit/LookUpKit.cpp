@@ -462,14 +462,16 @@ QPoint LookUpKit::noticePlace(QSize size) const {
   // is (the entry window's column of boxes), over a box the task does not
   // use, as a box's own notice, clear of the keys.
   PlaceRoom room = roomFor(gridKeys_[g]);
-  room.kept.insert(room.kept.end(), ownParts.begin(), ownParts.end());
-  QRectF at = placeBeside(beside, std::nullopt, {twips}, room);
+  // Placed over none of `kept` nor the list's own parts.
+  const auto placeClearOf = [&](std::vector<QRectF> kept) {
+    kept.insert(kept.end(), ownParts.begin(), ownParts.end());
+    room.kept = std::move(kept);
+    return placeBeside(beside, std::nullopt, {twips}, room);
+  };
+  QRectF at = placeClearOf(room.kept);
   constexpr double kReach = 2 * forms::kFingerTwips;
-  if (!at.intersects(beside.adjusted(-kReach, -kReach, kReach, kReach))) {
-    room.kept = keyParts(gridKeys_[g]);
-    room.kept.insert(room.kept.end(), ownParts.begin(), ownParts.end());
-    at = placeBeside(beside, std::nullopt, {twips}, room);
-  }
+  if (!at.intersects(beside.adjusted(-kReach, -kReach, kReach, kReach)))
+    at = placeClearOf(keyParts(gridKeys_[g]));
   return {forms::twipsToPixels(at.x()), forms::twipsToPixels(at.y())};
 }
 

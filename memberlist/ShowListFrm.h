@@ -165,7 +165,7 @@ class ShowListFrm : public forms::Form, public CellHost {
   bool memberNumberInUse(int row) const;
   // Gives row `row` the next member number, shown in its number column; when
   // none can be given, the row is left without one and the user is told.
-  bool numberNewMember(int row);
+  void numberNewMember(int row);
   // Whether a number can be given; when none can, the user is told so and
   // `outcome` (what the command did not do).
   bool canGiveMemberNumber(const QString& outcome) const;

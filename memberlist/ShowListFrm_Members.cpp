@@ -163,36 +163,33 @@ QList<int> ShowListFrm::numberUnnumberedMembers(int lastRow) {
     return n.value < 1 && !n.beyond;
   };
   QList<int> left;
-  int next = 0;  // looked up at the first member without a number
-  bool noneLeft = false;
+  // The number the next member without one gets, looked up at the first of
+  // them (-1 before); 0 once none can be given.
+  int next = -1;
   for (int r = 1; r <= lastRow; ++r) {
     if (!unnumbered(r)) continue;
-    if (next == 0 && !noneLeft) noneLeft = (next = nextMemberNumber()) == 0;
-    if (noneLeft) {
+    if (next < 0) next = nextMemberNumber();
+    if (next == 0) {
       left.append(r);
       continue;
     }
     membernumber::set(*MemberGrid, r, QString::number(next));
     highestNumberGiven_ = next;
-    if (next == membernumber::kHighest)
-      noneLeft = true;
-    else
-      ++next;
+    next = next < membernumber::kHighest ? next + 1 : 0;
   }
   return left;
 }
 
-bool ShowListFrm::numberNewMember(int row) {
+void ShowListFrm::numberNewMember(int row) {
   const int next = nextMemberNumber(row);
   if (next == 0) {
     // Left without a number, never with one another member has.
     membernumber::set(*MemberGrid, row, QString());
     tellNoMemberNumberLeft(QString::fromUtf16(u"この会員は番号のないまま一覧に入っています。"));
-    return false;
+    return;
   }
   highestNumberGiven_ = next;
   membernumber::set(*MemberGrid, row, QString::number(next));
-  return true;
 }
 
 // A member file holds the numbers of its members, not those of members deleted

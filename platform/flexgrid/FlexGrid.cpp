@@ -191,12 +191,11 @@ struct FlexGrid::Impl {
     if (layoutValid && laidOutFor == q->QWidget::size()) return;
     laidOutFor = q->QWidget::size();
     layOutLines();
-    const auto [v, h] = barsFor(laidOutFor);
-    needV = v;
-    needH = h;
-    const int sb = q->scrollBarExtent();
-    viewW = std::max(0, laidOutFor.width() - 2 * frame() - (needV ? sb : 0));
-    viewH = std::max(0, laidOutFor.height() - 2 * frame() - (needH ? sb : 0));
+    const View view = viewFor(laidOutFor);
+    needV = view.v;
+    needH = view.h;
+    viewW = view.width;
+    viewH = view.height;
 
     maxTopRow = rowAxis().lastFirst(viewH);
     maxLeftCol = colAxis().lastFirst(viewW);
@@ -221,11 +220,16 @@ struct FlexGrid::Impl {
       colLeft[size_t(c) + 1] = colLeft[size_t(c)] + forms::twipsToPixels(colWidth(c));
   }
 
-  // The scroll bars (vertical, horizontal) the rows and columns laid out need
-  // in a grid of `size`: the area inside the border, less the bars. A bar
-  // shows only where it scrolls: where every row (column) is in view by the
-  // rule of lastFirst, all but its last pixel, none shows.
-  std::pair<bool, bool> barsFor(QSize size) const {
+  // What a grid of `size` shows of the rows and columns laid out: the scroll
+  // bars they need (vertical, horizontal) and the view, the area inside the
+  // border less the bars. A bar shows only where it scrolls: where every row
+  // (column) is in view by the rule of lastFirst, all but its last pixel,
+  // none shows.
+  struct View {
+    bool v = false, h = false;
+    int width = 0, height = 0;
+  };
+  View viewFor(QSize size) const {
     const int availW = std::max(0, size.width() - 2 * frame());
     const int availH = std::max(0, size.height() - 2 * frame());
     const int sb = q->scrollBarExtent();
@@ -235,7 +239,7 @@ struct FlexGrid::Impl {
       v = (scrollBars & ScrollBarsVertical) && totalH > availH - (h ? sb : 0) + kFitSlackPx;
       h = (scrollBars & ScrollBarsHorizontal) && totalW > availW - (v ? sb : 0) + kFitSlackPx;
     }
-    return {v, h};
+    return {v, h, std::max(0, availW - (v ? sb : 0)), std::max(0, availH - (h ? sb : 0))};
   }
 
   // The bars the grid needs at its present size, its layout left as it is
@@ -243,7 +247,8 @@ struct FlexGrid::Impl {
   std::pair<bool, bool> barsNow() const {
     if (layoutValid && laidOutFor == q->QWidget::size()) return {needV, needH};
     layOutLines();
-    return barsFor(q->QWidget::size());
+    const View view = viewFor(q->QWidget::size());
+    return {view.v, view.h};
   }
 
   Axis rowAxis() const { return Axis{rowTop, rows, fixedRows, topRow}; }
