@@ -801,7 +801,7 @@ void compareWithEarlier(const QString& label, const DictionaryContents& earlier,
                                         withKind(gave->spelling, reading, gave->common)));
         }
         if (const auto common = ranking.commonOf[p].constFind(key(s, reading));
-            common != ranking.commonOf[p].cend() && commonnessOf(*common) <= ByThreeNameSources)
+            common != ranking.commonOf[p].cend() && holdsItsPlace(*common))
           lostHolding << QStringLiteral("%1 (%2)").arg(withKind(s, reading, *common), why);
         if (attested && c.attested.size() < 8) c.attested << s + u' ' + reading;
         if (otherPart && c.other.size() < 8) c.other << s + u' ' + reading;

@@ -465,8 +465,9 @@ struct BoundReport {
 
 // Whether a spelling never leaves its reading to let a commoner one stand on
 // the first screen: one common by a ranking, by a graded source or by three name
-// sources or more (Commonness).
-inline bool holdsItsPlace(const NameEntry& e) { return commonnessOf(e.common) <= ByThreeNameSources; }
+// sources or more (Commonness; `common` as NameEntry::common).
+constexpr bool holdsItsPlace(int common) { return commonnessOf(common) <= ByThreeNameSources; }
+inline bool holdsItsPlace(const NameEntry& e) { return holdsItsPlace(e.common); }
 
 // Each reading's spellings once, at most `bound` of them, or all its shielded
 // ones where they are more: a spelling given twice keeps its most common row;
