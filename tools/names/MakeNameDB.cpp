@@ -765,9 +765,12 @@ void compareWithEarlier(const QString& label, const DictionaryContents& earlier,
     };
     QMap<QString, Count> lost;
     int before = 0, lostAll = 0, gained = 0;
-    // Lost that a source calls common (a graded source or a ranking), each with
-    // its rule; a random sample of the lost and of the gained.
-    QStringList lostCommon, lostSample, gainedSample;
+    // Lost that a graded source or a ranking gives as a name of its part
+    // (Attestation: kGradedSource, kRankedSource), each with its rule, or with
+    // its kind and what it gave way for; not only those that hold their place:
+    // a graded source gives spellings it does not make common (holdsItsPlace).
+    // A random sample of the lost and of the gained.
+    QStringList lostGraded, lostSample, gainedSample;
     // Lost that hold their place (a ranking, a graded source or three name
     // sources or more make them common: holdsItsPlace).
     QStringList lostHolding;
@@ -794,7 +797,7 @@ void compareWithEarlier(const QString& label, const DictionaryContents& earlier,
         lostSample << QStringLiteral("%1 %2 (%3)").arg(s, reading, why);
         if (a & (kGradedSource | kRankedSource)) {
           const auto gave = bound[p].gaveWay.constFind(key(s, reading));
-          lostCommon << (gave == bound[p].gaveWay.cend()
+          lostGraded << (gave == bound[p].gaveWay.cend()
                              ? QStringLiteral("%1 %2 (%3)").arg(s, reading, why)
                              : QStringLiteral("%1 for %2")
                                    .arg(withKind(s, reading, ranking.commonOf[p].value(key(s, reading))),
@@ -882,9 +885,9 @@ void compareWithEarlier(const QString& label, const DictionaryContents& earlier,
                                             .arg(otherName)
                                             .arg(it->otherPart)
                                             .arg(it->other.join(u", "))));
-    say(QStringLiteral("    lost that a source calls common (a graded source or a ranking): %1%2")
-            .arg(lostCommon.size())
-            .arg(lostCommon.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(lostCommon.join(u", "))));
+    say(QStringLiteral("    lost that a graded source or a ranking gives as a name of its part: %1%2")
+            .arg(lostGraded.size())
+            .arg(lostGraded.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(lostGraded.join(u", "))));
     say(QStringLiteral("    a random %1 of the lost: %2")
             .arg(std::min<qsizetype>(30, lostSample.size()))
             .arg(randomPick(lostSample, 30).join(u", ")));
