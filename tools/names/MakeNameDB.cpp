@@ -464,6 +464,13 @@ QStringList randomPick(QStringList items, int n) {
   return items.mid(0, n);
 }
 
+// "    a random 30 of the lost: ...": at most `n` of `items`, picked at random.
+void sayRandom(const QString& of, const QStringList& items, int n) {
+  say(QStringLiteral("    a random %1 of %2: %3")
+          .arg(std::min<qsizetype>(n, items.size()))
+          .arg(of, randomPick(items, n).join(u", ")));
+}
+
 // A spelling "spelling reading" with how common it is.
 QString withKind(const QString& spelling, const QString& reading, int common) {
   return QStringLiteral("%1 %2 (%3)").arg(spelling, reading, commonnessName(commonnessOf(common)));
@@ -501,10 +508,7 @@ void sayGaveWay(int part, const BoundReport& b, const RankedNames& ranking) {
           .arg(partName(part))
           .arg(b.gaveWay.size())
           .arg(kinds.isEmpty() ? QStringLiteral("none") : kinds.join(u"; ")));
-  if (!named.isEmpty())
-    say(QStringLiteral("    a random %1 of them: %2")
-            .arg(std::min<qsizetype>(30, named.size()))
-            .arg(randomPick(named, 30).join(u", ")));
+  if (!named.isEmpty()) sayRandom(QStringLiteral("them"), named, 30);
 }
 
 // The file read back through the look-up's own readers: whether each reading
@@ -578,10 +582,7 @@ void sayUnderHeadKanji(int part, const BoundReport& b, const PartReport& report,
           .arg(reasons.isEmpty() ? QStringLiteral("no reason") : reasons.join(u", ")));
   for (const auto& [what, names] :
        {std::pair{"kept under their first kanji", &keptNames}, std::pair{"that left the file", &leftNames}})
-    if (!names->isEmpty())
-      say(QStringLiteral("    a random %1 of those %2: %3")
-              .arg(std::min<qsizetype>(20, names->size()))
-              .arg(QLatin1String(what), randomPick(*names, 20).join(u", ")));
+    if (!names->isEmpty()) sayRandom(QStringLiteral("those %1").arg(QLatin1String(what)), *names, 20);
 }
 
 // The names of the ranked table and the decade tables on the first screen, and
@@ -888,12 +889,8 @@ void compareWithEarlier(const QString& label, const DictionaryContents& earlier,
     say(QStringLiteral("    lost that a graded source or a ranking gives as a name of its part: %1%2")
             .arg(lostGraded.size())
             .arg(lostGraded.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(lostGraded.join(u", "))));
-    say(QStringLiteral("    a random %1 of the lost: %2")
-            .arg(std::min<qsizetype>(30, lostSample.size()))
-            .arg(randomPick(lostSample, 30).join(u", ")));
-    say(QStringLiteral("    a random %1 of the gained: %2")
-            .arg(std::min<qsizetype>(30, gainedSample.size()))
-            .arg(randomPick(gainedSample, 30).join(u", ")));
+    sayRandom(QStringLiteral("the lost"), lostSample, 30);
+    sayRandom(QStringLiteral("the gained"), gainedSample, 30);
     int fileRoom = 0;
     for (auto it = lost.cbegin(); it != lost.cend(); ++it)
       if (it.key().startsWith(kFormatRule)) fileRoom += it->either;
