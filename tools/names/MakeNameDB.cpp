@@ -464,6 +464,13 @@ QStringList randomPick(QStringList items, int n) {
   return items.mid(0, n);
 }
 
+// "    a random 30 of the lost: ...": at most `n` of `items`, picked at random.
+void sayRandom(const QString& of, const QStringList& items, int n) {
+  say(QStringLiteral("    a random %1 of %2: %3")
+          .arg(std::min<qsizetype>(n, items.size()))
+          .arg(of, randomPick(items, n).join(u", ")));
+}
+
 // A spelling "spelling reading" with how common it is.
 QString withKind(const QString& spelling, const QString& reading, int common) {
   return QStringLiteral("%1 %2 (%3)").arg(spelling, reading, commonnessName(commonnessOf(common)));
@@ -501,10 +508,7 @@ void sayGaveWay(int part, const BoundReport& b, const RankedNames& ranking) {
           .arg(partName(part))
           .arg(b.gaveWay.size())
           .arg(kinds.isEmpty() ? QStringLiteral("none") : kinds.join(u"; ")));
-  if (!named.isEmpty())
-    say(QStringLiteral("    a random %1 of them: %2")
-            .arg(std::min<qsizetype>(30, named.size()))
-            .arg(randomPick(named, 30).join(u", ")));
+  if (!named.isEmpty()) sayRandom(QStringLiteral("them"), named, 30);
 }
 
 // The file read back through the look-up's own readers: whether each reading
@@ -578,10 +582,7 @@ void sayUnderHeadKanji(int part, const BoundReport& b, const PartReport& report,
           .arg(reasons.isEmpty() ? QStringLiteral("no reason") : reasons.join(u", ")));
   for (const auto& [what, names] :
        {std::pair{"kept under their first kanji", &keptNames}, std::pair{"that left the file", &leftNames}})
-    if (!names->isEmpty())
-      say(QStringLiteral("    a random %1 of those %2: %3")
-              .arg(std::min<qsizetype>(20, names->size()))
-              .arg(QLatin1String(what), randomPick(*names, 20).join(u", ")));
+    if (!names->isEmpty()) sayRandom(QStringLiteral("those %1").arg(QLatin1String(what)), *names, 20);
 }
 
 // The names of the ranked table and the decade tables on the first screen, and
@@ -765,9 +766,12 @@ void compareWithEarlier(const QString& label, const DictionaryContents& earlier,
     };
     QMap<QString, Count> lost;
     int before = 0, lostAll = 0, gained = 0;
-    // Lost that a source calls common (a graded source or a ranking), each with
-    // its rule; a random sample of the lost and of the gained.
-    QStringList lostCommon, lostSample, gainedSample;
+    // Lost that a graded source or a ranking gives as a name of its part
+    // (Attestation: kGradedSource, kRankedSource), each with its rule, or with
+    // its kind and what it gave way for; not only those that hold their place:
+    // a graded source gives spellings it does not make common (holdsItsPlace).
+    // A random sample of the lost and of the gained.
+    QStringList lostGraded, lostSample, gainedSample;
     // Lost that hold their place (a ranking, a graded source or three name
     // sources or more make them common: holdsItsPlace).
     QStringList lostHolding;
@@ -794,14 +798,14 @@ void compareWithEarlier(const QString& label, const DictionaryContents& earlier,
         lostSample << QStringLiteral("%1 %2 (%3)").arg(s, reading, why);
         if (a & (kGradedSource | kRankedSource)) {
           const auto gave = bound[p].gaveWay.constFind(key(s, reading));
-          lostCommon << (gave == bound[p].gaveWay.cend()
+          lostGraded << (gave == bound[p].gaveWay.cend()
                              ? QStringLiteral("%1 %2 (%3)").arg(s, reading, why)
                              : QStringLiteral("%1 for %2")
                                    .arg(withKind(s, reading, ranking.commonOf[p].value(key(s, reading))),
                                         withKind(gave->spelling, reading, gave->common)));
         }
         if (const auto common = ranking.commonOf[p].constFind(key(s, reading));
-            common != ranking.commonOf[p].cend() && commonnessOf(*common) <= ByThreeNameSources)
+            common != ranking.commonOf[p].cend() && holdsItsPlace(*common))
           lostHolding << QStringLiteral("%1 (%2)").arg(withKind(s, reading, *common), why);
         if (attested && c.attested.size() < 8) c.attested << s + u' ' + reading;
         if (otherPart && c.other.size() < 8) c.other << s + u' ' + reading;
@@ -882,15 +886,11 @@ void compareWithEarlier(const QString& label, const DictionaryContents& earlier,
                                             .arg(otherName)
                                             .arg(it->otherPart)
                                             .arg(it->other.join(u", "))));
-    say(QStringLiteral("    lost that a source calls common (a graded source or a ranking): %1%2")
-            .arg(lostCommon.size())
-            .arg(lostCommon.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(lostCommon.join(u", "))));
-    say(QStringLiteral("    a random %1 of the lost: %2")
-            .arg(std::min<qsizetype>(30, lostSample.size()))
-            .arg(randomPick(lostSample, 30).join(u", ")));
-    say(QStringLiteral("    a random %1 of the gained: %2")
-            .arg(std::min<qsizetype>(30, gainedSample.size()))
-            .arg(randomPick(gainedSample, 30).join(u", ")));
+    say(QStringLiteral("    lost that a graded source or a ranking gives as a name of its part: %1%2")
+            .arg(lostGraded.size())
+            .arg(lostGraded.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(lostGraded.join(u", "))));
+    sayRandom(QStringLiteral("the lost"), lostSample, 30);
+    sayRandom(QStringLiteral("the gained"), gainedSample, 30);
     int fileRoom = 0;
     for (auto it = lost.cbegin(); it != lost.cend(); ++it)
       if (it.key().startsWith(kFormatRule)) fileRoom += it->either;

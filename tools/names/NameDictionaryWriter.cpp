@@ -282,8 +282,12 @@ std::vector<Item> admissionOrder(const QList<Reading> (&merged)[2]) {
   return order;
 }
 
+// The head-kanji slot a spelling is filed under: that of its first character.
+int headKanjiSlotOf(Part part, const NameEntry& e) {
+  return HeadKanjiSlot(part, cp932::asc(e.spelling.front()));
+}
 int headKanjiSlotOf(int part, const NameEntry& e) {
-  return HeadKanjiSlot(part == 0 ? Part::Family : Part::Given, cp932::asc(e.spelling.front()));
+  return headKanjiSlotOf(part == 0 ? Part::Family : Part::Given, e);
 }
 
 // Admits the names of both parts one by one in their order (admissionOrder)
@@ -430,7 +434,7 @@ void fileUnderHeadKanji(PartPlan& part, namedict::Part which, PartReport& report
         for (const Reading* r : list) {
           for (qsizetype s = 0; s < r->spellings.size(); ++s) {
             const NameEntry& e = r->spellings[s];
-            const int k = HeadKanjiSlot(which, cp932::asc(e.spelling.front()));
+            const int k = headKanjiSlotOf(which, e);
             if (!k)
               ++report.withoutHeadKanjiSlot;
             else if (r->unindexed.contains(e.spelling))
@@ -439,8 +443,7 @@ void fileUnderHeadKanji(PartPlan& part, namedict::Part which, PartReport& report
               part.headKanji[k].append({r, s, false});
           }
           for (qsizetype s = 0; s < r->indexed.size(); ++s)
-            part.headKanji[HeadKanjiSlot(which, cp932::asc(r->indexed[s].spelling.front()))].append(
-                {r, s, true});
+            part.headKanji[headKanjiSlotOf(which, r->indexed[s])].append({r, s, true});
         }
   // Each list runs most common first (the admission kept it within its 999).
   for (auto& [k, records] : part.headKanji)

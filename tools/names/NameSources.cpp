@@ -759,10 +759,20 @@ struct CommonWords {
   QHash<QString, int> nameCost;
   int usualWord = std::numeric_limits<int>::max();
 
-  bool contains(const QString& text) const {
+  // naist-jdic's lowest cost of `text` as a word, whatever that cost, where it is
+  // a spelling of two characters or more, not in kana alone, that naist-jdic
+  // ranks higher as a word than as a given name (or knows as no given name);
+  // none otherwise.
+  std::optional<int> wordFirst(const QString& text) const {
     const auto word = wordCost->constFind(text);
-    return text.size() >= 2 && !std::all_of(text.begin(), text.end(), isKana) && word != wordCost->cend() &&
-           *word < usualWord && nameCost.value(text, std::numeric_limits<int>::max()) > *word;
+    if (text.size() < 2 || std::all_of(text.begin(), text.end(), isKana) || word == wordCost->cend() ||
+        nameCost.value(text, std::numeric_limits<int>::max()) <= *word)
+      return std::nullopt;
+    return *word;
+  }
+  bool contains(const QString& text) const {
+    const std::optional<int> word = wordFirst(text);
+    return word && *word < usualWord;
   }
 };
 
@@ -788,8 +798,8 @@ CommonWords commonWordsOf(const QList<NameEntry>& given, const QHash<QString, in
 // them as a name (kTwoNameSources, kGradedSource: 公平 コウヘイ, 知恵 チエ, 一矢
 // カズヤ, 建造 ケンゾウ, and 電子 デンコ, which SKK's names and enamdict give; never
 // 一味 カズミ, which enamdict alone gives), naist-jdic ranks the spelling as a
-// given name (`nameCost`, its lowest cost under any reading) at least as high as
-// it ranks it as a word (未来, 真実 マミ, 定義 サダヨシ), or, under a reading the
+// given name (CommonWords::nameCost, its lowest cost under any reading) at
+// least as high as it ranks it as a word (未来, 真実 マミ, 定義 サダヨシ), or, under a reading the
 // word does not have, both SKK dictionaries give it, SKK's names among the
 // reading's first places (利子 トシコ). Names in kana (いろは, あずさ) are names as
 // often as words.
@@ -803,9 +813,9 @@ CommonWords commonWordsOf(const QList<NameEntry>& given, const QHash<QString, in
 // word lacks that only the reading itself in katakana bears so, a foreign name's
 // (狂人 クルト, 大穴 ダイアナ; not 初代 ハツヨ, which naist-jdic gives too, nor 兵馬
 // ヒョウマ, a reading no attested spelling bears).
-void leaveOutWords(QHash<QString, Spellings>& given, const QHash<QString, int>& wordCost,
-                   const QSet<QString>& words, const QHash<QString, int>& nameCost, int usualWord,
-                   QList<NameEntry>& out) {
+void leaveOutWords(QHash<QString, Spellings>& given, const CommonWords& commonWords,
+                   const QSet<QString>& words, QList<NameEntry>& out) {
+  const int usualWord = commonWords.usualWord;
   constexpr unsigned kWeakKinds = kEnamdictBits | bit(NaistJdic) | bit(SkkWords);
   for (auto r = given.begin(); r != given.end(); ++r) {
     // The attested spellings of the reading in kanji, and whether the reading
@@ -821,10 +831,8 @@ void leaveOutWords(QHash<QString, Spellings>& given, const QHash<QString, int>& 
     r->removeIf([&](const auto& s) {
       const Witness& w = s.value();
       const QString& text = s.key();
-      const auto word = wordCost.constFind(text);
-      if (text.size() < 2 || std::all_of(text.begin(), text.end(), isKana) || word == wordCost.cend() ||
-          (w.sources & kRankingBits) || nameCost.value(text, std::numeric_limits<int>::max()) <= *word)
-        return false;
+      const std::optional<int> word = commonWords.wordFirst(text);
+      if (!word || (w.sources & kRankingBits)) return false;
       const bool ownReading = words.contains(sightingKey(text, r.key()));
       const bool nameReading = attested > (w.attested ? 1 : 0);
       const bool enamdictAlone = !(w.sources & ~(kEnamdictBits | bit(SkkWords)));
@@ -1655,8 +1663,7 @@ RankedNames rankByEvidence(const QList<NameEntry>& family, const QList<NameEntry
   gradeEvidence(parts, family, given, readsSo, checking);
 
   if (checking && !check.phonetic.isEmpty()) leaveOutLookAlikes(parts, check, out);
-  leaveOutWords(parts[1], check.wordCost, check.words, commonWords.nameCost, commonWords.usualWord,
-                out.words);
+  leaveOutWords(parts[1], commonWords, check.words, out.words);
   leaveOutStandIns(parts, check.wordCost, kanjiReadings, check.nameKanji, out.standIns);
   {
     // The names of places and of families, and the given names a source classes.
