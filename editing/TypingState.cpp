@@ -774,8 +774,7 @@ std::optional<ReadingBackSpace> readingBackSpace(const TextCaret& reading, const
 // ---- a result beside what the user typed ------------------------------------------
 
 bool ResultMemory::mayWrite(int target, const QString& now, bool keepsTyping) const {
-  if (!keepsTyping || now.isEmpty()) return true;
-  return target >= 0 && target < int(wrote_.size()) && now == wrote_[size_t(target)];
+  return !keepsTyping || now.isEmpty() || now == wroteInto(target);
 }
 
 void ResultMemory::wrote(int target, const QString& text) {
@@ -787,7 +786,7 @@ QString ResultMemory::wroteInto(int target) const {
 }
 
 bool ResultMemory::replacesTyping(int target, const QString& now) const {
-  return !now.isEmpty() && now != wroteInto(target);
+  return !mayWrite(target, now, true);
 }
 
 void ResultMemory::forget() {
