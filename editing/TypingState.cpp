@@ -15,11 +15,18 @@ TextCaret insertedAt(const TextCaret& at, const QString& key) {
   return {at.text.left(c) + key + at.text.mid(c), c + int(key.size())};
 }
 
-QString lettersAtEnd(const QString& text) {
+namespace {
+
+// The characters at the end of `text` that `of` holds.
+QString runAtEnd(const QString& text, bool (*of)(QChar)) {
   qsizetype i = text.size();
-  while (i > 0 && isAsciiLetter(text[i - 1])) --i;
+  while (i > 0 && of(text[i - 1])) --i;
   return text.mid(i);
 }
+
+}  // namespace
+
+QString lettersAtEnd(const QString& text) { return runAtEnd(text, isAsciiLetter); }
 
 // ---- address typing ----------------------------------------------------------------
 
@@ -82,11 +89,7 @@ std::optional<QString> romajiWord(const QString& letters) {
 bool isWaitingLetter(QChar c) { return isAsciiLetter(c) || c == u'\''; }
 
 // The romaji letters still waiting at the end of what a word shows.
-QString waitingAtEnd(const QString& shown) {
-  qsizetype i = shown.size();
-  while (i > 0 && isWaitingLetter(shown[i - 1])) --i;
-  return shown.mid(i);
-}
+QString waitingAtEnd(const QString& shown) { return runAtEnd(shown, isWaitingLetter); }
 
 // The kana of what a word shows (not the romaji letters still waiting).
 int kanaIn(const QString& shown) {
@@ -774,8 +777,7 @@ std::optional<ReadingBackSpace> readingBackSpace(const TextCaret& reading, const
 // ---- a result beside what the user typed ------------------------------------------
 
 bool ResultMemory::mayWrite(int target, const QString& now, bool keepsTyping) const {
-  if (!keepsTyping || now.isEmpty()) return true;
-  return target >= 0 && target < int(wrote_.size()) && now == wrote_[size_t(target)];
+  return !keepsTyping || now.isEmpty() || now == wroteInto(target);
 }
 
 void ResultMemory::wrote(int target, const QString& text) {
@@ -787,7 +789,7 @@ QString ResultMemory::wroteInto(int target) const {
 }
 
 bool ResultMemory::replacesTyping(int target, const QString& now) const {
-  return !now.isEmpty() && now != wroteInto(target);
+  return !mayWrite(target, now, true);
 }
 
 void ResultMemory::forget() {

@@ -138,8 +138,7 @@ ShowListFrm::ShowListFrm() {
   cells = std::make_unique<CellEditors>(*this);
   // The lists and calendars keep clear of the buttons and switches, and of
   // the keyboard's pads wherever they stand: every task here types with them.
-  kit->keepClearOf({SortCmd, SearchCmd, ReturnDataCmd, AgainDataCmd, DispTopOrBottomCmd, DispKeyCmd,
-                    SaveDataCmd, HideFormCmd, SetAutoInpChk, SetAutoInp2Chk, SelectAdrFlm});
+  kit->keepClearOf(buttonsAndSwitches());
   QWidget* keys = KanaABCQuorinOCX1->control();
   for (lookupkit::Grid grid :
        {lookupkit::Grid::name, lookupkit::Grid::postal, lookupkit::Grid::address, lookupkit::Grid::picker})

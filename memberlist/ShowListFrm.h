@@ -434,6 +434,9 @@ class ShowListFrm : public forms::Form, public CellHost {
   };
   NoticeAnchor keysTyped() const;
   QPoint noticePlace(QSize size) const;
+  // The window's buttons, switches and the frame of the address methods:
+  // the lists, calendars and notices keep clear of them.
+  std::vector<QWidget*> buttonsAndSwitches() const;
   std::unique_ptr<forms::BriefNotice> cellNotice_;
   NoticeAnchor noticeAt_;
   QPoint keyPressed_{-1, -1};  // the last press on the keyboard (window pixels)

@@ -110,6 +110,11 @@ void ShowListFrm::tellWithoutCell(const QString& notice) {
   cellNotice_->tell(notice);
 }
 
+std::vector<QWidget*> ShowListFrm::buttonsAndSwitches() const {
+  return {SortCmd,     SearchCmd,   ReturnDataCmd, AgainDataCmd,   DispTopOrBottomCmd, DispKeyCmd,
+          SaveDataCmd, HideFormCmd, SetAutoInpChk, SetAutoInp2Chk, SelectAdrFlm};
+}
+
 ShowListFrm::NoticeAnchor ShowListFrm::keysTyped() const {
   const auto onWindow = [this](const QWidget* w) { return QRect(w->mapTo(this, QPoint(0, 0)), w->size()); };
   // A key of the pads: the pads, the notice at the key where they were pressed.
@@ -139,11 +144,12 @@ QPoint ShowListFrm::noticePlace(QSize size) const {
     return QRectF(forms::pixelsToTwips(r.x()), forms::pixelsToTwips(r.y()), forms::pixelsToTwips(r.width()),
                   forms::pixelsToTwips(r.height()));
   };
+  std::vector<QWidget*> controls = buttonsAndSwitches();
+  for (QWidget* w : std::initializer_list<QWidget*>{HeaderPnl, Command1, MemberGrid->horizontalScrollBar(),
+                                                    MemberGrid->verticalScrollBar()})
+    controls.push_back(w);
   std::vector<QRectF> kept;
-  for (const QWidget* w : std::initializer_list<const QWidget*>{
-           SortCmd, SearchCmd, ReturnDataCmd, AgainDataCmd, DispTopOrBottomCmd, DispKeyCmd, SaveDataCmd,
-           HideFormCmd, SetAutoInpChk, SetAutoInp2Chk, SelectAdrFlm, HeaderPnl, Command1,
-           MemberGrid->horizontalScrollBar(), MemberGrid->verticalScrollBar()})
+  for (const QWidget* w : controls)
     if (w->isVisible()) kept.push_back(twips(QRect(w->mapTo(this, QPoint(0, 0)), w->size())));
   for (const QRect& pad : keyboardArea()) kept.push_back(twips(pad));
   const std::optional<double> left =

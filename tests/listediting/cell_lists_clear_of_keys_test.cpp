@@ -25,6 +25,11 @@ class CellListsClearOfKeys : public NamedCellEditingTest<false> {
     return names_().control()->findChild<flexgrid::FlexGrid*>(QStringLiteral("NameGrid"));
   }
   bool listShown() const { return names_().getProperty(QStringLiteral("GridVisible")).toBool(); }
+  // The name list, in the window.
+  QRect listRect() const {
+    flexgrid::FlexGrid* grid = nameGrid();
+    return QRect(grid->mapTo(list, QPoint(0, 0)), grid->size());
+  }
 };
 
 // Fault mended: with the keyboard gone to the grid's bottom, the name list of
@@ -48,10 +53,6 @@ TEST_F(CellListsClearOfKeys, ANewRowsNameListAboveTheKeysStaysInReach) {
   ASSERT_EQ(shownEditor(), 1);
   type(1, "yamada");
   ASSERT_TRUE(listShown());
-  auto listRect = [&] {
-    flexgrid::FlexGrid* grid = nameGrid();
-    return QRect(grid->mapTo(list, QPoint(0, 0)), grid->size());
-  };
   EXPECT_FALSE(listRect().intersects(pads()));
   EXPECT_LE(listRect().bottom(), rowRect(row).top());  // above the row
   // The keys hidden and shown again: the list stays, clear of them.
@@ -85,10 +86,6 @@ TEST_F(CellListsClearOfKeys, TheSameListAfterTheKeysWereDraggedStandsClearOfThem
   openCell(row, 1);
   type(1, "yamada");
   ASSERT_TRUE(listShown());
-  auto listRect = [&] {
-    flexgrid::FlexGrid* grid = nameGrid();
-    return QRect(grid->mapTo(list, QPoint(0, 0)), grid->size());
-  };
   const QRect first = listRect();
   ASSERT_GE(first.top(), rowRect(row).bottom()) << "the list opens under its row";
   // The keyboard dragged by its top-left corner and dropped on the grid, its

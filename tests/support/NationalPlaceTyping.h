@@ -195,7 +195,8 @@ inline void note(Tally& t, bool ok, const QString& what, Window& w) {
 // The romaji a user types for a reading in kunrei spelling, a single n before
 // a consonant; empty where the romaji table has no way to type it.
 inline QString romajiOf(const QString& kana) {
-  return romajispell::romajiOf(kana, romajispell::Spelling::kunrei, romajispell::Nasal::single).value_or(QString());
+  return romajispell::romajiOf(kana, romajispell::Spelling::kunrei, romajispell::Nasal::single)
+      .value_or(QString());
 }
 
 // Keys on the kana keys, or as romaji typed (false when the romaji table has
@@ -223,11 +224,11 @@ inline void putPlace(Window& w, const Place& p, int method, bool paste, Tally& t
 // committed in kanji (4).
 inline void typeAlike(Window& w, const Alike& a, int method, bool romaji, Tally& t) {
   const QString prefix = method == 1 ? lookupdata::prefectureReading(a.pref) : QString();
-  if (romaji && romajiOf(prefix + a.typed).isEmpty()) return;
   w.start(method, a.pref);
   if (method == 4) w.commit(lookupdata::prefectureName(a.pref));
-  typeKeys(w, prefix + a.typed, romaji);
-  note(t, found(w, {a.place, a.bare}, a.town),
+  // A pair the romaji table cannot type counts as one not found.
+  const bool typed = typeKeys(w, prefix + a.typed, romaji);
+  note(t, typed && found(w, {a.place, a.bare}, a.town),
        QStringLiteral("%1 %2 (%3; %4)").arg(a.place, a.town.name, a.typed, a.longer), w);
 }
 

@@ -263,6 +263,14 @@ class EntryWaysInAddress : public EntryUser {
     open();
   }
   flexgrid::FlexGrid* towns() const { return grid(w->kit->SetAddress61, "CityNameGrid"); }
+  // The postal number and the boxes its look-up writes emptied, line 1 the
+  // user's own, and the postal number taken to type into.
+  void startPostal() {
+    for (forms::TextBox* b : {w->PostNum1Txt, w->Address2Txt, w->HomeTelNumTxt}) b->setText(QString());
+    w->Address1Txt->setText(QString::fromUtf16(kPostalLine1Before));
+    clickBox(w->PostNum1Txt);
+    w->HideSearchGrids();
+  }
 };
 
 TEST_F(EntryWaysInAddress, EveryWayInTakesTheSameStepsOfTheLookUp) {
@@ -388,10 +396,7 @@ TEST_F(EntryWaysInAddress, PostalDigitsStayTheUsersWhereTheLookUpTakesTheNumberE
     for (const PostalTypedCase& c : postalTypedCases()) {
       SCOPED_TRACE(testing::Message()
                    << c.digits << " " << c.backSpaces << (onPad ? " on the pad" : " typed"));
-      for (forms::TextBox* b : {w->PostNum1Txt, w->Address2Txt, w->HomeTelNumTxt}) b->setText(QString());
-      w->Address1Txt->setText(QString::fromUtf16(kPostalLine1Before));
-      clickBox(w->PostNum1Txt);
-      w->HideSearchGrids();
+      startPostal();
       if (onPad)
         keypadDigits(QString::fromLatin1(c.digits));
       else
@@ -416,10 +421,7 @@ TEST_F(EntryWaysInAddress, PostalDigitsStayTheUsersWhereTheLookUpTakesTheNumberE
 // about what was left without taking back the address it wrote for the number
 // the digits no longer lead to: 060-002 stayed beside 大通西 (060-0042's).
 TEST_F(EntryWaysInAddress, ADeleteInThePostalNumberTakesBackTheAddressOfTheNumberLeft) {
-  for (forms::TextBox* b : {w->PostNum1Txt, w->Address2Txt, w->HomeTelNumTxt}) b->setText(QString());
-  w->Address1Txt->setText(QString::fromUtf16(kPostalLine1Before));
-  clickBox(w->PostNum1Txt);
-  w->HideSearchGrids();
+  startPostal();
   type(w->PostNum1Txt, QStringLiteral("0600042"));
   ASSERT_EQ(w->Address1Txt->text(), U(u"北海道札幌市中央区大通西"));
   w->PostNum1Txt->setSelStart(6);
