@@ -28,7 +28,7 @@ namespace {
 using lookupkit::Grid;
 
 constexpr int kEnter = 13, kShift = 16, kEsc = 27, kSpace = 32, kLeft = 37, kRight = 39, kDown = 40,
-              kBackSpace = 8;
+              kBackSpace = 8, kDelete = 46;
 constexpr int kLastEditedCol = 19;  // editors 20-22 are never opened
 constexpr int kRightMargin = 300;   // a new editor ends this far left of the grid's right edge
 constexpr int kBottomMargin = 250;  // a scrolled editor ends this far above the grid's bottom
@@ -520,6 +520,11 @@ void CellEditors::InpuTxt_KeyUp(int Index, int KeyCode, int) {
         editing::backSpaceReleased(*this, Index);
       else
         typingState.backSpaceFrom.reset();
+      return;
+    case kDelete:
+      // A Delete in the postal number asks its look-up again, as a digit does:
+      // what it wrote for a number the digits no longer lead to goes back.
+      if (Index == 3 && isShown(Index)) editing::postalAsked(*this);
       return;
     case kEsc:
     case kLeft:

@@ -387,6 +387,21 @@ TEST_F(CellWaysIn, PostalDigitsStayTheUsersWhereTheLookUpTakesTheNumberEarly) {
   }
 }
 
+// A Delete in the postal number asks its look-up again, as in the entry window:
+// the address guessed for the number left goes back.
+TEST_F(CellWaysIn, ADeleteInThePostalNumberTakesBackTheAddressOfTheNumberLeft) {
+  ASSERT_TRUE(addressfixture::copyBuiltSample(path("ProgDB")));
+  open();
+  list->MemberGrid->setTextMatrix(1, 4, QString::fromUtf16(kPostalLine1Before));
+  forms::TextBox& post = emptyCell(1, 3);
+  type(3, QStringLiteral("0600042"));
+  ASSERT_EQ(list->MemberGrid->textMatrix(1, 4), U(u"北海道札幌市中央区大通西"));
+  post.setSelStart(6);
+  key(3, Qt::Key_Delete);
+  EXPECT_EQ(post.text(), QStringLiteral("060-002"));
+  EXPECT_EQ(list->MemberGrid->textMatrix(1, 4), QString::fromUtf16(kPostalLine1Before));
+}
+
 // Fault: the two windows followed a Backspace in different orders and with
 // different look-ups. A Backspace, typed or on screen, leaves the same text
 // and the same list in both windows (entry_ways_in_test runs the same cases).
