@@ -37,14 +37,16 @@ int cellKey(int row, int col) { return row * 32 + col; }
 
 bool CellEditors::putResult(int col, const QString& text, bool keepsTyping) {
   if (CurrentRow < 1 || CurrentRow >= w.gridRows() || col < 1 || col > 22) return false;
+  const bool inEditor = open_ && CurrentCol == col;
+  const QString now = rowText(col);
+  editing::ResultMemory& results = typingState.results;
+  // What the user typed there stays, and is not told of; the previous result
+  // may be replaced, where the new one fits (as in the entry window).
+  if (!results.mayWrite(col, now, keepsTyping)) return false;
   if (!fits(col, text)) {
     tellRefused(CurrentCol, editing::resultRefusedNotice(text));
     return false;
   }
-  const bool inEditor = open_ && CurrentCol == col;
-  const QString now = rowText(col);
-  editing::ResultMemory& results = typingState.results;
-  if (!results.mayWrite(col, now, keepsTyping)) return false;
   const QString replaced = editing::replacedByPick(col, now, {col, text, keepsTyping}, results);
   results.wrote(col, text);
   if (!replaced.isEmpty()) tellRefused(CurrentCol, replaced);

@@ -387,6 +387,20 @@ TEST_F(CellWaysIn, PostalDigitsStayTheUsersWhereTheLookUpTakesTheNumberEarly) {
   }
 }
 
+// A look-up's result that would not fit where the user's own text stands is
+// neither written nor told of as too long, in both windows (entry_ways_in_test
+// runs the same case): the user's text stays, and nothing of theirs was refused.
+TEST_F(CellWaysIn, AResultBesideTheUsersTextIsNotToldOfAsTooLong) {
+  ASSERT_TRUE(addressfixture::copyBuiltSample(path("ProgDB")));
+  open();
+  list->MemberGrid->setTextMatrix(1, 5, U(u"梅田3-4-5"));
+  openCell(1, 3);
+  editing::EditSite& site = cells();
+  EXPECT_FALSE(site.writeResult({5, QString(80, QChar(u'ビ')), true}));
+  EXPECT_EQ(cell(1, 5), U(u"梅田3-4-5"));
+  EXPECT_FALSE(cells().lastNotice().contains(U(u"入りきらない"))) << cells().lastNotice().toStdString();
+}
+
 // A Delete in the postal number asks its look-up again, as in the entry window:
 // the address guessed for the number left goes back.
 TEST_F(CellWaysIn, ADeleteInThePostalNumberTakesBackTheAddressOfTheNumberLeft) {

@@ -417,6 +417,17 @@ TEST_F(EntryWaysInAddress, PostalDigitsStayTheUsersWhereTheLookUpTakesTheNumberE
   }
 }
 
+// A look-up's result that would not fit where the user's own text stands is
+// neither written nor told of as too long, in both windows (cell_ways_in_test
+// runs the same case): the user's text stays, and nothing of theirs was refused.
+TEST_F(EntryWaysInAddress, AResultBesideTheUsersTextIsNotToldOfAsTooLong) {
+  w->Address2Txt->setText(U(u"梅田3-4-5"));
+  editing::EditSite& site = *w->fields;
+  EXPECT_FALSE(site.writeResult({5, QString(80, QChar(u'ビ')), true}));
+  EXPECT_EQ(w->Address2Txt->text(), U(u"梅田3-4-5"));
+  EXPECT_FALSE(w->fields->lastNotice().contains(U(u"入りきらない"))) << w->fields->lastNotice().toStdString();
+}
+
 // Fault: a Delete typed in the postal number (and Enter) asked the look-up
 // about what was left without taking back the address it wrote for the number
 // the digits no longer lead to: 060-002 stayed beside 大通西 (060-0042's).
