@@ -379,7 +379,11 @@ TEST_F(EntryWaysInAddress, EnterInTheReadingListsTheNamesOfWhatWasTyped) {
     type(w->FuriganaNameTxt, QString::fromLatin1(c.typed));
     key(w->FuriganaNameTxt, Qt::Key_Return);
     EXPECT_EQ(w->FuriganaNameTxt->text(), U(c.reading));
-    if (!c.listed) continue;
+    if (!c.listed) {
+      // Nothing of the reading is listed: no list stands over the box.
+      EXPECT_FALSE(names->visible());
+      continue;
+    }
     ASSERT_TRUE(names->visible());
     EXPECT_TRUE(column(names, 0).contains(U(c.listed)) || column(names, 1).contains(U(c.listed)))
         << column(names, 0).join(u' ').toStdString() << " | " << column(names, 1).join(u' ').toStdString();
