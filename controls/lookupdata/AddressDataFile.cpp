@@ -285,7 +285,9 @@ QString floorText(QStringView recordName) {
   return digits.toString();
 }
 
-QString writtenFloor(QStringView recordName) {
+// The floor line 2 writes after the building for a record: "(28階)"; nothing
+// for kFloorNote (the building as a whole) or a name without a floor.
+static QString writtenFloor(QStringView recordName) {
   const QStringView floor = floorPart(recordName);
   if (floor.isEmpty() || isFloorNote(floor)) return {};
   return u'(' + floorText(recordName) + u')';

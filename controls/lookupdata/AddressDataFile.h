@@ -252,9 +252,6 @@ struct BuildingLines {
 // in; `recordName`: the record whose floor line 2 takes ("(28階)"; none for
 // kFloorNote, nor for the building's own record).
 BuildingLines buildingLines(const QString& building, const QString& town, QStringView recordName = {});
-// The floor line 2 writes after the building for a record: "(28階)"; nothing
-// for kFloorNote (the building as a whole) or a name without a floor.
-QString writtenFloor(QStringView recordName);
 
 // Whether a floor text (what a building record holds in its last parentheses)
 // is the note kFloorNote rather than a floor.
