@@ -119,12 +119,13 @@ int ShowListFrm::nextMemberNumber(int exceptRow) const {
 bool ShowListFrm::memberNumberInUse(int row) const {
   const QString own = membernumber::of(*MemberGrid, row);
   const membernumber::Number number = membernumber::parse(own);
-  // A number beyond those given is another member's only when it is written the same.
+  // A number kept as written (beyond those given, or none that reads) is
+  // another member's only when it is written the same.
   auto same = [&](const QString& other) {
-    return number.beyond ? other.trimmed() == own.trimmed()
+    return number.kept() ? other.trimmed() == own.trimmed()
                          : membernumber::parse(other).value == number.value;
   };
-  bool taken = number.value < 1 && !number.beyond;
+  bool taken = number.none();
   forEachMemberNumber(row, [&](const QString& n) { taken = taken || same(n); });
   return taken;
 }
@@ -133,7 +134,7 @@ int ShowListFrm::memberNumberDigits() const {
   const int next = nextMemberNumber();
   qsizetype digits = QString::number(next > 0 ? next : membernumber::kHighest).size();
   forEachMemberNumber(0, [&](const QString& n) {
-    if (membernumber::parse(n).beyond) digits = std::max(digits, n.trimmed().size());
+    if (membernumber::parse(n).kept()) digits = std::max(digits, n.trimmed().size());
   });
   return int(digits);
 }
@@ -159,8 +160,7 @@ bool ShowListFrm::canGiveMemberNumber(const QString& outcome) const {
 QList<int> ShowListFrm::numberUnnumberedMembers(int lastRow) {
   auto unnumbered = [&](int r) {
     if (MemberGrid->textMatrix(r, 1).isEmpty()) return false;
-    const membernumber::Number n = membernumber::parse(membernumber::of(*MemberGrid, r));
-    return n.value < 1 && !n.beyond;
+    return membernumber::parse(membernumber::of(*MemberGrid, r)).none();
   };
   QList<int> left;
   // The number the next member without one gets, looked up at the first of
