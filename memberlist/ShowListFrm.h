@@ -176,8 +176,9 @@ class ShowListFrm : public forms::Form, public CellHost {
   QList<int> numberUnnumberedMembers(int lastRow);
   // The highest number the file read into rows 1 to lastRow has given (its
   // own and those the record of numbers given keeps); keeps the list's in the
-  // record for a file it was saved to.
-  void takeNumbersGiven(const QString& path, int lastRow);
+  // record for a file it was saved to. What the user reads of the record's
+  // lines for the file that are damaged (set aside); empty when none is.
+  QString takeNumbersGiven(const QString& path, int lastRow);
   void keepNumbersGiven(const QString& path) const;
   // Row `row`'s member number as the list shows it (empty outside the rows).
   QString memberNumber(int row) const;

@@ -139,10 +139,12 @@ QString openingText(bool loaded, const QString& path, const QStringList& reasons
 // What the user reads on opening a file whose member numbers are not all of
 // the list's own: numbers beyond the highest a member can be given and texts
 // that read as no member number, kept as they stand, members left without one
-// when no number can be given any more. Empty when there are none.
+// when no number can be given any more, and the record of numbers given when
+// its line for the file is damaged (`record`, said by takeNumbersGiven). Empty
+// when there are none.
 QString memberNumbersText(const QString& path, const LineList& beyond, const LineList& unread,
-                          const LineList& unnumbered) {
-  if (beyond.isEmpty() && unread.isEmpty() && unnumbered.isEmpty()) return {};
+                          const LineList& unnumbered, const QString& record) {
+  if (beyond.isEmpty() && unread.isEmpty() && unnumbered.isEmpty() && record.isEmpty()) return {};
   const QString highest = QString::number(membernumber::kHighest);
   QString text = QString::fromUtf16(u"次のファイルの会員番号：\n") + path + u'\n';
   if (!beyond.isEmpty())
@@ -155,6 +157,7 @@ QString memberNumbersText(const QString& path, const LineList& beyond, const Lin
     text += QString::fromUtf16(u"\n・番号のない会員の行（番号は %1 まで付けたため、付けられません）：")
                 .arg(highest) +
             unnumbered.text();
+  if (!record.isEmpty()) text += u'\n' + record;
   return text;
 }
 
@@ -236,7 +239,7 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
     if (number.unread) unread.add(row);
     ++row;
   }
-  takeNumbersGiven(path, row - 1);
+  const QString record = takeNumbersGiven(path, row - 1);
   for (int r : numberUnnumberedMembers(row - 1)) unnumbered.add(r);
   TavimoBas.InputNum = Variant(row);
   TavimoBas.LoadedInputNum = toInt16(row);
@@ -250,7 +253,7 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
   const QStringList found = shapeReasons(findings);
   if (!found.isEmpty()) warnAboutLoadedFile(path, found, reader.kind() != memberfile::TextKind::NotText);
   if (findings.quotedThroughout()) tellQuotedFields(path);
-  if (const QString numbers = memberNumbersText(path, beyond, unread, unnumbered); !numbers.isEmpty())
+  if (const QString numbers = memberNumbersText(path, beyond, unread, unnumbered, record); !numbers.isEmpty())
     forms::msgBox(numbers, forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Tavimo"));
 }
 

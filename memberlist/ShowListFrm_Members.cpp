@@ -1,6 +1,7 @@
 // Moving a member from the shared member record into the grid: the duplicate
 // check before a registration, the registration itself, and a modification
 // written back into its row.
+#include <QDir>
 #include <algorithm>
 
 #include "core/TavimoBas.h"
@@ -194,12 +195,28 @@ void ShowListFrm::numberNewMember(int row) {
 
 // A member file holds the numbers of its members, not those of members deleted
 // from it: the record beside the settings keeps the highest number each file
-// has given, so that no number is given again when the file is read again.
-void ShowListFrm::takeNumbersGiven(const QString& path, int lastRow) {
-  highestNumberGiven_ = numbersgiven::highest(numbersgiven::recordPath(TavimoBas.ProgPath), path);
+// has given, so that no number is given again when the file is read again. A
+// line of the record for the file that no save wrote (a number beyond the
+// highest, a negative, a text) is no history of the file: it is set aside, the
+// file's own numbers decide, and the next save writes the line anew.
+QString ShowListFrm::takeNumbersGiven(const QString& path, int lastRow) {
+  const QString record = numbersgiven::recordPath(TavimoBas.ProgPath);
+  const numbersgiven::Kept kept = numbersgiven::keptFor(record, path);
+  highestNumberGiven_ = kept.highest;
   for (int r = 1; r <= lastRow; ++r)
     highestNumberGiven_ =
         std::max(highestNumberGiven_, membernumber::parse(membernumber::of(*MemberGrid, r)).value);
+  if (kept.damaged.isEmpty()) return {};
+  QStringList lines;
+  for (const numbersgiven::Damaged& d : kept.damaged) {
+    const QString number = d.number.size() > 20 ? d.number.left(20) + QChar(u'…') : d.number;
+    lines << QString::fromUtf16(u"%1 行目「%2」").arg(d.line).arg(number);
+  }
+  return QString::fromUtf16(
+             u"・会員番号の記録 %1 の、このファイルの行が壊れています（%2）。"
+             u"この行は使わず、番号はこのファイルの会員番号の続きから付けます。"
+             u"記録は次の保存で書き直します。")
+      .arg(QDir::toNativeSeparators(record), lines.join(QString::fromUtf16(u"、")));
 }
 
 // A record that cannot be written weakens only that rule: the member file is

@@ -553,4 +553,37 @@ TEST_F(Registration, AMemberNumberNoMemberCanHaveIsKeptAsWrittenAndSaid) {
   EXPECT_EQ(list().MemberGrid->textMatrix(4, 22), "nan");
 }
 
+// Fault: a record of numbers given holding 99999999999 for the member file
+// ended registration in that file for good, the refusal naming the member file
+// and never the record. A line of the record no save wrote is said as damaged,
+// naming the record, and set aside: numbers go on from the file's own, and the
+// next save writes the line anew.
+TEST_F(Registration, ADamagedRecordOfNumbersGivenIsSaidAndSetAside) {
+  QString file;
+  for (int i = 1; i <= 14; ++i)
+    file += QString::number(i) + U(u",ｱｲ") + QChar(u'ｱ' + i) + U(u",相,,,,,,,,,,,,,,,,,,\r\n");
+  const QByteArray listName = QFile::encodeName(path("BackUpDB/Sample1.csv"));
+  for (const QByteArray& number :
+       {QByteArray("99999999999"), QByteArray("-4"), QByteArray("x"), QByteArray(400, '9')}) {
+    SCOPED_TRACE(number.left(20).toStdString());
+    writeFile("ProgDB/MemberNumbers.txt", number + '\t' + listName + "\r\n");
+    TavimoMainFrm& entry = startOn(file);
+    ASSERT_EQ(msg().asked().size(), 1u);
+    const QString said = msg().asked()[0].prompt;
+    EXPECT_TRUE(said.contains(
+        U(u"会員番号の記録 ") + QDir::toNativeSeparators(path("ProgDB/MemberNumbers.txt")) +
+        U(u" の、このファイルの行が壊れています（1 行目「") + QString::fromLatin1(number.left(20))))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(path("BackUpDB/Sample1.csv"))) << said.toStdString();
+    EXPECT_EQ(entry.InputNumLbl->caption(), "15");
+    msg().clear();
+    EXPECT_EQ(registerNewMember(), "15");
+    EXPECT_TRUE(msg().asked().empty());
+    ASSERT_TRUE(list().SaveMemberData(path("BackUpDB/Sample1.csv")));
+    EXPECT_EQ(readFile("ProgDB/MemberNumbers.txt"), "15\t" + listName + '\n');
+    leave();
+    msg().clear();
+  }
+}
+
 }  // namespace
