@@ -159,7 +159,8 @@ class ShowListFrm : public forms::Form, public CellHost {
   // (membernumber::kHighest) has been given: no number is given then.
   int nextMemberNumber(int exceptRow = 0) const;
   int highestMemberNumber(int exceptRow = 0) const;
-  // The digits of the widest member number the list shows or gives next.
+  // The digits of the widest member number the list shows or gives next (a
+  // text kept as written counts up to 20 characters).
   int memberNumberDigits() const;
   // Whether row `row`'s number is one another row of the list has (or none).
   bool memberNumberInUse(int row) const;

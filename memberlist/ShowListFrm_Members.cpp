@@ -132,10 +132,13 @@ bool ShowListFrm::memberNumberInUse(int row) const {
 }
 
 int ShowListFrm::memberNumberDigits() const {
+  // A text kept as written widens the column up to this many characters; a
+  // longer one (5000 digits) shows its start, and is saved whole.
+  constexpr qsizetype kWidestKept = 20;
   const int next = nextMemberNumber();
   qsizetype digits = QString::number(next > 0 ? next : membernumber::kHighest).size();
   forEachMemberNumber(0, [&](const QString& n) {
-    if (membernumber::parse(n).kept()) digits = std::max(digits, n.trimmed().size());
+    if (membernumber::parse(n).kept()) digits = std::max(digits, std::min(n.trimmed().size(), kWidestKept));
   });
   return int(digits);
 }

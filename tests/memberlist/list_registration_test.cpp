@@ -539,6 +539,11 @@ TEST_F(Registration, AMemberNumberNoMemberCanHaveIsKeptAsWrittenAndSaid) {
   for (int i = 0; i < written.size(); ++i)
     EXPECT_EQ(list().MemberGrid->textMatrix(i + 1, 0), written[i]) << i;
   EXPECT_EQ(entry.InputNumLbl->caption(), "8");
+  // The number column grows for 20 characters at most: 5000 show their start.
+  const QFontMetricsF digits(list().MemberGrid->font());
+  const int margin = 650 - forms::pixelsToTwips(digits.horizontalAdvance(QStringLiteral("9999")));
+  EXPECT_LE(list().MemberGrid->colWidth(0),
+            forms::pixelsToTwips(digits.horizontalAdvance(QString(20, u'0'))) + margin + 30);
 
   // 保存 with nothing edited writes what was read.
   EXPECT_EQ(savedNumbers(), written);
