@@ -60,7 +60,7 @@ bool orderOf(QStringView text, qint64* order) {
 
 }  // namespace
 
-Number parse(const QString& text) {
+Number parse(QStringView text) {
   if (text.trimmed().isEmpty()) return {};
   // The form "&H..." has no order of its own; it reads as the reader reads it.
   const double v = value::numberAtStart(text);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <limits>
 
@@ -38,7 +39,7 @@ struct Number {
 
 // What a member's number text holds, the number read as the member file's
 // reader reads a number at a text's start (a fraction is cut off).
-Number parse(const QString& text);
+Number parse(QStringView text);
 
 template <class Grid>
 QString of(const Grid& grid, int row) {
