@@ -7,10 +7,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <limits>
-
-#include "platform/automation/Variant.h"
 
 namespace membernumber {
 
@@ -23,22 +22,24 @@ constexpr int kHighest = std::numeric_limits<int32_t>::max();
 
 // What a member's number text holds.
 struct Number {
-  // The number, 1 to kHighest; 0 for a text that holds none (empty, not a
-  // number, 0 or below: such a member is given a number as the list is read).
+  // The number, 1 to kHighest; 0 for any other text.
   int value = 0;
-  // A number above kHighest, as a file written elsewhere may hold: it is kept
-  // as it stands, never given, counted nor replaced.
+  // A number above kHighest, written with however many digits (or an
+  // exponent: 1e400), as a file written elsewhere may hold.
   bool beyond = false;
+  // A text that reads as no member number: no number at all (x, nan), 0, a
+  // negative or a fraction below 1.
+  bool unread = false;
+  // A text kept as it is written: never counted, given nor replaced, and
+  // another row's only when written the same.
+  bool kept() const { return beyond || unread; }
+  // No number at all (an empty text): the member is given one as the list is read.
+  bool none() const { return value < 1 && !kept(); }
 };
 
-// The number a text begins with, as the member file's reader takes it (a
-// fraction is cut off).
-inline Number parse(const QString& text) {
-  const double v = value::numberAtStart(text);
-  if (!(v >= 1)) return {};
-  if (v >= double(kHighest) + 1) return {0, true};
-  return {int(v), false};
-}
+// What a member's number text holds, the number read as the member file's
+// reader reads a number at a text's start (a fraction is cut off).
+Number parse(QStringView text);
 
 template <class Grid>
 QString of(const Grid& grid, int row) {

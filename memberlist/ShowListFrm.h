@@ -159,7 +159,8 @@ class ShowListFrm : public forms::Form, public CellHost {
   // (membernumber::kHighest) has been given: no number is given then.
   int nextMemberNumber(int exceptRow = 0) const;
   int highestMemberNumber(int exceptRow = 0) const;
-  // The digits of the widest member number the list shows or gives next.
+  // The digits of the widest member number the list shows or gives next (a
+  // text kept as written counts up to 20 characters).
   int memberNumberDigits() const;
   // Whether row `row`'s number is one another row of the list has (or none).
   bool memberNumberInUse(int row) const;
@@ -176,8 +177,9 @@ class ShowListFrm : public forms::Form, public CellHost {
   QList<int> numberUnnumberedMembers(int lastRow);
   // The highest number the file read into rows 1 to lastRow has given (its
   // own and those the record of numbers given keeps); keeps the list's in the
-  // record for a file it was saved to.
-  void takeNumbersGiven(const QString& path, int lastRow);
+  // record for a file it was saved to. What the user reads of the record's
+  // lines for the file that are damaged (set aside); empty when none is.
+  QString takeNumbersGiven(const QString& path, int lastRow);
   void keepNumbersGiven(const QString& path) const;
   // Row `row`'s member number as the list shows it (empty outside the rows).
   QString memberNumber(int row) const;

@@ -137,20 +137,27 @@ QString openingText(bool loaded, const QString& path, const QStringList& reasons
 }
 
 // What the user reads on opening a file whose member numbers are not all of
-// the list's own: numbers beyond the highest a member can be given, kept as
-// they stand, and members left without one when no number can be given any
-// more. Empty when there are none.
-QString memberNumbersText(const QString& path, const LineList& beyond, const LineList& unnumbered) {
-  if (beyond.isEmpty() && unnumbered.isEmpty()) return {};
+// the list's own: numbers beyond the highest a member can be given and texts
+// that read as no member number, kept as they stand, members left without one
+// when no number can be given any more, and the record of numbers given when
+// its line for the file is damaged (`record`, said by takeNumbersGiven). Empty
+// when there are none.
+QString memberNumbersText(const QString& path, const LineList& beyond, const LineList& unread,
+                          const LineList& unnumbered, const QString& record) {
+  if (beyond.isEmpty() && unread.isEmpty() && unnumbered.isEmpty() && record.isEmpty()) return {};
   const QString highest = QString::number(membernumber::kHighest);
   QString text = QString::fromUtf16(u"次のファイルの会員番号：\n") + path + u'\n';
   if (!beyond.isEmpty())
     text += QString::fromUtf16(u"\n・%1 を超える番号の行（番号は書かれたまま残します）：").arg(highest) +
             beyond.text();
+  if (!unread.isEmpty())
+    text += QString::fromUtf16(u"\n・会員番号として読めない番号の行（番号は書かれたまま残します）：") +
+            unread.text();
   if (!unnumbered.isEmpty())
     text += QString::fromUtf16(u"\n・番号のない会員の行（番号は %1 まで付けたため、付けられません）：")
                 .arg(highest) +
             unnumbered.text();
+  if (!record.isEmpty()) text += u'\n' + record;
   return text;
 }
 
@@ -221,16 +228,18 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
   Findings findings;
   findings.kind = reader.kind();
   unsigned issues = 0;
-  LineList beyond, unnumbered;
+  LineList beyond, unread, unnumbered;
   // Line k goes to row k; a line that is not read leaves its row empty.
   for (cells.fill(QString()); reader.next(cells, issues); cells.fill(QString())) {
     findings.add(row, issues, cells);
     for (int c = 1; c <= 20; ++c) MemberGrid->setTextMatrix(row, c, cells[c]);
     membernumber::set(*MemberGrid, row, cells[membernumber::kKeptCol]);
-    if (membernumber::parse(cells[membernumber::kKeptCol]).beyond) beyond.add(row);
+    const membernumber::Number number = membernumber::parse(cells[membernumber::kKeptCol]);
+    if (number.beyond) beyond.add(row);
+    if (number.unread) unread.add(row);
     ++row;
   }
-  takeNumbersGiven(path, row - 1);
+  const QString record = takeNumbersGiven(path, row - 1);
   for (int r : numberUnnumberedMembers(row - 1)) unnumbered.add(r);
   TavimoBas.InputNum = Variant(row);
   TavimoBas.LoadedInputNum = toInt16(row);
@@ -244,7 +253,7 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
   const QStringList found = shapeReasons(findings);
   if (!found.isEmpty()) warnAboutLoadedFile(path, found, reader.kind() != memberfile::TextKind::NotText);
   if (findings.quotedThroughout()) tellQuotedFields(path);
-  if (const QString numbers = memberNumbersText(path, beyond, unnumbered); !numbers.isEmpty())
+  if (const QString numbers = memberNumbersText(path, beyond, unread, unnumbered, record); !numbers.isEmpty())
     forms::msgBox(numbers, forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Tavimo"));
 }
 

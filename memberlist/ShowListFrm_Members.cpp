@@ -1,6 +1,7 @@
 // Moving a member from the shared member record into the grid: the duplicate
 // check before a registration, the registration itself, and a modification
 // written back into its row.
+#include <QDir>
 #include <algorithm>
 
 #include "core/TavimoBas.h"
@@ -119,21 +120,25 @@ int ShowListFrm::nextMemberNumber(int exceptRow) const {
 bool ShowListFrm::memberNumberInUse(int row) const {
   const QString own = membernumber::of(*MemberGrid, row);
   const membernumber::Number number = membernumber::parse(own);
-  // A number beyond those given is another member's only when it is written the same.
+  // A number kept as written (beyond those given, or none that reads) is
+  // another member's only when it is written the same.
   auto same = [&](const QString& other) {
-    return number.beyond ? other.trimmed() == own.trimmed()
+    return number.kept() ? other.trimmed() == own.trimmed()
                          : membernumber::parse(other).value == number.value;
   };
-  bool taken = number.value < 1 && !number.beyond;
+  bool taken = number.none();
   forEachMemberNumber(row, [&](const QString& n) { taken = taken || same(n); });
   return taken;
 }
 
 int ShowListFrm::memberNumberDigits() const {
+  // A text kept as written widens the column up to this many characters; a
+  // longer one (5000 digits) shows its start, and is saved whole.
+  constexpr qsizetype kWidestKept = 20;
   const int next = nextMemberNumber();
   qsizetype digits = QString::number(next > 0 ? next : membernumber::kHighest).size();
   forEachMemberNumber(0, [&](const QString& n) {
-    if (membernumber::parse(n).beyond) digits = std::max(digits, n.trimmed().size());
+    if (membernumber::parse(n).kept()) digits = std::max(digits, std::min(n.trimmed().size(), kWidestKept));
   });
   return int(digits);
 }
@@ -159,8 +164,7 @@ bool ShowListFrm::canGiveMemberNumber(const QString& outcome) const {
 QList<int> ShowListFrm::numberUnnumberedMembers(int lastRow) {
   auto unnumbered = [&](int r) {
     if (MemberGrid->textMatrix(r, 1).isEmpty()) return false;
-    const membernumber::Number n = membernumber::parse(membernumber::of(*MemberGrid, r));
-    return n.value < 1 && !n.beyond;
+    return membernumber::parse(membernumber::of(*MemberGrid, r)).none();
   };
   QList<int> left;
   // The number the next member without one gets, looked up at the first of
@@ -194,12 +198,28 @@ void ShowListFrm::numberNewMember(int row) {
 
 // A member file holds the numbers of its members, not those of members deleted
 // from it: the record beside the settings keeps the highest number each file
-// has given, so that no number is given again when the file is read again.
-void ShowListFrm::takeNumbersGiven(const QString& path, int lastRow) {
-  highestNumberGiven_ = numbersgiven::highest(numbersgiven::recordPath(TavimoBas.ProgPath), path);
+// has given, so that no number is given again when the file is read again. A
+// line of the record for the file that no save wrote (a number beyond the
+// highest, a negative, a text) is no history of the file: it is set aside, the
+// file's own numbers decide, and the next save writes the line anew.
+QString ShowListFrm::takeNumbersGiven(const QString& path, int lastRow) {
+  const QString record = numbersgiven::recordPath(TavimoBas.ProgPath);
+  const numbersgiven::Kept kept = numbersgiven::keptFor(record, path);
+  highestNumberGiven_ = kept.highest;
   for (int r = 1; r <= lastRow; ++r)
     highestNumberGiven_ =
         std::max(highestNumberGiven_, membernumber::parse(membernumber::of(*MemberGrid, r)).value);
+  if (kept.damaged.isEmpty()) return {};
+  QStringList lines;
+  for (const numbersgiven::Damaged& d : kept.damaged) {
+    const QString number = d.number.size() > 20 ? d.number.left(20) + QChar(u'…') : d.number;
+    lines << QString::fromUtf16(u"%1 行目「%2」").arg(d.line).arg(number);
+  }
+  return QString::fromUtf16(
+             u"・会員番号の記録 %1 の、このファイルの行が壊れています（%2）。"
+             u"この行は使わず、番号はこのファイルの会員番号の続きから付けます。"
+             u"記録は次の保存で書き直します。")
+      .arg(QDir::toNativeSeparators(record), lines.join(QString::fromUtf16(u"、")));
 }
 
 // A record that cannot be written weakens only that rule: the member file is

@@ -27,6 +27,12 @@ class WorkFolderScripts : public ::testing::Test {
     ASSERT_EQ(QProcess::execute("cp", {"-r", source("data"), root.path()}), 0);
   }
   static QString source(const QString& relative) { return QStringLiteral(TAVIMO_SOURCE_DIR "/") + relative; }
+  // A user's list of 200 members, numbered from `first`.
+  static QByteArray twoHundredMembers(int first = 1) {
+    QByteArray members;
+    for (int i = first; i < first + 200; ++i) members += QByteArray::number(i) + ",ｱｵｷ,青木\r\n";
+    return members;
+  }
 
   // Runs a script of the tree with HOME at the trial's home and the variables given.
   QString run(const QString& script, const QStringList& args, const QStringList& vars = {}) {
@@ -157,8 +163,7 @@ TEST_F(WorkFolderScripts, TheUsersSampleIsCarriedBesideTheSuppliedOne) {
       {"no record", nullptr},
       {"an earlier version's record naming the sample", "BackUpDB/Sample1.csv\ntavimo.lock\n"},
   };
-  QByteArray members;
-  for (int i = 1; i <= 200; ++i) members += QByteArray::number(i) + ",ｱｵｷ,青木\r\n";
+  const QByteArray members = twoHundredMembers();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(QDir(work).removeRecursively());
@@ -272,6 +277,189 @@ TEST_F(WorkFolderScripts, AFileTheRecordListsIsNeverCarriedAgain) {
     const QString record = QString::fromUtf8(readFile(work + "/.carried-from-build"));
     EXPECT_EQ(record.count("BackUpDB/mylist.csv\n"), c.record ? 2 : 1) << record.toStdString();
   }
+}
+
+// Fault: the carry read every record line that names a file alone as the first
+// form's (which named every file it met, copied or not), so a record of the
+// second form (a header line, then the names carried) brought back a copy the
+// user had deleted and copied an edited one again beside itself; a record line
+// ended by CR LF named no file at all. Each form is read by what its start did,
+// in LF and CR LF: a copy the user deleted stays deleted, an edited one is
+// never copied again, and the next start says and copies nothing.
+TEST_F(WorkFolderScripts, EveryEarlierRecordKeepsWhatTheUserDidToTheCopies) {
+  const QString work = home.filePath(".local/share/tavimo");
+  const QString old = root.filePath("build/work");
+  const QByteArray sample = readFile(source("data/BackUpDB/Sample1.csv"));
+  const QByteArray members = twoHundredMembers();
+  const QByteArray mylist = "1,ｱｲ,相\r\n2,ｲｳ,井\r\n3,ｳｴ,上\r\n";
+  auto sha = [](const QByteArray& b) {
+    return QCryptographicHash::hash(b, QCryptographicHash::Sha256).toHex();
+  };
+  const QByteArray secondHeader = "# member files carried from the build's working folder (one a line)\n";
+  const QByteArray names = "BackUpDB/Sample1.csv\nBackUpDB/mylist.csv\n";
+  enum Copies { InPlace, SampleBeside };  // where the start carried the build's Sample1.csv
+  const struct {
+    const char* what;
+    QByteArray record;
+    Copies copies;
+    bool says;  // the start says once where an edited or deleted copy went
+  } versions[] = {
+      // The first form: every file met, on a folder made by that start.
+      {"names alone", names + "tavimo.lock\n", InPlace, true},
+      // The second form, on a folder that held the sample.
+      {"a header, then names", secondHeader + names, SampleBeside, false},
+      // The second form put over the first, whose names were looked at again:
+      // on a folder made by the first form's start, and on one that held the
+      // sample, which the first passed over and the second carried beside it.
+      {"a header over names alone", secondHeader + names + "tavimo.lock\n", InPlace, false},
+      {"a header over names alone, the sample beside", secondHeader + names + "tavimo.lock\n", SampleBeside,
+       false},
+      // This form.
+      {"bytes and names",
+       "# member files carried from the build's working folder: SHA-256 of the bytes carried, two spaces, "
+       "the name (one a line)\n" +
+           sha(members) + "  BackUpDB/Sample1.csv\n" + sha(mylist) + "  BackUpDB/mylist.csv\n",
+       SampleBeside, false},
+  };
+  enum Done { Kept, Edited, Deleted };
+  const QByteArray added = "9,ﾜﾀﾞ,和田\r\n";
+  for (const auto& v : versions)
+    for (Done done : {Kept, Edited, Deleted})
+      for (const char* end : {"\n", "\r\n"}) {
+        SCOPED_TRACE(std::string(v.what) +
+                     (done == Kept     ? ", kept"
+                      : done == Edited ? ", edited"
+                                       : ", deleted") +
+                     (end[1] ? ", CR LF" : ", LF"));
+        ASSERT_TRUE(QDir(work).removeRecursively() && QDir(old).removeRecursively());
+        ASSERT_TRUE(QDir(old).mkpath("BackUpDB") && QDir(work).mkpath("BackUpDB"));
+        ASSERT_TRUE(writeFile(old + "/BackUpDB/Sample1.csv", members));
+        ASSERT_TRUE(writeFile(old + "/BackUpDB/mylist.csv", mylist));
+        ASSERT_TRUE(writeFile(old + "/tavimo.lock", ""));
+        // The folder as that start left it.
+        const QString sampleCopy =
+            work + (v.copies == InPlace ? "/BackUpDB/Sample1.csv" : "/BackUpDB/Sample1 (build).csv");
+        if (v.copies == SampleBeside) ASSERT_TRUE(writeFile(work + "/BackUpDB/Sample1.csv", sample));
+        ASSERT_TRUE(writeFile(sampleCopy, members));
+        ASSERT_TRUE(writeFile(work + "/BackUpDB/mylist.csv", mylist));
+        ASSERT_TRUE(writeFile(work + "/.carried-from-build", QByteArray(v.record).replace("\n", end)));
+        // What the user did to the copies since.
+        for (const QString& copy : {sampleCopy, work + "/BackUpDB/mylist.csv"}) {
+          if (done == Edited) ASSERT_TRUE(writeFile(copy, readFile(copy) + added));
+          if (done == Deleted) ASSERT_TRUE(QFile::remove(copy));
+        }
+        const QByteArray sampleBefore = readFile(work + "/BackUpDB/Sample1.csv");
+
+        const QString said = run("scripts/prepare-work", {});
+        // The first form's start said nothing of what it did not copy: this
+        // start says once where an edited or deleted copy went.
+        if (v.says && done != Kept) {
+          const QString since = done == Edited ? "has changed since" : "has been removed since";
+          for (const char* name : {"BackUpDB/Sample1.csv", "BackUpDB/mylist.csv"})
+            EXPECT_TRUE(
+                said.contains("not carried again (an earlier start carried it; its copy in the folder " +
+                              since + "): " + old + "/" + name + " -> " + work + "/" + name))
+                << said.toStdString();
+          EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
+        } else {
+          EXPECT_EQ(said, "");
+        }
+        for (const QString& copy : {sampleCopy, work + "/BackUpDB/mylist.csv"}) {
+          const QByteArray was = copy == sampleCopy ? members : mylist;
+          if (done == Deleted && copy != work + "/BackUpDB/Sample1.csv")
+            EXPECT_FALSE(QFile::exists(copy)) << copy.toStdString();
+          else if (done != Deleted)
+            EXPECT_EQ(readFile(copy), done == Edited ? was + added : was) << copy.toStdString();
+        }
+        // A deleted Sample1.csv is the supplied sample again, never the build's.
+        EXPECT_EQ(readFile(work + "/BackUpDB/Sample1.csv"),
+                  v.copies == InPlace && done == Deleted ? sample : sampleBefore);
+        for (const char* never : {"/BackUpDB/mylist (build).csv", "/BackUpDB/Sample1 (build 2).csv"})
+          EXPECT_FALSE(QFile::exists(work + never)) << never;
+        if (v.copies == InPlace) EXPECT_FALSE(QFile::exists(work + "/BackUpDB/Sample1 (build).csv"));
+
+        EXPECT_EQ(run("scripts/prepare-work", {}), "");
+        EXPECT_EQ(QDir(work + "/BackUpDB").entryList(QDir::Files).size(), done == Deleted       ? 1
+                                                                          : v.copies == InPlace ? 2
+                                                                                                : 3);
+      }
+}
+
+// Fault: the first form's record named the build's Sample1.csv, which that
+// start had passed over because the folder held the supplied sample; the user
+// had since added a member to the folder's sample. The user's 200 members in
+// the build were never carried, and the start said they had been. A folder's
+// file that keeps none of the build file's own members was never the build's:
+// the build's is carried beside it, in LF and CR LF, with no word of "not
+// carried again"; and a list the record never named is carried.
+TEST_F(WorkFolderScripts, AFileTheFirstRecordPassedOverIsCarried) {
+  const QString work = home.filePath(".local/share/tavimo");
+  const QString old = root.filePath("build/work");
+  const QByteArray sample = readFile(source("data/BackUpDB/Sample1.csv"));
+  const QByteArray members = twoHundredMembers();
+  const struct {
+    const char* what;
+    QByteArray build;  // the build's Sample1.csv
+  } cases[] = {
+      {"a list of its own", members},
+      {"the sample and 200 members more", sample + twoHundredMembers(6)},
+  };
+  for (const auto& c : cases)
+    for (const char* end : {"\n", "\r\n"}) {
+      SCOPED_TRACE(std::string(c.what) + (end[1] ? ", CR LF" : ", LF"));
+      ASSERT_TRUE(QDir(work).removeRecursively() && QDir(old).removeRecursively());
+      ASSERT_TRUE(QDir(old).mkpath("BackUpDB") && QDir(work).mkpath("BackUpDB"));
+      ASSERT_TRUE(writeFile(old + "/BackUpDB/Sample1.csv", c.build));
+      ASSERT_TRUE(writeFile(old + "/BackUpDB/never.csv", "1,ｱｲ,相\r\n"));
+      const QByteArray folders = sample + "6,ｶﾄｳ,加藤\r\n";
+      ASSERT_TRUE(writeFile(work + "/BackUpDB/Sample1.csv", folders));
+      ASSERT_TRUE(writeFile(work + "/.carried-from-build",
+                            QByteArray("BackUpDB/Sample1.csv\ntavimo.lock\n").replace("\n", end)));
+
+      const QString said = run("scripts/prepare-work", {});
+      EXPECT_EQ(readFile(work + "/BackUpDB/Sample1.csv"), folders);
+      EXPECT_EQ(readFile(work + "/BackUpDB/Sample1 (build).csv"), c.build);
+      EXPECT_EQ(readFile(work + "/BackUpDB/never.csv"), "1,ｱｲ,相\r\n");
+      EXPECT_TRUE(said.contains(old + "/BackUpDB/Sample1.csv -> " + work + "/BackUpDB/Sample1 (build).csv"))
+          << said.toStdString();
+      EXPECT_FALSE(said.contains("not carried again")) << said.toStdString();
+      EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
+      EXPECT_EQ(run("scripts/prepare-work", {}), "");
+    }
+
+  // A start of the second form adds its names to a record of the first: a
+  // file it carried beside the folder's, kept or edited since, is not carried
+  // again.
+  for (const QByteArray& beside : {members, members + "201,ﾜﾀﾞ,和田\r\n"}) {
+    ASSERT_TRUE(QDir(work).removeRecursively() && QDir(old).removeRecursively());
+    ASSERT_TRUE(QDir(old).mkpath("BackUpDB") && QDir(work).mkpath("BackUpDB"));
+    ASSERT_TRUE(writeFile(old + "/BackUpDB/Sample1.csv", members));
+    ASSERT_TRUE(writeFile(work + "/BackUpDB/Sample1.csv", sample));
+    ASSERT_TRUE(writeFile(work + "/BackUpDB/Sample1 (build).csv", beside));
+    ASSERT_TRUE(
+        writeFile(work + "/.carried-from-build", "BackUpDB/mylist.csv\ntavimo.lock\nBackUpDB/Sample1.csv\n"));
+    EXPECT_EQ(run("scripts/prepare-work", {}), "");
+    EXPECT_EQ(readFile(work + "/BackUpDB/Sample1 (build).csv"), beside);
+    EXPECT_FALSE(QFile::exists(work + "/BackUpDB/Sample1 (build 2).csv"));
+  }
+}
+
+// A record whose last line has no end (edited by hand) takes the next line on
+// a line of its own.
+TEST_F(WorkFolderScripts, ARecordWithoutALastLineEndKeepsItsLastName) {
+  const QString work = home.filePath(".local/share/tavimo");
+  const QString old = root.filePath("build/work");
+  ASSERT_TRUE(QDir(old).mkpath("BackUpDB") && QDir(work).mkpath("BackUpDB"));
+  ASSERT_TRUE(writeFile(old + "/BackUpDB/mylist.csv", "1,ｱｲ,相\r\n"));
+  ASSERT_TRUE(writeFile(old + "/BackUpDB/new.csv", "1,ｲｳ,井\r\n"));
+  ASSERT_TRUE(writeFile(work + "/.carried-from-build",
+                        "# member files carried from the build's working folder (one a line)\r\n"
+                        "BackUpDB/mylist.csv"));
+  EXPECT_EQ(run("scripts/prepare-work", {}), "prepare-work: member file carried over from the build: " + old +
+                                                 "/BackUpDB/new.csv -> " + work + "/BackUpDB/new.csv");
+  EXPECT_FALSE(QFile::exists(work + "/BackUpDB/mylist.csv"));
+  EXPECT_TRUE(readFile(work + "/.carried-from-build").contains("\r\nBackUpDB/mylist.csv\n"));
+  EXPECT_EQ(run("scripts/prepare-work", {}), "");
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // so that the seeds can hold its lines). A record edited elsewhere reads as its
 // plain form: lines ended by CR LF or CR and a byte-order mark before it
 // change nothing; a sound line for the file after any bytes counts, one beyond
-// the highest number as that highest; a number kept over the record reads back.
+// the highest number is damaged (it counts for nothing and is named); a number
+// kept over the record reads back, the damaged lines for the file gone.
 #include <cstdlib>
 
 #include "FuzzInput.h"
@@ -45,17 +46,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (!readsAsRead(QByteArray(plain).replace("\n", end))) std::abort();
 
   // A sound line for the list after the bytes counts; one beyond the highest
-  // a member can be given reads as that highest.
+  // a member can be given is damaged.
   auto withLine = [&](const QByteArray& number) {
     return bytes + "\n" + number + '\t' + QFile::encodeName(list) + '\n';
   };
   const int next = highest < membernumber::kHighest ? highest + 1 : highest;
   if (highestIn(withLine(QByteArray::number(next)), list) != next) std::abort();
-  if (highestIn(withLine("99999999999"), list) != membernumber::kHighest) std::abort();
+  const numbersgiven::Kept beyond = numbersgiven::keptFor(writeRecord(withLine("99999999999")), list);
+  if (beyond.highest != highest || beyond.damaged.isEmpty() || beyond.damaged.last().number != "99999999999")
+    std::abort();
 
   const QString record = writeRecord(bytes);
   if (next > highest &&
-      (!numbersgiven::keep(record, list, next) || numbersgiven::highest(record, list) != next))
+      (!numbersgiven::keep(record, list, next) || numbersgiven::highest(record, list) != next ||
+       !numbersgiven::keptFor(record, list).damaged.isEmpty()))
     std::abort();
   return 0;
 }

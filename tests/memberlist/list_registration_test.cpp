@@ -384,13 +384,14 @@ TEST_F(Registration, ANumberOnceGivenIsNeverGivenAgainForTheFilesLife) {
   EXPECT_EQ(registerNewMember(), "18");
 }
 
-// Fault: a member file written elsewhere may leave field 0 empty or without a
-// number; such a member showed no 番号 and no range printed it. It gets a new
-// number as the list is read, and is saved with it.
+// Fault: a member file written elsewhere may leave field 0 empty; such a
+// member showed no 番号 and no range printed it. It gets a new number as the
+// list is read, and is saved with it. A text there that reads as no number is
+// the user's: it is kept as written (below).
 TEST_F(Registration, AMemberReadWithoutANumberGetsOne) {
   TavimoMainFrm& entry =
       startOn(U(u"3,ｱｲ,相,,,,,,,,,,,,,,,,,,\r\n,ｲｳ,井,,,,,,,,,,,,,,,,,,\r\n"
-                u"x,ｳｴ,上,,,,,,,,,,,,,,,,,,\r\n7,ｴｵ,江,,,,,,,,,,,,,,,,,,\r\n\r\n"));
+                u",ｳｴ,上,,,,,,,,,,,,,,,,,,\r\n7,ｴｵ,江,,,,,,,,,,,,,,,,,,\r\n\r\n"));
   ShowListFrm& list = forms::window<ShowListFrm>();
   QStringList shown;
   for (int r = 1; r <= 5; ++r) shown << list.MemberGrid->textMatrix(r, 0);
@@ -512,6 +513,82 @@ TEST_F(Registration, TheNumberColumnFitsTheWidestNumber) {
   const int margin = 650 - forms::pixelsToTwips(digits.horizontalAdvance(QStringLiteral("9999")));
   EXPECT_GE(grid.colWidth(0),
             forms::pixelsToTwips(digits.horizontalAdvance(QStringLiteral("123457"))) + margin);
+}
+
+// Fault: member numbers a double cannot hold (5000 nines, 1e400) and texts
+// that read as no member number (-1e400, nan, 1e-5) were taken as no number:
+// the file opened without a word as 1 to 6, and 保存 with nothing edited wrote
+// 1 to 6 over them. Each is kept as written and said at load, beyond the
+// highest or read as none; numbers are given on from the file's own, and the
+// save writes every text as it was read.
+TEST_F(Registration, AMemberNumberNoMemberCanHaveIsKeptAsWrittenAndSaid) {
+  const QString nines5000(5000, u'9'), nines400(400, u'9');
+  const QStringList written{nines5000, "1e400", "-1e400", "nan", "1e-5", nines400, "7", "x", "0"};
+  QString file;
+  for (int i = 0; i < written.size(); ++i)
+    file += written[i] + U(u",ｱｲ") + QChar(u'ｱ' + i) + U(u",相,,,,,,,,,,,,,,,,,,\r\n");
+  TavimoMainFrm& entry = startOn(file);
+  ASSERT_EQ(msg().asked().size(), 1u);
+  const QString said = msg().asked()[0].prompt;
+  EXPECT_TRUE(said.contains(path("BackUpDB/Sample1.csv"))) << said.toStdString();
+  EXPECT_TRUE(said.contains(U(u"2147483647 を超える番号の行（番号は書かれたまま残します）：1, 2, 6 行目")))
+      << said.toStdString();
+  EXPECT_TRUE(
+      said.contains(U(u"会員番号として読めない番号の行（番号は書かれたまま残します）：3, 4, 5, 8, 9 行目")))
+      << said.toStdString();
+  for (int i = 0; i < written.size(); ++i)
+    EXPECT_EQ(list().MemberGrid->textMatrix(i + 1, 0), written[i]) << i;
+  EXPECT_EQ(entry.InputNumLbl->caption(), "8");
+  // The number column grows for 20 characters at most: 5000 show their start.
+  const QFontMetricsF digits(list().MemberGrid->font());
+  const int margin = 650 - forms::pixelsToTwips(digits.horizontalAdvance(QStringLiteral("9999")));
+  EXPECT_LE(list().MemberGrid->colWidth(0),
+            forms::pixelsToTwips(digits.horizontalAdvance(QString(20, u'0'))) + margin + 30);
+
+  // 保存 with nothing edited writes what was read.
+  EXPECT_EQ(savedNumbers(), written);
+  EXPECT_EQ(registerNewMember(), "8");
+  EXPECT_EQ(savedNumbers(), written + QStringList{"8"});
+  // A row deleted and put back keeps its text; another row written the same is its own.
+  deleteRow(4);
+  list().show();
+  list().ClickedCol = 0;
+  list().ClickedRow = 1;
+  list().ReturnMenu_Click();
+  EXPECT_EQ(list().MemberGrid->textMatrix(4, 22), "nan");
+}
+
+// Fault: a record of numbers given holding 99999999999 for the member file
+// ended registration in that file for good, the refusal naming the member file
+// and never the record. A line of the record no save wrote is said as damaged,
+// naming the record, and set aside: numbers go on from the file's own, and the
+// next save writes the line anew.
+TEST_F(Registration, ADamagedRecordOfNumbersGivenIsSaidAndSetAside) {
+  QString file;
+  for (int i = 1; i <= 14; ++i)
+    file += QString::number(i) + U(u",ｱｲ") + QChar(u'ｱ' + i) + U(u",相,,,,,,,,,,,,,,,,,,\r\n");
+  const QByteArray listName = QFile::encodeName(path("BackUpDB/Sample1.csv"));
+  for (const QByteArray& number :
+       {QByteArray("99999999999"), QByteArray("-4"), QByteArray("x"), QByteArray(400, '9')}) {
+    SCOPED_TRACE(number.left(20).toStdString());
+    writeFile("ProgDB/MemberNumbers.txt", number + '\t' + listName + "\r\n");
+    TavimoMainFrm& entry = startOn(file);
+    ASSERT_EQ(msg().asked().size(), 1u);
+    const QString said = msg().asked()[0].prompt;
+    EXPECT_TRUE(said.contains(
+        U(u"会員番号の記録 ") + QDir::toNativeSeparators(path("ProgDB/MemberNumbers.txt")) +
+        U(u" の、このファイルの行が壊れています（1 行目「") + QString::fromLatin1(number.left(20))))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(path("BackUpDB/Sample1.csv"))) << said.toStdString();
+    EXPECT_EQ(entry.InputNumLbl->caption(), "15");
+    msg().clear();
+    EXPECT_EQ(registerNewMember(), "15");
+    EXPECT_TRUE(msg().asked().empty());
+    ASSERT_TRUE(list().SaveMemberData(path("BackUpDB/Sample1.csv")));
+    EXPECT_EQ(readFile("ProgDB/MemberNumbers.txt"), "15\t" + listName + '\n');
+    leave();
+    msg().clear();
+  }
 }
 
 }  // namespace
