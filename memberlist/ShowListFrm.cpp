@@ -227,12 +227,11 @@ void ShowListFrm::Form_Activate() {
   FirstActivateFlag = false;
 }
 
+// The grid and the buttons move where they stand, shown: the grid or the
+// switch the user works in keeps the focus and the keys typed meanwhile.
 void ShowListFrm::Form_Resize() {
   const double w = width();
   const double h = height();
-  QWidget* moved[] = {MemberGrid, DispKeyCmd,    SaveDataCmd,    HideFormCmd,       SearchCmd,
-                      SortCmd,    SetAutoInpChk, SetAutoInp2Chk, DispTopOrBottomCmd};
-  for (QWidget* control : moved) control->hide();
   if (h >= kGridBelow && w >= 225) {
     MemberGrid->setHeight(h - kGridBelow);
     MemberGrid->setWidth(w - 225);
@@ -249,7 +248,6 @@ void ShowListFrm::Form_Resize() {
   // the grid's rows of a larger window.
   Command1->setLeft(MemberGrid->left() + MemberGrid->width() + (kCommand1Left - kGridWidth));
   Command1->setTop(scaleHeight() - (kClientHeight - kCommand1Top));
-  for (QWidget* control : moved) control->show();
 }
 
 void ShowListFrm::Form_QueryUnload(int& cancel, int unloadMode) {
