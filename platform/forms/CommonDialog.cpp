@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -13,6 +14,7 @@
 #include <QIdentityProxyModel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
 
@@ -264,6 +266,14 @@ void prepareFileDialog(QFileDialog& dialog) {
     header->setStretchLastSection(false);
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
+  }
+  // Its targets a finger's size: the tool buttons (back, forward, up, new
+  // folder, list, details) wide and high, the buttons, boxes and choosers high.
+  for (auto* part : dialog.findChildren<QWidget*>()) {
+    const bool tool = qobject_cast<QToolButton*>(part);
+    if (tool || qobject_cast<QAbstractButton*>(part) || qobject_cast<QComboBox*>(part) ||
+        qobject_cast<QLineEdit*>(part))
+      part->setMinimumSize(part->minimumSize().expandedTo(QSize(tool ? kFingerPixels : 0, kFingerPixels)));
   }
   // The places beside the list show their names whole (コンピュータ).
   if (auto* places = dialog.findChild<QWidget*>(QStringLiteral("sidebar")))
