@@ -602,6 +602,8 @@ void TavimoMainFrm::bindLookUps() {
   kit->keysOf(Grid::address, {kana, pad});
   kit->keysOf(Grid::postal, {pad});
   for (Calendar calendar : {Calendar::join, Calendar::birth}) kit->keysOf(calendar, {pad});
+  // What a box tells stands beside it, over no list or calendar on show.
+  kit->placeNoticesOf({entryBoxes_.begin(), entryBoxes_.end()});
   auto at = [](forms::TextBox* box) {
     return Anchor{{box->left(), box->top(), box->width(), box->height()}, std::nullopt};
   };

@@ -145,6 +145,10 @@ ShowListFrm::ShowListFrm() {
     kit->keysOf(grid, {keys});
   for (lookupkit::Calendar calendar : {lookupkit::Calendar::join, lookupkit::Calendar::birth})
     kit->keysOf(calendar, {keys});
+  // What a cell tells stands beside it, over no list or calendar on show.
+  std::vector<forms::TextBox*> editors;
+  for (int i = 1; i <= 22; ++i) editors.push_back(&InpuTxt(i));
+  kit->placeNoticesOf(editors);
 
   MenusMenu = new forms::Menu(QStringLiteral("Menus"), this);
   ModefyDataMenu = MenusMenu->addItem(QString::fromUtf16(u"１行修正(&C)"));
