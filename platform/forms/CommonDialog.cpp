@@ -263,6 +263,8 @@ void prepareFileDialog(QFileDialog& dialog) {
       view->setItemDelegate(fingerRows(view));
   if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
     QHeaderView* header = list->header();
+    // Its columns' heads sort by a tap: a finger's height.
+    header->setMinimumHeight(kFingerPixels);
     header->setStretchLastSection(false);
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -275,9 +277,12 @@ void prepareFileDialog(QFileDialog& dialog) {
         qobject_cast<QLineEdit*>(part))
       part->setMinimumSize(part->minimumSize().expandedTo(QSize(tool ? kFingerPixels : 0, kFingerPixels)));
   }
-  // The places beside the list show their names whole (コンピュータ).
-  if (auto* places = dialog.findChild<QWidget*>(QStringLiteral("sidebar")))
+  // The places beside the list show their names whole (コンピュータ), in rows
+  // a finger's height.
+  if (auto* places = dialog.findChild<QAbstractItemView*>(QStringLiteral("sidebar"))) {
     places->setMinimumWidth(places->fontMetrics().horizontalAdvance(QStringLiteral("コンピュータ")) + 48);
+    places->setItemDelegate(fingerRows(places));
+  }
   dialog.resize(dialog.size().expandedTo(QSize(760, 440)));
 }
 

@@ -153,6 +153,14 @@ TEST(CommonDialogTest, EveryTargetOfTheDialogIsAFingersSize) {
     }
   }
   EXPECT_GE(tools, 5);
+  // The places beside the list and the columns' heads (a tap sorts by one).
+  auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+  ASSERT_NE(places, nullptr);
+  ASSERT_GT(places->model()->rowCount(), 0);
+  EXPECT_GE(places->sizeHintForRow(0), forms::kFingerPixels);
+  auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  ASSERT_NE(details, nullptr);
+  EXPECT_GE(details->header()->height(), forms::kFingerPixels);
 }
 
 TEST(CommonDialogTest, TheRequestCarriesTheFilterAndTheAnswerSetsTheFileName) {
