@@ -59,9 +59,8 @@ void KanjiRun::type(InsertBox& box, int target, bool sameTarget, bool reading, c
     return;
   }
   box.offerKanji(k.run, k.typed);
-  // The run begins with this key (after a pick, a move of the caret, in a
-  // box typed into anew).
-  if (k.run.size() <= key.size()) box.sayInsertMode();
+  // Said at each key of the run: it stands while the picker shows.
+  box.sayInsertMode();
   box.put({k.text(), caret});
   // A key appended to the reading sends its kanji to the name: no run to replace.
   if (reading)

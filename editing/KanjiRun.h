@@ -31,15 +31,16 @@ class InsertBox {
   // `typed` (the text before the caret with the key).
   virtual void offerKanji(const QString& run, const QString& typed) = 0;
   virtual void hidePicker() = 0;
-  // A run begins in insert mode: a box whose keys go to a look-up otherwise
-  // (the reading's names, address line 1's addresses) says, beside the
-  // picker, that they go to the picker now (insertModeNotice).
+  // A key of a run in insert mode: a box whose keys go to a look-up
+  // otherwise (the reading's names, address line 1's addresses) says, beside
+  // the picker, that they go to the picker now (insertModeNotice), for as long
+  // as the picker shows.
   virtual void sayInsertMode() {}
 };
 
 // What a box whose keys go to the name look-up (`names`) or the address
-// look-up says as a kana run begins in insert mode: the keys offer single
-// kanji, and the look-up's list is back with "漢字挿入" off.
+// look-up says while a kana run is typed in insert mode: the keys offer
+// single kanji, and the look-up's list is back with "漢字挿入" off.
 QString insertModeNotice(bool names);
 
 // One key typed in kanji-insert mode.

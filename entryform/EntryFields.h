@@ -252,7 +252,7 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget, public ed
   void followBirthday();
   void showDecade(int decade, int half);
   void writeDate(int yearField, const QString (&parts)[3]);
-  // Tells the user briefly, under the box, what it did not take (nothing for
+  // Tells the user briefly, beside the box, what it did not take (nothing for
   // an empty notice); no box to answer.
   void tellRefused(int field, const QString& notice);
 

@@ -62,7 +62,7 @@ class EntryFields::InsertField : public editing::InsertBox {
   void hidePicker() override { f_.hidePicker(); }
   void sayInsertMode() override {
     if (keys_ && (field_ == FieldReading || field_ == FieldAddress1))
-      f_.w_.lookUps().tellBeside(lookupkit::Grid::picker, editing::insertModeNotice(field_ == FieldReading));
+      f_.w_.lookUps().standBeside(lookupkit::Grid::picker, editing::insertModeNotice(field_ == FieldReading));
   }
 
  private:

@@ -384,8 +384,8 @@ void TavimoMainFrm::Form_Activate() {
   listlink::applyAdrSearchMethod(B.AdrSearchMethod - 1);
   showInputNum();
   setMousePointer(forms::vbDefault);
-  // The reading box takes the first keys typed: the focus the resize gave it
-  // before the window was up, or that the loading took, is put back there.
+  // The reading box takes the first keys typed, wherever the loading left the
+  // focus.
   FuriganaNameTxt->setFocus();
   FirstActivateFlag = kFalse;
   // Once at start: the look-ups whose data files are missing or damaged.
@@ -602,6 +602,8 @@ void TavimoMainFrm::bindLookUps() {
   kit->keysOf(Grid::address, {kana, pad});
   kit->keysOf(Grid::postal, {pad});
   for (Calendar calendar : {Calendar::join, Calendar::birth}) kit->keysOf(calendar, {pad});
+  // What a box tells stands beside it, over no list or calendar on show.
+  kit->placeNoticesOf({entryBoxes_.begin(), entryBoxes_.end()});
   auto at = [](forms::TextBox* box) {
     return Anchor{{box->left(), box->top(), box->width(), box->height()}, std::nullopt};
   };
@@ -751,14 +753,14 @@ void TavimoMainFrm::HelpCmd_Click() { forms::window<Manual3Frm>().show(forms::vb
 
 // ---- layout ----------------------------------------------------------------
 
+// The controls move where they stand, shown and enabled: the box the user
+// works in keeps the focus, and a key typed while the window resizes goes into
+// it at once. The first resize shows the controls the loading hid.
 void TavimoMainFrm::Form_Resize() {
-  HideInputControls();
-  DisableInputText();
   ResizeTopPos();
   ResizeLeftPos();
   placeCommandBar();
   ShowInputControls();
-  EnableInputText();
 }
 
 void TavimoMainFrm::ResizeTopPos() {
@@ -794,13 +796,4 @@ void TavimoMainFrm::HideInputControls() {
 
 void TavimoMainFrm::ShowInputControls() {
   for (const Placed& p : inputControls_) p.setVisible(true);
-}
-
-void TavimoMainFrm::DisableInputText() {
-  for (auto* box : entryBoxes_) box->setEnabled(false);
-}
-
-void TavimoMainFrm::EnableInputText() {
-  for (auto* box : entryBoxes_) box->setEnabled(true);
-  FuriganaNameTxt->setFocus();
 }

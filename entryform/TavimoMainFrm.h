@@ -195,8 +195,6 @@ class TavimoMainFrm : public forms::Form, public EntryHost {
   void placeCommandBar();
   void HideInputControls();
   void ShowInputControls();
-  void DisableInputText();
-  void EnableInputText();
   void SetDefaultTopPos();
   void SetDefaultLeftPos();
 

@@ -284,7 +284,7 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget, public ed
   void tellLeftOut(int col, const QString& notice);
   // The row's age decade and half (columns 15, 16) from a birthday.
   void followBirthday(const QString& year, const QString& month, const QString& day);
-  // Tells the user briefly, under the editor, what it did not take (nothing for
+  // Tells the user briefly, beside the editor, what it did not take (nothing for
   // an empty notice); no box to answer.
   void tellRefused(int col, const QString& notice);
 

@@ -89,7 +89,7 @@ class CellEditors::InsertCell : public editing::InsertBox {
   void sayInsertMode() override {
     const bool names = col_ == 1 && CellHost::switchIs(TavimoBas.NameAutoInput, 1);
     if (names || (col_ == 4 && TavimoBas.AddressAutoInput == 1))
-      c_.w.lookUps().tellBeside(Grid::picker, editing::insertModeNotice(names));
+      c_.w.lookUps().standBeside(Grid::picker, editing::insertModeNotice(names));
   }
 
  private:

@@ -199,6 +199,7 @@ void LookUpKit::showCalendar(Calendar calendar, const Anchor& at) {
   }
   s.setVisible(true);
   if (s.control()) s.control()->raise();
+  placeNoticesAgain();
 }
 
 void LookUpKit::hideCalendar(Calendar calendar) { site(calendar).setVisible(false); }
@@ -335,10 +336,16 @@ void LookUpKit::bind(Sink& sink) {
       if (QWidget* control = site(grid).control())
         listWatches_.emplace_back(forms::watchPlace(control, [this, grid, control] {
           if (placing_) return;
-          if (gridShown(grid))
+          if (gridShown(grid)) {
             place(grid);
-          else
-            control->lower();
+            return;
+          }
+          control->lower();
+          // The notice that stands with the list goes with it.
+          if (grid == noticeGrid_ && noticeStands_ && notice_) {
+            noticeStands_ = false;
+            notice_->withdraw();
+          }
         }));
   }
 }
@@ -385,17 +392,29 @@ std::vector<QRectF> LookUpKit::keptFor(const Keys& keys) const {
   return kept;
 }
 
+void LookUpKit::partsOf(const QWidget* control, std::vector<QRectF>& into) const {
+  if (!control || !control->isVisibleTo(host_)) return;
+  for (QObject* child : control->children()) {
+    auto* part = qobject_cast<QWidget*>(child);
+    if (part && !part->isHidden() && !part->isWindow()) into.push_back(onHost(part));
+  }
+}
+
 std::vector<QRectF> LookUpKit::keyParts(const Keys& keys) const {
   std::vector<QRectF> kept;
-  // The parts of a keyboard that show.
-  for (const QPointer<QWidget>& k : keys) {
-    if (!k || !k->isVisibleTo(host_)) continue;
-    for (QObject* child : k->children()) {
-      auto* part = qobject_cast<QWidget*>(child);
-      if (part && !part->isHidden() && !part->isWindow()) kept.push_back(onHost(part));
-    }
-  }
+  for (const QPointer<QWidget>& k : keys) partsOf(k, kept);
   return kept;
+}
+
+LookUpKit::Keys LookUpKit::everyKeyboard() const {
+  Keys all;
+  const auto add = [&](const Keys& keys) {
+    for (const QPointer<QWidget>& k : keys)
+      if (k && std::find(all.begin(), all.end(), k) == all.end()) all.push_back(k);
+  };
+  for (const Keys& keys : gridKeys_) add(keys);
+  for (const Keys& keys : calendarKeys_) add(keys);
+  return all;
 }
 
 PlaceRoom LookUpKit::roomFor(const Keys& keys) const {
@@ -437,42 +456,88 @@ void LookUpKit::place(Grid grid) {
   placed.insert(placed.begin(), std::move(now));
   if (placed.size() > kPlacesKept) placed.pop_back();
   placing_ = false;
+  placeNoticesAgain();
 }
 
-void LookUpKit::tellBeside(Grid grid, const QString& notice) {
+void LookUpKit::standBeside(Grid grid, const QString& notice) {
   if (!host_) return;
   if (!notice_) {
     notice_ = std::make_unique<forms::BriefNotice>(host_);
     notice_->placeBy([this](QSize size) { return noticePlace(size); });
   }
   noticeGrid_ = grid;
-  notice_->tell(notice);
+  noticeStands_ = !notice.isEmpty() && gridShown(grid);
+  if (notice.isEmpty())
+    notice_->withdraw();
+  else if (noticeStands_)
+    notice_->stand(notice);
+  else
+    notice_->tell(notice);
 }
+
+namespace {
+
+// How near its box or list a notice stands where the places clear of every
+// box and button are farther away.
+constexpr double kNoticeReach = 2 * forms::kFingerTwips;
+
+QSizeF twipsOf(QSize size) {
+  return {forms::pixelsToTwips(size.width()), forms::pixelsToTwips(size.height())};
+}
+QPoint pixelsOf(const QPointF& at) { return {forms::twipsToPixels(at.x()), forms::twipsToPixels(at.y())}; }
+
+}  // namespace
 
 QPoint LookUpKit::noticePlace(QSize size) const {
   const int g = index(noticeGrid_);
   // Beside the list where it shows (where it was last placed), else beside
-  // its box; over neither.
-  std::vector<QRectF> ownParts;
+  // its box; over neither, nor over another list on show.
+  std::vector<QRectF> held = listsOnShow();
   QRectF beside;
-  if (anchors_[g]) ownParts.push_back(beside = anchors_[g]().box);
-  if (gridShown(noticeGrid_) && !placed_[g].empty()) ownParts.push_back(beside = placed_[g].front().place);
-  const QSizeF twips(forms::pixelsToTwips(size.width()), forms::pixelsToTwips(size.height()));
-  // Over nothing the list keeps free, where that is near; where nothing near
-  // is (the entry window's column of boxes), over a box the task does not
-  // use, as a box's own notice, clear of the keys.
-  PlaceRoom room = roomFor(gridKeys_[g]);
-  // Placed over none of `kept` nor the list's own parts.
-  const auto placeClearOf = [&](std::vector<QRectF> kept) {
-    kept.insert(kept.end(), ownParts.begin(), ownParts.end());
-    room.kept = std::move(kept);
-    return placeBeside(beside, std::nullopt, {twips}, room);
-  };
-  QRectF at = placeClearOf(room.kept);
-  constexpr double kReach = 2 * forms::kFingerTwips;
-  if (!at.intersects(beside.adjusted(-kReach, -kReach, kReach, kReach)))
-    at = placeClearOf(keyParts(gridKeys_[g]));
-  return {forms::twipsToPixels(at.x()), forms::twipsToPixels(at.y())};
+  if (anchors_[g]) held.push_back(beside = anchors_[g]().box);
+  if (gridShown(noticeGrid_) && !placed_[g].empty()) held.push_back(beside = placed_[g].front().place);
+  const Keys& keys = gridKeys_[g];
+  return pixelsOf(
+      placeClearOf(beside, std::nullopt, twipsOf(size), roomFor(keys), held, keyParts(keys), kNoticeReach)
+          .topLeft());
+}
+
+QPoint LookUpKit::boxNoticePlace(const QRectF& box, QSize size) const {
+  std::vector<QRectF> held = listsOnShow();
+  held.push_back(box);
+  const Keys keys = everyKeyboard();
+  return pixelsOf(
+      placeClearOf(box, std::nullopt, twipsOf(size), roomFor(keys), held, keyParts(keys), kNoticeReach)
+          .topLeft());
+}
+
+std::vector<QRectF> LookUpKit::listsOnShow() const {
+  std::vector<QRectF> lists;
+  if (!host_) return lists;
+  for (Grid grid : {Grid::name, Grid::postal, Grid::address, Grid::picker})
+    if (gridShown(grid)) partsOf(site(grid).control(), lists);
+  for (Calendar calendar : {Calendar::join, Calendar::birth}) {
+    const QWidget* control = site(calendar).control();
+    if (control && control->isVisibleTo(host_)) lists.push_back(onHost(control));
+  }
+  return lists;
+}
+
+void LookUpKit::placeNoticesOf(const std::vector<forms::TextBox*>& boxes) {
+  for (forms::TextBox* box : boxes) {
+    if (!box) continue;
+    QPointer<forms::TextBox> b(box);
+    box->notice().placeBy([this, b](QSize size) { return b ? boxNoticePlace(onHost(b), size) : QPoint(); });
+    noticeFollows(box->notice());
+  }
+}
+
+void LookUpKit::noticeFollows(forms::BriefNotice& notice) { notices_.emplace_back(notice.beside(), &notice); }
+
+void LookUpKit::placeNoticesAgain() {
+  if (notice_) notice_->placeAgain();
+  for (const auto& [beside, notice] : notices_)
+    if (beside) notice->placeAgain();
 }
 
 void LookUpKit::sendClearAreas(Grid grid, const QRectF& at, const std::vector<QRectF>& kept) {

@@ -39,7 +39,8 @@ class QObject;
 class QWidget;
 namespace forms {
 class BriefNotice;
-}
+class TextBox;
+}  // namespace forms
 
 namespace lookupkit {
 
@@ -140,9 +141,11 @@ class LookUps {
   virtual void placeGrid(Grid grid, const Anchor& at) = 0;
   // Every pick grid and both calendars hidden (HideSearchGrids).
   virtual void hideAll() = 0;
-  // A brief notice beside the list of `grid` (beside its box while it does not
-  // show), over nothing its list keeps free: what the keys typed there do.
-  virtual void tellBeside(Grid grid, const QString& notice) {
+  // A notice beside the list of `grid`, over nothing its list keeps free, of
+  // what the keys typed there do: it stands while the list shows (told
+  // briefly beside the list's box while it does not show); an empty notice
+  // withdraws it.
+  virtual void standBeside(Grid grid, const QString& notice) {
     (void)grid;
     (void)notice;
   }
@@ -202,7 +205,7 @@ class LookUpKit : public Sites, public LookUps {
   void focusGrid(Grid grid) override;
   void placeGrid(Grid grid, const Anchor& at) override;
   void hideAll() override;
-  void tellBeside(Grid grid, const QString& notice) override;
+  void standBeside(Grid grid, const QString& notice) override;
   void showCalendar(Calendar calendar, const Anchor& at) override;
   void hideCalendar(Calendar calendar) override;
   void turnCalendarTo(Calendar calendar, const QString& year, const QString& month,
@@ -236,6 +239,17 @@ class LookUpKit : public Sites, public LookUps {
   // (placeGrid), read each time the list is placed.
   void anchorGrid(Grid grid, std::function<Anchor()> at);
 
+  // ---- Notices beside the boxes ----------------------------------------------------
+  // The lists and calendars on show, each with its scroll bar (the host's twips).
+  std::vector<QRectF> listsOnShow() const;
+  // A notice told beside a box of the window (each of `boxes`) stands beside
+  // it over none of the lists and calendars on show, and moves off one that
+  // shows or moves while it stands.
+  void placeNoticesOf(const std::vector<forms::TextBox*>& boxes);
+  // Another notice of the window that keeps clear of the lists (its own
+  // placement reads listsOnShow) is placed again whenever one shows or moves.
+  void noticeFollows(forms::BriefNotice& notice);
+
   // The floor of a building is written after the building's name: a second
   // floor picked replaces the first instead of following it.
   const QString& lastBuilding() const { return lastBuilding_; }
@@ -256,6 +270,10 @@ class LookUpKit : public Sites, public LookUps {
   std::vector<QRectF> keptFor(const Keys& keys) const;
   // The parts of `keys` that show (the host's twips).
   std::vector<QRectF> keyParts(const Keys& keys) const;
+  // The parts of a control that show (the host's twips).
+  void partsOf(const QWidget* control, std::vector<QRectF>& into) const;
+  // Every keyboard the window's lists and calendars keep clear of.
+  Keys everyKeyboard() const;
   // The host window's room for a list or calendar that keeps clear of `keys`.
   PlaceRoom roomFor(const Keys& keys) const;
   // Places a list beside its anchor, when it shows.
@@ -299,10 +317,17 @@ class LookUpKit : public Sites, public LookUps {
   static constexpr size_t kPlacesKept = 4;
   std::vector<Placed> placed_[kGrids];
   std::vector<QRectF> clearAreasSent_[kGrids];
-  // The notice told beside a list (tellBeside), and the list.
+  // The notice beside a list (standBeside), the list, and whether it stands
+  // with the list.
   std::unique_ptr<forms::BriefNotice> notice_;
   Grid noticeGrid_ = Grid::picker;
+  bool noticeStands_ = false;
   QPoint noticePlace(QSize size) const;
+  // Where a notice told beside `box` stands.
+  QPoint boxNoticePlace(const QRectF& box, QSize size) const;
+  // The notices that keep clear of the lists, by the widget each stands beside.
+  std::vector<std::pair<QPointer<QWidget>, forms::BriefNotice*>> notices_;
+  void placeNoticesAgain();
   bool placing_ = false;
   QPointer<Watch> watch_;
   std::vector<QPointer<QObject>> keysWatches_;  // belong to the keyboards

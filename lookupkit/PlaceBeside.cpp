@@ -221,4 +221,21 @@ QRectF placeBeside(const QRectF& box, std::optional<double> left, const ListShap
   return Placer(box, left, list, room).place();
 }
 
+QRectF placeClearOf(const QRectF& beside, std::optional<double> left, const QSizeF& size,
+                    const PlaceRoom& room, const std::vector<QRectF>& held, const std::vector<QRectF>& keys,
+                    double reach) {
+  const auto clear = [&](const QRectF& at) {
+    return std::none_of(held.begin(), held.end(), [&](const QRectF& h) { return at.intersects(h); });
+  };
+  const auto placed = [&](std::vector<QRectF> kept) {
+    kept.insert(kept.end(), held.begin(), held.end());
+    return placeBeside(beside, left, {size}, {room.window, std::move(kept), room.gap});
+  };
+  const QRectF near = beside.adjusted(-reach, -reach, reach, reach);
+  if (const QRectF at = placed(room.kept); clear(at) && at.intersects(near)) return at;
+  if (const QRectF at = placed(keys); clear(at)) return at;
+  // A window with no room clear of the keys: over them, never over what is held.
+  return placed({});
+}
+
 }  // namespace lookupkit

@@ -59,4 +59,15 @@ struct ListShape {
 QRectF placeBeside(const QRectF& box, std::optional<double> left, const ListShape& list,
                    const PlaceRoom& room);
 
+// Where a notice of `size` stands beside `beside` (a box, or the list it
+// speaks of; `left` as for a list): never over `held` (what the user reads or
+// takes there now: the box typed in, the lists and calendars on show with
+// their scroll bars), and over nothing else `room` keeps free where such a
+// place lies within `reach` of `beside`; where none does (the entry window's
+// column of boxes), over a box or button the task does not use, clear of
+// `keys` only.
+QRectF placeClearOf(const QRectF& beside, std::optional<double> left, const QSizeF& size,
+                    const PlaceRoom& room, const std::vector<QRectF>& held, const std::vector<QRectF>& keys,
+                    double reach);
+
 }  // namespace lookupkit

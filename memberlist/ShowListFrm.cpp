@@ -145,6 +145,10 @@ ShowListFrm::ShowListFrm() {
     kit->keysOf(grid, {keys});
   for (lookupkit::Calendar calendar : {lookupkit::Calendar::join, lookupkit::Calendar::birth})
     kit->keysOf(calendar, {keys});
+  // What a cell tells stands beside it, over no list or calendar on show.
+  std::vector<forms::TextBox*> editors;
+  for (int i = 1; i <= 22; ++i) editors.push_back(&InpuTxt(i));
+  kit->placeNoticesOf(editors);
 
   MenusMenu = new forms::Menu(QStringLiteral("Menus"), this);
   ModefyDataMenu = MenusMenu->addItem(QString::fromUtf16(u"１行修正(&C)"));
@@ -227,12 +231,11 @@ void ShowListFrm::Form_Activate() {
   FirstActivateFlag = false;
 }
 
+// The grid and the buttons move where they stand, shown: the grid or the
+// switch the user works in keeps the focus and the keys typed meanwhile.
 void ShowListFrm::Form_Resize() {
   const double w = width();
   const double h = height();
-  QWidget* moved[] = {MemberGrid, DispKeyCmd,    SaveDataCmd,    HideFormCmd,       SearchCmd,
-                      SortCmd,    SetAutoInpChk, SetAutoInp2Chk, DispTopOrBottomCmd};
-  for (QWidget* control : moved) control->hide();
   if (h >= kGridBelow && w >= 225) {
     MemberGrid->setHeight(h - kGridBelow);
     MemberGrid->setWidth(w - 225);
@@ -249,7 +252,6 @@ void ShowListFrm::Form_Resize() {
   // the grid's rows of a larger window.
   Command1->setLeft(MemberGrid->left() + MemberGrid->width() + (kCommand1Left - kGridWidth));
   Command1->setTop(scaleHeight() - (kClientHeight - kCommand1Top));
-  for (QWidget* control : moved) control->show();
 }
 
 void ShowListFrm::Form_QueryUnload(int& cancel, int unloadMode) {

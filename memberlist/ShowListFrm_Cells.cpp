@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <limits>
 
 #include "core/TavimoBas.h"
 #include "listediting/CellEditors.h"
@@ -105,6 +106,7 @@ void ShowListFrm::tellWithoutCell(const QString& notice) {
   if (!cellNotice_) {
     cellNotice_ = std::make_unique<forms::BriefNotice>(MemberGrid);
     cellNotice_->placeBy([this](QSize size) { return noticePlace(size); });
+    kit->noticeFollows(*cellNotice_);
   }
   noticeAt_ = keysTyped();
   cellNotice_->tell(notice);
@@ -151,11 +153,15 @@ QPoint ShowListFrm::noticePlace(QSize size) const {
   std::vector<QRectF> kept;
   for (const QWidget* w : controls)
     if (w->isVisible()) kept.push_back(twips(QRect(w->mapTo(this, QPoint(0, 0)), w->size())));
-  for (const QRect& pad : keyboardArea()) kept.push_back(twips(pad));
+  std::vector<QRectF> pads;
+  for (const QRect& pad : keyboardArea()) pads.push_back(twips(pad));
+  kept.insert(kept.end(), pads.begin(), pads.end());
   const std::optional<double> left =
       noticeAt_.left ? std::optional<double>(forms::pixelsToTwips(*noticeAt_.left)) : std::nullopt;
-  const QRectF at = lookupkit::placeBeside(twips(noticeAt_.box), left, {twips(QRect(QPoint(), size)).size()},
-                                           {twips(rect()), kept, 0});
+  // Over no list or calendar on show, wherever the place clear of the rest is.
+  const QRectF at = lookupkit::placeClearOf(twips(noticeAt_.box), left, twips(QRect(QPoint(), size)).size(),
+                                            {twips(rect()), kept, 0}, kit->listsOnShow(), pads,
+                                            std::numeric_limits<double>::infinity());
   return {forms::twipsToPixels(at.x()), forms::twipsToPixels(at.y())};
 }
 
@@ -229,7 +235,11 @@ void ShowListFrm::KanaABCQuorinOCX1_mkOutputChr(const QString& KeyChr) {
   const QScopedValueRollback fromPads(padKey_, true);
   if (!keysToFindBox(KeyChr)) cells->KanaABCQuorinOCX1_mkOutputChr(KeyChr);
 }
-void ShowListFrm::KanaABCQuorinOCX1_mkSwitch() {}
+// The picker stays as it was; the notice that stands with it in 漢字挿入 goes
+// once the mode is off.
+void ShowListFrm::KanaABCQuorinOCX1_mkSwitch() {
+  if (!padInsertMode()) kit->standBeside(lookupkit::Grid::picker, QString());
+}
 void ShowListFrm::KanaABCQuorinOCX1_mkMouseMove() { cells->KanaABCQuorinOCX1_MouseMove(); }
 void ShowListFrm::KanaABCQuorinOCX1_mnMouseMove() { cells->KanaABCQuorinOCX1_MouseMove(); }
 void ShowListFrm::KanaABCQuorinOCX1_mkMousePushIn() { cells->KanaABCQuorinOCX1_PushIn(); }

@@ -1,5 +1,6 @@
 #include "platform/automation/ControlSite.h"
 
+#include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
@@ -8,6 +9,9 @@
 #include <cstdio>
 
 #include "platform/automation/Registry.h"
+#include "platform/forms/Events.h"
+#include "platform/forms/HeldPress.h"
+#include "platform/forms/Timer.h"
 #include "platform/forms/Units.h"
 
 namespace automation {
@@ -231,6 +235,12 @@ ControlSite* ControlSite::dragged(const QMimeData* data) {
 
 void ControlSite::startDrag(const QPoint& grabPixels) {
   Control* c = control_.data();
+  // The drag begins over the control, where it was grabbed.
+  if (const EventHandler over = siteHandlers_.value("dragover")) {
+    Args args{Variant(name_), Variant(float(forms::pixelsToTwips(grabPixels.x()))),
+              Variant(float(forms::pixelsToTwips(grabPixels.y()))), Variant(int16_t(0))};
+    over(args);
+  }
   auto* data = new QMimeData;
   data->setData(dragFormat(), QByteArray::number(quintptr(this), 16));
   auto* drag = new QDrag(c);
@@ -240,18 +250,75 @@ void ControlSite::startDrag(const QPoint& grabPixels) {
   drag->exec(Qt::MoveAction);
 }
 
+bool ControlSite::dragPress(QObject* watched, QEvent* event) {
+  Control* c = control_.data();
+  auto* e = static_cast<QMouseEvent*>(event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      if (e->button() != Qt::LeftButton) return false;  // the right click a hold gives, too
+      press_.reset();
+      if (dragMode_ != 1) return false;
+      auto* w = qobject_cast<QWidget*>(watched);
+      press_ = DragPress{w, e->position(), e->globalPosition(),
+                         w ? w->mapTo(c, e->position().toPoint()) : e->position().toPoint()};
+      if (!hold_) {
+        // As long as a key's hold: a finger may rest before it drags.
+        auto* timer = new forms::Timer(c);
+        timer->setEnabled(false);
+        timer->setInterval(forms::kHeldKeyMs);
+        QObject::connect(timer, &forms::Timer::Tick, c, [this] { pressHeld(); });
+        hold_ = timer;
+      }
+      auto* timer = static_cast<forms::Timer*>(hold_.data());
+      timer->setEnabled(false);
+      timer->setEnabled(true);
+      return true;  // the control never sees the press
+    }
+    case QEvent::MouseMove: {
+      if (!press_) return false;
+      if (!press_->over && (e->buttons() & Qt::LeftButton) &&
+          (e->position() - press_->at).manhattanLength() > forms::kHeldPressSlopPixels) {
+        press_->over = true;
+        if (hold_) static_cast<forms::Timer*>(hold_.data())->setEnabled(false);
+        startDrag(press_->inControl);
+      }
+      return true;
+    }
+    case QEvent::MouseButtonRelease: {
+      if (!press_ || e->button() != Qt::LeftButton) return false;
+      // A tap in drag mode moves nothing; the release of a press that dragged
+      // or was held is not the control's.
+      press_.reset();
+      if (hold_) static_cast<forms::Timer*>(hold_.data())->setEnabled(false);
+      return true;
+    }
+    default: return false;
+  }
+}
+
+// The press was held still: the part pressed gets the right click there.
+void ControlSite::pressHeld() {
+  if (hold_) static_cast<forms::Timer*>(hold_.data())->setEnabled(false);
+  if (!press_ || press_->over || !press_->part || forms::inWait()) return;
+  press_->over = true;
+  const QPointer<QWidget> part = press_->part;
+  const QPointF at = press_->at, global = press_->global;
+  QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(part, &down);
+  if (!part) return;
+  QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(part, &up);
+}
+
 bool ControlSite::filter(QObject* watched, QEvent* event) {
   Control* c = control_.data();
   if (!c) return false;
   switch (event->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-      auto* e = static_cast<QMouseEvent*>(event);
-      if (dragMode_ != 1 || e->button() != Qt::LeftButton) return false;
-      auto* w = qobject_cast<QWidget*>(watched);
-      startDrag(w ? w->mapTo(c, e->position().toPoint()) : e->position().toPoint());
-      return true;  // the control never sees the press
-    }
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: return dragPress(watched, event);
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::DragLeave:

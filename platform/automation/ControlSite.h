@@ -30,6 +30,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "platform/automation/Control.h"
 
@@ -88,8 +89,10 @@ class ControlSite : public Container {
   void setTop(float twips);
   void move(float leftTwips, float topTwips);
   void setVisible(bool visible);
-  // 0 manual, 1 automatic: a left press on the control starts dragging the site
-  // instead of reaching the control.
+  // 0 manual, 1 automatic: a left press on the control drags the site instead
+  // of reaching the control. The drag begins once the press moves; a press
+  // held still (a touch panel's right button) gives the part pressed the right
+  // click, which the control may take to end the mode.
   void setDragMode(int mode);
 
   // The site whose control a drag carries (nullptr for other drags), and the
@@ -110,6 +113,9 @@ class ControlSite : public Container {
   void place();
   void watchControl();
   bool filter(QObject* watched, QEvent* event);
+  // A left press in drag mode: a drag once it moves, the right click once held.
+  bool dragPress(QObject* watched, QEvent* event);
+  void pressHeld();
   void startDrag(const QPoint& grabPixels);
   friend class SiteFilter;
 
@@ -125,6 +131,17 @@ class ControlSite : public Container {
   int dragMode_ = 0;
   QHash<QString, EventHandler> siteHandlers_;  // DragOver, DragDrop (lower case keys)
   QObject* filter_ = nullptr;
+  // The left press of drag mode under way: the part pressed, where (in it and
+  // in the control), whether it is over (it dragged, or its hold gave the
+  // right click: the rest of it is not the control's), and its hold.
+  struct DragPress {
+    QPointer<QWidget> part;
+    QPointF at, global;
+    QPoint inControl;
+    bool over = false;
+  };
+  std::optional<DragPress> press_;
+  QPointer<QObject> hold_;
 };
 
 }  // namespace automation

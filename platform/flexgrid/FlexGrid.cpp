@@ -398,17 +398,31 @@ struct FlexGrid::Impl {
   }
 
   // ---- painting -----------------------------------------------------------
+  bool hasLines(int r, int c) const { return isFixed(r, c) ? gridLinesFixed != 0 : gridLines != 0; }
+  // The area a cell of `rect` draws its text in, its line left out.
+  QRect innerOf(int r, int c, const QRect& rect) const {
+    return hasLines(r, c) ? rect.adjusted(0, 0, -1, -1) : rect;
+  }
+  // The text of cell (r, c) as it shows in its area: whole where it fits, else
+  // cut at its end with an ellipsis, so that a text cut by its column is never
+  // taken for a whole one; nothing where the column is too narrow for text.
+  QString shownText(int r, int c, const QRect& inner, const QFontMetrics& metrics) const {
+    const QString& s = text[index(r, c)];
+    if (s.isEmpty() || inner.width() <= 2 * kCellPaddingPx) return {};
+    const int room = inner.width() - 2 * kCellPaddingPx;
+    return metrics.horizontalAdvance(s) <= room ? s : metrics.elidedText(s, Qt::ElideRight, room);
+  }
+
   void paintCell(QPainter& p, int r, int c, const QRect& rect) {
     bool fixed = isFixed(r, c);
     bool sel = selected(r, c);
     QColor bg = forms::toQColor(sel ? backColorSel : cellBack(r, c));
     QColor fg = forms::toQColor(sel ? foreColorSel : cellFore(r, c));
     p.fillRect(rect, bg);
-    bool lines = fixed ? gridLinesFixed != 0 : gridLines != 0;
-    QRect inner = rect;
-    if (lines) inner.adjust(0, 0, -1, -1);
-    const QString& s = text[index(r, c)];
-    if (!s.isEmpty() && inner.width() > 2 * kCellPaddingPx) {
+    bool lines = hasLines(r, c);
+    const QRect inner = innerOf(r, c, rect);
+    const QString s = shownText(r, c, inner, p.fontMetrics());
+    if (!s.isEmpty()) {
       int align = colAlign[size_t(c)];
       Qt::Alignment h = Qt::AlignLeft, v = Qt::AlignVCenter;
       switch (align) {
@@ -439,7 +453,7 @@ struct FlexGrid::Impl {
           h = Qt::AlignRight;
           v = Qt::AlignBottom;
           break;
-        default: h = asNumber(s, nullptr) ? Qt::AlignRight : Qt::AlignLeft; break;
+        default: h = asNumber(text[index(r, c)], nullptr) ? Qt::AlignRight : Qt::AlignLeft; break;
       }
       QRect textRect = inner.adjusted(kCellPaddingPx, 1, -kCellPaddingPx, -1);
       p.save();
@@ -808,6 +822,11 @@ void FlexGrid::setGridLinesFixed(int setting) {
 // ---- cells -----------------------------------------------------------------
 QString FlexGrid::textMatrix(int r, int c) const {
   return d->validCell(r, c) ? d->text[d->index(r, c)] : QString();
+}
+QString FlexGrid::shownText(int r, int c) const {
+  if (!d->validCell(r, c)) return {};
+  const QRect cell(0, 0, d->colPx(c), d->rowPx(r));
+  return d->shownText(r, c, d->innerOf(r, c, cell), QFontMetrics(QWidget::font()));
 }
 void FlexGrid::setTextMatrix(int r, int c, const QString& text) {
   if (!d->validCell(r, c)) return;

@@ -150,6 +150,10 @@ class FlexGrid : public QAbstractScrollArea, public forms::Control {
   // ---- Cells --------------------------------------------------------------
   QString textMatrix(int r, int c) const;
   void setTextMatrix(int r, int c, const QString& text);
+  // The text of a cell as the grid draws it: whole where its column holds it,
+  // else cut at its end with an ellipsis ("…"); nothing in a column too
+  // narrow for text.
+  QString shownText(int r, int c) const;
   QString text() const;  // of the current cell
   void setText(const QString& text);
   // A count of the changes of the scrollable cells' texts: a cell set to another

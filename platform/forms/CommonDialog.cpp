@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -13,6 +14,7 @@
 #include <QIdentityProxyModel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
 
@@ -261,13 +263,26 @@ void prepareFileDialog(QFileDialog& dialog) {
       view->setItemDelegate(fingerRows(view));
   if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
     QHeaderView* header = list->header();
+    // Its columns' heads sort by a tap: a finger's height.
+    header->setMinimumHeight(kFingerPixels);
     header->setStretchLastSection(false);
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
   }
-  // The places beside the list show their names whole (コンピュータ).
-  if (auto* places = dialog.findChild<QWidget*>(QStringLiteral("sidebar")))
+  // Its targets a finger's size: the tool buttons (back, forward, up, new
+  // folder, list, details) wide and high, the buttons, boxes and choosers high.
+  for (auto* part : dialog.findChildren<QWidget*>()) {
+    const bool tool = qobject_cast<QToolButton*>(part);
+    if (tool || qobject_cast<QAbstractButton*>(part) || qobject_cast<QComboBox*>(part) ||
+        qobject_cast<QLineEdit*>(part))
+      part->setMinimumSize(part->minimumSize().expandedTo(QSize(tool ? kFingerPixels : 0, kFingerPixels)));
+  }
+  // The places beside the list show their names whole (コンピュータ), in rows
+  // a finger's height.
+  if (auto* places = dialog.findChild<QAbstractItemView*>(QStringLiteral("sidebar"))) {
     places->setMinimumWidth(places->fontMetrics().horizontalAdvance(QStringLiteral("コンピュータ")) + 48);
+    places->setItemDelegate(fingerRows(places));
+  }
   dialog.resize(dialog.size().expandedTo(QSize(760, 440)));
 }
 

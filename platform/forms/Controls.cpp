@@ -107,7 +107,20 @@ void TextBox::setAlignment(int alignment) {
   QLineEdit::setAlignment(horizontal(alignment) | Qt::AlignVCenter);
 }
 
-void BriefNotice::tell(const QString& notice) {
+void BriefNotice::tell(const QString& notice) { show(notice, true); }
+
+void BriefNotice::stand(const QString& notice) { show(notice, false); }
+
+void BriefNotice::withdraw() {
+  if (timer_) timer_->setEnabled(false);
+  if (label_) label_->hide();
+}
+
+void BriefNotice::placeAgain() {
+  if (label_ && label_->isVisible()) place();
+}
+
+void BriefNotice::show(const QString& notice, bool brief) {
   if (notice.isEmpty() || !beside_->isVisible()) return;
   // A label on the widget's own window, not the system's tool tip: that one
   // goes at the next press or release anywhere, and a refused key of an
@@ -147,7 +160,7 @@ void BriefNotice::tell(const QString& notice) {
   label_->show();
   label_->raise();
   timer_->setEnabled(false);
-  timer_->setEnabled(true);
+  timer_->setEnabled(brief);
 }
 
 void BriefNotice::place() {

@@ -74,14 +74,22 @@ class BriefNotice {
   BriefNotice& operator=(const BriefNotice&) = delete;
   // Nothing for an empty notice or a widget not on show.
   void tell(const QString& notice);
+  // A notice that stands until it is withdrawn (or told anew), for a state
+  // the user is in rather than a thing that happened.
+  void stand(const QString& notice);
+  void withdraw();
   // Where the notice of a size stands on the window (its top-left), in place
   // of under or over the widget: a window that knows where its controls stand
   // keeps the notice off them.
   void placeBy(std::function<QPoint(QSize)> at) { at_ = std::move(at); }
+  // The notice on show placed again, where what it keeps clear of has moved.
+  void placeAgain();
   // The notice shown now, or null.
   QLabel* shown() const;
+  QWidget* beside() const { return beside_; }
 
  private:
+  void show(const QString& notice, bool brief);
   void place();
   QWidget* beside_;
   std::function<QPoint(QSize)> at_;
@@ -146,6 +154,8 @@ class TextBox : public ControlWidget<QLineEdit> {
   static constexpr int kToldMs = BriefNotice::kToldMs;
   // The tip shown now, or null.
   QLabel* told() const { return told_.shown(); }
+  // The tip itself, for a window that places it clear of its own controls.
+  BriefNotice& notice() { return told_; }
 
  signals:
   void Change();

@@ -16,10 +16,10 @@ namespace {
 
 class HeldPress : public QObject {
  public:
-  explicit HeldPress(QWidget* control) : QObject(control), control_(control), timer_(new Timer(this)) {
+  HeldPress(QWidget* control, int ms) : QObject(control), control_(control), timer_(new Timer(this)) {
     setObjectName(QStringLiteral("HeldPress"));
     timer_->setEnabled(false);
-    timer_->setInterval(kHeldPressMs);
+    timer_->setInterval(ms);
     connect(timer_, &Timer::Tick, this, [this] { held(); });
     control->installEventFilter(this);
   }
@@ -62,6 +62,8 @@ class HeldPress : public QObject {
     }
     return false;
   }
+
+  void cancel() { timer_->setEnabled(false); }
 
  private:
   // The press was held: the control gets the right click at its point.
@@ -156,10 +158,16 @@ void giveHeldStep(PushButtonBase* button) {
   if (button) new HeldStep(button);
 }
 
-void giveHeldPress(QWidget* control) {
+void giveHeldPress(QWidget* control, int ms) {
   if (!control || control->findChild<QObject*>(QStringLiteral("HeldPress"), Qt::FindDirectChildrenOnly))
     return;
-  new HeldPress(control);
+  new HeldPress(control, ms);
+}
+
+void cancelHeldPress(QWidget* control) {
+  if (!control) return;
+  for (QObject* child : control->children())
+    if (auto* hold = dynamic_cast<HeldPress*>(child)) hold->cancel();
 }
 
 }  // namespace forms

@@ -13,12 +13,18 @@ class QWidget;
 namespace forms {
 
 constexpr int kHeldPressMs = 600;
+// A key of an on-screen keyboard is held for longer: a slow tap, or a finger
+// that rests on a key before it drags out the key's small kana, still types.
+constexpr int kHeldKeyMs = 1000;
 // How far the press may wander and still be held still.
 constexpr int kHeldPressSlopPixels = 8;
 
-// Gives `control` the held press for as long as it lives (once: a second call
-// does nothing).
-void giveHeldPress(QWidget* control);
+// Gives `control` the held press, of `ms`, for as long as it lives (once: a
+// second call does nothing).
+void giveHeldPress(QWidget* control, int ms = kHeldPressMs);
+// The press under way on `control` is no held press (the control took it as
+// a gesture of its own): it ends as it would without the hold.
+void cancelHeldPress(QWidget* control);
 
 // A step button held down steps again and again at a pace a finger can stop
 // on: a tap is one step; a press held for kHeldStepDelayMs steps, then once

@@ -112,14 +112,12 @@ TEST_F(EntryStartUp, ResizeLaysTheControlsOutForTheSize) {
     EXPECT_EQ(w.KeyBottonOCX1->left(), layoutLeft(key, s.width));
     EXPECT_EQ(w.KeyBottonOCX1->top(), layoutTop(key, s.height));
     EXPECT_EQ(w.kit->SetPostNum41->top(), 2580);
-    // widths never change; the entry fields are shown, enabled, and the reading
-    // field is the active one again
+    // widths never change; the entry fields are shown and enabled, and the
+    // active field stays the one it was
     EXPECT_EQ(w.FuriganaNameTxt->width(), 2835);
     EXPECT_TRUE(w.Address3Txt->isVisibleTo(&w));
     EXPECT_TRUE(w.BarthDayTxt->isEnabled());
-    EXPECT_EQ(TavimoBas.ActiveTextNo, FieldReading);
-    EXPECT_EQ(w.FuriganaNameTxt->backColor(), 0x97FFFF);
-    EXPECT_EQ(w.MailAddressTxt->backColor(), 0xFFFFFF);
+    EXPECT_EQ(TavimoBas.ActiveTextNo, FieldMail);
   }
   // at the designed size the Part's worked places, exactly
   w.setWidth(kLayoutDesignWidth);

@@ -4,6 +4,8 @@
 #include <QDragEnterEvent>
 #include <QMimeData>
 
+#include "platform/forms/Clock.h"
+#include "platform/forms/HeldPress.h"
 #include "support/CellEditingFixture.h"
 
 namespace {
@@ -272,6 +274,59 @@ TEST_F(CellKeyboard, TheKeyboardIsDraggedByItsPushIn) {
   pad.press(700, 200, Qt::RightButton);
   pad.release(700, 200, Qt::RightButton);
   EXPECT_EQ(kb.dragMode(), 0);
+}
+
+// A touch panel gives no right button: a press held still on a pad for a
+// key's hold pushes the keyboard in (typing nothing), the next press carried
+// across the window drags the keyboard there, and a press held still pushes it
+// out. A slow tap, a key's kana dragged out and rested on before the finger
+// lifts, and dwell input still type.
+TEST_F(CellKeyboard, ByTouchAHeldPressDragsTheKeyboard) {
+  openWithKeys();
+  automation::ControlSite& kb = keyboard();
+  modeLabel("KatakanaYesNoLbl");
+  forms::TextBox& line2 = openEmpty(1, 5);
+  padtest::PadPointer pad(letterPad());
+  const QPointF a = kanaKeyAt(u'ア'), ki = kanaKeyAt(u'キ');
+  const auto hold = [&](QPointF at, int ms) {
+    pad.press(float(at.x()), float(at.y()));
+    forms::clock::advance(ms);
+    pad.release(float(at.x()), float(at.y()));
+  };
+  hold(a, forms::kHeldPressMs);
+  EXPECT_EQ(line2.text(), U(u"ア"));
+  pad.press(float(ki.x()), float(ki.y()));
+  pad.move(float(ki.x() + 21), float(ki.y()), Qt::LeftButton);  // less than the hold's slop
+  forms::clock::advance(2 * forms::kHeldKeyMs);
+  pad.release(float(ki.x() + 21), float(ki.y()));
+  EXPECT_EQ(kb.dragMode(), 0);
+  EXPECT_TRUE(line2.text().size() > 1 && line2.text().startsWith(U(u"アキ"))) << line2.text().toStdString();
+  const QString typed = line2.text();
+  keyboard().setProperty("mkMoveKeyInput", true);
+  pad.move(float(a.x()), float(a.y()));
+  forms::clock::advance(forms::kHeldKeyMs);
+  EXPECT_EQ(line2.text(), typed + U(u"ア"));
+  keyboard().setProperty("mkMoveKeyInput", false);
+  pad.leave();
+
+  hold(a, forms::kHeldKeyMs);
+  ASSERT_EQ(kb.dragMode(), 1);
+  EXPECT_EQ(line2.text(), typed + U(u"ア"));
+  // Carried off: grabbed where it was pressed, it lands with that point under the finger.
+  QWidget* surface = kb.control();
+  const QPoint grabbed = letterPad()->mapTo(surface, pad.pixels(float(a.x()), float(a.y())).toPoint());
+  pad.press(float(a.x()), float(a.y()));
+  pad.move(float(a.x() + 100), float(a.y()), Qt::LeftButton);
+  pad.release(float(a.x() + 100), float(a.y()));
+  list->MemberGrid->dropControl(surface, 3000, 2000);
+  EXPECT_FLOAT_EQ(kb.left(), float(list->MemberGrid->left() + 3000 - forms::pixelsToTwips(grabbed.x())));
+  EXPECT_FLOAT_EQ(kb.top(), float(list->MemberGrid->top() + 2000 - forms::pixelsToTwips(grabbed.y())));
+  EXPECT_EQ(line2.text(), typed + U(u"ア"));
+  hold(a, forms::kHeldKeyMs);
+  EXPECT_EQ(kb.dragMode(), 0);
+  EXPECT_EQ(line2.text(), typed + U(u"ア"));
+  kanaKey(u'ア');
+  EXPECT_EQ(line2.text(), typed + U(u"アア"));
 }
 
 // A press straight onto the keyboard's mode labels (a touch panel brings no

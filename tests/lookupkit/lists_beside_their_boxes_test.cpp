@@ -225,7 +225,7 @@ class Window {
   // The on-screen kana keys and number keys of the window.
   virtual void kana(const QString& kana) = 0;
   virtual void digits(const QString& digits) = 0;
-  // The single-kanji picker's mode on the keyboard.
+  // The single-kanji picker's mode on the keyboard turned on, or off.
   virtual void insertMode() = 0;
   // Enter on the name box holding `kanji`: the names it begins.
   virtual void headKanji(const QString& kanji) = 0;
@@ -243,6 +243,11 @@ class Window {
   virtual std::vector<QRect> letterKeys() const = 0;
   // Every list hidden, the box or cell and the keyboard's modes as they were.
   virtual void clear() = 0;
+  // The box or cell of `field` tells a notice; where it stands beside (pixels).
+  virtual void tell(Field field, const QString& notice) = 0;
+  virtual QRect told(Field field) const = 0;
+  // Address line 2 of the member holds the member's own text.
+  virtual void ownLine2(const QString& text) = 0;
 
   QRect onForm(const QWidget* w) const { return {w->mapTo(form(), QPoint(0, 0)), w->size()}; }
   void partsOf(QWidget* keys, std::vector<QRect>& into) const {
@@ -489,12 +494,41 @@ void expectPlaced(Window& w, const List& list, Shown shown) {
   }
 }
 
+// The notices told on the window that show now.
+std::vector<QLabel*> noticesShown(const Window& w) {
+  std::vector<QLabel*> shown;
+  for (QLabel* l : w.form()->findChildren<QLabel*>("toldNotice"))
+    if (l->isVisible()) shown.push_back(l);
+  return shown;
+}
+
+// The notice `notice` stands on the window beside `beside` (pixels), over
+// none of the lists on show nor their scroll bars, nor over the keys.
+void expectBeside(const Window& w, const QLabel* notice, const QRect& beside) {
+  const QRect at = w.onForm(notice);
+  EXPECT_TRUE(w.form()->rect().contains(at)) << "out of the window";
+  EXPECT_FALSE(at.intersects(beside)) << "over what it stands beside";
+  const int finger = forms::kFingerPixels;
+  const QRect reach = beside.adjusted(-2 * finger, -2 * finger, 2 * finger, 2 * finger);
+  EXPECT_TRUE(at.intersects(reach)) << "away from what it stands beside at " << beside.x() << ","
+                                    << beside.y() << " " << beside.width() << "x" << beside.height() << ": "
+                                    << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+  for (Grid grid : {Grid::name, Grid::postal, Grid::address, Grid::picker})
+    if (const flexgrid::FlexGrid* g = w.shownGrid(grid)) {
+      EXPECT_FALSE(at.intersects(w.onForm(g)))
+          << "over a list at " << w.onForm(g).x() << "," << w.onForm(g).y() << " " << w.onForm(g).width()
+          << "x" << w.onForm(g).height();
+    }
+  for (const QRect& k : w.letterKeys()) EXPECT_FALSE(at.intersects(k)) << "over the keys";
+}
+
 // Fault: 漢字挿入 stayed on after a kanji was picked, and ミナト typed next in
 // address line 1 brought the single-kanji picker instead of the address list,
 // with only the label's colour to say why. The mode stays (a name or an
-// address is spelt kanji by kanji), and a run begun in a box whose keys go to
+// address is spelt kanji by kanji), and a run typed in a box whose keys go to
 // a look-up otherwise (address line 1, the reading) says so beside the picker
-// (beside its box where it found no kanji), over neither, nor over the keys.
+// for as long as the picker shows in the mode (briefly beside its box where it
+// found no kanji), over neither, nor over the keys.
 void expectInsertModeSaid(Window& w) {
   const struct {
     Field field;
@@ -502,9 +536,8 @@ void expectInsertModeSaid(Window& w) {
   } boxes[] = {{Field::address, u"漢字挿入中です。住所の候補は「漢字挿入」を切ると出ます"},
                {Field::reading, u"漢字挿入中です。名前の候補は「漢字挿入」を切ると出ます"}};
   auto told = [&]() -> QLabel* {
-    for (QLabel* l : w.form()->findChildren<QLabel*>("toldNotice"))
-      if (l->isVisible()) return l;
-    return nullptr;
+    const std::vector<QLabel*> shown = noticesShown(w);
+    return shown.empty() ? nullptr : shown.front();
   };
   for (const auto& box : boxes) {
     SCOPED_TRACE(box.field == Field::address ? "address line 1" : "the reading");
@@ -517,28 +550,78 @@ void expectInsertModeSaid(Window& w) {
     EXPECT_EQ(told(), nullptr) << "said in the name, whose keys go to no look-up";
     ASSERT_TRUE(w.pick(Grid::picker, U(u"一")));
     w.begin(box.field);
-    w.kana(U(u"ミ"));
+    w.kana(U(u"ミ"));  // no kanji
     QLabel* notice = told();
     ASSERT_NE(notice, nullptr) << "nothing said";
     EXPECT_EQ(notice->text(), U(box.notice));
-    const QRect at = w.onForm(notice);
-    EXPECT_TRUE(w.form()->rect().contains(at));
-    EXPECT_FALSE(at.intersects(w.box(Grid::picker))) << "over its box";
-    // Beside the picker, or its box where it found no kanji.
-    const flexgrid::FlexGrid* shown = w.shownGrid(Grid::picker);
-    const QRect beside = shown ? w.onForm(shown) : w.box(Grid::picker);
-    const QRect reach = beside.adjusted(-forms::kFingerPixels, -forms::kFingerPixels, forms::kFingerPixels,
-                                        forms::kFingerPixels);
-    EXPECT_TRUE(at.intersects(reach)) << "away from " << (shown ? "the picker" : "its box");
-    if (shown) {
-      EXPECT_FALSE(at.intersects(w.onForm(shown))) << "over the picker";
+    if (const flexgrid::FlexGrid* empty = w.shownGrid(Grid::picker)) {
+      expectBeside(w, notice, w.onForm(empty));
+    } else {
+      // No picker: said briefly beside its box.
+      expectBeside(w, notice, w.box(Grid::picker));
+      forms::clock::advance(forms::BriefNotice::kToldMs);
+      forms::doEvents();
+      EXPECT_EQ(told(), nullptr);
     }
-    for (const QRect& k : w.letterKeys()) EXPECT_FALSE(at.intersects(k)) << "over the keys";
-    // The keys that go on with the run say nothing more.
+    // A run whose kanji the picker lists: said beside it while it shows.
+    w.clear();
+    w.begin(box.field);
+    w.insertMode();
+    w.kana(U(u"カ"));
+    const flexgrid::FlexGrid* picker = w.shownGrid(Grid::picker);
+    ASSERT_NE(picker, nullptr);
+    for (int twice = 0; twice < 2; ++twice) {
+      notice = told();
+      ASSERT_NE(notice, nullptr) << "gone while the picker shows";
+      EXPECT_EQ(notice->text(), U(box.notice));
+      expectBeside(w, notice, w.onForm(picker));
+      EXPECT_FALSE(w.onForm(notice).intersects(w.box(Grid::picker))) << "over its box";
+      forms::clock::advance(2 * forms::BriefNotice::kToldMs);
+      forms::doEvents();
+    }
+    // The mode off: gone.
+    w.insertMode();
+    forms::doEvents();
+    EXPECT_EQ(told(), nullptr);
+    w.insertMode();
+  }
+}
+
+// What a box tells (a key it did not take, the member's own line 2 a building
+// picked took the place of) stands beside the box over none of the lists on
+// show, nor their scroll bars: each list of the table, told of at its box
+// before the list shows and while it shows, and the building's floors, told
+// of as the building is picked over line 2.
+void expectNoticesBesideTheLists(Window& w) {
+  const QString notice = U(u"住所2の「梅田3-4-5」を選んだ建物に置き換えました（「戻す」で元に戻ります）");
+  const auto expectTold = [&](const List& list) {
+    forms::doEvents();
+    const std::vector<QLabel*> shown = noticesShown(w);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front()->text(), notice);
+    ASSERT_NE(w.shownGrid(list.grid), nullptr);
+    expectBeside(w, shown.front(), w.told(list.field));
+  };
+  for (const List& list : kLists) {
+    SCOPED_TRACE(list.name);
+    w.clear();
     forms::clock::advance(forms::BriefNotice::kToldMs);
     forms::doEvents();
-    w.kana(U(u"ナト"));
-    EXPECT_EQ(told(), nullptr);
+    if (!list.pick.isEmpty()) {
+      w.ownLine2(U(u"梅田3-4-5"));
+      list.open(w);
+      expectTold(list);
+      continue;
+    }
+    w.begin(list.field);
+    w.tell(list.field, notice);
+    list.open(w);
+    {
+      SCOPED_TRACE("told before the list showed");
+      expectTold(list);
+    }
+    w.tell(list.field, notice);
+    expectTold(list);
   }
 }
 
@@ -614,6 +697,9 @@ class EntryWindow : public Window {
     // The picker's mode stays on: put it back off.
     if (w_.KeyBottonOCX1->getProperty("mkInsertMode").toBool()) insertMode();
   }
+  void tell(Field field, const QString& notice) override { w_.fields->tell(int(field) + 1, notice); }
+  QRect told(Field field) const override { return onForm(w_.fields->box(int(field) + 1)); }
+  void ownLine2(const QString& text) override { w_.Address2Txt->setText(text); }
 
  private:
   TavimoMainFrm& w_;
@@ -656,6 +742,11 @@ TEST_P(EntryListsBesideTheirBoxes, AKanjiPickedThenMinatoSaysInsertModeBesideThe
   expectInsertModeSaid(window);
 }
 
+TEST_P(EntryListsBesideTheirBoxes, ANoticeCoversNoListNorItsBar) {
+  EntryWindow window(openOn(GetParam()));
+  expectNoticesBesideTheLists(window);
+}
+
 INSTANTIATE_TEST_SUITE_P(OnEachScreen, EntryListsBesideTheirBoxes, ::testing::ValuesIn(kScreens), screenName);
 
 // ---- The list window --------------------------------------------------------------------
@@ -693,9 +784,7 @@ class ListWindow : public Window {
   }
   void kana(const QString& kana) override { test_.kanaKeys(kana); }
   void digits(const QString& digits) override { test_.numberKeys(digits); }
-  void insertMode() override {
-    if (!list_.KanaABCQuorinOCX1->getProperty("mkInsertMode").toBool()) test_.modeLabel("InsertChrLbl");
-  }
+  void insertMode() override { test_.modeLabel("InsertChrLbl"); }
   void headKanji(const QString& kanji) override {
     test_.type(2, kanji);
     test_.key(2, Qt::Key_Return, QStringLiteral("\r"));
@@ -728,6 +817,9 @@ class ListWindow : public Window {
     partsOf(list_.KanaABCQuorinOCX1->control(), parts);
     return parts;
   }
+  void tell(Field field, const QString& notice) override { test_.cells().tell(int(field) + 1, notice); }
+  QRect told(Field field) const override { return onForm(&list_.InpuTxt(int(field) + 1)); }
+  void ownLine2(const QString& text) override { list_.MemberGrid->setTextMatrix(row, 5, text); }
   void clear() override {
     list_.HideSearchGrids();
     if (list_.KanaABCQuorinOCX1->getProperty("mkInsertMode").toBool()) test_.modeLabel("InsertChrLbl");
@@ -801,6 +893,12 @@ TEST_P(CellListsBesideTheirRows, AKanjiPickedThenMinatoSaysInsertModeBesideThePi
   expectInsertModeSaid(w);
 }
 
+TEST_P(CellListsBesideTheirRows, ANoticeCoversNoListNorItsBar) {
+  openOn(GetParam());
+  ListWindow w(*this);
+  expectNoticesBesideTheLists(w);
+}
+
 INSTANTIATE_TEST_SUITE_P(OnEachScreen, CellListsBesideTheirRows, ::testing::ValuesIn(kScreens), screenName);
 
 // ---- The control alone ------------------------------------------------------------------
@@ -867,6 +965,9 @@ class ControlAlone : public Window {
   int gap() const override { return 0; }
   std::vector<QRect> kept(Grid) const override { return {}; }
   std::vector<QRect> letterKeys() const override { return {}; }
+  void tell(Field, const QString&) override {}
+  QRect told(Field) const override { return {}; }
+  void ownLine2(const QString&) override {}
   void clear() override {
     for (auto& s : sites_) s->setProperty("GridVisible", false);
     insert_ = false;

@@ -161,4 +161,50 @@ TEST(PlaceBeside, WithNoRoomFreeItCoversTheLeastOffItsBox) {
   }
 }
 
+// A notice beside a box: over none of what is held (the box, the lists on
+// show), over nothing else kept free where such a place is near; where none
+// is near, over a box the task does not use, clear of the keys; and where
+// nothing but what is held leaves it room, over the keys.
+TEST(PlaceClearOf, ANoticeStandsOverNoneOfWhatIsHeld) {
+  const QRectF window(0, 0, 10000, 8000), box(2000, 1000, 3000, 400);
+  const QRectF list(2000, 1400, 3000, 3000);  // the box's list under it
+  const QSizeF notice(2000, 300);
+  const double reach = 720;
+  const struct {
+    const char* what;
+    std::vector<QRectF> kept, held, keys;
+    QRectF expected;
+  } cases[] = {
+      {"under the box, nothing there", {}, {box}, {}, {2000, 1400, 2000, 300}},
+      {"right of the box, its list under it", {}, {box, list}, {}, {5000, 1000, 2000, 300}},
+      {"over the box, its list under it and a box right of it",
+       {{5000, 1000, 5000, 400}},
+       {box, list},
+       {},
+       {2000, 700, 2000, 300}},
+      {"over a box the task does not use where nothing free is near",
+       {{0, 0, 10000, 1000}, {0, 1000, 2000, 7000}, {5000, 1000, 5000, 4000}, {2000, 4400, 6000, 3600}},
+       {box, list},
+       {},
+       {5000, 1000, 2000, 300}},
+      {"over the keys where only what is held leaves room",
+       {{5000, 1000, 2000, 3400}},
+       {box,
+        list,
+        {0, 0, 10000, 1000},
+        {0, 4400, 10000, 3600},
+        {0, 1000, 2000, 3400},
+        {7000, 1000, 3000, 3400}},
+       {{5000, 1000, 2000, 3400}},
+       {5000, 1000, 2000, 300}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QRectF at = lookupkit::placeClearOf(box, std::nullopt, notice, PlaceRoom{window, c.kept, 0}, c.held,
+                                              c.keys, reach);
+    EXPECT_EQ(at, c.expected);
+    for (const QRectF& h : c.held) EXPECT_FALSE(at.intersects(h));
+  }
+}
+
 }  // namespace

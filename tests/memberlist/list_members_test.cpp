@@ -248,10 +248,15 @@ TEST_F(ListMembers, SwitchesRepaintTheirColumns) {
 // At any size the grid fills the window less its margins, the buttons follow
 // the bottom edge, and the caption-less Command1 keeps its corner under the
 // grid's right end, as far above the bottom edge as designed: inside the
-// window, clear of the grid and of the buttons.
+// window, clear of the grid and of the buttons. The grid the user works in
+// keeps the focus (fault mended: the resize hid it, and the focus went to a
+// button, where a Space typed next would press it).
 TEST_F(ListMembers, ResizeKeepsTheBottomControlsAtTheBottom) {
   ShowListFrm& w = openThree();
   w.show();
+  forms::doEvents();
+  w.MemberGrid->setFocus();
+  ASSERT_TRUE(w.MemberGrid->hasFocus());
   for (const QSize twips : {QSize(14400, 10500), QSize(18000, 13500), QSize(24000, 18000)}) {
     SCOPED_TRACE(testing::Message() << twips.width() << "x" << twips.height());
     w.setWidth(twips.width());
@@ -275,6 +280,7 @@ TEST_F(ListMembers, ResizeKeepsTheBottomControlsAtTheBottom) {
       EXPECT_LE(sw.bottom(), w.rect().bottom());
     }
     EXPECT_GE(address.top(), name.bottom() - 2);
+    EXPECT_TRUE(w.MemberGrid->hasFocus());
   }
 }
 

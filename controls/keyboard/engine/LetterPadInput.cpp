@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "controls/keyboard/engine/Dwell.h"
+#include "platform/forms/HeldPress.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/Timer.h"
 
@@ -135,6 +136,9 @@ void LetterPadInput::dragStep(QPointF point) {
     return;
   }
   dragDecided_ = true;
+  // A finger that drags out a key's kana and rests on the one it picks holds
+  // no press.
+  forms::cancelHeldPress(pad_);
   if (opened != DragGrid::None) gridShown_ = true;
 }
 

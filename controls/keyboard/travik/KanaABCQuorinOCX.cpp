@@ -5,6 +5,7 @@
 
 #include "platform/forms/Controls.h"
 #include "platform/forms/Fonts.h"
+#include "platform/forms/HeldPress.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ThreeD.h"
 #include "platform/forms/Timer.h"
@@ -82,6 +83,9 @@ KanaABCQuorinOCX::KanaABCQuorinOCX(QWidget* parent) : Control(parent) {
 
   mkKeyboardPic = pad(this, "mkKeyboardPic", 0);
   mnQuorinPic = pad(this, "mnQuorinPic", 7080);
+  // A touch panel has no right button: a press held still on a pad pushes the
+  // keyboard in and out as the right button does.
+  for (forms::PictureBox* p : {mkKeyboardPic, mnQuorinPic}) forms::giveHeldPress(p, forms::kHeldKeyMs);
 
   // The pads' children are placed in twips, before the pads take their own scales.
   CoJpCmd = button(mkKeyboardPic, "CoJpCmd", ".co.jp", 6180, 240, 795, 12, kDomainText, kDomainBack);

@@ -424,6 +424,14 @@ TEST_F(AddressControlOnSample, ATakeWaitsWhileTheTextCanBeAShorterCityAndItsTown
   EXPECT_EQ(shown(), QStringList{u"浅香山町"_qs});
 }
 
+// A city typed past its reading is compared as users type it: 沼津市 reads
+// ヌマヅシ, typed ヌマズシ, and the kana typed past it list its towns.
+TEST_F(AddressControlOnSample, ACityTypedPastItsReadingIsReadAsTyped) {
+  type(u"ヌマズシオオテ"_qs);
+  EXPECT_EQ(events.value(0), u"OutPrefectCity(静岡県,沼津市,ヌマヅシ)"_qs);
+  EXPECT_EQ(shown(), QStringList{u"大手町"_qs});
+}
+
 // A city picked from that list: the shorter one lists its towns for the kana
 // typed past its reading, the longer one all of its towns; with the own box
 // shown, the kana past the reading stay behind the city written into it.

@@ -280,6 +280,27 @@ TEST_F(EntryRules, TabFromTheBirthDayLeadsBackToTheReading) {
   EXPECT_TRUE(w->FuriganaNameTxt->hasFocus());
 }
 
+// Fault mended: a resize took the focus down every box, each holding input
+// back a tenth of a second, and left it in the reading, so that a digit typed
+// into the postal number went into the reading over a second later. The box
+// keeps the focus, and the key goes into it at once.
+TEST_F(EntryRules, AResizeKeepsTheFocusWhereTheKeysGo) {
+  open();
+  clickBox(w->PostNum1Txt);
+  const qint64 before = forms::clock::nowMs();
+  w->setWidth(w->width() + 900);
+  w->setHeight(w->height() - 600);
+  forms::doEvents();
+  EXPECT_EQ(forms::clock::nowMs(), before);
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+  EXPECT_EQ(w->PostNum1Txt->text(), u"1");
+  EXPECT_TRUE(w->FuriganaNameTxt->text().isEmpty());
+  EXPECT_TRUE(w->PostNum1Txt->hasFocus());
+  EXPECT_EQ(TavimoBas.ActiveTextNo, FieldPostNum);
+  EXPECT_EQ(w->PostNum1Txt->backColor(), 0x97FFFF);
+}
+
 TEST_F(EntryRules, LeavingForAnotherFieldHidesThePopUps) {
   writeAddresses();
   open();

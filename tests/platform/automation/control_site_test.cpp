@@ -1,8 +1,8 @@
 #include <dlfcn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QMimeData>
@@ -13,6 +13,8 @@
 
 #include "platform/automation/ControlSite.h"
 #include "platform/automation/Registry.h"
+#include "platform/forms/Clock.h"
+#include "platform/forms/HeldPress.h"
 
 using namespace automation;
 
@@ -199,6 +201,54 @@ TEST_F(SiteTest, DragModeOneDragsTheControlInsteadOfPressingIt) {
   QDropEvent drop(QPointF(20, 6), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(target.control(), &drop);
   EXPECT_EQ(heard, QStringList({"DragOver(Keyboard1,150,60,0)", "DragDrop(Keyboard1,300,90)"}));
+}
+
+// A touch panel has no right button and gives every press as the left one:
+// in drag mode a press drags once it moves, and one held still gives the part
+// pressed the right click (which ends the mode on the list keyboard); a tap
+// moves nothing; what follows a held press is not the control's.
+TEST_F(SiteTest, InDragModeAPressDragsOnceItMovesAndHeldStillIsTheRightClick) {
+  ControlSite keyboard(&host, "Probe.Gauge", "Keyboard1");
+  QWidget* surface = keyboard.control();
+  QStringList heard;
+  ASSERT_TRUE(keyboard.bindEvent("DragOver", [&](Args& a) {
+    QStringList texts;
+    for (const Variant& v : a) texts << v.toString();
+    heard << "DragOver(" + texts.join(",") + ")";
+  }));
+  auto send = [&](QEvent::Type type, QPointF at) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, at, surface->mapToGlobal(at),
+                  type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(surface, &e);
+  };
+  keyboard.setDragMode(1);
+  send(QEvent::MouseButtonPress, {5, 5});
+  send(QEvent::MouseMove, {5 + forms::kHeldPressSlopPixels, 5});  // a finger is never quite still
+  send(QEvent::MouseButtonRelease, {13, 5});
+  forms::clock::advance(2 * forms::kHeldKeyMs);
+  EXPECT_TRUE(heard.isEmpty());
+  EXPECT_EQ(keyboard.getProperty("Presses").toInt16(), 0);
+  // Moved: the drag begins over the control where it was grabbed.
+  send(QEvent::MouseButtonPress, {10, 4});
+  send(QEvent::MouseMove, {30, 4});
+  EXPECT_EQ(heard, QStringList{"DragOver(Keyboard1,150,60,0)"});
+  send(QEvent::MouseButtonRelease, {30, 4});
+  EXPECT_EQ(keyboard.getProperty("Presses").toInt16(), 0);
+  // Held still: the right click where it was pressed; no drag, and the rest
+  // of the press is not the control's.
+  heard.clear();
+  send(QEvent::MouseButtonPress, {10, 4});
+  forms::clock::advance(forms::kHeldPressMs);
+  EXPECT_EQ(keyboard.getProperty("Presses").toInt16(), 0);  // a finger that rests before it drags
+  forms::clock::advance(forms::kHeldKeyMs - forms::kHeldPressMs);
+  EXPECT_EQ(keyboard.getProperty("Presses").toInt16(), 1);
+  keyboard.setDragMode(0);  // the control ended the mode
+  send(QEvent::MouseMove, {30, 4});
+  send(QEvent::MouseButtonRelease, {30, 4});
+  EXPECT_TRUE(heard.isEmpty());
+  send(QEvent::MouseButtonPress, {10, 4});  // out of the mode: presses reach the control
+  EXPECT_EQ(keyboard.getProperty("Presses").toInt16(), 2);
 }
 
 TEST_F(SiteTest, MissingClassOrLibraryGivesAnEmptySiteThatSaysSoOnce) {

@@ -242,6 +242,23 @@ TEST(FlexGridView, WithoutScrollBarsTheViewStillScrolls) {
   EXPECT_FALSE(s.g.horizontalScrollBar()->isVisible());
 }
 
+// Rows that fill the grid's height exactly fit only while no horizontal bar
+// takes its share of it: with columns wider than the grid, the vertical bar
+// shows too, and scrolls the last row out from behind the horizontal one.
+TEST(FlexGridView, RowsThatFillTheHeightMakeRoomForTheHorizontalBar) {
+  ShownGrid s(10, 10);  // the columns overflow the width
+  s.g.setHeight(300 * 10 + 30);
+  EXPECT_TRUE(s.g.horizontalScrollBar()->isVisible());
+  ASSERT_TRUE(s.g.verticalScrollBar()->isVisible());
+  s.g.verticalScrollBar()->setValue(s.g.verticalScrollBar()->maximum());
+  const double border = pixelsOf(s.g.rowPos(0));
+  EXPECT_LE(pixelsOf(s.g.rowPos(9) + s.g.rowHeight(9)) - border, s.g.viewport()->height() + 1);
+  // As wide as its columns, it needs no bar at all.
+  s.g.setWidth(600 * 10 + 30);
+  EXPECT_FALSE(s.g.horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(s.g.verticalScrollBar()->isVisible());
+}
+
 TEST(FlexGridView, AGridSizedToNRowsShowsNWholeRows) {
   // The look-up lists size their grid to n rows x row height + 20 twips.
   FlexGrid g;

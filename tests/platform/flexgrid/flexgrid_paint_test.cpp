@@ -117,4 +117,31 @@ TEST(FlexGridSelectionDisplay, ActiveHighlightsTheCurrentRowIdleShowsNone) {
   EXPECT_EQ(colourAt(2, 0), white);
 }
 
+// A text cut by its column shows that it is cut: a floor written after a
+// long building's name is never hidden without a sign. The cell keeps its
+// whole text; a column too narrow for text shows none.
+TEST(FlexGridCells, ATextCutByItsColumnEndsInAnEllipsis) {
+  FlexGrid g;
+  g.setRows(2);
+  g.setCols(4);
+  g.setColWidth(1, 1200);
+  g.setColWidth(2, 1200);
+  g.setColWidth(3, 10);
+  g.setWidth(4000);
+  g.setHeight(800);
+  const QString building = QString::fromUtf16(u"六本木ヒルズ森タワー(20階)");
+  for (int c = 1; c <= 3; ++c) g.setTextMatrix(1, c, building);
+  g.setTextMatrix(1, 2, QString::fromUtf16(u"港区"));
+  g.show();
+  const QString cut = g.shownText(1, 1);
+  EXPECT_TRUE(cut.endsWith(QChar(0x2026))) << cut.toStdString();
+  EXPECT_TRUE(building.startsWith(cut.chopped(1))) << cut.toStdString();
+  EXPECT_LT(cut.size(), building.size());
+  EXPECT_EQ(g.textMatrix(1, 1), building);
+  EXPECT_EQ(g.shownText(1, 2), QString::fromUtf16(u"港区"));
+  EXPECT_TRUE(g.shownText(1, 3).isEmpty());
+  g.setColWidth(1, 6000);  // wide enough: whole
+  EXPECT_EQ(g.shownText(1, 1), building);
+}
+
 }  // namespace

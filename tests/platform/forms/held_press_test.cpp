@@ -91,6 +91,34 @@ TEST_F(HeldPressTest, ATapADragAndARightClickStayWhatTheyAre) {
                                       "release left 49,30", "press right 5,5", "release right 5,5"}));
 }
 
+// A key of an on-screen keyboard is held for longer, and a press the control
+// takes as a gesture of its own (a drag-out of a key's kana) holds nothing.
+TEST(HeldKey, IsHeldLongerAndAGestureOfTheControlsOwnIsNoHold) {
+  Logged control;
+  control.resize(200, 100);
+  control.show();
+  forms::giveHeldPress(&control, forms::kHeldKeyMs);
+  auto send = [&](QEvent::Type type, QPointF at) {
+    QMouseEvent e(type, at, control.mapToGlobal(at), Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(&control, &e);
+  };
+  send(QEvent::MouseButtonPress, {40, 30});
+  forms::clock::advance(forms::kHeldPressMs);
+  EXPECT_EQ(control.log, QStringList({"press left 40,30"}));  // a slow tap still
+  forms::clock::advance(forms::kHeldKeyMs - forms::kHeldPressMs);
+  EXPECT_EQ(control.log,
+            QStringList({"press left 40,30", "press right 40,30", "release right 40,30", "menu 40,30"}));
+  send(QEvent::MouseButtonRelease, {40, 30});
+  control.log.clear();
+  send(QEvent::MouseButtonPress, {40, 30});
+  forms::cancelHeldPress(&control);
+  forms::clock::advance(2 * forms::kHeldKeyMs);
+  send(QEvent::MouseButtonRelease, {40, 30});
+  EXPECT_EQ(control.log, QStringList({"press left 40,30", "release left 40,30"}));
+}
+
 TEST_F(HeldPressTest, AHiddenControlGetsNoRightClick) {
   send(QEvent::MouseButtonPress, {40, 30});
   control.hide();

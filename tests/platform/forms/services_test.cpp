@@ -1,8 +1,10 @@
 // Message boxes, file dialogs, timers, waiting and menus.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractProxyModel>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
@@ -12,12 +14,14 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListView>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 
 #include "QtPrint.h"
@@ -124,6 +128,39 @@ TEST(CommonDialogTest, TheDialogsListIsInJapanese) {
   auto* asList = dialog.findChild<QListView*>(QStringLiteral("listView"));
   ASSERT_NE(asList, nullptr);
   EXPECT_GE(asList->sizeHintForIndex(row).height(), forms::kFingerPixels);
+}
+
+// Every target of the file dialog is a finger's size: its tool buttons (back,
+// forward, up, new folder, list, details), its buttons, boxes and choosers.
+TEST(CommonDialogTest, EveryTargetOfTheDialogIsAFingersSize) {
+  QFileDialog dialog;
+  forms::prepareFileDialog(dialog);
+  dialog.show();
+  QApplication::processEvents();
+  int tools = 0;
+  for (QWidget* target : dialog.findChildren<QWidget*>()) {
+    if (!target->isVisible()) continue;
+    const bool tool = qobject_cast<QToolButton*>(target);
+    if (!tool && !qobject_cast<QAbstractButton*>(target) && !qobject_cast<QComboBox*>(target) &&
+        !qobject_cast<QLineEdit*>(target))
+      continue;
+    if (qobject_cast<QLineEdit*>(target) && qobject_cast<QComboBox*>(target->parentWidget())) continue;
+    tools += tool;
+    EXPECT_GE(target->height(), forms::kFingerPixels)
+        << target->metaObject()->className() << " " << target->objectName().toStdString();
+    if (tool) {
+      EXPECT_GE(target->width(), forms::kFingerPixels) << target->objectName().toStdString();
+    }
+  }
+  EXPECT_GE(tools, 5);
+  // The places beside the list and the columns' heads (a tap sorts by one).
+  auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+  ASSERT_NE(places, nullptr);
+  ASSERT_GT(places->model()->rowCount(), 0);
+  EXPECT_GE(places->sizeHintForRow(0), forms::kFingerPixels);
+  auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  ASSERT_NE(details, nullptr);
+  EXPECT_GE(details->header()->height(), forms::kFingerPixels);
 }
 
 TEST(CommonDialogTest, TheRequestCarriesTheFilterAndTheAnswerSetsTheFileName) {
