@@ -15,15 +15,23 @@ EvidenceKey evidenceKey(const NameEntry& e) {
   return {e.common, e.cost, cp932::orderKey(e.spelling, true), e.spelling};
 }
 
-bool standsBefore(const NameEntry& a, const NameEntry& b) { return evidenceKey(a) < evidenceKey(b); }
+namespace {
 
-void inOrderOfEvidence(QList<NameEntry>& names) {
-  std::vector<std::pair<EvidenceKey, NameEntry>> keyed;
-  keyed.reserve(size_t(names.size()));
-  for (NameEntry& e : names) keyed.push_back({evidenceKey(e), std::move(e)});
+// Sorts `items` in the order of evidence of the name each stands for (`nameOf`).
+template <typename T, typename NameOf>
+void sortByEvidence(QList<T>& items, NameOf nameOf) {
+  std::vector<std::pair<EvidenceKey, T>> keyed;
+  keyed.reserve(size_t(items.size()));
+  for (T& item : items) keyed.push_back({evidenceKey(nameOf(item)), std::move(item)});
   std::stable_sort(keyed.begin(), keyed.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (qsizetype i = 0; i < names.size(); ++i) names[i] = std::move(keyed[size_t(i)].second);
+  for (qsizetype i = 0; i < items.size(); ++i) items[i] = std::move(keyed[size_t(i)].second);
+}
+
+}  // namespace
+
+void inOrderOfEvidence(QList<NameEntry>& names) {
+  sortByEvidence(names, [](const NameEntry& e) -> const NameEntry& { return e; });
 }
 
 namespace {
@@ -67,7 +75,7 @@ QString unfit(const NameEntry& e) {
 
 struct Reading {
   QString text;
-  QList<NameEntry> spellings;  // in the order of evidence (standsBefore)
+  QList<NameEntry> spellings;  // in the order of evidence (evidenceKey)
   // Spellings the file had no room to list under the reading, kept under their
   // first kanji alone, apart from the reading's run.
   QList<NameEntry> indexed;
@@ -400,14 +408,8 @@ void fileUnderHeadKanji(PartPlan& part, namedict::Part which, PartReport& report
             part.headKanji[headKanjiSlotOf(which, r->indexed[s])].append({r, s, true});
         }
   // Each list runs in the order of evidence (the admission kept its 999 best).
-  for (auto& [k, records] : part.headKanji) {
-    std::vector<std::pair<EvidenceKey, IndexedRecord>> keyed;
-    keyed.reserve(size_t(records.size()));
-    for (const IndexedRecord& r : records) keyed.push_back({evidenceKey(r.name()), r});
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (qsizetype n = 0; n < records.size(); ++n) records[n] = keyed[size_t(n)].second;
-  }
+  for (auto& [k, records] : part.headKanji)
+    sortByEvidence(records, [](const IndexedRecord& r) -> const NameEntry& { return r.name(); });
   report.headKanjiSlots = int(part.headKanji.size());
 }
 
@@ -493,9 +495,7 @@ QByteArray layOutNameDictionary(const QList<NameEntry>& family, const QList<Name
   out.put(kGivenHeadKanjiBase, double(givenPart.base));
   out.put(kOrderNotePos, kOrderNote);
   for (PartReport* p : {&r.family, &r.given})
-    std::stable_sort(p->cuts.begin(), p->cuts.end(), [](const CutName& a, const CutName& b) {
-      return evidenceKey(a.name) < evidenceKey(b.name);
-    });
+    sortByEvidence(p->cuts, [](const CutName& c) -> const NameEntry& { return c.name; });
   if (r.fieldBytes > reach) {  // the admission's count of bytes was wrong
     r.error = QStringLiteral("the names need %1 bytes; positions of 7 digits reach %2")
                   .arg(r.fieldBytes)

@@ -29,7 +29,7 @@ struct NameEntry {
   bool attested = false;
   // How common it is (namedict::Commonness, then its order within its kind):
   // lower is commoner. A reading lists its spellings so, and so does a slot of
-  // the head-kanji index (standsBefore).
+  // the head-kanji index (evidenceKey).
   int common = 0;
 };
 
@@ -39,7 +39,6 @@ struct NameEntry {
 // evidence is the same, then the text.
 using EvidenceKey = std::tuple<int, int, std::u32string, QString>;
 EvidenceKey evidenceKey(const NameEntry& e);
-bool standsBefore(const NameEntry& a, const NameEntry& b);
 void inOrderOfEvidence(QList<NameEntry>& names);
 
 // A word of the file's header, at a position no reader of the look-up reads:
@@ -94,7 +93,7 @@ struct DictionaryReport {
 // locate, and the records of the spellings kept under their first kanji alone,
 // which the pointer lists' numbers locate. Either part may be empty: the file
 // is then valid and lists nothing for that part. A reading lists every spelling
-// it is given, in the order of evidence (standsBefore), and so does each slot
+// it is given, in the order of evidence (evidenceKey), and so does each slot
 // of the head-kanji index, its first 999 in that order. Where the readers'
 // tables, the digit fields or the file's positions end, one order of evidence
 // decides what makes room, across both parts: the unattested
