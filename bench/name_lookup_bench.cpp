@@ -9,15 +9,14 @@
 //   name_kana2(part, head, ord, prefix)            the two-kana prefixes of a head kana
 //   name_kana3(part, prefix2, ord, prefix)         the three-kana prefixes under them
 //   name_reading(part, prefix3, ord, reading)      the readings under a three-kana prefix
-//   name_spelling(part, reading, ord, spelling, sort_key)
-//                                                  the spellings of a reading, with the
-//                                                  key of the grid's text order
+//   name_spelling(part, reading, ord, spelling)    the spellings of a reading, the
+//                                                  commonest first
 //   name_head_kanji(part, kanji, ord, spelling, reading)
 //                                                  the names filed under a leading kanji
 // (`ord` the order of the file; a placeholder "-" where a reading lacks a kana).
 // Its answer to a keystroke is what the control lists: the two-kana prefixes for
 // one kana, the three-kana prefixes for two, the readings that begin with a
-// longer text (and a single reading's spellings in the grid's order), the names
+// longer text (and a single reading's spellings as the file lists them), the names
 // that begin with a kanji. The rows must be the same, in the same order.
 #include <QApplication>
 #include <QFile>
@@ -70,7 +69,7 @@ QString shownPrefix(const QString& prefix) {
 // The lists the control makes for a typed reading, through its readers and
 // without its grid: the two-kana prefixes, the three-kana prefixes that begin
 // with two kana, the readings that begin with a longer text, and a single
-// reading with its spellings in the grid's order.
+// reading with its spellings as the file lists them.
 struct Readers {
   SetNameBas bas;
   Readers() { bas.NameDictionaryPath = dictionary(); }
@@ -99,7 +98,7 @@ struct Readers {
     const int n = bas.LoadKanjiSpellings(only->SpellingCount, pos);
     QStringList spellings;
     for (int i = 0; i < n; ++i) spellings << bas.WordList[i];
-    return rows + lookupbench::inGridOrder(spellings);
+    return rows + spellings;
   }
 
   QStringList headKanji(Part part, const QString& kanji) {
@@ -125,7 +124,7 @@ struct Reference {
         "PRIMARY KEY(part, prefix2, ord)) WITHOUT ROWID;"
         "CREATE TABLE name_reading(part INTEGER, prefix3 TEXT, ord INTEGER, reading TEXT, "
         "PRIMARY KEY(part, prefix3, ord)) WITHOUT ROWID;"
-        "CREATE TABLE name_spelling(part INTEGER, reading TEXT, ord INTEGER, spelling TEXT, sort_key TEXT, "
+        "CREATE TABLE name_spelling(part INTEGER, reading TEXT, ord INTEGER, spelling TEXT, "
         "PRIMARY KEY(part, reading, ord)) WITHOUT ROWID;"
         "CREATE TABLE name_head_kanji(part INTEGER, kanji TEXT, ord INTEGER, spelling TEXT, reading TEXT, "
         "PRIMARY KEY(part, kanji, ord)) WITHOUT ROWID;"
@@ -133,7 +132,7 @@ struct Reference {
     auto addKana2 = sql.prepare(QStringLiteral("INSERT INTO name_kana2 VALUES(?, ?, ?, ?)"));
     auto addKana3 = sql.prepare(QStringLiteral("INSERT INTO name_kana3 VALUES(?, ?, ?, ?)"));
     auto addReading = sql.prepare(QStringLiteral("INSERT INTO name_reading VALUES(?, ?, ?, ?)"));
-    auto addSpelling = sql.prepare(QStringLiteral("INSERT INTO name_spelling VALUES(?, ?, ?, ?, ?)"));
+    auto addSpelling = sql.prepare(QStringLiteral("INSERT INTO name_spelling VALUES(?, ?, ?, ?)"));
     auto addHeadKanji = sql.prepare(QStringLiteral("INSERT INTO name_head_kanji VALUES(?, ?, ?, ?, ?)"));
     SetNameBas bas;
     bas.NameDictionaryPath = dictionary();
@@ -156,8 +155,7 @@ struct Reference {
           qint64 pos = r.SpellingPos;
           const int n = bas.LoadKanjiSpellings(r.SpellingCount, pos);
           for (int j = 0; j < n; ++j) {
-            addSpelling->run({p, r.Reading, QString::number(j), bas.WordList[j],
-                              lookupbench::gridSortKey(bas.WordList[j])});
+            addSpelling->run({p, r.Reading, QString::number(j), bas.WordList[j]});
             grep.add(QStringList{p, r.Reading, bas.WordList[j]}.join(u'\t'));
             ++names;
           }
@@ -187,8 +185,8 @@ struct Reference {
     readings = sql.prepare(
         QStringLiteral("SELECT reading FROM name_reading WHERE part = ?1 AND prefix3 = ?2 AND reading >= ?3 "
                        "AND reading < ?4 ORDER BY ord"));
-    spellings = sql.prepare(QStringLiteral(
-        "SELECT spelling FROM name_spelling WHERE part = ?1 AND reading = ?2 ORDER BY sort_key, ord"));
+    spellings = sql.prepare(
+        QStringLiteral("SELECT spelling FROM name_spelling WHERE part = ?1 AND reading = ?2 ORDER BY ord"));
     byKanji = sql.prepare(QStringLiteral(
         "SELECT spelling, reading FROM name_head_kanji WHERE part = ?1 AND kanji = ?2 ORDER BY ord"));
     return true;

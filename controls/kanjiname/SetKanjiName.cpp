@@ -1,16 +1,12 @@
 #include "controls/kanjiname/SetKanjiName.h"
 
-#include <algorithm>
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "common/FieldSplitter.h"
 #include "platform/automation/TypeInfo.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Fonts.h"
-#include "platform/text/Cp932.h"
 
 using namespace namedict;
 
@@ -310,13 +306,8 @@ void SetKanjiName::expandReading(Part part, const NameReading& reading, bool row
   QStringList spellings;
   for (int i = 0; i < c; ++i) spellings << Bas->WordList[i];
   if (spellings.isEmpty()) return nothingFound();
-  // The grid's text order (code page 932, case ignored), as its string sort gives.
-  std::vector<std::pair<std::u32string, QString>> keyed;
-  keyed.reserve(size_t(spellings.size()));
-  for (const QString& s : spellings) keyed.emplace_back(cp932::orderKey(s, true), s);
-  std::stable_sort(keyed.begin(), keyed.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (qsizetype i = 0; i < spellings.size(); ++i) spellings[i] = keyed[size_t(i)].second;
+  // The spellings stand as the dictionary lists them, the commonest first, so
+  // that the first screen shows a reading's commonest names.
   const QString shown = withoutPlaceholders(reading.Reading);
   QList<Row> rows{{shown, reading}};
   for (const QString& s : spellings) rows.append({s, {}});

@@ -96,7 +96,7 @@ class SetKanjiName : public LookUpGridControl {
   void fillGrid(const QList<Row>& rows, const QStringList& col0, const QStringList& col1 = {});
   // Shows a filled list: height for its rows, the focus pair idle, the mode, Push.
   void showList(int mode);
-  // Row 0 the reading, its spellings below, sorted; GridMode 4 or 14.
+  // Row 0 the reading, its spellings below as the dictionary lists them; GridMode 4 or 14.
   void expandReading(namedict::Part part, const namedict::NameReading& reading, bool rowToTop);
   // Readings of the loaded tree that match, as rows.
   QList<Row> matchingReadings(const QString& text, bool whole) const;

@@ -11,14 +11,39 @@
 
 namespace namedict {
 
+EvidenceKey evidenceKey(const NameEntry& e) {
+  return {e.common, e.cost, cp932::orderKey(e.spelling, true), e.spelling};
+}
+
+namespace {
+
+// Sorts `items` in the order of evidence of the name each stands for (`nameOf`).
+template <typename T, typename NameOf>
+void sortByEvidence(QList<T>& items, NameOf nameOf) {
+  std::vector<std::pair<EvidenceKey, T>> keyed;
+  keyed.reserve(size_t(items.size()));
+  for (T& item : items) keyed.push_back({evidenceKey(nameOf(item)), std::move(item)});
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (qsizetype i = 0; i < items.size(); ++i) items[i] = std::move(keyed[size_t(i)].second);
+}
+
+}  // namespace
+
+void inOrderOfEvidence(QList<NameEntry>& names) {
+  sortByEvidence(names, [](const NameEntry& e) -> const NameEntry& { return e; });
+}
+
 namespace {
 
 constexpr qint64 kFirstDataPos = 201;
+// The spellings of a reading on the grid's first two screens (15 rows each, the
+// reading in the first).
+constexpr qsizetype kTwoScreens = 29;
 
+// Of two rows of one spelling, the one its evidence places first.
 bool moreCommon(const NameEntry& a, const NameEntry& b) {
-  if (a.cost != b.cost) return a.cost < b.cost;
-  if (a.reading != b.reading) return a.reading < b.reading;
-  return a.spelling < b.spelling;
+  return a.common != b.common ? a.common < b.common : a.cost < b.cost;
 }
 
 // `bits` low bits of `i` in reverse order: taken in this order, the indices of a
@@ -50,15 +75,15 @@ QString unfit(const NameEntry& e) {
 
 struct Reading {
   QString text;
-  QList<NameEntry> spellings;  // most common first
-  // Spellings kept under their first kanji alone, apart from the reading's run.
+  QList<NameEntry> spellings;  // in the order of evidence (evidenceKey)
+  // Spellings the file had no room to list under the reading, kept under their
+  // first kanji alone, apart from the reading's run.
   QList<NameEntry> indexed;
   // Spellings of the run that the head-kanji index does not list (their slot is full).
   QSet<QString> unindexed;
   qint64 recordPos = 0;
   qint64 spellingPos = 0;
   qint64 indexedPos = 0;
-  int rank() const { return spellings.front().cost; }
 };
 
 // The kana of a reading at a level (0-2), or the placeholder.
@@ -101,59 +126,35 @@ QString treeRecord(QChar kana, qint64 count, qint64 pos) {
 }
 
 const QString kNoSlotRoom = QStringLiteral("more than 999 names under one head-kanji slot");
-const QString kNoReading = QStringLiteral("its reading is not in the file");
 
-// Each spelling once under each reading, its most common row; those that cannot
-// be stored at all go to `cuts`.
-using Merged = std::map<QString, std::map<QString, NameEntry>>;
-Merged mergeRows(const QList<NameEntry>& names, QList<CutName>& cuts) {
-  Merged merged;
+// Validates and merges the names of one part: each spelling once under each
+// reading, its most common row, the spellings of a reading in the order of
+// evidence and as many as a reading record can count; those that cannot be
+// stored at all go to the report's cuts.
+QList<Reading> mergeNames(const QList<NameEntry>& names, PartReport& report) {
+  report.namesIn = int(names.size());
+  std::map<QString, std::map<QString, NameEntry>> merged;
   for (const NameEntry& e : names) {
     const QString why = unfit(e);
     if (!why.isEmpty()) {
-      cuts.append(CutName{why, e});
+      report.cuts.append(CutName{why, e});
       continue;
     }
     auto [it, fresh] = merged[e.reading].try_emplace(e.spelling, e);
     if (!fresh && moreCommon(e, it->second)) it->second = e;
   }
-  return merged;
-}
-
-QList<NameEntry> mostCommonFirst(const std::map<QString, NameEntry>& spellings) {
-  QList<NameEntry> out;
-  for (const auto& [s, e] : spellings) out.append(e);
-  std::sort(out.begin(), out.end(), moreCommon);
-  return out;
-}
-
-// Validates and merges the names of one part: each reading with its spellings,
-// the most common first, as many as a reading record can count, and the
-// spellings to keep under their first kanji alone (`indexed`), where the reading
-// lists other spellings and not them.
-QList<Reading> mergeNames(const QList<NameEntry>& names, const QList<NameEntry>& indexed,
-                          PartReport& report) {
-  report.namesIn = int(names.size());
-  const Merged merged = mergeRows(names, report.cuts);
-  Merged byHead = mergeRows(indexed, report.headKanjiCuts);
   QList<Reading> all;
   for (const auto& [text, spellings] : merged) {
     Reading r;
     r.text = text;
-    r.spellings = mostCommonFirst(spellings);
+    for (const auto& [s, e] : spellings) r.spellings.append(e);
+    inOrderOfEvidence(r.spellings);
     report.distinctNames += int(r.spellings.size());
     while (r.spellings.size() > kMaxCount)
       report.cuts.append(
           CutName{QStringLiteral("more than 999 spellings of one reading"), r.spellings.takeLast()});
-    if (const auto head = byHead.find(text); head != byHead.end()) {
-      for (const auto& [s, e] : spellings) head->second.erase(s);
-      r.indexed = mostCommonFirst(head->second);
-      byHead.erase(head);
-    }
     all.append(std::move(r));
   }
-  for (const auto& [text, spellings] : byHead)
-    for (const NameEntry& e : mostCommonFirst(spellings)) report.headKanjiCuts.append(CutName{kNoReading, e});
   return all;
 }
 
@@ -207,61 +208,36 @@ void takeIntoTree(Admission& a, const QString& reading) {
 
 struct Item {
   int part;
-  qsizetype reading, spelling;  // the spelling's place among its reading's, the most common first
-  bool indexed = false;         // one of the reading's spellings kept under their first kanji alone
+  qsizetype reading, spelling;  // the spelling's place among its reading's, in the order of evidence
 };
 
 const NameEntry& entryOf(const QList<Reading> (&merged)[2], const Item& i) {
-  const Reading& r = merged[i.part][i.reading];
-  return (i.indexed ? r.indexed : r.spellings)[i.spelling];
-}
-
-// The kind of evidence by which a spelling takes the file's room: how common it
-// is (Commonness). A spelling its reading lists that no name source gives as a
-// name of its part (enamdict's unclassified names, which the ranking orders
-// with its classed ones by how common their reading is) stands with those one
-// name source gives; one kept under its first kanji alone has its own kind.
-int roomKind(const NameEntry& e, bool indexed) {
-  const int kind = commonnessOf(e.common);
-  return !indexed && kind == ByNoNameSource ? int(ByOneNameSource) : kind;
+  return merged[i.part][i.reading].spellings[i.spelling];
 }
 
 // The order in which the names of both parts take the file's room, the first to
 // take it first; where the file is full, the cut runs from the end of it. One
-// order of evidence decides across both parts and both kinds of record: the
-// attested (NameEntry::attested: two name sources, a graded source or a ranking
-// give it as a name of its part) before every other; then the kind (roomKind: a
-// ranking, a graded source, three name sources or more, two, one, none,
-// doubtful), the commonest first. Within a kind, a spelling kept under its
-// first kanji alone takes its turn by its own evidence, as a listed one does:
-// those that sort before a ranking's name of their reading before those after
-// every one; each grade of evidence before the next, the most common (by cost)
-// first; and of names as common as one another (the same cost), the spelling
-// that keeps its reading in the file (its reading's first to take room) before
-// the others of their readings, so that the cut leaves a spelling of a reading
-// out before a reading whole. Names of one turn take the room spread evenly over
-// their readings in kana order, so that a room that ends among them leaves out
-// as many from the end of the kana as from its start, not every such name from
-// ハ on. A spelling kept under its first kanji alone waits for its reading
-// (admit).
+// order of evidence decides across both parts: the attested
+// (NameEntry::attested: two name sources, a graded source or a ranking give it
+// as a name of its part) before every other; then the kind of commonness
+// (Commonness), the commonest first; within a kind, the spellings a reading
+// lists on the grid's first two screens (kTwoScreens) before those further
+// down, so that the room goes to more readings before a reading's far end;
+// then the commonest first (NameEntry::common, then the cost). Names of one
+// turn take the room spread evenly over their readings in kana order, so that
+// a room that ends among them leaves out as many from the end of the kana as
+// from its start, not every such name from ハ on.
 std::vector<Item> admissionOrder(const QList<Reading> (&merged)[2]) {
-  using Turn = std::tuple<bool, int, bool, int, int, bool>;
-  auto turnOf = [](const NameEntry& e, bool indexed, bool keepsReading) {
-    return Turn(!e.attested, roomKind(e, indexed), !e.beforeTableName, e.cost / Rank::kGradeSpan, e.cost,
-                !keepsReading);
-  };
+  using Turn = std::tuple<bool, int, bool, int, int>;
   std::vector<std::pair<Turn, Item>> items;
   for (int p = 0; p < 2; ++p)
     for (qsizetype r = 0; r < merged[p].size(); ++r) {
       const Reading& reading = merged[p][r];
-      qsizetype first = 0;
-      for (qsizetype s = 1; s < reading.spellings.size(); ++s)
-        if (turnOf(reading.spellings[s], false, true) < turnOf(reading.spellings[first], false, true))
-          first = s;
-      for (qsizetype s = 0; s < reading.spellings.size(); ++s)
-        items.push_back({turnOf(reading.spellings[s], false, s == first), Item{p, r, s}});
-      for (qsizetype s = 0; s < reading.indexed.size(); ++s)
-        items.push_back({turnOf(reading.indexed[s], true, false), Item{p, r, s, true}});
+      for (qsizetype s = 0; s < reading.spellings.size(); ++s) {
+        const NameEntry& e = reading.spellings[s];
+        items.push_back(
+            {Turn(!e.attested, commonnessOf(e.common), s >= kTwoScreens, e.common, e.cost), Item{p, r, s}});
+      }
     }
   // Readings run in kana order within each part, the family names' first.
   std::stable_sort(items.begin(), items.end(),
@@ -292,40 +268,24 @@ int headKanjiSlotOf(int part, const NameEntry& e) {
 
 // Admits the names of both parts one by one in their order (admissionOrder)
 // while the readers' tables, the digit fields and the file's positions
-// (`maxBytes`) hold them; the readings kept go into each part's tree. A spelling
-// kept under its first kanji alone waits for its reading.
+// (`maxBytes`) hold them; the readings kept go into each part's tree, and a
+// slot of the head-kanji index lists the first 999 of its names to come. A
+// spelling the file has no room to list under its reading stays under its
+// first kanji alone where its reading is in the file and the room left takes
+// its pointer (its record stands beyond what the 7-digit fields reach).
 void admit(QList<Reading> (&merged)[2], PartPlan* parts[2], PartReport* reports[2], qint64 maxBytes) {
   const std::vector<Item> items = admissionOrder(merged);
 
   Admission use[2];
   std::map<QString, Reading> kept[2];
-  std::map<QString, std::vector<Item>> waiting[2];  // reading -> its spellings under their first kanji alone
   // The header; what only the header's numbers and the head-kanji pointer lists
   // reach (the head-kana tables, the records of the spellings kept under their
   // first kanji alone, the head-kanji slot tables) stands beyond what the
   // 7-digit fields reach and takes none of it.
   qint64 bytes = kFirstDataPos - 1;
-  auto underHeadKanji = [&](const Item& i) {
-    const NameEntry& e = entryOf(merged, i);
-    auto cut = [&](const QString& why) { reports[i.part]->headKanjiCuts.append(CutName{why, e}); };
-    const int slot = headKanjiSlotOf(i.part, e);
-    if (!slot) return cut(QStringLiteral("its first character has no head-kanji slot"));
-    if (use[i.part].slotNames[slot] >= kMaxCount) return cut(kNoSlotRoom);
-    if (bytes + kNumberStep > maxBytes) return cut(kFileFull);
-    bytes += kNumberStep;  // its pointer; its record stands beyond
-    ++use[i.part].slotNames[slot];
-    kept[i.part][e.reading].indexed.append(e);
-  };
   for (const Item& i : items) {
     const NameEntry& e = entryOf(merged, i);
     Admission& a = use[i.part];
-    if (i.indexed) {
-      if (kept[i.part].count(e.reading))
-        underHeadKanji(i);
-      else
-        waiting[i.part][e.reading].push_back(i);
-      continue;
-    }
     auto cut = [&](const QString& why) { reports[i.part]->cuts.append(CutName{why, e}); };
     if (auto r = a.refused.find(e.reading); r != a.refused.end()) {
       cut(r->second);
@@ -345,7 +305,14 @@ void admit(QList<Reading> (&merged)[2], PartPlan* parts[2], PartReport* reports[
     const bool listed = slot && a.slotNames[slot] < kMaxCount;
     need += kSlot + (listed ? kNumberStep : 0);
     if (bytes + need > maxBytes) {
-      cut(kFileFull);
+      // No room under its reading: its pointer alone, where the index lists it.
+      if (fresh || !listed || bytes + kNumberStep > maxBytes) {
+        cut(kFileFull);
+        continue;
+      }
+      bytes += kNumberStep;
+      ++a.slotNames[slot];
+      kept[i.part][e.reading].indexed.append(e);
       continue;
     }
     bytes += need;
@@ -355,22 +322,17 @@ void admit(QList<Reading> (&merged)[2], PartPlan* parts[2], PartReport* reports[
     r.text = e.reading;
     r.spellings.append(e);
     if (slot && !listed) r.unindexed.insert(e.spelling);
-    if (const auto w = waiting[i.part].find(e.reading); w != waiting[i.part].end()) {
-      for (const Item& held : w->second) underHeadKanji(held);
-      waiting[i.part].erase(w);
-    }
   }
-  for (int p = 0; p < 2; ++p)
-    for (const auto& [text, held] : waiting[p])
-      for (const Item& i : held) reports[p]->headKanjiCuts.append(CutName{kNoReading, entryOf(merged, i)});
 
   for (int p = 0; p < 2; ++p) {
     PartPlan& plan = *parts[p];
     PartReport& report = *reports[p];
     plan.readings = std::move(kept[p]);
-    // Within a reading, the spellings run most common first, whichever took the room first.
-    for (auto& [text, r] : plan.readings)
-      std::stable_sort(r.spellings.begin(), r.spellings.end(), moreCommon);
+    // Within a reading, the spellings run in the order of evidence, whichever took the room first.
+    for (auto& [text, r] : plan.readings) {
+      inOrderOfEvidence(r.spellings);
+      inOrderOfEvidence(r.indexed);
+    }
     for (auto& [text, r] : plan.readings)
       plan.tree[levelKana(text, 0)][levelKana(text, 1)][levelKana(text, 2)].append(&r);
     for (auto& [head, second] : plan.tree)
@@ -445,11 +407,9 @@ void fileUnderHeadKanji(PartPlan& part, namedict::Part which, PartReport& report
           for (qsizetype s = 0; s < r->indexed.size(); ++s)
             part.headKanji[headKanjiSlotOf(which, r->indexed[s])].append({r, s, true});
         }
-  // Each list runs most common first (the admission kept it within its 999).
+  // Each list runs in the order of evidence (the admission kept its 999 best).
   for (auto& [k, records] : part.headKanji)
-    std::stable_sort(records.begin(), records.end(), [](const IndexedRecord& a, const IndexedRecord& b) {
-      return moreCommon(a.name(), b.name());
-    });
+    sortByEvidence(records, [](const IndexedRecord& r) -> const NameEntry& { return r.name(); });
   report.headKanjiSlots = int(part.headKanji.size());
 }
 
@@ -507,14 +467,12 @@ void writePart(const PartPlan& part, Layout& out) {
 }  // namespace
 
 QByteArray layOutNameDictionary(const QList<NameEntry>& family, const QList<NameEntry>& given,
-                                DictionaryReport* report, qint64 maxBytes,
-                                const QList<NameEntry>& familyIndexed, const QList<NameEntry>& givenIndexed) {
+                                DictionaryReport* report, qint64 maxBytes) {
   DictionaryReport local;
   DictionaryReport& r = report ? *report : local;
   r = DictionaryReport{};
   PartPlan familyPart, givenPart;
-  QList<Reading> merged[2] = {mergeNames(family, familyIndexed, r.family),
-                              mergeNames(given, givenIndexed, r.given)};
+  QList<Reading> merged[2] = {mergeNames(family, r.family), mergeNames(given, r.given)};
   PartPlan* parts[2] = {&familyPart, &givenPart};
   PartReport* reports[2] = {&r.family, &r.given};
   const namedict::Part which[2] = {namedict::Part::Family, namedict::Part::Given};
@@ -535,10 +493,9 @@ QByteArray layOutNameDictionary(const QList<NameEntry>& family, const QList<Name
   out.put(kFamilyHeadKanjiBase, double(familyPart.base));
   out.put(kGivenTreeRoot, double(givenPart.root));
   out.put(kGivenHeadKanjiBase, double(givenPart.base));
+  out.put(kOrderNotePos, kOrderNote);
   for (PartReport* p : {&r.family, &r.given})
-    for (QList<CutName>* cuts : {&p->cuts, &p->headKanjiCuts})
-      std::stable_sort(cuts->begin(), cuts->end(),
-                       [](const CutName& a, const CutName& b) { return moreCommon(a.name, b.name); });
+    sortByEvidence(p->cuts, [](const CutName& c) -> const NameEntry& { return c.name; });
   if (r.fieldBytes > reach) {  // the admission's count of bytes was wrong
     r.error = QStringLiteral("the names need %1 bytes; positions of 7 digits reach %2")
                   .arg(r.fieldBytes)

@@ -10,6 +10,8 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <string>
+#include <tuple>
 
 #include "controls/kanjiname/NameDictionaryFormat.h"
 
@@ -22,32 +24,29 @@ struct NameEntry {
   int cost = 0;
   int source = 0;    // which of the builder's sources it comes from (NameSource)
   int evidence = 0;  // what places it under its reading (Evidence), once ranked
-  // Two name sources give it, or one graded source, or a ranking: it is a name,
-  // and never leaves its reading by the bound of spellings a reading keeps nor
-  // for room (keepCommonestSpellings); it leaves only to let a commoner spelling
-  // of its reading stand on the grid's first screen.
-  bool shielded = false;
   // Two name sources give it as a name of its part, or one graded source, or a
-  // ranking: where the file is full, every spelling that is not is cut first.
+  // ranking: where the file is full, every spelling that is not leaves first.
   bool attested = false;
-  // How common it is (namedict::Commonness, then its cost): lower is commoner.
-  // It decides the grid's first screen: a spelling that sorts before a commoner
-  // one gives way for it, never for one less common.
+  // How common it is (namedict::Commonness, then its order within its kind):
+  // lower is commoner. A reading lists its spellings so, and so does a slot of
+  // the head-kanji index (evidenceKey).
   int common = 0;
-  // A graded source gives it (naist-jdic's class of its part below its catch-all,
-  // or SKK's names among a reading's first three noting it a name of its part):
-  // a source calls it common, and it gives way only for a ranking's name.
-  bool graded = false;
-  // naist-jdic's class of its part grades it and SKK's names place it among a
-  // reading's first three, whatever they note: both graded sources call it
-  // common. Spellings of two name sources at most and no grade give way for it.
-  bool gradedTwice = false;
-  // It sorts before a ranking's name of its reading in the look-up's grid: where
-  // the file is full, of spellings of one kind those that sort after every
-  // ranking's name of their reading are cut first, since a cut before one would
-  // have spared a spelling that gave way for it.
-  bool beforeTableName = false;
 };
+
+// The order of evidence of commonness, in which a reading lists its spellings
+// and a head-kanji slot its names: the commoner first (NameEntry::common, then
+// the cost), code page 932's order (the grid's text order) only where the
+// evidence is the same, then the text.
+using EvidenceKey = std::tuple<int, int, std::u32string, QString>;
+EvidenceKey evidenceKey(const NameEntry& e);
+void inOrderOfEvidence(QList<NameEntry>& names);
+
+// A word of the file's header, at a position no reader of the look-up reads:
+// the file's readings list their spellings in the order of evidence, and the
+// grid shows them so. The grid showed a file without it in code page 932's
+// order (readDictionaryContents).
+constexpr qint64 kOrderNotePos = 151;
+inline const QString kOrderNote = QStringLiteral("commonest first");
 
 // Why a name is cut where the file's 7-digit positions hold no more.
 inline const QString kFileFull = QStringLiteral("the file's 7-digit positions are full");
@@ -64,15 +63,14 @@ struct PartReport {
   int readingsOut = 0;
   int spellingsOut = 0;
   QMap<int, int> spellingsByEvidence;     // spellings in the file, by the evidence of the most common row
-  QHash<QString, QStringList> spellings;  // reading -> its spellings in the file, most common first
+  QHash<QString, QStringList> spellings;  // reading -> its spellings in the file, in the order of evidence
   int headKana = 0;
   int headKanjiSlots = 0;        // slots that list at least one name
   int withoutHeadKanjiSlot = 0;  // spellings whose first character has no slot
-  QList<CutName> cuts;           // most common first
-  // The spellings kept under their first kanji alone (reading -> spellings), and
-  // those of them the file could not keep, and why.
+  QList<CutName> cuts;           // the names not in the file, in the order of evidence
+  // The spellings the file had no room to list under their reading, kept under
+  // their first kanji alone (reading -> spellings).
   QHash<QString, QStringList> underHeadKanji;
-  QList<CutName> headKanjiCuts;
 };
 
 struct DictionaryReport {
@@ -94,27 +92,21 @@ struct DictionaryReport {
 // head-kana tables and the head-kanji slot tables, which the header's numbers
 // locate, and the records of the spellings kept under their first kanji alone,
 // which the pointer lists' numbers locate. Either part may be empty: the file
-// is then valid and lists nothing for that part. Where the readers' tables, the
-// digit fields or the file's positions end, one order of evidence decides what
-// makes room, across both parts and both kinds of record: the unattested
-// (NameEntry::attested) first, then the least common kind (NameEntry::common:
-// doubtful, no name source, one, two, three or more, a graded source, a ranking;
-// a spelling its reading lists that no name source gives counts as one name
-// source's); within a kind, whether listed or kept under its first kanji
-// alone, those that sort after every ranking's name of their reading
-// (NameEntry::beforeTableName), the least common by cost, and of names as common
-// as one another a spelling whose reading keeps another before the one that
-// keeps its reading; the cut spreads over the kana, as many from the end of the
-// kana as from its start.
-// `familyIndexed` and `givenIndexed`: spellings that left their reading's list
-// (they gave way on its first screen) and stay findable under their first
-// kanji: each takes a spelling record of its own, apart from its reading's run,
-// that leads to its reading's record, and a place in the head-kanji index, where
-// the reading is in the file and its first kanji has a slot with room.
+// is then valid and lists nothing for that part. A reading lists every spelling
+// it is given, in the order of evidence (evidenceKey), and so does each slot
+// of the head-kanji index, its first 999 in that order. Where the readers'
+// tables, the digit fields or the file's positions end, one order of evidence
+// decides what makes room, across both parts: the unattested
+// (NameEntry::attested) first, then the least common kind (Commonness); within
+// a kind, the spellings beyond their reading's first two screens of the grid
+// before those on them, then the least common (NameEntry::common, then the
+// cost); the cut spreads over the kana, as many from the end of the kana as
+// from its start. A spelling that finds no
+// room under its reading stays under its first kanji alone where its reading
+// is in the file and the room left takes its pointer in the head-kanji index:
+// its record, apart from its reading's run, leads to its reading's record.
 QByteArray layOutNameDictionary(const QList<NameEntry>& family, const QList<NameEntry>& given,
-                                DictionaryReport* report = nullptr, qint64 maxBytes = kMaxPos,
-                                const QList<NameEntry>& familyIndexed = {},
-                                const QList<NameEntry>& givenIndexed = {});
+                                DictionaryReport* report = nullptr, qint64 maxBytes = kMaxPos);
 
 // The reasons counted, with up to `examples` of the most common names each.
 QString cutSummary(const QList<CutName>& cuts, int examples);

@@ -18,6 +18,9 @@ using namedict::NameEntry;
 
 namespace {
 
+// Kanji in code page 932's order.
+const QString kInCodeOrder = U(u"亜唖娃阿哀愛挨姶逢葵茜穐悪握渥旭葦芦鯵梓");
+
 // Family names under ヤ with one, two and more kana, two spellings of ヤマダ and
 // twelve readings under タカ; given names; 320 given names that begin with 陽.
 QByteArray dictionary() {
@@ -32,6 +35,15 @@ QByteArray dictionary() {
   for (int i = 0; i < 320; ++i)
     given.append(NameEntry{U(u"ヨウ") + QChar(char16_t(u'ア' + i % 40)) + QChar(char16_t(u'ア' + i / 40)),
                            U(u"陽") + QString::number(i), 100});
+  // Readings whose spellings' commonness runs against code page 932's order:
+  // ユウキ (20 spellings, both parts) beside ユウキチ, ミカ (8) and ヒナタ (3).
+  for (const auto& [part, reading, n] : {std::tuple{&family, u"ユウキ", 20},
+                                         {&given, u"ユウキ", 20},
+                                         {&family, u"ユウキチ", 1},
+                                         {&given, u"ユウキチ", 1},
+                                         {&given, u"ミカ", 8},
+                                         {&given, u"ヒナタ", 3}})
+    for (int i = 0; i < n; ++i) part->append(NameEntry{U(reading), QString(kInCodeOrder[i]), 200 - i});
   return namedict::layOutNameDictionary(family, given);
 }
 
@@ -149,12 +161,12 @@ TEST_F(KanjiNameTest, SearchListsByTheLengthOfTheReading) {
       {"SearchFirstName", u"ヤ", {U(u"ヤ"), U(u"ヤギ"), U(u"ヤマ")}, 1, 5},  // no "-" shown
       {"SearchFirstName", u"ヤマ", {U(u"ヤマ"), U(u"ヤマダ"), U(u"ヤマモ")}, 2, 5},
       {"SearchFirstName", u"ヤマモ", {U(u"ヤマモト"), U(u"山本")}, 4, 5},
-      {"SearchFirstName", u"ヤマダ", {U(u"ヤマダ"), U(u"山多"), U(u"山田")}, 4, 5},  // spellings sorted
+      {"SearchFirstName", u"ヤマダ", {U(u"ヤマダ"), U(u"山田"), U(u"山多")}, 4, 5},  // the commonest first
       {"SearchFirstName", u"タカ", {}, 2, 15},
       {"SearchFirstName", u"タカア", {U(u"タカア"), U(u"高0")}, 4, 5},
       {"SearchSecondName", u"ハ", {U(u"ハナ"), U(u"ハル")}, 11, 5},
       {"SearchSecondName", u"ハル", {U(u"ハルト")}, 12, 5},
-      {"SearchSecondName", u"ハルト", {U(u"ハルト"), U(u"春人"), U(u"大翔")}, 14, 5},  // 春 0x8F74, 大 0x91E5
+      {"SearchSecondName", u"ハルト", {U(u"ハルト"), U(u"春人"), U(u"大翔")}, 14, 5},
       {"SearchSecondName", u"ヨウア", {}, 13, 10},
   };
   for (const Case& c : cases) {
@@ -175,6 +187,42 @@ TEST_F(KanjiNameTest, SearchListsByTheLengthOfTheReading) {
   }
   EXPECT_EQ(rows().size(), 8);
   EXPECT_EQ(grid->row(), 0);
+}
+
+// A reading's spellings stand as the dictionary lists them, the commonest
+// first, whichever way the list comes to show them (a search, a pick of a
+// three-kana prefix or of a reading among several, family or given), and the
+// grid's first screen shows the commonest of them at each of its sizes.
+TEST_F(KanjiNameTest, SpellingsStandAsTheDictionaryListsThem) {
+  hostMode();
+  auto commonestFirst = [](int n) {
+    QStringList out;
+    for (int i = n - 1; i >= 0; --i) out << QString(kInCodeOrder[i]);
+    return out;
+  };
+  struct Case {
+    const char* how;
+    const char* search;
+    const char16_t* typed;
+    QList<int> picks;
+    const char16_t* reading;
+    int spellings, shownRows;
+  } cases[] = {
+      {"a search of the whole reading", "SearchSecondName", u"ヒナタ", {}, u"ヒナタ", 3, 5},
+      {"a three-kana prefix picked", "SearchSecondName", u"ミカ", {0}, u"ミカ", 8, 10},
+      {"a reading picked among several", "SearchSecondName", u"ユウキ", {0}, u"ユウキ", 20, 15},
+      {"a reading picked among several, family", "SearchFirstName", u"ユウキ", {0}, u"ユウキ", 20, 15},
+      {"a prefix, then a reading, family", "SearchFirstName", u"ユウ", {0, 0}, u"ユウキ", 20, 15},
+  };
+  for (const Case& c : cases) {
+    call(c.search, {Variant(QString::fromUtf16(c.typed))});
+    for (int row : c.picks) clickRow(row);
+    EXPECT_EQ(mode(), QString(c.search) == "SearchFirstName" ? 4 : 14) << c.how;
+    EXPECT_EQ(rows(), QStringList{U(c.reading)} + commonestFirst(c.spellings)) << c.how;
+    // The first screen: the reading, then the commonest that fit below it.
+    EXPECT_NEAR(grid->height(), c.shownRows * grid->rowHeight(0) + 20, 15) << c.how;
+    EXPECT_EQ(grid->topRow(), 0) << c.how;
+  }
 }
 
 TEST_F(KanjiNameTest, SearchesThatFindNothingHideTheGrid) {
@@ -219,10 +267,10 @@ TEST_F(KanjiNameTest, HostModePicksDrillDownAndReportTheName) {
        2},
       {1,
        {U(u"OutKanaKanjiName(1,ヤマダ,)"), "Push()", "OutGridFocus()"},
-       {U(u"ヤマダ"), U(u"山多"), U(u"山田")},
+       {U(u"ヤマダ"), U(u"山田"), U(u"山多")},
        4},
-      {0, {}, {U(u"ヤマダ"), U(u"山多"), U(u"山田")}, 4},  // the reading row is no pick
-      {2, {U(u"OutKanaKanjiName(1,ヤマダ,山田)")}, {}, 10},
+      {0, {}, {U(u"ヤマダ"), U(u"山田"), U(u"山多")}, 4},  // the reading row is no pick
+      {2, {U(u"OutKanaKanjiName(1,ヤマダ,山多)")}, {}, 10},
   };
   for (const Step& s : steps) {
     clickRow(s.row);
@@ -278,7 +326,7 @@ TEST_F(KanjiNameTest, OwnBoxesTakeThePicks) {
   reading->setText(U(u"ヤマダ"));
   key(reading, Qt::Key_Return);
   EXPECT_EQ(mode(), 4);
-  clickRow(2);  // a click leaves the space before the given name
+  clickRow(1);  // a click leaves the space before the given name
   EXPECT_EQ(reading->text(), U(u"ヤマダ") + kSpace);
   EXPECT_EQ(kanji->text(), U(u"山田") + kSpace);
   EXPECT_EQ(reading->selStart(), 3);
@@ -301,7 +349,7 @@ TEST_F(KanjiNameTest, OwnBoxesTakeThePicks) {
   // Enter on a spelling writes the texts as they stand.
   reading->setText(U(u"ヤマダ"));
   key(reading, Qt::Key_Return);
-  grid->setRow(1);
+  grid->setRow(2);
   key(grid, Qt::Key_Return);
   EXPECT_EQ(reading->text(), U(u"ヤマダ"));
   EXPECT_EQ(kanji->text(), U(u"山多"));

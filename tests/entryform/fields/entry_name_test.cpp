@@ -36,8 +36,8 @@ TEST_F(EntryName, KanaKeysSearchTheFamilyNameAndAPickFillsBothHalves) {
   EXPECT_EQ(reading(), U(u"ヤマダ"));
   EXPECT_EQ(w->FuriganaNameTxt->selStart(), 3);
   ASSERT_TRUE(names()->visible());
-  // The reading's spellings under the reading itself.
-  EXPECT_EQ(column(names(), 0).join(u'|'), U(u"ヤマダ|山多|山田"));
+  // The reading's spellings under the reading itself, the commonest first.
+  EXPECT_EQ(column(names(), 0).join(u'|'), U(u"ヤマダ|山田|山多"));
   ASSERT_TRUE(pick(names(), U(u"山田")));
   EXPECT_EQ(reading(), U(u"ヤマダ　"));
   EXPECT_EQ(w->FuriganaNameTxt->selStart(), 4);
@@ -91,7 +91,7 @@ TEST_F(EntryName, TheNamesGridIsInFrontWhileItShows) {
     return hit && (hit == target || target->isAncestorOf(hit));
   };
   tapKana(U(u"ヤマダ"));
-  ASSERT_TRUE(pick(names(), U(u"ヤマダ")));  // its spellings: ヤマダ, 山多, 山田
+  ASSERT_TRUE(pick(names(), U(u"ヤマダ")));  // its spellings: ヤマダ, 山田, 山多
   ASSERT_TRUE(names()->visible());
   for (int r = 0; r < names()->rows(); ++r) {
     const QPoint row(names()->QWidget::width() / 2,
