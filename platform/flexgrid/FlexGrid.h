@@ -28,8 +28,10 @@
 #include <QAbstractScrollArea>
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include "platform/forms/Control.h"
 
 namespace flexgrid {
@@ -150,6 +152,12 @@ class FlexGrid : public QAbstractScrollArea, public forms::Control {
   // ---- Cells --------------------------------------------------------------
   QString textMatrix(int r, int c) const;
   void setTextMatrix(int r, int c, const QString& text);
+  // The text of a cell read in place, without a copy: valid until the grid
+  // next changes. A walk over every row of a long list reads it so.
+  QStringView textAt(int r, int c) const;
+  // Sets the cells of row r from column 0 on, one text each, and empties the
+  // row's other cells: a row filled in one step, as a list is read.
+  void setRowTexts(int r, std::span<const QStringView> texts);
   QString text() const;  // of the current cell
   void setText(const QString& text);
   // A count of the changes of the scrollable cells' texts: a cell set to another
