@@ -19,6 +19,8 @@ namespace memberfile {
 
 // Texts of grid columns 0 to 22 of one member row.
 using RowCells = std::array<QString, 23>;
+// The same, read in place.
+using RowTexts = std::array<QStringView, 23>;
 
 // Postal number of grid column 3 from fields 6 and 7 of a line (full-width
 // digits read as digits):
@@ -96,6 +98,7 @@ unsigned rowFromLine(const QString& line, RowCells& cells, bool lastUnended = fa
 // The line (without CR LF) for a row of columns 1-22 (column 0 unused); false,
 // and nothing to write, when the row's reading is empty after narrowing.
 bool lineFromRow(const RowCells& cells, QString& line);
+bool lineFromRow(const RowTexts& cells, QString& line);
 
 // The lines of a member file's text: ended by CR LF, LF or CR; a final line
 // without an ending counts, an ending at the very end adds no empty line.

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "listediting/CellHost.h"
+#include "listmodel/MemberNumber.h"
 #include "lookupkit/LookUpKit.h"
 #include "platform/automation/ControlSite.h"
 #include "platform/automation/Variant.h"
@@ -413,8 +414,20 @@ class ShowListFrm : public forms::Form, public CellHost {
   void SearchByKanjiName(int KeyLength, const QString& Name1);
   void searchStep(int col, const QString& key);
   void unpaintSearchRow(int Row);
+  // Visits each row whose number is in use but `exceptRow`.
   template <class Visit>
   void forEachMemberNumber(int exceptRow, Visit visit) const;
+  // Each row's member number as read (numbers_), and its text.
+  const membernumber::Number& numberOf(int row) const;
+  QStringView numberTextOf(int row) const;
+  // One walk over the numbers in use but `exceptRow`'s: the highest, with the
+  // highest given (highestNumberGiven_), and the widest kept as written.
+  struct NumbersInUse {
+    int highest = 0;
+    qsizetype widestKept = 0;
+  };
+  NumbersInUse numbersInUse(int exceptRow) const;
+  mutable membernumber::RowNumbers numbers_;
   void showKeyboardPads(bool shown);
   bool keysToFindBox(const QString& KeyChr);
   // A key typed on the physical keyboard while the grid or a switch holds the
