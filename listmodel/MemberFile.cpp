@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <vector>
 
 #include "common/FieldSplitter.h"
 #include "core/TextRoutines.h"
@@ -712,6 +713,30 @@ FileBytes readWholeFile(const QString& path) {
   out.bytes.resize(got);
   if (got == 0) out.bytes = QByteArray();
   ::close(fd);
+  return out;
+}
+
+FileDigest digestOfFile(const QString& path, QCryptographicHash::Algorithm algorithm) {
+  FileDigest out;
+  int error = 0;
+  const int fd = openForReading(path, out.result, error);
+  if (fd < 0) return out;
+  QCryptographicHash hash(algorithm);
+  std::vector<char> piece(size_t(1) << 18);
+  for (;;) {
+    const ssize_t n = ::read(fd, piece.data(), piece.size());
+    if (n > 0) {
+      hash.addData(QByteArrayView(piece.data(), qsizetype(n)));
+      out.size += n;
+      continue;
+    }
+    if (n == 0) break;
+    if (errno == EINTR) continue;
+    out.result = OpenResult::Unreadable;
+    break;
+  }
+  ::close(fd);
+  if (out.result == OpenResult::Opened) out.digest = hash.result();
   return out;
 }
 

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QCryptographicHash>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -179,6 +180,14 @@ struct FileBytes {
 // as a file without any write bit counts as read-only when it is saved.
 OpenResult probeFile(const QString& path, int* error = nullptr);
 FileBytes readWholeFile(const QString& path);
+// The digest (QCryptographicHash's `algorithm`) and size of a file's bytes as
+// they are on the disk, read a piece at a time: a long file is never held whole.
+struct FileDigest {
+  OpenResult result = OpenResult::NotFound;
+  qint64 size = 0;
+  QByteArray digest;
+};
+FileDigest digestOfFile(const QString& path, QCryptographicHash::Algorithm algorithm);
 // Why a file could not be read, in the words the user reads.
 QString readFailureText(int errnoValue);
 

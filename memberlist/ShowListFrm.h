@@ -182,6 +182,8 @@ class ShowListFrm : public forms::Form, public CellHost {
   void keepNumbersGiven(const QString& path) const;
   // Row `row`'s member number as the list shows it (empty outside the rows).
   QString memberNumber(int row) const;
+  // Each row's member number as read, kept from one walk to the next.
+  const membernumber::RowNumbers& memberNumbers() const { return numbers_; }
 
   // Rows 1 and on with a reading counted up to the last one: the first row
   // after the last member, 1 for a list without members.
@@ -387,10 +389,11 @@ class ShowListFrm : public forms::Form, public CellHost {
   bool holdsWithoutReading(int r) const;
   // The list as it stands is the one read or saved.
   void rememberListAsSaved();
-  void rememberFileAsKnown(const QString& path, const QByteArray& bytes);
+  void rememberFileAsKnown(const QString& path, qint64 size, const QByteArray& digest);
   // 1: the file changed on the disk and the user answered Yes; 0: No; -1: it
   // has not changed (or is not the file the list knows): nothing to ask.
-  int confirmOverwriteOfChangedFile(const QString& path, const QByteArray& bytes);
+  // `digest` is that of the bytes the save would write.
+  int confirmOverwriteOfChangedFile(const QString& path, const QByteArray& digest);
   // Row menu, undo, sort, search, buttons and printing.
   void wireListOperations();
   void wireCellEditing();

@@ -215,7 +215,8 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
     reportUnreadable(path, file.error, QString());
     file.bytes.clear();
   }
-  if (file.result == memberfile::OpenResult::Opened) rememberFileAsKnown(path, file.bytes);
+  if (file.result == memberfile::OpenResult::Opened)
+    rememberFileAsKnown(path, file.bytes.size(), digestOf(file.bytes));
   TavimoBas.ProgressStep = toInt16(file.bytes.size() / kBytesPerStep);
   entrylink::setProgress(0);
   // Line by line: the decoded text and its lines are never held whole.
@@ -281,7 +282,7 @@ void ShowListFrm::createMemberCsv(const QString& path) {
   QFile file(path);
   if (file.open(QIODevice::WriteOnly)) {
     file.close();
-    rememberFileAsKnown(path, QByteArray());
+    rememberFileAsKnown(path, 0, digestOf({}));
   }
   TavimoBas.InputNum = Variant(1);
   TavimoBas.LoadedInputNum = 1;
@@ -482,11 +483,11 @@ bool ShowListFrm::confirmOverwriteOfWarnedFile(const QString& path) {
                        QStringLiteral("Tavimo")) == forms::vbYes;
 }
 
-void ShowListFrm::rememberFileAsKnown(const QString& path, const QByteArray& bytes) {
+void ShowListFrm::rememberFileAsKnown(const QString& path, qint64 size, const QByteArray& digest) {
   knownFile_.path = path;
-  knownFile_.size = bytes.size();
+  knownFile_.size = size;
   knownFile_.modified = QFileInfo(path).lastModified();
-  knownFile_.digest = digestOf(bytes);
+  knownFile_.digest = digest;
 }
 
 // The member file the list read or last wrote is never written over unasked when
@@ -494,12 +495,13 @@ void ShowListFrm::rememberFileAsKnown(const QString& path, const QByteArray& byt
 // copy of this program saved it): the list does not hold what it wrote. A file
 // gone from the disk, or one that holds what the save would write, loses
 // nothing.
-int ShowListFrm::confirmOverwriteOfChangedFile(const QString& path, const QByteArray& bytes) {
+int ShowListFrm::confirmOverwriteOfChangedFile(const QString& path, const QByteArray& digest) {
   if (knownFile_.path.isEmpty() || !sameFile(path, knownFile_.path)) return -1;
-  const memberfile::FileBytes onDisk = memberfile::readWholeFile(path);
+  // Read a piece at a time: a long file is never held whole beside the list.
+  const memberfile::FileDigest onDisk = memberfile::digestOfFile(path, kDigest);
   if (onDisk.result != memberfile::OpenResult::Opened) return -1;
-  if (onDisk.bytes.size() == knownFile_.size && digestOf(onDisk.bytes) == knownFile_.digest) return -1;
-  if (onDisk.bytes == bytes) return -1;
+  if (onDisk.size == knownFile_.size && onDisk.digest == knownFile_.digest) return -1;
+  if (onDisk.digest == digest) return -1;
   const QString stamp = QStringLiteral("yyyy/MM/dd HH:mm:ss");
   const QString text =
       QString::fromUtf16(
@@ -508,7 +510,7 @@ int ShowListFrm::confirmOverwriteOfChangedFile(const QString& path, const QByteA
       path + QStringLiteral("\n\n") +
       QString::fromUtf16(u"・大きさ：%1 バイト → %2 バイト\n・更新日時：%3 → %4")
           .arg(knownFile_.size)
-          .arg(onDisk.bytes.size())
+          .arg(onDisk.size)
           .arg(knownFile_.modified.toString(stamp), QFileInfo(path).lastModified().toString(stamp)) +
       QString::fromUtf16(u"\n\n上書きすると、ほかのプログラムでの変更は失われます。上書きしますか？");
   return forms::msgBox(text, forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2,
@@ -589,7 +591,8 @@ bool ShowListFrm::SaveMemberData(const QString& file_1) {
   const QByteArray bytes = memberFileBytes();
   // A file changed elsewhere is asked about once: a yes also covers the shape
   // the other program gave it.
-  const int changed = confirmOverwriteOfChangedFile(file_1, bytes);
+  const QByteArray digest = digestOf(bytes);
+  const int changed = confirmOverwriteOfChangedFile(file_1, digest);
   if (changed == 0) return false;
   if (changed < 0 && !confirmOverwriteOfWarnedFile(file_1)) return false;
   if (!confirmUnsavableCharacters()) return false;
@@ -598,7 +601,7 @@ bool ShowListFrm::SaveMemberData(const QString& file_1) {
     // Written by the program, the file now has the member file's shape, and
     // holds the list as it stands: the list is unchanged since.
     forgetWarnedFile(file_1);
-    rememberFileAsKnown(file_1, bytes);
+    rememberFileAsKnown(file_1, bytes.size(), digest);
     rememberListAsSaved();
     TavimoBas.LoadedInputNum = TavimoBas.InputNum.toInt16();
     keepNumbersGiven(file_1);
