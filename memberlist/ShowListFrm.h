@@ -352,7 +352,9 @@ class ShowListFrm : public forms::Form, public CellHost {
   // are not numbers, no text at all): the user is told what was found when it
   // is opened, and a save over it asks first.
   void warnAboutLoadedFile(const QString& path, const QStringList& reasons, bool loaded);
-  bool confirmOverwriteOfWarnedFile(const QString& path);
+  // `lookAtFile` false: a file the list was not told about is taken as it was
+  // found when it was read (knownFile_.read), not read again.
+  bool confirmOverwriteOfWarnedFile(const QString& path, bool lookAtFile = true);
   // A loaded file a spreadsheet wrote, its fields enclosed in quotes: the user
   // is told once.
   void tellQuotedFields(const QString& path);
@@ -378,6 +380,9 @@ class ShowListFrm : public forms::Form, public CellHost {
     qint64 size = 0;
     QDateTime modified;
     QByteArray digest;
+    // The list read these bytes (it did not write them): what it found in
+    // them stands (warnedFiles_), without reading them again.
+    bool read = false;
   };
   KnownFile knownFile_;
   // The grid's count of text changes when the list was read or last saved,
@@ -389,10 +394,11 @@ class ShowListFrm : public forms::Form, public CellHost {
   bool holdsWithoutReading(int r) const;
   // The list as it stands is the one read or saved.
   void rememberListAsSaved();
-  void rememberFileAsKnown(const QString& path, qint64 size, const QByteArray& digest);
-  // 1: the file changed on the disk and the user answered Yes; 0: No; -1: it
-  // has not changed (or is not the file the list knows): nothing to ask.
-  // `digest` is that of the bytes the save would write.
+  void rememberFileAsKnown(const QString& path, qint64 size, const QByteArray& digest, bool read);
+  // 1: the file changed on the disk and the user answered Yes; 0: No; 2: it
+  // is the file the list knows, unchanged; -1: it holds what the save would
+  // write, or is not the file the list knows: nothing to ask. `digest` is
+  // that of the bytes the save would write.
   int confirmOverwriteOfChangedFile(const QString& path, const QByteArray& digest);
   // Row menu, undo, sort, search, buttons and printing.
   void wireListOperations();

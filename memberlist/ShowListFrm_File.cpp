@@ -216,7 +216,7 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
     file.bytes.clear();
   }
   if (file.result == memberfile::OpenResult::Opened)
-    rememberFileAsKnown(path, file.bytes.size(), digestOf(file.bytes));
+    rememberFileAsKnown(path, file.bytes.size(), digestOf(file.bytes), true);
   TavimoBas.ProgressStep = toInt16(file.bytes.size() / kBytesPerStep);
   entrylink::setProgress(0);
   // Line by line: the decoded text and its lines are never held whole.
@@ -282,7 +282,7 @@ void ShowListFrm::createMemberCsv(const QString& path) {
   QFile file(path);
   if (file.open(QIODevice::WriteOnly)) {
     file.close();
-    rememberFileAsKnown(path, 0, digestOf({}));
+    rememberFileAsKnown(path, 0, digestOf({}), true);
   }
   TavimoBas.InputNum = Variant(1);
   TavimoBas.LoadedInputNum = 1;
@@ -457,7 +457,7 @@ void ShowListFrm::forgetWarnedFile(const QString& path) {
 // file that is so on the disk when the save comes, whatever path the save took
 // and whichever list the grid holds (a file chosen while the list of another was
 // still shown).
-bool ShowListFrm::confirmOverwriteOfWarnedFile(const QString& path) {
+bool ShowListFrm::confirmOverwriteOfWarnedFile(const QString& path, bool lookAtFile) {
   QStringList reasons;
   bool unread = false;
   const auto warned = std::find_if(warnedFiles_.begin(), warnedFiles_.end(),
@@ -465,7 +465,7 @@ bool ShowListFrm::confirmOverwriteOfWarnedFile(const QString& path) {
   if (warned != warnedFiles_.end()) {
     reasons = warned->reasons;
     unread = warned->unread;
-  } else {
+  } else if (lookAtFile) {
     reasons = fileShapeReasons(path, unread);
   }
   if (reasons.isEmpty()) return true;
@@ -483,7 +483,8 @@ bool ShowListFrm::confirmOverwriteOfWarnedFile(const QString& path) {
                        QStringLiteral("Tavimo")) == forms::vbYes;
 }
 
-void ShowListFrm::rememberFileAsKnown(const QString& path, qint64 size, const QByteArray& digest) {
+void ShowListFrm::rememberFileAsKnown(const QString& path, qint64 size, const QByteArray& digest, bool read) {
+  knownFile_.read = read;
   knownFile_.path = path;
   knownFile_.size = size;
   knownFile_.modified = QFileInfo(path).lastModified();
@@ -500,7 +501,7 @@ int ShowListFrm::confirmOverwriteOfChangedFile(const QString& path, const QByteA
   // Read a piece at a time: a long file is never held whole beside the list.
   const memberfile::FileDigest onDisk = memberfile::digestOfFile(path, kDigest);
   if (onDisk.result != memberfile::OpenResult::Opened) return -1;
-  if (onDisk.size == knownFile_.size && onDisk.digest == knownFile_.digest) return -1;
+  if (onDisk.size == knownFile_.size && onDisk.digest == knownFile_.digest) return 2;
   if (onDisk.digest == digest) return -1;
   const QString stamp = QStringLiteral("yyyy/MM/dd HH:mm:ss");
   const QString text =
@@ -594,14 +595,15 @@ bool ShowListFrm::SaveMemberData(const QString& file_1) {
   const QByteArray digest = digestOf(bytes);
   const int changed = confirmOverwriteOfChangedFile(file_1, digest);
   if (changed == 0) return false;
-  if (changed < 0 && !confirmOverwriteOfWarnedFile(file_1)) return false;
+  // The file the list read, unchanged since, is not read again for its shape.
+  if (changed != 1 && !confirmOverwriteOfWarnedFile(file_1, !(changed == 2 && knownFile_.read))) return false;
   if (!confirmUnsavableCharacters()) return false;
   QString error;
   if (safefile::write(file_1, bytes, &error)) {
     // Written by the program, the file now has the member file's shape, and
     // holds the list as it stands: the list is unchanged since.
     forgetWarnedFile(file_1);
-    rememberFileAsKnown(file_1, bytes.size(), digest);
+    rememberFileAsKnown(file_1, bytes.size(), digest, false);
     rememberListAsSaved();
     TavimoBas.LoadedInputNum = TavimoBas.InputNum.toInt16();
     keepNumbersGiven(file_1);
