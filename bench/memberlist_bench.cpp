@@ -19,7 +19,7 @@
 //   changed/N       the list asked whether it differs from its file after one
 //                   cell was edited (the question of 終了 and ファイル);
 //   registration/N  the duplicate check of 登録 and the member added (its
-//                   number given, the number column fitted);
+//                   number given, the number column fitted), up to 32,000;
 //   window/N        a fresh process: the list window made, loaded, shown and
 //                   drawn once; its time, the process's peak resident memory and
 //                   its resident memory before the window (peak_MB, base_MB);
@@ -382,7 +382,16 @@ void sizes(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_Changed)->Name("changed")->Apply(sizes);
-BENCHMARK(BM_Registration)->Name("registration")->Apply(sizes)->Iterations(20);
+// A list takes members up to row 32,766 (the counter is a 16-bit number), so
+// that its longest list that still registers is measured in place of 100,000.
+BENCHMARK(BM_Registration)
+    ->Name("registration")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(32000)
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Window)->Name("window")->Arg(0)->Apply(sizes)->Iterations(3);
 
 // The reading and saving benches, warm and cold, registered by name.
@@ -428,7 +437,7 @@ void printTable() {
     }
   }
   std::printf("\n| members | changed, ms | registration, ms | window, ms |\n|---:|---:|---:|---:|\n");
-  for (int n : {1000, 10000, 100000})
+  for (int n : {1000, 10000, 32000, 100000})
     std::printf("| %d | %.2f | %.2f | %.0f |\n", n, at(QStringLiteral("changed"), n),
                 at(QStringLiteral("registration"), n), at(QStringLiteral("window"), n));
 }
