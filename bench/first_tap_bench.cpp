@@ -13,6 +13,12 @@
 // the process's start to the window on the screen; loaded_ms, the window on the
 // screen to the end of the start-up (the list in, the window taking input).
 //
+// The member file is a user's list of 1,000, 3,000, 10,000 or 100,000 members
+// (memberlistfile::write). In the same run, each in five fresh processes as the
+// program's start is one, the same file is read and decoded (the floor: the
+// least any reader of it does) and read by a plain C++ CSV reader; the table
+// gives the tap's time over each.
+//
 // Needs an X display (DISPLAY) and xdotool on the PATH.
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -30,6 +36,7 @@
 #include <map>
 
 #include "bench/LookUpBench.h"
+#include "bench/MemberListFile.h"
 #include "core/TavimoBas.h"
 #include "entryform/TavimoMainFrm.h"
 #include "platform/forms/Controls.h"
@@ -132,13 +139,12 @@ QString workFolder(int members) {
   if (dir) return dir->path();
   dir = std::make_unique<QTemporaryDir>();
   lookupbench::prepareWorkFolder(dir->path(), false);
-  if (!lookupbench::writeRepeatedSample(dir->filePath(QStringLiteral("BackUpDB/Sample1.csv")), members))
-    return {};
+  if (!memberlistfile::write(dir->filePath(QStringLiteral("BackUpDB/Sample1.csv")), members)) return {};
   return dir->path();
 }
 
 struct Figures {
-  std::vector<double> shown, loaded, answered;
+  std::vector<double> shown, loaded, answered, floor, plain;
 };
 std::map<int, Figures> figures;
 bool anyFailed = false;
@@ -170,21 +176,51 @@ void BM_FirstTap(benchmark::State& state) {
   }
   state.counters["shown_ms"] = median(f.shown);
   state.counters["loaded_ms"] = median(f.loaded);
+  // The floor and the plain reader of the same file, each in fresh processes.
+  const QString file = folder + QStringLiteral("/BackUpDB/Sample1.csv");
+  for (int i = 0; i < 5; ++i)
+    for (auto [mode, into] : {std::pair{"--floor", &f.floor}, std::pair{"--plain", &f.plain}}) {
+      QProcess p;
+      p.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode), file});
+      p.waitForFinished(-1);
+      bool ok = false;
+      const double ms = QString::fromUtf8(p.readAllStandardOutput()).trimmed().toDouble(&ok);
+      if (ok) into->push_back(ms);
+    }
+}
+
+// A child that reads `file` the least way (--floor) or as a plain C++ CSV
+// reader (--plain) and prints its time in milliseconds.
+int readChild(const std::string& mode, const QString& file) {
+  QElapsedTimer clock;
+  clock.start();
+  if (mode == "--floor")
+    benchmark::DoNotOptimize(memberlistfile::readAndDecode(file));
+  else
+    benchmark::DoNotOptimize(memberlistfile::plainRead(file).size());
+  std::printf("%.3f\n", double(clock.nsecsElapsed()) / 1e6);
+  return 0;
 }
 
 void printTable() {
   std::printf(
-      "\n| members | start to window shown, ms | shown to list in, ms | shown to tap answered, ms |\n"
-      "|---:|---:|---:|---:|\n");
-  for (const auto& [members, f] : figures)
-    std::printf("| %d | %.0f | %.0f | %.0f |\n", members, median(f.shown), median(f.loaded),
-                median(f.answered));
+      "\n| members | start to window shown, ms | shown to list in, ms | shown to tap answered, ms | floor, "
+      "ms | "
+      "plain reader, ms | tap / floor | tap / plain |\n|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+  for (const auto& [members, f] : figures) {
+    const double tap = median(f.answered), floor = median(f.floor), plain = median(f.plain);
+    std::printf("| %d | %.0f | %.0f | %.0f | %.0f | %.0f | %.2f | %.2f |\n", members, median(f.shown),
+                median(f.loaded), tap, floor, plain, floor > 0 ? tap / floor : -1,
+                plain > 0 ? tap / plain : -1);
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--child") return child(QString::fromLocal8Bit(argv[2]));
+  if (argc == 3 && (std::string(argv[1]) == "--floor" || std::string(argv[1]) == "--plain"))
+    return readChild(argv[1], QString::fromLocal8Bit(argv[2]));
   QCoreApplication app(argc, argv);
   if (qEnvironmentVariableIsEmpty("DISPLAY") || QStandardPaths::findExecutable("xdotool").isEmpty()) {
     std::fprintf(stderr, "first_tap_bench: needs an X display (DISPLAY, Xvfb will do) and xdotool\n");
@@ -197,7 +233,9 @@ int main(int argc, char** argv) {
   // The program's windows on the X screen.
   qputenv("QT_QPA_PLATFORM", "xcb");
   benchmark::RegisterBenchmark("FirstTap", BM_FirstTap)
+      ->Arg(1000)
       ->Arg(3000)
+      ->Arg(10000)
       ->Arg(100000)
       ->Iterations(5)
       ->UseManualTime()

@@ -207,7 +207,7 @@ QString readingKana(const QString& text) {
   return out;
 }
 
-bool isBareAreaCode(const QString& tel) {
+bool isBareAreaCode(QStringView tel) {
   const qsizetype n = tel.size();
   if (n < 3 || n > 6 || tel[0] != u'0' || tel[n - 1] != u'-') return false;
   for (qsizetype i = 1; i < n - 1; ++i)

@@ -47,7 +47,8 @@ QString readingKana(const QString& text);
 // "011-", "0136-"), as the address look-up fills it in before the user types
 // the number: such a text is no telephone number, stored as empty and
 // compared with no other.
-bool isBareAreaCode(const QString& tel);
+bool isBareAreaCode(QStringView tel);
+inline bool isBareAreaCode(const QString& tel) { return isBareAreaCode(QStringView(tel)); }
 
 // Reads ProgPath\ProgDB\WidetoNarrow.sdb (code page 932 text, one row a line,
 // field 2 the half-width code, field 5 the mark flag) into NarrowCode/NarrowFlag,

@@ -4,11 +4,22 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace listscan {
 
 constexpr int kReadingCol = 1;
 constexpr int kNameCol = 2;
+
+// A cell's text, read in place where the grid can (textAt, as the list's grid
+// does: no copy for each row of a walk over a long list), else its copy.
+template <class Grid>
+auto textIn(const Grid& grid, int r, int c) {
+  if constexpr (requires { grid.textAt(r, c); })
+    return grid.textAt(r, c);
+  else
+    return grid.textMatrix(r, c);
+}
 
 // The highest row (1 to rows - 1) whose reading is not empty; 1 when no row
 // below row 1 has one, also for an empty list.
@@ -17,7 +28,7 @@ int lastReadingRow(const Grid& grid) {
   int last = 1;
   const int rows = grid.rows();
   for (int r = 1; r <= rows - 1; ++r)
-    if (!grid.textMatrix(r, kReadingCol).isEmpty()) last = r;
+    if (!textIn(grid, r, kReadingCol).isEmpty()) last = r;
   return last;
 }
 
@@ -34,7 +45,7 @@ template <class Grid>
 int findNextHit(const Grid& grid, int col, const QString& key, int afterRow) {
   const int rows = grid.rows();
   for (int r = afterRow + 1; r <= rows - 1; ++r)
-    if (grid.textMatrix(r, col).left(key.size()) == key) return r;
+    if (textIn(grid, r, col).left(key.size()) == key) return r;
   return 0;
 }
 

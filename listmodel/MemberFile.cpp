@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <vector>
 
 #include "common/FieldSplitter.h"
 #include "core/TextRoutines.h"
 #include "platform/automation/Variant.h"
+#include "platform/memory/LargePages.h"
 #include "platform/text/Cp932.h"
 
 namespace memberfile {
@@ -441,19 +443,36 @@ QString postalFromFields(const QString& first, const QString& second, bool* notN
   return postal;
 }
 
-void postalToFields(const QString& postal, QString& first, QString& second) {
+namespace {
+
+void splitPostal(QStringView postal, QStringView& first, QStringView& second) {
   auto digits = [&](qsizetype from, qsizetype to) {
     for (qsizetype i = from; i < to; ++i)
       if (postal[i] < u'0' || postal[i] > u'9') return false;
     return true;
   };
   if (postal.size() == 8 && postal[3] == u'-' && digits(0, 3) && digits(4, 8)) {
-    first = postal.left(3);
-    second = postal.right(4);
+    first = postal.first(3);
+    second = postal.last(4);
     return;
   }
   first = postal;
-  second.clear();
+  second = {};
+}
+
+// Whether a text goes into the file as it stands (fieldForFile keeps it).
+bool safeForFile(QStringView text) {
+  return std::none_of(text.begin(), text.end(),
+                      [](QChar c) { return c == u',' || c == u'\r' || c == u'\n'; });
+}
+
+}  // namespace
+
+void postalToFields(const QString& postal, QString& first, QString& second) {
+  QStringView a, b;
+  splitPostal(postal, a, b);
+  first = a.toString();
+  second = b.toString();
 }
 
 QString cutReading(const QString& narrowed) {
@@ -465,14 +484,7 @@ QString cutReading(const QString& narrowed) {
 }
 
 QString fieldForFile(QString text) {
-  bool clean = true;
-  for (QChar c : text) {
-    if (c == u',' || c == u'\r' || c == u'\n') {
-      clean = false;
-      break;
-    }
-  }
-  if (clean) return text;
+  if (safeForFile(text)) return text;
   text.replace(u',', u'\uFF0C');
   text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
   text.replace(u'\r', u' ');
@@ -511,30 +523,46 @@ unsigned rowFromLine(const QString& line, RowCells& cells, bool lastUnended) {
 }
 
 bool lineFromRow(const RowCells& cells, QString& line) {
-  RowCells items;
-  for (int c = 1; c <= 22; ++c) items[c] = fieldForFile(cells[c]);
+  RowTexts texts;
+  std::copy(cells.begin(), cells.end(), texts.begin());
+  return lineFromRow(texts, line);
+}
+
+bool lineFromRow(const RowTexts& cells, QString& line) {
+  // Texts made for the line (a field in its safe form, the reading narrowed);
+  // every other field is written from the row as it stands.
+  RowCells made;
+  RowTexts items;
+  for (int c = 1; c <= 22; ++c) {
+    items[c] = cells[c];
+    if (safeForFile(cells[c])) continue;
+    made[c] = fieldForFile(cells[c].toString());
+    items[c] = made[c];
+  }
   // The home telephone is written whole, as the entry box and the cell take it;
   // a telephone that is only the area code the address look-up filled is none.
   for (int c = 11; c <= 13; ++c)
-    if (isBareAreaCode(items[c])) items[c].clear();
-  items[1] = cutReading(ToNarrowKana(items[1]));
+    if (isBareAreaCode(items[c])) items[c] = {};
+  made[1] = cutReading(ToNarrowKana(items[1].toString()));
+  items[1] = made[1];
   if (items[1].isEmpty()) return false;
-  QString postal1, postal2;
-  postalToFields(items[3], postal1, postal2);
-  const QString* fields[21] = {&items[22], &items[1],  &items[2], &items[4],  &items[5],  &items[6],
-                               &postal1,   &postal2,   &items[8], &items[9],  &items[10], &items[11],
-                               &items[12], &items[13], &items[7], &items[15], &items[16], &items[17],
-                               &items[18], &items[19], &items[14]};
+  QStringView postal1, postal2;
+  splitPostal(items[3], postal1, postal2);
+  const QStringView fields[21] = {items[22], items[1],  items[2], items[4],  items[5],  items[6],
+                                  postal1,   postal2,   items[8], items[9],  items[10], items[11],
+                                  items[12], items[13], items[7], items[15], items[16], items[17],
+                                  items[18], items[19], items[14]};
   line.clear();
   line.reserve(160);
-  for (const QString* field : fields) {
-    if (field != fields[0]) line += u',';
-    if (!fieldNeedsQuotes(*field)) {
-      line += *field;
+  for (size_t i = 0; i < std::size(fields); ++i) {
+    const QStringView field = fields[i];
+    if (i > 0) line += u',';
+    if (!fieldNeedsQuotes(field)) {
+      line += field;
       continue;
     }
     line += u'"';
-    for (QChar c : *field) {
+    for (QChar c : field) {
       if (c == u'"') line += u'"';
       line += c;
     }
@@ -659,24 +687,56 @@ FileBytes readWholeFile(const QString& path) {
   FileBytes out;
   const int fd = openForReading(path, out.result, out.error);
   if (fd < 0) return out;
+  // Read straight into the bytes, sized as the file is (in large pages for a
+  // long one); a file that grows meanwhile, or has no size, makes room as it is read.
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-    out.bytes.reserve(qsizetype(st.st_size));
-  char buffer[1 << 16];
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    out.bytes.resize(qsizetype(st.st_size));
+    largepages::advise(out.bytes.data(), size_t(out.bytes.size()));
+  }
+  constexpr qsizetype kMoreRoom = qsizetype(1) << 16;
+  qsizetype got = 0;
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (got == out.bytes.size()) out.bytes.resize(got + kMoreRoom);
+    const ssize_t n = ::read(fd, out.bytes.data() + got, size_t(out.bytes.size() - got));
     if (n > 0) {
-      out.bytes.append(buffer, qsizetype(n));
+      got += n;
       continue;
     }
     if (n == 0) break;
     if (errno == EINTR) continue;
     out.error = errno;
     out.result = OpenResult::Unreadable;
-    out.bytes.clear();
+    got = 0;
+    break;
+  }
+  out.bytes.resize(got);
+  if (got == 0) out.bytes = QByteArray();
+  ::close(fd);
+  return out;
+}
+
+FileDigest digestOfFile(const QString& path, QCryptographicHash::Algorithm algorithm) {
+  FileDigest out;
+  int error = 0;
+  const int fd = openForReading(path, out.result, error);
+  if (fd < 0) return out;
+  QCryptographicHash hash(algorithm);
+  std::vector<char> piece(size_t(1) << 18);
+  for (;;) {
+    const ssize_t n = ::read(fd, piece.data(), piece.size());
+    if (n > 0) {
+      hash.addData(QByteArrayView(piece.data(), qsizetype(n)));
+      out.size += n;
+      continue;
+    }
+    if (n == 0) break;
+    if (errno == EINTR) continue;
+    out.result = OpenResult::Unreadable;
     break;
   }
   ::close(fd);
+  if (out.result == OpenResult::Opened) out.digest = hash.result();
   return out;
 }
 

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QCryptographicHash>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -19,6 +20,8 @@ namespace memberfile {
 
 // Texts of grid columns 0 to 22 of one member row.
 using RowCells = std::array<QString, 23>;
+// The same, read in place.
+using RowTexts = std::array<QStringView, 23>;
 
 // Postal number of grid column 3 from fields 6 and 7 of a line (full-width
 // digits read as digits):
@@ -96,6 +99,7 @@ unsigned rowFromLine(const QString& line, RowCells& cells, bool lastUnended = fa
 // The line (without CR LF) for a row of columns 1-22 (column 0 unused); false,
 // and nothing to write, when the row's reading is empty after narrowing.
 bool lineFromRow(const RowCells& cells, QString& line);
+bool lineFromRow(const RowTexts& cells, QString& line);
 
 // The lines of a member file's text: ended by CR LF, LF or CR; a final line
 // without an ending counts, an ending at the very end adds no empty line.
@@ -176,6 +180,14 @@ struct FileBytes {
 // as a file without any write bit counts as read-only when it is saved.
 OpenResult probeFile(const QString& path, int* error = nullptr);
 FileBytes readWholeFile(const QString& path);
+// The digest (QCryptographicHash's `algorithm`) and size of a file's bytes as
+// they are on the disk, read a piece at a time: a long file is never held whole.
+struct FileDigest {
+  OpenResult result = OpenResult::NotFound;
+  qint64 size = 0;
+  QByteArray digest;
+};
+FileDigest digestOfFile(const QString& path, QCryptographicHash::Algorithm algorithm);
 // Why a file could not be read, in the words the user reads.
 QString readFailureText(int errnoValue);
 

@@ -281,7 +281,7 @@ int ShowListFrm::GetNextMemberNum() const {
   const int rows = MemberGrid->rows();
   int last = 0;
   for (int r = 1; r <= rows - 1; ++r)
-    if (!MemberGrid->textMatrix(r, 1).isEmpty()) last = r;
+    if (!MemberGrid->textAt(r, 1).isEmpty()) last = r;
   return last + 1;
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "listediting/CellHost.h"
+#include "listmodel/MemberNumber.h"
 #include "lookupkit/LookUpKit.h"
 #include "platform/automation/ControlSite.h"
 #include "platform/automation/Variant.h"
@@ -183,6 +184,8 @@ class ShowListFrm : public forms::Form, public CellHost {
   void keepNumbersGiven(const QString& path) const;
   // Row `row`'s member number as the list shows it (empty outside the rows).
   QString memberNumber(int row) const;
+  // Each row's member number as read, kept from one walk to the next.
+  const membernumber::RowNumbers& memberNumbers() const { return numbers_; }
 
   // Rows 1 and on with a reading counted up to the last one: the first row
   // after the last member, 1 for a list without members.
@@ -351,7 +354,9 @@ class ShowListFrm : public forms::Form, public CellHost {
   // are not numbers, no text at all): the user is told what was found when it
   // is opened, and a save over it asks first.
   void warnAboutLoadedFile(const QString& path, const QStringList& reasons, bool loaded);
-  bool confirmOverwriteOfWarnedFile(const QString& path);
+  // `lookAtFile` false: a file the list was not told about is taken as it was
+  // found when it was read (knownFile_.read), not read again.
+  bool confirmOverwriteOfWarnedFile(const QString& path, bool lookAtFile = true);
   // A loaded file a spreadsheet wrote, its fields enclosed in quotes: the user
   // is told once.
   void tellQuotedFields(const QString& path);
@@ -377,6 +382,9 @@ class ShowListFrm : public forms::Form, public CellHost {
     qint64 size = 0;
     QDateTime modified;
     QByteArray digest;
+    // The list read these bytes (it did not write them): what it found in
+    // them stands (warnedFiles_), without reading them again.
+    bool read = false;
   };
   KnownFile knownFile_;
   // The grid's count of text changes when the list was read or last saved,
@@ -388,10 +396,12 @@ class ShowListFrm : public forms::Form, public CellHost {
   bool holdsWithoutReading(int r) const;
   // The list as it stands is the one read or saved.
   void rememberListAsSaved();
-  void rememberFileAsKnown(const QString& path, const QByteArray& bytes);
-  // 1: the file changed on the disk and the user answered Yes; 0: No; -1: it
-  // has not changed (or is not the file the list knows): nothing to ask.
-  int confirmOverwriteOfChangedFile(const QString& path, const QByteArray& bytes);
+  void rememberFileAsKnown(const QString& path, qint64 size, const QByteArray& digest, bool read);
+  // 1: the file changed on the disk and the user answered Yes; 0: No; 2: it
+  // is the file the list knows, unchanged; -1: it holds what the save would
+  // write, or is not the file the list knows: nothing to ask. `digest` is
+  // that of the bytes the save would write.
+  int confirmOverwriteOfChangedFile(const QString& path, const QByteArray& digest);
   // Row menu, undo, sort, search, buttons and printing.
   void wireListOperations();
   void wireCellEditing();
@@ -415,8 +425,23 @@ class ShowListFrm : public forms::Form, public CellHost {
   void SearchByKanjiName(int KeyLength, const QString& Name1);
   void searchStep(int col, const QString& key);
   void unpaintSearchRow(int Row);
+  // Visits each row whose number is in use but `exceptRow`.
   template <class Visit>
   void forEachMemberNumber(int exceptRow, Visit visit) const;
+  // Each row's member number as read (numbers_), and its text.
+  const membernumber::Number& numberOf(int row) const;
+  QStringView numberTextOf(int row) const;
+  // One walk over the numbers in use but `exceptRow`'s: the highest, with the
+  // highest given (highestNumberGiven_), and the widest kept as written.
+  // A number kept as written widens the number column up to this many
+  // characters.
+  static constexpr qsizetype kWidestKept = 20;
+  struct NumbersInUse {
+    int highest = 0;
+    qsizetype widestKept = 0;
+  };
+  NumbersInUse numbersInUse(int exceptRow) const;
+  mutable membernumber::RowNumbers numbers_;
   void showKeyboardPads(bool shown);
   bool keysToFindBox(const QString& KeyChr);
   // A key typed on the physical keyboard while the grid or a switch holds the

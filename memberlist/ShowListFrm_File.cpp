@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <vector>
 
@@ -28,6 +29,12 @@ constexpr int kLastFileColumn = 19;  // columns 1-19 and 22 go into the member f
 QString fallbackFile() { return TavimoBas.progFile(QStringLiteral("\\BackUpDB\\Sample1.csv")); }
 
 int16_t toInt16(qint64 v) { return int16_t(std::clamp<qint64>(v, -32768, 32767)); }
+
+// The digest that tells whether a member file, or a list, is the one read or
+// written: BLAKE2b, several times quicker than SHA-256 over a list of 100,000
+// members, and as sure.
+constexpr auto kDigest = QCryptographicHash::Blake2b_256;
+QByteArray digestOf(QByteArrayView bytes) { return QCryptographicHash::hash(bytes, kDigest); }
 
 // Whether two paths name the same file (through links too).
 bool sameFile(const QString& a, const QString& b) {
@@ -175,6 +182,7 @@ void ShowListFrm::LoadMemberData() {
   MemberGrid->setRows(MemberGrid->fixedRows());
   warnedFiles_.clear();
   highestNumberGiven_ = 0;
+  numbers_.clear();
   const QString path = TavimoBas.CurrentFileName;
   int error = 0;
   switch (memberfile::probeFile(path, &error)) {
@@ -214,7 +222,8 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
     reportUnreadable(path, file.error, QString());
     file.bytes.clear();
   }
-  if (file.result == memberfile::OpenResult::Opened) rememberFileAsKnown(path, file.bytes);
+  if (file.result == memberfile::OpenResult::Opened)
+    rememberFileAsKnown(path, file.bytes.size(), digestOf(file.bytes), true);
   TavimoBas.ProgressStep = toInt16(file.bytes.size() / kBytesPerStep);
   entrylink::setProgress(0);
   // Line by line: the decoded text and its lines are never held whole.
@@ -232,9 +241,12 @@ void ShowListFrm::ReadMemberCsv(const QString& path) {
   // Line k goes to row k; a line that is not read leaves its row empty.
   for (cells.fill(QString()); reader.next(cells, issues); cells.fill(QString())) {
     findings.add(row, issues, cells);
-    for (int c = 1; c <= 20; ++c) MemberGrid->setTextMatrix(row, c, cells[c]);
-    membernumber::set(*MemberGrid, row, cells[membernumber::kKeptCol]);
-    const membernumber::Number number = membernumber::parse(cells[membernumber::kKeptCol]);
+    // The row in one step: columns 1-20 and the member number.
+    std::array<QStringView, std::tuple_size_v<memberfile::RowCells>> texts;
+    for (int c = 1; c <= 20; ++c) texts[c] = cells[c];
+    membernumber::setInRow(texts, cells[membernumber::kKeptCol]);
+    MemberGrid->setRowTexts(row, texts);
+    const membernumber::Number& number = numberOf(row);
     if (number.beyond) beyond.add(row);
     if (number.unread) unread.add(row);
     ++row;
@@ -279,7 +291,7 @@ void ShowListFrm::createMemberCsv(const QString& path) {
   QFile file(path);
   if (file.open(QIODevice::WriteOnly)) {
     file.close();
-    rememberFileAsKnown(path, QByteArray());
+    rememberFileAsKnown(path, 0, digestOf({}), true);
   }
   TavimoBas.InputNum = Variant(1);
   TavimoBas.LoadedInputNum = 1;
@@ -314,17 +326,20 @@ void ShowListFrm::colourLoadedRows(int lastRow) {
 
 QByteArray ShowListFrm::memberFileBytes() const {
   const int rows = MemberGrid->rows();
-  QString text;
-  text.reserve(rows * 120);
-  memberfile::RowCells cells;
+  // Room for about what the file read or last written took, and more: memory
+  // is taken as it is written.
+  QByteArray bytes;
+  bytes.reserve(qsizetype(knownFile_.size + knownFile_.size / 4) + qsizetype(rows) * 16);
+  // Line by line: the row read in place, the line encoded as it is made.
+  memberfile::RowTexts cells;
   QString line;
   for (int r = 1; r <= rows - 1; ++r) {
-    for (int c = 1; c <= 22; ++c) cells[c] = MemberGrid->textMatrix(r, c);
+    for (int c = 1; c <= 22; ++c) cells[c] = MemberGrid->textAt(r, c);
     if (!memberfile::lineFromRow(cells, line)) continue;
-    text += line;
-    text += QStringLiteral("\r\n");
+    line += QStringLiteral("\r\n");
+    bytes += cp932::encode(line);
   }
-  return cp932::encode(text);
+  return bytes;
 }
 
 // Cells of the members that the file would write with characters the code page
@@ -335,9 +350,9 @@ QStringList ShowListFrm::unsavableCells(int limit, int* total) const {
   int count = 0;
   const int rows = MemberGrid->rows();
   for (int r = 1; r <= rows - 1; ++r) {
-    if (MemberGrid->textMatrix(r, 1).isEmpty()) continue;
+    if (MemberGrid->textAt(r, 1).isEmpty()) continue;
     for (int c = 1; c <= 20; ++c) {
-      const QString cell = MemberGrid->textMatrix(r, c);
+      const QStringView cell = MemberGrid->textAt(r, c);
       if (cell.isEmpty() || cp932::firstUnencodable(cell) < 0) continue;
       ++count;
       if (found.size() < limit)
@@ -351,9 +366,9 @@ QStringList ShowListFrm::unsavableCells(int limit, int* total) const {
 // Row r has an empty reading (column 1) and holds a text in a column a member
 // file keeps besides it (2-19): a save writes no line for it.
 bool ShowListFrm::holdsWithoutReading(int r) const {
-  if (!MemberGrid->textMatrix(r, 1).isEmpty()) return false;
+  if (!MemberGrid->textAt(r, 1).isEmpty()) return false;
   for (int c = 2; c <= kLastFileColumn; ++c)
-    if (!MemberGrid->textMatrix(r, c).isEmpty()) return true;
+    if (!MemberGrid->textAt(r, c).isEmpty()) return true;
   return false;
 }
 
@@ -451,7 +466,7 @@ void ShowListFrm::forgetWarnedFile(const QString& path) {
 // file that is so on the disk when the save comes, whatever path the save took
 // and whichever list the grid holds (a file chosen while the list of another was
 // still shown).
-bool ShowListFrm::confirmOverwriteOfWarnedFile(const QString& path) {
+bool ShowListFrm::confirmOverwriteOfWarnedFile(const QString& path, bool lookAtFile) {
   QStringList reasons;
   bool unread = false;
   const auto warned = std::find_if(warnedFiles_.begin(), warnedFiles_.end(),
@@ -459,7 +474,7 @@ bool ShowListFrm::confirmOverwriteOfWarnedFile(const QString& path) {
   if (warned != warnedFiles_.end()) {
     reasons = warned->reasons;
     unread = warned->unread;
-  } else {
+  } else if (lookAtFile) {
     reasons = fileShapeReasons(path, unread);
   }
   if (reasons.isEmpty()) return true;
@@ -477,11 +492,12 @@ bool ShowListFrm::confirmOverwriteOfWarnedFile(const QString& path) {
                        QStringLiteral("Tavimo")) == forms::vbYes;
 }
 
-void ShowListFrm::rememberFileAsKnown(const QString& path, const QByteArray& bytes) {
+void ShowListFrm::rememberFileAsKnown(const QString& path, qint64 size, const QByteArray& digest, bool read) {
+  knownFile_.read = read;
   knownFile_.path = path;
-  knownFile_.size = bytes.size();
+  knownFile_.size = size;
   knownFile_.modified = QFileInfo(path).lastModified();
-  knownFile_.digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+  knownFile_.digest = digest;
 }
 
 // The member file the list read or last wrote is never written over unasked when
@@ -489,14 +505,13 @@ void ShowListFrm::rememberFileAsKnown(const QString& path, const QByteArray& byt
 // copy of this program saved it): the list does not hold what it wrote. A file
 // gone from the disk, or one that holds what the save would write, loses
 // nothing.
-int ShowListFrm::confirmOverwriteOfChangedFile(const QString& path, const QByteArray& bytes) {
+int ShowListFrm::confirmOverwriteOfChangedFile(const QString& path, const QByteArray& digest) {
   if (knownFile_.path.isEmpty() || !sameFile(path, knownFile_.path)) return -1;
-  const memberfile::FileBytes onDisk = memberfile::readWholeFile(path);
+  // Read a piece at a time: a long file is never held whole beside the list.
+  const memberfile::FileDigest onDisk = memberfile::digestOfFile(path, kDigest);
   if (onDisk.result != memberfile::OpenResult::Opened) return -1;
-  if (onDisk.bytes.size() == knownFile_.size &&
-      QCryptographicHash::hash(onDisk.bytes, QCryptographicHash::Sha256) == knownFile_.digest)
-    return -1;
-  if (onDisk.bytes == bytes) return -1;
+  if (onDisk.size == knownFile_.size && onDisk.digest == knownFile_.digest) return 2;
+  if (onDisk.digest == digest) return -1;
   const QString stamp = QStringLiteral("yyyy/MM/dd HH:mm:ss");
   const QString text =
       QString::fromUtf16(
@@ -505,7 +520,7 @@ int ShowListFrm::confirmOverwriteOfChangedFile(const QString& path, const QByteA
       path + QStringLiteral("\n\n") +
       QString::fromUtf16(u"・大きさ：%1 バイト → %2 バイト\n・更新日時：%3 → %4")
           .arg(knownFile_.size)
-          .arg(onDisk.bytes.size())
+          .arg(onDisk.size)
           .arg(knownFile_.modified.toString(stamp), QFileInfo(path).lastModified().toString(stamp)) +
       QString::fromUtf16(u"\n\n上書きすると、ほかのプログラムでの変更は失われます。上書きしますか？");
   return forms::msgBox(text, forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2,
@@ -534,7 +549,7 @@ bool ShowListFrm::confirmOverwriteOfOtherFile(const QString& path) {
     if (!cells[1].isEmpty()) ++members;
   int listed = 0;
   for (int r = 1; r < MemberGrid->rows(); ++r)
-    if (!MemberGrid->textMatrix(r, 1).isEmpty()) ++listed;
+    if (!MemberGrid->textAt(r, 1).isEmpty()) ++listed;
   const QString text =
       QString::fromUtf16(u"次の会員ファイルはすでにあります（会員 %1 人）。\n").arg(members) + path +
       QString::fromUtf16(
@@ -548,12 +563,15 @@ bool ShowListFrm::confirmOverwriteOfOtherFile(const QString& path) {
 // What the rows without a reading hold (rowsWithoutReading), which the file
 // does not: a digest of their cells, row by row.
 QByteArray ShowListFrm::rowsWithoutReadingDigest() const {
-  QCryptographicHash hash(QCryptographicHash::Sha256);
+  QCryptographicHash hash(kDigest);
   const int rows = MemberGrid->rows();
   for (int r = 1; r < rows; ++r) {
     if (!holdsWithoutReading(r)) continue;
     QString held;
-    for (int c = 2; c <= kLastFileColumn; ++c) held += MemberGrid->textMatrix(r, c) + u'\x1f';
+    for (int c = 2; c <= kLastFileColumn; ++c) {
+      held += MemberGrid->textAt(r, c);
+      held += u'\x1f';
+    }
     held += u'\x1e';
     hash.addData(QByteArrayView(reinterpret_cast<const char*>(held.constData()), held.size() * 2));
   }
@@ -571,8 +589,7 @@ bool ShowListFrm::listChangedSinceSaved() const {
   // Changed and changed back: the list writes the file it read or wrote, and
   // its rows without a reading hold what they held then (a name typed into an
   // empty row is a change, though no save would write it).
-  if (knownFile_.path.isEmpty() ||
-      QCryptographicHash::hash(memberFileBytes(), QCryptographicHash::Sha256) != knownFile_.digest ||
+  if (knownFile_.path.isEmpty() || digestOf(memberFileBytes()) != knownFile_.digest ||
       rowsWithoutReadingDigest() != savedRowsWithoutReading_)
     return true;
   savedTextChanges_ = changes;
@@ -584,16 +601,18 @@ bool ShowListFrm::SaveMemberData(const QString& file_1) {
   const QByteArray bytes = memberFileBytes();
   // A file changed elsewhere is asked about once: a yes also covers the shape
   // the other program gave it.
-  const int changed = confirmOverwriteOfChangedFile(file_1, bytes);
+  const QByteArray digest = digestOf(bytes);
+  const int changed = confirmOverwriteOfChangedFile(file_1, digest);
   if (changed == 0) return false;
-  if (changed < 0 && !confirmOverwriteOfWarnedFile(file_1)) return false;
+  // The file the list read, unchanged since, is not read again for its shape.
+  if (changed != 1 && !confirmOverwriteOfWarnedFile(file_1, !(changed == 2 && knownFile_.read))) return false;
   if (!confirmUnsavableCharacters()) return false;
   QString error;
   if (safefile::write(file_1, bytes, &error)) {
     // Written by the program, the file now has the member file's shape, and
     // holds the list as it stands: the list is unchanged since.
     forgetWarnedFile(file_1);
-    rememberFileAsKnown(file_1, bytes);
+    rememberFileAsKnown(file_1, bytes.size(), digest, false);
     rememberListAsSaved();
     TavimoBas.LoadedInputNum = TavimoBas.InputNum.toInt16();
     keepNumbersGiven(file_1);

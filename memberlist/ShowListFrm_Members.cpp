@@ -14,12 +14,15 @@
 namespace {
 
 // Trim: half-width spaces off both ends, and no other character.
-QString trimSpaces(const QString& text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  while (begin < end && text[begin] == u' ') ++begin;
-  while (end > begin && text[end - 1] == u' ') --end;
-  return text.mid(begin, end - begin);
+QStringView trimSpaces(QStringView text) {
+  while (!text.isEmpty() && text.front() == u' ') text = text.sliced(1);
+  while (!text.isEmpty() && text.back() == u' ') text.chop(1);
+  return text;
+}
+
+// Whether `a` followed directly by `b` is `whole`.
+bool joinedIs(QStringView a, QStringView b, QStringView whole) {
+  return whole.size() == a.size() + b.size() && whole.startsWith(a) && whole.sliced(a.size()) == b;
 }
 
 // The counter InputNum is a 16-bit number: the row after the last one it can
@@ -31,21 +34,21 @@ constexpr int kLastCountableRow = 32766;
 void ShowListFrm::CheckStoreData(int16_t& chk1, int16_t& chk2, int16_t& chk3, int16_t& chk4) {
   chk1 = chk2 = chk3 = chk4 = 0;
   const auto& data = TavimoBas.MemberData;
-  const QString reading = trimSpaces(data[0]);
-  const QString name = trimSpaces(data[1]);
+  const QStringView reading = trimSpaces(data[0]);
+  const QStringView name = trimSpaces(data[1]);
   const QString address = data[3] + data[4];
   // A telephone that is only the area code the address look-up filled is no
   // number to compare.
   const QString tel = isBareAreaCode(data[10]) ? QString() : data[10];
   const int last = std::min(TavimoBas.InputNum.toInt32() - 1, MemberGrid->rows() - 1);
   for (int r = 1; r <= last; ++r) {
-    const QString rowReading = trimSpaces(MemberGrid->textMatrix(r, 1));
+    const QStringView rowReading = trimSpaces(MemberGrid->textAt(r, 1));
     if (!rowReading.isEmpty() && rowReading == reading) chk1 = 1;
-    const QString rowName = trimSpaces(MemberGrid->textMatrix(r, 2));
+    const QStringView rowName = trimSpaces(MemberGrid->textAt(r, 2));
     if (!rowName.isEmpty() && rowName == name) chk2 = 1;
-    const QString rowAddress = MemberGrid->textMatrix(r, 4) + MemberGrid->textMatrix(r, 5);
-    if (!rowAddress.isEmpty() && rowAddress == address) chk3 = 1;
-    const QString rowTel = MemberGrid->textMatrix(r, 11);
+    const QStringView line1 = MemberGrid->textAt(r, 4), line2 = MemberGrid->textAt(r, 5);
+    if (!(line1.isEmpty() && line2.isEmpty()) && joinedIs(line1, line2, address)) chk3 = 1;
+    const QStringView rowTel = MemberGrid->textAt(r, 11);
     if (!tel.isEmpty() && rowTel == tel) chk4 = 1;
   }
 }
@@ -90,7 +93,7 @@ void ShowListFrm::SetDataToGrid() {
 
 // ---- Member numbers (the input order, field 0 of the member file) ---------------
 
-// Numbers in use: those of the members and of the rows opened among them (a
+// Rows whose numbers are in use: the members and the rows opened among them (a
 // member may be typed into one). The spare rows' numbers only keep their place.
 // A deleted row held for putting back is no member: it is checked as it comes
 // back (putBackDeletedRow), and its number was given, so the highest given is
@@ -99,48 +102,54 @@ template <class Visit>
 void ShowListFrm::forEachMemberNumber(int exceptRow, Visit visit) const {
   const int inputNum = TavimoBas.InputNum.toInt32();
   for (int r = 1; r < MemberGrid->rows(); ++r)
-    if (r != exceptRow && (r < inputNum || !MemberGrid->textMatrix(r, 1).isEmpty()))
-      visit(membernumber::of(*MemberGrid, r));
+    if (r != exceptRow && (r < inputNum || !MemberGrid->textAt(r, 1).isEmpty())) visit(r);
 }
 
-int ShowListFrm::highestMemberNumber(int exceptRow) const {
+const membernumber::Number& ShowListFrm::numberOf(int row) const { return numbers_.of(*MemberGrid, row); }
+
+QStringView ShowListFrm::numberTextOf(int row) const {
+  return MemberGrid->textAt(row, membernumber::kKeptCol);
+}
+
+ShowListFrm::NumbersInUse ShowListFrm::numbersInUse(int exceptRow) const {
   // A number once given is never given again, even when its member is
   // deleted and gone from the store of deleted rows, or from the file.
-  int highest = highestNumberGiven_;
-  forEachMemberNumber(exceptRow,
-                      [&](const QString& n) { highest = std::max(highest, membernumber::parse(n).value); });
-  return highest;
+  NumbersInUse in{highestNumberGiven_, 0};
+  forEachMemberNumber(exceptRow, [&](int r) {
+    const membernumber::Number& n = numberOf(r);
+    in.highest = std::max(in.highest, n.value);
+    // A text kept as written widens the column up to kWidestKept characters;
+    // a longer one (5000 digits) shows its start, and is saved whole.
+    if (n.kept()) in.widestKept = std::max(in.widestKept, std::min(numberTextOf(r).trimmed().size(), kWidestKept));
+  });
+  return in;
 }
 
-int ShowListFrm::nextMemberNumber(int exceptRow) const {
-  const int highest = highestMemberNumber(exceptRow);
-  return highest < membernumber::kHighest ? highest + 1 : 0;
-}
+int ShowListFrm::highestMemberNumber(int exceptRow) const { return numbersInUse(exceptRow).highest; }
+
+namespace {
+int nextAfter(int highest) { return highest < membernumber::kHighest ? highest + 1 : 0; }
+}  // namespace
+
+int ShowListFrm::nextMemberNumber(int exceptRow) const { return nextAfter(highestMemberNumber(exceptRow)); }
 
 bool ShowListFrm::memberNumberInUse(int row) const {
-  const QString own = membernumber::of(*MemberGrid, row);
-  const membernumber::Number number = membernumber::parse(own);
+  const QString own = numberTextOf(row).trimmed().toString();
+  const membernumber::Number number = numberOf(row);
   // A number kept as written (beyond those given, or none that reads) is
   // another member's only when it is written the same.
-  auto same = [&](const QString& other) {
-    return number.kept() ? other.trimmed() == own.trimmed()
-                         : membernumber::parse(other).value == number.value;
+  auto same = [&](int other) {
+    return number.kept() ? numberTextOf(other).trimmed() == own : numberOf(other).value == number.value;
   };
   bool taken = number.none();
-  forEachMemberNumber(row, [&](const QString& n) { taken = taken || same(n); });
+  forEachMemberNumber(row, [&](int r) { taken = taken || same(r); });
   return taken;
 }
 
 int ShowListFrm::memberNumberDigits() const {
-  // A text kept as written widens the column up to this many characters; a
-  // longer one (5000 digits) shows its start, and is saved whole.
-  constexpr qsizetype kWidestKept = 20;
-  const int next = nextMemberNumber();
-  qsizetype digits = QString::number(next > 0 ? next : membernumber::kHighest).size();
-  forEachMemberNumber(0, [&](const QString& n) {
-    if (membernumber::parse(n).kept()) digits = std::max(digits, std::min(n.trimmed().size(), kWidestKept));
-  });
-  return int(digits);
+  const NumbersInUse in = numbersInUse(0);
+  const int next = nextAfter(in.highest);
+  return int(std::max(QString::number(next > 0 ? next : membernumber::kHighest).size(), in.widestKept));
 }
 
 QString ShowListFrm::memberNumber(int row) const {
@@ -163,8 +172,8 @@ bool ShowListFrm::canGiveMemberNumber(const QString& outcome) const {
 
 QList<int> ShowListFrm::numberUnnumberedMembers(int lastRow) {
   auto unnumbered = [&](int r) {
-    if (MemberGrid->textMatrix(r, 1).isEmpty()) return false;
-    return membernumber::parse(membernumber::of(*MemberGrid, r)).none();
+    if (MemberGrid->textAt(r, 1).isEmpty()) return false;
+    return numberOf(r).none();
   };
   QList<int> left;
   // The number the next member without one gets, looked up at the first of
@@ -207,8 +216,7 @@ QString ShowListFrm::takeNumbersGiven(const QString& path, int lastRow) {
   const numbersgiven::Kept kept = numbersgiven::keptFor(record, path);
   highestNumberGiven_ = kept.highest;
   for (int r = 1; r <= lastRow; ++r)
-    highestNumberGiven_ =
-        std::max(highestNumberGiven_, membernumber::parse(membernumber::of(*MemberGrid, r)).value);
+    highestNumberGiven_ = std::max(highestNumberGiven_, numberOf(r).value);
   if (kept.damaged.isEmpty()) return {};
   QStringList lines;
   for (const numbersgiven::Damaged& d : kept.damaged) {

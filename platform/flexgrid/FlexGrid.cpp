@@ -1,5 +1,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 
+#include "platform/flexgrid/CellStore.h"
+
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
@@ -37,7 +39,7 @@ constexpr int64_t kMaxCells = 20'000'000;
 // Colours are stored as 32-bit values; 0 in a cell's slot means "the default".
 constexpr uint32_t kUseDefault = 0;
 
-bool asNumber(const QString& s, double* value) {
+bool asNumber(QStringView s, double* value) {
   if (s.isEmpty()) return false;
   bool ok = false;
   double v = s.trimmed().toDouble(&ok);
@@ -95,10 +97,10 @@ struct FlexGrid::Impl {
   FlexGrid* q;
 
   int rows = 2, cols = 2, fixedRows = 1, fixedCols = 1;
-  std::vector<QString> text;   // rows * cols, row-major
-  uint64_t textChanges = 0;    // see FlexGrid::textChanges()
-  std::vector<uint32_t> back;  // per cell, kUseDefault when never coloured
-  std::vector<uint32_t> fore;
+  CellTexts texts;
+  uint64_t textChanges = 0;  // see FlexGrid::textChanges()
+  CellColours back;          // per cell (index()), kUseDefault when never coloured
+  CellColours fore;
   std::vector<int> rowHeightTw;  // -1: follows the font
   int rowHeightMin = 0;          // twips; no row is lower
   std::vector<int> colWidthTw;   // -1: default width
@@ -140,26 +142,9 @@ struct FlexGrid::Impl {
 
   void reshape(int newRows, int newCols) {
     ++textChanges;
-    if (newCols == cols || text.empty() || cols == 0) {
-      size_t n = size_t(newRows) * size_t(newCols);
-      text.resize(n);
-      back.resize(n, kUseDefault);
-      fore.resize(n, kUseDefault);
-    } else {
-      std::vector<QString> t(size_t(newRows) * size_t(newCols));
-      std::vector<uint32_t> b(t.size(), kUseDefault), f(t.size(), kUseDefault);
-      int keepR = std::min(rows, newRows), keepC = std::min(cols, newCols);
-      for (int r = 0; r < keepR; ++r)
-        for (int c = 0; c < keepC; ++c) {
-          size_t from = index(r, c), to = size_t(r) * size_t(newCols) + size_t(c);
-          t[to] = std::move(text[from]);
-          b[to] = back[from];
-          f[to] = fore[from];
-        }
-      text.swap(t);
-      back.swap(b);
-      fore.swap(f);
-    }
+    texts.reshape(newRows, newCols);
+    back.reshape(newRows, newCols);
+    fore.reshape(newRows, newCols);
     rowTopValid = std::min(rowTopValid, newRows);
     rows = newRows;
     cols = newCols;
@@ -375,12 +360,12 @@ struct FlexGrid::Impl {
   // ---- colours ------------------------------------------------------------
   bool isFixed(int r, int c) const { return r < fixedRows || c < fixedCols; }
   int64_t cellBack(int r, int c) const {
-    uint32_t v = back[index(r, c)];
+    uint32_t v = back.at(index(r, c));
     if (v != kUseDefault) return v;
     return isFixed(r, c) ? backColorFixed : q->backColor();
   }
   int64_t cellFore(int r, int c) const {
-    uint32_t v = fore[index(r, c)];
+    uint32_t v = fore.at(index(r, c));
     if (v != kUseDefault) return v;
     return isFixed(r, c) ? foreColorFixed : q->foreColor();
   }
@@ -407,10 +392,11 @@ struct FlexGrid::Impl {
   // cut at its end with an ellipsis, so that a text cut by its column is never
   // taken for a whole one; nothing where the column is too narrow for text.
   QString shownText(int r, int c, const QRect& inner, const QFontMetrics& metrics) const {
-    const QString& s = text[index(r, c)];
+    const QStringView s = texts.at(r, c);
     if (s.isEmpty() || inner.width() <= 2 * kCellPaddingPx) return {};
     const int room = inner.width() - 2 * kCellPaddingPx;
-    return metrics.horizontalAdvance(s) <= room ? s : metrics.elidedText(s, Qt::ElideRight, room);
+    const QString whole = s.toString();
+    return metrics.horizontalAdvance(whole) <= room ? whole : metrics.elidedText(whole, Qt::ElideRight, room);
   }
 
   void paintCell(QPainter& p, int r, int c, const QRect& rect) {
@@ -453,7 +439,7 @@ struct FlexGrid::Impl {
           h = Qt::AlignRight;
           v = Qt::AlignBottom;
           break;
-        default: h = asNumber(text[index(r, c)], nullptr) ? Qt::AlignRight : Qt::AlignLeft; break;
+        default: h = asNumber(texts.at(r, c), nullptr) ? Qt::AlignRight : Qt::AlignLeft; break;
       }
       QRect textRect = inner.adjusted(kCellPaddingPx, 1, -kCellPaddingPx, -1);
       p.save();
@@ -611,7 +597,7 @@ struct FlexGrid::Impl {
       std::vector<Key> keys(size_t(n) * size_t(k));
       for (int i = 0; i < n; ++i)
         for (int j = 0; j < k; ++j) {
-          const QString& s = text[index(r0 + i, c0 + j)];
+          const QStringView s = texts.at(r0 + i, c0 + j);
           Key& key = keys[size_t(i) * size_t(k) + size_t(j)];
           key.number = asNumber(s, &key.value);
           if (!key.number) key.text = cp932::orderKey(s, false);
@@ -634,7 +620,7 @@ struct FlexGrid::Impl {
       std::vector<std::u32string> keys(size_t(n) * size_t(k));
       for (int i = 0; i < n; ++i)
         for (int j = 0; j < k; ++j)
-          keys[size_t(i) * size_t(k) + size_t(j)] = cp932::orderKey(text[index(r0 + i, c0 + j)], true);
+          keys[size_t(i) * size_t(k) + size_t(j)] = cp932::orderKey(texts.at(r0 + i, c0 + j), true);
       bool descending = setting == SortStringNoCaseDescending;
       auto cmp = [&](int a, int b) {
         for (int j = 0; j < k; ++j) {
@@ -650,22 +636,11 @@ struct FlexGrid::Impl {
     if (std::is_sorted(order.begin(), order.end())) return;
     ++textChanges;
     // Move whole rows: texts, colours and heights.
-    std::vector<QString> t(size_t(n) * size_t(cols));
-    std::vector<uint32_t> b(t.size()), f(t.size());
+    texts.reorderRows(r0, order);
+    back.reorderRows(r0, order);
+    fore.reorderRows(r0, order);
     std::vector<int> h(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-      int from = order[size_t(i)];
-      for (int c = 0; c < cols; ++c) {
-        size_t src = index(from, c), dst = size_t(i) * size_t(cols) + size_t(c);
-        t[dst] = std::move(text[src]);
-        b[dst] = back[src];
-        f[dst] = fore[src];
-      }
-      h[size_t(i)] = rowHeightTw[size_t(from)];
-    }
-    std::move(t.begin(), t.end(), text.begin() + ptrdiff_t(index(r0, 0)));
-    std::copy(b.begin(), b.end(), back.begin() + ptrdiff_t(index(r0, 0)));
-    std::copy(f.begin(), f.end(), fore.begin() + ptrdiff_t(index(r0, 0)));
+    for (int i = 0; i < n; ++i) h[size_t(i)] = rowHeightTw[size_t(order[size_t(i)])];
     bool heightsMoved = !std::equal(h.begin(), h.end(), rowHeightTw.begin() + r0);
     std::copy(h.begin(), h.end(), rowHeightTw.begin() + r0);
     if (heightsMoved) {
@@ -820,8 +795,9 @@ void FlexGrid::setGridLinesFixed(int setting) {
 }
 
 // ---- cells -----------------------------------------------------------------
-QString FlexGrid::textMatrix(int r, int c) const {
-  return d->validCell(r, c) ? d->text[d->index(r, c)] : QString();
+QString FlexGrid::textMatrix(int r, int c) const { return textAt(r, c).toString(); }
+QStringView FlexGrid::textAt(int r, int c) const {
+  return d->validCell(r, c) ? d->texts.at(r, c) : QStringView();
 }
 QString FlexGrid::shownText(int r, int c) const {
   if (!d->validCell(r, c)) return {};
@@ -830,9 +806,12 @@ QString FlexGrid::shownText(int r, int c) const {
 }
 void FlexGrid::setTextMatrix(int r, int c, const QString& text) {
   if (!d->validCell(r, c)) return;
-  QString& cell = d->text[d->index(r, c)];
-  if (r >= d->fixedRows && c >= d->fixedCols && cell != text) ++d->textChanges;
-  cell = text;
+  if (d->texts.set(r, c, text) && r >= d->fixedRows && c >= d->fixedCols) ++d->textChanges;
+  d->requestRepaint();
+}
+void FlexGrid::setRowTexts(int r, std::span<const QStringView> texts) {
+  if (r < 0 || r >= d->rows) return;
+  if (d->texts.setRow(r, texts) >= d->fixedCols && r >= d->fixedRows) ++d->textChanges;
   d->requestRepaint();
 }
 QString FlexGrid::text() const { return textMatrix(d->row, d->col); }
@@ -840,9 +819,9 @@ void FlexGrid::setText(const QString& text) { setTextMatrix(d->row, d->col, text
 uint64_t FlexGrid::textChanges() const { return d->textChanges; }
 void FlexGrid::clear() {
   ++d->textChanges;
-  for (QString& s : d->text) s.clear();
-  std::fill(d->back.begin(), d->back.end(), kUseDefault);
-  std::fill(d->fore.begin(), d->fore.end(), kUseDefault);
+  d->texts.clear();
+  d->back.clear();
+  d->fore.clear();
   d->requestRepaint();
 }
 
@@ -851,7 +830,7 @@ int64_t FlexGrid::cellBackColor() const {
 }
 void FlexGrid::setCellBackColor(int64_t bgr) {
   if (!d->validCell(d->row, d->col)) return;
-  d->back[d->index(d->row, d->col)] = uint32_t(bgr);
+  d->back.set(d->index(d->row, d->col), uint32_t(bgr));
   d->requestRepaint();
 }
 int64_t FlexGrid::cellForeColor() const {
@@ -859,7 +838,7 @@ int64_t FlexGrid::cellForeColor() const {
 }
 void FlexGrid::setCellForeColor(int64_t bgr) {
   if (!d->validCell(d->row, d->col)) return;
-  d->fore[d->index(d->row, d->col)] = uint32_t(bgr);
+  d->fore.set(d->index(d->row, d->col), uint32_t(bgr));
   d->requestRepaint();
 }
 

@@ -28,8 +28,10 @@
 #include <QAbstractScrollArea>
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include "platform/forms/Control.h"
 
 namespace flexgrid {
@@ -154,6 +156,12 @@ class FlexGrid : public QAbstractScrollArea, public forms::Control {
   // else cut at its end with an ellipsis ("…"); nothing in a column too
   // narrow for text.
   QString shownText(int r, int c) const;
+  // The text of a cell read in place, without a copy: valid until the grid
+  // next changes. A walk over every row of a long list reads it so.
+  QStringView textAt(int r, int c) const;
+  // Sets the cells of row r from column 0 on, one text each, and empties the
+  // row's other cells: a row filled in one step, as a list is read.
+  void setRowTexts(int r, std::span<const QStringView> texts);
   QString text() const;  // of the current cell
   void setText(const QString& text);
   // A count of the changes of the scrollable cells' texts: a cell set to another

@@ -173,22 +173,25 @@ QString decode(QByteArrayView bytes) {
 
 QByteArray encode(QStringView text) {
   const Tables& t = tables();
-  QByteArray out;
-  out.reserve(text.size() * 2);
+  // A character never takes more than two bytes: write in place, then cut.
+  QByteArray out(text.size() * 2, Qt::Uninitialized);
+  char* d = out.data();
+  qsizetype k = 0;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text[i];
     int code = t.fromUnicode[c.unicode()];
     // A character outside the Basic Multilingual Plane is one character: one '?'.
     if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
-    if (code < 0)
-      out.append('?');
-    else if (code < 256)
-      out.append(char(code));
-    else {
-      out.append(char(code >> 8));
-      out.append(char(code & 0xFF));
+    if (code < 0) {
+      d[k++] = '?';
+    } else if (code < 256) {
+      d[k++] = char(code);
+    } else {
+      d[k++] = char(code >> 8);
+      d[k++] = char(code & 0xFF);
     }
   }
+  out.truncate(k);
   return out;
 }
 

@@ -503,6 +503,21 @@ TEST_F(Registration, ANumberTheListCannotHoldIsSaidNeverReplaced) {
   EXPECT_EQ(savedNumbers(), (QStringList{"99999999999", "5", "6"}));
 }
 
+// A long list reads its member numbers once: the start (the numbers given,
+// the number column fitted, 番号 shown) reads each row's once, and each
+// registration after it (the number given, checked and shown, the column
+// fitted) reads only the rows it wrote.
+TEST_F(Registration, ALongListReadsEachNumberOnce) {
+  QString file;
+  for (int i = 1; i <= 600; ++i) file += QStringLiteral("%1,ｶｲｲﾝ,会員,,,,,,,,,,,,,,,,,,\r\n").arg(i);
+  startOn(file);
+  const int64_t atStart = list().memberNumbers().parses();
+  EXPECT_LE(atStart, list().MemberGrid->rows());
+  EXPECT_EQ(registerNewMember(), "601");
+  EXPECT_EQ(registerNewMember(), "602");
+  EXPECT_LE(list().memberNumbers().parses() - atStart, 6);
+}
+
 // The number column shows every member number whole, also one of more digits
 // than the list has rows.
 TEST_F(Registration, TheNumberColumnFitsTheWidestNumber) {

@@ -117,6 +117,11 @@ TEST(FlexGridCells, ClearEmptiesEveryCellAndKeepsTheShape) {
 TEST(FlexGridCells, TextChangesCountWhatChangesTheScrollableTexts) {
   NumberedGrid n(5, 3);
   FlexGrid& g = n.g;
+  // Row 3 written in one step, with this number in its number column.
+  auto writeRow = [&](const char16_t* number) {
+    const QStringView row[] = {number, u"w", u"y"};
+    g.setRowTexts(3, row);
+  };
   const struct {
     const char* what;
     std::function<void()> change;
@@ -136,6 +141,9 @@ TEST(FlexGridCells, TextChangesCountWhatChangesTheScrollableTexts) {
       {"a row number", [&] { g.setTextMatrix(3, 0, "9"); }, false},
       {"outside the grid", [&] { g.setTextMatrix(9, 1, "z"); }, false},
       {"a colour", [&] { g.setCellBackColor(0xFF); }, false},
+      {"a row written whole", [&] { writeRow(u"3"); }, true},
+      {"the same row written whole", [&] { writeRow(u"3"); }, false},
+      {"a row whose number alone is new", [&] { writeRow(u"8"); }, false},
       {"rows sorted into another order",
        [&] { g.setCol(1), g.setColSel(1), g.sort(flexgrid::SortStringNoCaseDescending); }, true},
       {"a row dropped", [&] { g.setRows(4); }, true},
