@@ -94,6 +94,9 @@ struct CharRule {
   // An address line: a "," put in is kept as the full-width "，" (the member
   // file separates its fields with the half-width one).
   bool widensComma = false;
+  // The box holds one number (a postal number, a telephone): a double-click
+  // selects it whole, so that a number typed over it replaces it.
+  bool wholeOnDoubleClick = false;
 };
 
 // The length of a text as the rule's limit counts it.

@@ -20,8 +20,14 @@ constexpr CharRule narrowing(CharRule rule) {
   rule.narrowsDigits = true;
   return rule;
 }
+// A box of one number, selected whole by a double-click.
+constexpr CharRule wholeNumber(CharRule rule) {
+  rule.wholeOnDoubleClick = true;
+  return rule;
+}
 constexpr CharRule telephone(int limit) {
-  return narrowing({kTelephoneCharacters, false, limit, Placement::atCaret, CaretAfter::oneStep});
+  return wholeNumber(
+      narrowing({kTelephoneCharacters, false, limit, Placement::atCaret, CaretAfter::oneStep}));
 }
 // A short code that a key replaces: the direct-mail flag, the age decade and its half.
 constexpr CharRule digitReplacing(int limit) {
@@ -42,7 +48,8 @@ constexpr CharRule withKanjiInsert(CharRule rule) {
 // its shape (full-width digits pasted read as digits), and a Backspace asks its
 // look-up again.
 constexpr CharRule kPostalNumber = [] {
-  CharRule rule = narrowing({cp932::kDigits, false, 8, Placement::append, CaretAfter::end, false, true});
+  CharRule rule = wholeNumber(narrowing({cp932::kDigits, false, 8, Placement::append, CaretAfter::end}));
+  rule.postalShape = true;
   rule.afterBackSpace = LookUp::postal;
   return rule;
 }();
