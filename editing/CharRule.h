@@ -67,8 +67,6 @@ struct CharRule {
   int limit = 0;
   Placement placement = Placement::append;
   CaretAfter caret = CaretAfter::end;
-  // A key put in front of the whole text (caret 0) leaves the caret at the end.
-  bool endWhenInFront = false;
   // The text stands as a postal number: digits with one "-" after the third,
   // eight characters at most ("", "1", "123-", "123-4567"); the "-" is of its class.
   bool postalShape = false;
@@ -205,7 +203,7 @@ constexpr CharRule anyKeyAppended(int limit) {
   return {{0, 0}, true, limit, Placement::append, CaretAfter::end};
 }
 constexpr CharRule anyKeyAtCaret(int limit) {
-  return {{0, 0}, true, limit, Placement::atCaret, CaretAfter::afterKey, true};
+  return {{0, 0}, true, limit, Placement::atCaret, CaretAfter::afterKey};
 }
 // Digits at the end; full-width digits put in read as digits.
 constexpr CharRule digitsAppended(int limit) {

@@ -100,16 +100,16 @@ constexpr std::array<CharRule, 6 + N> afterNameAndAddress(const std::array<CharR
 // address look-up again too.
 constexpr auto kFieldRules = [] {
   auto rows = afterNameAndAddress<10>({
-      CharRule{kMailCharacters, false, 50, Placement::atCaret, CaretAfter::end},  // 7 mail
-      digitsAppended(4),                                                          // 8 join year
-      digitsInRange(2, 1, 12),                                                    // 9 join month
-      digitsInRange(2, 1, 31),                                                    // 10 join day
-      telephone(13),                                                              // 11 home telephone
-      telephone(12),                                                              // 12 work telephone
-      telephone(12),                                                              // 13 FAX
-      digitsAppended(4),                                                          // 14 birth year
-      digitsInRange(2, 1, 12),                                                    // 15 birth month
-      digitsInRange(2, 1, 31),                                                    // 16 birth day
+      CharRule{kMailCharacters, false, 50, Placement::atCaret, CaretAfter::afterKey},  // 7 mail
+      digitsAppended(4),                                                               // 8 join year
+      digitsInRange(2, 1, 12),                                                         // 9 join month
+      digitsInRange(2, 1, 31),                                                         // 10 join day
+      telephone(13),                                                                   // 11 home telephone
+      telephone(12),                                                                   // 12 work telephone
+      telephone(12),                                                                   // 13 FAX
+      digitsAppended(4),                                                               // 14 birth year
+      digitsInRange(2, 1, 12),                                                         // 15 birth month
+      digitsInRange(2, 1, 31),                                                         // 16 birth day
   });
   rows[0].backSpaceByHalves = true;
   rows[4] = askingAfterBackSpace(rows[4], LookUp::addressSearch);
@@ -118,10 +118,10 @@ constexpr auto kFieldRules = [] {
 
 // Columns 1-19 of the member grid: no column checks a value's range.
 constexpr auto kColumnRules = afterNameAndAddress<13>({
-    CharRule{kMailCharactersNoSpace, false, 50, Placement::atCaret, CaretAfter::oneStep, true},  // 7 mail
-    digitsAppended(4),  // 8 join year
-    digitsAppended(2),  // 9 join month
-    digitsAppended(2),  // 10 join day
+    CharRule{kMailCharactersNoSpace, false, 50, Placement::atCaret, CaretAfter::afterKey},  // 7 mail
+    digitsAppended(4),                                                                      // 8 join year
+    digitsAppended(2),                                                                      // 9 join month
+    digitsAppended(2),                                                                      // 10 join day
     telephone(13),      // 11 home telephone
     telephone(12),      // 12 work telephone
     telephone(12),      // 13 FAX

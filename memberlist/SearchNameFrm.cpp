@@ -130,6 +130,8 @@ void SearchNameFrm::typeKey(const QString& KeyChr) {
   } else if (command == Command::none) {
     // A name's halves are parted by the ideographic space, as in the reading.
     const QString typed = keywords::typedText(KeyChr, true);
+    // Over a selection the key takes its place.
+    text.remove(caret, NameTxt->selLength());
     text.insert(caret, typed);
     caret += int(typed.size());
     // Letters of the alphabet keys are romaji, as from the physical keyboard.

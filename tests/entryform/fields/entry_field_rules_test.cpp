@@ -183,15 +183,16 @@ struct KeyRow {
 
 TEST_F(FieldRules, TheCharacterRoutinesByTheirRows) {
   const KeyRow rows[] = {
-      // AddAddress1Chr .. 3: any key at the caret; in front at 0, the caret then at the end.
-      {4, u"アイウ", 0, u"1", u"1アイウ", 4},
+      // AddAddress1Chr .. 3: any key at the caret, the caret behind it (in
+      // front at 0 too: the next key follows it).
+      {4, u"アイウ", 0, u"1", u"1アイウ", 1},
       {5, u"ABCD", 2, u"丁目", u"AB丁目CD", 4},
       {6, u"アイウエオカキクケコサシスセソタチツテトナニ", 22, u"丁目",
        u"アイウエオカキクケコサシスセソタチツテトナニ丁目", 24},
       {6, u"アイウエオカキクケコサシスセソタチツテトナニヌ", 23, u"丁目", nullptr, 0},
       {4, u"1", 1, u"ｽﾍﾟｰｽ", u"1 ", 2},
-      // AddMailAddressChr: codes 32-122, caret at the end.
-      {7, u"abcdef", 3, u"x", u"abcxdef", 7},
+      // AddMailAddressChr: codes 32-122 at the caret, the caret behind the key.
+      {7, u"abcdef", 3, u"x", u"abcxdef", 4},
       {7, u"abc", 3, u".co.jp", u"abc.co.jp", 9},
       {7, u"abc", 3, u"、", nullptr, 0},
       {7, u"abc", 3, u"ア", nullptr, 0},
