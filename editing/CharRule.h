@@ -205,9 +205,9 @@ constexpr CharRule anyKeyAppended(int limit) {
 constexpr CharRule anyKeyAtCaret(int limit) {
   return {{0, 0}, true, limit, Placement::atCaret, CaretAfter::afterKey};
 }
-// Digits at the end; full-width digits put in read as digits.
-constexpr CharRule digitsAppended(int limit) {
-  CharRule rule{cp932::kDigits, false, limit, Placement::append, CaretAfter::end};
+// Digits at the caret; full-width digits put in read as digits.
+constexpr CharRule digitsAtCaret(int limit) {
+  CharRule rule{cp932::kDigits, false, limit, Placement::atCaret, CaretAfter::afterKey};
   rule.narrowsDigits = true;
   return rule;
 }

@@ -35,7 +35,7 @@ constexpr CharRule digitReplacing(int limit) {
 }
 // A month or a day of the entry window: two digits, the value in its range.
 constexpr CharRule digitsInRange(int limit, int low, int high) {
-  CharRule rule = digitsAppended(limit);
+  CharRule rule = digitsAtCaret(limit);
   rule.range = {low, high};
   return rule;
 }
@@ -101,13 +101,13 @@ constexpr std::array<CharRule, 6 + N> afterNameAndAddress(const std::array<CharR
 constexpr auto kFieldRules = [] {
   auto rows = afterNameAndAddress<10>({
       CharRule{kMailCharacters, false, 50, Placement::atCaret, CaretAfter::afterKey},  // 7 mail
-      digitsAppended(4),                                                               // 8 join year
+      digitsAtCaret(4),                                                                // 8 join year
       digitsInRange(2, 1, 12),                                                         // 9 join month
       digitsInRange(2, 1, 31),                                                         // 10 join day
       telephone(13),                                                                   // 11 home telephone
       telephone(12),                                                                   // 12 work telephone
       telephone(12),                                                                   // 13 FAX
-      digitsAppended(4),                                                               // 14 birth year
+      digitsAtCaret(4),                                                                // 14 birth year
       digitsInRange(2, 1, 12),                                                         // 15 birth month
       digitsInRange(2, 1, 31),                                                         // 16 birth day
   });
@@ -119,18 +119,18 @@ constexpr auto kFieldRules = [] {
 // Columns 1-19 of the member grid: no column checks a value's range.
 constexpr auto kColumnRules = afterNameAndAddress<13>({
     CharRule{kMailCharactersNoSpace, false, 50, Placement::atCaret, CaretAfter::afterKey},  // 7 mail
-    digitsAppended(4),                                                                      // 8 join year
-    digitsAppended(2),                                                                      // 9 join month
-    digitsAppended(2),                                                                      // 10 join day
+    digitsAtCaret(4),                                                                       // 8 join year
+    digitsAtCaret(2),                                                                       // 9 join month
+    digitsAtCaret(2),                                                                       // 10 join day
     telephone(13),      // 11 home telephone
     telephone(12),      // 12 work telephone
     telephone(12),      // 13 FAX
     digitReplacing(2),  // 14 direct-mail flag
     digitReplacing(2),  // 15 age decade
     digitReplacing(2),  // 16 half of the decade
-    digitsAppended(4),  // 17 birth year
-    digitsAppended(2),  // 18 birth month
-    digitsAppended(2),  // 19 birth day
+    digitsAtCaret(4),   // 17 birth year
+    digitsAtCaret(2),   // 18 birth month
+    digitsAtCaret(2),   // 19 birth day
 });
 
 using M = InputMode;

@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"mail, katakana", fieldRule(7), u"a", 1, u"ア", nullptr, 0},
         Case{"mail, 、", fieldRule(7), u"a", 1, u"、", nullptr, 0},
         Case{"mail, domain", fieldRule(7), u"taro@example", 12, u".co.jp", u"taro@example.co.jp", 18},
-        // dates: digits appended wherever the caret is
-        Case{"join year", fieldRule(8), u"20", 0, u"0", u"200", 3},
+        // dates: digits at the caret
+        Case{"join year", fieldRule(8), u"20", 0, u"0", u"020", 1},
         Case{"join month full", fieldRule(9), u"12", 2, u"3", nullptr, 0},
         Case{"birth month full", fieldRule(15), u"12", 2, u"3", nullptr, 0},
         Case{"birth day, a letter", fieldRule(16), u"1", 1, u"a", nullptr, 0},

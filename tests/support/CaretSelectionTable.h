@@ -27,8 +27,8 @@
 namespace caretsel {
 
 // The boxes by the numbers both windows give them, and the list window's find box.
-inline constexpr int kReading = 1, kName = 2, kPostal = 3, kLine1 = 4, kLine2 = 5, kMail = 7, kHomeTel = 11,
-                     kWorkTel = 12, kFax = 13, kFindBox = 100;
+inline constexpr int kReading = 1, kName = 2, kPostal = 3, kLine1 = 4, kLine2 = 5, kMail = 7, kJoinYear = 8,
+                     kHomeTel = 11, kWorkTel = 12, kFax = 13, kFindBox = 100;
 
 // Where the user's caret or selection stands.
 enum class Place { caretStart, caretMiddle, caretEnd, selStart, selMiddle, selEnd, selWhole };
@@ -73,6 +73,8 @@ inline std::vector<Box> boxes() {
       {kLine2, u"ビル205", u"5103", nullptr, true, 2, {0, 2}, {1, 2}, {2, 3}, {-1, -1, -1, 3}},
       {kLine2, u"ビル205", u"ノア", nullptr, true, 1, {0, 2}, {1, 2}, {2, 3}, {-1, -1, -1, 4}},
       {kMail, u"ueda@example.jp", u"ab", nullptr, true, 4, {0, 4}, {5, 7}, {13, 2}, {1, 6, 14, -1}},
+      // A year holds four digits: a digit goes in over a selection only.
+      {kJoinYear, u"2007", u"19", nullptr, false, 0, {0, 2}, {1, 2}, {2, 2}, {-1, -1, -1, -1}},
       // A double-click on a hyphen selects the number too.
       {kHomeTel, u"03-123-456", u"78", nullptr, true, 4, {0, 2}, {3, 3}, {7, 3}, {-1, -1, -1, 2}},
       {kWorkTel, u"03-123-456", u"78", nullptr, true, 4, {0, 2}, {3, 3}, {7, 3}, {-1, -1, -1, 6}},

@@ -197,14 +197,14 @@ TEST_F(FieldRules, TheCharacterRoutinesByTheirRows) {
       {7, u"abc", 3, u"、", nullptr, 0},
       {7, u"abc", 3, u"ア", nullptr, 0},
       {7, u"abc", 3, u"{", nullptr, 0},
-      // The dates: digits appended, wherever the caret stands.
-      {8, u"200", 0, u"7", u"2007", 4},
+      // The dates: digits at the caret.
+      {8, u"200", 0, u"7", u"7200", 1},
       {8, u"2007", 4, u"1", nullptr, 0},
       {9, u"12", 2, u"3", nullptr, 0},
       {9, u"1", 1, u"5", nullptr, 0},
       {10, u"3", 1, u"1", u"31", 2},
       {10, u"3", 1, u"-", nullptr, 0},
-      {14, u"197", 1, u"0", u"1970", 4},
+      {14, u"197", 1, u"0", u"1097", 2},
       // Fault: "12" and another digit turned into "1".
       {15, u"12", 2, u"3", nullptr, 0},
       {16, u"2", 1, u"8", u"28", 2},
