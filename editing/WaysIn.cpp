@@ -506,7 +506,25 @@ void searchReading(EditSite& site) {
     site.searchName(k->family, k->half.chopped(lettersAtEnd(k->half).size()));
 }
 
+namespace {
+
+// The on-screen Backspace or Delete over a selection takes it away, as the
+// same key typed does, and the look-up of the box follows what is left;
+// whether there was one.
+bool selectionErased(EditSite& site, int target) {
+  const TextSpan over = site.selected(target);
+  if (over.length <= 0) return false;
+  const TextCaret now = site.boxText(target);
+  userChange(site, target, now.text, now.text.left(over.start) + now.text.mid(over.start + over.length), true,
+             over);
+  followBackSpace(site, target, false, Way::onScreen);
+  return true;
+}
+
+}  // namespace
+
 void backSpaceOnScreen(EditSite& site, int target) {
+  if (selectionErased(site, target)) return;
   const TextCaret now = site.boxText(target);
   const CharRule& rule = site.rule(target);
   bool taken = false;
@@ -533,7 +551,7 @@ void backSpaceReleased(EditSite& site, int target) {
 }
 
 void deleteOnScreen(EditSite& site, int target) {
-  if (site.rule(target).postalShape) return;
+  if (selectionErased(site, target) || site.rule(target).postalShape) return;
   const TextCaret now = site.boxText(target);
   if (const auto after = deleteAt(now)) putEdit(site, target, now.text, *after, true);
 }

@@ -616,6 +616,13 @@ class CellCaretTable : public CellWaysIn, public caretsel::TableUser {
     }
     if (box == caretsel::kName) modeLabel("KatakanaYesNoLbl");
   }
+  // The keyboard's ← and →.
+  void pressErase(int, bool backSpace) override {
+    list->activateWindow();
+    forms::doEvents();
+    auto* button = keyboardPart<QWidget>(backSpace ? "mnDeleteLeftCmd" : "mnDeleteRightCmd");
+    caretsel::userTap(button, button->rect().center());
+  }
 };
 
 // Fault: a key of the window's keyboard over a selection in a cell was put in

@@ -36,8 +36,9 @@ enum class Place { caretStart, caretMiddle, caretEnd, selStart, selMiddle, selEn
 enum class Made { click, doubleClick, drag, shiftArrows, ctrlA };
 // How the text comes: keys of the physical keyboard (kana typed as kana),
 // keys of the on-screen keyboard, an input method's commit, a paste, romaji
-// typed with the input method off.
-enum class Way { keys, onScreen, committed, pasted, romaji };
+// typed with the input method off. Or how a selection goes: the on-screen
+// keyboard's ← (Backspace) or → (Delete).
+enum class Way { keys, onScreen, committed, pasted, romaji, backSpaceKey, deleteKey };
 
 struct Span {
   int start = 0;
@@ -98,12 +99,14 @@ inline Span spanOf(const Box& b, Place place) {
   return {};
 }
 
-// What the user meant: the text before the place, what was put in, the text
-// behind it.
-inline QString meant(const Box& b, Place place) {
+// What the user meant: the text before the place, what was put in (nothing,
+// for a selection taken away), the text behind it.
+inline QString meant(const Box& b, Place place, Way way) {
   const QString before = QString::fromUtf16(b.before);
   const Span s = spanOf(b, place);
-  const QString text = before.left(s.start) + QString::fromUtf16(b.put) + before.mid(s.start + s.length);
+  const bool erased = way == Way::backSpaceKey || way == Way::deleteKey;
+  const QString text = before.left(s.start) + (erased ? QString() : QString::fromUtf16(b.put)) +
+                       before.mid(s.start + s.length);
   if (!b.postal) return text;
   QString digits;
   for (QChar c : text)
@@ -129,7 +132,8 @@ inline const char* nameOf(Made m) {
   return names[int(m)];
 }
 inline const char* nameOf(Way w) {
-  static const char* names[] = {"keys", "on-screen keys", "commit", "paste", "romaji"};
+  static const char* names[] = {"keys",   "on-screen keys", "commit",     "paste",
+                                "romaji", "on-screen ←",    "on-screen →"};
   return names[int(w)];
 }
 
@@ -143,7 +147,8 @@ inline std::vector<Row> rows(const std::function<bool(int box)>& which, const st
     for (Way way : ways) {
       if (way == Way::romaji && !b.romaji) continue;
       auto add = [&](Place p, Made m) { out.push_back({b, p, m, way}); };
-      if (b.caret)
+      const bool erases = way == Way::backSpaceKey || way == Way::deleteKey;
+      if (b.caret && !erases)
         for (Place p : {Place::caretStart, Place::caretMiddle, Place::caretEnd}) add(p, Made::click);
       const Place sels[] = {Place::selStart, Place::selMiddle, Place::selEnd, Place::selWhole};
       for (int i = 0; i < 4; ++i) {
@@ -165,7 +170,8 @@ inline std::vector<Row> rows(const std::function<bool(int box)>& which, const st
 // selection inside a half, and the romaji of both, are left out.
 inline std::vector<Row> rowsRun(const std::function<bool(int box)>& which) {
   std::vector<Row> out;
-  for (const Row& r : rows(which, {Way::keys, Way::onScreen, Way::committed, Way::pasted, Way::romaji})) {
+  for (const Row& r : rows(which, {Way::keys, Way::onScreen, Way::committed, Way::pasted, Way::romaji,
+                                   Way::backSpaceKey, Way::deleteKey})) {
     const bool inside =
         r.place == Place::caretStart || r.place == Place::caretMiddle || r.place == Place::selMiddle;
     if (r.box.box == kReading && inside) continue;
@@ -280,6 +286,8 @@ class TableUser {
   virtual forms::TextBox* boxWith(int box, const QString& text) = 0;
   // Presses the on-screen keys that key `put` into the box, as a user presses them.
   virtual void pressKeys(int box, const QString& put) = 0;
+  // Presses the on-screen keyboard's ← (`backSpace`) or →.
+  virtual void pressErase(int box, bool backSpace) = 0;
 };
 
 // Runs the rows: the text after each is what the user meant.
@@ -317,8 +325,15 @@ inline void run(TableUser& user, const std::vector<Row>& table) {
         userKey(box, Qt::Key_V, Qt::ControlModifier);
         break;
       case Way::romaji: userTypes(box, QString::fromLatin1(r.box.romaji)); break;
+      case Way::backSpaceKey: user.pressErase(r.box.box, true); break;
+      case Way::deleteKey: user.pressErase(r.box.box, false); break;
     }
-    EXPECT_EQ(box->text(), meant(r.box, r.place));
+    // Three digits of a postal number stand with or without the "-" that
+    // follows them, as they were typed or shortened.
+    const QString text = r.box.postal && box->text().size() == 4 && box->text().endsWith(u'-')
+                             ? box->text().chopped(1)
+                             : box->text();
+    EXPECT_EQ(text, meant(r.box, r.place, r.way));
   }
 }
 

@@ -634,6 +634,11 @@ class EntryCaretTable : public EntryWaysInAddress, public caretsel::TableUser {
     }
     if (field == caretsel::kName) caretsel::userClick(keyboardWidget("KatakanaYesNoLbl"), QPoint(4, 4));
   }
+  // The large-key keyboard's ← and →.
+  void pressErase(int, bool backSpace) override {
+    QWidget* button = keyboardWidget(backSpace ? "mkDeleteLeftCmd" : "mkDeleteRightCmd");
+    caretsel::userTap(button, button->rect().center());
+  }
 };
 
 // Fault: a key of the on-screen keyboard over a selection was put in beside
