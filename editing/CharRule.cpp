@@ -293,9 +293,7 @@ std::optional<TextCaret> applyKey(const TextCaret& now, const CharRule& rule, co
     case Placement::atCaret: next.text = now.text.left(c) + key + now.text.mid(c); break;
     case Placement::replace: next.text = key; break;
   }
-  const bool inFront = rule.placement == Placement::atCaret && c == 0;
-  if (rule.placement != Placement::atCaret || rule.caret == CaretAfter::end ||
-      (inFront && rule.endWhenInFront))
+  if (rule.placement != Placement::atCaret || rule.caret == CaretAfter::end)
     next.caret = int(next.text.size());
   else if (rule.caret == CaretAfter::afterKey)
     next.caret = c + int(key.size());

@@ -67,8 +67,6 @@ struct CharRule {
   int limit = 0;
   Placement placement = Placement::append;
   CaretAfter caret = CaretAfter::end;
-  // A key put in front of the whole text (caret 0) leaves the caret at the end.
-  bool endWhenInFront = false;
   // The text stands as a postal number: digits with one "-" after the third,
   // eight characters at most ("", "1", "123-", "123-4567"); the "-" is of its class.
   bool postalShape = false;
@@ -94,6 +92,9 @@ struct CharRule {
   // An address line: a "," put in is kept as the full-width "，" (the member
   // file separates its fields with the half-width one).
   bool widensComma = false;
+  // The box holds one number (a postal number, a telephone): a double-click
+  // selects it whole, so that a number typed over it replaces it.
+  bool wholeOnDoubleClick = false;
 };
 
 // The length of a text as the rule's limit counts it.
@@ -202,11 +203,11 @@ constexpr CharRule anyKeyAppended(int limit) {
   return {{0, 0}, true, limit, Placement::append, CaretAfter::end};
 }
 constexpr CharRule anyKeyAtCaret(int limit) {
-  return {{0, 0}, true, limit, Placement::atCaret, CaretAfter::afterKey, true};
+  return {{0, 0}, true, limit, Placement::atCaret, CaretAfter::afterKey};
 }
-// Digits at the end; full-width digits put in read as digits.
-constexpr CharRule digitsAppended(int limit) {
-  CharRule rule{cp932::kDigits, false, limit, Placement::append, CaretAfter::end};
+// Digits at the caret; full-width digits put in read as digits.
+constexpr CharRule digitsAtCaret(int limit) {
+  CharRule rule{cp932::kDigits, false, limit, Placement::atCaret, CaretAfter::afterKey};
   rule.narrowsDigits = true;
   return rule;
 }

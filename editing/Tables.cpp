@@ -20,8 +20,14 @@ constexpr CharRule narrowing(CharRule rule) {
   rule.narrowsDigits = true;
   return rule;
 }
+// A box of one number, selected whole by a double-click.
+constexpr CharRule wholeNumber(CharRule rule) {
+  rule.wholeOnDoubleClick = true;
+  return rule;
+}
 constexpr CharRule telephone(int limit) {
-  return narrowing({kTelephoneCharacters, false, limit, Placement::atCaret, CaretAfter::oneStep});
+  return wholeNumber(
+      narrowing({kTelephoneCharacters, false, limit, Placement::atCaret, CaretAfter::oneStep}));
 }
 // A short code that a key replaces: the direct-mail flag, the age decade and its half.
 constexpr CharRule digitReplacing(int limit) {
@@ -29,7 +35,7 @@ constexpr CharRule digitReplacing(int limit) {
 }
 // A month or a day of the entry window: two digits, the value in its range.
 constexpr CharRule digitsInRange(int limit, int low, int high) {
-  CharRule rule = digitsAppended(limit);
+  CharRule rule = digitsAtCaret(limit);
   rule.range = {low, high};
   return rule;
 }
@@ -42,7 +48,8 @@ constexpr CharRule withKanjiInsert(CharRule rule) {
 // its shape (full-width digits pasted read as digits), and a Backspace asks its
 // look-up again.
 constexpr CharRule kPostalNumber = [] {
-  CharRule rule = narrowing({cp932::kDigits, false, 8, Placement::append, CaretAfter::end, false, true});
+  CharRule rule = wholeNumber(narrowing({cp932::kDigits, false, 8, Placement::append, CaretAfter::end}));
+  rule.postalShape = true;
   rule.afterBackSpace = LookUp::postal;
   return rule;
 }();
@@ -93,16 +100,16 @@ constexpr std::array<CharRule, 6 + N> afterNameAndAddress(const std::array<CharR
 // address look-up again too.
 constexpr auto kFieldRules = [] {
   auto rows = afterNameAndAddress<10>({
-      CharRule{kMailCharacters, false, 50, Placement::atCaret, CaretAfter::end},  // 7 mail
-      digitsAppended(4),                                                          // 8 join year
-      digitsInRange(2, 1, 12),                                                    // 9 join month
-      digitsInRange(2, 1, 31),                                                    // 10 join day
-      telephone(13),                                                              // 11 home telephone
-      telephone(12),                                                              // 12 work telephone
-      telephone(12),                                                              // 13 FAX
-      digitsAppended(4),                                                          // 14 birth year
-      digitsInRange(2, 1, 12),                                                    // 15 birth month
-      digitsInRange(2, 1, 31),                                                    // 16 birth day
+      CharRule{kMailCharacters, false, 50, Placement::atCaret, CaretAfter::afterKey},  // 7 mail
+      digitsAtCaret(4),                                                                // 8 join year
+      digitsInRange(2, 1, 12),                                                         // 9 join month
+      digitsInRange(2, 1, 31),                                                         // 10 join day
+      telephone(13),                                                                   // 11 home telephone
+      telephone(12),                                                                   // 12 work telephone
+      telephone(12),                                                                   // 13 FAX
+      digitsAtCaret(4),                                                                // 14 birth year
+      digitsInRange(2, 1, 12),                                                         // 15 birth month
+      digitsInRange(2, 1, 31),                                                         // 16 birth day
   });
   rows[0].backSpaceByHalves = true;
   rows[4] = askingAfterBackSpace(rows[4], LookUp::addressSearch);
@@ -111,19 +118,19 @@ constexpr auto kFieldRules = [] {
 
 // Columns 1-19 of the member grid: no column checks a value's range.
 constexpr auto kColumnRules = afterNameAndAddress<13>({
-    CharRule{kMailCharactersNoSpace, false, 50, Placement::atCaret, CaretAfter::oneStep, true},  // 7 mail
-    digitsAppended(4),  // 8 join year
-    digitsAppended(2),  // 9 join month
-    digitsAppended(2),  // 10 join day
+    CharRule{kMailCharactersNoSpace, false, 50, Placement::atCaret, CaretAfter::afterKey},  // 7 mail
+    digitsAtCaret(4),                                                                       // 8 join year
+    digitsAtCaret(2),                                                                       // 9 join month
+    digitsAtCaret(2),                                                                       // 10 join day
     telephone(13),      // 11 home telephone
     telephone(12),      // 12 work telephone
     telephone(12),      // 13 FAX
     digitReplacing(2),  // 14 direct-mail flag
     digitReplacing(2),  // 15 age decade
     digitReplacing(2),  // 16 half of the decade
-    digitsAppended(4),  // 17 birth year
-    digitsAppended(2),  // 18 birth month
-    digitsAppended(2),  // 19 birth day
+    digitsAtCaret(4),   // 17 birth year
+    digitsAtCaret(2),   // 18 birth month
+    digitsAtCaret(2),   // 19 birth day
 });
 
 using M = InputMode;

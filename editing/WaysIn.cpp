@@ -410,17 +410,22 @@ void userChange(EditSite& site, int target, const QString& before, const QString
 }
 
 void keyOnScreen(EditSite& site, int target, Route route, const QString& text) {
-  if (text.isEmpty()) return;
+  if (text.isEmpty() || route == Route::insertKanji) return;
   site.tell(target, QString());
   const TextCaret now = site.boxText(target);
+  const bool line1Follows = target == kAddressLine1 && site.followsTyping(kAddressLine1);
+  const bool lookUp = route == Route::reading || route == Route::postNum ||
+                      ((route == Route::addressKana || route == Route::rule) && line1Follows);
+  // A key over a selection takes its place, and kana into a look-up box at a
+  // caret inside its text go in there: as the same keys typed there.
   if (const TextSpan over = site.selected(target);
-      over.length > 0 && route != Route::drop && route != Route::insertKanji) {
+      route != Route::drop &&
+      (over.length > 0 || (lookUp && allOf(text, isKana) && over.start < now.text.size()))) {
     userChange(site, target, now.text,
                now.text.left(over.start) + text + now.text.mid(over.start + over.length), true, over);
     return;
   }
   const CharRule& rule = site.rule(target);
-  const bool line1Follows = target == kAddressLine1 && site.followsTyping(kAddressLine1);
   Taken done;
   switch (route) {
     case Route::reading: done = readingStep(site, now.text, now, text, Way::onScreen, true); break;
@@ -429,21 +434,14 @@ void keyOnScreen(EditSite& site, int target, Route route, const QString& text) {
     case Route::rule:
       if (line1Follows) {
         done = addressStep(site, now.text, now, text, Way::onScreen, true);
-      } else if (route == Route::addressKana) {
-        // Kana go at the end of a line whose look-up does not follow them.
-        const QString appended = now.text + text;
-        if (fitsRule(appended, rule))
-          putEdit(site, target, now.text, {appended, int(appended.size())}, true);
-        else
-          done = refused(now.text, text, rule);
       } else if (const auto next = applyKey(now, rule, text); next && fitsRule(next->text, rule)) {
         putEdit(site, target, now.text, *next, true);
       } else {
         done = refused(now.text, text, rule);
       }
       break;
-    case Route::drop: done.taken = false; break;
-    case Route::insertKanji: return;
+    case Route::drop:
+    case Route::insertKanji: done.taken = false; break;
   }
   if (!done.taken && done.notice.isEmpty()) done.notice = QStringLiteral("「%1」は入力できません").arg(text);
   site.tell(target, done.notice);
@@ -508,7 +506,25 @@ void searchReading(EditSite& site) {
     site.searchName(k->family, k->half.chopped(lettersAtEnd(k->half).size()));
 }
 
+namespace {
+
+// The on-screen Backspace or Delete over a selection takes it away, as the
+// same key typed does, and the look-up of the box follows what is left;
+// whether there was one.
+bool selectionErased(EditSite& site, int target) {
+  const TextSpan over = site.selected(target);
+  if (over.length <= 0) return false;
+  const TextCaret now = site.boxText(target);
+  userChange(site, target, now.text, now.text.left(over.start) + now.text.mid(over.start + over.length), true,
+             over);
+  followBackSpace(site, target, false, Way::onScreen);
+  return true;
+}
+
+}  // namespace
+
 void backSpaceOnScreen(EditSite& site, int target) {
+  if (selectionErased(site, target)) return;
   const TextCaret now = site.boxText(target);
   const CharRule& rule = site.rule(target);
   bool taken = false;
@@ -535,7 +551,7 @@ void backSpaceReleased(EditSite& site, int target) {
 }
 
 void deleteOnScreen(EditSite& site, int target) {
-  if (site.rule(target).postalShape) return;
+  if (selectionErased(site, target) || site.rule(target).postalShape) return;
   const TextCaret now = site.boxText(target);
   if (const auto after = deleteAt(now)) putEdit(site, target, now.text, *after, true);
 }

@@ -124,9 +124,10 @@ void userChange(EditSite& site, int target, const QString& before, const QString
 
 // A key of an on-screen keyboard, read by its route (kanji insertion is each
 // window's KanjiRun): into the look-up boxes by their step, anywhere else by
-// the box's rule. A key the box does not take is told under it, as a
-// character typed or pasted there is. A key over a selection takes its place,
-// as the same key typed over it does.
+// the box's rule, at the caret. A key the box does not take is told under
+// it, as a character typed or pasted there is. A key over a selection takes
+// its place, and kana keyed into a look-up box at a caret inside its text go
+// in there, as the same keys typed there do.
 void keyOnScreen(EditSite& site, int target, Route route, const QString& text);
 
 // The postal look-up found the one number its digits lead to (or the one

@@ -3,6 +3,7 @@
 // keep their choices here.
 #include <QGraphicsOpacityEffect>
 
+#include "editing/Tables.h"
 #include "entryform/EntryColours.h"
 #include "entryform/TavimoMainFrm.h"
 
@@ -14,6 +15,7 @@ void TavimoMainFrm::connectFieldEvents() {
   for (int field = 1; field <= 16; ++field) {
     TextBox* box = entryBoxes_[size_t(field - 1)];
     box->setTabIndex(field - 1);
+    box->setWholeOnDoubleClick(editing::fieldRule(field).wholeOnDoubleClick);
     connect(box, &QLineEdit::textEdited, this, [this, field] { fields->fieldEdited(field); });
     connect(box, &TextBox::Change, this, [this, field] { fields->fieldChange(field); });
     if (field != FieldReading)

@@ -120,7 +120,11 @@ void SearchNameFrm::typeKey(const QString& KeyChr) {
   int caret = std::clamp(NameTxt->selStart(), 0, int(text.size()));
   using keywords::Command;
   const Command command = keywords::commandOf(KeyChr);
-  if (command == Command::backSpace) {
+  const int selected = NameTxt->selLength();
+  if ((command == Command::backSpace || command == Command::deleteChr) && selected > 0) {
+    // Over a selection the key takes it away.
+    text.remove(caret, selected);
+  } else if (command == Command::backSpace) {
     if (caret > 0) text.remove(--caret, 1);
   } else if (command == Command::deleteChr) {
     text.remove(caret, 1);
@@ -130,6 +134,8 @@ void SearchNameFrm::typeKey(const QString& KeyChr) {
   } else if (command == Command::none) {
     // A name's halves are parted by the ideographic space, as in the reading.
     const QString typed = keywords::typedText(KeyChr, true);
+    // Over a selection the key takes its place.
+    text.remove(caret, selected);
     text.insert(caret, typed);
     caret += int(typed.size());
     // Letters of the alphabet keys are romaji, as from the physical keyboard.

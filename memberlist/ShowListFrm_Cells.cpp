@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "core/TavimoBas.h"
+#include "editing/Tables.h"
 #include "listediting/CellEditors.h"
 #include "lookupkit/PlaceBeside.h"
 #include "memberlist/SearchNameFrm.h"
@@ -41,6 +42,8 @@ void ShowListFrm::wireCellEditing() {
   InpuTxt.connect(&TextBox::GotFocus, this, [this](int i) { InpuTxt_GotFocus(i); });
   InpuTxt.connect(&TextBox::LostFocus, this, [this](int i) { InpuTxt_LostFocus(i); });
   InpuTxt.connect(&TextBox::Change, this, [this](int i) { InpuTxt_Change(i); });
+  for (auto& [col, editor] : InpuTxt)
+    editor->setWholeOnDoubleClick(editing::columnRule(col).wholeOnDoubleClick);
 
   // The find and sort windows keep clear of the keys wherever they go.
   toolWindowsWatch_ = forms::watchPlace(KanaABCQuorinOCX1->control(), [this] { keepToolWindowsClear(); });

@@ -1,6 +1,7 @@
 #include "platform/forms/Controls.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -14,13 +15,16 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
+#include <QTextEdit>
 #include <QToolTip>
 #include <algorithm>
+#include <utility>
 
 #include "platform/forms/HeldPress.h"
 #include "platform/forms/Timer.h"
@@ -35,6 +39,12 @@ constexpr int64_t kWindowColor = 0x80000005;
 constexpr int64_t kWindowTextColor = 0x80000008;
 constexpr int64_t kButtonFaceColor = 0x8000000F;
 constexpr int64_t kButtonTextColor = 0x80000012;
+
+// Whether a widget types text of its own: a box, an editor, a spin box.
+bool typesText(const QWidget* w) {
+  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+         qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+}
 
 Qt::Alignment horizontal(int alignment) {
   switch (alignment) {
@@ -202,6 +212,31 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
   menu->popup(event->globalPos());
 }
 
+void TextBox::focusInEvent(QFocusEvent* event) {
+  const Qt::FocusReason reason = event->reason();
+  // Tab into the box selects its whole text, whatever selection it kept.
+  if (std::exchange(keptOnLeaving_, false) &&
+      (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason))
+    deselect();
+  ControlWidget::focusInEvent(event);
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+  // The control taking the focus has it already.
+  const QWidget* next = QApplication::focusWidget();
+  const bool keep = hasSelectedText() && next != this && !typesText(next);
+  const int start = selectionStart(), end = selectionEnd(), caret = cursorPosition();
+  // The line edit drops its selection as the focus leaves; a kept one is
+  // selected again, the caret at the end it stood at.
+  QLineEdit::focusOutEvent(event);
+  if (keep && !hasSelectedText()) {
+    const int anchor = caret == start ? end : start;
+    setSelection(anchor, caret - anchor);
+    keptOnLeaving_ = true;
+  }
+  focusOutHook(event->reason());
+}
+
 void TextBox::keyPressEvent(QKeyEvent* event) {
   // A paste that holds nothing changes nothing: a selection stays as it was.
   if (event->matches(QKeySequence::Paste) && QGuiApplication::clipboard()->text().isEmpty()) {
@@ -279,7 +314,10 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event) {
 void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
   QPointer<TextBox> guard(this);
   QLineEdit::mouseDoubleClickEvent(event);
-  if (guard) emit DblClick();
+  if (!guard) return;
+  // The caret at the end, as a selection made by Ctrl+A.
+  if (wholeOnDoubleClick_ && event->button() == Qt::LeftButton) selectAll();
+  emit DblClick();
 }
 
 // ---- Label ---------------------------------------------------------------------------

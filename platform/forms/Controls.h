@@ -115,6 +115,13 @@ class TextBox : public ControlWidget<QLineEdit> {
   void setText(const QString& text);
   // Caret position in characters; a value past the end lands at the end,
   // a negative one is ignored. Setting it clears the selection.
+  //
+  // The selection stays while the focus is in a control that types no text
+  // of its own (an on-screen keyboard's keys, a pick list, a button): the key
+  // such a control sends goes over what the user selected, however the
+  // selection was made (a drag, a double-click, Shift and an arrow, Ctrl+A).
+  // Another box taking the focus ends it, and Tab into the box selects its
+  // whole text again.
   int selStart() const;
   void setSelStart(int position);
   int selLength() const;
@@ -127,6 +134,10 @@ class TextBox : public ControlWidget<QLineEdit> {
   void setLocked(bool locked) { setReadOnly(locked); }
   // 0 left, 1 right, 2 centre.
   void setAlignment(int alignment);
+  // A double-click (a double tap) selects the whole text rather than a word:
+  // a box that holds one number (a postal number, a telephone) is typed over
+  // whole, whichever of its groups of digits the user hit.
+  void setWholeOnDoubleClick(bool whole) { wholeOnDoubleClick_ = whole; }
   // The text the last key pressed in the box typed (the key event's text, empty
   // for a key that types nothing: F6, an arrow, Shift). It stays until the next
   // key press, so KeyUp reads the character its key typed, never a key code.
@@ -176,6 +187,8 @@ class TextBox : public ControlWidget<QLineEdit> {
 
  protected:
   void onGotFocus() override { emit GotFocus(); }
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void onLostFocus() override { emit LostFocus(); }
   QPalette::ColorRole backRole() const override { return QPalette::Base; }
   QPalette::ColorRole foreRole() const override { return QPalette::Text; }
@@ -196,6 +209,9 @@ class TextBox : public ControlWidget<QLineEdit> {
   // The selection (or the caret) as it stands, followed as it moves; and as
   // it stood when the change under way began.
   Span selection_, replaced_;
+  // The selection was kept as the focus left.
+  bool keptOnLeaving_ = false;
+  bool wholeOnDoubleClick_ = false;
   BriefNotice told_{this};
   int imeMode_ = vbIMENoControl;
   QString keyText_;

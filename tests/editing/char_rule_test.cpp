@@ -39,8 +39,9 @@ using editing::fieldRule;
 INSTANTIATE_TEST_SUITE_P(
     Rows, CharRuleTest,
     ::testing::Values(
-        // address lines: any key at the caret; in front of the text, the caret goes to the end
-        Case{"address, caret 0", fieldRule(4), u"イロハ", 0, u"ア", u"アイロハ", 4},
+        // address lines: any key at the caret, the caret behind it (in front of
+        // the text too: the next key follows it)
+        Case{"address, caret 0", fieldRule(4), u"イロハ", 0, u"ア", u"アイロハ", 1},
         Case{"address, caret 2", fieldRule(5), u"ABCD", 2, u"X", u"ABXCD", 3},
         Case{"address, a word of two at 22", fieldRule(6), u"ああああああああああああああああああああああ",
              22, u"丁目", u"ああああああああああああああああああああああ丁目", 24},
@@ -49,13 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"address, a comma is the full-width one", fieldRule(4), u"1", 1, u",", u"1，", 2},
         Case{"name, no comma", fieldRule(2), u"", 0, u",", nullptr, 0},
         Case{"reading cell, hiragana as katakana", columnRule(1), u"サ", 1, u"と", u"サト", 2},
-        // mail: printable ASCII at the caret, the caret to the end; "、" is no ","
-        Case{"mail", fieldRule(7), u"abcdef", 3, u"x", u"abcxdef", 7},
+        // mail: printable ASCII at the caret, the caret behind it; "、" is no ","
+        Case{"mail", fieldRule(7), u"abcdef", 3, u"x", u"abcxdef", 4},
         Case{"mail, katakana", fieldRule(7), u"a", 1, u"ア", nullptr, 0},
         Case{"mail, 、", fieldRule(7), u"a", 1, u"、", nullptr, 0},
         Case{"mail, domain", fieldRule(7), u"taro@example", 12, u".co.jp", u"taro@example.co.jp", 18},
-        // dates: digits appended wherever the caret is
-        Case{"join year", fieldRule(8), u"20", 0, u"0", u"200", 3},
+        // dates: digits at the caret
+        Case{"join year", fieldRule(8), u"20", 0, u"0", u"020", 1},
         Case{"join month full", fieldRule(9), u"12", 2, u"3", nullptr, 0},
         Case{"birth month full", fieldRule(15), u"12", 2, u"3", nullptr, 0},
         Case{"birth day, a letter", fieldRule(16), u"1", 1, u"a", nullptr, 0},
@@ -69,9 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
         // the reading and the name
         Case{"reading appends", fieldRule(1), u"ヤマ", 0, u"ダ", u"ヤマダ", 3},
         Case{"reading full", columnRule(1), u"ああああああああああああああああ", 16, u"ア", nullptr, 0},
-        Case{"name in front", columnRule(2), u"ABC", 0, u"X", u"XABC", 4},
+        Case{"name in front", columnRule(2), u"ABC", 0, u"X", u"XABC", 1},
         // list columns of their own
-        Case{"mail cell, caret one step", columnRule(7), u"ab", 1, u"xyz", u"axyzb", 2},
+        // a key of several characters (a domain word): the caret behind them all
+        Case{"mail cell, caret behind the key", columnRule(7), u"ab", 1, u"xyz", u"axyzb", 4},
         Case{"mail cell, space", columnRule(7), u"ab", 1, u" ", nullptr, 0},
         Case{"direct-mail flag replaced", columnRule(14), u"1", 1, u"2", u"2", 1},
         Case{"decade of two refuses", columnRule(15), u"10", 2, u"3", nullptr, 0},

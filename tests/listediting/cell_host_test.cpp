@@ -149,7 +149,7 @@ TEST_F(CellHostTest, ACommitStoresTheEditRecordsItAndKeepsTheColumnsCharacters) 
 }
 
 // The number pad's keys and command words on the open editor, by the
-// column's rule row (a join month: digits appended, two at most).
+// column's rule row (a join month: digits at the caret, two at most).
 TEST_F(CellHostTest, NumberPadKeysEditTheOpenEditorByTheColumnsRow) {
   host.grid()->setTextMatrix(2, 9, "");
   forms::TextBox& month = open(2, 9);

@@ -11,6 +11,7 @@
 #include "support/AddressFixture.h"
 #include "support/AddressWaysCases.h"
 #include "support/BackSpaceCases.h"
+#include "support/CaretSelectionTable.h"
 #include "support/CellEditingFixture.h"
 #include "support/InputMethod.h"
 #include "support/NationalPlaceTyping.h"
@@ -571,6 +572,73 @@ TEST_F(CellWaysIn, TapsOnTheKeyboardKeepTheAddressTypingOfTheOpenCell) {
     settle(20);
   }
   EXPECT_EQ(e.text(), U(u"東京都港区"));
+}
+
+// The caret-and-selection table (entry_ways_in_test runs it too) in the list
+// window's cells and its find box: the on-screen keys are the window's
+// keyboard, its kana keys (with 「カナ入力」 on for the name, as the name takes
+// kana only so), its alphabet keys for the mail and its number pad.
+class CellCaretTable : public CellWaysIn, public caretsel::TableUser {
+ protected:
+  forms::TextBox* boxWith(int box, const QString& text) override {
+    if (box == caretsel::kFindBox) {
+      if (!forms::isWindowLoaded<SearchNameFrm>()) list->SearchCmd->click();
+      forms::TextBox* find = forms::window<SearchNameFrm>().NameTxt;
+      find->setText(text);
+      return find;
+    }
+    if (keyboard().getProperty("mkDisplayKeyType").toInt16() != 1) modeLabel("KanaOrABCLbl");
+    if (forms::isWindowLoaded<SearchNameFrm>()) forms::window<SearchNameFrm>().CancelCmd->click();
+    list->CommitCellEdit();
+    list->HideCellEditors();
+    for (int col : {3, 4, 5, 11}) list->MemberGrid->setTextMatrix(1, col, QString());
+    list->MemberGrid->setTextMatrix(1, box, text);
+    forms::TextBox& e = openCell(1, box);
+    cells().HideSearchGrids();
+    return &e;
+  }
+  void pressKeys(int box, const QString& put) override {
+    // The pointer on the list window's keys brings its window forward.
+    list->activateWindow();
+    forms::doEvents();
+    if (box == caretsel::kName) modeLabel("KatakanaYesNoLbl");
+    for (QChar c : put) {
+      if (c.isDigit()) {
+        caretsel::userTap(numberPad(), numberPad()->unitsToPixels(numberKeyCentre(QString(c))).toPoint());
+      } else if (c.unicode() < 128) {
+        if (keyboard().getProperty("mkDisplayKeyType").toInt16() != 2) modeLabel("KanaOrABCLbl");
+        caretsel::userTap(letterPad(), letterPad()->unitsToPixels(caretsel::letterKeyAt(c, 50)).toPoint());
+      } else {
+        const QPointF at = kanaKeyAt(c);
+        ASSERT_FALSE(at.isNull()) << QString(c).toStdString();
+        caretsel::userTap(letterPad(), letterPad()->unitsToPixels(at).toPoint());
+      }
+    }
+    if (box == caretsel::kName) modeLabel("KatakanaYesNoLbl");
+  }
+  // The keyboard's ← and →.
+  void pressErase(int, bool backSpace) override {
+    list->activateWindow();
+    forms::doEvents();
+    auto* button = keyboardPart<QWidget>(backSpace ? "mnDeleteLeftCmd" : "mnDeleteRightCmd");
+    caretsel::userTap(button, button->rect().center());
+  }
+};
+
+// Fault: a key of the window's keyboard over a selection in a cell was put in
+// beside it (ヤマダ　タロウ selected, ウ → ヤマダ　タロウウ; 060-0001 selected, 1 →
+// 「郵便番号は7桁までです」), and in the find box too: the press on the key took
+// the focus, and the editor dropped its selection with it. A double-click in
+// a postal number or a telephone selected one group of its digits.
+TEST_F(CellCaretTable, TextGoesWhereTheCaretOrSelectionStands) {
+  ASSERT_TRUE(addressfixture::copyBuiltSample(path("ProgDB")));
+  open();
+  list->activateWindow();
+  // The keys shown with a cell of row 1 open stand clear of that row.
+  openCell(1, 1);
+  showKeyboard();
+  settle();
+  caretsel::run(*this, caretsel::rowsRun([](int) { return true; }));
 }
 
 }  // namespace

@@ -183,27 +183,28 @@ struct KeyRow {
 
 TEST_F(FieldRules, TheCharacterRoutinesByTheirRows) {
   const KeyRow rows[] = {
-      // AddAddress1Chr .. 3: any key at the caret; in front at 0, the caret then at the end.
-      {4, u"アイウ", 0, u"1", u"1アイウ", 4},
+      // AddAddress1Chr .. 3: any key at the caret, the caret behind it (in
+      // front at 0 too: the next key follows it).
+      {4, u"アイウ", 0, u"1", u"1アイウ", 1},
       {5, u"ABCD", 2, u"丁目", u"AB丁目CD", 4},
       {6, u"アイウエオカキクケコサシスセソタチツテトナニ", 22, u"丁目",
        u"アイウエオカキクケコサシスセソタチツテトナニ丁目", 24},
       {6, u"アイウエオカキクケコサシスセソタチツテトナニヌ", 23, u"丁目", nullptr, 0},
       {4, u"1", 1, u"ｽﾍﾟｰｽ", u"1 ", 2},
-      // AddMailAddressChr: codes 32-122, caret at the end.
-      {7, u"abcdef", 3, u"x", u"abcxdef", 7},
+      // AddMailAddressChr: codes 32-122 at the caret, the caret behind the key.
+      {7, u"abcdef", 3, u"x", u"abcxdef", 4},
       {7, u"abc", 3, u".co.jp", u"abc.co.jp", 9},
       {7, u"abc", 3, u"、", nullptr, 0},
       {7, u"abc", 3, u"ア", nullptr, 0},
       {7, u"abc", 3, u"{", nullptr, 0},
-      // The dates: digits appended, wherever the caret stands.
-      {8, u"200", 0, u"7", u"2007", 4},
+      // The dates: digits at the caret.
+      {8, u"200", 0, u"7", u"7200", 1},
       {8, u"2007", 4, u"1", nullptr, 0},
       {9, u"12", 2, u"3", nullptr, 0},
       {9, u"1", 1, u"5", nullptr, 0},
       {10, u"3", 1, u"1", u"31", 2},
       {10, u"3", 1, u"-", nullptr, 0},
-      {14, u"197", 1, u"0", u"1970", 4},
+      {14, u"197", 1, u"0", u"1097", 2},
       // Fault: "12" and another digit turned into "1".
       {15, u"12", 2, u"3", nullptr, 0},
       {16, u"2", 1, u"8", u"28", 2},

@@ -5,6 +5,7 @@
 // place and words of an address abroad.
 #include "support/AddressWaysCases.h"
 #include "support/BackSpaceCases.h"
+#include "support/CaretSelectionTable.h"
 #include "support/EntryUser.h"
 #include "support/NationalPlaceTyping.h"
 #include "support/NationalPostalNumbers.h"
@@ -593,6 +594,61 @@ TEST_F(EntryWaysInNational, EveryPostalNumberWritesItsOwnAddressAndNoOther) {
       [&] { return w->fields->lastNotice(); },
   };
   nationalpostal::expectAddressesOfTheirNumbers("entry window", entry, *nationaltowns::progDb());
+}
+
+}  // namespace
+
+namespace {
+
+// The caret-and-selection table (cell_ways_in_test runs it too) in the entry
+// window: the on-screen keys are the large-key keyboard's kana keys (with
+// 「カナ入力」 on for the name, as the name takes kana only so), its alphabet
+// keys for the mail, and the number keypad's digits.
+class EntryCaretTable : public EntryWaysInAddress, public caretsel::TableUser {
+ protected:
+  forms::TextBox* boxWith(int field, const QString& text) override {
+    forms::TextBox* b = w->fields->box(field);
+    if (!b) return nullptr;
+    w->KanaKeyLbl_Click();
+    for (forms::TextBox* beside : {w->PostNum1Txt, w->Address1Txt, w->Address2Txt, w->HomeTelNumTxt})
+      beside->setText(QString());
+    b->setText(text);
+    w->fields->resetAddressTyping();
+    w->HideSearchGrids();
+    return b;
+  }
+  void pressKeys(int field, const QString& put) override {
+    if (field == caretsel::kName) caretsel::userClick(keyboardWidget("KatakanaYesNoLbl"), QPoint(4, 4));
+    for (QChar c : put) {
+      if (c.isDigit()) {
+        const std::optional<QPointF> at = keypadKeyAt(QString(c));
+        ASSERT_TRUE(at);
+        caretsel::userTap(numberKeys(), numberKeys()->unitsToPixels(*at).toPoint());
+      } else if (c.unicode() < 128) {
+        caretsel::userTap(kanaKeys(), kanaKeys()->unitsToPixels(caretsel::letterKeyAt(c, 80)).toPoint());
+      } else {
+        const std::optional<QPointF> at = kanaKeyAt(c);
+        ASSERT_TRUE(at) << QString(c).toStdString();
+        caretsel::userTap(kanaKeys(), kanaKeys()->unitsToPixels(*at).toPoint());
+      }
+    }
+    if (field == caretsel::kName) caretsel::userClick(keyboardWidget("KatakanaYesNoLbl"), QPoint(4, 4));
+  }
+  // The large-key keyboard's ← and →.
+  void pressErase(int, bool backSpace) override {
+    QWidget* button = keyboardWidget(backSpace ? "mkDeleteLeftCmd" : "mkDeleteRightCmd");
+    caretsel::userTap(button, button->rect().center());
+  }
+};
+
+// Fault: a key of the on-screen keyboard over a selection was put in beside
+// it (ヤマダ　タロウ selected, ウ → ヤマダ　タロウウ; 060-0001 selected, 1 →
+// 「郵便番号は7桁までです」): the press on the key took the focus, and the box
+// dropped its selection with it. A double-click in a postal number or a
+// telephone selected one group of its digits.
+TEST_F(EntryCaretTable, TextGoesWhereTheCaretOrSelectionStands) {
+  writeNames();
+  caretsel::run(*this, caretsel::rowsRun([](int box) { return box != caretsel::kFindBox; }));
 }
 
 }  // namespace

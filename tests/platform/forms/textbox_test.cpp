@@ -12,6 +12,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/PictureBox.h"
 #include "platform/forms/ThreeD.h"
 #include "support/InputMethod.h"
 
@@ -369,6 +370,66 @@ TEST_F(TextBoxTest, TheNoticeNeverHidesTheBoxWithTheFocus) {
   a->tellBriefly(hint);
   ASSERT_NE(a->told(), nullptr);
   EXPECT_FALSE(noticeRect().intersects(boxRect(b)));
+}
+
+}  // namespace
+
+namespace {
+
+// A press on a point of a widget as the system reports the user's, to its window.
+void pressAt(QWidget* w, QTest::MouseAction action, QPoint at) {
+  QWidget* top = w->window();
+  QTest::mouseEvent(action, top->windowHandle(), Qt::LeftButton, Qt::NoModifier, w->mapTo(top, at));
+}
+
+// Fault: a tap on an on-screen key took the focus and the box dropped its
+// selection, so the key the tap sent went in beside it. A control that types
+// nothing of its own leaves the selection standing; another box ends it, and
+// Tab back into the box selects its whole text, as it always did.
+TEST_F(TextBoxTest, TheSelectionStaysWhileAControlThatTypesNothingHasTheFocus) {
+  auto* key = new forms::PictureBox(&form);
+  key->setBounds(0, 800, 1500, 300);
+  form.show();
+  form.activateWindow();
+  forms::doEvents();
+  a->setText("060-0001");
+  a->setFocus();
+  forms::doEvents();
+  a->setSelection(7, -5);  // selected leftwards: the caret at its start
+  pressAt(key, QTest::MouseClick, QPoint(5, 5));
+  ASSERT_TRUE(key->hasFocus());
+  EXPECT_EQ(a->selectedText(), "0-000");
+  EXPECT_EQ(a->cursorPosition(), 2);
+  a->setFocus();
+  EXPECT_EQ(a->selectedText(), "0-000");
+  b->setFocus();
+  EXPECT_FALSE(a->hasSelectedText());
+  a->setFocus();
+  a->setSelection(0, 3);
+  pressAt(key, QTest::MouseClick, QPoint(5, 5));
+  EXPECT_EQ(a->selectedText(), "060");
+  QTest::keyClick(key, Qt::Key_Tab);
+  ASSERT_TRUE(a->hasFocus());
+  EXPECT_EQ(a->selectedText(), "060-0001");
+}
+
+// A box of one number selects it whole at a double-click, wherever it is hit
+// (a hyphen too); another box selects the word hit.
+TEST_F(TextBoxTest, ADoubleClickSelectsAWholeNumberWhereTheBoxHoldsOne) {
+  form.show();
+  form.activateWindow();
+  forms::doEvents();
+  a->setWholeOnDoubleClick(true);
+  QStringList selected;
+  for (forms::TextBox* box : {a, b}) {
+    box->setText("06-6341-0004");
+    forms::doEvents();
+    box->setCursorPosition(2);
+    const QRect hyphen = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    pressAt(box, QTest::MouseDClick, hyphen.center() + QPoint(2, 0));
+    selected << box->selectedText();
+  }
+  EXPECT_EQ(selected, (QStringList{"06-6341-0004", "-"}));
 }
 
 }  // namespace
