@@ -115,13 +115,13 @@ Taken readingStep(EditSite& site, const QString& before, const TextCaret& at, co
 // What the postal look-up wrote for a number the digits no longer lead to goes
 // back, in each box that still holds it (what the user changed since stays).
 void takeBack(EditSite& site, const PostalGuess::Wrote& w) {
-  if (site.boxText(w.target).text != w.text) return;
-  if (w.before != w.text) site.putBack(w.target, w.before);
-  site.typing().results.wrote(w.target, w.resultBefore);
+  if (site.boxText(w.target).text == w.text && w.before != w.text) site.putBack(w.target, w.before);
 }
 
 void takeBackGuess(EditSite& site) {
-  for (const PostalGuess::Wrote& w : std::exchange(site.typing().postal.wrote, {})) takeBack(site, w);
+  PostalGuess& guess = site.typing().postal;
+  guess.number.clear();
+  for (const PostalGuess::Wrote& w : std::exchange(guess.wrote, {})) takeBack(site, w);
 }
 
 // What the user is told of a whole postal number the look-up does not have.
@@ -136,11 +136,12 @@ QString unknownPostNumNotice(const QString& number) {
 QString askPostal(EditSite& site, const QString& number, bool afterBackSpace) {
   PostalGuess& guess = site.typing().postal;
   guess.answered = false;
+  guess.notice.clear();
   if (afterBackSpace)
     site.ask(LookUp::postal, number);
   else
     site.searchPostNum(number);
-  if (guess.answered) return {};
+  if (guess.answered) return guess.notice;
   takeBackGuess(site);
   const bool whole = number.size() == 8 && isPostalNumberSoFar(number);
   return whole && site.knowsPostNum(number) == false ? unknownPostNumNotice(number) : QString();
@@ -449,10 +450,11 @@ void keyOnScreen(EditSite& site, int target, Route route, const QString& text) {
   site.tell(target, done.notice);
 }
 
-void postalFound(EditSite& site, const std::vector<ResultWrite>& writes) {
+void postalFound(EditSite& site, const QString& number, const std::vector<ResultWrite>& writes) {
   Typing& typing = site.typing();
   PostalGuess& guess = typing.postal;
   guess.answered = true;
+  guess.notice.clear();
   std::vector<PostalGuess::Wrote> wrote;
   for (const ResultWrite& write : writes) {
     const QString now = site.boxText(write.target).text;
@@ -462,30 +464,56 @@ void postalFound(EditSite& site, const std::vector<ResultWrite>& writes) {
         std::find_if(guess.wrote.begin(), guess.wrote.end(),
                      [&](const PostalGuess::Wrote& w) { return w.target == write.target && w.text == now; });
     PostalGuess::Wrote w =
-        earlier != guess.wrote.end()
-            ? *earlier
-            : PostalGuess::Wrote{write.target, now, {}, typing.results.wroteInto(write.target)};
+        earlier != guess.wrote.end() ? *earlier : PostalGuess::Wrote{write.target, now, {}};
+    const bool usersOwn = !typing.results.merged(write, now);
     if (site.writeResult(write)) {
       w.text = site.boxText(write.target).text;
       wrote.push_back(std::move(w));
-    } else if (earlier != guess.wrote.end()) {
+      continue;
+    }
+    if (earlier != guess.wrote.end()) {
       // What the box cannot hold of this number leaves none of the other's.
       takeBack(site, w);
     }
+    // Line 1 the user wrote stays; the number's town is offered.
+    if (usersOwn && write.target == kAddressLine1 && !site.boxText(kAddressLine1).text.startsWith(write.text))
+      guess.notice = townOfferedNotice(write.text);
   }
+  guess.number = number;
   guess.wrote = std::move(wrote);
+  if (!guess.notice.isEmpty()) site.tell(kPostalBox, guess.notice);
 }
 
 void postalAsked(EditSite& site) {
   site.tell(kPostalBox, askPostal(site, site.boxText(kPostalBox).text, false));
 }
 
+void postalKeyReleased(EditSite& site) {
+  const TextCaret now = site.boxText(kPostalBox);
+  TextCaret next{now.text, int(now.text.size())};
+  if (isPostalNumberSoFar(now.text)) {
+    const QString hyphened = withPostalHyphen(now.text, true);
+    if (fitsRule(hyphened, site.rule(kPostalBox))) next = {hyphened, int(hyphened.size())};
+  }
+  if (next != now) putEdit(site, kPostalBox, now.text, next, true);
+  postalAsked(site);
+}
+
 QString replacedByPick(int target, const QString& now, const ResultWrite& write,
                        const ResultMemory& results) {
-  if (target != kAddressLine2 || write.keepsTyping || now == write.text ||
-      !results.replacesTyping(target, now))
+  if (!write.besideUsers || write.keepsTyping || now == write.text || !results.replacesTyping(target, now))
     return {};
-  return QStringLiteral("住所2の「%1」を選んだ建物に置き換えました（「戻す」で元に戻ります）").arg(now);
+  if (target == kAddressLine1)
+    return QStringLiteral("住所1の「%1」を選んだ住所に置き換えました（「戻す」で元に戻ります）").arg(now);
+  if (target == kAddressLine2)
+    return QStringLiteral("住所2の「%1」を選んだ建物に置き換えました（「戻す」で元に戻ります）").arg(now);
+  return {};
+}
+
+QString townOfferedNotice(const QString& town) {
+  return QStringLiteral(
+             "住所1はそのままです（「%1」にするときは、住所1を消してから郵便番号を入れ直して下さい）")
+      .arg(town);
 }
 
 QString resultRefusedNotice(const QString& text) {

@@ -129,25 +129,38 @@ void userChange(EditSite& site, int target, const QString& before, const QString
 // as the same key typed over it does.
 void keyOnScreen(EditSite& site, int target, Route route, const QString& text);
 
-// The postal look-up found the one number its digits lead to (or the one
-// picked): its writes go into the boxes beside the postal number
-// (those that keep typing where the user typed nothing there), and what the
-// boxes held is kept. When the digits then lead to another number, to
-// several or to none, each box that still holds what was written takes back
-// what it held; a whole number the look-up does not have is told under the
-// postal number, the address left as the user left it.
-void postalFound(EditSite& site, const std::vector<ResultWrite>& writes);
+// The postal look-up found `number`, the one its digits lead to (or the one
+// picked): its writes go into the boxes beside the postal number, and what the
+// boxes held is kept. An address line or the home telephone takes the result
+// in place of the part a result wrote there, the user's text behind it
+// staying; a box the user wrote wholly keeps it (a pick takes its place), and
+// where that is address line 1, the number's town is offered in a notice
+// under the postal number that says how to take it. When the digits then lead
+// to another number, to several or to none, each box that still holds what
+// was written takes back what it held; a whole number the look-up does not
+// have is told under the postal number, the address left as the user left it.
+void postalFound(EditSite& site, const QString& number, const std::vector<ResultWrite>& writes);
 
 // The postal look-up asked about the number as its box holds it (Enter, or a
 // Delete typed in it): as after a digit, what it wrote for a number the
 // digits no longer lead to goes back, and a whole number it does not have is
 // told under the box.
 void postalAsked(EditSite& site);
+// A key typed in the postal number that may have taken a character from it
+// (Delete; Insert and Help in the entry window), once the box took it: a
+// number left with three digits takes its "-" back, the caret goes to the
+// end, and the postal look-up is asked about the number as it stands
+// (postalAsked).
+void postalKeyReleased(EditSite& site);
 
-// What the user is told where a result they picked (a building, its floor)
-// takes the place of text of their own in address line 2: the undo key gives
-// it back. Empty where the write replaces nothing of theirs, or was no pick.
+// What the user is told where a result they picked (a postal number's town, a
+// building, its floor) takes the place of text wholly their own in address
+// line 1 or 2: the undo key gives it back. Empty where the write replaces
+// nothing of theirs, or was no pick.
 QString replacedByPick(int target, const QString& now, const ResultWrite& write, const ResultMemory& results);
+// What the user is told where line 1 wholly theirs stays beside a postal
+// number whose town is `town`: how to take the town.
+QString townOfferedNotice(const QString& town);
 // What the user is told of a look-up's result that the box cannot hold.
 QString resultRefusedNotice(const QString& text);
 

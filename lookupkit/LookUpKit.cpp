@@ -252,13 +252,17 @@ void LookUpKit::bind(Sink& sink) {
   SetKanjiName1->bindEvent("Pull", [k](Args&) { k->namePull(); });
 
   SetPostNum41->bindEvent("OutAdrData", [this, k](Args& a) {
-    // PostNum, Prefecture, City, Town, Building, TelNum. A building picked in
-    // the list is written into line 2; a number without one, or one the
-    // digits led to, leaves what the user typed there.
+    // PostNum, Prefecture, City, Town, Building, TelNum. The address and the
+    // area code take the place of what a result wrote, beside what the user
+    // wrote there; the user's own line is written over only by a pick (a
+    // building, a number picked in the list).
     const QString building = arg(a, 4);
-    k->postalAddress(arg(a, 0), {{kAddress1, arg(a, 1) + arg(a, 2) + arg(a, 3)},
-                                 {kAddress2, building, building.isEmpty() || !picked()},
-                                 {kHomeTel, arg(a, 5), true}});
+    const bool pick = picked();
+    k->postalAddress(arg(a, 0),
+                     {{kAddress1, arg(a, 1) + arg(a, 2) + arg(a, 3), !pick, true},
+                      {kAddress2, building, building.isEmpty() || !pick, true},
+                      {kHomeTel, arg(a, 5), true, true}},
+                     pick);
   });
   SetPostNum41->bindEvent("OutPostNum", [k](Args& a) { k->postalNumberPicked(arg(a, 0)); });
   // A list on show (Push) stands beside its box, whatever the window did with
@@ -281,10 +285,11 @@ void LookUpKit::bind(Sink& sink) {
   SetAddress61->bindEvent("OutAllAdrDataSets", [this, k](Args& a) {
     // Prefecture, City, Town, PostNum, TelNum
     lastBuilding_.clear();
-    k->addressTaken(
-        3,
-        {{kAddress1, arg(a, 0) + arg(a, 1) + arg(a, 2)}, {kPostNum, arg(a, 3)}, {kHomeTel, arg(a, 4), true}},
-        takenReading());
+    k->addressTaken(3,
+                    {{kAddress1, arg(a, 0) + arg(a, 1) + arg(a, 2)},
+                     {kPostNum, arg(a, 3)},
+                     {kHomeTel, arg(a, 4), true, true}},
+                    takenReading(), picked());
   });
   SetAddress61->bindEvent("OutBuildingAdrDataSet", [this, k](Args& a) {
     // Prefecture, City, Town, Building, TelNum
@@ -293,16 +298,19 @@ void LookUpKit::bind(Sink& sink) {
     // one the user picked is written there. Line 2 is written last: the undo
     // key gives back first what the building took the place of.
     lastBuilding_ = arg(a, 3);
+    const bool pick = picked();
     k->addressTaken(4,
                     {{kAddress1, arg(a, 0) + arg(a, 1) + arg(a, 2)},
-                     {kHomeTel, arg(a, 4), true},
-                     {kAddress2, lastBuilding_, !picked()}},
-                    takenReading());
+                     {kHomeTel, arg(a, 4), true, true},
+                     {kAddress2, lastBuilding_, !pick, true}},
+                    takenReading(), pick);
   });
   SetAddress61->bindEvent("OutBuildingFlowerData", [this, k](Args& a) {
     // PostNum, Flower: the floor picked follows the building's name in line 2,
     // its postal number goes with it.
-    k->addressTaken(5, {{kPostNum, arg(a, 0)}, {kAddress2, lastBuilding_ + arg(a, 1), !picked()}}, QString());
+    const bool pick = picked();
+    k->addressTaken(5, {{kPostNum, arg(a, 0)}, {kAddress2, lastBuilding_ + arg(a, 1), !pick, true}},
+                    QString(), pick);
   });
   SetAddress61->bindEvent("OutGridFocus", [k](Args&) { k->addressGridFocus(); });
   SetAddress61->bindEvent("Pull", [k](Args&) { k->addressPull(); });

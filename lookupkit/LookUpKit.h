@@ -47,7 +47,9 @@ namespace lookupkit {
 // boxes' numbers of both windows (entry field, grid column: 1 reading, 2 name,
 // 3 postal number, 4-6 address lines, 11 home telephone); `keepsTyping`: the
 // text goes only where the user has typed nothing of their own, into an empty
-// place or over the text the previous look-up result put there.
+// place or over the text the previous look-up result put there; `besideUsers`:
+// it takes the place of that result's text only, the user's text behind it
+// staying (editing::ResultWrite).
 using Write = editing::ResultWrite;
 
 // What the look-ups report. Each window's model implements what it handles.
@@ -59,8 +61,10 @@ class Sink {
   virtual void nameResult(int firstOrSecond, const QString& kana, const QString& kanji) {}
   virtual void nameGridFocus() {}
   virtual void namePull() {}
-  // Postal-number look-up: a number that resolved to one address; a picked row.
-  virtual void postalAddress(const QString& postNum, const std::vector<Write>& writes) {}
+  // Postal-number look-up: a number that resolved to one address (`picked`:
+  // a row the user picked, whose number follows as postalNumberPicked); a
+  // picked row.
+  virtual void postalAddress(const QString& postNum, const std::vector<Write>& writes, bool picked) {}
   virtual void postalNumberPicked(const QString& postNum) {}
   virtual void postalPush() {}
   virtual void postalPull() {}
@@ -72,8 +76,10 @@ class Sink {
                                      const QString& kanaCity) {}
   // A town taken (step 3), a town with a building (step 4), a floor of it
   // (step 5); `reading`: what the look-up reports of the town's or the
-  // building's reading (its TakenReading), nothing for a floor.
-  virtual void addressTaken(int step, const std::vector<Write>& writes, const QString& reading) {}
+  // building's reading (its TakenReading), nothing for a floor; `picked`: the
+  // user picked it in the list, the look-up did not take it by itself.
+  virtual void addressTaken(int step, const std::vector<Write>& writes, const QString& reading,
+                            bool picked = false) {}
   virtual void addressGridFocus() {}
   virtual void addressPull() {}
   virtual void addressMouseMove() {}
