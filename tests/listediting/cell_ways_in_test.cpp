@@ -527,6 +527,31 @@ TEST_F(CellWaysIn, WhatTheLookUpsWroteFollowsTheMemberWhereverTheRowsMove) {
   }
 }
 
+// A spare row below the members (one without a member number) keeps what its
+// look-ups wrote by its place while another row is edited, and keeps it once
+// a reading typed into it makes it a member with a number.
+TEST_F(CellWaysIn, ASpareRowKeepsWhatItsLookUpsWroteAsItBecomesAMember) {
+  ASSERT_TRUE(addressfixture::copyBuiltSample(path("ProgDB")));
+  open();
+  const int row = 5;
+  ASSERT_EQ(cell(row, 22), "");
+  emptyCell(row, 3);
+  type(3, "1416028");
+  key(3, Qt::Key_Return);
+  ASSERT_EQ(cell(row, 5), U(u"ＴｈｉｎｋＰａｒｋＴｏｗｅｒ(28階)"));
+  openCell(2, 3);
+  openCell(row, 1);
+  type(1, "yamada");
+  openCell(row, 3);
+  ASSERT_NE(cell(row, 22), "");
+  key(3, Qt::Key_A, QString(), Qt::ControlModifier);
+  type(3, "0600001");
+  key(3, Qt::Key_Return);
+  EXPECT_EQ(cell(row, 4), U(u"北海道札幌市中央区北一条西"));
+  EXPECT_EQ(cell(row, 5), "");
+  EXPECT_EQ(cell(row, 11), "011-");
+}
+
 // Fault: a postal number picked over the line 2 typed took four undos, the
 // first leaving 060-0001 beside 東京都港区六本木 and the building. One edit of
 // the row, with everything its pick wrote, is one step: one undo gives every
