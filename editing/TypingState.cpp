@@ -795,11 +795,15 @@ std::optional<QString> ResultMemory::merged(const ResultWrite& write, const QStr
 void ResultMemory::wrote(const ResultWrite& write, const QString& now) {
   const int target = write.target;
   if (target < 0 || target >= int(wrote_.size())) return;
+  if (resultPart(target, now).isEmpty()) wrote_[size_t(target)].clear();
+  if (write.remembered) known(target, write.text);
+}
+
+void ResultMemory::known(int target, const QString& text) {
+  if (target < 0 || target >= int(wrote_.size()) || text.isEmpty()) return;
   QStringList& texts = wrote_[size_t(target)];
-  if (resultPart(target, now).isEmpty()) texts.clear();
-  if (!write.remembered || write.text.isEmpty()) return;
-  texts.removeAll(write.text);
-  texts.prepend(write.text);
+  texts.removeAll(text);
+  texts.prepend(text);
   while (texts.size() > kKept) texts.removeLast();
 }
 

@@ -415,6 +415,10 @@ class ResultMemory {
   // `write` was written where `now` stood: a box that held no result's text
   // any more forgets those it held; the text written is remembered.
   void wrote(const ResultWrite& write, const QString& now);
+  // `text`, which the box of `target` begins with, is known as a result's
+  // though no result wrote it there (a stored address that the postal look-up
+  // gives for the number beside it).
+  void known(int target, const QString& text);
   // Whether a result written where `now` stands takes the place of text of the
   // user's only: `now` is neither empty nor begins with a result's text.
   bool replacesTyping(int target, const QString& now) const;
@@ -446,6 +450,9 @@ struct PostalGuess {
   };
   QString number;
   std::vector<Wrote> wrote;
+  // The whole number the postal box held before the user last began changing
+  // it: the number a stored address beside it may belong to.
+  QString heldBefore;
   // The look-up reported a number during the search under way, and what the
   // user is told of it (a town offered beside the user's own line 1).
   bool answered = false;

@@ -124,6 +124,35 @@ void takeBackGuess(EditSite& site) {
   for (const PostalGuess::Wrote& w : std::exchange(guess.wrote, {})) takeBack(site, w);
 }
 
+// The postal box, which held `before`, begins to change: a whole number it
+// held is the one the address beside it may belong to, though no look-up of
+// this window wrote it (a member's stored address).
+void postalChanging(EditSite& site, int target, const QString& before) {
+  if (target != kPostalBox) return;
+  if (const auto whole = asPostalNumber({before, 0}); whole && whole->text.size() == 8)
+    site.typing().postal.heldBefore = whole->text;
+}
+
+// A box that remembers no result, and begins with what the postal look-up
+// writes for the number the postal box held before the user's change, holds
+// that as the look-up's part: the new number's result takes its place and
+// keeps what follows it ("北海道札幌市中央区北一条西" of 060-0001 and "5-3").
+void knowHeldNumbersLines(EditSite& site, const std::vector<ResultWrite>& writes) {
+  Typing& typing = site.typing();
+  const QString& held = typing.postal.heldBefore;
+  if (held.isEmpty()) return;
+  std::optional<std::optional<PostalLines>> lines;  // asked once, where a box needs them
+  for (const ResultWrite& write : writes) {
+    if (!write.besideUsers) continue;
+    const QString now = site.boxText(write.target).text;
+    if (now.isEmpty() || !typing.results.resultPart(write.target, now).isEmpty()) continue;
+    if (!lines) lines = site.postalLines(held);
+    if (!*lines) return;
+    const QString part = (*lines)->of(write.target);
+    if (!part.isEmpty() && now.startsWith(part)) typing.results.known(write.target, part);
+  }
+}
+
 // What the user is told of a whole postal number the look-up does not have.
 QString unknownPostNumNotice(const QString& number) {
   return QStringLiteral("郵便番号「%1」は見つかりません（住所はそのままです）").arg(number);
@@ -388,6 +417,7 @@ RuleChange ruleChange(const QString& before, const TextChange& change, const Cha
 void userChange(EditSite& site, int target, const QString& before, const QString& now, bool typedKey,
                 const TextSpan& replaced) {
   if (now == before) return;
+  postalChanging(site, target, before);
   const TextChange change = changeBetween(before, now, replaced);
   Taken done;
   if (change.put.isEmpty()) {
@@ -414,6 +444,7 @@ void keyOnScreen(EditSite& site, int target, Route route, const QString& text) {
   if (text.isEmpty()) return;
   site.tell(target, QString());
   const TextCaret now = site.boxText(target);
+  postalChanging(site, target, now.text);
   if (const TextSpan over = site.selected(target);
       over.length > 0 && route != Route::drop && route != Route::insertKanji) {
     userChange(site, target, now.text,
@@ -455,6 +486,7 @@ void postalFound(EditSite& site, const QString& number, const std::vector<Result
   PostalGuess& guess = typing.postal;
   guess.answered = true;
   guess.notice.clear();
+  knowHeldNumbersLines(site, writes);
   std::vector<PostalGuess::Wrote> wrote;
   for (const ResultWrite& write : writes) {
     const QString now = site.boxText(write.target).text;
@@ -522,6 +554,7 @@ QString resultRefusedNotice(const QString& text) {
 
 void clearOnScreen(EditSite& site, int target) {
   const TextCaret now = site.boxText(target);
+  postalChanging(site, target, now.text);
   if (!now.text.isEmpty()) putEdit(site, target, now.text, {}, true);
   if (target == kAddressLine1) site.typing().address.reset(TavimoBas.AdrSearchMethod);
   if (target == kPostalBox) takeBackGuess(site);
@@ -538,6 +571,7 @@ void searchReading(EditSite& site) {
 
 void backSpaceOnScreen(EditSite& site, int target) {
   const TextCaret now = site.boxText(target);
+  postalChanging(site, target, now.text);
   const CharRule& rule = site.rule(target);
   bool taken = false;
   if (rule.backSpaceByHalves) {

@@ -30,6 +30,21 @@ namespace editing {
 inline constexpr int kReadingBox = 1, kNameBox = 2, kPostalBox = 3, kAddressLine1 = 4, kAddressLine2 = 5,
                      kHomeTel = 11;
 
+// What the postal look-up writes for a whole number, as it reports it: address
+// line 1 (prefecture, city and town), line 2 (a building's name past the town
+// it stands in, and its floor) and the home telephone's area code.
+struct PostalLines {
+  QString line1, line2, telNum;
+  // The text of the box of `target` (an address line, the home telephone;
+  // nothing for another box).
+  QString of(int target) const {
+    return target == kAddressLine1   ? line1
+           : target == kAddressLine2 ? line2
+           : target == kHomeTel      ? telNum
+                                     : QString();
+  }
+};
+
 // What a window's typing keeps between keys.
 struct Typing {
   AddressTyping address;  // address line 1 and its look-up
@@ -86,6 +101,9 @@ class EditSite {
   virtual void searchPostNum(const QString& number) = 0;
   // Whether the postal look-up has a whole number (nothing: it cannot say).
   virtual std::optional<bool> knowsPostNum(const QString&) const { return std::nullopt; }
+  // What the postal look-up writes for a whole number (nothing: it has none,
+  // or cannot say).
+  virtual std::optional<PostalLines> postalLines(const QString&) const { return std::nullopt; }
   virtual void searchAddress(const QString& text) = 0;
   virtual Typing& typing() = 0;
   // The look-up asked about what a Backspace left in its box, its list

@@ -288,6 +288,10 @@ std::optional<bool> EntryFields::knowsPostNum(const QString& number) const {
   return w_.lookUps().knowsPostNum(number);
 }
 
+std::optional<editing::PostalLines> EntryFields::postalLines(const QString& number) const {
+  return w_.lookUps().postalLines(number);
+}
+
 void EntryFields::searchAddress(const QString& text) { w_.lookUps().searchAddress(text); }
 
 void EntryFields::ask(editing::LookUp lookUp, const QString& key) { w_.lookUps().ask(lookUp, key); }

@@ -214,6 +214,7 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget, public ed
   void searchName(bool family, const QString& half) override;
   void searchPostNum(const QString& number) override;
   std::optional<bool> knowsPostNum(const QString& number) const override;
+  std::optional<editing::PostalLines> postalLines(const QString& number) const override;
   void searchAddress(const QString& text) override;
   editing::Typing& typing() override { return typingState; }
   void ask(editing::LookUp lookUp, const QString& key) override;

@@ -315,7 +315,8 @@ QString CellEditors::rowKey(int row) const {
 void CellEditors::keepRowResults() {
   if (CurrentRow < 1 || CurrentRow >= w.gridRows()) return;
   const QString key = rowKey(CurrentRow);
-  if (typingState.results.empty() && typingState.postal.wrote.empty())
+  if (typingState.results.empty() && typingState.postal.wrote.empty() &&
+      typingState.postal.heldBefore.isEmpty())
     rowResults_.erase(key);
   else
     rowResults_[key] = {typingState.results, typingState.postal};
@@ -332,6 +333,9 @@ void CellEditors::takeRowResults(int row) {
         [&](int col) { return col >= 1 && col <= 22 ? w.cellText(row, col) : QString(); });
     if (w.cellText(row, editing::kPostalBox) == kept->second.postal.number)
       typingState.postal = kept->second.postal;
+    // The number the row's address may belong to stays while the user goes on
+    // changing the postal number.
+    typingState.postal.heldBefore = kept->second.postal.heldBefore;
   }
   editStart_ = {typingState.results, typingState.postal};
 }

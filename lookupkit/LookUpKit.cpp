@@ -25,6 +25,13 @@ using automation::Args;
 QString arg(const Args& a, int i) { return i < int(a.size()) ? a[i].toString() : QString(); }
 int argInt(const Args& a, int i) { return i < int(a.size()) ? a[i].toInt32() : 0; }
 
+// What the address lines and the home telephone take of a postal number's
+// address, as OutAdrData and GetAdrDataByPostNum give it: the number, then
+// prefecture, city, town, building and area code.
+editing::PostalLines linesOf(const Args& a) {
+  return {arg(a, 1) + arg(a, 2) + arg(a, 3), arg(a, 4), arg(a, 5)};
+}
+
 // The boxes the results write, by the boxes' numbers of both windows.
 enum Box { kPostNum = 3, kAddress1 = 4, kAddress2 = 5, kHomeTel = 11 };
 
@@ -120,7 +127,7 @@ void LookUps::ask(editing::LookUp lookUp, const QString& key) {
   }
 }
 
-Variant LookUpKit::call(automation::ControlSite& site, const QString& method, automation::Args args) const {
+Variant LookUpKit::call(automation::ControlSite& site, const QString& method, automation::Args& args) const {
   ++calling_;
   const Variant result = site.call(method, args);
   --calling_;
@@ -144,6 +151,12 @@ std::optional<bool> LookUpKit::knowsPostNum(const QString& number) const {
   return call(*SetPostNum41, QStringLiteral("GetAddressByPostNum"),
               {Variant(number), Variant(), Variant(), Variant(), Variant()})
              .toInt16() == 1;
+}
+
+std::optional<editing::PostalLines> LookUpKit::postalLines(const QString& number) const {
+  Args a{Variant(number), Variant(), Variant(), Variant(), Variant(), Variant()};
+  if (call(*SetPostNum41, QStringLiteral("GetAdrDataByPostNum"), a).toInt16() != 1) return std::nullopt;
+  return linesOf(a);
 }
 
 void LookUpKit::searchAddress(const QString& text) {
@@ -256,12 +269,12 @@ void LookUpKit::bind(Sink& sink) {
     // area code take the place of what a result wrote, beside what the user
     // wrote there; the user's own line is written over only by a pick (a
     // building, a number picked in the list).
-    const QString building = arg(a, 4);
+    const editing::PostalLines lines = linesOf(a);
     const bool pick = picked();
     k->postalAddress(arg(a, 0),
-                     {{kAddress1, arg(a, 1) + arg(a, 2) + arg(a, 3), !pick, true},
-                      {kAddress2, building, building.isEmpty() || !pick, true},
-                      {kHomeTel, arg(a, 5), true, true}},
+                     {{kAddress1, lines.line1, !pick, true},
+                      {kAddress2, lines.line2, lines.line2.isEmpty() || !pick, true},
+                      {kHomeTel, lines.telNum, true, true}},
                      pick);
   });
   SetPostNum41->bindEvent("OutPostNum", [k](Args& a) { k->postalNumberPicked(arg(a, 0)); });

@@ -32,6 +32,7 @@
 
 #include "editing/CharRule.h"
 #include "editing/TypingState.h"
+#include "editing/WaysIn.h"
 #include "lookupkit/PlaceBeside.h"
 #include "platform/automation/ControlSite.h"
 
@@ -127,6 +128,9 @@ class LookUps {
   // Whether the postal-number look-up has a whole number (GetAddressByPostNum);
   // nothing where it cannot say.
   virtual std::optional<bool> knowsPostNum(const QString&) const { return std::nullopt; }
+  // What the postal-number look-up writes for a whole number, as its result
+  // gives it (GetAdrDataByPostNum); nothing where it has none or cannot say.
+  virtual std::optional<editing::PostalLines> postalLines(const QString&) const { return std::nullopt; }
   // The address look-up searches a text, or checks it again after a Backspace
   // ("All": every prefecture).
   virtual void searchAddress(const QString& text) = 0;
@@ -200,6 +204,7 @@ class LookUpKit : public Sites, public LookUps {
   void searchHeadKanji(int half, const QString& kanji) override;
   void setPostNum(const QString& number) override;
   std::optional<bool> knowsPostNum(const QString& number) const override;
+  std::optional<editing::PostalLines> postalLines(const QString& number) const override;
   void searchAddress(const QString& text) override;
   void checkAddress(const QString& text) override;
   void offerKanji(const QString& run) override;
@@ -274,8 +279,12 @@ class LookUpKit : public Sites, public LookUps {
   QString takenReading() const;
   // A late-bound call on a look-up. What a look-up reports while the kit
   // calls it, it took by itself (the one match of what was typed); what it
-  // reports otherwise, the user picked in its list.
-  Variant call(automation::ControlSite& site, const QString& method, automation::Args args) const;
+  // reports otherwise, the user picked in its list. Arguments passed by
+  // reference come back in `args`.
+  Variant call(automation::ControlSite& site, const QString& method, automation::Args& args) const;
+  Variant call(automation::ControlSite& site, const QString& method, automation::Args&& args) const {
+    return call(site, method, args);
+  }
   bool picked() const { return calling_ == 0; }
   // A press on the host window outside every list and calendar on show, and
   // outside the keys typed with, closes them.

@@ -407,18 +407,27 @@ TEST_F(CellWaysIn, WhatTheUserWroteBesideTheAddressStays) {
   for (const Between between : kBetweens) {
     for (const PostalStoryCase& c : postalStoryCases()) {
       SCOPED_TRACE(testing::Message() << c.what << ", between " << int(between));
+      auto checkTold = [&] {
+        const QString told = cells().lastNotice();
+        if (c.offered) {
+          EXPECT_EQ(told, editing::townOfferedNotice(QString::fromUtf16(c.offered)));
+        } else {
+          EXPECT_FALSE(told.contains(U(u"住所1"))) << told.toStdString();
+        }
+      };
       list->MemberGrid->setTextMatrix(1, 4, QString::fromUtf16(c.line1));
       list->MemberGrid->setTextMatrix(1, 5, QString::fromUtf16(c.line2));
       list->MemberGrid->setTextMatrix(1, 11, QString::fromUtf16(c.tel));
-      emptyCell(1, 3);
-      type(3, QString::fromLatin1(c.digits));
-      const QString told = cells().lastNotice();
-      if (c.offered) {
-        EXPECT_EQ(told, editing::townOfferedNotice(QString::fromUtf16(c.offered)));
+      if (c.loaded) {
+        // A member file's row: nothing of it was written by a look-up.
+        list->MemberGrid->setTextMatrix(1, 3, QString::fromUtf16(c.loaded));
+        cells().forgetRowResults();
       } else {
-        EXPECT_FALSE(told.contains(U(u"住所1"))) << told.toStdString();
+        emptyCell(1, 3);
+        type(3, QString::fromLatin1(c.digits));
+        checkTold();
+        key(3, Qt::Key_Return);
       }
-      key(3, Qt::Key_Return);
       if (c.addTo) {
         openCell(1, c.addTo);
         key(c.addTo, Qt::Key_End);
@@ -459,7 +468,16 @@ TEST_F(CellWaysIn, WhatTheUserWroteBesideTheAddressStays) {
           key(3, Qt::Key_A, QString(), Qt::ControlModifier);
           key(3, Qt::Key_Backspace);
           break;
+        case Then::lastDigitLater:
+          key(3, Qt::Key_End);
+          key(3, Qt::Key_Backspace);
+          openCell(2, 3);
+          openCell(1, 3);
+          key(3, Qt::Key_End);
+          type(3, put);
+          break;
       }
+      if (c.loaded) checkTold();
       EXPECT_EQ(post.text(), QString::fromUtf16(c.number));
       key(3, Qt::Key_Return);
       EXPECT_EQ(cell(1, 3), QString::fromUtf16(c.number));

@@ -439,15 +439,30 @@ TEST_F(EntryWaysInAddress, WhatTheUserWroteBesideTheAddressStays) {
   for (const Between between : kBetweens) {
     for (const PostalStoryCase& c : postalStoryCases()) {
       SCOPED_TRACE(testing::Message() << c.what << ", between " << int(between));
-      startPostal(QString::fromUtf16(c.line1));
-      w->Address2Txt->setText(QString::fromUtf16(c.line2));
-      w->HomeTelNumTxt->setText(QString::fromUtf16(c.tel));
-      type(post, QString::fromLatin1(c.digits));
-      const QString told = w->fields->lastNotice();
-      if (c.offered) {
-        EXPECT_EQ(told, editing::townOfferedNotice(QString::fromUtf16(c.offered)));
+      auto checkTold = [&] {
+        const QString told = w->fields->lastNotice();
+        if (c.offered) {
+          EXPECT_EQ(told, editing::townOfferedNotice(QString::fromUtf16(c.offered)));
+        } else {
+          EXPECT_FALSE(told.contains(U(u"住所1"))) << told.toStdString();
+        }
+      };
+      if (c.loaded) {
+        // A stored member brought into the boxes (1行修正).
+        for (int i = 0; i < 13; ++i) TavimoBas.MemberData[i].clear();
+        TavimoBas.MemberData[2] = QString::fromUtf16(c.loaded);
+        TavimoBas.MemberData[3] = QString::fromUtf16(c.line1);
+        TavimoBas.MemberData[4] = QString::fromUtf16(c.line2);
+        TavimoBas.MemberData[10] = QString::fromUtf16(c.tel);
+        w->SetDataToTextbox();
+        clickBox(post);
+        w->HideSearchGrids();
       } else {
-        EXPECT_FALSE(told.contains(U(u"住所1"))) << told.toStdString();
+        startPostal(QString::fromUtf16(c.line1));
+        w->Address2Txt->setText(QString::fromUtf16(c.line2));
+        w->HomeTelNumTxt->setText(QString::fromUtf16(c.tel));
+        type(post, QString::fromLatin1(c.digits));
+        checkTold();
       }
       if (c.addTo) {
         clickBox(w->fields->box(c.addTo));
@@ -484,7 +499,14 @@ TEST_F(EntryWaysInAddress, WhatTheUserWroteBesideTheAddressStays) {
           post->selectAll();
           key(post, Qt::Key_Backspace);
           break;
+        case Then::lastDigitLater:
+          key(post, Qt::Key_Backspace);
+          clickBox(w->MailAddressTxt);
+          clickBox(post);
+          type(post, put);
+          break;
       }
+      if (c.loaded) checkTold();
       EXPECT_EQ(post->text(), QString::fromUtf16(c.number));
       EXPECT_EQ(w->Address1Txt->text(), QString::fromUtf16(c.line1After));
       EXPECT_EQ(w->Address2Txt->text(), QString::fromUtf16(c.line2After));
