@@ -531,15 +531,24 @@ void postalKeyReleased(EditSite& site) {
   postalAsked(site);
 }
 
+bool replacesByPick(int target, const QString& now, const ResultWrite& write, const ResultMemory& results) {
+  return (target == kAddressLine1 || target == kAddressLine2) && write.besideUsers && !write.keepsTyping &&
+         now != write.text && results.replacesTyping(target, now);
+}
+
+QString pickReplacedNotice(const std::vector<PickReplaced>& replaced) {
+  QStringList named;
+  for (const PickReplaced& r : replaced) {
+    if (r.target == kAddressLine1) named << QStringLiteral("住所1の「%1」を選んだ住所に").arg(r.text);
+    if (r.target == kAddressLine2) named << QStringLiteral("住所2の「%1」を選んだ建物に").arg(r.text);
+  }
+  if (named.isEmpty()) return {};
+  return named.join(u'、') + QStringLiteral("置き換えました（「戻す」で元に戻ります）");
+}
+
 QString replacedByPick(int target, const QString& now, const ResultWrite& write,
                        const ResultMemory& results) {
-  if (!write.besideUsers || write.keepsTyping || now == write.text || !results.replacesTyping(target, now))
-    return {};
-  if (target == kAddressLine1)
-    return QStringLiteral("住所1の「%1」を選んだ住所に置き換えました（「戻す」で元に戻ります）").arg(now);
-  if (target == kAddressLine2)
-    return QStringLiteral("住所2の「%1」を選んだ建物に置き換えました（「戻す」で元に戻ります）").arg(now);
-  return {};
+  return replacesByPick(target, now, write, results) ? pickReplacedNotice({{target, now}}) : QString();
 }
 
 QString townOfferedNotice(const QString& town) {

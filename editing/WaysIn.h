@@ -176,6 +176,15 @@ void postalKeyReleased(EditSite& site);
 // line 1 or 2: the undo key gives it back. Empty where the write replaces
 // nothing of theirs, or was no pick.
 QString replacedByPick(int target, const QString& now, const ResultWrite& write, const ResultMemory& results);
+// Whether that write replaces text of the user's so (replacedByPick tells it).
+bool replacesByPick(int target, const QString& now, const ResultWrite& write, const ResultMemory& results);
+// What the user is told where one pick took the place of text of the user's
+// in several boxes told under one box: each named, line 1 first.
+struct PickReplaced {
+  int target = 0;
+  QString text;  // what the box held
+};
+QString pickReplacedNotice(const std::vector<PickReplaced>& replaced);
 // What the user is told where line 1 wholly theirs stays beside a postal
 // number whose town is `town`: how to take the town.
 QString townOfferedNotice(const QString& town);

@@ -323,6 +323,8 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget, public ed
   void keepRowResults();
   void takeRowResults(int row);
   QString lastNotice_;
+  // What of the user's the pick under way replaced in the row (told together).
+  std::vector<editing::PickReplaced> pickReplaced_;
   // The caret and selection of the open editor as it last lost the focus,
   // given back as a scroll brings it back into view or gives it the focus
   // back from the grid (a tap on a scroll bar), its cell and text as they

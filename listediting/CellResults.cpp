@@ -49,9 +49,14 @@ bool CellEditors::putResult(const editing::ResultWrite& write) {
     tellRefused(CurrentCol, editing::resultRefusedNotice(*next));
     return false;
   }
-  const QString replaced = editing::replacedByPick(col, now, write, results);
+  // Every text of the user's that one pick replaced in the row is told under
+  // the one editor.
+  const bool replaced = editing::replacesByPick(col, now, write, results);
   results.wrote(write, now);
-  if (!replaced.isEmpty()) tellRefused(CurrentCol, replaced);
+  if (replaced) {
+    pickReplaced_.push_back({col, now});
+    tellRefused(CurrentCol, editing::pickReplacedNotice(pickReplaced_));
+  }
   if (inEditor) {
     setEditor(col, *next, int(next->size()));
     if (isShown(col)) editor(col)->setFocus();
@@ -177,6 +182,7 @@ void CellEditors::namePull() { SetFocusActiveCell(); }
 // ---- Postal-number look-up ------------------------------------------------------------------------
 
 void CellEditors::postalAddress(const QString& postNum, const std::vector<lookupkit::Write>& writes, bool) {
+  pickReplaced_.clear();
   editing::postalFound(*this, postNum, writes);
   putResult(3, postNum);
   TavimoBas.CellEditActive = 1;
@@ -220,6 +226,7 @@ void CellEditors::addressPrefectureCity(const QString& prefecture, const QString
 // reading are taken by it.
 void CellEditors::addressTaken(int step, const std::vector<lookupkit::Write>& writes, const QString& reading,
                                bool) {
+  pickReplaced_.clear();
   for (const lookupkit::Write& wr : writes) writeResult(wr);
   addressTyping.took(step, rowText(4), reading);
   TavimoBas.CellEditActive = 0;

@@ -579,7 +579,7 @@ TEST_F(CellWaysIn, APickedNumberGoesBackWithEverythingItWroteInOneUndo) {
   ASSERT_TRUE(addressfixture::copyBuiltSample(path("ProgDB")));
   open();
   showKeyboard();
-  const QStringList before = {"060-0001", "", U(u"梅田3-4-5"), ""};
+  const QStringList before = {"060-0001", U(u"大通西5-3"), U(u"梅田3-4-5"), ""};
   const int cols[] = {3, 4, 5, 11};
   auto cellsOfRow = [&] {
     QStringList texts;
@@ -597,7 +597,9 @@ TEST_F(CellWaysIn, APickedNumberGoesBackWithEverythingItWroteInOneUndo) {
   ASSERT_LT(row, numbers->rows());
   clickGridCell(numbers, row, 0);
   settle();
-  EXPECT_TRUE(cells().lastNotice().contains(U(u"「梅田3-4-5」"))) << cells().lastNotice().toStdString();
+  // Fault: only line 2's was told, both being told under the one editor.
+  EXPECT_EQ(cells().lastNotice(), U(u"住所1の「大通西5-3」を選んだ住所に、住所2の「梅田3-4-5」を選んだ建物に"
+                                    u"置き換えました（「戻す」で元に戻ります）"));
   functionKey("Return");
   EXPECT_EQ(cellsOfRow(), before);
   functionKey("Fwd");

@@ -521,10 +521,10 @@ TEST_F(EntryWaysInAddress, WhatTheUserWroteBesideTheAddressStays) {
 // the pick, as the notice says, and one redo the pick again (cell_ways_in_test
 // runs the same case).
 TEST_F(EntryWaysInAddress, APickedNumberGoesBackWithEverythingItWroteInOneUndo) {
-  startPostal();
+  startPostal(U(u"大通西5-3"));
   w->Address2Txt->setText(U(u"梅田3-4-5"));
   type(w->PostNum1Txt, "106610");
-  const QStringList before = {"106-610", "", U(u"梅田3-4-5"), ""};
+  const QStringList before = {"106-610", U(u"大通西5-3"), U(u"梅田3-4-5"), ""};
   auto boxes = [&] {
     return QStringList{w->PostNum1Txt->text(), w->Address1Txt->text(), w->Address2Txt->text(),
                        w->HomeTelNumTxt->text()};
@@ -533,8 +533,15 @@ TEST_F(EntryWaysInAddress, APickedNumberGoesBackWithEverythingItWroteInOneUndo) 
   ASSERT_TRUE(pick(grid(w->kit->SetPostNum41, "PostNumGrid"), "106-6101"));
   const QStringList picked = {"106-6101", U(u"東京都港区六本木"), U(u"六本木ヒルズ森タワー(1階)"), "03-"};
   EXPECT_EQ(boxes(), picked);
-  EXPECT_TRUE(w->fields->lastNotice().contains(U(u"「梅田3-4-5」")));
-  EXPECT_TRUE(w->fields->lastNotice().contains(U(u"「戻す」で元に戻ります")));
+  // Each box tells what of the user's it replaced.
+  for (const auto& [box, told] :
+       {std::pair{w->Address1Txt,
+                  U(u"住所1の「大通西5-3」を選んだ住所に置き換えました（「戻す」で元に戻ります）")},
+        std::pair{w->Address2Txt,
+                  U(u"住所2の「梅田3-4-5」を選んだ建物に置き換えました（「戻す」で元に戻ります）")}}) {
+    ASSERT_TRUE(box->told());
+    EXPECT_EQ(box->told()->text(), told);
+  }
   keyboardButton("ReturnDataCmd");
   EXPECT_EQ(boxes(), before);
   keyboardButton("mkFowordCmd");
