@@ -83,6 +83,9 @@ struct TavimoBasModule {
   FixedArray<int16_t, 41> RedoFieldNo;
   Variant UndoPtr;
   int16_t UndoCount = 0;
+  // Whether each undo slot's entry is one step with the entry in the slot above
+  // it (one user action that changed several fields).
+  FixedArray<bool, 41> UndoJoined;
 
   // List-cell history: 14 slots, slot 0 the newest.
   FixedArray<Variant, 14> ListUndoText;
@@ -93,6 +96,9 @@ struct TavimoBasModule {
   FixedArray<int16_t, 14> ListRedoCol;
   Variant ListUndoPtr;
   int16_t ListUndoCount = 0;
+  // Whether each undo slot's entry is one step with the entry in the slot above
+  // it (one edit of a row that changed several cells).
+  FixedArray<bool, 14> ListUndoJoined;
 
   // Deleted-row store
   FixedArray<int16_t, 11> DeletedRowNo;

@@ -6,6 +6,12 @@
 
 namespace edithistory {
 
+History::Step::Step(History& history, bool goesOn) : h_(history) {
+  if (h_.depth_++ == 0) h_.stepStored_ = goesOn;
+}
+
+History::Step::~Step() { --h_.depth_; }
+
 bool History::record(const Entry& entry, const QString& textAfter) {
   // The newest entry still in the history: the ones before the position were undone.
   const int undone = std::min(position(), slots_.size());
@@ -18,8 +24,13 @@ bool History::record(const Entry& entry, const QString& textAfter) {
   if (repeat) return false;
   dropUndone(undone);
   for (int i = slots_.size() - 1; i >= 1; --i) slots_.setUndo(i, slots_.undo(i - 1));
-  slots_.setUndo(0, entry);
+  Entry stored = entry;
+  // An entry after an undo begins a step of its own: what it would join was undone.
+  stored.joined = depth_ > 0 && stepStored_ && undone == 0;
+  slots_.setUndo(0, stored);
   slots_.setPosition(0);
+  if (depth_ > 0) stepStored_ = true;
+  ++stamp_;
   return true;
 }
 
@@ -29,7 +40,8 @@ bool History::record(const Entry& entry, const QString& textAfter) {
 void History::dropUndone(int undone) {
   if (undone <= 0) return;
   const int n = slots_.size();
-  for (int i = 0; i < n; ++i) slots_.setUndo(i, i + undone < n ? slots_.undo(i + undone) : slots_.emptyUndo());
+  for (int i = 0; i < n; ++i)
+    slots_.setUndo(i, i + undone < n ? slots_.undo(i + undone) : slots_.emptyUndo());
   for (int i = 0; i < n; ++i) slots_.setRedo(i, slots_.emptyRedo());
   slots_.setPosition(0);
 }
@@ -48,6 +60,27 @@ bool History::takeUndo(Entry& out) {
   const int p = position();
   out = slots_.undo(p);
   slots_.setPosition(p + 1);
+  ++stamp_;
+  return true;
+}
+
+bool History::undoStep(const std::function<QString(const Entry&)>& put) {
+  Entry e;
+  if (!takeUndo(e)) return false;
+  for (;;) {
+    const QString replaced = put(e);
+    storeRedo({replaced, e.row, e.col, e.caret});
+    if (!e.joined || !takeUndo(e)) return true;
+  }
+}
+
+bool History::redoStep(const std::function<void(const Entry&)>& put) {
+  Entry e;
+  if (!takeRedo(e)) return false;
+  put(e);
+  // The undo entries of the step stay in their slots: the one above the
+  // position tells whether the step goes on.
+  while (position() > 0 && slots_.undo(position() - 1).joined && takeRedo(e)) put(e);
   return true;
 }
 
@@ -61,6 +94,7 @@ bool History::takeRedo(Entry& out) {
   const int p = position();
   out = slots_.redo(p - 1);
   slots_.setPosition(p - 1);
+  ++stamp_;
   return true;
 }
 
@@ -70,6 +104,7 @@ void History::clear() {
     slots_.setRedo(i, slots_.emptyRedo());
   }
   slots_.setPosition(0);
+  ++stamp_;
 }
 
 namespace {
@@ -80,13 +115,15 @@ class FieldSlots final : public Slots {
   int size() const override { return TavimoBas.UndoText.size(); }
   Entry undo(int i) const override {
     const auto& b = TavimoBas;
-    return {b.UndoText[i].toString(), 0, b.UndoFieldNo[i].toInt16(), b.UndoCaret[i].toInt16()};
+    return {b.UndoText[i].toString(), 0, b.UndoFieldNo[i].toInt16(), b.UndoCaret[i].toInt16(),
+            b.UndoJoined[i]};
   }
   void setUndo(int i, const Entry& e) override {
     auto& b = TavimoBas;
     b.UndoText[i] = Variant(e.text);
     b.UndoCaret[i] = Variant(e.caret);
     b.UndoFieldNo[i] = Variant(e.col);
+    b.UndoJoined[i] = e.joined;
   }
   Entry redo(int i) const override {
     const auto& b = TavimoBas;
@@ -112,13 +149,15 @@ class CellSlots final : public Slots {
   int size() const override { return TavimoBas.ListUndoText.size(); }
   Entry undo(int i) const override {
     const auto& b = TavimoBas;
-    return {b.ListUndoText[i].toString(), b.ListUndoRow[i].toInt32(), b.ListUndoCol[i]};
+    return {b.ListUndoText[i].toString(), b.ListUndoRow[i].toInt32(), b.ListUndoCol[i], 0,
+            b.ListUndoJoined[i]};
   }
   void setUndo(int i, const Entry& e) override {
     auto& b = TavimoBas;
     b.ListUndoText[i] = Variant(e.text);
     b.ListUndoRow[i] = e.row <= INT16_MAX ? Variant(int16_t(e.row)) : Variant::fromLong(e.row);
     b.ListUndoCol[i] = e.col;
+    b.ListUndoJoined[i] = e.joined;
   }
   Entry redo(int i) const override {
     const auto& b = TavimoBas;

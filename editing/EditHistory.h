@@ -13,10 +13,16 @@
 // the position back. A new entry first drops the entries that were undone (the
 // redo history) and sets the position to 0, so what was undone before it can
 // neither be redone nor come back by undo; the position never goes below 0.
+//
+// One user action may change several fields or cells (a postal number and the
+// address its look-up wrote, a pick with everything it wrote): its entries
+// are one step, each joined to the one recorded before it, and one undo (one
+// redo) takes the whole step.
 #pragma once
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace edithistory {
 
@@ -25,6 +31,7 @@ struct Entry {
   int32_t row = 0;
   int16_t col = 0;
   int16_t caret = 0;
+  bool joined = false;  // one step with the entry recorded before it
 };
 
 // When a record stores nothing.
@@ -56,6 +63,25 @@ class History {
  public:
   History(Slots& store, Repeat repeat) : slots_(store), repeat_(repeat) {}
 
+  // One user action: what the history records while a Step lasts is one step
+  // (a Step opened inside another belongs to it). `goesOn`: the step goes on
+  // the newest entry's (the second half of one action, as a pick's number
+  // after its address); the caller knows the newest entry is that action's
+  // (stamp()).
+  class Step {
+   public:
+    explicit Step(History& history, bool goesOn = false);
+    ~Step();
+    Step(const Step&) = delete;
+    Step& operator=(const Step&) = delete;
+
+   private:
+    History& h_;
+  };
+  // Where the history stands: it changes with each entry stored, each undo and
+  // redo and each clearing.
+  int stamp() const { return stamp_; }
+
   // Records `entry` unless the repeat rule says it repeats (`textAfter` is the
   // field's text after the edit, for the field history). Every call counts.
   // True when an entry was stored.
@@ -66,6 +92,13 @@ class History {
   void storeRedo(const Entry& replaced);
   // The next entry to redo: false when there is none.
   bool takeRedo(Entry& out);
+  // One step undone: each of its entries, the newest first, goes to `put`,
+  // which writes it back and gives the text it replaced (kept for the redo).
+  // False when there is nothing to undo.
+  bool undoStep(const std::function<QString(const Entry&)>& put);
+  // One step redone: each of its redo entries goes to `put`. False when there
+  // is nothing to redo.
+  bool redoStep(const std::function<void(const Entry&)>& put);
   bool canUndo() const;
   bool canRedo() const;
   // Every slot emptied and the position back to 0; the count stays.
@@ -76,6 +109,9 @@ class History {
   void dropUndone(int undone);
   Slots& slots_;
   Repeat repeat_;
+  int depth_ = 0;            // Steps open
+  bool stepStored_ = false;  // the open step holds an entry: the next joins it
+  int stamp_ = 0;
 };
 
 // The entry window's field history and the list window's cell history, over

@@ -776,24 +776,47 @@ std::optional<ReadingBackSpace> readingBackSpace(const TextCaret& reading, const
 
 // ---- a result beside what the user typed ------------------------------------------
 
-bool ResultMemory::mayWrite(int target, const QString& now, bool keepsTyping) const {
-  return !keepsTyping || now.isEmpty() || now == wroteInto(target);
+QString ResultMemory::resultPart(int target, const QString& now) const {
+  if (target < 0 || target >= int(wrote_.size()) || now.isEmpty()) return {};
+  QString part;
+  for (const QString& t : wrote_[size_t(target)])
+    if (t.size() > part.size() && now.startsWith(t)) part = t;
+  return part;
 }
 
-void ResultMemory::wrote(int target, const QString& text) {
-  if (target >= 0 && target < int(wrote_.size())) wrote_[size_t(target)] = text;
+std::optional<QString> ResultMemory::merged(const ResultWrite& write, const QString& now) const {
+  if (now.isEmpty()) return write.text;
+  const QString part = resultPart(write.target, now);
+  if (write.besideUsers && !part.isEmpty()) return write.text + now.mid(part.size());
+  if (part == now || !write.keepsTyping) return write.text;
+  return std::nullopt;
 }
 
-QString ResultMemory::wroteInto(int target) const {
-  return target >= 0 && target < int(wrote_.size()) ? wrote_[size_t(target)] : QString();
+void ResultMemory::wrote(const ResultWrite& write, const QString& now) {
+  const int target = write.target;
+  if (target < 0 || target >= int(wrote_.size())) return;
+  if (resultPart(target, now).isEmpty()) wrote_[size_t(target)].clear();
+  if (write.remembered) known(target, write.text);
+}
+
+void ResultMemory::known(int target, const QString& text) {
+  if (target < 0 || target >= int(wrote_.size()) || text.isEmpty()) return;
+  QStringList& texts = wrote_[size_t(target)];
+  texts.removeAll(text);
+  texts.prepend(text);
+  while (texts.size() > kKept) texts.removeLast();
 }
 
 bool ResultMemory::replacesTyping(int target, const QString& now) const {
-  return !mayWrite(target, now, true);
+  return !now.isEmpty() && resultPart(target, now).isEmpty();
 }
 
 void ResultMemory::forget() {
-  for (QString& t : wrote_) t.clear();
+  for (QStringList& t : wrote_) t.clear();
+}
+
+bool ResultMemory::empty() const {
+  return std::all_of(wrote_.begin(), wrote_.end(), [](const QStringList& t) { return t.isEmpty(); });
 }
 
 // ---- the dispatch of a key ---------------------------------------------------------

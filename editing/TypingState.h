@@ -13,6 +13,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -381,46 +382,81 @@ std::optional<ReadingBackSpace> readingBackSpace(const TextCaret& reading, const
 // ---- a result beside what the user typed ------------------------------------------
 
 // A text a look-up's result puts into a box. A result the look-up wrote by
-// itself keeps typing (`keepsTyping`): it goes only where the user typed
+// itself keeps typing (`keepsTyping`): it goes only where the user wrote
 // nothing of their own. What the user picked is written whatever stood there.
+// In an address line or the home telephone (`besideUsers`) a box holds the
+// part a result wrote and the user's text behind it ("北海道札幌市中央区大通西"
+// and "5-3", "011-" and "222-3333"): the next result takes the place of that
+// part only, and the user's text stays behind it. What is written is
+// remembered as a result's text unless it is none (`remembered` false: a text
+// put back, or the part of line 1 the address typing has confirmed so far).
 struct ResultWrite {
   int target = 0;
   QString text;
   bool keepsTyping = false;
+  bool besideUsers = false;
+  bool remembered = true;
 };
 
+// The texts the look-ups' results wrote into each box, the latest first (a few,
+// so that a text an undo brings back is still known as a result's), kept while
+// the box holds one of them at its start.
 class ResultMemory {
  public:
-  // Whether a result may be written where `now` stands: always, unless it keeps
-  // typing, when only into an empty place or over the previous result's text.
-  bool mayWrite(int target, const QString& now, bool keepsTyping) const;
-  void wrote(int target, const QString& text);
-  // What the last result wrote into `target` (empty: none, or none since the
-  // user's text came back).
-  QString wroteInto(int target) const;
+  // The part of `now` a result wrote: the longest text remembered for `target`
+  // that `now` begins with; empty when `now` is empty or wholly the user's.
+  QString resultPart(int target, const QString& now) const;
+  // What the box of `target` holds once `write` is written where `now`
+  // stands: the result, where the box is empty or holds a result's text whole
+  // (beside the user's text: the result in place of that part, the user's
+  // text behind it); where the box holds text of the user's only, the result
+  // when it was picked, and nothing when it keeps typing.
+  std::optional<QString> merged(const ResultWrite& write, const QString& now) const;
+  // `write` was written where `now` stood: a box that held no result's text
+  // any more forgets those it held; the text written is remembered.
+  void wrote(const ResultWrite& write, const QString& now);
+  // `text`, which the box of `target` begins with, is known as a result's
+  // though no result wrote it there (a stored address that the postal look-up
+  // gives for the number beside it).
+  void known(int target, const QString& text);
   // Whether a result written where `now` stands takes the place of text of the
-  // user's: neither empty nor what the last result wrote.
+  // user's only: `now` is neither empty nor begins with a result's text.
   bool replacesTyping(int target, const QString& now) const;
   void forget();
+  // Keeps only what the boxes still hold (`textOf` gives a box's text): a box
+  // none of whose remembered texts begins it forgets them.
+  template <typename TextOf>
+  void keepWhatStands(TextOf textOf) {
+    for (size_t t = 0; t < wrote_.size(); ++t)
+      if (!wrote_[t].isEmpty() && resultPart(int(t), textOf(int(t))).isEmpty()) wrote_[t].clear();
+  }
+  bool empty() const;
 
  private:
-  std::array<QString, 24> wrote_;
+  static constexpr qsizetype kKept = 4;
+  std::array<QStringList, 24> wrote_;
 };
 
 // What the postal look-up wrote beside the postal number for the one number
 // its digits led to (it fills the address at the sixth digit where one number
-// of the head begins so): each box it wrote, what it held before and what the
-// result memory held for it. The writes stand while the digits lead to that
-// number; once they lead to another, to several or to none, they are taken
-// back where the user has not changed them since.
+// of the head begins so): the number, and each box it wrote with what it held
+// before. The writes stand while the digits lead to that number; once they
+// lead to another, to several or to none, they are taken back where the user
+// has not changed them since.
 struct PostalGuess {
   struct Wrote {
     int target = 0;
-    QString before, text, resultBefore;
+    QString before, text;
   };
+  QString number;
   std::vector<Wrote> wrote;
-  // The look-up reported a number during the search under way.
+  // The whole number the postal box held before the user last began changing
+  // it: the number a stored address beside it may belong to.
+  QString heldBefore;
+  // The look-up reported a number during the search under way, and what the
+  // user is told of it (a town offered beside the user's own line 1).
   bool answered = false;
+  QString notice;
 };
 
 // ---- the dispatch of a key ---------------------------------------------------------

@@ -115,13 +115,42 @@ Taken readingStep(EditSite& site, const QString& before, const TextCaret& at, co
 // What the postal look-up wrote for a number the digits no longer lead to goes
 // back, in each box that still holds it (what the user changed since stays).
 void takeBack(EditSite& site, const PostalGuess::Wrote& w) {
-  if (site.boxText(w.target).text != w.text) return;
-  if (w.before != w.text) site.putBack(w.target, w.before);
-  site.typing().results.wrote(w.target, w.resultBefore);
+  if (site.boxText(w.target).text == w.text && w.before != w.text) site.putBack(w.target, w.before);
 }
 
 void takeBackGuess(EditSite& site) {
-  for (const PostalGuess::Wrote& w : std::exchange(site.typing().postal.wrote, {})) takeBack(site, w);
+  PostalGuess& guess = site.typing().postal;
+  guess.number.clear();
+  for (const PostalGuess::Wrote& w : std::exchange(guess.wrote, {})) takeBack(site, w);
+}
+
+// The postal box, which held `before`, begins to change: a whole number it
+// held is the one the address beside it may belong to, though no look-up of
+// this window wrote it (a member's stored address).
+void postalChanging(EditSite& site, int target, const QString& before) {
+  if (target != kPostalBox) return;
+  if (const auto whole = asPostalNumber({before, 0}); whole && whole->text.size() == 8)
+    site.typing().postal.heldBefore = whole->text;
+}
+
+// A box that remembers no result, and begins with what the postal look-up
+// writes for the number the postal box held before the user's change, holds
+// that as the look-up's part: the new number's result takes its place and
+// keeps what follows it ("北海道札幌市中央区北一条西" of 060-0001 and "5-3").
+void knowHeldNumbersLines(EditSite& site, const std::vector<ResultWrite>& writes) {
+  Typing& typing = site.typing();
+  const QString& held = typing.postal.heldBefore;
+  if (held.isEmpty()) return;
+  std::optional<std::optional<PostalLines>> lines;  // asked once, where a box needs them
+  for (const ResultWrite& write : writes) {
+    if (!write.besideUsers) continue;
+    const QString now = site.boxText(write.target).text;
+    if (now.isEmpty() || !typing.results.resultPart(write.target, now).isEmpty()) continue;
+    if (!lines) lines = site.postalLines(held);
+    if (!*lines) return;
+    const QString part = (*lines)->of(write.target);
+    if (!part.isEmpty() && now.startsWith(part)) typing.results.known(write.target, part);
+  }
 }
 
 // What the user is told of a whole postal number the look-up does not have.
@@ -136,11 +165,12 @@ QString unknownPostNumNotice(const QString& number) {
 QString askPostal(EditSite& site, const QString& number, bool afterBackSpace) {
   PostalGuess& guess = site.typing().postal;
   guess.answered = false;
+  guess.notice.clear();
   if (afterBackSpace)
     site.ask(LookUp::postal, number);
   else
     site.searchPostNum(number);
-  if (guess.answered) return {};
+  if (guess.answered) return guess.notice;
   takeBackGuess(site);
   const bool whole = number.size() == 8 && isPostalNumberSoFar(number);
   return whole && site.knowsPostNum(number) == false ? unknownPostNumNotice(number) : QString();
@@ -387,6 +417,7 @@ RuleChange ruleChange(const QString& before, const TextChange& change, const Cha
 void userChange(EditSite& site, int target, const QString& before, const QString& now, bool typedKey,
                 const TextSpan& replaced) {
   if (now == before) return;
+  postalChanging(site, target, before);
   const TextChange change = changeBetween(before, now, replaced);
   Taken done;
   if (change.put.isEmpty()) {
@@ -413,6 +444,7 @@ void keyOnScreen(EditSite& site, int target, Route route, const QString& text) {
   if (text.isEmpty() || route == Route::insertKanji) return;
   site.tell(target, QString());
   const TextCaret now = site.boxText(target);
+  postalChanging(site, target, now.text);
   const bool line1Follows = target == kAddressLine1 && site.followsTyping(kAddressLine1);
   const bool lookUp = route == Route::reading || route == Route::postNum ||
                       ((route == Route::addressKana || route == Route::rule) && line1Follows);
@@ -447,10 +479,12 @@ void keyOnScreen(EditSite& site, int target, Route route, const QString& text) {
   site.tell(target, done.notice);
 }
 
-void postalFound(EditSite& site, const std::vector<ResultWrite>& writes) {
+void postalFound(EditSite& site, const QString& number, const std::vector<ResultWrite>& writes) {
   Typing& typing = site.typing();
   PostalGuess& guess = typing.postal;
   guess.answered = true;
+  guess.notice.clear();
+  knowHeldNumbersLines(site, writes);
   std::vector<PostalGuess::Wrote> wrote;
   for (const ResultWrite& write : writes) {
     const QString now = site.boxText(write.target).text;
@@ -460,30 +494,65 @@ void postalFound(EditSite& site, const std::vector<ResultWrite>& writes) {
         std::find_if(guess.wrote.begin(), guess.wrote.end(),
                      [&](const PostalGuess::Wrote& w) { return w.target == write.target && w.text == now; });
     PostalGuess::Wrote w =
-        earlier != guess.wrote.end()
-            ? *earlier
-            : PostalGuess::Wrote{write.target, now, {}, typing.results.wroteInto(write.target)};
+        earlier != guess.wrote.end() ? *earlier : PostalGuess::Wrote{write.target, now, {}};
+    const bool usersOwn = !typing.results.merged(write, now);
     if (site.writeResult(write)) {
       w.text = site.boxText(write.target).text;
       wrote.push_back(std::move(w));
-    } else if (earlier != guess.wrote.end()) {
+      continue;
+    }
+    if (earlier != guess.wrote.end()) {
       // What the box cannot hold of this number leaves none of the other's.
       takeBack(site, w);
     }
+    // Line 1 the user wrote stays; the number's town is offered.
+    if (usersOwn && write.target == kAddressLine1 && !site.boxText(kAddressLine1).text.startsWith(write.text))
+      guess.notice = townOfferedNotice(write.text);
   }
+  guess.number = number;
   guess.wrote = std::move(wrote);
+  if (!guess.notice.isEmpty()) site.tell(kPostalBox, guess.notice);
 }
 
 void postalAsked(EditSite& site) {
   site.tell(kPostalBox, askPostal(site, site.boxText(kPostalBox).text, false));
 }
 
+void postalKeyReleased(EditSite& site) {
+  const TextCaret now = site.boxText(kPostalBox);
+  TextCaret next{now.text, int(now.text.size())};
+  if (isPostalNumberSoFar(now.text)) {
+    const QString hyphened = withPostalHyphen(now.text, true);
+    if (fitsRule(hyphened, site.rule(kPostalBox))) next = {hyphened, int(hyphened.size())};
+  }
+  if (next != now) putEdit(site, kPostalBox, now.text, next, true);
+  postalAsked(site);
+}
+
+bool replacesByPick(int target, const QString& now, const ResultWrite& write, const ResultMemory& results) {
+  return (target == kAddressLine1 || target == kAddressLine2) && write.besideUsers && !write.keepsTyping &&
+         now != write.text && results.replacesTyping(target, now);
+}
+
+QString pickReplacedNotice(const std::vector<PickReplaced>& replaced) {
+  QStringList named;
+  for (const PickReplaced& r : replaced) {
+    if (r.target == kAddressLine1) named << QStringLiteral("住所1の「%1」を選んだ住所に").arg(r.text);
+    if (r.target == kAddressLine2) named << QStringLiteral("住所2の「%1」を選んだ建物に").arg(r.text);
+  }
+  if (named.isEmpty()) return {};
+  return named.join(u'、') + QStringLiteral("置き換えました（「戻す」で元に戻ります）");
+}
+
 QString replacedByPick(int target, const QString& now, const ResultWrite& write,
                        const ResultMemory& results) {
-  if (target != kAddressLine2 || write.keepsTyping || now == write.text ||
-      !results.replacesTyping(target, now))
-    return {};
-  return QStringLiteral("住所2の「%1」を選んだ建物に置き換えました（「戻す」で元に戻ります）").arg(now);
+  return replacesByPick(target, now, write, results) ? pickReplacedNotice({{target, now}}) : QString();
+}
+
+QString townOfferedNotice(const QString& town) {
+  return QStringLiteral(
+             "住所1はそのままです（「%1」にするときは、住所1を消してから郵便番号を入れ直して下さい）")
+      .arg(town);
 }
 
 QString resultRefusedNotice(const QString& text) {
@@ -492,6 +561,7 @@ QString resultRefusedNotice(const QString& text) {
 
 void clearOnScreen(EditSite& site, int target) {
   const TextCaret now = site.boxText(target);
+  postalChanging(site, target, now.text);
   if (!now.text.isEmpty()) putEdit(site, target, now.text, {}, true);
   if (target == kAddressLine1) site.typing().address.reset(TavimoBas.AdrSearchMethod);
   if (target == kPostalBox) takeBackGuess(site);
@@ -526,6 +596,7 @@ bool selectionErased(EditSite& site, int target) {
 void backSpaceOnScreen(EditSite& site, int target) {
   if (selectionErased(site, target)) return;
   const TextCaret now = site.boxText(target);
+  postalChanging(site, target, now.text);
   const CharRule& rule = site.rule(target);
   bool taken = false;
   if (rule.backSpaceByHalves) {

@@ -30,6 +30,21 @@ namespace editing {
 inline constexpr int kReadingBox = 1, kNameBox = 2, kPostalBox = 3, kAddressLine1 = 4, kAddressLine2 = 5,
                      kHomeTel = 11;
 
+// What the postal look-up writes for a whole number, as it reports it: address
+// line 1 (prefecture, city and town), line 2 (a building's name past the town
+// it stands in, and its floor) and the home telephone's area code.
+struct PostalLines {
+  QString line1, line2, telNum;
+  // The text of the box of `target` (an address line, the home telephone;
+  // nothing for another box).
+  QString of(int target) const {
+    return target == kAddressLine1   ? line1
+           : target == kAddressLine2 ? line2
+           : target == kHomeTel      ? telNum
+                                     : QString();
+  }
+};
+
 // What a window's typing keeps between keys.
 struct Typing {
   AddressTyping address;  // address line 1 and its look-up
@@ -86,6 +101,9 @@ class EditSite {
   virtual void searchPostNum(const QString& number) = 0;
   // Whether the postal look-up has a whole number (nothing: it cannot say).
   virtual std::optional<bool> knowsPostNum(const QString&) const { return std::nullopt; }
+  // What the postal look-up writes for a whole number (nothing: it has none,
+  // or cannot say).
+  virtual std::optional<PostalLines> postalLines(const QString&) const { return std::nullopt; }
   virtual void searchAddress(const QString& text) = 0;
   virtual Typing& typing() = 0;
   // The look-up asked about what a Backspace left in its box, its list
@@ -130,25 +148,47 @@ void userChange(EditSite& site, int target, const QString& before, const QString
 // in there, as the same keys typed there do.
 void keyOnScreen(EditSite& site, int target, Route route, const QString& text);
 
-// The postal look-up found the one number its digits lead to (or the one
-// picked): its writes go into the boxes beside the postal number
-// (those that keep typing where the user typed nothing there), and what the
-// boxes held is kept. When the digits then lead to another number, to
-// several or to none, each box that still holds what was written takes back
-// what it held; a whole number the look-up does not have is told under the
-// postal number, the address left as the user left it.
-void postalFound(EditSite& site, const std::vector<ResultWrite>& writes);
+// The postal look-up found `number`, the one its digits lead to (or the one
+// picked): its writes go into the boxes beside the postal number, and what the
+// boxes held is kept. An address line or the home telephone takes the result
+// in place of the part a result wrote there, the user's text behind it
+// staying; a box the user wrote wholly keeps it (a pick takes its place), and
+// where that is address line 1, the number's town is offered in a notice
+// under the postal number that says how to take it. When the digits then lead
+// to another number, to several or to none, each box that still holds what
+// was written takes back what it held; a whole number the look-up does not
+// have is told under the postal number, the address left as the user left it.
+void postalFound(EditSite& site, const QString& number, const std::vector<ResultWrite>& writes);
 
 // The postal look-up asked about the number as its box holds it (Enter, or a
 // Delete typed in it): as after a digit, what it wrote for a number the
 // digits no longer lead to goes back, and a whole number it does not have is
 // told under the box.
 void postalAsked(EditSite& site);
+// A key typed in the postal number that may have taken a character from it
+// (Delete; Insert and Help in the entry window), once the box took it: a
+// number left with three digits takes its "-" back, the caret goes to the
+// end, and the postal look-up is asked about the number as it stands
+// (postalAsked).
+void postalKeyReleased(EditSite& site);
 
-// What the user is told where a result they picked (a building, its floor)
-// takes the place of text of their own in address line 2: the undo key gives
-// it back. Empty where the write replaces nothing of theirs, or was no pick.
+// What the user is told where a result they picked (a postal number's town, a
+// building, its floor) takes the place of text wholly their own in address
+// line 1 or 2: the undo key gives it back. Empty where the write replaces
+// nothing of theirs, or was no pick.
 QString replacedByPick(int target, const QString& now, const ResultWrite& write, const ResultMemory& results);
+// Whether that write replaces text of the user's so (replacedByPick tells it).
+bool replacesByPick(int target, const QString& now, const ResultWrite& write, const ResultMemory& results);
+// What the user is told where one pick took the place of text of the user's
+// in several boxes told under one box: each named, line 1 first.
+struct PickReplaced {
+  int target = 0;
+  QString text;  // what the box held
+};
+QString pickReplacedNotice(const std::vector<PickReplaced>& replaced);
+// What the user is told where line 1 wholly theirs stays beside a postal
+// number whose town is `town`: how to take the town.
+QString townOfferedNotice(const QString& town);
 // What the user is told of a look-up's result that the box cannot hold.
 QString resultRefusedNotice(const QString& text);
 

@@ -53,7 +53,12 @@ void EntryFields::fieldChange(int field) {
   }
   if (edited) {
     const forms::TextBox::Span replaced = b->replaced();
-    editing::userChange(*this, field, before, now, b->typingKey(), {replaced.start, replaced.length});
+    {
+      const auto step = oneStep();
+      editing::userChange(*this, field, before, now, b->typingKey(), {replaced.start, replaced.length});
+    }
+    keyStamp_ = fieldHistory().stamp();
+    keyField_ = field;
     return;
   }
   // A text set otherwise keeps the field's rule, without a word.
@@ -88,8 +93,11 @@ void EntryFields::showStoredText(int field, const QString& text) { putText(field
 void EntryFields::fieldGotFocus(int field) {
   auto& B = TavimoBas;
   if (B.ActiveTextNo == field) return;
-  if (B.ActiveTextNo == FieldAddress1) leaveAddressWord();
-  if (B.ActiveTextNo == FieldReading) leaveReadingWord();
+  {
+    const auto step = oneStep();
+    if (B.ActiveTextNo == FieldAddress1) leaveAddressWord();
+    if (B.ActiveTextNo == FieldReading) leaveReadingWord();
+  }
   if (field <= FieldAddress3) B.FixedLen = 0;
   B.ActiveTextNo = int16_t(field);
   if (field == FieldAddress1) resetAddressTyping();
@@ -148,21 +156,32 @@ void EntryFields::RecordBeforeData(int FieldNo, const QString& OldText, const QS
   undoKeysFollowHistory();
 }
 
+edithistory::History::Step EntryFields::oneStep(int goesOnFrom) const {
+  return edithistory::History::Step(fieldHistory(), goesOnFrom >= 0 && goesOnFrom == fieldHistory().stamp());
+}
+
+int EntryFields::keyUpGoesOn(int field) {
+  const int stamp = keyField_ == field ? keyStamp_ : -1;
+  keyStamp_ = -1;
+  return stamp;
+}
+
 // After an undo or a redo the caret stands at the end of the text it gave
 // back, so that the next key or Backspace works where the user looks, not
-// where an older edit left it.
+// where an older edit left it. One step (a key with what its look-ups wrote,
+// a pick with everything it wrote) goes back and comes again whole.
 void EntryFields::UndoInput() {
-  edithistory::Entry e;
-  if (fieldHistory().takeUndo(e)) {
-    fieldHistory().storeRedo({GetFieldText(e.col), 0, e.col, e.caret});
+  fieldHistory().undoStep([this](const edithistory::Entry& e) {
+    const QString replaced = GetFieldText(e.col);
     SetFieldText(e.col, e.text, int(e.text.size()));
-  }
+    return replaced;
+  });
   undoKeysFollowHistory();
 }
 
 void EntryFields::RedoInput() {
-  edithistory::Entry e;
-  if (fieldHistory().takeRedo(e)) SetFieldText(e.col, e.text, int(e.text.size()));
+  fieldHistory().redoStep(
+      [this](const edithistory::Entry& e) { SetFieldText(e.col, e.text, int(e.text.size())); });
   undoKeysFollowHistory();
 }
 
@@ -196,8 +215,11 @@ editing::InputMode EntryFields::keyboardMode() const {
 void EntryFields::KeyBottonOCX1_OutputChr(const QString& KeyChr) {
   using editing::InputMode;
   const InputMode mode = keyboardMode();
-  editing::dispatchKey(editing::readKey(editing::entryKeyboardMap(), mode, TavimoBas.ActiveTextNo, KeyChr),
-                       *this);
+  {
+    const auto step = oneStep();
+    editing::dispatchKey(editing::readKey(editing::entryKeyboardMap(), mode, TavimoBas.ActiveTextNo, KeyChr),
+                         *this);
+  }
   SetFocusActiveText();
   forms::WaitSeconds(0.1);
 }
@@ -211,9 +233,12 @@ void EntryFields::KeyBottonOCX1_Switch() {
 }
 
 void EntryFields::QuorinOCX1_OutputChr(const QString& KeyChr) {
-  editing::dispatchKey(editing::readKey(editing::entryKeypadMap(), editing::InputMode::numberPad,
-                                        TavimoBas.ActiveTextNo, KeyChr),
-                       *this);
+  {
+    const auto step = oneStep();
+    editing::dispatchKey(editing::readKey(editing::entryKeypadMap(), editing::InputMode::numberPad,
+                                          TavimoBas.ActiveTextNo, KeyChr),
+                         *this);
+  }
   SetFocusActiveText();
 }
 
@@ -261,6 +286,10 @@ void EntryFields::searchPostNum(const QString& number) { w_.lookUps().setPostNum
 
 std::optional<bool> EntryFields::knowsPostNum(const QString& number) const {
   return w_.lookUps().knowsPostNum(number);
+}
+
+std::optional<editing::PostalLines> EntryFields::postalLines(const QString& number) const {
+  return w_.lookUps().postalLines(number);
 }
 
 void EntryFields::searchAddress(const QString& text) { w_.lookUps().searchAddress(text); }

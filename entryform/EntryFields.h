@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/DateTime.h"
+#include "editing/EditHistory.h"
 #include "editing/KanjiRun.h"
 #include "editing/KeyRoutes.h"
 #include "editing/TypingState.h"
@@ -115,7 +116,7 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget, public ed
   void PostNum1Txt_KeyDown(int KeyCode);
   void PostNum1Txt_KeyUp(int KeyCode);
   void SetPostNum41_OutPostNum(const QString& PostNum);
-  void SetPostNum41_OutAdrData(const std::vector<lookupkit::Write>& writes);
+  void SetPostNum41_OutAdrData(const QString& PostNum, const std::vector<lookupkit::Write>& writes);
 
   // ---- the address lines ---------------------------------------------------
   void Address1Txt_KeyDown(int KeyCode);
@@ -162,16 +163,16 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget, public ed
   }
   void nameGridFocus() override { SetKanjiName1_OutGridFocus(); }
   void namePull() override;
-  void postalAddress(const QString&, const std::vector<lookupkit::Write>& writes) override {
-    SetPostNum41_OutAdrData(writes);
-  }
+  void postalAddress(const QString& postNum, const std::vector<lookupkit::Write>& writes,
+                     bool picked) override;
   void postalNumberPicked(const QString& postNum) override { SetPostNum41_OutPostNum(postNum); }
   void postalGridFocus() override;
   void addressPush(int outStep) override;
   void addressPrefecture(const QString& prefecture, const QString& kanaPrefecture) override;
   void addressPrefectureCity(const QString& prefecture, const QString& city,
                              const QString& kanaCity) override;
-  void addressTaken(int step, const std::vector<lookupkit::Write>& writes, const QString& reading) override;
+  void addressTaken(int step, const std::vector<lookupkit::Write>& writes, const QString& reading,
+                    bool picked = false) override;
   void addressGridFocus() override;
   void kanjiPicked(const QString& kanji) override { InsertKanjiCtl1_OutOneKanji(kanji); }
   void kanjiGridFocus() override { InsertKanjiCtl1_OutGridFocus(); }
@@ -205,7 +206,7 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget, public ed
   editing::TextSpan selected(int field) const override;
   const editing::CharRule& rule(int field) const override;
   void put(int field, const editing::TextCaret& next) override { putText(field, next.text, next.caret); }
-  void putBack(int field, const QString& text) override { applyWrite({field, text}); }
+  void putBack(int field, const QString& text) override { applyWrite({field, text, false, false, false}); }
   bool writeResult(const editing::ResultWrite& write) override { return applyWrite(write); }
   void recordEdit(int field, const QString& before, const QString& after) override;
   void tell(int field, const QString& notice) override { tellRefused(field, notice); }
@@ -213,6 +214,7 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget, public ed
   void searchName(bool family, const QString& half) override;
   void searchPostNum(const QString& number) override;
   std::optional<bool> knowsPostNum(const QString& number) const override;
+  std::optional<editing::PostalLines> postalLines(const QString& number) const override;
   void searchAddress(const QString& text) override;
   editing::Typing& typing() override { return typingState; }
   void ask(editing::LookUp lookUp, const QString& key) override;
@@ -236,6 +238,19 @@ class EntryFields : public lookupkit::Sink, public editing::KeyTarget, public ed
   // holds it.
   bool applyWrite(const lookupkit::Write& write);
   void undoKeysFollowHistory();
+  // One user action is one step of the field history: its key, the look-ups'
+  // results it raised, everything a pick wrote. `goesOn`: the step goes on
+  // the one the history stamp `stamp` closed, if nothing was recorded since.
+  edithistory::History::Step oneStep(int goesOnFrom = -1) const;
+  // The history's stamp after the change of a key typed into `keyField_`,
+  // which the key's release goes on (a Backspace's look-up); after a postal
+  // number picked wrote its address, which its number goes on; after a
+  // building picked, which its floor goes on (-1: none).
+  int keyStamp_ = -1;
+  int keyField_ = 0;
+  int pickStamp_ = -1;
+  int buildingStamp_ = -1;
+  int keyUpGoesOn(int field);
   void showCalendar(lookupkit::Calendar calendar);
   void offerKanjiBeforeCaret(int field);
   void hidePicker();

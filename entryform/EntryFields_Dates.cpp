@@ -71,6 +71,7 @@ void EntryFields::BarthDateTxt_KeyDown(int KeyCode) {
   const QString y = box(FieldBirthYear)->text(), m = box(FieldBirthMonth)->text(),
                 d = box(FieldBirthDay)->text();
   if (y.trimmed().isEmpty() || m.trimmed().isEmpty() || d.trimmed().isEmpty()) return;
+  const auto step = oneStep();
   SetBirthdayAndGeneration(y + u'/' + m + u'/' + d);
 }
 
@@ -148,11 +149,17 @@ void EntryFields::Calender41OCX2_Click(const QString& pDate1) {
   SplitToFields(pDate1, QStringLiteral("/"));
   const QString parts[3] = {B.FieldItems[0].toString(), B.FieldItems[1].toString(),
                             B.FieldItems[2].toString()};
+  const auto step = oneStep();
   writeDate(FieldRegYear, parts);
   w_.lookUps().hideCalendar(lookupkit::Calendar::join);
 }
 
 void EntryFields::Calender41OCX1_Click(const QString& pDate1) {
   // A day after today leaves the calendar open for another pick.
-  if (SetBirthdayAndGeneration(pDate1)) w_.lookUps().hideCalendar(lookupkit::Calendar::birth);
+  bool written = false;
+  {
+    const auto step = oneStep();
+    written = SetBirthdayAndGeneration(pDate1);
+  }
+  if (written) w_.lookUps().hideCalendar(lookupkit::Calendar::birth);
 }

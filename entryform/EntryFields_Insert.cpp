@@ -101,6 +101,7 @@ void EntryFields::InsertKanjiCtl1_OutOneKanji(const QString& Kanji) {
   forms::TextBox* b = box(n);
   using Pick = editing::KanjiRun::Pick;
   const Pick pick = b ? [&] {
+    const auto step = oneStep();
     InsertField field(*this, n, false);
     return kanjiRun.pick(field, n, n == FieldReading, Kanji);
   }()

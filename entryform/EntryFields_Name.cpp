@@ -30,6 +30,7 @@ void EntryFields::FuriganaNameTxt_KeyDown(int KeyCode) {
   if (KeyCode == 8) {
     editing::backSpacePressed(*this, FieldReading);
   } else if (KeyCode == 13) {
+    const auto step = oneStep();
     editing::readingEntered(*this);
   } else if (KeyCode == 40 || (KeyCode == 32 && insertMode())) {
     w_.lookUps().focusGrid(insertMode() ? Grid::picker : Grid::name);
@@ -40,6 +41,7 @@ void EntryFields::FuriganaNameTxt_KeyDown(int KeyCode) {
 // sequence of every way in).
 void EntryFields::FuriganaNameTxt_KeyUp(int KeyCode) {
   if (KeyCode == 8) {
+    const auto step = oneStep(keyUpGoesOn(FieldReading));
     editing::backSpaceReleased(*this, FieldReading);
   } else if (KeyCode == 27 || KeyCode == 37 || KeyCode == 39) {
     hideNameGrids();
@@ -77,6 +79,7 @@ void EntryFields::SetKanjiName1_OutKanaKanjiName(int FirstOrSecond, const QStrin
                                                  const QString& Kanji) {
   if (FirstOrSecond != 1 && FirstOrSecond != 2) return;
   auto& B = TavimoBas;
+  const auto step = oneStep();
   const QString reading = box(FieldReading)->text(), name = box(FieldName)->text();
   SplitToFields(reading, kSeparator);
   const QString r0 = B.FieldItems[0].toString(), r1 = B.FieldItems[1].toString();

@@ -17,6 +17,7 @@
 #include "editing/Tables.h"
 #include "listediting/CellFields.h"
 #include "listediting/CellHost.h"
+#include "listmodel/MemberNumber.h"
 #include "lookupkit/LookUpKit.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Clock.h"
@@ -99,6 +100,7 @@ void CellEditors::reset() {
   open_ = false;
   showPending_ = false;
   kanjiRun.withdraw();
+  forgetRowResults();
 }
 
 // ---- Opening and the delayed show ------------------------------------------------------
@@ -186,7 +188,8 @@ void CellEditors::placeEditor(int r, int c, Placing how) {
   HideSearchGrids();
   endKanjiInsertion();
   LastEnteredNameText.clear();
-  if (r != CurrentRow) typingState.forgetResults();
+  // The row's look-ups' results, kept with the row while it is left.
+  if (open_) keepRowResults();
   editCells_.clear();
   keptSelection_.reset();
   typingState.backSpaceFrom.reset();
@@ -196,6 +199,7 @@ void CellEditors::placeEditor(int r, int c, Placing how) {
   if (forms::TextBox* previous = editor(CurrentCol); previous && CurrentCol != c) previous->hide();
   CurrentCol = c;
   CurrentRow = int16_t(r);
+  takeRowResults(r);
   // Address line 1's typing starts as its editor is placed on a cell; the
   // focus coming back to the open editor (from the keyboard a tap took it
   // into, or from a look-up's list) goes on with the same typing.
@@ -260,6 +264,7 @@ bool CellEditors::commitOrStay() {
 }
 
 void CellEditors::closeCommitted() {
+  if (open_) keepRowResults();
   editCells_.clear();
   if (forms::TextBox* e = editor(CurrentCol)) e->hide();
   open_ = false;
@@ -279,13 +284,70 @@ QString CellEditors::storeEditor(int col) {
   const QString now = e->text();
   // An editor holding no edit of its own stores nothing: the cell may have been
   // written since it was laid over it (a member registered from the entry window).
-  if (now == loadedText_ || now == old || !storable(col, old, now)) return {};
-  if (QString refusal = dateRefusal(col, now); !refusal.isEmpty()) return refusal;
-  w.storeCell(CurrentRow, col, now);
-  // A birthday typed into the row: its age decade and half follow.
-  if (col >= 17 && col <= 19)
-    followBirthday(w.cellText(CurrentRow, 17), w.cellText(CurrentRow, 18), w.cellText(CurrentRow, 19));
+  if (now != loadedText_ && now != old && storable(col, old, now)) {
+    if (QString refusal = dateRefusal(col, now); !refusal.isEmpty()) return refusal;
+    editCells_.try_emplace(col, old);
+    w.writeCell(CurrentRow, col, now);
+    // A birthday typed into the row: its age decade and half follow.
+    if (col >= 17 && col <= 19)
+      followBirthday(w.cellText(CurrentRow, 17), w.cellText(CurrentRow, 18), w.cellText(CurrentRow, 19));
+  }
+  recordEditCells();
   return {};
+}
+
+void CellEditors::recordEditCells() {
+  std::vector<std::pair<int, QString>> before;
+  for (const auto& [c, text] : std::exchange(editCells_, {}))
+    if (w.cellText(CurrentRow, c) != text) before.emplace_back(c, text);
+  if (!before.empty()) w.recordCells(CurrentRow, before);
+}
+
+// ---- What the row's look-ups wrote ---------------------------------------------------------
+
+// A member's row is known by its number, whatever place sorting, inserting and
+// deleting give it; a row without one by its place.
+QString CellEditors::rowKey(int row) const {
+  const QString number = w.cellText(row, membernumber::kKeptCol);
+  return number.isEmpty() ? QStringLiteral("@%1").arg(row) : number;
+}
+
+void CellEditors::keepRowResults() {
+  if (CurrentRow < 1 || CurrentRow >= w.gridRows()) return;
+  const QString key = rowKey(CurrentRow);
+  if (typingState.results.empty() && typingState.postal.wrote.empty() &&
+      typingState.postal.heldBefore.isEmpty())
+    rowResults_.erase(key);
+  else
+    rowResults_[key] = {typingState.results, typingState.postal};
+}
+
+void CellEditors::takeRowResults(int row) {
+  typingState.forgetResults();
+  const auto kept = rowResults_.find(rowKey(row));
+  if (kept != rowResults_.end()) {
+    // Only what the row's cells still hold, and the postal guess while the
+    // row holds its number.
+    typingState.results = kept->second.results;
+    typingState.results.keepWhatStands(
+        [&](int col) { return col >= 1 && col <= 22 ? w.cellText(row, col) : QString(); });
+    if (w.cellText(row, editing::kPostalBox) == kept->second.postal.number)
+      typingState.postal = kept->second.postal;
+    // The number the row's address may belong to stays while the user goes on
+    // changing the postal number.
+    typingState.postal.heldBefore = kept->second.postal.heldBefore;
+  }
+  editStart_ = {typingState.results, typingState.postal};
+}
+
+void CellEditors::rowsMoved() {
+  std::erase_if(rowResults_, [](const auto& kept) { return kept.first.startsWith(u'@'); });
+}
+
+void CellEditors::forgetRowResults() {
+  rowResults_.clear();
+  typingState.forgetResults();
+  editStart_ = {};
 }
 
 QString CellEditors::dateRefusal(int col, const QString& text) const {
@@ -343,10 +405,11 @@ void CellEditors::setEditor(int col, const QString& text, int caret) {
 void CellEditors::offerUndo() {
   if (!open_) return;
   forms::TextBox* e = editor(CurrentCol);
-  w.showUndoKeys(e && e->text() != w.cellText(CurrentRow, CurrentCol));
+  w.showUndoKeys(!editCells_.empty() || (e && e->text() != w.cellText(CurrentRow, CurrentCol)));
 }
 
 void CellEditors::HideCellEditors() {
+  if (open_) keepRowResults();
   for (auto& [index, e] : w.editors()) e->hide();
   HideSearchGrids();
   KanjiInsertRow = 0;
@@ -522,9 +585,10 @@ void CellEditors::InpuTxt_KeyUp(int Index, int KeyCode, int) {
         typingState.backSpaceFrom.reset();
       return;
     case kDelete:
-      // A Delete in the postal number asks its look-up again, as a digit does:
-      // what it wrote for a number the digits no longer lead to goes back.
-      if (Index == 3 && isShown(Index)) editing::postalAsked(*this);
+      // A Delete in the postal number puts back the "-" of a number left with
+      // three digits and asks its look-up again, as a digit does: what it
+      // wrote for a number the digits no longer lead to goes back.
+      if (Index == 3 && isShown(Index)) editing::postalKeyReleased(*this);
       return;
     case kEsc:
     case kLeft:
@@ -557,12 +621,14 @@ void CellEditors::InpuTxt_KeyUp(int Index, int KeyCode, int) {
 
 // The open editor takes back the cell's text from before the edit, and each
 // other cell of the row that a look-up result changed during the edit its text
-// from before it: the row stands as it was before the editor was opened.
+// from before it: the row stands as it was before the editor was opened, with
+// what its look-ups had written then; nothing of the edit is left to undo.
 void CellEditors::cancelEdit(int col) {
   if (!isShown(col)) return;
   for (const auto& [c, text] : std::exchange(editCells_, {}))
-    if (w.cellText(CurrentRow, c) != text) w.storeCell(CurrentRow, c, text);
-  typingState.forgetResults();
+    if (w.cellText(CurrentRow, c) != text) w.writeCell(CurrentRow, c, text);
+  typingState.results = editStart_.results;
+  typingState.postal = editStart_.postal;
   setEditor(col, loadedText_, int(loadedText_.size()));
   if (col == 4) ResetAddressTypingState();
 }

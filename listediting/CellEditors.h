@@ -70,6 +70,11 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget, public ed
 
   // The state of the window's load: no editor, nothing placed.
   void reset();
+  // Another member file in the grid: no look-up's result stands in its rows.
+  void forgetRowResults();
+  // Members changed rows: what was kept for a row without a member number
+  // (known by its place) is no longer its.
+  void rowsMoved();
   // What the user was last told of an edit a cell editor did not take whole.
   const QString& lastNotice() const { return lastNotice_; }
   // Whether an editor belongs to a cell (placed, shown or scrolled away).
@@ -175,7 +180,8 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget, public ed
   void nameResult(int firstOrSecond, const QString& kana, const QString& kanji) override;
   void nameGridFocus() override;
   void namePull() override;
-  void postalAddress(const QString& postNum, const std::vector<lookupkit::Write>& writes) override;
+  void postalAddress(const QString& postNum, const std::vector<lookupkit::Write>& writes,
+                     bool picked) override;
   void postalPush() override;
   void postalPull() override;
   void postalGridFocus() override;
@@ -183,7 +189,8 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget, public ed
   void addressPrefecture(const QString& prefecture, const QString& kanaPrefecture) override;
   void addressPrefectureCity(const QString& prefecture, const QString& city,
                              const QString& kanaCity) override;
-  void addressTaken(int step, const std::vector<lookupkit::Write>& writes, const QString& reading) override;
+  void addressTaken(int step, const std::vector<lookupkit::Write>& writes, const QString& reading,
+                    bool picked = false) override;
   void addressGridFocus() override;
   void addressPull() override;
   void addressMouseMove() override;
@@ -209,10 +216,8 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget, public ed
   editing::TextSpan selected(int col) const override;
   const editing::CharRule& rule(int col) const override;
   void put(int col, const editing::TextCaret& next) override { setEditor(col, next.text, next.caret); }
-  void putBack(int col, const QString& text) override { putResult(col, text); }
-  bool writeResult(const editing::ResultWrite& write) override {
-    return putResult(write.target, write.text, write.keepsTyping);
-  }
+  void putBack(int col, const QString& text) override { putResult({col, text, false, false, false}); }
+  bool writeResult(const editing::ResultWrite& write) override { return putResult(write); }
   // Keys change only the editor: the cell's history takes the edit when the
   // editor is committed.
   void recordEdit(int, const QString&, const QString&) override {}
@@ -221,6 +226,7 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget, public ed
   void searchName(bool family, const QString& half) override;
   void searchPostNum(const QString& number) override;
   std::optional<bool> knowsPostNum(const QString& number) const override;
+  std::optional<editing::PostalLines> postalLines(const QString& number) const override;
   void searchAddress(const QString& text) override;
   editing::Typing& typing() override { return typingState; }
   void ask(editing::LookUp lookUp, const QString& key) override;
@@ -254,11 +260,13 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget, public ed
   // Writes the editor's text and caret without taking it for the user's edit.
   void setEditor(int col, const QString& text, int caret);
   void offerUndo();
-  // A result for column col of CurrentRow: into the open editor of that cell
-  // (caret at the end, focus), otherwise into the cell with its previous text on
-  // the undo history. A text the column cannot take is not written; a write that
-  // keeps typing goes only into an empty place or over the previous result's text.
-  bool putResult(int col, const QString& text, bool keepsTyping = false);
+  // A result for its column of CurrentRow: into the open editor of that cell
+  // (caret at the end, focus), otherwise into the cell, which the history takes
+  // with the edit of the row. A text the column cannot take is not written; a
+  // write that keeps typing goes only into an empty place or over the previous
+  // result's text (editing::ResultMemory).
+  bool putResult(const editing::ResultWrite& write);
+  bool putResult(int col, const QString& text) { return putResult({col, text}); }
   void addCellChr(int col, const QString& KeyChr);
   // A text key of a pad, routed by the keyboard's mode and the open column.
   void typeKey(editing::InputMode mode, const QString& KeyChr);
@@ -296,10 +304,27 @@ class CellEditors : public lookupkit::Sink, public editing::KeyTarget, public ed
   int writing_ = 0;                   // the editing itself is writing an editor's text
   QString lastText_;                  // the open editor's last text that held to its column
   QString loadedText_;                // the open editor's text when it was laid over its cell
-  // The texts that cells of CurrentRow held before a look-up result changed
-  // them during the open editor's edit, by column.
+  // The texts that cells of CurrentRow held before the open editor's edit
+  // changed them (a look-up's result, the editor's text stored), by column:
+  // the history takes them as one step when the edit is stored.
   std::map<int, QString> editCells_;
+  void recordEditCells();
+  // What the look-ups wrote into a row's cells (editing::ResultMemory) and the
+  // postal guess, kept for each row by rowKey while the row is left, as the
+  // entry window keeps them for its boxes; the open row's are typingState's,
+  // and as they stood when its editor was placed (for Esc).
+  struct RowResults {
+    editing::ResultMemory results;
+    editing::PostalGuess postal;
+  };
+  std::map<QString, RowResults> rowResults_;
+  RowResults editStart_;
+  QString rowKey(int row) const;
+  void keepRowResults();
+  void takeRowResults(int row);
   QString lastNotice_;
+  // What of the user's the pick under way replaced in the row (told together).
+  std::vector<editing::PickReplaced> pickReplaced_;
   // The caret and selection of the open editor as it last lost the focus,
   // given back as a scroll brings it back into view or gives it the focus
   // back from the grid (a tap on a scroll bar), its cell and text as they

@@ -11,6 +11,8 @@
 #include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "lookupkit/LookUpKit.h"
 #include "platform/forms/Control.h"
@@ -36,9 +38,13 @@ class CellHost {
   // Its rows, the title row 0 among them.
   virtual int gridRows() const = 0;
   virtual QString cellText(int row, int col) const = 0;
-  // A cell written by the editing: its previous text goes on the cell history,
-  // and the list counts one more edit (EditCount, held at 32767).
-  virtual void storeCell(int row, int col, const QString& text) = 0;
+  // A cell written by the editing (the open editor's text stored, a look-up's
+  // result): the list counts one more edit (EditCount, held at 32767); the
+  // history takes it with the edit it belongs to (recordCells).
+  virtual void writeCell(int row, int col, const QString& text) = 0;
+  // One edit of a row stored: the cells it changed, each with its text before
+  // the edit, go on the cell history as one step that one undo takes back.
+  virtual void recordCells(int row, const std::vector<std::pair<int, QString>>& before) = 0;
   // The cell under the pointer at the grid's last press.
   virtual int pressedRow() const = 0;
   virtual int pressedCol() const = 0;

@@ -75,6 +75,10 @@ std::optional<bool> CellEditors::knowsPostNum(const QString& number) const {
   return w.lookUps().knowsPostNum(number);
 }
 
+std::optional<editing::PostalLines> CellEditors::postalLines(const QString& number) const {
+  return w.lookUps().postalLines(number);
+}
+
 void CellEditors::ask(editing::LookUp lookUp, const QString& key) {
   w.lookUps().ask(lookUp, key);
   if (lookUp == editing::LookUp::postal)

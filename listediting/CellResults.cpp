@@ -35,30 +35,40 @@ int cellKey(int row, int col) { return row * 32 + col; }
 
 }  // namespace
 
-bool CellEditors::putResult(int col, const QString& text, bool keepsTyping) {
+bool CellEditors::putResult(const editing::ResultWrite& write) {
+  const int col = write.target;
   if (CurrentRow < 1 || CurrentRow >= w.gridRows() || col < 1 || col > 22) return false;
   const bool inEditor = open_ && CurrentCol == col;
   const QString now = rowText(col);
   editing::ResultMemory& results = typingState.results;
-  // What the user typed there stays, and is not told of; the previous result
-  // may be replaced, where the new one fits (as in the entry window).
-  if (!results.mayWrite(col, now, keepsTyping)) return false;
-  if (!fits(col, text)) {
-    tellRefused(CurrentCol, editing::resultRefusedNotice(text));
+  // What the user wrote there stays, and is not told of; the previous result's
+  // part may be replaced, where the new text fits (as in the entry window).
+  const std::optional<QString> next = results.merged(write, now);
+  if (!next) return false;
+  if (!fits(col, *next)) {
+    tellRefused(CurrentCol, editing::resultRefusedNotice(*next));
     return false;
   }
-  const QString replaced = editing::replacedByPick(col, now, {col, text, keepsTyping}, results);
-  results.wrote(col, text);
-  if (!replaced.isEmpty()) tellRefused(CurrentCol, replaced);
+  // Every text of the user's that one pick replaced in the row is told under
+  // the one editor.
+  const bool replaced = editing::replacesByPick(col, now, write, results);
+  results.wrote(write, now);
+  if (replaced) {
+    pickReplaced_.push_back({col, now});
+    tellRefused(CurrentCol, editing::pickReplacedNotice(pickReplaced_));
+  }
   if (inEditor) {
-    setEditor(col, text, int(text.size()));
+    setEditor(col, *next, int(next->size()));
     if (isShown(col)) editor(col)->setFocus();
     return true;
   }
-  if (now == text) return true;
-  // Esc takes back the edit: the cell's text from before it is kept.
+  if (now == *next) return true;
+  // The cell is written now; the history takes it with the edit of the row
+  // (Esc gives back the cell's text from before it).
   editCells_.try_emplace(col, now);
-  w.storeCell(CurrentRow, col, text);
+  w.writeCell(CurrentRow, col, *next);
+  if (!open_) recordEditCells();
+  offerUndo();
   return true;
 }
 
@@ -171,8 +181,9 @@ void CellEditors::namePull() { SetFocusActiveCell(); }
 
 // ---- Postal-number look-up ------------------------------------------------------------------------
 
-void CellEditors::postalAddress(const QString& postNum, const std::vector<lookupkit::Write>& writes) {
-  editing::postalFound(*this, writes);
+void CellEditors::postalAddress(const QString& postNum, const std::vector<lookupkit::Write>& writes, bool) {
+  pickReplaced_.clear();
+  editing::postalFound(*this, postNum, writes);
   putResult(3, postNum);
   TavimoBas.CellEditActive = 1;
 }
@@ -195,7 +206,8 @@ void CellEditors::addressPush(int outStep) { addressTyping.pushed(outStep); }
 // editor and is the confirmed part, read as `kana`, that typing goes on from
 // (the kana typed past its reading stay behind it).
 void CellEditors::confirmAddress(const QString& text, const QString& kana, int step) {
-  putResult(4, addressTyping.confirmedLine(text, kana));
+  // The part confirmed so far is no result beside which the user writes.
+  putResult({4, addressTyping.confirmedLine(text, kana), false, false, false});
   addressTyping.confirm(text, kana, step);
   TavimoBas.CellEditActive = 0;
   startDelayedShow();
@@ -212,8 +224,9 @@ void CellEditors::addressPrefectureCity(const QString& prefecture, const QString
 
 // A town, a building or a floor taken: the keys that go on spelling its
 // reading are taken by it.
-void CellEditors::addressTaken(int step, const std::vector<lookupkit::Write>& writes,
-                               const QString& reading) {
+void CellEditors::addressTaken(int step, const std::vector<lookupkit::Write>& writes, const QString& reading,
+                               bool) {
+  pickReplaced_.clear();
   for (const lookupkit::Write& wr : writes) writeResult(wr);
   addressTyping.took(step, rowText(4), reading);
   TavimoBas.CellEditActive = 0;

@@ -25,6 +25,13 @@ using automation::Args;
 QString arg(const Args& a, int i) { return i < int(a.size()) ? a[i].toString() : QString(); }
 int argInt(const Args& a, int i) { return i < int(a.size()) ? a[i].toInt32() : 0; }
 
+// What the address lines and the home telephone take of a postal number's
+// address, as OutAdrData and GetAdrDataByPostNum give it: the number, then
+// prefecture, city, town, building and area code.
+editing::PostalLines linesOf(const Args& a) {
+  return {arg(a, 1) + arg(a, 2) + arg(a, 3), arg(a, 4), arg(a, 5)};
+}
+
 // The boxes the results write, by the boxes' numbers of both windows.
 enum Box { kPostNum = 3, kAddress1 = 4, kAddress2 = 5, kHomeTel = 11 };
 
@@ -120,7 +127,7 @@ void LookUps::ask(editing::LookUp lookUp, const QString& key) {
   }
 }
 
-Variant LookUpKit::call(automation::ControlSite& site, const QString& method, automation::Args args) const {
+Variant LookUpKit::call(automation::ControlSite& site, const QString& method, automation::Args& args) const {
   ++calling_;
   const Variant result = site.call(method, args);
   --calling_;
@@ -144,6 +151,12 @@ std::optional<bool> LookUpKit::knowsPostNum(const QString& number) const {
   return call(*SetPostNum41, QStringLiteral("GetAddressByPostNum"),
               {Variant(number), Variant(), Variant(), Variant(), Variant()})
              .toInt16() == 1;
+}
+
+std::optional<editing::PostalLines> LookUpKit::postalLines(const QString& number) const {
+  Args a{Variant(number), Variant(), Variant(), Variant(), Variant(), Variant()};
+  if (call(*SetPostNum41, QStringLiteral("GetAdrDataByPostNum"), a).toInt16() != 1) return std::nullopt;
+  return linesOf(a);
 }
 
 void LookUpKit::searchAddress(const QString& text) {
@@ -253,13 +266,17 @@ void LookUpKit::bind(Sink& sink) {
   SetKanjiName1->bindEvent("Pull", [k](Args&) { k->namePull(); });
 
   SetPostNum41->bindEvent("OutAdrData", [this, k](Args& a) {
-    // PostNum, Prefecture, City, Town, Building, TelNum. A building picked in
-    // the list is written into line 2; a number without one, or one the
-    // digits led to, leaves what the user typed there.
-    const QString building = arg(a, 4);
-    k->postalAddress(arg(a, 0), {{kAddress1, arg(a, 1) + arg(a, 2) + arg(a, 3)},
-                                 {kAddress2, building, building.isEmpty() || !picked()},
-                                 {kHomeTel, arg(a, 5), true}});
+    // PostNum, Prefecture, City, Town, Building, TelNum. The address and the
+    // area code take the place of what a result wrote, beside what the user
+    // wrote there; the user's own line is written over only by a pick (a
+    // building, a number picked in the list).
+    const editing::PostalLines lines = linesOf(a);
+    const bool pick = picked();
+    k->postalAddress(arg(a, 0),
+                     {{kAddress1, lines.line1, !pick, true},
+                      {kAddress2, lines.line2, lines.line2.isEmpty() || !pick, true},
+                      {kHomeTel, lines.telNum, true, true}},
+                     pick);
   });
   SetPostNum41->bindEvent("OutPostNum", [k](Args& a) { k->postalNumberPicked(arg(a, 0)); });
   // A list on show (Push) stands beside its box, whatever the window did with
@@ -282,10 +299,11 @@ void LookUpKit::bind(Sink& sink) {
   SetAddress61->bindEvent("OutAllAdrDataSets", [this, k](Args& a) {
     // Prefecture, City, Town, PostNum, TelNum
     lastBuilding_.clear();
-    k->addressTaken(
-        3,
-        {{kAddress1, arg(a, 0) + arg(a, 1) + arg(a, 2)}, {kPostNum, arg(a, 3)}, {kHomeTel, arg(a, 4), true}},
-        takenReading());
+    k->addressTaken(3,
+                    {{kAddress1, arg(a, 0) + arg(a, 1) + arg(a, 2)},
+                     {kPostNum, arg(a, 3)},
+                     {kHomeTel, arg(a, 4), true, true}},
+                    takenReading(), picked());
   });
   SetAddress61->bindEvent("OutBuildingAdrDataSet", [this, k](Args& a) {
     // Prefecture, City, Town, Building, TelNum
@@ -294,16 +312,19 @@ void LookUpKit::bind(Sink& sink) {
     // one the user picked is written there. Line 2 is written last: the undo
     // key gives back first what the building took the place of.
     lastBuilding_ = arg(a, 3);
+    const bool pick = picked();
     k->addressTaken(4,
                     {{kAddress1, arg(a, 0) + arg(a, 1) + arg(a, 2)},
-                     {kHomeTel, arg(a, 4), true},
-                     {kAddress2, lastBuilding_, !picked()}},
-                    takenReading());
+                     {kHomeTel, arg(a, 4), true, true},
+                     {kAddress2, lastBuilding_, !pick, true}},
+                    takenReading(), pick);
   });
   SetAddress61->bindEvent("OutBuildingFlowerData", [this, k](Args& a) {
     // PostNum, Flower: the floor picked follows the building's name in line 2,
     // its postal number goes with it.
-    k->addressTaken(5, {{kPostNum, arg(a, 0)}, {kAddress2, lastBuilding_ + arg(a, 1), !picked()}}, QString());
+    const bool pick = picked();
+    k->addressTaken(5, {{kPostNum, arg(a, 0)}, {kAddress2, lastBuilding_ + arg(a, 1), !pick, true}},
+                    QString(), pick);
   });
   SetAddress61->bindEvent("OutGridFocus", [k](Args&) { k->addressGridFocus(); });
   SetAddress61->bindEvent("Pull", [k](Args&) { k->addressPull(); });

@@ -32,6 +32,7 @@
 
 #include "editing/CharRule.h"
 #include "editing/TypingState.h"
+#include "editing/WaysIn.h"
 #include "lookupkit/PlaceBeside.h"
 #include "platform/automation/ControlSite.h"
 
@@ -48,7 +49,9 @@ namespace lookupkit {
 // boxes' numbers of both windows (entry field, grid column: 1 reading, 2 name,
 // 3 postal number, 4-6 address lines, 11 home telephone); `keepsTyping`: the
 // text goes only where the user has typed nothing of their own, into an empty
-// place or over the text the previous look-up result put there.
+// place or over the text the previous look-up result put there; `besideUsers`:
+// it takes the place of that result's text only, the user's text behind it
+// staying (editing::ResultWrite).
 using Write = editing::ResultWrite;
 
 // What the look-ups report. Each window's model implements what it handles.
@@ -60,8 +63,10 @@ class Sink {
   virtual void nameResult(int firstOrSecond, const QString& kana, const QString& kanji) {}
   virtual void nameGridFocus() {}
   virtual void namePull() {}
-  // Postal-number look-up: a number that resolved to one address; a picked row.
-  virtual void postalAddress(const QString& postNum, const std::vector<Write>& writes) {}
+  // Postal-number look-up: a number that resolved to one address (`picked`:
+  // a row the user picked, whose number follows as postalNumberPicked); a
+  // picked row.
+  virtual void postalAddress(const QString& postNum, const std::vector<Write>& writes, bool picked) {}
   virtual void postalNumberPicked(const QString& postNum) {}
   virtual void postalPush() {}
   virtual void postalPull() {}
@@ -73,8 +78,10 @@ class Sink {
                                      const QString& kanaCity) {}
   // A town taken (step 3), a town with a building (step 4), a floor of it
   // (step 5); `reading`: what the look-up reports of the town's or the
-  // building's reading (its TakenReading), nothing for a floor.
-  virtual void addressTaken(int step, const std::vector<Write>& writes, const QString& reading) {}
+  // building's reading (its TakenReading), nothing for a floor; `picked`: the
+  // user picked it in the list, the look-up did not take it by itself.
+  virtual void addressTaken(int step, const std::vector<Write>& writes, const QString& reading,
+                            bool picked = false) {}
   virtual void addressGridFocus() {}
   virtual void addressPull() {}
   virtual void addressMouseMove() {}
@@ -122,6 +129,9 @@ class LookUps {
   // Whether the postal-number look-up has a whole number (GetAddressByPostNum);
   // nothing where it cannot say.
   virtual std::optional<bool> knowsPostNum(const QString&) const { return std::nullopt; }
+  // What the postal-number look-up writes for a whole number, as its result
+  // gives it (GetAdrDataByPostNum); nothing where it has none or cannot say.
+  virtual std::optional<editing::PostalLines> postalLines(const QString&) const { return std::nullopt; }
   // The address look-up searches a text, or checks it again after a Backspace
   // ("All": every prefecture).
   virtual void searchAddress(const QString& text) = 0;
@@ -197,6 +207,7 @@ class LookUpKit : public Sites, public LookUps {
   void searchHeadKanji(int half, const QString& kanji) override;
   void setPostNum(const QString& number) override;
   std::optional<bool> knowsPostNum(const QString& number) const override;
+  std::optional<editing::PostalLines> postalLines(const QString& number) const override;
   void searchAddress(const QString& text) override;
   void checkAddress(const QString& text) override;
   void offerKanji(const QString& run) override;
@@ -286,8 +297,12 @@ class LookUpKit : public Sites, public LookUps {
   QString takenReading() const;
   // A late-bound call on a look-up. What a look-up reports while the kit
   // calls it, it took by itself (the one match of what was typed); what it
-  // reports otherwise, the user picked in its list.
-  Variant call(automation::ControlSite& site, const QString& method, automation::Args args) const;
+  // reports otherwise, the user picked in its list. Arguments passed by
+  // reference come back in `args`.
+  Variant call(automation::ControlSite& site, const QString& method, automation::Args& args) const;
+  Variant call(automation::ControlSite& site, const QString& method, automation::Args&& args) const {
+    return call(site, method, args);
+  }
   bool picked() const { return calling_ == 0; }
   // A press on the host window outside every list and calendar on show, and
   // outside the keys typed with, closes them.

@@ -284,7 +284,10 @@ class ShowListFrm : public forms::Form, public CellHost {
   // ---- CellHost: what the cell editing uses of the window ----------------------
   int gridRows() const override { return MemberGrid->rows(); }
   QString cellText(int row, int col) const override { return MemberGrid->textMatrix(row, col); }
-  void storeCell(int row, int col, const QString& text) override;
+  void writeCell(int row, int col, const QString& text) override;
+  // A cell written with its previous text on the cell history, one edit counted.
+  void storeCell(int row, int col, const QString& text);
+  void recordCells(int row, const std::vector<std::pair<int, QString>>& before) override;
   int pressedRow() const override { return MemberGrid->mouseRow(); }
   int pressedCol() const override { return MemberGrid->mouseCol(); }
   QRectF gridRect() const override;

@@ -3,6 +3,7 @@
 // keys) write the recorded texts back.
 #include "core/TavimoBas.h"
 #include "editing/EditHistory.h"
+#include "listediting/CellEditors.h"
 #include "memberlist/ShowListFrm.h"
 
 using edithistory::cellHistory;
@@ -38,11 +39,13 @@ void ShowListFrm::ReturnDataCmd_Click() {
   if (RowsToPutBack > 0 && DeletedRowCount > 0) {
     if (readyToMoveRows()) putBackDeletedRow();
   } else {
-    edithistory::Entry e;
-    if (cellHistory().takeUndo(e)) {
-      cellHistory().storeRedo({MemberGrid->textMatrix(e.row, e.col), e.row, e.col});
+    // One edit of a row (a postal number with the address its look-up wrote)
+    // goes back whole.
+    cellHistory().undoStep([this](const edithistory::Entry& e) {
+      const QString replaced = MemberGrid->textMatrix(e.row, e.col);
       writeBackCell(e.row, e.col, e.text);
-    }
+      return replaced;
+    });
   }
   setUndoEnabled(canUndoList());
   setRedoEnabled(cellHistory().canRedo());
@@ -51,8 +54,7 @@ void ShowListFrm::ReturnDataCmd_Click() {
 void ShowListFrm::AgainDataCmd_Click() {
   CommitCellEdit();
   HideCellEditors();
-  edithistory::Entry e;
-  if (cellHistory().takeRedo(e)) writeBackCell(e.row, e.col, e.text);
+  cellHistory().redoStep([this](const edithistory::Entry& e) { writeBackCell(e.row, e.col, e.text); });
   setUndoEnabled(canUndoList());
   setRedoEnabled(cellHistory().canRedo());
 }
@@ -67,9 +69,19 @@ void ShowListFrm::writeBackCell(int row, int col, const QString& text) {
 
 void ShowListFrm::storeCell(int row, int col, const QString& text) {
   const QString old = MemberGrid->textMatrix(row, col);
-  MemberGrid->setTextMatrix(row, col, text);
+  writeCell(row, col, text);
   RecordBeforeData2(row, col, old);
+}
+
+void ShowListFrm::writeCell(int row, int col, const QString& text) {
+  MemberGrid->setTextMatrix(row, col, text);
+  markListChanged();
   countEdit();
+}
+
+void ShowListFrm::recordCells(int row, const std::vector<std::pair<int, QString>>& before) {
+  edithistory::History::Step step(cellHistory());
+  for (const auto& [col, text] : before) RecordBeforeData2(row, col, text);
 }
 
 void ShowListFrm::showUndoKeys(bool pendingEdit) {
@@ -80,6 +92,7 @@ void ShowListFrm::showUndoKeys(bool pendingEdit) {
 void ShowListFrm::forgetListEdits() {
   auto& B = TavimoBas;
   cellHistory().clear();
+  cells->forgetRowResults();
   B.DeletedRowNo.clear();
   for (auto& row : B.DeletedRowText) row.clear();
   DeletedRowCount = 0;
@@ -105,6 +118,7 @@ void ShowListFrm::rowsMoved() {
   markListChanged();
   RowsToPutBack = 0;
   cellHistory().clear();
+  cells->rowsMoved();
   setUndoEnabled(false);
   setRedoEnabled(false);
 }

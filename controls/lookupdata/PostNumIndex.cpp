@@ -179,7 +179,8 @@ PostAddress PostNumIndex::ReadAddressRecord(qint64 position, TownRecord* record)
   return a;
 }
 
-PostNumIndex::LookUp PostNumIndex::LookUpAddressByPostNum(QStringView postNum, PostAddress& out) const {
+PostNumIndex::LookUp PostNumIndex::LookUpAddressByPostNum(QStringView postNum, PostAddress& out,
+                                                          FoundTown* found) const {
   // A look-up of its own: the lists and the file they came from stay as they are.
   const std::shared_ptr<const DataImage> img = DataImage::load(file_.path());
   if (!img) return LookUp::NoHead;
@@ -196,6 +197,7 @@ PostNumIndex::LookUp PostNumIndex::LookUpAddressByPostNum(QStringView postNum, P
   // which is wrong for the towns of its other zones.
   const TownPlace place = AddressDataFile::placeOfTown(img.get(), town);
   out = PostAddress{town.postNum, place.prefecture, place.city, town.name, place.telNum};
+  if (found) *found = {town, img};
   return LookUp::Found;
 }
 

@@ -88,8 +88,13 @@ class PostNumIndex {
   // of the table equals its first three characters; NotFound when the head has no
   // town record whose own postal number equals `postNum`; Found with `out` set from
   // the first such town record, its own telephone prefix included. `out` is
-  // untouched unless Found.
-  LookUp LookUpAddressByPostNum(QStringView postNum, PostAddress& out) const;
+  // untouched unless Found. `found`, when given, takes the town record and the
+  // image it was read from, for a caller that reads more of the file.
+  struct FoundTown {
+    TownRecord record;
+    std::shared_ptr<const DataImage> image;
+  };
+  LookUp LookUpAddressByPostNum(QStringView postNum, PostAddress& out, FoundTown* found = nullptr) const;
 
   // The image of the file the search under way reads (what a control derives
   // its own tables from); nullptr when the file cannot be read.

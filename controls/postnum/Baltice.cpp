@@ -49,6 +49,13 @@ LibraryDefinition& baltice() {
                       [](SetPostNum4& c, Args& a) {
                         return c.GetAddressByPostNum(a[0].toString(), a[1], a[2], a[3], a[4]);
                       })
+              .method("GetAdrDataByPostNum", 0x60030008,
+                      {Param{"PostNum", ValueType::Any, true}, Param{"Prefecture", ValueType::Any, true},
+                       Param{"City", ValueType::Any, true}, Param{"Town", ValueType::Any, true},
+                       Param{"Building", ValueType::Any, true}, Param{"TelNum", ValueType::Any, true}},
+                      [](SetPostNum4& c, Args& a) {
+                        return c.GetAdrDataByPostNum(a[0].toString(), a[1], a[2], a[3], a[4], a[5]);
+                      })
               // Declared in this order; hosts' event slots follow it.
               .event("Push", 1)
               .event("OutGridFocus", 4)

@@ -194,6 +194,25 @@ Variant SetPostNum4::GetAddressByPostNum(const QString& PostNum, Variant& Prectu
   return Variant(int16_t(1));
 }
 
+Variant SetPostNum4::GetAdrDataByPostNum(const QString& PostNum, Variant& Prefecture, Variant& City,
+                                         Variant& Town, Variant& Building, Variant& TelNum) {
+  using lookupdata::PostNumIndex;
+  lookupdata::PostAddress a;
+  PostNumIndex::FoundTown found;
+  switch (PostNumBas->index.LookUpAddressByPostNum(PostNum, a, &found)) {
+    case PostNumIndex::LookUp::NoHead: return Variant();
+    case PostNumIndex::LookUp::NotFound: return Variant(int16_t(0));
+    case PostNumIndex::LookUp::Found: break;
+  }
+  const AdrLines lines = adrLines(found.image.get(), found.record);
+  Prefecture = a.prefecture;
+  City = a.city;
+  Town = lines.town;
+  Building = lines.building;
+  TelNum = a.telNum;
+  return Variant(int16_t(1));
+}
+
 // ---- The own box ---------------------------------------------------------------
 
 void SetPostNum4::PostNum1Txt_KeyDown(int keyCode) {
@@ -292,20 +311,21 @@ bool SetPostNum4::reportAddress(qint64 position) {
   lookupdata::TownRecord record;
   const lookupdata::PostAddress a = PostNumBas->index.ReadAddressRecord(position, &record);
   if (!record.read) return false;
-  QString town = addressTown(record), building;
-  if (isBuildingRecord(record)) {
-    // Line 1 ends with the town the building stands in, line 2 holds the rest
-    // of it and its floor, as the address look-up writes a building.
-    const auto img = PostNumBas->index.image();
-    const lookupdata::BuildingLines lines = lookupdata::buildingLines(
-        lookupdata::buildingName(record.name), lookupdata::AddressDataFile::townOfBuilding(img.get(), record),
-        record.name);
-    town = lines.town;
-    building = lines.building;
-  }
+  const AdrLines lines = adrLines(PostNumBas->index.image().get(), record);
   raiseEvent(QStringLiteral("OutAdrData"), {Variant(a.postNum), Variant(a.prefecture), Variant(a.city),
-                                            Variant(town), Variant(building), Variant(a.telNum)});
+                                            Variant(lines.town), Variant(lines.building), Variant(a.telNum)});
   return true;
+}
+
+SetPostNum4::AdrLines SetPostNum4::adrLines(const lookupdata::DataImage* image,
+                                            const lookupdata::TownRecord& record) {
+  if (!isBuildingRecord(record)) return {addressTown(record), {}};
+  // Line 1 ends with the town the building stands in, line 2 holds the rest
+  // of it and its floor, as the address look-up writes a building.
+  const lookupdata::BuildingLines lines =
+      lookupdata::buildingLines(lookupdata::buildingName(record.name),
+                                lookupdata::AddressDataFile::townOfBuilding(image, record), record.name);
+  return {lines.town, lines.building};
 }
 
 bool SetPostNum4::isBuildingRecord(const lookupdata::TownRecord& record) {

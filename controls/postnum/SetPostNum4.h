@@ -22,6 +22,7 @@
 #include "common/LookUpGridControl.h"
 
 namespace lookupdata {
+class DataImage;
 struct PostNumber;
 struct TownRecord;
 }  // namespace lookupdata
@@ -48,6 +49,12 @@ class SetPostNum4 : public LookUpGridControl {
   // the head is known but the number is not, empty the head is not in the index.
   Variant GetAddressByPostNum(const QString& PostNum, Variant& Precture, Variant& City, Variant& Town,
                               Variant& TelNum);
+  // The address of one number without the grid as the search reports it
+  // (OutAdrData): the town ends with the town a building stands in, and
+  // `Building` holds the rest of the building's name and its floor. The result
+  // is GetAddressByPostNum's.
+  Variant GetAdrDataByPostNum(const QString& PostNum, Variant& Prefecture, Variant& City, Variant& Town,
+                              Variant& Building, Variant& TelNum);
 
   // A record of a building run: the building's own record (its record count) or
   // one of its floors (the floor in parentheses at the end of its name).
@@ -55,6 +62,13 @@ class SetPostNum4 : public LookUpGridControl {
   // The town of a record as the address writes it: a town without the notes of
   // its name, a building's record with its floor but not a floor note.
   static QString addressTown(const lookupdata::TownRecord& record);
+  // What the address lines take of a town record: the town line 1 ends with
+  // and the building line 2 holds (none for a town). `image`: the file the
+  // record was read from.
+  struct AdrLines {
+    QString town, building;
+  };
+  static AdrLines adrLines(const lookupdata::DataImage* image, const lookupdata::TownRecord& record);
 
  protected:
   void pickCurrentRow(PickBy by) override;

@@ -4,6 +4,7 @@
 
 #include "core/TavimoBas.h"
 #include "editing/EditHistory.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -189,6 +190,62 @@ TEST_F(EditHistoryTest, ClearInputHistoryLeavesNothingToUndoOrRedo) {
   EXPECT_EQ(TavimoBas.UndoCount, 40);
   edit(5, "", "a");
   EXPECT_TRUE(fields().canUndo());
+}
+
+}  // namespace
+
+namespace {
+
+// One user action recorded inside a Step is one step: one undo takes all its
+// entries back (the newest first), one redo puts them all again. The step
+// after an undo begins anew; a step that goes on joins the newest entry.
+TEST_F(EditHistoryTest, AStepGoesBackAndComesAgainWhole) {
+  QStringList box(12);  // the fields' texts, by number
+  auto put = [&](const Entry& e) {
+    const QString replaced = box[e.col];
+    box[e.col] = e.text;
+    return replaced;
+  };
+  auto change = [&](int field, const QString& text) {
+    edit(field, box[field], text);
+    box[field] = text;
+  };
+  change(3, "060-000");  // a digit: a step of its own
+  {
+    History::Step step(fields());
+    change(3, "060-0001");  // the last digit and what its look-up wrote
+    change(4, "北海道札幌市中央区北一条西");
+    {
+      History::Step inner(fields());  // a step inside belongs to it
+      change(11, "011-");
+    }
+  }
+  ASSERT_TRUE(fields().undoStep(put));
+  EXPECT_EQ(box.mid(3, 2), (QStringList{"060-000", ""}));
+  EXPECT_EQ(box[11], "");
+  ASSERT_TRUE(fields().redoStep([&](const Entry& e) { put(e); }));
+  EXPECT_EQ(box[4], U(u"北海道札幌市中央区北一条西"));
+  EXPECT_EQ(box[11], "011-");
+  EXPECT_FALSE(fields().canRedo());
+  // Undone again, a step recorded next begins anew: it never joins the
+  // entries below what was undone.
+  ASSERT_TRUE(fields().undoStep(put));
+  {
+    History::Step step(fields(), true);
+    change(3, "060-0008");
+  }
+  ASSERT_TRUE(fields().undoStep(put));
+  EXPECT_EQ(box[3], "060-000");
+  // A step that goes on the newest entry's (nothing recorded since) is undone with it.
+  change(5, U(u"ビル"));
+  const int after = fields().stamp();
+  {
+    History::Step step(fields(), fields().stamp() == after);
+    change(3, "106-6101");
+  }
+  ASSERT_TRUE(fields().undoStep(put));
+  EXPECT_EQ(box[5], "");
+  EXPECT_EQ(box[3], "060-000");
 }
 
 }  // namespace

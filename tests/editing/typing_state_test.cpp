@@ -6,6 +6,7 @@
 #include "core/Romaji.h"
 #include "editing/Tables.h"
 #include "editing/TypingState.h"
+#include "editing/WaysIn.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -437,30 +438,49 @@ TEST(BackSpaceDeleteTest, AtTheCaretOrTheLastCharacter) {
 }
 
 // A result that keeps typing goes only into an empty place or over the
-// previous result; other results go anywhere.
-TEST(ResultMemoryTest, AResultKeepsWhatTheUserTyped) {
+// previous result; other results go anywhere. Beside the user's text (an
+// address line, the telephone) a result takes the place of the part a result
+// wrote, the user's text behind it staying; a box wholly the user's keeps it
+// unless the result was picked.
+TEST(ResultMemoryTest, AResultTakesThePlaceOfAResultsTextOnly) {
   editing::ResultMemory m;
   struct Step {
-    const char* now;
-    bool keepsTyping;
-    bool writes;
-    const char* text;
+    const char16_t* now;
+    bool keepsTyping, besideUsers;
+    const char16_t* text;
+    const char16_t* after;  // null: the box keeps what it holds
   };
   const Step steps[] = {
-      {"", true, true, "港区"},
-      {"港区", true, true, "新宿区"},  // over its own result
-      {"typed", true, false, "北区"},
-      {"typed", false, true, "北区"},  // a plain result goes anywhere
+      {u"", true, false, u"港区", u"港区"},
+      {u"港区", true, false, u"新宿区", u"新宿区"},  // over its own result
+      {u"typed", true, false, u"北区", nullptr},
+      {u"typed", false, false, u"北区", u"北区"},  // a plain result goes anywhere
+      {u"", true, true, u"北海道札幌市中央区大通西", u"北海道札幌市中央区大通西"},
+      // The user's text behind the result stays beside the next one.
+      {u"北海道札幌市中央区大通西5-3", true, true, u"北海道札幌市北区北七条西",
+       u"北海道札幌市北区北七条西5-3"},
+      // A text an undo brings back is still the result's.
+      {u"北海道札幌市中央区大通西5-3", true, true, u"北海道札幌市北区北六条西",
+       u"北海道札幌市北区北六条西5-3"},
+      // Wholly the user's: kept, unless picked.
+      {u"大通西5-3", true, true, u"北海道札幌市中央区大通西", nullptr},
+      {u"大通西5-3", false, true, u"北海道札幌市中央区大通西", u"北海道札幌市中央区大通西"},
   };
   for (const Step& s : steps) {
-    SCOPED_TRACE(s.now);
-    EXPECT_EQ(m.mayWrite(5, s.now, s.keepsTyping), s.writes);
-    if (s.writes) m.wrote(5, s.text);
+    SCOPED_TRACE(QString::fromUtf16(s.now).toStdString());
+    const QString now = QString::fromUtf16(s.now);
+    const int target = s.besideUsers ? editing::kAddressLine1 : editing::kAddressLine2;
+    const editing::ResultWrite write{target, QString::fromUtf16(s.text), s.keepsTyping, s.besideUsers};
+    const auto merged = m.merged(write, now);
+    ASSERT_EQ(merged.has_value(), s.after != nullptr);
+    if (!merged) continue;
+    EXPECT_EQ(*merged, QString::fromUtf16(s.after));
+    m.wrote(write, now);
   }
-  m.forget();
-  EXPECT_FALSE(m.mayWrite(5, "北区", true));
-  EXPECT_TRUE(m.mayWrite(40, "", true));
-  EXPECT_FALSE(m.mayWrite(40, "x", true));
+  // A box that no longer begins with a result's text forgets them.
+  m.keepWhatStands([](int t) { return t == editing::kAddressLine1 ? U(u"元町1-2") : QString(); });
+  EXPECT_TRUE(m.empty());
+  EXPECT_EQ(m.merged({40, "x", true}, ""), std::optional<QString>("x"));
 }
 
 // Command words run (after hiding the grids where the map says so); texts go

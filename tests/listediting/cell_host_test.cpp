@@ -49,10 +49,12 @@ class SmallHost : public CellHost {
   forms::Timer* showTimer() const { return timer_; }
   int gridRows() const override { return grid_->rows(); }
   QString cellText(int row, int col) const override { return grid_->textMatrix(row, col); }
-  void storeCell(int row, int col, const QString& text) override {
-    recorded << QStringLiteral("%1,%2:%3").arg(row).arg(col).arg(grid_->textMatrix(row, col));
+  void writeCell(int row, int col, const QString& text) override {
     grid_->setTextMatrix(row, col, text);
     ++edits;
+  }
+  void recordCells(int row, const std::vector<std::pair<int, QString>>& before) override {
+    for (const auto& [col, text] : before) recorded << QStringLiteral("%1,%2:%3").arg(row).arg(col).arg(text);
   }
   int pressedRow() const override { return grid_->mouseRow(); }
   int pressedCol() const override { return grid_->mouseCol(); }

@@ -132,6 +132,7 @@ TEST_F(CellLookup, APostalNumberFillsTheAddressAndKeepsWhatTheUserTyped) {
   usePostalIndex();
   open();
   showKeyboard();
+  list->MemberGrid->setTextMatrix(1, 4, QString());
   forms::TextBox& post = openCell(1, 3);
   functionKey("Clear");
   numberKeys("104");
@@ -145,11 +146,17 @@ TEST_F(CellLookup, APostalNumberFillsTheAddressAndKeepsWhatTheUserTyped) {
   EXPECT_EQ(cell(1, 11), "03-1111-2222");  // and the telephone
   openCell(2, 2);
   EXPECT_EQ(cell(1, 3), "104-0053");
-  // Each changed cell took its previous text onto the undo history.
+  // The number and the address it wrote are one edit: one undo takes both back.
   list->ReturnDataCmd->click();
   EXPECT_EQ(cell(1, 3), "107-0052");
-  list->ReturnDataCmd->click();
+  EXPECT_EQ(cell(1, 4), "");
+  // The member's own line 1 stays beside another number, whose town is offered.
+  list->MemberGrid->setTextMatrix(1, 4, U(u"東京都港区赤坂"));
+  openCell(1, 3);
+  post.selectAll();
+  numberKeys("1040053");
   EXPECT_EQ(cell(1, 4), U(u"東京都港区赤坂"));
+  EXPECT_EQ(cells().lastNotice(), editing::townOfferedNotice(U(u"東京都中央区晴海")));
 }
 
 TEST_F(CellLookup, AnAddressIsPickedTownByTownWithMethod4) {
@@ -429,6 +436,42 @@ TEST_F(CellLookup, ABuildingPickedOverLineTwoIsWrittenAndUndone) {
   EXPECT_EQ(cell(1, 5), U(u"梅田3-4-5"));
 }
 
+// Fault: a building and its floor picked over line 2 took several undos, the
+// first leaving the floor's postal number beside the building. The edit of
+// the row with everything its picks wrote is one step: one undo gives every
+// cell back as it was before it.
+TEST_F(CellLookup, ABuildingAndItsFloorPickedGoBackInOneUndo) {
+  open();
+  showKeyboard();
+  list->SettingAdrSearchMethod2(Variant(int16_t(3)));  // the towns of 東京都
+  list->MemberGrid->setTextMatrix(1, 5, U(u"梅田3-4-5"));
+  const int cols[] = {3, 4, 5, 11};
+  auto cellsOfRow = [&] {
+    QStringList texts;
+    for (int c : cols) texts << cell(1, c);
+    return texts;
+  };
+  const QStringList before = cellsOfRow();
+  forms::TextBox& address = openCell(1, 4);
+  address.selectAll();
+  key(4, Qt::Key_Delete);
+  type(4, "akasaka");  // four kana: a list
+  flexgrid::FlexGrid* towns = pickGrid(list->kit->SetAddress61, "CityNameGrid");
+  pick(towns, U(u"赤坂アークヒルズ"), 1);
+  ASSERT_TRUE(gridShown(list->kit->SetAddress61));  // its floors
+  const QString floor = towns->textMatrix(1, 1), postNum = towns->textMatrix(1, 0);
+  clickGridCell(towns, 1, 1);
+  settle();
+  openCell(2, 2);
+  // The member's own telephone stays.
+  const QStringList picked = {postNum, U(u"東京都港区赤坂"), U(u"アークヒルズ") + floor, before[3]};
+  EXPECT_EQ(cellsOfRow(), picked);
+  list->ReturnDataCmd->click();
+  EXPECT_EQ(cellsOfRow(), before);
+  list->AgainDataCmd->click();
+  EXPECT_EQ(cellsOfRow(), picked);
+}
+
 // Fault: a building the look-up took by itself, as the one match of the kana
 // typed, wrote its name over the line 2 the member had. A building taken by
 // itself goes only into an empty line 2.
@@ -464,7 +507,7 @@ TEST_F(CellLookup, ABackspaceInThePostalCellTakesWhatIsSelected) {
   usePostalIndex();
   open();
   list->MemberGrid->setTextMatrix(1, 3, "104-0053");
-  list->MemberGrid->setTextMatrix(1, 4, U(u"東京都中央区晴海"));
+  list->MemberGrid->setTextMatrix(1, 4, QString());
   forms::TextBox& post = openCell(1, 3);
   post.selectAll();
   key(3, Qt::Key_Backspace);
@@ -476,7 +519,7 @@ TEST_F(CellLookup, ABackspaceInThePostalCellTakesWhatIsSelected) {
   post.setSelStart(3);
   key(3, Qt::Key_Backspace);
   EXPECT_EQ(post.text(), "100-053");
-  EXPECT_EQ(cell(1, 4), U(u"東京都中央区晴海"));
+  EXPECT_EQ(cell(1, 4), "");  // 104-0053's town goes with it
   // Digits typed over the whole number replace it.
   post.selectAll();
   type(3, "1000001");
@@ -499,6 +542,7 @@ TEST_F(CellLookup, ABackspaceInThePostalCellTakesWhatIsSelected) {
 TEST_F(CellLookup, EscPutsTheRowBackAsItWasBeforeTheEdit) {
   usePostalIndex();
   open();
+  list->MemberGrid->setTextMatrix(1, 4, QString());
   forms::TextBox& post = openCell(1, 3);
   post.selectAll();
   type(3, "104");
@@ -511,13 +555,16 @@ TEST_F(CellLookup, EscPutsTheRowBackAsItWasBeforeTheEdit) {
   EXPECT_FALSE(gridShown(list->kit->SetPostNum41));
   key(3, Qt::Key_Escape);
   EXPECT_EQ(post.text(), "107-0052");
-  EXPECT_EQ(cell(1, 4), U(u"東京都港区赤坂"));
+  EXPECT_EQ(cell(1, 4), "");
   EXPECT_EQ(cell(1, 5), "1-2-3");
   EXPECT_EQ(cell(1, 11), "03-1111-2222");
   EXPECT_TRUE(post.hasFocus());
   openCell(2, 2);
   EXPECT_EQ(cell(1, 3), "107-0052");
-  EXPECT_EQ(cell(1, 4), U(u"東京都港区赤坂"));
+  EXPECT_EQ(cell(1, 4), "");
+  // Nothing of the edit is left to undo: the first undo never puts back the
+  // address of a number the row does not hold.
+  EXPECT_FALSE(list->ReturnDataCmd->enabled());
 }
 
 // Method 1: a prefecture taken is confirmed, and kana that only repeat its

@@ -17,6 +17,7 @@
 #include "support/NationalPlaceTyping.h"
 #include "support/NationalPostalNumbers.h"
 #include "support/NationalTownTyping.h"
+#include "support/PostalStoryCases.h"
 #include "support/PostalTypedCases.h"
 #include "support/ReadingRomajiCases.h"
 #include "support/SelectedOverCases.h"
@@ -143,8 +144,8 @@ TEST_F(CellWaysIn, EachWayInGivesTheSameTextAndLookUp) {
   for (const WayIn& c : cases) {
     const QString put = QString::fromUtf16(c.put);
     SCOPED_TRACE(testing::Message() << "column " << c.col << " way " << c.way << " " << put.toStdString());
-    // Each postal case starts from a row whose address is not the one looked up.
-    list->MemberGrid->setTextMatrix(1, 4, U(u"東京都港区赤坂"));
+    // Each postal case starts from a row with no address: the one looked up goes in.
+    list->MemberGrid->setTextMatrix(1, 4, QString());
     forms::TextBox& e = emptyCell(1, c.col);
     putIn(c.col, c.way, put, e);
     EXPECT_EQ(e.text(), QString::fromUtf16(c.text));
@@ -337,8 +338,16 @@ TEST_F(CellWaysIn, TextTypedOverASelectionTakesItsPlace) {
     for (const SelectedOverCase& c : selectedOverCases()) {
       SCOPED_TRACE(testing::Message() << "column " << c.box << " way " << way);
       for (int col : {5, 11}) list->MemberGrid->setTextMatrix(1, col, QString());
-      list->MemberGrid->setTextMatrix(1, 4, QString::fromUtf16(kSelectedOverLine1));
-      list->MemberGrid->setTextMatrix(1, c.box, QString::fromUtf16(c.before));
+      if (c.box == 3) {
+        // Line 1 as the look-up wrote it for the number typed over.
+        list->MemberGrid->setTextMatrix(1, 4, QString());
+        emptyCell(1, 3);
+        type(3, QString::fromUtf16(c.before).remove(u'-'));
+        ASSERT_EQ(cell(1, 4), QString::fromUtf16(kSelectedOverLine1));
+      } else {
+        list->MemberGrid->setTextMatrix(1, 4, QString::fromUtf16(kSelectedOverLine1));
+        list->MemberGrid->setTextMatrix(1, c.box, QString::fromUtf16(c.before));
+      }
       forms::TextBox& e = openCell(1, c.box);
       cells().HideSearchGrids();
       e.selectAll();
@@ -366,7 +375,7 @@ TEST_F(CellWaysIn, PostalDigitsStayTheUsersWhereTheLookUpTakesTheNumberEarly) {
       SCOPED_TRACE(testing::Message()
                    << c.digits << " " << c.backSpaces << (onPad ? " on the pad" : " typed"));
       for (int col : {5, 11}) list->MemberGrid->setTextMatrix(1, col, QString());
-      list->MemberGrid->setTextMatrix(1, 4, QString::fromUtf16(kPostalLine1Before));
+      list->MemberGrid->setTextMatrix(1, 4, QString::fromUtf16(c.line1Before));
       forms::TextBox& post = emptyCell(1, 3);
       if (onPad)
         numberKeys(QString::fromLatin1(c.digits));
@@ -384,8 +393,219 @@ TEST_F(CellWaysIn, PostalDigitsStayTheUsersWhereTheLookUpTakesTheNumberEarly) {
       EXPECT_EQ(list->MemberGrid->textMatrix(1, 5), QString::fromUtf16(c.line2));
       EXPECT_FALSE(told.contains(U(u"桁"))) << told.toStdString();
       EXPECT_EQ(told.contains(U(u"見つかりません")), c.unknown) << told.toStdString();
+      EXPECT_EQ(told.contains(U(u"住所1はそのままです")), c.offered) << told.toStdString();
     }
   }
+}
+
+// What the user wrote beside a postal number's address stays in both windows
+// (entry_ways_in_test runs the same cases), whatever the user does between:
+// the list keeps what its look-ups wrote into a row while the row's cells hold
+// it, across another row, Esc and another cell.
+TEST_F(CellWaysIn, WhatTheUserWroteBesideTheAddressStays) {
+  ASSERT_TRUE(addressfixture::copyBuiltSample(path("ProgDB")));
+  open();
+  for (const Between between : kBetweens) {
+    for (const PostalStoryCase& c : postalStoryCases()) {
+      SCOPED_TRACE(testing::Message() << c.what << ", between " << int(between));
+      auto checkTold = [&] {
+        const QString told = cells().lastNotice();
+        if (c.offered) {
+          EXPECT_EQ(told, editing::townOfferedNotice(QString::fromUtf16(c.offered)));
+        } else {
+          EXPECT_FALSE(told.contains(U(u"住所1"))) << told.toStdString();
+        }
+      };
+      list->MemberGrid->setTextMatrix(1, 4, QString::fromUtf16(c.line1));
+      list->MemberGrid->setTextMatrix(1, 5, QString::fromUtf16(c.line2));
+      list->MemberGrid->setTextMatrix(1, 11, QString::fromUtf16(c.tel));
+      if (c.loaded) {
+        // A member file's row: nothing of it was written by a look-up.
+        list->MemberGrid->setTextMatrix(1, 3, QString::fromUtf16(c.loaded));
+        cells().forgetRowResults();
+      } else {
+        emptyCell(1, 3);
+        type(3, QString::fromLatin1(c.digits));
+        checkTold();
+        key(3, Qt::Key_Return);
+      }
+      if (c.addTo) {
+        openCell(1, c.addTo);
+        key(c.addTo, Qt::Key_End);
+        type(c.addTo, QString::fromUtf16(c.added));
+        key(c.addTo, Qt::Key_Return);
+      }
+      switch (between) {
+        case Between::nothing: break;
+        case Between::rowLeft: openCell(2, 3); break;
+        case Between::escape:
+          openCell(1, 6);
+          key(6, Qt::Key_Escape);
+          break;
+        case Between::otherCell: openCell(1, 7); break;
+      }
+      forms::TextBox& post = openCell(1, 3);
+      const QString put = QString::fromLatin1(c.put);
+      switch (c.then) {
+        case Then::nothing: break;
+        case Then::lastDigit:
+          key(3, Qt::Key_End);
+          key(3, Qt::Key_Backspace);
+          type(3, put);
+          break;
+        case Then::backSpace:
+          key(3, Qt::Key_End);
+          key(3, Qt::Key_Backspace);
+          break;
+        case Then::pasted:
+          key(3, Qt::Key_A, QString(), Qt::ControlModifier);
+          paste(3, put);
+          break;
+        case Then::typedOver:
+          key(3, Qt::Key_A, QString(), Qt::ControlModifier);
+          type(3, put);
+          break;
+        case Then::erased:
+          key(3, Qt::Key_A, QString(), Qt::ControlModifier);
+          key(3, Qt::Key_Backspace);
+          break;
+        case Then::lastDigitLater:
+          key(3, Qt::Key_End);
+          key(3, Qt::Key_Backspace);
+          openCell(2, 3);
+          openCell(1, 3);
+          key(3, Qt::Key_End);
+          type(3, put);
+          break;
+      }
+      if (c.loaded) checkTold();
+      EXPECT_EQ(post.text(), QString::fromUtf16(c.number));
+      key(3, Qt::Key_Return);
+      EXPECT_EQ(cell(1, 3), QString::fromUtf16(c.number));
+      EXPECT_EQ(cell(1, 4), QString::fromUtf16(c.line1After));
+      EXPECT_EQ(cell(1, 5), QString::fromUtf16(c.line2After));
+      EXPECT_EQ(cell(1, 11), QString::fromUtf16(c.telAfter));
+    }
+  }
+}
+
+// What a row's look-ups wrote follows its member wherever the rows move:
+// another number then takes the place of the building and area code they wrote.
+TEST_F(CellWaysIn, WhatTheLookUpsWroteFollowsTheMemberWhereverTheRowsMove) {
+  ASSERT_TRUE(addressfixture::copyBuiltSample(path("ProgDB")));
+  auto marked = [](ShowListFrm& l, int row) {
+    l.ClickedRow = int16_t(row);
+    l.ClickedCol = 0;
+  };
+  const struct {
+    const char* command;
+    int row;  // the member's row before the rows move
+    std::function<void(ShowListFrm&)> run;
+  } cases[] = {
+      {"insert above", 1,
+       [&](ShowListFrm& l) {
+         marked(l, 1);
+         l.InsertOneLineMenu_Click();
+       }},
+      {"delete above", 3,
+       [&](ShowListFrm& l) {
+         marked(l, 1);
+         l.DeleteOneLineMenu_Click();
+       }},
+      {"sort", 1,
+       [](ShowListFrm& l) {
+         l.SortCmd_Click();
+         forms::window<SortFrm>().Sort2Cmd->click();
+         forms::unloadWindow<SortFrm>();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    open();
+    const QString member = cell(c.row, 2);
+    for (int col : {4, 5, 11}) list->MemberGrid->setTextMatrix(c.row, col, QString());
+    emptyCell(c.row, 3);
+    type(3, "1416028");
+    key(3, Qt::Key_Return);
+    ASSERT_EQ(cell(c.row, 5), U(u"ＴｈｉｎｋＰａｒｋＴｏｗｅｒ(28階)"));
+    msg().answer(forms::vbOK);  // the delete's question
+    c.run(*list);
+    int row = 1;
+    while (row < list->MemberGrid->rows() && cell(row, 2) != member) ++row;
+    ASSERT_NE(row, c.row);
+    openCell(row, 3);
+    key(3, Qt::Key_A, QString(), Qt::ControlModifier);
+    type(3, "0600001");
+    key(3, Qt::Key_Return);
+    EXPECT_EQ(cell(row, 4), U(u"北海道札幌市中央区北一条西"));
+    EXPECT_EQ(cell(row, 5), "");
+    EXPECT_EQ(cell(row, 11), "011-");
+    TavimoBas.QuittingFlag = kTrue;
+    forms::unloadWindow<ShowListFrm>();
+    forms::doEvents();
+  }
+}
+
+// A spare row below the members (one without a member number) keeps what its
+// look-ups wrote by its place while another row is edited, and keeps it once
+// a reading typed into it makes it a member with a number.
+TEST_F(CellWaysIn, ASpareRowKeepsWhatItsLookUpsWroteAsItBecomesAMember) {
+  ASSERT_TRUE(addressfixture::copyBuiltSample(path("ProgDB")));
+  open();
+  const int row = 5;
+  ASSERT_EQ(cell(row, 22), "");
+  emptyCell(row, 3);
+  type(3, "1416028");
+  key(3, Qt::Key_Return);
+  ASSERT_EQ(cell(row, 5), U(u"ＴｈｉｎｋＰａｒｋＴｏｗｅｒ(28階)"));
+  openCell(2, 3);
+  openCell(row, 1);
+  type(1, "yamada");
+  openCell(row, 3);
+  ASSERT_NE(cell(row, 22), "");
+  key(3, Qt::Key_A, QString(), Qt::ControlModifier);
+  type(3, "0600001");
+  key(3, Qt::Key_Return);
+  EXPECT_EQ(cell(row, 4), U(u"北海道札幌市中央区北一条西"));
+  EXPECT_EQ(cell(row, 5), "");
+  EXPECT_EQ(cell(row, 11), "011-");
+}
+
+// Fault: a postal number picked over the line 2 typed took four undos, the
+// first leaving 060-0001 beside 東京都港区六本木 and the building. One edit of
+// the row, with everything its pick wrote, is one step: one undo gives every
+// cell back as it was before the edit, and one redo the edit again
+// (entry_ways_in_test runs the same case).
+TEST_F(CellWaysIn, APickedNumberGoesBackWithEverythingItWroteInOneUndo) {
+  ASSERT_TRUE(addressfixture::copyBuiltSample(path("ProgDB")));
+  open();
+  showKeyboard();
+  const QStringList before = {"060-0001", U(u"大通西5-3"), U(u"梅田3-4-5"), ""};
+  const int cols[] = {3, 4, 5, 11};
+  auto cellsOfRow = [&] {
+    QStringList texts;
+    for (int c : cols) texts << cell(1, c);
+    return texts;
+  };
+  for (int i = 0; i < 4; ++i) list->MemberGrid->setTextMatrix(1, cols[i], before[i]);
+  openCell(1, 3);
+  key(3, Qt::Key_A, QString(), Qt::ControlModifier);
+  type(3, "106610");
+  flexgrid::FlexGrid* numbers =
+      list->kit->SetPostNum41->control()->findChild<flexgrid::FlexGrid*>(QStringLiteral("PostNumGrid"));
+  int row = 0;
+  while (row < numbers->rows() && numbers->textMatrix(row, 0) != "106-6101") ++row;
+  ASSERT_LT(row, numbers->rows());
+  clickGridCell(numbers, row, 0);
+  settle();
+  // Fault: only line 2's was told, both being told under the one editor.
+  EXPECT_EQ(cells().lastNotice(), U(u"住所1の「大通西5-3」を選んだ住所に、住所2の「梅田3-4-5」を選んだ建物に"
+                                    u"置き換えました（「戻す」で元に戻ります）"));
+  functionKey("Return");
+  EXPECT_EQ(cellsOfRow(), before);
+  functionKey("Fwd");
+  EXPECT_EQ(cellsOfRow(),
+            (QStringList{"106-6101", U(u"東京都港区六本木"), U(u"六本木ヒルズ森タワー(1階)"), "03-"}));
 }
 
 // A look-up's result that would not fit where the user's own text stands is
@@ -402,19 +622,43 @@ TEST_F(CellWaysIn, AResultBesideTheUsersTextIsNotToldOfAsTooLong) {
   EXPECT_FALSE(cells().lastNotice().contains(U(u"入りきらない"))) << cells().lastNotice().toStdString();
 }
 
+// Fault: in a postal cell 100- with the caret at 3, Delete left 100, where the
+// entry window puts the "-" back (entry_address_test runs the same keys): a
+// number left with three digits takes its "-" back, the caret after it, and
+// the look-up lists what begins so.
+TEST_F(CellWaysIn, DeleteInThePostalNumberPutsTheHyphenBack) {
+  usePostalIndex();
+  open();
+  const struct {
+    const char* text;
+    int caret;
+  } cases[] = {{"100-", 3}, {"100-4", 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    list->MemberGrid->setTextMatrix(2, 3, QString::fromLatin1(c.text));
+    forms::TextBox& post = openCell(2, 3);
+    cells().HideSearchGrids();
+    post.setSelStart(c.caret);
+    key(3, Qt::Key_Delete);
+    EXPECT_EQ(post.text(), "100-");
+    EXPECT_EQ(post.selStart(), 4);
+    EXPECT_TRUE(gridShown(list->kit->SetPostNum41));
+  }
+}
+
 // A Delete in the postal number asks its look-up again, as in the entry window:
 // the address guessed for the number left goes back.
 TEST_F(CellWaysIn, ADeleteInThePostalNumberTakesBackTheAddressOfTheNumberLeft) {
   ASSERT_TRUE(addressfixture::copyBuiltSample(path("ProgDB")));
   open();
-  list->MemberGrid->setTextMatrix(1, 4, QString::fromUtf16(kPostalLine1Before));
+  list->MemberGrid->setTextMatrix(1, 4, QString());
   forms::TextBox& post = emptyCell(1, 3);
   type(3, QStringLiteral("0600042"));
   ASSERT_EQ(list->MemberGrid->textMatrix(1, 4), U(u"北海道札幌市中央区大通西"));
   post.setSelStart(6);
   key(3, Qt::Key_Delete);
   EXPECT_EQ(post.text(), QStringLiteral("060-002"));
-  EXPECT_EQ(list->MemberGrid->textMatrix(1, 4), QString::fromUtf16(kPostalLine1Before));
+  EXPECT_EQ(list->MemberGrid->textMatrix(1, 4), QString());
 }
 
 // Fault: the two windows followed a Backspace in different orders and with

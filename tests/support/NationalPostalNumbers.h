@@ -4,7 +4,8 @@
 // address:
 // - a number typed digit by digit with its last digit changed to one no row
 //   has: address line 1 ends as the user left it (the look-up may have filled
-//   it for the one number the first six digits led to);
+//   an empty line 1 for the one number the first six digits led to; a line 1
+//   the user wrote it never changes);
 // - every number, looked up whole (each row of a number several towns share
 //   picked in turn): address line 1 holds its address.
 // The suite runs a sample; TAVIMO_POSTAL_POPULATION=full runs the whole
@@ -93,9 +94,10 @@ struct GuessTally {
   QStringList examples;
 };
 
-// Types each number of `sample` with its last digit changed to one no row has.
-inline GuessTally typeUnknownLastDigits(Window& w, const QStringList& sample, const QSet<QString>& known) {
-  const QString before = QStringLiteral("元町1-2");
+// Types each number of `sample` with its last digit changed to one no row has,
+// address line 1 holding `before`.
+inline GuessTally typeUnknownLastDigits(Window& w, const QStringList& sample, const QSet<QString>& known,
+                                        const QString& before) {
   GuessTally t;
   for (const QString& number : sample) {
     const QString typed = withUnknownLastDigit(number, known);
@@ -169,8 +171,10 @@ inline void expectAddressesOfTheirNumbers(const char* window, Window& w, const Q
     if (guessable.size() == size) break;
     if (led6.contains(n) && !withUnknownLastDigit(n, known).isEmpty()) guessable << n;
   }
-  const GuessTally any = typeUnknownLastDigits(w, anyNumber, known);
-  const GuessTally led = typeUnknownLastDigits(w, guessable, known);
+  const QString users = QStringLiteral("元町1-2");
+  const GuessTally any = typeUnknownLastDigits(w, anyNumber, known, users);
+  const GuessTally led = typeUnknownLastDigits(w, guessable, known, QString());
+  const GuessTally ledUsers = typeUnknownLastDigits(w, guessable, known, users);
   QStringList whole = all;
   if (!fullPopulation()) whole = all.mid(0, 400);
   const WriteTally written = lookUpWhole(w, whole);
@@ -180,6 +184,8 @@ inline void expectAddressesOfTheirNumbers(const char* window, Window& w, const Q
             << "numbers whose six digits lead to them alone, the same: " << led.typed << " typed, "
             << led.guessed << " filled before the last digit, " << led.stayed
             << " keep another number's address\n"
+            << "the same beside a line 1 of the user's: " << ledUsers.guessed << " of " << ledUsers.typed
+            << " changed it before the last digit, " << ledUsers.stayed << " at the end\n"
             << "numbers looked up whole: " << written.numbers << " (" << written.rows << " addresses), "
             << written.nothing << " write nothing in line 1, " << written.refused
             << " with a part no line could hold (told)\n"
@@ -188,6 +194,8 @@ inline void expectAddressesOfTheirNumbers(const char* window, Window& w, const Q
   EXPECT_GT(led.guessed, 0);
   EXPECT_EQ(any.stayed, 0) << any.examples.join(u'\n').toStdString();
   EXPECT_EQ(led.stayed, 0) << led.examples.join(u'\n').toStdString();
+  EXPECT_EQ(ledUsers.guessed, 0) << ledUsers.examples.join(u'\n').toStdString();
+  EXPECT_EQ(ledUsers.stayed, 0) << ledUsers.examples.join(u'\n').toStdString();
   EXPECT_EQ(written.nothing, 0) << written.examples.join(u'\n').toStdString();
 }
 

@@ -19,7 +19,8 @@ struct SelectedOverCase {
   const char16_t* line1;   // address line 1 after (null: not looked at)
 };
 
-// Address line 1 beside the postal number before it is typed over.
+// Address line 1 beside the postal number before it is typed over: what the
+// look-up wrote for that number (the tests type the number in first).
 inline constexpr const char16_t* kSelectedOverLine1 = u"北海道札幌市中央区北一条西";
 
 inline std::vector<SelectedOverCase> selectedOverCases() {

@@ -210,6 +210,13 @@ TEST_F(PostNumTest, AnAddressLeavesJapanPostsNotesRangesAndListsOut) {
     SCOPED_TRACE(c.number);
     type(c.number);
     EXPECT_EQ(take(), QStringList({c.report}));
+    // The look-up of the lines without the grid gives what the search reports,
+    // a building parted from its town alike.
+    Args lines{Variant(QString::fromLatin1(c.number)), Variant(), Variant(), Variant(), Variant(), Variant()};
+    EXPECT_EQ(site->call("GetAdrDataByPostNum", lines), Variant(int16_t(1)));
+    QStringList given;
+    for (const Variant& v : lines) given << v.toString();
+    EXPECT_EQ(QStringLiteral("OutAdrData(%1)").arg(given.join(u',')), QString::fromUtf8(c.report));
   }
   // The look-up without the grid writes the same towns.
   Args args{Variant(u"394-0091"_qs), Variant(), Variant(), Variant(), Variant()};
@@ -397,6 +404,11 @@ TEST_F(PostNumTest, AddressByNumberWithoutTheGrid) {
   EXPECT_EQ(a, Args({Variant("100-0009"), Variant("p"), Variant("c"), Variant("t"), Variant("n")}));
   EXPECT_TRUE(lookUp("999-0001", a).isEmpty());
   EXPECT_EQ(a[1].toString(), "p");
+  // The lines' look-up answers alike.
+  Args lines{Variant("100-0009"), Variant(), Variant(), Variant(), Variant(), Variant()};
+  EXPECT_EQ(site->call("GetAdrDataByPostNum", lines), Variant(int16_t(0)));
+  lines[0] = Variant("999-0001");
+  EXPECT_TRUE(site->call("GetAdrDataByPostNum", lines).isEmpty());
   EXPECT_TRUE(take().isEmpty());
 }
 

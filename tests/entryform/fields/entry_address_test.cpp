@@ -56,13 +56,15 @@ TEST_F(EntryPostal, KeypadDigitsFillThePostalNumberAndItsAddress) {
   keypadDigits("0001");
   EXPECT_EQ(texts(), (QStringList{"100-0001", U(u"東京都千代田区千代田"), "", "", "03-"}));
   EXPECT_TRUE(w->PostNum1Txt->hasFocus());
-  // Undo: the address first (telephone, then line 1), then the digits, one by one.
+  // Undo: the last digit with the address it wrote, in one step; then the
+  // digits one by one; redo brings the step back whole.
   keypadButton("ReturnDataCmd");
-  EXPECT_EQ(texts(), (QStringList{"100-0001", U(u"東京都千代田区千代田"), "", "", ""}));
+  EXPECT_EQ(texts(), (QStringList{"100-000", "", "", "", ""}));
   keypadButton("ReturnDataCmd");
-  EXPECT_EQ(texts(), (QStringList{"100-0001", "", "", "", ""}));
-  keypadButton("ReturnDataCmd");
-  EXPECT_EQ(w->PostNum1Txt->text(), "100-000");
+  EXPECT_EQ(w->PostNum1Txt->text(), "100-00");
+  keypadButton("mkFowordCmd");
+  keypadButton("mkFowordCmd");
+  EXPECT_EQ(texts(), (QStringList{"100-0001", U(u"東京都千代田区千代田"), "", "", "03-"}));
 }
 
 // Fault: a postal result overwrote what the user had typed into address line 2
@@ -172,9 +174,7 @@ TEST_F(EntryAddressFields, KanaIntoLineOneSearchTheTownsOfTheSetPrefecture) {
   EXPECT_EQ(w->fields->addressTyping.step, 3);
   EXPECT_TRUE(w->Address1Txt->hasFocus());
   // Fault: a kana's entry was recorded after the result its search raised.
-  // Undo takes the result back, then the kana one by one.
-  keyboardButton("ReturnDataCmd");
-  keyboardButton("ReturnDataCmd");
+  // Undo takes the pick back whole, then the kana one by one.
   keyboardButton("ReturnDataCmd");
   EXPECT_EQ(texts(), (QStringList{"", U(u"アカサカ"), "", "", ""}));
   keyboardButton("ReturnDataCmd");
@@ -351,9 +351,33 @@ TEST_F(EntryAddressFields, ABuildingPickedOverTheLineTwoTypedIsWrittenAndUndone)
   EXPECT_EQ(w->Address1Txt->text(), U(u"東京都港区赤坂"));
   EXPECT_EQ(w->Address2Txt->text(), U(u"アークヒルズ"));
   EXPECT_TRUE(w->fields->lastNotice().contains(U(u"梅田3-4-5"))) << w->fields->lastNotice().toStdString();
+  // The pick goes back whole, as the notice says.
   keyboardButton("ReturnDataCmd");
   EXPECT_EQ(w->Address2Txt->text(), U(u"梅田3-4-5"));
-  EXPECT_EQ(w->Address1Txt->text(), U(u"東京都港区赤坂"));
+  EXPECT_EQ(w->Address1Txt->text(), U(u"アカサカ"));
+}
+
+// Fault: a building and its floor picked over the line 2 typed took several
+// undos, the first leaving the floor's postal number beside the building. The
+// floor picked goes on the building's step: one undo gives every box back as
+// before the building was picked.
+TEST_F(EntryAddressFields, ABuildingAndItsFloorPickedGoBackInOneUndo) {
+  method(4);
+  w->Address2Txt->setText(U(u"梅田3-4-5"));
+  clickBox(w->Address1Txt);
+  tapKana(U(u"アカサカ"));
+  const QStringList before = {"", U(u"アカサカ"), U(u"梅田3-4-5"), "", ""};
+  ASSERT_EQ(texts(), before);
+  ASSERT_TRUE(pick(towns(), U(u"赤坂アークヒルズ"), 1));
+  ASSERT_TRUE(towns()->visible());  // its floors
+  const QString floor = towns()->textMatrix(1, 1), postNum = towns()->textMatrix(1, 0);
+  clickGridCell(towns(), 1, 1);
+  const QStringList picked = {postNum, U(u"東京都港区赤坂"), U(u"アークヒルズ") + floor, "", "03-"};
+  EXPECT_EQ(texts(), picked);
+  keyboardButton("ReturnDataCmd");
+  EXPECT_EQ(texts(), before);
+  keyboardButton("mkFowordCmd");
+  EXPECT_EQ(texts(), picked);
 }
 
 // A Backspace typed on the physical keyboard closes the box's list and asks

@@ -10,6 +10,7 @@
 #include "support/NationalPlaceTyping.h"
 #include "support/NationalPostalNumbers.h"
 #include "support/NationalTownTyping.h"
+#include "support/PostalStoryCases.h"
 #include "support/PostalTypedCases.h"
 #include "support/ReadingRomajiCases.h"
 #include "support/SelectedOverCases.h"
@@ -265,10 +266,11 @@ class EntryWaysInAddress : public EntryUser {
   }
   flexgrid::FlexGrid* towns() const { return grid(w->kit->SetAddress61, "CityNameGrid"); }
   // The postal number and the boxes its look-up writes emptied, line 1 the
-  // user's own, and the postal number taken to type into.
-  void startPostal() {
+  // user's own (`line1`), and the postal number taken to type into.
+  void startPostal(const QString& line1 = QString()) {
     for (forms::TextBox* b : {w->PostNum1Txt, w->Address2Txt, w->HomeTelNumTxt}) b->setText(QString());
-    w->Address1Txt->setText(QString::fromUtf16(kPostalLine1Before));
+    w->Address1Txt->setText(line1);
+    w->fields->forgetResults();
     clickBox(w->PostNum1Txt);
     w->HideSearchGrids();
   }
@@ -338,10 +340,17 @@ TEST_F(EntryWaysInAddress, TextTypedOverASelectionTakesItsPlace) {
     for (const SelectedOverCase& c : selectedOverCases()) {
       SCOPED_TRACE(testing::Message() << "box " << c.box << " way " << int(way));
       for (forms::TextBox* b : {w->Address2Txt, w->HomeTelNumTxt}) b->setText(QString());
-      w->Address1Txt->setText(QString::fromUtf16(kSelectedOverLine1));
       forms::TextBox* b = w->fields->box(c.box);
-      b->setText(QString::fromUtf16(c.before));
-      clickBox(b);
+      if (c.box == FieldPostNum) {
+        // Line 1 as the look-up wrote it for the number typed over.
+        startPostal();
+        type(b, QString::fromUtf16(c.before).remove(u'-'));
+        ASSERT_EQ(w->Address1Txt->text(), QString::fromUtf16(kSelectedOverLine1));
+      } else {
+        w->Address1Txt->setText(QString::fromUtf16(kSelectedOverLine1));
+        b->setText(QString::fromUtf16(c.before));
+        clickBox(b);
+      }
       w->HideSearchGrids();
       b->selectAll();
       const QString put = QString::fromUtf16(c.put);
@@ -401,7 +410,7 @@ TEST_F(EntryWaysInAddress, PostalDigitsStayTheUsersWhereTheLookUpTakesTheNumberE
     for (const PostalTypedCase& c : postalTypedCases()) {
       SCOPED_TRACE(testing::Message()
                    << c.digits << " " << c.backSpaces << (onPad ? " on the pad" : " typed"));
-      startPostal();
+      startPostal(QString::fromUtf16(c.line1Before));
       if (onPad)
         keypadDigits(QString::fromLatin1(c.digits));
       else
@@ -418,8 +427,126 @@ TEST_F(EntryWaysInAddress, PostalDigitsStayTheUsersWhereTheLookUpTakesTheNumberE
       EXPECT_EQ(w->Address2Txt->text(), QString::fromUtf16(c.line2));
       EXPECT_FALSE(told.contains(U(u"桁"))) << told.toStdString();
       EXPECT_EQ(told.contains(U(u"見つかりません")), c.unknown) << told.toStdString();
+      EXPECT_EQ(told.contains(U(u"住所1はそのままです")), c.offered) << told.toStdString();
     }
   }
+}
+
+// What the user wrote beside a postal number's address stays in both windows
+// (cell_ways_in_test runs the same cases): the number's own town, building and
+// area code take the place of what the look-up wrote, beside the user's text.
+TEST_F(EntryWaysInAddress, WhatTheUserWroteBesideTheAddressStays) {
+  forms::TextBox* post = w->PostNum1Txt;
+  for (const Between between : kBetweens) {
+    for (const PostalStoryCase& c : postalStoryCases()) {
+      SCOPED_TRACE(testing::Message() << c.what << ", between " << int(between));
+      auto checkTold = [&] {
+        const QString told = w->fields->lastNotice();
+        if (c.offered) {
+          EXPECT_EQ(told, editing::townOfferedNotice(QString::fromUtf16(c.offered)));
+        } else {
+          EXPECT_FALSE(told.contains(U(u"住所1"))) << told.toStdString();
+        }
+      };
+      if (c.loaded) {
+        // A stored member brought into the boxes (1行修正).
+        for (int i = 0; i < 13; ++i) TavimoBas.MemberData[i].clear();
+        TavimoBas.MemberData[2] = QString::fromUtf16(c.loaded);
+        TavimoBas.MemberData[3] = QString::fromUtf16(c.line1);
+        TavimoBas.MemberData[4] = QString::fromUtf16(c.line2);
+        TavimoBas.MemberData[10] = QString::fromUtf16(c.tel);
+        w->SetDataToTextbox();
+        clickBox(post);
+        w->HideSearchGrids();
+      } else {
+        startPostal(QString::fromUtf16(c.line1));
+        w->Address2Txt->setText(QString::fromUtf16(c.line2));
+        w->HomeTelNumTxt->setText(QString::fromUtf16(c.tel));
+        type(post, QString::fromLatin1(c.digits));
+        checkTold();
+      }
+      if (c.addTo) {
+        clickBox(w->fields->box(c.addTo));
+        type(w->fields->box(c.addTo), QString::fromUtf16(c.added));
+      }
+      switch (between) {
+        case Between::nothing: break;
+        case Between::rowLeft: clickBox(w->MailAddressTxt); break;
+        case Between::escape:
+          clickBox(post);
+          key(post, Qt::Key_Escape);
+          break;
+        case Between::otherCell: clickBox(w->Address3Txt); break;
+      }
+      clickBox(post);
+      const QString put = QString::fromLatin1(c.put);
+      switch (c.then) {
+        case Then::nothing: break;
+        case Then::lastDigit:
+          key(post, Qt::Key_Backspace);
+          type(post, put);
+          break;
+        case Then::backSpace: key(post, Qt::Key_Backspace); break;
+        case Then::pasted:
+          post->selectAll();
+          QApplication::clipboard()->setText(put);
+          key(post, Qt::Key_V, Qt::ControlModifier);
+          break;
+        case Then::typedOver:
+          post->selectAll();
+          type(post, put);
+          break;
+        case Then::erased:
+          post->selectAll();
+          key(post, Qt::Key_Backspace);
+          break;
+        case Then::lastDigitLater:
+          key(post, Qt::Key_Backspace);
+          clickBox(w->MailAddressTxt);
+          clickBox(post);
+          type(post, put);
+          break;
+      }
+      if (c.loaded) checkTold();
+      EXPECT_EQ(post->text(), QString::fromUtf16(c.number));
+      EXPECT_EQ(w->Address1Txt->text(), QString::fromUtf16(c.line1After));
+      EXPECT_EQ(w->Address2Txt->text(), QString::fromUtf16(c.line2After));
+      EXPECT_EQ(w->HomeTelNumTxt->text(), QString::fromUtf16(c.telAfter));
+    }
+  }
+}
+
+// Fault: a postal number picked over the line 2 typed took three undos (the
+// number, with the building still beside it, then the area code, then line
+// 2). One pick is one step: one undo gives every box back as it was before
+// the pick, as the notice says, and one redo the pick again (cell_ways_in_test
+// runs the same case).
+TEST_F(EntryWaysInAddress, APickedNumberGoesBackWithEverythingItWroteInOneUndo) {
+  startPostal(U(u"大通西5-3"));
+  w->Address2Txt->setText(U(u"梅田3-4-5"));
+  type(w->PostNum1Txt, "106610");
+  const QStringList before = {"106-610", U(u"大通西5-3"), U(u"梅田3-4-5"), ""};
+  auto boxes = [&] {
+    return QStringList{w->PostNum1Txt->text(), w->Address1Txt->text(), w->Address2Txt->text(),
+                       w->HomeTelNumTxt->text()};
+  };
+  ASSERT_EQ(boxes(), before);
+  ASSERT_TRUE(pick(grid(w->kit->SetPostNum41, "PostNumGrid"), "106-6101"));
+  const QStringList picked = {"106-6101", U(u"東京都港区六本木"), U(u"六本木ヒルズ森タワー(1階)"), "03-"};
+  EXPECT_EQ(boxes(), picked);
+  // Each box tells what of the user's it replaced.
+  for (const auto& [box, told] :
+       {std::pair{w->Address1Txt,
+                  U(u"住所1の「大通西5-3」を選んだ住所に置き換えました（「戻す」で元に戻ります）")},
+        std::pair{w->Address2Txt,
+                  U(u"住所2の「梅田3-4-5」を選んだ建物に置き換えました（「戻す」で元に戻ります）")}}) {
+    ASSERT_TRUE(box->told());
+    EXPECT_EQ(box->told()->text(), told);
+  }
+  keyboardButton("ReturnDataCmd");
+  EXPECT_EQ(boxes(), before);
+  keyboardButton("mkFowordCmd");
+  EXPECT_EQ(boxes(), picked);
 }
 
 // A look-up's result that would not fit where the user's own text stands is
@@ -443,9 +570,9 @@ TEST_F(EntryWaysInAddress, ADeleteInThePostalNumberTakesBackTheAddressOfTheNumbe
   w->PostNum1Txt->setSelStart(6);
   key(w->PostNum1Txt, Qt::Key_Delete);
   EXPECT_EQ(w->PostNum1Txt->text(), QStringLiteral("060-002"));
-  EXPECT_EQ(w->Address1Txt->text(), QString::fromUtf16(kPostalLine1Before));
+  EXPECT_EQ(w->Address1Txt->text(), QString());
   key(w->PostNum1Txt, Qt::Key_Return);
-  EXPECT_EQ(w->Address1Txt->text(), QString::fromUtf16(kPostalLine1Before));
+  EXPECT_EQ(w->Address1Txt->text(), QString());
 }
 
 // Fault: the two windows followed a Backspace in different orders and with
