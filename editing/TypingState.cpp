@@ -409,14 +409,20 @@ bool AddressTyping::wordEndsOnN(QString& text) {
   return true;
 }
 
-AddressTyping::Step AddressTyping::key(const TextCaret& at, const QString& key, bool romaji) {
+AddressTyping::Step AddressTyping::key(const TextCaret& at, const QString& typedKey, bool romaji) {
   const bool asLeft = taken_ && at.text == taken_->line && at.caret >= int(at.text.size());
   // An apostrophe or a "-" that goes on the word's romaji is a letter of it
   // ("kan'i", "jeia-ru"); behind what the look-up took, an apostrophe that
   // goes on the letters waiting for its reading.
-  const bool ofWord =
-      romaji && key.size() == 1 &&
-      (asLeft ? key == u"'" && romajiTakesApostrophe(taken_->ways.front().letters) : wordTakes(at, key[0]));
+  const bool ofWord = romaji && typedKey.size() == 1 &&
+                      (asLeft ? typedKey == u"'" && romajiTakesApostrophe(taken_->ways.front().letters)
+                              : wordTakes(at, typedKey[0]));
+  // Any other "-" typed right behind kana is ー, as the input method types
+  // it, whatever took the kana before it (the kana typed past a city taken
+  // for them: ユ of サクラシユ, then "-karigaoka").
+  const bool longVowel = romaji && !ofWord && isHyphenKey(typedKey) && at.caret > 0 &&
+                         at.caret <= at.text.size() && isKatakanaKey(at.text[at.caret - 1]);
+  const QString key = longVowel ? QStringLiteral(u"ー") : typedKey;
   const bool letters = (romaji && allOf(key, isAsciiLetter)) || ofWord;
   wordSearch_.reset();
   if (step < 0 || step > 4) {

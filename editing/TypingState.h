@@ -118,8 +118,10 @@ class AddressTyping {
   // becomes アオヤマ, "kanda" カンダ; a word begun with a capital letter stays
   // as typed, "Waikiki"); an apostrophe that goes on a key of the word's
   // romaji ("kan'i", "t'i") and a "-" behind its kana ("ta-" タワー's ー) are
-  // letters of it; any other character ends the word before it, and a lone
-  // "n" waiting at the word's end is then ン, as an input method ends it.
+  // letters of it; any other "-" typed right behind kana is ー, whatever the
+  // look-up took before them; any other character ends the word before it,
+  // and a lone "n" waiting at the word's end is then ン, as an input method
+  // ends it.
   // While line 1 stands as the look-up left it after taking a part by itself
   // or by a pick, the keys (kana, ・, digits and a hyphen for ー, or romaji
   // letters on their way to kana) that go on spelling that part's reading are

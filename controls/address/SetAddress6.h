@@ -107,6 +107,12 @@ class SetAddress6 : public LookUpGridControl {
   // with written-out names; false when the text has none.
   bool continueFromWrittenHead(const QString& KeyChr);
   bool continueWrittenHead(const QString& Head, const QString& Tail, bool byCityReading);
+  // The prefectures in which a head that begins with no prefecture names a
+  // municipality (a designated city's ward with its city, a county's town with
+  // its county or without), nothing after it or one of its towns: none when
+  // it names none, or begins with a prefecture.
+  std::vector<int> prefecturesOfWrittenPlace(const QString& Head);
+  void offerPlacesOfPrefectures(const std::vector<int>& prefs, const QString& Head, const QString& Tail);
   void continueCityOrWard(const QString& Tail, int level, int ListCount, qint64 ListPos, int IsDesignated);
   void listTownsForReading(const QString& Tail, int ListCount, qint64 ListPos);
   void takeMatchedTown(const address::MatchedTown& town);
@@ -149,7 +155,8 @@ class SetAddress6 : public LookUpGridControl {
   void ListBuildingFloors(int Floors, qint64 Pos, QString& Prefecture, QString& City, QString& TelNum);
   void ListTownsByReading();
   void ListTownsByKanji(const QString& Typed);
-  void showPrefTownRows(const std::vector<address::MatchedTown>& towns);
+  // Column 0 names each town's city, after its prefecture with `withPrefecture`.
+  void showPrefTownRows(const std::vector<address::MatchedTown>& towns, bool withPrefecture = false);
   bool ReadTownRecord(qint64 Pos, QString& Prefecture, QString& City, QString& PostNum, QString& TelNum);
   void ResetTownState();
   void reportTown(qint64 Pos, const QString& Prefecture, const QString& City, const QString& Town,

@@ -609,9 +609,10 @@ void SetAddress6::ListTownsByKanji(const QString& Typed) {
   showPrefTownRows(towns);
 }
 
-// Method-4 rows: column 0 the town's city, column 1 the town (a building by the
+// Method-4 rows: column 0 the town's city (after its prefecture, for a city
+// written in several), column 1 the town (a building by the
 // part of its name before "(", in blue), columns 2 and 3 as in every town list.
-void SetAddress6::showPrefTownRows(const std::vector<address::MatchedTown>& towns) {
+void SetAddress6::showPrefTownRows(const std::vector<address::MatchedTown>& towns, bool withPrefecture) {
   if (towns.empty()) return;
   auto img = addresses().image();
   QHash<qint64, QString> cityNames;
@@ -624,9 +625,10 @@ void SetAddress6::showPrefTownRows(const std::vector<address::MatchedTown>& town
     if (r >= kFillRows) break;
     const qint64 key = qint64(t.PrefNo) * 1000 + t.CityNo;
     auto it = cityNames.find(key);
-    if (it == cityNames.end())
-      it = cityNames.insert(
-          key, lookupdata::AddressDataFile::prefectureAndCity(img.get(), t.PrefNo, t.CityNo).city.name);
+    if (it == cityNames.end()) {
+      const auto place = lookupdata::AddressDataFile::prefectureAndCity(img.get(), t.PrefNo, t.CityNo);
+      it = cityNames.insert(key, (withPrefecture ? prefectureName(t.PrefNo) : QString()) + place.city.name);
+    }
     const bool building = t.MatchedTownFloors > 0;
     const QString shown = building ? lookupdata::buildingName(t.MatchedTownName) : t.MatchedTownName;
     setCell(r, 0, *it, -1);

@@ -10,6 +10,7 @@
 #include "controls/address/AddressParser.h"
 #include "controls/address/AddressText.h"
 #include "controls/address/SetAddress6.h"
+#include "controls/lookupdata/AddressTables.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Controls.h"
 
@@ -62,11 +63,102 @@ bool SetAddress6::digitsBeginAReading(const QString& KeyChr) {
   address::SplitAtLastKanjiKana(KeyChr, Head, HeadLen, Tail, TailLen);
   if (!address::isTownReadingText(Tail)) return false;
   if (HeadLen == 0) return true;
+  // A city written without its prefecture, where one prefecture has it.
+  const std::vector<int> prefs = prefecturesOfWrittenPlace(Head);
+  const QString place = prefs.size() == 1 ? lookupdata::prefectureName(prefs.front()) + Head : Head;
   int PrefNo = 0, ListCount = 0, IsDesignated = 0;
   qint64 ListPos = 0;
   const int level =
-      address::ParseAddressText(Head, cities(), addresses(), PrefNo, ListCount, ListPos, IsDesignated);
-  return address::namesCityOrWard(level, IsDesignated);
+      address::ParseAddressText(place, cities(), addresses(), PrefNo, ListCount, ListPos, IsDesignated);
+  return address::namesCityOrWard(level, IsDesignated) || (prefs.size() > 1 && level == 1);
+}
+
+// ---- A place written without its prefecture ------------------------------------------
+
+std::vector<int> SetAddress6::prefecturesOfWrittenPlace(const QString& Head) {
+  std::vector<int> prefs;
+  int PrefNo = 0, ListCount = 0, IsDesignated = 0;
+  qint64 ListPos = 0;
+  if (address::ParseAddressText(Head, cities(), addresses(), PrefNo, ListCount, ListPos, IsDesignated) != 1)
+    return prefs;
+  for (int p = 1; p <= lookupdata::kPrefectureCount; ++p) {
+    const int level = address::ParseAddressText(lookupdata::prefectureName(p) + Head, cities(), addresses(),
+                                                PrefNo, ListCount, ListPos, IsDesignated);
+    if (level == 4 || level == 6) prefs.push_back(p);
+  }
+  return prefs;
+}
+
+// The municipality written in several prefectures (府中市 of 東京都 and of
+// 広島県): with no reading after it, each of them is listed with its
+// prefecture for the user to pick; with a reading, the towns of each that
+// the reading lists, each with its prefecture and city, the only one that the
+// reading can be taken without a pick, as among the towns of one city.
+void SetAddress6::offerPlacesOfPrefectures(const std::vector<int>& prefs, const QString& Head,
+                                           const QString& Tail) {
+  struct Place {
+    int pref;
+    int ListCount;
+    qint64 ListPos;
+    int IsDesignated;
+  };
+  std::vector<Place> places;
+  for (int p : prefs) {
+    Place at{p, 0, 0, 0};
+    int PrefNo = 0;
+    address::ParseAddressText(lookupdata::prefectureName(p) + Head, cities(), addresses(), PrefNo,
+                              at.ListCount, at.ListPos, at.IsDesignated);
+    places.push_back(at);
+  }
+  if (Tail.isEmpty()) {
+    ResetCity3Grid();
+    std::vector<lookupdata::CityRow> rows;
+    for (const Place& at : places)
+      for (const lookupdata::CityRow& row : *cities().prefectureCityRows(at.pref))
+        if (!row.Name.isEmpty() && (Head == row.Name || Head == row.County + row.Name)) rows.push_back(row);
+    if (rows.empty()) return;
+    FilteredCityRows = std::move(rows);
+    showCityList(true);
+    return;
+  }
+  Candidates = Module->Finder.SearchTownKanjiBySplits(Module->TownKanjiIndex.shared(), Tail);
+  townTyped_ = Tail;
+  std::vector<address::MatchedTown> towns;
+  std::vector<std::shared_ptr<const std::vector<lookupdata::TownRow>>> runs;
+  for (const Place& at : places) {
+    if (at.IsDesignated == 1) continue;  // a designated city's wards are written with it
+    runs.push_back(addresses().townRows(at.ListCount, at.ListPos));
+    for (const lookupdata::TownRow& row : address::townsOfCityForReading(Tail, Candidates, *runs.back())) {
+      address::MatchedTown t;
+      t.MatchedTownName = row.name;
+      t.PrefNo = at.pref;
+      t.CityNo = addresses().readTownRecord(row.position).cityNo;
+      t.MatchedTownPos = row.position;
+      t.MatchedTownFloors = row.floorCount;
+      t.MatchedTownReading = row.reading;
+      towns.push_back(t);
+    }
+  }
+  GridLevel = 10;
+  if (towns.size() == 1 && address::takenWithoutPick(Tail, address::kCityTownTakenAfter,
+                                                     towns.front().MatchedTownReading, [&] {
+                                                       int n = 0;
+                                                       for (const auto& run : runs)
+                                                         n += address::townsReadAs(
+                                                             Tail, towns.front().MatchedTownName, *run);
+                                                       return n;
+                                                     })) {
+    takeMatchedTown(towns.front());
+    return;
+  }
+  MatchedTowns = std::move(towns);
+  ShownTownCount = int(MatchedTowns.size());
+  if (MatchedTowns.empty()) {
+    ResetCityTown3Grid();
+    return;
+  }
+  layOutPrefTownGridForList();  // showPrefTownRows sets the width
+  showPrefTownRows(MatchedTowns, true);
 }
 
 void SetAddress6::SearchFromPrefectures(const QString& KeyChr) {
@@ -129,6 +221,18 @@ bool SetAddress6::continueWrittenHead(const QString& Head, const QString& Tail, 
       address::ParseAddressText(Head, cities(), addresses(), PrefNo, ListCount, ListPos, IsDesignated);
   if (level == 4 || level == 6) {
     continueCityOrWard(Tail, level, ListCount, ListPos, IsDesignated);
+    return true;
+  }
+  if (level == 1) {
+    // A municipality written without its prefecture (沼津市, a county's town,
+    // a designated city's ward) is the place of the prefecture that has it,
+    // as though the prefecture were written before it: what the look-up takes
+    // for it writes its prefecture too.
+    const std::vector<int> prefs = prefecturesOfWrittenPlace(Head);
+    if (prefs.empty()) return false;
+    if (prefs.size() == 1)
+      return continueWrittenHead(lookupdata::prefectureName(prefs.front()) + Head, Tail, byCityReading);
+    offerPlacesOfPrefectures(prefs, Head, Tail);
     return true;
   }
   if (level != 2) return false;

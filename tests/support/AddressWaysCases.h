@@ -168,6 +168,21 @@ inline std::vector<AddressWayCase> writtenPlaceCases() {
       {4, 11, PutWay::committed, tokigawa, u"埼玉県比企郡ときがわ町玉川", nullptr, 0, u"355-0342", nullptr, false,
        u"タマガワ"},
       {2, 11, PutWay::committed, u"さいたましさくらく", u"埼玉県さいたま市桜区", u"桜田", 2},
+      // Fault: 沼津市 committed or pasted without its prefecture, then a town of
+      // it typed, found nothing, by every method. A municipality written
+      // without its prefecture (a county's town without its county too) is the
+      // place of the prefecture that has it, whatever the method: its town is
+      // found as after 静岡県沼津市, and the take writes the prefecture in.
+      {1, 13, PutWay::committed, u"沼津市", u"静岡県沼津市大手町", nullptr, 0, u"410-0801", nullptr, false,
+       u"オオテマチ"},
+      {2, 13, PutWay::pasted, u"沼津市", u"静岡県沼津市大手町", nullptr, 0, u"410-0801", nullptr, false,
+       u"オオテマチ"},
+      {3, 1, PutWay::committed, u"沼津市", u"静岡県沼津市大手町", nullptr, 0, u"410-0801", nullptr, false,
+       u"オオテマチ"},
+      {4, 1, PutWay::pasted, u"ときがわ町", u"埼玉県比企郡ときがわ町玉川", nullptr, 0, u"355-0342", nullptr,
+       false, u"タマガワ"},
+      {4, 13, PutWay::committed, u"札幌市北区", u"札幌市北区キタ", u"北七条西", 4, nullptr, nullptr, false,
+       u"キタ"},
   };
 }
 
@@ -196,6 +211,12 @@ inline std::vector<AddressWayCase> citiesReadAlikeCases() {
        u"590-0012", nullptr},
       {2, 1, PutWay::typed, u"sakaisisakaityouhukusima", u"福井県坂井市坂井町福島", nullptr, 0, u"919-0516",
        nullptr},
+      // Fault: sakurashiyu-karigaoka kept its "-": the kana typed past the city
+      // the wait took (マツ of ツルガシマツ) are no letters of a word, and a "-"
+      // behind them stayed a hyphen. A "-" right behind kana is ー, whatever
+      // took place before it.
+      {2, 1, PutWay::typed, u"turugasimatu-", u"福井県敦賀市マツー", nullptr, 0},
+      {2, 1, PutWay::pasted, u"turugasimatu-", u"福井県敦賀市マツー", nullptr, 0},
       // Fault (method 1): aitikensinsiro gave 愛知県新城市イロ: the city taken at
       // シン (新城市, not 設楽町 シタラチョウ) was reported twice, and the "s"
       // waiting at the take was lost with the second report.
