@@ -732,31 +732,57 @@ TEST_F(CellWaysIn, NationalPlacesEndAsTheLookUpWroteThem) {
 // DISABLED_ test every one.
 class CellWaysInNationalPlaces : public CellWaysIn {
  protected:
-  void typeAll(size_t step) {
+  void SetUp() override {
+    CellWaysIn::SetUp();
     if (!openNational()) GTEST_SKIP() << "the national address files were not built";
-    forms::TextBox* line = nullptr;
+  }
+  // The address cell of row 1; line 1 read from the grid once left.
+  forms::TextBox* line = nullptr;
+  bool left = false;
+  nationalplaces::Window window() {
     flexgrid::FlexGrid* towns =
         list->kit->SetAddress61->control()->findChild<flexgrid::FlexGrid*>("CityNameGrid");
-    nationalplaces::Window cellWindow{
-        [&](int method, int pref) { line = &startAddressCell(method, pref); },
-        [&](const QString& text) { commitText(line, text); },
-        [&](const QString& text) { paste(4, text); },
-        [&](QChar kana) { list->KanaABCQuorinOCX1_mkOutputChr(QString(kana)); },
-        [&](QChar key) { type(4, QString(key)); },
-        [&] { return line->text(); },
-        [&] {
+    return {
+        [this](int method, int pref) {
+          left = false;
+          line = &startAddressCell(method, pref);
+        },
+        [this](const QString& text) { commitText(line, text); },
+        [this](const QString& text) { paste(4, text); },
+        [this](QChar kana) { list->KanaABCQuorinOCX1_mkOutputChr(QString(kana)); },
+        [this](QChar key) { type(4, QString(key)); },
+        [this] { return left ? cell(1, 4) : line->text(); },
+        [=, this] {
           QStringList names;
           if (gridShown(list->kit->SetAddress61))
             for (int r = 0; r < towns->rows(); ++r) names << towns->textMatrix(r, 1);
           return names;
         },
+        [=](const QString& first, const QString& name) { return nationaltowns::pickRow(towns, first, name); },
+        [this] {
+          openCell(1, 6);
+          left = true;
+        },
+        [this] { return cell(1, 3); },
+        [this] { return cell(1, 5); },
     };
+  }
+  void typeAll(size_t step) {
+    nationalplaces::Window cellWindow = window();
     nationalplaces::expectAllFound("list window", cellWindow, step);
   }
 };
 
 TEST_F(CellWaysInNationalPlaces, PlacesWrittenAndCitiesReadAlikeAreFound) { typeAll(3); }
 TEST_F(CellWaysInNationalPlaces, DISABLED_EveryPlaceWrittenAndEveryCityReadAlikeIsFound) { typeAll(1); }
+
+// Every municipality written without its prefecture, then a town of it typed;
+// every town whose reading holds ー typed after every kind of take, as in the
+// entry window (entry_ways_in_test).
+TEST_F(CellWaysInNationalPlaces, CitiesWithoutTheirPrefectureAndTownsWithALongVowelAreFound) {
+  nationalplaces::Window cellWindow = window();
+  nationalplaces::expectWrittenAndLongVowels("list window", cellWindow);
+}
 
 // The postal numbers of the national file leave no address beside a number
 // it does not belong to, and every number writes its address

@@ -11,11 +11,31 @@
 //   reading), on the kana keys and as romaji: the town is found.
 // A town is found when the look-up took it (line 1 reads its place and its
 // name) or lists it behind its place.
+//
+// And, counted apart (writtenAndLongVowels):
+// - every municipality (every county town with its county, every ward with
+//   its city) committed and pasted without its prefecture by every method,
+//   then a town of it typed as romaji (Hepburn, a single n): the look-up
+//   takes it (line 1 reads its prefecture, place and town, the postal number
+//   the town's), or lists it and the user taps its row (a municipality of
+//   the same name in several prefectures lists each town with its
+//   prefecture);
+// - every town whose reading holds ー typed as romaji (Hepburn, a single n,
+//   "-" for ー) after each kind of take: the prefecture (method 1, from its
+//   reading on), the city or the ward (method 2), the city taken for kana typed
+//   past its reading while cities read alike wait (method 2, the keys typed on
+//   with no tap: the towns of a city whose reading begins another's), and a
+//   pick (method 1: the prefecture typed, its city and ward tapped in their
+//   lists). Line 1 is then left: the town's address is all it holds.
+// A run the check cannot drive counts as a failure.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <array>
+#include <iostream>
+#include <map>
 #include <functional>
 #include <vector>
 
@@ -39,11 +59,17 @@ struct Window {
   std::function<void(QChar key)> typedKey;
   std::function<QString()> line1;
   std::function<QStringList()> listed;
+  // A tap on the address list's row (nationaltowns::pickRow); line 1 left
+  // (another box taken); the postal number and line 2 as they stand.
+  std::function<bool(const QString& first, const QString& name)> pick;
+  std::function<void()> leave;
+  std::function<QString()> postal, line2;
 };
 
-// A town of a place: its record's name and its reading as a user says it.
+// A town of a place: its record's name, its reading as a user says it and
+// its postal number.
 struct Town {
-  QString name, said;
+  QString name, said, postNum;
 };
 
 // A municipality or ward as the directory writes it (its county in front),
@@ -68,7 +94,7 @@ inline std::vector<Town> townsOf(const lookupdata::AddressDataFile& file,
   for (const lookupdata::TownRow& row : *rows) {
     if (row.name.isEmpty() || row.reading.isEmpty() || row.floorCount > 0) continue;
     const QStringList said = address::spokenForms(row.reading, 1);
-    if (!said.isEmpty()) towns.push_back({row.name, said.front()});
+    if (!said.isEmpty()) towns.push_back({row.name, said.front(), file.readTownRecord(row.position).postNum});
   }
   return towns;
 }
@@ -311,6 +337,224 @@ inline void expectAllFound(const char* window, Window& w, size_t step) {
   for (const auto& scope : f.pairs)
     for (const auto& tallies : scope)
       for (const Tally& t : tallies) EXPECT_EQ(t.found, t.typed);
+}
+
+// ---- places written without their prefecture; towns with ー after every take ----
+
+// The romaji a user types for a reading in Hepburn spelling, ン as a single n
+// where the input method allows it; empty where the romaji table has no way to
+// type it.
+inline QString hepburnOf(const QString& kana) {
+  return romajispell::romajiOf(kana, romajispell::Spelling::hepburn, romajispell::Nasal::single)
+      .value_or(QString());
+}
+
+inline QString digitsOf(QString number) { return number.remove(u'-'); }
+
+// Counts of how runs ended, by nationaltowns::Outcome, and a few examples.
+struct Ends {
+  std::array<int, nationaltowns::kOutcomes> counts{};
+  QStringList examples;
+  void note(nationaltowns::Outcome o, const QString& what) {
+    ++counts[size_t(o)];
+    if (o != nationaltowns::Outcome::ok && examples.size() < 6) examples << what;
+  }
+  int failures() const {
+    int n = 0;
+    for (int o = 1; o < nationaltowns::kOutcomes; ++o) n += counts[size_t(o)];
+    return n;
+  }
+};
+
+// How a town's run ended once line 1 was left: its address in line 1 (and the
+// town's postal number, where one is given) and nothing in line 2.
+inline nationaltowns::Outcome endOf(Window& w, const QString& address, const QString& postNum) {
+  using nationaltowns::Outcome;
+  w.leave();
+  const QString line = w.line1() + w.line2();
+  if (line == address) return postNum.isEmpty() || digitsOf(w.postal()) == digitsOf(postNum) ? Outcome::ok
+                                                                                               : Outcome::wrong;
+  if (line.startsWith(address)) return Outcome::appended;
+  if (address.startsWith(line)) return Outcome::dropped;
+  return Outcome::wrong;
+}
+
+// The line is not the town's address yet: the user taps the town's row, with
+// its place in the first column where the list shows one (a municipality
+// written in several prefectures); false when no row shows it.
+inline bool tapTown(Window& w, const QString& place, const QString& town, const QString& address) {
+  return w.line1() == address || w.pick(place, town) || w.pick(QString(), town);
+}
+
+// A municipality committed (or pasted) without its prefecture in `method`,
+// then its first town that romaji can type.
+inline nationaltowns::Outcome writtenWithoutPrefecture(Window& w, const Municipality& m, int method, bool paste,
+                                                       QString& detail) {
+  using nationaltowns::Outcome;
+  w.start(method, m.pref);
+  const auto town = std::find_if(m.towns.begin(), m.towns.end(),
+                                 [](const Town& t) { return !hepburnOf(t.said).isEmpty(); });
+  if (town == m.towns.end()) return Outcome::undrivable;
+  const QString place = m.written.mid(lookupdata::prefectureName(m.pref).size());
+  paste ? w.paste(place) : w.commit(place);
+  const QString keys = hepburnOf(town->said);
+  for (QChar k : keys) w.typedKey(k);
+  const QString address = m.written + lookupdata::townAddress(town->name);
+  detail = QStringLiteral("%1 then %2 (%3): ").arg(place, keys, address) + w.line1();
+  if (!tapTown(w, m.written, town->name, address)) return Outcome::notFound;
+  const Outcome o = endOf(w, address, town->postNum);
+  detail += QStringLiteral(" → ") + w.line1() + QStringLiteral(" 〒") + w.postal();
+  return o;
+}
+
+// The kinds of take a town with ー is typed after.
+enum class Take { prefecture, city, ward, readAlike, pick };
+inline constexpr int kTakes = 5;
+inline const char* takeName(Take t) {
+  static const char* names[] = {"the prefecture (method 1)", "the city (method 2)", "the ward (method 2)",
+                                "the wait for cities read alike (method 2)",
+                                "a pick (method 1, city and ward tapped)"};
+  return names[int(t)];
+}
+
+// The town `p` typed as romaji after a take of `kind`, line 1 left.
+inline nationaltowns::Outcome afterTake(Window& w, const nationaltowns::Place& p, Take kind, QString& detail) {
+  using namespace nationaltowns;
+  const int method = kind == Take::prefecture || kind == Take::pick ? 1 : 2;
+  const std::vector<Level> levels = levelsOf(p, method);
+  w.start(method, p.pref);
+  for (size_t i = 0; i < levels.size(); ++i) {
+    const Level& level = levels[i];
+    const bool last = i + 1 == levels.size();
+    // A pick: the city and the ward tapped in the lists the prefecture opens.
+    const bool tapped = kind == Take::pick && i > 0 && !last;
+    if (!tapped) {
+      const bool typedOn = kind != Take::pick || last;
+      const QString following = typedOn && !last ? levels[i + 1].reading : QString();
+      // The prefecture ends before a tap: its ン typed whole.
+      const auto keys = keysOf(level.reading, following, typedOn ? Way::hepburnSingle : Way::hepburnDouble);
+      if (!keys) return Outcome::undrivable;
+      for (QChar k : *keys) w.typedKey(k);
+      detail += *keys;
+      // While cities read alike wait, the keys go on with no tap.
+      if (kind == Take::readAlike && !last) continue;
+    }
+    const bool there = last ? w.line1() == level.head : w.line1().startsWith(level.head);
+    if (!there && !w.pick(level.first, level.name)) {
+      detail += QStringLiteral(": ") + w.line1();
+      return last ? Outcome::notFound : Outcome::undrivable;
+    }
+  }
+  const Outcome o = endOf(w, p.line1, QString());
+  detail += QStringLiteral(" → ") + w.line1() + w.line2();
+  return o;
+}
+
+// The shorter of two cities whose readings begin alike (its prefecture and
+// reading), of every such pair in the country.
+inline std::vector<std::pair<int, QString>> shorterReadAlike(const std::vector<Municipality>& all) {
+  std::vector<std::pair<int, QString>> cities, shorter;
+  for (const Municipality& m : all)
+    if (cities.empty() || cities.back() != std::pair{m.pref, m.cityReading}) cities.push_back({m.pref, m.cityReading});
+  for (size_t a = 0; a < cities.size(); ++a)
+    for (size_t b = 0; b < cities.size(); ++b)
+      if (a != b && cities[b].second.startsWith(cities[a].second)) {
+        shorter.push_back(cities[a]);
+        break;
+      }
+  return shorter;
+}
+
+struct WrittenFigures {
+  Ends written[4][2];  // [method - 1][pasted]
+  Ends longVowel[kTakes];
+  int municipalities = 0, towns = 0;
+};
+
+// The municipalities written without their prefecture, and the towns with ー
+// after every kind of take: every one with TAVIMO_NATIONAL_TYPING=full, else
+// a few of each.
+inline WrittenFigures writtenAndLongVowels(Window& w, const QString& progDb) {
+  const bool full = nationaltowns::fullPopulation();
+  const std::vector<Municipality> all = municipalities(progDb);
+  WrittenFigures f;
+  std::vector<Municipality> sample = everyNth(all, full ? 1 : 150);
+  if (!full) {
+    // And a few whose name two prefectures write alike (府中市, 伊達市).
+    std::map<QString, int> prefsOf;
+    for (const Municipality& m : all) ++prefsOf[m.written.mid(lookupdata::prefectureName(m.pref).size())];
+    int shared = 0;
+    for (const Municipality& m : all)
+      if (shared < 4 && prefsOf[m.written.mid(lookupdata::prefectureName(m.pref).size())] > 1) {
+        sample.push_back(m);
+        ++shared;
+      }
+  }
+  f.municipalities = int(sample.size());
+  for (const Municipality& m : sample)
+    for (int method = 1; method <= 4; ++method)
+      for (int paste = 0; paste < 2; ++paste) {
+        QString detail;
+        const nationaltowns::Outcome o = writtenWithoutPrefecture(w, m, method, paste, detail);
+        f.written[method - 1][paste].note(o, detail);
+      }
+  const auto shorter = shorterReadAlike(all);
+  const nationaltowns::Places places = nationaltowns::allPlaces(progDb);
+  int inSample = 0, readAlikeInSample = 0, wardsInSample = 0;
+  for (const nationaltowns::Place& p : places.towns) {
+    if (!p.said.contains(u'ー')) continue;
+    const bool readAlike =
+        std::find(shorter.begin(), shorter.end(), std::pair{p.pref, p.cityReading}) != shorter.end();
+    const bool ward = !p.wardName.isEmpty();
+    // A few of them in the suite, some of wards and of cities read alike among them.
+    if (!full && inSample >= 4 && (!readAlike || readAlikeInSample >= 3) && (!ward || wardsInSample >= 2))
+      continue;
+    ++inSample;
+    readAlikeInSample += readAlike;
+    wardsInSample += ward;
+    ++f.towns;
+    for (int t = 0; t < kTakes; ++t) {
+      const Take kind = Take(t);
+      if ((kind == Take::city && !p.wardName.isEmpty()) || (kind == Take::ward && p.wardName.isEmpty()) ||
+          (kind == Take::readAlike && !readAlike))
+        continue;
+      QString detail;
+      const nationaltowns::Outcome o = afterTake(w, p, kind, detail);
+      f.longVowel[t].note(o, p.line1 + QStringLiteral(" (") + p.said + QStringLiteral("): ") + detail);
+    }
+  }
+  return f;
+}
+
+inline QString report(const WrittenFigures& f) {
+  QString r = QStringLiteral("%1 municipalities written without their prefecture, %2 towns with ー\n")
+                  .arg(f.municipalities)
+                  .arg(f.towns);
+  auto line = [&](const QString& what, const Ends& e) {
+    r += QStringLiteral("  %1: %2\n").arg(what, nationaltowns::countsOf(e.counts));
+    for (const QString& m : e.examples) r += QStringLiteral("    ") + m + u'\n';
+  };
+  for (int m = 0; m < 4; ++m)
+    for (int p = 0; p < 2; ++p)
+      line(QStringLiteral("written without its prefecture, %1, method %2").arg(p ? "pasted" : "committed").arg(m + 1),
+           f.written[m][p]);
+  for (int t = 0; t < kTakes; ++t)
+    line(QStringLiteral("town with ー after %1").arg(QString::fromLatin1(takeName(Take(t)))), f.longVowel[t]);
+  return r;
+}
+
+// Every municipality written without its prefecture and every town with ー
+// ends as the look-up wrote it; the figures printed.
+inline void expectWrittenAndLongVowels(const char* window, Window& w) {
+  const auto dir = nationaltowns::progDb();
+  ASSERT_TRUE(dir);
+  const WrittenFigures f = writtenAndLongVowels(w, *dir);
+  std::cout << window << ":\n" << report(f).toStdString();
+  EXPECT_GT(f.municipalities, 0);
+  EXPECT_GT(f.towns, 0);
+  for (const auto& methods : f.written)
+    for (const Ends& e : methods) EXPECT_EQ(e.failures(), 0);
+  for (const Ends& e : f.longVowel) EXPECT_EQ(e.failures(), 0);
 }
 
 }  // namespace nationalplaces

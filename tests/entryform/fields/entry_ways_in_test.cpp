@@ -665,32 +665,50 @@ TEST_F(EntryWaysInNational, EveryPlaceEndsAsTheLookUpWroteIt) {
 // third of them; the DISABLED_ test every one (--gtest_also_run_disabled_tests).
 class EntryWaysInNationalPlaces : public EntryWaysInNational {
  protected:
-  void typeAll(size_t step) {
+  nationalplaces::Window window() {
     forms::TextBox* line = w->Address1Txt;
     flexgrid::FlexGrid* list = grid(w->kit->SetAddress61, "CityNameGrid");
-    nationalplaces::Window entry{
-        [&](int method, int pref) { startLine1(method, pref); },
-        [&](const QString& text) { commitText(line, text); },
-        [&](const QString& text) {
+    return {
+        [=, this](int method, int pref) { startLine1(method, pref); },
+        [=, this](const QString& text) { commitText(line, text); },
+        [=, this](const QString& text) {
           QApplication::clipboard()->setText(text);
           key(line, Qt::Key_V, Qt::ControlModifier);
         },
-        [&](QChar kana) { keyboardSends(QString(kana)); },
-        [&](QChar key) { type(line, QString(key)); },
-        [&] { return line->text(); },
-        [&] {
+        [=, this](QChar kana) { keyboardSends(QString(kana)); },
+        [=, this](QChar key) { type(line, QString(key)); },
+        [=, this] { return line->text(); },
+        [=, this] {
           QStringList names;
           if (list->visible())
             for (int r = 0; r < list->rows(); ++r) names << list->textMatrix(r, 1);
           return names;
         },
+        [=](const QString& first, const QString& name) { return nationaltowns::pickRow(list, first, name); },
+        [this] { clickBox(w->Address3Txt); },
+        [this] { return w->PostNum1Txt->text(); },
+        [this] { return w->Address2Txt->text(); },
     };
+  }
+  void typeAll(size_t step) {
+    nationalplaces::Window entry = window();
     nationalplaces::expectAllFound("entry window", entry, step);
   }
 };
 
 TEST_F(EntryWaysInNationalPlaces, PlacesWrittenAndCitiesReadAlikeAreFound) { typeAll(3); }
 TEST_F(EntryWaysInNationalPlaces, DISABLED_EveryPlaceWrittenAndEveryCityReadAlikeIsFound) { typeAll(1); }
+
+// Fault: 沼津市 committed or pasted without its prefecture never looked up the
+// town typed after it (daimonchou), and sakurashiyu-karigaoka (method 2) kept
+// its "-" behind the city the wait for 佐倉市 and さくら市 took. Every
+// municipality written without its prefecture, then a town of it typed; every
+// town whose reading holds ー typed after every kind of take (a sample; all of
+// them with TAVIMO_NATIONAL_TYPING=full).
+TEST_F(EntryWaysInNationalPlaces, CitiesWithoutTheirPrefectureAndTownsWithALongVowelAreFound) {
+  nationalplaces::Window entry = window();
+  nationalplaces::expectWrittenAndLongVowels("entry window", entry);
+}
 
 // The postal numbers of the national file leave no address beside a number
 // it does not belong to, and every number writes its address
