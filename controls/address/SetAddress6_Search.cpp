@@ -92,8 +92,8 @@ std::vector<int> SetAddress6::prefecturesOfWrittenPlace(const QString& Head) {
 // The municipality written in several prefectures (府中市 of 東京都 and of
 // 広島県): with no reading after it, each of them is listed with its
 // prefecture for the user to pick; with a reading, the towns of each that
-// the reading lists, each with its prefecture and city, the only one that the
-// reading can be taken without a pick, as among the towns of one city.
+// the reading lists, each with its prefecture and city (the only one left is
+// taken without a pick where it would be among the towns of one city).
 void SetAddress6::offerPlacesOfPrefectures(const std::vector<int>& prefs, const QString& Head,
                                            const QString& Tail) {
   struct Place {

@@ -15,7 +15,8 @@
 // And, counted apart (writtenAndLongVowels):
 // - every municipality (every county town with its county, every ward with
 //   its city) committed and pasted without its prefecture by every method,
-//   then a town of it typed as romaji (Hepburn, a single n): the look-up
+//   then a town of it typed as romaji (Hepburn, a single n; a municipality
+//   with no town of its own, its lot number): the look-up
 //   takes it (line 1 reads its prefecture, place and town, the postal number
 //   the town's), or lists it and the user taps its row (a municipality of
 //   the same name in several prefectures lists each town with its
@@ -392,11 +393,22 @@ inline nationaltowns::Outcome writtenWithoutPrefecture(Window& w, const Municipa
                                                        QString& detail) {
   using nationaltowns::Outcome;
   w.start(method, m.pref);
+  const QString place = m.written.mid(lookupdata::prefectureName(m.pref).size());
   const auto town = std::find_if(m.towns.begin(), m.towns.end(),
                                  [](const Town& t) { return !hepburnOf(t.said).isEmpty(); });
-  if (town == m.towns.end()) return Outcome::undrivable;
-  const QString place = m.written.mid(lookupdata::prefectureName(m.pref).size());
   paste ? w.paste(place) : w.commit(place);
+  if (m.towns.empty()) {
+    // A municipality with no town of its own (北都留郡小菅村: one postal
+    // number for the whole village): its lot number typed after it stays
+    // behind it, as after its prefecture and name.
+    for (QChar k : QStringLiteral("1234")) w.typedKey(k);
+    detail = QStringLiteral("%1 then 1234: ").arg(place) + w.line1();
+    return endOf(w, place + QStringLiteral("1234"), QString());
+  }
+  if (town == m.towns.end()) {
+    detail = QStringLiteral("%1: no town romaji can type").arg(m.written);
+    return Outcome::undrivable;
+  }
   const QString keys = hepburnOf(town->said);
   for (QChar k : keys) w.typedKey(k);
   const QString address = m.written + lookupdata::townAddress(town->name);
