@@ -13,12 +13,12 @@
 // name) or lists it behind its place.
 //
 // And, counted apart (writtenAndLongVowels):
-// - every municipality (every county town with its county, every ward with
-//   its city) committed and pasted without its prefecture by every method,
-//   then a town of it typed as romaji (Hepburn, a single n; a municipality
-//   with no town of its own, its lot number): the look-up
-//   takes it (line 1 reads its prefecture, place and town, the postal number
-//   the town's), or lists it and the user taps its row (a municipality of
+// - every municipality (every county town with its county and without,
+//   every ward with its city) committed and pasted without its prefecture by
+//   every method, then a town of it typed as romaji (Hepburn, a single n; a
+//   municipality with no town of its own, its lot number): the look-up takes
+//   it (line 1 reads its prefecture, place and town, the postal number the
+//   town's), or lists it and the user taps its row (a municipality of
 //   the same name in several prefectures lists each town with its
 //   prefecture);
 // - every town whose reading holds ー typed as romaji (Hepburn, a single n,
@@ -387,13 +387,13 @@ inline bool tapTown(Window& w, const QString& place, const QString& town, const 
   return w.line1() == address || w.pick(place, town) || w.pick(QString(), town);
 }
 
-// A municipality committed (or pasted) without its prefecture in `method`,
-// then its first town that romaji can type.
-inline nationaltowns::Outcome writtenWithoutPrefecture(Window& w, const Municipality& m, int method, bool paste,
-                                                       QString& detail) {
+// A municipality committed (or pasted) without its prefecture as `place`
+// (a county town with its county or without) in `method`, then its first town
+// that romaji can type.
+inline nationaltowns::Outcome writtenWithoutPrefecture(Window& w, const Municipality& m, const QString& place,
+                                                       int method, bool paste, QString& detail) {
   using nationaltowns::Outcome;
   w.start(method, m.pref);
-  const QString place = m.written.mid(lookupdata::prefectureName(m.pref).size());
   const auto town = std::find_if(m.towns.begin(), m.towns.end(),
                                  [](const Town& t) { return !hepburnOf(t.said).isEmpty(); });
   paste ? w.paste(place) : w.commit(place);
@@ -480,7 +480,7 @@ inline std::vector<std::pair<int, QString>> shorterReadAlike(const std::vector<M
 struct WrittenFigures {
   Ends written[4][2];  // [method - 1][pasted]
   Ends longVowel[kTakes];
-  int municipalities = 0, towns = 0;
+  int municipalities = 0, placesWritten = 0, towns = 0;
 };
 
 // The municipalities written without their prefecture, and the towns with ー
@@ -492,24 +492,33 @@ inline WrittenFigures writtenAndLongVowels(Window& w, const QString& progDb) {
   WrittenFigures f;
   std::vector<Municipality> sample = everyNth(all, full ? 1 : 150);
   if (!full) {
-    // And a few whose name two prefectures write alike (府中市, 伊達市).
+    // And a few whose name two prefectures write alike (府中市, 伊達市, 美里町).
     std::map<QString, int> prefsOf;
-    for (const Municipality& m : all) ++prefsOf[m.written.mid(lookupdata::prefectureName(m.pref).size())];
+    const auto bare = [](const Municipality& m) { return m.bare.mid(lookupdata::prefectureName(m.pref).size()); };
+    for (const Municipality& m : all) ++prefsOf[bare(m)];
     int shared = 0;
     for (const Municipality& m : all)
-      if (shared < 4 && prefsOf[m.written.mid(lookupdata::prefectureName(m.pref).size())] > 1) {
+      if (shared < 6 && prefsOf[bare(m)] > 1) {
         sample.push_back(m);
         ++shared;
       }
   }
   f.municipalities = int(sample.size());
-  for (const Municipality& m : sample)
-    for (int method = 1; method <= 4; ++method)
-      for (int paste = 0; paste < 2; ++paste) {
-        QString detail;
-        const nationaltowns::Outcome o = writtenWithoutPrefecture(w, m, method, paste, detail);
-        f.written[method - 1][paste].note(o, detail);
-      }
+  for (const Municipality& m : sample) {
+    // A county's town or village with its county, and without (美里町 of
+    // three prefectures).
+    const qsizetype pref = lookupdata::prefectureName(m.pref).size();
+    QStringList places{m.written.mid(pref)};
+    if (m.bare != m.written) places << m.bare.mid(pref);
+    f.placesWritten += int(places.size());
+    for (const QString& place : places)
+      for (int method = 1; method <= 4; ++method)
+        for (int paste = 0; paste < 2; ++paste) {
+          QString detail;
+          const nationaltowns::Outcome o = writtenWithoutPrefecture(w, m, place, method, paste, detail);
+          f.written[method - 1][paste].note(o, detail);
+        }
+  }
   const auto shorter = shorterReadAlike(all);
   const nationaltowns::Places places = nationaltowns::allPlaces(progDb);
   int inSample = 0, readAlikeInSample = 0, wardsInSample = 0;
@@ -539,8 +548,10 @@ inline WrittenFigures writtenAndLongVowels(Window& w, const QString& progDb) {
 }
 
 inline QString report(const WrittenFigures& f) {
-  QString r = QStringLiteral("%1 municipalities written without their prefecture, %2 towns with ー\n")
+  QString r = QStringLiteral(
+                  "%1 municipalities written without their prefecture (%2 ways to write them), %3 towns with ー\n")
                   .arg(f.municipalities)
+                  .arg(f.placesWritten)
                   .arg(f.towns);
   auto line = [&](const QString& what, const Ends& e) {
     r += QStringLiteral("  %1: %2\n").arg(what, nationaltowns::countsOf(e.counts));
