@@ -26,7 +26,9 @@ bool isHiragana(QChar c) { return c.unicode() >= 0x3041 && c.unicode() <= 0x3096
 // A text that arrived with a kanji in it is written out (a place as the
 // directory writes it, an address pasted or converted by an input method):
 // its hiragana belong to its names (さいたま市, 紀の川市, 霞が関) and stay as
-// written. Kana that arrive without a kanji are a reading.
+// written, and so does whatever of it a kanji follows (ニセコ町, 南アルプス市);
+// the katakana and digits behind its last kanji are a reading, as typed.
+// Kana that arrive without a kanji are a reading.
 bool writtenOut(const QString& text) {
   return std::any_of(text.begin(), text.end(), [](QChar c) { return cp932::kKanji.holds(cp932::asc(c)); });
 }
@@ -35,8 +37,10 @@ bool writtenOut(const QString& text) {
 bool isReadingKey(QChar c) { return isKana(c) || c == u'\u3000' || c == u' '; }
 
 // How a key came: typed on the physical keyboard, a key of an on-screen
-// keyboard, or a character of a text that arrived whole (written out, or not).
-enum class Way { typed, onScreen, arrived, written };
+// keyboard, or a character of a text that arrived whole (written out, or not;
+// `inName`: a character of a written text that a kanji of it follows, a
+// character of its names: the ニ of ニセコ町, the ヶ of 鶴ヶ島市).
+enum class Way { typed, onScreen, arrived, written, inName };
 
 // What became of a key: taken (the box changed, or the key spelt on what a
 // look-up took), and what the user is told.
@@ -250,11 +254,13 @@ std::optional<AddressTyping::TypedBack> putWordEnded(EditSite& site,
 Taken addressStep(EditSite& site, const QString& before, const TextCaret& at, const QString& key, Way way,
                   bool record) {
   const CharRule& rule = site.rule(kAddressLine1);
-  // The hiragana of a written text stay as written: no reading is searched.
-  const bool kana = allOf(key, isKana) && !(way == Way::written && allOf(key, isHiragana));
+  // The hiragana of a written text, and whatever of it a kanji follows, stay
+  // as written: no reading is searched.
+  const bool kana = allOf(key, isKana) && way != Way::inName && !(way == Way::written && allOf(key, isHiragana));
   const QString k = kana ? readingKana(key) : asRuleReads(key, rule);
   const TextCaret from = way == Way::onScreen && kana ? TextCaret{at.text, int(at.text.size())} : at;
   AddressTyping::Step step = site.typing().address.key(from, k, way != Way::onScreen);
+  if (way == Way::inName) step.search = false;
   if (!fitsRule(step.text.text, rule)) return refused(at.text, key, rule);
   // A key of the number keypad stands where the line's rule puts it (in front
   // of the whole line, the caret goes to its end).
@@ -318,8 +324,15 @@ Taken arrived(EditSite& site, int target, const QString& before, const TextChang
   TextCaret from = at;
   bool any = false;
   QString refusedKeys, refusedFrom, hint;
-  for (const QString& key : keysOf(change.put)) {
-    const Taken k = lookUpStep(site, target, any ? from.text : before, from, key, way, eachKey);
+  const QStringList keys = keysOf(change.put);
+  qsizetype lastKanji = -1;
+  if (way == Way::written)
+    for (qsizetype i = 0; i < keys.size(); ++i)
+      if (writtenOut(keys[i])) lastKanji = i;
+  for (qsizetype i = 0; i < keys.size(); ++i) {
+    const QString& key = keys[i];
+    const Taken k = lookUpStep(site, target, any ? from.text : before, from, key,
+                               i < lastKanji ? Way::inName : way, eachKey);
     if (!k.taken) {
       if (refusedKeys.isEmpty()) refusedFrom = from.text;
       refusedKeys += key;

@@ -183,6 +183,12 @@ inline std::vector<AddressWayCase> writtenPlaceCases() {
        false, u"タマガワ"},
       {4, 13, PutWay::committed, u"札幌市北区", u"札幌市北区キタ", u"北七条西", 4, nullptr, nullptr, false,
        u"キタ"},
+      // Fault (method 1): ニセコ町 pasted gave 新潟県セコ町, its ニ read as the
+      // reading of 新潟県. Whatever of a written text a kanji follows is of its
+      // names.
+      {1, 1, PutWay::pasted, u"ニセコ町", u"ニセコ町", nullptr, 0},
+      {1, 11, PutWay::committed, u"鶴ヶ島市", u"埼玉県鶴ヶ島市脚折", nullptr, 0, u"350-2213", nullptr, false,
+       u"スネオリ"},
   };
 }
 
