@@ -154,7 +154,7 @@ TEST(WaysInTest, EveryWayInGoesThroughTheOneStepOfItsBox) {
        Route::addressKana},
       // Fault: the rest of the ward's reading typed after its take was appended.
       {4, typed, u"sapporosityuuouku", u"北海道札幌市中央区", u"address 北海道札幌市チュ"},
-      {4, typed, u"honolulu", u"honolulu", u"close 4"},
+      {4, typed, u"hong kong", u"hong kong", u"close 4"},
       // Fault: sato- stayed サト, the "-" refused: it is ー, as the input
       // method's table has it.
       {1, typed, u"sato-", u"サトー", u"name F サトー"},

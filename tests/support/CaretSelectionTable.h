@@ -163,24 +163,10 @@ inline std::vector<Row> rows(const std::function<bool(int box)>& which, const st
   return out;
 }
 
-// The rows both windows run, in the boxes of `which`: every way, but where
-// the reading and the find box are not yet what the user meant. Kana put into
-// the reading go to the end of the half that holds the caret, and romaji
-// typed into either box go to its end: the reading's rows that put text at a
-// caret or over a selection inside a half, and the romaji of both, are left
-// out.
+// The rows both windows run, in the boxes of `which`: every place, every way.
 inline std::vector<Row> rowsRun(const std::function<bool(int box)>& which) {
-  std::vector<Row> out;
-  for (const Row& r : rows(which, {Way::keys, Way::onScreen, Way::committed, Way::pasted, Way::romaji,
-                                   Way::backSpaceKey, Way::deleteKey})) {
-    const bool inside =
-        r.place == Place::caretStart || r.place == Place::caretMiddle || r.place == Place::selMiddle;
-    const bool puts = r.way != Way::backSpaceKey && r.way != Way::deleteKey;
-    if (r.box.box == kReading && inside && puts) continue;
-    if ((r.box.box == kReading || r.box.box == kFindBox) && r.way == Way::romaji) continue;
-    out.push_back(r);
-  }
-  return out;
+  return rows(which, {Way::keys, Way::onScreen, Way::committed, Way::pasted, Way::romaji, Way::backSpaceKey,
+                      Way::deleteKey});
 }
 
 // ---- the user's hands --------------------------------------------------------------
