@@ -724,10 +724,11 @@ std::optional<ReadingBackSpace> readingBackSpace(const TextCaret& reading, const
   const int c = std::min(reading.caret, n);
   if (c <= 0) return std::nullopt;
   if (parts == 0 || (parts == 1 && f1.isEmpty())) {
-    // No given half: cut, not written again.
+    // No given half: cut, not written again; the caret stays where the
+    // character went, as the keys typed next go in there.
     const QString next = r.left(c - 1) + r.mid(c);
     if (next.isEmpty()) return ReadingBackSpace{{}, {}};
-    return ReadingBackSpace{{next, int(next.size())}, name};
+    return ReadingBackSpace{{next, c - 1}, name};
   }
   if (parts != 1) return std::nullopt;
   if (c <= l0) {

@@ -365,8 +365,8 @@ QString addressKeyAfterBackSpace(const TextCaret& after);
 // name "family U+3000 given" beside it (a box whose rule keeps the halves in
 // step): a character of the half that holds the caret goes, and the halves
 // are written again trimmed, one U+3000 between them.
-// - No given half yet: the character before the caret goes and the caret goes
-//   to the end; the reading's only character goes with the whole name.
+// - No given half yet: the character before the caret goes, the caret one
+//   back; the reading's only character goes with the whole name.
 // - The caret in the family half or right behind it: the caret one back; the
 //   half's only character goes with the name's family half, the caret at 0.
 // - The caret in the given half: the caret one back; right behind the U+3000

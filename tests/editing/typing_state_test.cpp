@@ -7,6 +7,7 @@
 #include "editing/Tables.h"
 #include "editing/TypingState.h"
 #include "editing/WaysIn.h"
+#include "support/RomajiTableKeys.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -690,6 +691,29 @@ TEST(AddressTypingTest, RomajiBecomesKanaOnlyAWholeWordAtATime) {
     int searched = 0;
     EXPECT_EQ(typeLineOne(a, typed, &searched), QString::fromUtf16(c.line));
     EXPECT_EQ(searched, c.kana);
+  }
+}
+
+// Fault: line 1 left 37 keys of the table in Latin letters (every key of "l",
+// xa-xo, xyi, xye): it takes every key of the input method's table, alone
+// and inside a word, as the reading does. A "-" with no kana before it is a
+// hyphen, and a lone n still waits.
+TEST(AddressTypingTest, LineOneTakesEveryKeyOfTheTable) {
+  SetRomajiTable();
+  for (const romajitable::Key& k : romajitable::keys()) {
+    SCOPED_TRACE(k.key);
+    const QString key = QString::fromLatin1(k.key);
+    for (int method : {1, 4}) {
+      editing::AddressTyping a;
+      a.reset(method);
+      EXPECT_EQ(typeLineOne(a, key), key == u"-" ? key : U(k.alone));
+      a.reset(method);
+      EXPECT_EQ(typeLineOne(a, QString::fromLatin1(k.inWord)), U(k.inWordKana));
+      // Behind a number and a space, as a word of its own.
+      a.reset(method);
+      EXPECT_EQ(typeLineOne(a, QStringLiteral("1 ") + QString::fromLatin1(k.inWord)),
+                QStringLiteral("1 ") + U(k.inWordKana));
+    }
   }
 }
 

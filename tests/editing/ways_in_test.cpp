@@ -233,7 +233,7 @@ TEST(WaysInTest, AWordThatIsNoRomajiTakesBackWhatTheLookUpTookForIt) {
       {1, typed, u"", u"hokkaidou sapporo", u"北海道 サッポロ"},
       {2, typed, u"", u"sapporosityuuouku", u"北海道札幌市中央区"},
       {2, typed, u"", u"sapporosityuuoukul", u"sapporosityuuoukul"},
-      {4, typed, u"", u"aoyagichol", u"aoyagichol"},
+      {4, typed, u"", u"aoyagichost", u"aoyagichost"},
       {4, typed, u"", u"akasakamiddotaun 1", u"東京都港区赤坂 1"},  // the last n is the ン
       {1, typed, nullptr, u"nol", u"北海道nol"},
       {1, typed, nullptr, u"Salem", u"北海道Salem"},  // 札幌市 taken at サ behind the pick
