@@ -64,7 +64,10 @@ struct Box {
 
 inline std::vector<Box> boxes() {
   return {
-      {kReading, u"ヤマダ　タロウ", u"ウエ", "ue", true, 2, {0, 3}, {1, 1}, {4, 3}, {1, -1, 5, -1}},
+      // Romaji wait at the caret and turn to kana there, over a selection in
+      // its place ("ueda" over ヤマダ double-clicked gives ウエダ　タロウ).
+      {kReading, u"ヤマダ　タロウ", u"ウエダ", "ueda", true, 2, {0, 3}, {1, 1}, {4, 3}, {1, -1, 5, -1}},
+      {kReading, u"マツモト　ハナ", u"スズキ", "suzuki", true, 3, {0, 4}, {1, 2}, {5, 2}, {1, -1, 6, -1}},
       {kName, u"山田　太郎", u"ノリ", nullptr, true, 1, {0, 2}, {1, 3}, {3, 2}, {-1, -1, -1, -1}},
       // A whole number typed over where the user selected it, by a double-click
       // too on any of its groups of digits.
@@ -80,7 +83,7 @@ inline std::vector<Box> boxes() {
       {kHomeTel, u"03-123-456", u"78", nullptr, true, 4, {0, 2}, {3, 3}, {7, 3}, {-1, -1, -1, 2}},
       {kWorkTel, u"03-123-456", u"78", nullptr, true, 4, {0, 2}, {3, 3}, {7, 3}, {-1, -1, -1, 6}},
       {kFax, u"03-123-456", u"78", nullptr, true, 4, {0, 2}, {3, 3}, {7, 3}, {-1, -1, -1, 0}},
-      {kFindBox, u"ヤマダ　タロウ", u"ウエ", "ue", true, 2, {0, 3}, {1, 1}, {4, 3}, {1, -1, 5, -1}},
+      {kFindBox, u"ヤマダ　タロウ", u"ウエダ", "ueda", true, 2, {0, 3}, {1, 1}, {4, 3}, {1, -1, 5, -1}},
   };
 }
 
