@@ -36,7 +36,7 @@ bool isLongVowelKey(QChar c) { return c == u'-' || c == u'－' || c == u'ｰ'; }
 // compare as users type them (ズ for ヅ).
 int speltOf(const QString& reading, const QString& typed) {
   if (typed.isEmpty() || reading.isEmpty()) return -1;
-  if (readsAs(reading, typed)) return int(typed.size());
+  if (beginsAsTyped(reading, typed)) return int(typed.size());
   const qsizetype at = kanaAsTyped(reading).indexOf(kanaAsTyped(typed));
   return at < 0 ? -1 : int(at + typed.size());
 }
@@ -52,7 +52,7 @@ bool isReadingKeyOfTake(const QString& key) {
 // drag-out candidate of several; kana as users type them), a digit in either
 // width, a hyphen for ー.
 bool typesOn(const QString& rest, const QString& key) {
-  if (key.size() != 1 || rest.isEmpty()) return !key.isEmpty() && readsAs(rest, key);
+  if (key.size() != 1 || rest.isEmpty()) return !key.isEmpty() && beginsAsTyped(rest, key);
   const QChar k = key[0], next = rest[0];
   if (kanaAsTyped(k) == kanaAsTyped(next)) return true;
   if (isDigitKey(k) && isDigitKey(next)) return k.digitValue() == next.digitValue();
@@ -92,7 +92,7 @@ std::optional<AddressTyping::TakenReading::Way> AddressTyping::TakenReading::spe
   // spelt on, the consonant goes on the reading or, beyond it, as typed.
   const QString after = lettersAtEnd(kana);
   kana.chop(after.size());
-  if (!readsAs(rest(w), kana)) return std::nullopt;
+  if (!beginsAsTyped(rest(w), kana)) return std::nullopt;
   w.spelt += int(kana.size());
   w.letters.clear();
   if (after.isEmpty()) return w;
@@ -162,7 +162,7 @@ QString AddressTyping::leaveTake() {
   if (!taken_) return {};
   // Of the ways the keys stood in the reading, the first that still stands.
   const QString aside = taken_->ways.front().letters;
-  spentOnTake(taken_->typed.chopped(std::min(aside.size(), taken_->typed.size())));
+  wordTookLetters(taken_->typed.chopped(std::min(aside.size(), taken_->typed.size())));
   taken_.reset();
   return aside;
 }
@@ -226,7 +226,7 @@ bool AddressTyping::tookForWord(const QString& line) {
   return true;
 }
 
-void AddressTyping::spentOnTake(const QString& letters) {
+void AddressTyping::wordTookLetters(const QString& letters) {
   if (!takes_ || wordStart_ < 0) return;
   wordLetters_ += letters;
   takes_->spent = int(wordLetters_.size());
@@ -266,7 +266,7 @@ TextCaret AddressTyping::undoRun(const QString& behind, int after, KeptTexts& pu
 }
 
 QString AddressTyping::typedPast(const QString& kana) const {
-  return !kana.isEmpty() && readsAs(searchedTail_, kana) ? searchedTail_.mid(kana.size()) : QString();
+  return !kana.isEmpty() && beginsAsTyped(searchedTail_, kana) ? searchedTail_.mid(kana.size()) : QString();
 }
 
 QString AddressTyping::confirmedLine(const QString& text, const QString& kana) const {

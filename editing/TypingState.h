@@ -264,8 +264,8 @@ class AddressTyping {
   // A part taken (line 1 reads `line`): it belongs to the word whose letter
   // the running search is for, which goes on behind it; false for any other.
   bool tookForWord(const QString& line);
-  // Letters of the word spelt on the reading of what it took.
-  void spentOnTake(const QString& letters);
+  // Letters of the word spelt on the reading of what it took join the word.
+  void wordTookLetters(const QString& letters);
   // The word is no romaji: its takes undone, line 1 reads what stood before
   // it, its letters typed, `behind` and what stood behind it, the caret
   // `after` characters behind the letters.

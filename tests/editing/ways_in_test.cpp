@@ -387,7 +387,7 @@ TEST(WaysInTest, AnOnScreenBackspaceInTheReadingByTheWindowsRows) {
       // Right behind the U+3000: nothing goes, the caret steps in front of it.
       {&editing::fieldRule, {U(u"ヤマ　ハナ"), 3}, {U(u"ヤマ　ハナ"), 2}, u"山　花"},
       {&editing::columnRule, {U(u"ヤマ　ハナ"), 3}, {U(u"ヤマハナ"), 2}, u"山　花"},
-      {&editing::fieldRule, {U(u"ヤマダ"), 1}, {U(u"マダ"), 2}, u"山　花"},
+      {&editing::fieldRule, {U(u"ヤマダ"), 1}, {U(u"マダ"), 0}, u"山　花"},
       {&editing::columnRule, {U(u"ヤマダ"), 1}, {U(u"マダ"), 0}, u"山　花"},
   };
   for (const Case& c : cases) {
