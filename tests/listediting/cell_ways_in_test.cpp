@@ -726,6 +726,19 @@ TEST_F(CellWaysIn, NationalPlacesEndAsTheLookUpWroteThem) {
   nationaltowns::expectEveryPlaceAsWritten("list window", cellWindow);
 }
 
+// Fault: fukuokakenmunakatashiasutexi stored 福岡県宗像市アステx: line 1 takes
+// the small kana of the table's x and l rows, as in the entry window.
+TEST_F(CellWaysIn, TheSmallKanaOfXAndLAreTaken) {
+  if (!openNational()) GTEST_SKIP() << "the national address files were not built";
+  for (const char* typed : {"fukuokakenmunakatashiasutexi", "fukuokakenmunakatashiasuteli"}) {
+    SCOPED_TRACE(typed);
+    startAddressCell(1, 40);
+    type(4, typed);
+    openCell(1, 6);
+    EXPECT_EQ(cell(1, 4), U(u"福岡県宗像市アスティ"));
+  }
+}
+
 // Places as users put them on the national files, as in the entry window
 // (entry_ways_in_test): every municipality with hiragana committed and pasted,
 // then a town of it typed; every two cities whose readings begin alike, the

@@ -660,6 +660,30 @@ TEST_F(EntryWaysInNational, EveryPlaceEndsAsTheLookUpWroteIt) {
   nationaltowns::expectEveryPlaceAsWritten("entry window", entry);
 }
 
+// Fault: asutexi (method 4, 福岡県) stayed asutexi, and method 1
+// fukuokakenmunakatashiasutexi stored 福岡県宗像市アステx: line 1 takes the
+// small kana of the table's x and l rows as any other, as the kana keys.
+TEST_F(EntryWaysInNational, TheSmallKanaOfXAndLAreTaken) {
+  struct Case {
+    int method;
+    const char* typed;
+    const char16_t* kana;
+  };
+  for (const Case& c : {Case{4, "asutexi", u"アスティ"}, Case{4, "asuteli", u"アスティ"},
+                        Case{1, "fukuokakenmunakatashiasutexi", u"フクオカケンムナカタシアスティ"}}) {
+    SCOPED_TRACE(c.typed);
+    startLine1(c.method, 40);
+    for (QChar k : U(c.kana)) keyboardSends(QString(k));
+    clickBox(w->Address3Txt);
+    const QString byKana = w->Address1Txt->text();
+    startLine1(c.method, 40);
+    type(w->Address1Txt, c.typed);
+    clickBox(w->Address3Txt);
+    EXPECT_EQ(w->Address1Txt->text(), byKana);
+    if (c.method == 1) EXPECT_EQ(byKana, U(u"福岡県宗像市アスティ"));
+  }
+}
+
 // Places as users put them on the national files: every municipality with
 // hiragana committed and pasted, then a town of it typed (fault: 埼玉県さいたま市桜区
 // became 埼玉県さいたま市市桜区 and its towns were never found); every two cities
