@@ -34,7 +34,7 @@ Composition Composition::before(const TextCaret& at, Latin latin) {
 }
 
 bool Composition::latin() const {
-  return latinRule_ == Latin::byCapital && !typed_.isEmpty() && typed_[0].isUpper();
+  return latinRule_ == Latin::byCapital && keepsLatin(typed_);
 }
 
 bool Composition::type(const QString& keys) {

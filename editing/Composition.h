@@ -53,6 +53,9 @@ class Composition {
   bool romaji() const { return romaji_; }
   // The word keeps its Latin letters: begun with a capital where the rule holds.
   bool latin() const;
+  // Whether keys typed begin with a capital letter: a word of a box that
+  // keeps Latin letters stays so, as an input method takes Shift and a letter.
+  static bool keepsLatin(const QString& typed) { return !typed.isEmpty() && typed[0].isUpper(); }
   // What the box shows: the kana and the letters waiting; the keys as typed
   // where the word keeps Latin letters or is no romaji.
   QString shown() const;

@@ -212,15 +212,13 @@ class AddressTyping {
   bool wordEndsOnN(QString& text);
 
   // The word being typed: its letters as typed, where it starts in line 1
-  // (behind what the look-up took for it), what it shows there, and whether
-  // it showed a kana yet.
+  // (behind what the look-up took for it), what it shows there, whether it
+  // showed a kana yet, and whether it keeps Latin letters ("Waikiki").
   QString wordLetters_;
   int wordStart_ = -1;
   QString wordShown_;
   bool wordTurnedKana_ = false;
-  // The word began with a capital letter: it stays in Latin letters, as an
-  // input method takes Shift and a letter ("Waikiki", "Via Roma").
-  bool wordLatin() const { return !wordLetters_.isEmpty() && wordLetters_[0].isUpper(); }
+  bool wordLatin() const { return Composition::keepsLatin(wordLetters_); }
   void endWord();
   // The line with the waiting word written back as typed, the caret `after`
   // characters behind it; nothing when no word waits.

@@ -680,7 +680,9 @@ TEST_F(EntryWaysInNational, TheSmallKanaOfXAndLAreTaken) {
     type(w->Address1Txt, c.typed);
     clickBox(w->Address3Txt);
     EXPECT_EQ(w->Address1Txt->text(), byKana);
-    if (c.method == 1) EXPECT_EQ(byKana, U(u"福岡県宗像市アスティ"));
+    if (c.method == 1) {
+      EXPECT_EQ(byKana, U(u"福岡県宗像市アスティ"));
+    }
   }
 }
 
