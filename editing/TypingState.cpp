@@ -592,10 +592,10 @@ std::optional<RomajiStep> romajiTyped(const TextCaret& at, const QString& put, c
   // those refused just before is named once it is complete.
   step.text = {at.text, caret};
   const QString refused = aside + put;
-  int32_t len = 0;
-  QString kana;
-  if (RomajiToKana(Variant(refused), len, kana) == 1) {
-    step.notice = keyRefusalNotice(at.text, kana, rule);
+  Composition spelt;
+  spelt.type(refused);
+  if (Composition::kanaIn(spelt.kana()) > 0) {
+    step.notice = keyRefusalNotice(at.text, spelt.kana(), rule);
   } else if (refused.size() < 4 && romajiMayGrow(refused)) {
     step.refusedLetters = refused;
     step.notice = limitNotice(rule);
