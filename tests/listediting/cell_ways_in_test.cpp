@@ -280,6 +280,48 @@ TEST_F(CellWaysIn, EveryWayInTakesTheSameStepsOfTheAddressLookUp) {
   }
 }
 
+// A word ended as users end it (AddressWaysCases.h): its lone n is ン, the
+// look-up asked as if it had been typed, the town taken with its postal
+// number, what was typed on behind it (entry_ways_in_test: the entry window).
+TEST_F(CellWaysIn, AWordEndedAnyWayIsLookedUpAsTyped) {
+  ASSERT_TRUE(addressfixture::copyBuiltSample(path("ProgDB")));
+  open();
+  showKeyboard();
+  for (const WordEndCase& c : wordEndCases()) {
+    const QString put = QString::fromUtf16(c.put);
+    SCOPED_TRACE(testing::Message() << "method " << c.method << " " << put.toStdString() << " ended "
+                                    << int(c.end));
+    TavimoBas.DefaultPrefNo = Variant(int16_t(c.pref));
+    list->SettingAdrSearchMethod2(Variant(int16_t(c.method - 1)));
+    for (int col : {3, 5, 11}) list->MemberGrid->setTextMatrix(1, col, QString());
+    forms::TextBox& e = emptyCell(1, 4);
+    cells().ResetAddressTypingState();
+    // A tap into the emptied editor: the user works in it again.
+    QTest::mouseClick(&e, Qt::LeftButton);
+    if (c.way == PutWay::typed) {
+      type(4, put);
+    } else {
+      for (const QString& part : put.split(u'|')) commitText(&e, part);
+    }
+    // The editor shows again after a take, as it does between the user's keys.
+    settle();
+    switch (c.end) {
+      case WordEnd::tab: key(4, Qt::Key_Tab); break;
+      case WordEnd::click: openCell(1, 6); break;
+      case WordEnd::enter: key(4, Qt::Key_Return); break;
+      case WordEnd::stored:
+        files().choose(path("members.csv"));
+        list->SaveDataCmd->click();
+        break;
+      case WordEnd::typedOn: type(4, QString::fromUtf16(c.on)); break;
+    }
+    settle();
+    const bool left = c.end != WordEnd::typedOn;
+    EXPECT_EQ(left ? cell(1, 4) : e.text(), U(c.line));
+    EXPECT_EQ(cell(1, 3), c.postNum ? U(c.postNum) : QString());
+  }
+}
+
 // Fault: "1234 main st" typed into the address cell with 住所自動入力 on was
 // stored as "1234 マイn st"; honolulu became ホノゥゥ. Romaji becomes kana only a
 // whole word at a time, and never a small ァ ィ ゥ ェ ォ of "l" or "x"; a word

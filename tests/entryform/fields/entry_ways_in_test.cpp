@@ -206,7 +206,9 @@ TEST_F(EntryWaysIn, AnAddressAbroadStaysAsTyped) {
     const char16_t* lastSearch;  // null: none
   };
   const Case cases[] = {
-      {"1234 main st", u"1234 main st", u"searchAddress 1234 マイ"},
+      // The space ends "main" on its lone n: the look-up is asked about マイン
+      // as if it had been typed; "st" then takes the run back to its letters.
+      {"1234 main st", u"1234 main st", u"searchAddress 1234 マイン"},
       {"1234 Main St", u"1234 Main St", u"searchAddress 1234"},
       {"aoyama", u"アオヤマ", u"searchAddress アオヤマ"},
       {"tokyo", u"トキョ", u"searchAddress トキョ"},
@@ -331,10 +333,60 @@ TEST_F(EntryWaysInAddress, EveryWayInTakesTheSameStepsOfTheLookUp) {
   }
 }
 
+// A word ended as users end it (AddressWaysCases.h): its lone n is ン, the
+// look-up asked as if it had been typed, the town taken with its postal
+// number, what was typed on behind it (cell_ways_in_test: the list window).
+TEST_F(EntryWaysInAddress, AWordEndedAnyWayIsLookedUpAsTyped) {
+  forms::TextBox* line = w->Address1Txt;
+  for (const WordEndCase& c : wordEndCases()) {
+    const QString put = QString::fromUtf16(c.put);
+    SCOPED_TRACE(testing::Message() << "method " << c.method << " " << put.toStdString() << " ended "
+                                    << int(c.end));
+    TavimoBas.DefaultPrefNo = Variant(int16_t(c.pref));
+    w->SettingAdrSearchMethod2(int16_t(c.method - 1));
+    for (forms::TextBox* b : {line, w->PostNum1Txt, w->Address2Txt, w->HomeTelNumTxt}) b->setText(QString());
+    w->fields->forgetResults();
+    clickBox(line);
+    w->fields->resetAddressTyping();
+    w->HideSearchGrids();
+    if (c.way == PutWay::typed) {
+      type(line, put);
+    } else {
+      for (const QString& part : put.split(u'|')) commitText(line, part);
+    }
+    const int row = TavimoBas.InputNum.toInt16();
+    switch (c.end) {
+      case WordEnd::tab: key(line, Qt::Key_Tab); break;
+      case WordEnd::click: clickBox(w->Address3Txt); break;
+      case WordEnd::enter:
+        key(line, Qt::Key_Return);
+        clickBox(w->Address3Txt);
+        break;
+      case WordEnd::stored:
+        w->FuriganaNameTxt->setText(U(u"ヤマダ　タロウ"));
+        w->KanjiNameTxt->setText(U(u"山田太郎"));
+        w->NewMemberCmd->click();
+        break;
+      case WordEnd::typedOn: type(line, QString::fromUtf16(c.on)); break;
+    }
+    forms::doEvents();
+    if (c.end == WordEnd::stored) {
+      const ShowListFrm& members = forms::window<ShowListFrm>();
+      EXPECT_EQ(members.MemberGrid->textMatrix(row, 4), U(c.line));
+      EXPECT_EQ(members.MemberGrid->textMatrix(row, 3), c.postNum ? U(c.postNum) : QString());
+      continue;
+    }
+    EXPECT_EQ(line->text(), U(c.line));
+    EXPECT_EQ(w->PostNum1Txt->text(), c.postNum ? U(c.postNum) : QString());
+  }
+}
+
 // Text typed over a selection takes its place, by every way in, in both
 // windows (cell_ways_in_test runs the same cases), whatever it begins with.
 TEST_F(EntryWaysInAddress, TextTypedOverASelectionTakesItsPlace) {
   writeNames();
+  // Method 1, whatever a test before left: "shiga" takes 滋賀県.
+  w->SettingAdrSearchMethod2(0);
   enum Way { typed, onScreen, committed, pasted };
   for (const Way way : {typed, onScreen, committed, pasted}) {
     for (const SelectedOverCase& c : selectedOverCases()) {
