@@ -417,9 +417,9 @@ bool AddressTyping::lettersOfWord(const TextCaret& at, const QString& key, bool 
   // An apostrophe or a "-" that goes on the word's romaji is a letter of it
   // ("kan'i", "jeia-ru"); behind what the look-up took, an apostrophe that
   // goes on the letters waiting for its reading.
-  const bool ofWord =
-      romaji && key.size() == 1 &&
-      (asLeft(at) ? key == u"'" && romajiTakesApostrophe(taken_->ways.front().letters) : wordTakes(at, key[0]));
+  const bool ofWord = romaji && key.size() == 1 &&
+                      (asLeft(at) ? key == u"'" && romajiTakesApostrophe(taken_->ways.front().letters)
+                                  : wordTakes(at, key[0]));
   return (romaji && allOf(key, isAsciiLetter)) || ofWord;
 }
 
@@ -439,7 +439,8 @@ std::optional<AddressTyping::Step> AddressTyping::nTyped(const QString& text) {
 std::optional<AddressTyping::Step> AddressTyping::endsBefore(const TextCaret& at, const QString& key,
                                                              bool romaji) {
   wordSearch_.reset();
-  if (step < 0 || step > 4 || asLeft(at) || lettersOfWord(at, key, romaji) || !wordEndsAt(at)) return std::nullopt;
+  if (step < 0 || step > 4 || asLeft(at) || lettersOfWord(at, key, romaji) || !wordEndsAt(at))
+    return std::nullopt;
   return nTyped(at.text);
 }
 

@@ -210,7 +210,7 @@ enum class WordEnd { tab, click, enter, stored, typedOn };
 
 struct WordEndCase {
   int method, pref;
-  PutWay way;           // typed (romaji) or committed (commits parted by "|")
+  PutWay way;  // typed (romaji) or committed (commits parted by "|")
   const char16_t* put;
   WordEnd end;
   const char16_t* on;       // the keys typed on (WordEnd::typedOn)
@@ -233,11 +233,12 @@ inline std::vector<WordEndCase> wordEndCases() {
   for (WordEnd end : {WordEnd::tab, WordEnd::click, WordEnd::enter, WordEnd::stored}) {
     cases.push_back({4, 21, PutWay::typed, u"jougan", end, nullptr, jougan, u"501-2133"});
     cases.push_back({2, 27, PutWay::typed, u"ikedashisouen", end, nullptr, souen, u"563-0038"});
-    cases.push_back({4, 15, PutWay::committed, u"おぎかねたしんでｎ", end, nullptr, u"新潟県佐渡市小木金田新田",
-                     u"952-0611"});
+    cases.push_back({4, 15, PutWay::committed, u"おぎかねたしんでｎ", end, nullptr,
+                     u"新潟県佐渡市小木金田新田", u"952-0611"});
   }
   const std::vector<WordEndCase> more = {
-      {2, 27, PutWay::typed, u"ikedashisouen", WordEnd::typedOn, u"1-2-3", u"大阪府池田市荘園1-2-3", u"563-0038"},
+      {2, 27, PutWay::typed, u"ikedashisouen", WordEnd::typedOn, u"1-2-3", u"大阪府池田市荘園1-2-3",
+       u"563-0038"},
       {2, 27, PutWay::typed, u"ikedasisouen", WordEnd::typedOn, u" 1", u"大阪府池田市荘園 1", u"563-0038"},
       {4, 21, PutWay::typed, u"jougan", WordEnd::typedOn, u"5", u"岐阜県山県市上願5", u"501-2133"},
       {4, 21, PutWay::typed, u"zyougan", WordEnd::typedOn, u"5", u"岐阜県山県市上願5", u"501-2133"},

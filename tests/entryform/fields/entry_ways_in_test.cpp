@@ -259,10 +259,42 @@ TEST_F(EntryWaysIn, AnAddressAbroadStaysAsTyped) {
 
 // The entry window with its real look-ups on the address files built from the
 // sample of tests/data/address (北海道 札幌市 中央区 and 北区).
-class EntryWaysInAddress : public EntryUser {
+// The entry window ending the word typed last into line 1 as users end it
+// (AddressWaysCases.h), `on` typed on behind it: line 1 and the postal number
+// as they then stand, for a member stored as the list holds them (in the row
+// `storedRow` tells).
+class EntryLine1Ends : public EntryUser {
+ protected:
+  std::pair<QString, QString> endLine1(WordEnd end, const QString& on, int* storedRow = nullptr) {
+    forms::TextBox* line = w->Address1Txt;
+    switch (end) {
+      case WordEnd::tab: key(line, Qt::Key_Tab); break;
+      case WordEnd::click: clickBox(w->Address3Txt); break;
+      case WordEnd::enter:
+        key(line, Qt::Key_Return);
+        clickBox(w->Address3Txt);
+        break;
+      case WordEnd::typedOn: type(line, on); break;
+      case WordEnd::stored: {
+        w->FuriganaNameTxt->setText(U(u"ヤマダ　タロウ"));
+        w->KanjiNameTxt->setText(U(u"山田太郎"));
+        const int row = TavimoBas.InputNum.toInt16();
+        if (storedRow) *storedRow = row;
+        w->NewMemberCmd->click();
+        forms::doEvents();
+        const flexgrid::FlexGrid& members = *forms::window<ShowListFrm>().MemberGrid;
+        return {members.textMatrix(row, 4), members.textMatrix(row, 3)};
+      }
+    }
+    forms::doEvents();
+    return {line->text(), w->PostNum1Txt->text()};
+  }
+};
+
+class EntryWaysInAddress : public EntryLine1Ends {
  protected:
   void SetUp() override {
-    EntryUser::SetUp();
+    EntryLine1Ends::SetUp();
     ASSERT_TRUE(addressfixture::copyBuiltSample(path("ProgDB")));
     open();
   }
@@ -354,30 +386,9 @@ TEST_F(EntryWaysInAddress, AWordEndedAnyWayIsLookedUpAsTyped) {
     } else {
       for (const QString& part : put.split(u'|')) commitText(line, part);
     }
-    const int row = TavimoBas.InputNum.toInt16();
-    switch (c.end) {
-      case WordEnd::tab: key(line, Qt::Key_Tab); break;
-      case WordEnd::click: clickBox(w->Address3Txt); break;
-      case WordEnd::enter:
-        key(line, Qt::Key_Return);
-        clickBox(w->Address3Txt);
-        break;
-      case WordEnd::stored:
-        w->FuriganaNameTxt->setText(U(u"ヤマダ　タロウ"));
-        w->KanjiNameTxt->setText(U(u"山田太郎"));
-        w->NewMemberCmd->click();
-        break;
-      case WordEnd::typedOn: type(line, QString::fromUtf16(c.on)); break;
-    }
-    forms::doEvents();
-    if (c.end == WordEnd::stored) {
-      const ShowListFrm& members = forms::window<ShowListFrm>();
-      EXPECT_EQ(members.MemberGrid->textMatrix(row, 4), U(c.line));
-      EXPECT_EQ(members.MemberGrid->textMatrix(row, 3), c.postNum ? U(c.postNum) : QString());
-      continue;
-    }
-    EXPECT_EQ(line->text(), U(c.line));
-    EXPECT_EQ(w->PostNum1Txt->text(), c.postNum ? U(c.postNum) : QString());
+    const auto [line1, postNum] = endLine1(c.end, c.on ? U(c.on) : QString());
+    EXPECT_EQ(line1, U(c.line));
+    EXPECT_EQ(postNum, c.postNum ? U(c.postNum) : QString());
   }
 }
 
@@ -669,10 +680,10 @@ TEST_F(EntryWaysInAddress, ABackspaceLeavesTheSameTextAndListEitherWay) {
 // end as the look-up wrote them, once line 1 is left (fault: 静岡県沼津市大門町
 // チョウ, …西新宿ンタービル, 東京都新宿区ウクク, …小木金田新田ン, 上狼塚ズカ,
 // matsudosi left in Latin letters). cell_ways_in_test types the same sample.
-class EntryWaysInNational : public EntryUser {
+class EntryWaysInNational : public EntryLine1Ends {
  protected:
   void SetUp() override {
-    EntryUser::SetUp();
+    EntryLine1Ends::SetUp();
     if (!nationaltowns::progDb()) GTEST_SKIP() << "the national address files were not built";
     ASSERT_TRUE(nationaltowns::copyInto(path("ProgDB")));
     open();
@@ -688,25 +699,52 @@ class EntryWaysInNational : public EntryUser {
     w->fields->resetAddressTyping();
     w->HideSearchGrids();
   }
+  // Line 1 typed into by the national checks.
+  nationaltowns::Window townWindow() {
+    forms::TextBox* line = w->Address1Txt;
+    flexgrid::FlexGrid* list = grid(w->kit->SetAddress61, "CityNameGrid");
+    return {
+        [=, this](int method, int pref, const QString& written) {
+          startLine1(method, pref);
+          if (!written.isEmpty()) commitText(line, written);
+        },
+        [this](QChar kana) { keyboardSends(QString(kana)); },
+        [=, this](QChar key) { type(line, QString(key)); },
+        [=, this](const QString& text) { commitText(line, text); },
+        [=](const QString& first, const QString& name) { return nationaltowns::pickRow(list, first, name); },
+        [this] { clickBox(w->Address3Txt); },
+        [=] { return line->text(); },
+        [this] { return w->Address2Txt->text(); },
+    };
+  }
 };
 
 TEST_F(EntryWaysInNational, EveryPlaceEndsAsTheLookUpWroteIt) {
-  forms::TextBox* line = w->Address1Txt;
-  flexgrid::FlexGrid* list = grid(w->kit->SetAddress61, "CityNameGrid");
-  nationaltowns::Window entry{
-      [&](int method, int pref, const QString& written) {
-        startLine1(method, pref);
-        if (!written.isEmpty()) commitText(line, written);
-      },
-      [&](QChar kana) { keyboardSends(QString(kana)); },
-      [&](QChar key) { type(line, QString(key)); },
-      [&](const QString& text) { commitText(line, text); },
-      [&](const QString& first, const QString& name) { return nationaltowns::pickRow(list, first, name); },
-      [&] { clickBox(w->Address3Txt); },
-      [&] { return line->text(); },
-      [&] { return w->Address2Txt->text(); },
-  };
+  nationaltowns::Window entry = townWindow();
   nationaltowns::expectEveryPlaceAsWritten("entry window", entry);
+}
+
+// On the national files: every town whose reading ends in ン, typed with a
+// single final n by every method and its word ended every way users end it,
+// is written with its postal number (fault: 683 of Japan Post's 2,664 left as
+// kana, 新田 シンデン among them). The suite types a few; all of them with
+// TAVIMO_NATIONAL_TYPING=full (cell_ways_in_test: the list window).
+TEST_F(EntryWaysInNational, EveryTownEndingInNIsTakenHoweverItsWordEnds) {
+  ShowListFrm& members = forms::window<ShowListFrm>();
+  const int rows = members.MemberGrid->rows();
+  nationaltowns::Window entry = townWindow();
+  entry.endWord = [&](WordEnd end) {
+    int row = 0;
+    const auto ended = endLine1(end, nationaltowns::houseNumber(), &row);
+    if (end == WordEnd::stored) {
+      // The list as it was: the next run registers into the same row.
+      for (int c = 0; c < members.MemberGrid->cols(); ++c) members.MemberGrid->setTextMatrix(row, c, QString());
+      members.MemberGrid->setRows(rows);
+      TavimoBas.InputNum = Variant(int16_t(row));
+    }
+    return ended;
+  };
+  nationaltowns::expectEveryTownEndingInNTaken("entry window", entry);
 }
 
 // Places as users put them on the national files: every municipality with
