@@ -201,6 +201,10 @@ TEST_F(CellWaysIn, EachWayInGivesTheSameTextAndLookUp) {
       EXPECT_EQ(cell(1, 4), U(u"東京都中央区晴海"));
     }
   }
+  // An input method commits the n waiting as Enter was pressed: ン.
+  forms::TextBox& reading = emptyCell(1, 1);
+  commitText(&reading, U(u"けｎ"));
+  EXPECT_EQ(reading.text(), U(u"ケン"));
 }
 
 // Fault: romaji in the reading cell past its 16th kana left its letter or

@@ -52,6 +52,9 @@ TEST_F(EntryWaysIn, EachWayInGivesTheSameTextAndLookUp) {
       {FieldReading, onScreen, u"サト", u"サト", "search", u"searchFirstName サト"},
       {FieldReading, commit, u"さと", u"サト", "search", u"searchFirstName サト"},
       {FieldReading, paste, u"ｻﾄ", u"サト", "search", u"searchFirstName サト"},
+      // An input method commits the n waiting as Enter was pressed: ン.
+      {FieldReading, commit, u"けｎ", u"ケン", "search", u"searchFirstName ケン"},
+      {FieldReading, commit, u"けn", u"ケン", "search", u"searchFirstName ケン"},
       {FieldPostNum, key, u"1540017", u"154-0017", "setPostNum", u"setPostNum 154-0017"},
       {FieldPostNum, onScreen, u"1540017", u"154-0017", "setPostNum", u"setPostNum 154-0017"},
       {FieldPostNum, commit, u"１５４００１７", u"154-0017", "setPostNum", u"setPostNum 154-0017"},
