@@ -27,10 +27,12 @@ inline QString kanaAsTyped(QStringView text) {
   return out;
 }
 
-// Whether `reading` begins with `typed`, their kana compared as typed.
-inline bool readsAs(QStringView reading, QStringView typed) {
-  if (typed.size() > reading.size()) return false;
-  for (qsizetype i = 0; i < typed.size(); ++i)
-    if (kanaAsTyped(reading[i]) != kanaAsTyped(typed[i])) return false;
+// Whether `text` begins with `prefix`, their kana compared as typed (a reading
+// begins with the kana typed for it: ヌマヅシ begins with ヌマズ; a text typed
+// past a reading begins with that reading).
+inline bool beginsAsTyped(QStringView text, QStringView prefix) {
+  if (prefix.size() > text.size()) return false;
+  for (qsizetype i = 0; i < prefix.size(); ++i)
+    if (kanaAsTyped(text[i]) != kanaAsTyped(prefix[i])) return false;
   return true;
 }

@@ -224,7 +224,7 @@ bool romajiMaySpell(const QString& letters, const QString& kana) {
     if (!tb.RomajiKey[r].toString().startsWith(key)) continue;
     const QString syllable = tb.RomajiKana[r].toString();
     const QString small = QStringLiteral(u"ッ") + syllable;
-    if (readsAs(kana, doubled ? small : syllable) || (mayDouble && readsAs(kana, small))) return true;
+    if (beginsAsTyped(kana, doubled ? small : syllable) || (mayDouble && beginsAsTyped(kana, small))) return true;
   }
   return false;
 }

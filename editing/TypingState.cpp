@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/KanaAsTyped.h"
+#include "editing/Composition.h"
 #include "core/Romaji.h"
 #include "core/TavimoBas.h"
 #include "core/TextRoutines.h"
@@ -14,19 +15,6 @@ TextCaret insertedAt(const TextCaret& at, const QString& key) {
   const int c = std::clamp(at.caret, 0, int(at.text.size()));
   return {at.text.left(c) + key + at.text.mid(c), c + int(key.size())};
 }
-
-namespace {
-
-// The characters at the end of `text` that `of` holds.
-QString runAtEnd(const QString& text, bool (*of)(QChar)) {
-  qsizetype i = text.size();
-  while (i > 0 && of(text[i - 1])) --i;
-  return text.mid(i);
-}
-
-}  // namespace
-
-QString lettersAtEnd(const QString& text) { return runAtEnd(text, isAsciiLetter); }
 
 // ---- address typing ----------------------------------------------------------------
 
@@ -43,65 +31,12 @@ bool isDigitKey(QChar c) {
 // for ー on a keyboard.
 bool isLongVowelKey(QChar c) { return c == u'-' || c == u'－' || c == u'ｰ'; }
 
-// No address reading holds a small ァ ィ ゥ ェ ォ of its own: "l" and "x"
-// before a vowel spell none in a word of an address (Honolulu, Kapiolani).
-bool smallVowelOfItsOwn(const QString& letters, const QString& kana) {
-  const QChar first = letters.isEmpty() ? QChar() : letters[0].toLower();
-  return (first == u'l' || first == u'x') && std::any_of(kana.begin(), kana.end(), [](QChar k) {
-           return QStringLiteral(u"ァィゥェォ").contains(k);
-         });
-}
-
-// A word's letters as kana, a syllable at a time, with the letters that may
-// still become one waiting at the end as typed; nothing when some cannot. A
-// "-" is the input method's ー: the letters before it end as a word's do (a
-// lone "n" is ン).
-std::optional<QString> romajiWord(const QString& letters) {
-  QString kana, waiting;
-  for (QChar c : letters) {
-    if (isHyphenKey(QString(c))) {
-      if (romajiWaitsOnN(waiting)) {
-        kana += u'ン';
-        waiting.clear();
-      }
-      if (!waiting.isEmpty() || kana.isEmpty()) return std::nullopt;
-      kana += u'ー';
-      continue;
-    }
-    waiting += c;
-    int32_t len = 0;
-    QString syllable;
-    if (RomajiToKana(Variant(waiting), len, syllable) == 1) {
-      // An "n" before a consonant gives ン with the consonant still waiting.
-      const QString after = lettersAtEnd(syllable);
-      syllable.chop(after.size());
-      if (smallVowelOfItsOwn(waiting, syllable)) return std::nullopt;
-      kana += syllable;
-      waiting = after;
-    } else if ((!isAsciiLetter(c) && c != u'\'') || !romajiMayGrow(waiting) || waiting[0].toLower() == u'l') {
-      return std::nullopt;
-    }
-  }
-  return kana + waiting;
-}
-
-// A letter of romaji still waiting: a-z, A-Z, or the apostrophe of a key (t'i).
-bool isWaitingLetter(QChar c) { return isAsciiLetter(c) || c == u'\''; }
-
-// The romaji letters still waiting at the end of what a word shows.
-QString waitingAtEnd(const QString& shown) { return runAtEnd(shown, isWaitingLetter); }
-
-// The kana of what a word shows (not the romaji letters still waiting).
-int kanaIn(const QString& shown) {
-  return int(shown.size()) - int(std::count_if(shown.begin(), shown.end(), isWaitingLetter));
-}
-
 // Where the kana typed (`typed`) end in `reading`: the reading of a part the
 // look-up took for them, spelt so far; -1 when they are none of it. Kana
 // compare as users type them (ズ for ヅ).
 int speltOf(const QString& reading, const QString& typed) {
   if (typed.isEmpty() || reading.isEmpty()) return -1;
-  if (readsAs(reading, typed)) return int(typed.size());
+  if (beginsAsTyped(reading, typed)) return int(typed.size());
   const qsizetype at = kanaAsTyped(reading).indexOf(kanaAsTyped(typed));
   return at < 0 ? -1 : int(at + typed.size());
 }
@@ -117,7 +52,7 @@ bool isReadingKeyOfTake(const QString& key) {
 // drag-out candidate of several; kana as users type them), a digit in either
 // width, a hyphen for ー.
 bool typesOn(const QString& rest, const QString& key) {
-  if (key.size() != 1 || rest.isEmpty()) return !key.isEmpty() && readsAs(rest, key);
+  if (key.size() != 1 || rest.isEmpty()) return !key.isEmpty() && beginsAsTyped(rest, key);
   const QChar k = key[0], next = rest[0];
   if (kanaAsTyped(k) == kanaAsTyped(next)) return true;
   if (isDigitKey(k) && isDigitKey(next)) return k.digitValue() == next.digitValue();
@@ -157,7 +92,7 @@ std::optional<AddressTyping::TakenReading::Way> AddressTyping::TakenReading::spe
   // spelt on, the consonant goes on the reading or, beyond it, as typed.
   const QString after = lettersAtEnd(kana);
   kana.chop(after.size());
-  if (!readsAs(rest(w), kana)) return std::nullopt;
+  if (!beginsAsTyped(rest(w), kana)) return std::nullopt;
   w.spelt += int(kana.size());
   w.letters.clear();
   if (after.isEmpty()) return w;
@@ -227,7 +162,7 @@ QString AddressTyping::leaveTake() {
   if (!taken_) return {};
   // Of the ways the keys stood in the reading, the first that still stands.
   const QString aside = taken_->ways.front().letters;
-  spentOnTake(taken_->typed.chopped(std::min(aside.size(), taken_->typed.size())));
+  wordTookLetters(taken_->typed.chopped(std::min(aside.size(), taken_->typed.size())));
   taken_.reset();
   return aside;
 }
@@ -256,7 +191,6 @@ void AddressTyping::endWord() {
   wordLetters_.clear();
   wordShown_.clear();
   wordStart_ = -1;
-  wordLatin_ = false;
   wordTurnedKana_ = false;
   takes_.reset();
 }
@@ -292,7 +226,7 @@ bool AddressTyping::tookForWord(const QString& line) {
   return true;
 }
 
-void AddressTyping::spentOnTake(const QString& letters) {
+void AddressTyping::wordTookLetters(const QString& letters) {
   if (!takes_ || wordStart_ < 0) return;
   wordLetters_ += letters;
   takes_->spent = int(wordLetters_.size());
@@ -332,7 +266,7 @@ TextCaret AddressTyping::undoRun(const QString& behind, int after, KeptTexts& pu
 }
 
 QString AddressTyping::typedPast(const QString& kana) const {
-  return !kana.isEmpty() && readsAs(searchedTail_, kana) ? searchedTail_.mid(kana.size()) : QString();
+  return !kana.isEmpty() && beginsAsTyped(searchedTail_, kana) ? searchedTail_.mid(kana.size()) : QString();
 }
 
 QString AddressTyping::confirmedLine(const QString& text, const QString& kana) const {
@@ -393,16 +327,16 @@ bool AddressTyping::wordEndsAt(const TextCaret& at) const {
 }
 
 bool AddressTyping::wordTakes(const TextCaret& at, QChar key) const {
-  if (!wordEndsAt(at) || wordLatin_ || (run_ && run_->latin)) return false;
+  if (!wordEndsAt(at) || wordLatin() || (run_ && run_->latin)) return false;
   // An apostrophe where it goes on a key ("kan'i", "t'i"); a "-" behind the
   // word's kana, or behind a lone "n" that it ends as ン.
   if (key == u'\'') return romajiTakesApostrophe(wordShown_);
   return isHyphenKey(QString(key)) && !wordShown_.isEmpty() &&
-         (!isWaitingLetter(wordShown_.back()) || romajiWaitsOnN(wordShown_));
+         (!Composition::isWaitingLetter(wordShown_.back()) || romajiWaitsOnN(wordShown_));
 }
 
 bool AddressTyping::wordEndsOnN(QString& text) {
-  if ((run_ && run_->latin) || wordLatin_ || !wordStandsIn(text) || !romajiWaitsOnN(wordShown_)) return false;
+  if ((run_ && run_->latin) || wordLatin() || !wordStandsIn(text) || !romajiWaitsOnN(wordShown_)) return false;
   const QString ended = romajiWordEnded(wordShown_);
   text.replace(wordStart_, wordShown_.size(), ended);
   wordShown_ = ended;
@@ -489,7 +423,7 @@ AddressTyping::Step AddressTyping::key(const TextCaret& at, const QString& key, 
     s.search = allOf(key, isKatakanaKey) || allOf(key, isDigitKey);
   }
   s.searchText = s.text.text;
-  const QString waiting = wordStandsIn(s.text.text) ? waitingAtEnd(wordShown_) : QString();
+  const QString waiting = wordStandsIn(s.text.text) ? Composition::waitingAtEnd(wordShown_) : QString();
   if (s.search && wordStandsIn(s.text.text)) {
     // The letters waiting at the end of the word (the "d" of "kand") are no
     // part of what is searched.
@@ -522,9 +456,6 @@ AddressTyping::Romaji AddressTyping::letterTyped(const QString& text, int caret)
     // A letter put behind letters typed before is part of their word: as typed.
     if (at > 0 && isAsciiLetter(text[at - 1])) return {{text, caret}, false};
     wordStart_ = at;
-    // A word begun with a capital letter stays in Latin letters, as an input
-    // method takes Shift and a letter ("Waikiki", "Via Roma").
-    wordLatin_ = text[at].isUpper();
     if (onRun) {
       run_->open = false;
     } else {
@@ -537,13 +468,13 @@ AddressTyping::Romaji AddressTyping::letterTyped(const QString& text, int caret)
   }
   wordLetters_ += text[at];
   const QString before = text.left(wordStart_), after = text.mid(caret);
-  const int kanaBefore = kanaIn(wordShown_);
+  const int kanaBefore = Composition::kanaIn(wordShown_);
   // Behind what the look-up took for the word, the letters that did not go
   // into it. In a run that went back to its letters, the word stays letters
   // too.
-  const auto word = (run_ && run_->latin) || wordLatin_
+  const auto word = (run_ && run_->latin) || wordLatin()
                         ? std::nullopt
-                        : romajiWord(wordLetters_.mid(takes_ ? takes_->spent : 0));
+                        : Composition::spell(wordLetters_.mid(takes_ ? takes_->spent : 0));
   Romaji r;
   if (!word && runToUndo()) {
     r.text = undoRun(after, 0, r.putBack);
@@ -556,7 +487,7 @@ AddressTyping::Romaji AddressTyping::letterTyped(const QString& text, int caret)
   }
   wordShown_ = word ? *word : wordLetters_;
   r.text = {before + wordShown_ + after, int(before.size() + wordShown_.size())};
-  r.kana = word && kanaIn(wordShown_) > kanaBefore;
+  r.kana = word && Composition::kanaIn(wordShown_) > kanaBefore;
   // The first kana of a word of romaji: where a line turns to kana.
   r.turnedKana = r.kana && !wordTurnedKana_;
   wordTurnedKana_ = wordTurnedKana_ || r.kana;
@@ -630,7 +561,8 @@ std::optional<AddressTyping::TypedBack> AddressTyping::wordLeft(const QString& t
 
 std::optional<AddressTyping::TypedBack> AddressTyping::wordTypedBack(const QString& text, int after) {
   // The letters left waiting were no romaji: the word stays as it was typed.
-  if (!wordStandsIn(text) || wordShown_.isEmpty() || !isWaitingLetter(wordShown_.back())) return std::nullopt;
+  if (!wordStandsIn(text) || wordShown_.isEmpty() || !Composition::isWaitingLetter(wordShown_.back()))
+    return std::nullopt;
   const QString behind = text.mid(wordStart_ + wordShown_.size());
   TypedBack back;
   if (runToUndo()) {
@@ -649,77 +581,114 @@ std::optional<AddressTyping::TypedBack> AddressTyping::wordTypedBack(const QStri
 
 // ---- the reading ------------------------------------------------------------------
 
-std::optional<RomajiStep> romajiTyped(const QString& before, const QString& now, const CharRule& rule,
+std::optional<RomajiStep> romajiTyped(const TextCaret& at, const QString& put, const CharRule& rule,
                                       const QString& refusedBefore) {
-  const TextChange change = changeBetween(before, now);
+  const int caret = std::clamp(at.caret, 0, int(at.text.size()));
+  const QString head = at.text.left(caret), tail = at.text.mid(caret);
   // Letters, or the apostrophe that parts an "n" waiting before it.
-  const bool apostrophe = change.put == u"'" && romajiTakesApostrophe(change.head);
-  if (change.put.isEmpty() || (!apostrophe && !allOf(change.put, isAsciiLetter))) return std::nullopt;
+  const bool apostrophe = put == u"'" && romajiTakesApostrophe(head);
+  if (put.isEmpty() || (!apostrophe && !allOf(put, isAsciiLetter))) return std::nullopt;
+  const QString now = head + put + tail;
   // The letters refused just before spell on with these while the reading is
   // still without room.
-  const QString aside = rule.limit > 0 && ruleLength(before, rule) >= rule.limit ? refusedBefore : QString();
-  const QString spelt = change.head + aside + change.put + change.tail;
-  QString others;
-  int letters = 0;
-  for (QChar c : spelt) {
-    if (isAsciiLetter(c) || (apostrophe && c == u'\''))
-      ++letters;
-    else
-      others += c;
-  }
+  const QString aside = rule.limit > 0 && ruleLength(at.text, rule) >= rule.limit ? refusedBefore : QString();
+  // The letters waiting at the caret go on with these, and turn to kana there.
+  Composition word = Composition::before(at);
+  const QString waitedBefore = word.typed();
+  const QString others = head.chopped(waitedBefore.size()) + tail;
+  word.type(aside + put);
+  const int letters = int(word.typed().size());
   auto fits = [&rule](const QString& t) { return rule.limit == 0 || ruleLength(t, rule) <= rule.limit; };
   RomajiStep step;
-  int32_t len = 0;
-  QString converted;
-  if (RomajiToKana(Variant(spelt), len, converted) == 1) {
+  if (Composition::kanaIn(word.kana()) > 0) {
+    const QString front = head.chopped(waitedBefore.size()) + word.kana() + word.waiting();
+    const QString converted = front + tail;
     if (fits(converted)) {
-      step.text = {converted, int(converted.size())};
+      step.text = {converted, int(front.size())};
       step.kana = true;
     } else {
       // The kana has no room: neither it nor its letters stay.
-      step.text = {others, int(others.size())};
-      const QString kana = converted.mid(others.size());
-      step.notice = keyRefusalNotice(others, kana.chopped(lettersAtEnd(kana).size()), rule);
+      step.text = {others, int(caret - waitedBefore.size())};
+      step.notice = keyRefusalNotice(others, word.kana(), rule);
     }
     return step;
   }
   // Letters that are no kana yet wait while one still has room (a syllable
   // spelt with four letters at most, "kkya").
   if (fits(now) || (ruleLength(others, rule) < rule.limit && letters <= 4)) {
-    step.text = {now, int(change.head.size() + change.put.size())};
+    step.text = {now, int(caret + put.size())};
     return step;
   }
   // No room for a kana: the letters are refused, and the kana they spell with
   // those refused just before is named once it is complete.
-  step.text = {before, int(change.head.size())};
-  const QString refused = aside + change.put;
-  QString kana;
-  if (RomajiToKana(Variant(refused), len, kana) == 1) {
-    step.notice = keyRefusalNotice(before, kana, rule);
+  step.text = {at.text, caret};
+  const QString refused = aside + put;
+  Composition spelt;
+  spelt.type(refused);
+  if (Composition::kanaIn(spelt.kana()) > 0) {
+    step.notice = keyRefusalNotice(at.text, spelt.kana(), rule);
   } else if (refused.size() < 4 && romajiMayGrow(refused)) {
     step.refusedLetters = refused;
     step.notice = limitNotice(rule);
   } else {
-    step.notice = keyRefusalNotice(before, change.put, rule);
+    step.notice = keyRefusalNotice(at.text, put, rule);
   }
   return step;
 }
 
+namespace {
+
+// Where the first space (U+3000 or a half-width one) of a reading stands; -1: none.
+int readingSpaceAt(const QString& text) {
+  for (int i = 0; i < text.size(); ++i)
+    if (text[i] == u'\u3000' || text[i] == u' ') return i;
+  return -1;
+}
+
+// Characters at the start of `text` that trimming takes away.
+int leadingSpaces(const QString& text) {
+  int i = 0;
+  while (i < text.size() && text[i].isSpace()) ++i;
+  return i;
+}
+
+}  // namespace
+
 std::optional<ReadingKey> readingKey(const TextCaret& now, const QString& key) {
   const QString sep(QChar(0x3000));
-  const int n = SplitToFields(Variant(now.text), Variant(sep));
+  const int caret = std::clamp(now.caret, 0, int(now.text.size()));
+  const int n0 = SplitToFields(Variant(now.text), Variant(sep));
+  if (n0 != 0 && n0 != 1) return std::nullopt;
+  // The half that holds the caret: the family half up to its end.
+  const int space = readingSpaceAt(now.text);
+  ReadingKey k;
+  k.family = n0 == 0 || space < 0 || caret <= space;
+  // The key goes in at the caret.
+  const QString raw = now.text.left(caret) + key + now.text.mid(caret);
+  const int n = SplitToFields(Variant(raw), Variant(sep));
   if (n != 0 && n != 1) return std::nullopt;
   const QString f = TavimoBas.FieldItems[0].toString().trimmed(),
                 g = TavimoBas.FieldItems[1].toString().trimmed();
-  ReadingKey k;
-  k.family = n == 0 || now.caret == f.size();
-  k.half = (k.family ? f : g) + key;
-  if (n == 0)
-    k.text = {k.half, key.isEmpty() ? now.caret : int(k.half.size())};
-  else if (k.family)
-    k.text = {k.half + sep + g, int(k.half.size())};
-  else
-    k.text = {f + sep + k.half, int(f.size() + 1 + k.half.size())};
+  k.half = k.family ? f : g;
+  if (n == 0) {
+    k.text = {f, std::min(caret + int(key.size()), int(f.size()))};
+    return k;
+  }
+  k.text.text = f + sep + g;
+  if (key.isEmpty()) {
+    // Nothing added: the caret goes behind the half that holds it.
+    k.text.caret = int(k.family ? f.size() : k.text.text.size());
+    return k;
+  }
+  // The caret stays behind the key, in the half written again trimmed.
+  const QString before = raw.left(caret + int(key.size()));
+  const int at = readingSpaceAt(raw);
+  if (at >= 0 && at < before.size()) {
+    const QString given = before.mid(at + 1);
+    k.text.caret = int(f.size()) + 1 + std::min(int(given.size()) - leadingSpaces(given), int(g.size()));
+  } else {
+    k.text.caret = std::min(int(before.size()) - leadingSpaces(before), int(f.size()));
+  }
   return k;
 }
 
@@ -786,10 +755,11 @@ std::optional<ReadingBackSpace> readingBackSpace(const TextCaret& reading, const
   const int c = std::min(reading.caret, n);
   if (c <= 0) return std::nullopt;
   if (parts == 0 || (parts == 1 && f1.isEmpty())) {
-    // No given half: cut, not written again.
+    // No given half: cut, not written again; the caret stays where the
+    // character went, as the keys typed next go in there.
     const QString next = r.left(c - 1) + r.mid(c);
     if (next.isEmpty()) return ReadingBackSpace{{}, {}};
-    return ReadingBackSpace{{next, int(next.size())}, name};
+    return ReadingBackSpace{{next, c - 1}, name};
   }
   if (parts != 1) return std::nullopt;
   if (c <= l0) {

@@ -21,14 +21,13 @@
 
 #include "core/Romaji.h"
 #include "editing/CharRule.h"
+#include "editing/Composition.h"
 #include "editing/KeyRoutes.h"
 
 namespace editing {
 
 // ---- what a key is ----------------------------------------------------------------
 
-// The letters a-z, A-Z at the end of a text: romaji not yet kana.
-QString lettersAtEnd(const QString& text);
 // Whether every character of a text that is not empty passes `test`.
 template <typename Test>
 bool allOf(const QString& text, Test test) {
@@ -96,7 +95,7 @@ class AddressTyping {
   // the part taken, and when it turns out to be no romaji (it stays as typed),
   // the parts it took are undone with it: line 1 reads what stood before the
   // word followed by the letters typed, the boxes beside it what they held
-  // ("ho" takes 北海道 in method 1; "honolulu" gives honolulu). A word that is
+  // ("ho" takes 北海道 in method 1; "hong" gives hong). A word that is
   // romaji keeps what it took ("hokkaidou" gives 北海道); the letters that
   // spelt on the reading of what it took are its letters too.
   void searchStarts(const KeptTexts& others);
@@ -113,10 +112,10 @@ class AddressTyping {
   // `key` put into line 1 at `at` (romaji already spelt out is no business of
   // the caller's): katakana and digits are searched; with `romaji`, letters are
   // romaji, a word at a time (a word, the letters typed since a character that
-  // is no letter, becomes kana only where all of it does and needs no small
-  // ァ ィ ゥ ェ ォ of "l" or "x": "honolulu", "hong" stay as typed, "aoyama"
-  // becomes アオヤマ, "kanda" カンダ; a word begun with a capital letter stays
-  // as typed, "Waikiki"); an apostrophe that goes on a key of the word's
+  // is no letter, becomes kana only where all of it does by the input
+  // method's whole table (Composition): "hong" stays as typed, "aoyama"
+  // becomes アオヤマ, "kanda" カンダ, "asutexi" アスティ; a word begun with a
+  // capital letter stays as typed, "Waikiki"); an apostrophe that goes on a key of the word's
   // romaji ("kan'i", "t'i") and a "-" behind its kana ("ta-" タワー's ー) are
   // letters of it; any other character ends the word before it, and a lone
   // "n" waiting at the word's end is then ン, as an input method ends it.
@@ -231,12 +230,12 @@ class AddressTyping {
 
   // The word being typed: its letters as typed, where it starts in line 1
   // (behind what the look-up took for it), what it shows there, whether it
-  // began with a capital letter, and whether it showed a kana yet.
+  // showed a kana yet, and whether it keeps Latin letters ("Waikiki").
   QString wordLetters_;
   int wordStart_ = -1;
   QString wordShown_;
-  bool wordLatin_ = false;
   bool wordTurnedKana_ = false;
+  bool wordLatin() const { return Composition::keepsLatin(wordLetters_); }
   void endWord();
   // The line with the waiting word written back as typed, the caret `after`
   // characters behind it; nothing when no word waits.
@@ -280,8 +279,8 @@ class AddressTyping {
   // A part taken (line 1 reads `line`): it belongs to the word whose letter
   // the running search is for, which goes on behind it; false for any other.
   bool tookForWord(const QString& line);
-  // Letters of the word spelt on the reading of what it took.
-  void spentOnTake(const QString& letters);
+  // Letters of the word spelt on the reading of what it took join the word.
+  void wordTookLetters(const QString& letters);
   // The word is no romaji: its takes undone, line 1 reads what stood before
   // it, its letters typed, `behind` and what stood behind it, the caret
   // `after` characters behind the letters.
@@ -320,32 +319,31 @@ class AddressTyping {
 
 // ---- the reading ------------------------------------------------------------------
 
-// Letters typed into the reading as romaji (a change from `before` to `now`
-// that put in nothing but letters a-z, A-Z, or an apostrophe that goes on a key
-// with the letters waiting before it: the "n" of "kan'i", the "t" of "t'i"): a completed syllable becomes its
-// kana when it fits the reading; one that does not fit is refused whole, and its letters with it, and the
-// user is told the kana. Letters not yet a syllable wait at the end while a kana still has room; with none,
-// they are refused at once and kept aside (`refusedBefore` gives them back at the next letter), so that the
-// kana they begin is named when it is complete. Nothing for any other change.
+// Letters typed into the reading as romaji at the caret of `at` (`put`: letters a-z, A-Z, or an apostrophe
+// that goes on a key with the letters waiting before it: the "n" of "kan'i", the "t" of "t'i"), composed with
+// the letters waiting right before the caret (Composition): a completed syllable becomes its kana there, in
+// front of what stands behind the caret, when it fits the reading; one that does not fit is refused whole,
+// and its letters with it, and the user is told the kana. Letters not yet a syllable wait at the caret while
+// a kana still has room; with none, they are refused at once and kept aside (`refusedBefore` gives them back
+// at the next letter), so that the kana they begin is named when it is complete. Nothing for another key.
 struct RomajiStep {
   TextCaret text;          // what the reading holds after it
   QString notice;          // what the user is told of what was refused, or empty
   bool kana = false;       // a syllable became kana
   QString refusedLetters;  // letters refused for want of room, awaiting their kana
 };
-std::optional<RomajiStep> romajiTyped(const QString& before, const QString& now, const CharRule& rule,
+std::optional<RomajiStep> romajiTyped(const TextCaret& at, const QString& put, const CharRule& rule,
                                       const QString& refusedBefore = QString());
 
 // A kana, or a drag-out candidate of several, typed into the reading
-// "family U+3000 given": it goes at the end of the family half while the
-// caret stands right behind that half or the reading holds no U+3000, else at
-// the end of the given half (a caret inside the family half too); the halves
-// are written again trimmed, one U+3000 between them, and the caret goes
-// behind the key. An empty key (Enter; the name search of what a Backspace
-// left reads only `half`) adds nothing and writes the reading again so: the
-// caret stays where it stood in a reading without U+3000, right behind the
-// family half, and goes to the end of the given half otherwise. Nothing for
-// a reading of three parts or more.
+// "family U+3000 given": it goes in at the caret (a space typed there parts
+// the halves), the halves are written again trimmed, one U+3000 between
+// them, and the caret stays behind the key; `half` is the half that took it,
+// the family half where the caret stood up to its end or the reading holds
+// no U+3000. An empty key (Enter; the name search of what a Backspace left
+// reads only `half`) adds nothing and writes the reading again so: the caret
+// stays where it stood in a reading without U+3000, and goes behind the half
+// that holds it otherwise. Nothing for a reading of three parts or more.
 struct ReadingKey {
   TextCaret text;
   QString half;  // the half with the key: what the name look-up searches
@@ -382,8 +380,8 @@ QString addressKeyAfterBackSpace(const TextCaret& after);
 // name "family U+3000 given" beside it (a box whose rule keeps the halves in
 // step): a character of the half that holds the caret goes, and the halves
 // are written again trimmed, one U+3000 between them.
-// - No given half yet: the character before the caret goes and the caret goes
-//   to the end; the reading's only character goes with the whole name.
+// - No given half yet: the character before the caret goes, the caret one
+//   back; the reading's only character goes with the whole name.
 // - The caret in the family half or right behind it: the caret one back; the
 //   half's only character goes with the name's family half, the caret at 0.
 // - The caret in the given half: the caret one back; right behind the U+3000

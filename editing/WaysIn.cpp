@@ -6,6 +6,7 @@
 #include "core/Romaji.h"
 #include "core/TavimoBas.h"
 #include "core/TextRoutines.h"
+#include "editing/Composition.h"
 #include "platform/text/CharClass.h"
 #include "platform/text/Cp932.h"
 
@@ -89,7 +90,7 @@ Taken readingStep(EditSite& site, const QString& before, const TextCaret& at, co
   const bool follows = site.followsTyping(kReadingBox);
   const bool apostrophe = key == u"'" && romajiTakesApostrophe(at.text.left(at.caret));
   if (way != Way::onScreen && (allOf(key, isAsciiLetter) || apostrophe)) {
-    const auto romaji = romajiTyped(at.text, insertedAt(at, key).text, rule, typing.romajiAside);
+    const auto romaji = romajiTyped(at, key, rule, typing.romajiAside);
     typing.romajiAside = romaji ? romaji->refusedLetters : QString();
     if (!romaji) return refused(at.text, key, rule);
     putEdit(site, kReadingBox, before, romaji->text, record);
@@ -608,10 +609,10 @@ void clearOnScreen(EditSite& site, int target) {
 }
 
 void searchReading(EditSite& site) {
-  // Romaji letters still waiting at the half's end (the "t" of ケンt) are no
-  // part of the reading searched.
-  if (const auto k = readingKey(site.boxText(kReadingBox), QString()))
-    site.searchName(k->family, k->half.chopped(lettersAtEnd(k->half).size()));
+  // Romaji letters still waiting at the caret (the "t" of ケンt) are no part
+  // of the reading searched.
+  if (auto k = readingKey(site.boxText(kReadingBox), QString()))
+    site.searchName(k->family, k->half.removeIf(Composition::isWaitingLetter));
 }
 
 namespace {
@@ -677,9 +678,9 @@ void addressEntered(EditSite& site) {
 void readingLeft(EditSite& site) {
   site.typing().romajiAside.clear();
   const TextCaret now = site.boxText(kReadingBox);
-  const QString ended = romajiWordEnded(now.text);
-  if (ended != now.text && fitsRule(ended, site.rule(kReadingBox)))
-    putEdit(site, kReadingBox, now.text, {ended, now.caret}, true);
+  const TextCaret ended = Composition::endedAt(now);
+  if (ended.text != now.text && fitsRule(ended.text, site.rule(kReadingBox)))
+    putEdit(site, kReadingBox, now.text, ended, true);
 }
 
 void readingEntered(EditSite& site) {

@@ -5,6 +5,8 @@
 #include "core/Romaji.h"
 #include "core/TavimoBas.h"
 #include "core/TextRoutines.h"
+#include "editing/Composition.h"
+#include "editing/TypingState.h"
 #include "listmodel/ListScan.h"
 #include "memberlist/ShowListFrm.h"
 #include "platform/forms/Fonts.h"
@@ -76,8 +78,12 @@ void SearchNameFrm::Form_MouseMove(int, int, float, float) { TavimoBas.ShiftKeyS
 
 void SearchNameFrm::NameTxt_KeyDown(int& keyCode, int) {
   if (keyCode != kEnterKey) return;
-  // Enter ends the romaji typed last: a lone n waiting is ン.
-  const QString key = readingKana(romajiWordEnded(trimmedKey(NameTxt->text())));
+  // Enter ends the romaji typed as an input method ends its word: a lone n
+  // waiting is ン, and the other letters still waiting are no part of the
+  // name searched ("kent" searches ケン).
+  const QString typed = trimmedKey(NameTxt->text());
+  const QString shown = readingKana(editing::Composition::wordsEnded(typed, false));
+  const QString key = readingKana(editing::Composition::wordsEnded(typed, true));
   if (key.isEmpty()) return;
   // A key of neither kana nor kanji would search nothing: the user is told.
   if (listscan::searchKind(key) == 0) {
@@ -85,9 +91,9 @@ void SearchNameFrm::NameTxt_KeyDown(int& keyCode, int) {
                   QStringLiteral("一覧検索"));
     return;
   }
-  if (key != trimmedKey(NameTxt->text())) {
-    NameTxt->setText(key);
-    NameTxt->setSelStart(int(key.size()));
+  if (shown != typed) {
+    NameTxt->setText(shown);
+    NameTxt->setSelStart(int(shown.size()));
   }
   forms::window<ShowListFrm>().SearchMenbar(key);
 }
@@ -104,11 +110,14 @@ void SearchNameFrm::NameTxt_KeyUp(int&, int) {
     NameTxt->setSelStart(int(before.size()));
     return;
   }
-  int32_t newLen = 0;
-  QString newText;
-  if (RomajiToKana(Variant(text), newLen, newText) != 1) return;
-  NameTxt->setText(newText);
-  NameTxt->setSelStart(int(newText.size()));
+  // Romaji letters wait at the caret and turn to kana there.
+  const bool letter = key.size() == 1 && editing::Composition::isWaitingLetter(key[0]);
+  if (!letter || caret <= 0 || text.mid(caret - 1, 1) != key) return;
+  const editing::TextCaret next =
+      editing::Composition::typedAt({text.left(caret - 1) + text.mid(caret), caret - 1}, key);
+  if (next.text == text) return;
+  NameTxt->setText(next.text);
+  NameTxt->setSelStart(next.caret);
 }
 
 void SearchNameFrm::NameTxt_GotFocus() {
@@ -134,17 +143,13 @@ void SearchNameFrm::typeKey(const QString& KeyChr) {
   } else if (command == Command::none) {
     // A name's halves are parted by the ideographic space, as in the reading.
     const QString typed = keywords::typedText(KeyChr, true);
-    // Over a selection the key takes its place.
+    // Over a selection the key takes its place. Letters of the alphabet keys
+    // are romaji, as from the physical keyboard: composed at the caret.
     text.remove(caret, selected);
-    text.insert(caret, typed);
-    caret += int(typed.size());
-    // Letters of the alphabet keys are romaji, as from the physical keyboard.
-    int32_t newLen = 0;
-    QString kana;
-    if (caret == text.size() && RomajiToKana(Variant(text), newLen, kana) == 1) {
-      text = kana;
-      caret = int(kana.size());
-    }
+    const editing::TextCaret next = editing::allOf(typed, isAsciiLetter) ? editing::Composition::typedAt({text, caret}, typed)
+                                                        : editing::insertedAt({text, caret}, typed);
+    text = next.text;
+    caret = next.caret;
   }
   NameTxt->setText(text);
   NameTxt->setSelStart(caret);

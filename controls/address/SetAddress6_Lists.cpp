@@ -76,7 +76,7 @@ int SetAddress6::listPrefectures(const QString& KeyChr, bool byName, int& PrefNo
   QString matched;
   for (int p = 1; p <= lookupdata::kPrefectureCount; ++p) {
     const QString key = byName ? prefectureName(p) : prefectureReading(p);
-    if (!all && !readsAs(key, KeyChr)) continue;
+    if (!all && !beginsAsTyped(key, KeyChr)) continue;
     setCell(n, 0, prefectureReading(p), -1);
     setCell(n, 1, prefectureName(p), -1);
     setCell(n, 2, QString::number(p), -1);
@@ -235,14 +235,14 @@ bool SetAddress6::beginsATownOf(qint64 DirPos, const QString& after) {
 // beginning of one of its towns (サカイシ is 坂井市 and 堺市 alike: サカイシサカイ
 // can still be either).
 bool SetAddress6::passedWithPlaceOf(const lookupdata::CityRow& row, const QString& typed) {
-  if (row.Reading.isEmpty() || typed.size() <= row.Reading.size() || !readsAs(typed, row.Reading))
+  if (row.Reading.isEmpty() || typed.size() <= row.Reading.size() || !beginsAsTyped(typed, row.Reading))
     return false;
   const QString after = typed.mid(row.Reading.size());
   if (row.Number == 0) return beginsATownOf(row.Position, after);
   for (const lookupdata::WardRow& ward :
        cities().readWards(row.Number, cities().wardPosition(row.Position))) {
-    if (readsAs(ward.Reading, after)) return true;
-    if (after.size() > ward.Reading.size() && readsAs(after, ward.Reading) &&
+    if (beginsAsTyped(ward.Reading, after)) return true;
+    if (after.size() > ward.Reading.size() && beginsAsTyped(after, ward.Reading) &&
         beginsATownOf(ward.Position, after.mid(ward.Reading.size())))
       return true;
   }
@@ -264,7 +264,7 @@ bool SetAddress6::offerCitiesReadAlike(const QString& typed, bool allJapan) {
   std::vector<lookupdata::CityRow> offered;
   bool passed = false;
   for (const lookupdata::CityRow& row : cities().CityRows()) {
-    if (readsAs(row.Reading, typed)) {
+    if (beginsAsTyped(row.Reading, typed)) {
       offered.push_back(row);
     } else if (passedWithPlaceOf(row, typed)) {
       offered.push_back(row);
@@ -301,9 +301,9 @@ void SetAddress6::takeCityTypedPast(const lookupdata::CityRow& row, const QStrin
       wards.empty() ? QString() : address::GetPrefNameOfRecord(addresses(), wards.front().Position);
   reportCity(Prefecture, row.Name, row.Reading, after);
   const bool wardGoesOn = std::any_of(
-      wards.begin(), wards.end(), [&](const lookupdata::WardRow& w) { return readsAs(w.Reading, after); });
+      wards.begin(), wards.end(), [&](const lookupdata::WardRow& w) { return beginsAsTyped(w.Reading, after); });
   for (const lookupdata::WardRow& ward : wards) {
-    if (wardGoesOn || after.size() <= ward.Reading.size() || !readsAs(after, ward.Reading)) continue;
+    if (wardGoesOn || after.size() <= ward.Reading.size() || !beginsAsTyped(after, ward.Reading)) continue;
     takeTownsOf(ward.Position, ward.Reading, after.mid(ward.Reading.size()));
     return;
   }
@@ -342,7 +342,7 @@ void SetAddress6::reportCity(const QString& Prefecture, const QString& City, con
 void SetAddress6::fillWardRows(const std::vector<lookupdata::WardRow>& wards, const QString& Prefix) {
   FilteredCityRows.clear();
   for (const lookupdata::WardRow& w : wards) {
-    if (!readsAs(w.Reading, Prefix)) continue;
+    if (!beginsAsTyped(w.Reading, Prefix)) continue;
     const int k = int(FilteredCityRows.size());
     setCell(k, 0, w.Reading, -1);
     setCell(k, 1, w.Name, -1);
@@ -656,7 +656,7 @@ int16_t SetAddress6::CheckCityKana(QString& KanaCity, qint64& Rec1, int16_t& Row
   Row1 = 0;
   if (FilteredCityRows.empty()) return 0;
   const lookupdata::CityRow& row = FilteredCityRows.front();
-  if (!readsAs(row.Reading, KanaCity)) return 0;
+  if (!beginsAsTyped(row.Reading, KanaCity)) return 0;
   KanaCity = row.Reading;
   Rec1 = row.Position;
   Num1 = row.Number;

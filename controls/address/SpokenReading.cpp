@@ -257,7 +257,7 @@ bool readingSaidOtherwise(QStringView reading) {
 
 bool readingBegins(QStringView reading, QStringView typed) {
   if (typed.isEmpty()) return true;
-  if (readsAs(reading, typed)) return true;
+  if (beginsAsTyped(reading, typed)) return true;
   return readingSaidOtherwise(reading) && begins(reading, 0, typed, 0, Before::Nothing);
 }
 

@@ -29,7 +29,7 @@ QStringList subFields(QStringView list) {
 
 // A reading (or a name) that begins with the prefix, its kana compared as
 // users type them (ヌマズ reads ヌマヅシ).
-bool startsWith(const QString& text, QStringView prefix) { return readsAs(text, prefix); }
+bool startsWith(const QString& text, QStringView prefix) { return beginsAsTyped(text, prefix); }
 
 // The record lists of one image, each decoded once: the cities of a prefecture,
 // the records under a key of a head index, the wards of a designated city.

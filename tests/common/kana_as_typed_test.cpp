@@ -8,9 +8,9 @@ namespace {
 
 TEST(KanaAsTyped, ReadingsBeginWithWhatUsersType) {
   struct Case {
-    const char16_t* reading;
-    const char16_t* typed;
-    bool reads;
+    const char16_t* text;
+    const char16_t* prefix;
+    bool begins;
   };
   const Case cases[] = {
       {u"ヌマヅシ", u"ヌマズ", true}, {u"ヌマヅシ", u"ヌマヅ", true},  {u"ビルヂング", u"ビルジ", true},
@@ -18,8 +18,8 @@ TEST(KanaAsTyped, ReadingsBeginWithWhatUsersType) {
       {u"ヌマ", u"ヌマヅシ", false},  {u"ヌマヅシ", u"", true},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(readsAs(QString::fromUtf16(c.reading), QString::fromUtf16(c.typed)), c.reads)
-        << QString::fromUtf16(c.reading).toStdString() << " " << QString::fromUtf16(c.typed).toStdString();
+    EXPECT_EQ(beginsAsTyped(QString::fromUtf16(c.text), QString::fromUtf16(c.prefix)), c.begins)
+        << QString::fromUtf16(c.text).toStdString() << " " << QString::fromUtf16(c.prefix).toStdString();
   EXPECT_EQ(kanaAsTyped(QStringView(u"カミオイノヅカヂヲ")), QString::fromUtf16(u"カミオイノズカジオ"));
   EXPECT_TRUE(typedOtherwise(u'ヅ'));
   EXPECT_FALSE(typedOtherwise(u'ズ'));

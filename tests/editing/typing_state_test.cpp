@@ -7,6 +7,7 @@
 #include "editing/Tables.h"
 #include "editing/TypingState.h"
 #include "editing/WaysIn.h"
+#include "support/RomajiTableKeys.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -344,9 +345,11 @@ TEST(AddressTypingTest, LettersWaitingCarryOverATakeAndSpellOnItsReading) {
   EXPECT_EQ(line.text, U(u"新潟県佐渡市小木金田新田"));
 }
 
-// The half that holds the caret takes the key at its end, and the caret goes
-// behind it wherever it stood (the same for the entry's reading and the cell's).
-TEST(ReadingKeyTest, TheKeyJoinsTheHalfThatHoldsTheCaret) {
+// Fault: a kana typed at the start or inside a half went to the end of a
+// half (ヤマダ　タロウ, the caret at the start, ウエ gave ヤマダ　タロウウエ):
+// the key goes in at the caret, the halves are written again trimmed, and the
+// caret stays behind the key (the same for the entry's reading and the cell's).
+TEST(ReadingKeyTest, TheKeyGoesInAtTheCaret) {
   struct Case {
     const char16_t* text;
     int caret;
@@ -357,16 +360,21 @@ TEST(ReadingKeyTest, TheKeyJoinsTheHalfThatHoldsTheCaret) {
     bool family;
   };
   const Case cases[] = {
-      {u"ヤマ", 0, u"ダ", u"ヤマダ", 3, u"ヤマダ", true},  // the caret at the start still goes behind it
-      {u"ヤマ", 1, u"キョ", u"ヤマキョ", 4, u"ヤマキョ", true},
+      {u"ヤマ", 0, u"ダ", u"ダヤマ", 1, u"ダヤマ", true},
+      {u"ヤマ", 1, u"キョ", u"ヤキョマ", 3, u"ヤキョマ", true},
       {u"ヤマ", 2, u"タロウ", u"ヤマタロウ", 5, u"ヤマタロウ", true},
       {u"ヤマ　ハナ", 2, u"ダ", u"ヤマダ　ハナ", 3, u"ヤマダ", true},
-      {u"ヤマ　ハナ", 1, u"コ", u"ヤマ　ハナコ", 6, u"ハナコ",
-       false},  // inside the family half: the given half
-      {u"ヤマ　ハナ", 4, u"コ", u"ヤマ　ハナコ", 6, u"ハナコ", false},
-      {u"ヤマダ", 3, u"　", u"ヤマダ　", 4, u"ヤマダ　", true},      // the separator is typed like a kana
+      {u"ヤマ　ハナ", 1, u"コ", u"ヤコマ　ハナ", 2, u"ヤコマ", true},
+      {u"ヤマ　ハナ", 0, u"ウエ", u"ウエヤマ　ハナ", 2, u"ウエヤマ", true},
+      {u"ヤマ　ハナ", 3, u"コ", u"ヤマ　コハナ", 4, u"コハナ", false},
+      {u"ヤマ　ハナ", 4, u"コ", u"ヤマ　ハコナ", 5, u"ハコナ", false},
+      {u"ヤマ　ハナ", 5, u"コ", u"ヤマ　ハナコ", 6, u"ハナコ", false},
+      {u"ヤマダ", 3, u"　", u"ヤマダ　", 4, u"ヤマダ", true},         // the separator is typed like a kana
+      {u"ヤマダタロウ", 3, u"　", u"ヤマダ　タロウ", 4, u"ヤマダ", true},  // and parts the halves there
       {u"ヤマダ ハ", 5, u"ナ", u"ヤマダ　ハナ", 6, u"ハナ", false},  // an ASCII space becomes U+3000
       {u"ヤマ", 1, u"", u"ヤマ", 1, u"ヤマ", true},                  // nothing added: the caret stays
+      {u"ヤマ　ハナ", 1, u"", u"ヤマ　ハナ", 2, u"ヤマ", true},       // behind the half that holds it
+      {u"ヤマ　ハナ", 4, u"", u"ヤマ　ハナ", 5, u"ハナ", false},
       {u"ア　イ　ウ", 5, u"エ", nullptr, 0, u"", true},
   };
   for (const Case& c : cases) {
@@ -544,6 +552,7 @@ TEST(RomajiTypedTest, AKanaWithoutRoomIsRefusedWithItsLetters) {
     QString typed;  // letters typed one by one after 15 × ア
     QString text;   // the reading after them
     QString told;   // a part of the last notice; empty: nothing told
+    int caret = -1; // where they are typed (-1: at the end)
   };
   const Case cases[] = {
       {"ka", a15 + U(u"カ"), {}},             // the sixteenth kana has its place
@@ -553,14 +562,23 @@ TEST(RomajiTypedTest, AKanaWithoutRoomIsRefusedWithItsLetters) {
       {"aa", a15 + U(u"ア"), U(u"「ア」は入りません")},
       {"aka", a15 + U(u"ア"), U(u"「カ」は入りません")},  // the 17th typed as ka is named カ
       {"akya", a15 + U(u"ア"), U(u"「キャ」は入りません")},
+      // At the caret (the start, the middle) the same room: the kana goes
+      // there, or is refused there.
+      {"ka", U(u"カ") + a15, {}, 0},
+      {"ka", U(u"アアアアアアアカアアアアアアアア"), {}, 7},
+      {"g", U(u"アアg") + U(u"ア").repeated(13), {}, 2},
+      {"aka", U(u"ア") + a15, U(u"「カ」は入りません"), 0},
+      {"agya", U(u"アアアア") + U(u"ア").repeated(12), U(u"「ギャ」は入りません"), 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.toStdString());
     QString text = a15, told, aside;
+    int caret = c.caret < 0 ? int(text.size()) : c.caret;
     for (QChar k : c.typed) {
-      const auto step = editing::romajiTyped(text, text + k, reading, aside);
+      const auto step = editing::romajiTyped({text, caret}, QString(k), reading, aside);
       ASSERT_TRUE(step);
       text = step->text.text;
+      caret = step->text.caret;
       told = step->notice;
       aside = step->refusedLetters;
     }
@@ -571,7 +589,7 @@ TEST(RomajiTypedTest, AKanaWithoutRoomIsRefusedWithItsLetters) {
       EXPECT_TRUE(told.contains(c.told)) << told.toStdString();
   }
   // Only letters are romaji.
-  EXPECT_FALSE(editing::romajiTyped(a15, a15 + U(u"カ"), reading));
+  EXPECT_FALSE(editing::romajiTyped({a15, 15}, U(u"カ"), reading));
 }
 
 // Types `typed` key by key at the end of line 1 as the windows do: letters as
@@ -610,10 +628,10 @@ TEST(AddressTypingTest, RomajiBecomesKanaOnlyAWholeWordAtATime) {
       // after it stay letters; a digit or a mark between them begins anew.
       {u"oak ave", u"oak ave", 2},  // "ave" alone would spell アヴェ
       {u"ho chi minh city", u"ho chi minh city", 4},
-      {u"5 rue de rivoli", u"5 rue de rivoli", 6},
+      {u"5 rue de rivoli st", u"5 rue de rivoli st", 7},
       {u"aoyama kita", u"アオヤマ キタ", 6},
       {u"aoyama 1 tower ", u"アオヤマ 1 tower ", 7},
-      {u"rue-de rivoli", u"rue-de rivoli", 6},  // ルエーデ, one word
+      {u"rue-de rivoli st", u"rue-de rivoli st", 7},  // ルエーデ, one word
       // Fault: Waikiki gave 和歌山県イキキ in method 1 and Via Roma ヴィア ロマ:
       // a word begun with a capital letter stays in Latin letters, as an input
       // method takes Shift and a letter, and searches nothing; the words of
@@ -640,12 +658,17 @@ TEST(AddressTypingTest, RomajiBecomesKanaOnlyAWholeWordAtATime) {
       {u"minh ", u"minh ", 2},
       {u"shinhama", u"シンハマ", 4},
       {u"hong kong", u"hong kong", 2},
-      // Fault: honolulu became ホノゥゥ, kapiolani カピオァニ, rivoli リヴォィ. No
-      // address reading holds a small ァ ィ ゥ ェ ォ of "l" or "x".
-      {u"honolulu", u"honolulu", 2},
-      {u"1600 kapiolani blvd", u"1600 kapiolani blvd", 7},
-      {u"xa", u"xa", 0},
-      {u"xtu", u"ッ", 1},  // a small ッ of "x" is one
+      // Fault: asutexi stayed asutexi and kaltuta kaltuta: line 1 takes the
+      // input method's whole table, its small kana of "x" and "l" too; a word
+      // abroad keeps its letters by a capital letter or カナ入力.
+      {u"asutexi", u"アスティ", 4},
+      {u"kaltuta", u"カッタ", 3},
+      {u"honolulu", u"ホノゥゥ", 4},
+      {u"Honolulu", u"Honolulu", 0},
+      {u"1600 kapiolani blvd", u"1600 kapiolani blvd", 9},  // "blvd" is no romaji
+      {u"1600 Kapiolani Blvd", u"1600 Kapiolani Blvd", 4},
+      {u"xa", u"ァ", 1},
+      {u"xtu", u"ッ", 1},
       {u"kita10", u"キタ10", 4},
       // Fault: matsumoto stayed マtsumoto and -, fe, thi stayed as typed: the
       // input method's table ("tsu" ツ, "-" ー behind the word's kana, "t'i"
@@ -668,6 +691,29 @@ TEST(AddressTypingTest, RomajiBecomesKanaOnlyAWholeWordAtATime) {
     int searched = 0;
     EXPECT_EQ(typeLineOne(a, typed, &searched), QString::fromUtf16(c.line));
     EXPECT_EQ(searched, c.kana);
+  }
+}
+
+// Fault: line 1 left 37 keys of the table in Latin letters (every key of "l",
+// xa-xo, xyi, xye): it takes every key of the input method's table, alone
+// and inside a word, as the reading does. A "-" with no kana before it is a
+// hyphen, and a lone n still waits.
+TEST(AddressTypingTest, LineOneTakesEveryKeyOfTheTable) {
+  SetRomajiTable();
+  for (const romajitable::Key& k : romajitable::keys()) {
+    SCOPED_TRACE(k.key);
+    const QString key = QString::fromLatin1(k.key);
+    for (int method : {1, 4}) {
+      editing::AddressTyping a;
+      a.reset(method);
+      EXPECT_EQ(typeLineOne(a, key), key == u"-" ? key : U(k.alone));
+      a.reset(method);
+      EXPECT_EQ(typeLineOne(a, QString::fromLatin1(k.inWord)), U(k.inWordKana));
+      // Behind a number and a space, as a word of its own.
+      a.reset(method);
+      EXPECT_EQ(typeLineOne(a, QStringLiteral("1 ") + QString::fromLatin1(k.inWord)),
+                QStringLiteral("1 ") + U(k.inWordKana));
+    }
   }
 }
 

@@ -154,7 +154,7 @@ TEST(WaysInTest, EveryWayInGoesThroughTheOneStepOfItsBox) {
        Route::addressKana},
       // Fault: the rest of the ward's reading typed after its take was appended.
       {4, typed, u"sapporosityuuouku", u"北海道札幌市中央区", u"address 北海道札幌市チュ"},
-      {4, typed, u"honolulu", u"honolulu", u"close 4"},
+      {4, typed, u"hong kong", u"hong kong", u"close 4"},
       // Fault: sato- stayed サト, the "-" refused: it is ー, as the input
       // method's table has it.
       {1, typed, u"sato-", u"サトー", u"name F サトー"},
@@ -233,7 +233,7 @@ TEST(WaysInTest, AWordThatIsNoRomajiTakesBackWhatTheLookUpTookForIt) {
       {1, typed, u"", u"hokkaidou sapporo", u"北海道 サッポロ"},
       {2, typed, u"", u"sapporosityuuouku", u"北海道札幌市中央区"},
       {2, typed, u"", u"sapporosityuuoukul", u"sapporosityuuoukul"},
-      {4, typed, u"", u"aoyagichol", u"aoyagichol"},
+      {4, typed, u"", u"aoyagichost", u"aoyagichost"},
       {4, typed, u"", u"akasakamiddotaun 1", u"東京都港区赤坂 1"},  // the last n is the ン
       {1, typed, nullptr, u"nol", u"北海道nol"},
       {1, typed, nullptr, u"Salem", u"北海道Salem"},  // 札幌市 taken at サ behind the pick
@@ -387,7 +387,7 @@ TEST(WaysInTest, AnOnScreenBackspaceInTheReadingByTheWindowsRows) {
       // Right behind the U+3000: nothing goes, the caret steps in front of it.
       {&editing::fieldRule, {U(u"ヤマ　ハナ"), 3}, {U(u"ヤマ　ハナ"), 2}, u"山　花"},
       {&editing::columnRule, {U(u"ヤマ　ハナ"), 3}, {U(u"ヤマハナ"), 2}, u"山　花"},
-      {&editing::fieldRule, {U(u"ヤマダ"), 1}, {U(u"マダ"), 2}, u"山　花"},
+      {&editing::fieldRule, {U(u"ヤマダ"), 1}, {U(u"マダ"), 0}, u"山　花"},
       {&editing::columnRule, {U(u"ヤマダ"), 1}, {U(u"マダ"), 0}, u"山　花"},
   };
   for (const Case& c : cases) {

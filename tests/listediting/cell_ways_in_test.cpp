@@ -357,9 +357,9 @@ TEST_F(CellWaysIn, AWordEndedAnyWayIsLookedUpAsTyped) {
 }
 
 // Fault: "1234 main st" typed into the address cell with 住所自動入力 on was
-// stored as "1234 マイn st"; honolulu became ホノゥゥ. Romaji becomes kana only a
-// whole word at a time, and never a small ァ ィ ゥ ェ ォ of "l" or "x"; a word
-// begun with a capital letter stays as typed.
+// stored as "1234 マイn st". Romaji becomes kana only a whole word at a time;
+// a word begun with a capital letter stays as typed (Honolulu), and a word
+// the table spells wholly becomes kana, its small kana of "x" and "l" too.
 TEST_F(CellWaysIn, AnAddressAbroadStaysAsTyped) {
   open();
   showKeyboard();
@@ -371,8 +371,9 @@ TEST_F(CellWaysIn, AnAddressAbroadStaysAsTyped) {
       {"1234 main st", u"1234 main st"},
       {"oak st", u"oak st"},
       {"tokyo", u"トキョ"},
-      {"honolulu", u"honolulu"},
+      {"Honolulu", u"Honolulu"},
       {"1600 kapiolani blvd", u"1600 kapiolani blvd"},
+      {"kaltuta", u"カッタ"},
       {"Waikiki", u"Waikiki"},
       {"tokyo 1-2 Tower", u"トキョ 1-2 Tower"},
   };
@@ -802,6 +803,19 @@ TEST_F(CellWaysIn, NationalTownsEndingInNAreTakenHoweverTheirWordEnds) {
     return endLine1(end, nationaltowns::houseNumber());
   };
   nationaltowns::expectEveryTownEndingInNTaken("list window", cellWindow);
+}
+
+// Fault: fukuokakenmunakatashiasutexi stored 福岡県宗像市アステx: line 1 takes
+// the small kana of the table's x and l rows, as in the entry window.
+TEST_F(CellWaysIn, TheSmallKanaOfXAndLAreTaken) {
+  if (!openNational()) GTEST_SKIP() << "the national address files were not built";
+  for (const char* typed : {"fukuokakenmunakatashiasutexi", "fukuokakenmunakatashiasuteli"}) {
+    SCOPED_TRACE(typed);
+    startAddressCell(1, 40);
+    type(4, typed);
+    openCell(1, 6);
+    EXPECT_EQ(cell(1, 4), U(u"福岡県宗像市アスティ"));
+  }
 }
 
 // Places as users put them on the national files, as in the entry window

@@ -283,6 +283,28 @@ TEST_F(FindWindowMembers, RomajiTypedIntoTheBoxBecomeKatakana) {
   EXPECT_EQ(find.NameTxt->text(), "ヤマモト");
   QApplication::sendEvent(find.NameTxt, &enter);
   EXPECT_EQ(TavimoBas.SearchHitRow, 4);
+  // Fault: kent and Enter searched ケンt and said it reached the last row:
+  // Enter ends the word as an input method does, the letters still waiting
+  // left out of the name searched.
+  typeIn("yamadat");
+  EXPECT_EQ(find.NameTxt->text(), U(u"ヤマダt"));
+  const size_t told = msgBox.asked().size();
+  QApplication::sendEvent(find.NameTxt, &enter);
+  EXPECT_EQ(TavimoBas.SearchHitRow, 5);
+  EXPECT_EQ(msgBox.asked().size(), told);
+  // Fault: letters typed before the caret went to the box's end: they wait
+  // at the caret and turn to kana there.
+  find.NameTxt->setText(U(u"ワダ"));
+  find.NameTxt->setSelStart(0);
+  for (QChar c : QStringLiteral("ka")) {
+    const int code = Qt::Key_A + (c.unicode() - 'a');
+    QKeyEvent down(QEvent::KeyPress, code, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(find.NameTxt, &down);
+    QKeyEvent up(QEvent::KeyRelease, code, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(find.NameTxt, &up);
+  }
+  EXPECT_EQ(find.NameTxt->text(), U(u"カワダ"));
+  EXPECT_EQ(find.NameTxt->selStart(), 1);
 }
 
 // The list window's keyboard types into the box while the box is where the

@@ -67,7 +67,7 @@ inline std::vector<AddressWayCase> addressWayCases() {
       {1, 1, PutWay::typed, u"Ho Chi Minh City", u"Ho Chi Minh City", nullptr, 0},
       {1, 1, PutWay::pasted, u"Ho Chi Minh City", u"Ho Chi Minh City", nullptr, 0},
       {4, 1, PutWay::committed, u"5 Rue de Rivoli", u"5 Rue de Rivoli", nullptr, 0},
-      {4, 1, PutWay::typed, u"aoyagichol", u"aoyagichol", nullptr, 0},
+      {4, 1, PutWay::typed, u"aoyagichost", u"aoyagichost", nullptr, 0},
       // Fault: numadusidaimonntyou (method 2) wrote 静岡県沼津市大門町チョウ,
       // ダイモンチョウ on the kana keys …大門町ョウ, and a building whose name
       // begins with kanji kept the rest of its name typed behind it

@@ -64,7 +64,10 @@ struct Box {
 
 inline std::vector<Box> boxes() {
   return {
-      {kReading, u"ヤマダ　タロウ", u"ウエ", "ue", true, 2, {0, 3}, {1, 1}, {4, 3}, {1, -1, 5, -1}},
+      // Romaji wait at the caret and turn to kana there, over a selection in
+      // its place ("ueda" over ヤマダ double-clicked gives ウエダ　タロウ).
+      {kReading, u"ヤマダ　タロウ", u"ウエダ", "ueda", true, 2, {0, 3}, {1, 1}, {4, 3}, {1, -1, 5, -1}},
+      {kReading, u"マツモト　ハナ", u"スズキ", "suzuki", true, 3, {0, 4}, {1, 2}, {5, 2}, {1, -1, 6, -1}},
       {kName, u"山田　太郎", u"ノリ", nullptr, true, 1, {0, 2}, {1, 3}, {3, 2}, {-1, -1, -1, -1}},
       // A whole number typed over where the user selected it, by a double-click
       // too on any of its groups of digits.
@@ -80,7 +83,7 @@ inline std::vector<Box> boxes() {
       {kHomeTel, u"03-123-456", u"78", nullptr, true, 4, {0, 2}, {3, 3}, {7, 3}, {-1, -1, -1, 2}},
       {kWorkTel, u"03-123-456", u"78", nullptr, true, 4, {0, 2}, {3, 3}, {7, 3}, {-1, -1, -1, 6}},
       {kFax, u"03-123-456", u"78", nullptr, true, 4, {0, 2}, {3, 3}, {7, 3}, {-1, -1, -1, 0}},
-      {kFindBox, u"ヤマダ　タロウ", u"ウエ", "ue", true, 2, {0, 3}, {1, 1}, {4, 3}, {1, -1, 5, -1}},
+      {kFindBox, u"ヤマダ　タロウ", u"ウエダ", "ueda", true, 2, {0, 3}, {1, 1}, {4, 3}, {1, -1, 5, -1}},
   };
 }
 
@@ -163,24 +166,10 @@ inline std::vector<Row> rows(const std::function<bool(int box)>& which, const st
   return out;
 }
 
-// The rows both windows run, in the boxes of `which`: every way, but where
-// the reading and the find box are not yet what the user meant. Kana put into
-// the reading go to the end of the half that holds the caret, and romaji
-// typed into either box go to its end: the reading's rows that put text at a
-// caret or over a selection inside a half, and the romaji of both, are left
-// out.
+// The rows both windows run, in the boxes of `which`: every place, every way.
 inline std::vector<Row> rowsRun(const std::function<bool(int box)>& which) {
-  std::vector<Row> out;
-  for (const Row& r : rows(which, {Way::keys, Way::onScreen, Way::committed, Way::pasted, Way::romaji,
-                                   Way::backSpaceKey, Way::deleteKey})) {
-    const bool inside =
-        r.place == Place::caretStart || r.place == Place::caretMiddle || r.place == Place::selMiddle;
-    const bool puts = r.way != Way::backSpaceKey && r.way != Way::deleteKey;
-    if (r.box.box == kReading && inside && puts) continue;
-    if ((r.box.box == kReading || r.box.box == kFindBox) && r.way == Way::romaji) continue;
-    out.push_back(r);
-  }
-  return out;
+  return rows(which, {Way::keys, Way::onScreen, Way::committed, Way::pasted, Way::romaji, Way::backSpaceKey,
+                      Way::deleteKey});
 }
 
 // ---- the user's hands --------------------------------------------------------------

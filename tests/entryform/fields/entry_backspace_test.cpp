@@ -46,7 +46,9 @@ struct ReadingRow {
 TEST_F(FieldBackspace, BackspaceInTheReadingByItsHalves) {
   const ReadingRow rows[] = {
       {u"ヤマダ", u"山田", 3, u"ヤマ", u"山田", 2, 2},
-      {u"ヤマダ", u"山田", 1, u"マダ", u"山田", 2, 2},
+      // Fault: the caret went to the end, and the next key with it: it stays
+      // where the kana went, as keys go in at the caret.
+      {u"ヤマダ", u"山田", 1, u"マダ", u"山田", 0, 0},
       {u"ヤ", u"山", 1, u"", u"", 0, 0},
       {u"ヤマダ　", u"山田　", 4, u"ヤマダ", u"山田　", 3, 3},
       {u"ヤマ　ハナ", u"山　花", 5, u"ヤマ　ハ", u"山　花", 4, 4},

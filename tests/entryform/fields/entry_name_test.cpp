@@ -144,8 +144,9 @@ TEST_F(FieldName, ACandidateOfSeveralKanaLeavesTheCaretBehindItAndBackspaceTakes
 
 // Fault: a kana or a candidate typed with the caret inside the family half
 // went to the half's end but the caret to the old caret plus its length, so
-// "←" then removed another kana. Wherever the caret stood, it goes behind
-// what was typed, and "←" takes the candidate's last kana.
+// "←" then removed another kana; and then it went to a half's end at all.
+// It goes in where the caret stands, the caret behind it, and "←" takes the
+// candidate's last kana.
 TEST_F(FieldName, TheCaretGoesBehindTheKanaTypedWhereverItStood) {
   struct Place {
     const char* name;
@@ -155,12 +156,12 @@ TEST_F(FieldName, TheCaretGoesBehindTheKanaTypedWhereverItStood) {
     const char16_t* tail;  // and after it
   };
   const Place places[] = {
-      {"family half, start", u"ヤマ", 0, u"ヤマ", u""},
-      {"family half, middle", u"ヤマ", 1, u"ヤマ", u""},
+      {"family half, start", u"ヤマ", 0, u"", u"ヤマ"},
+      {"family half, middle", u"ヤマ", 1, u"ヤ", u"マ"},
       {"family half, end", u"ヤマ", 2, u"ヤマ", u""},
       {"family half before the given one, end", u"ヤマ　ハナ", 2, u"ヤマ", u"　ハナ"},
-      {"given half, start", u"ヤマ　ハナ", 3, u"ヤマ　ハナ", u""},
-      {"given half, middle", u"ヤマ　ハナ", 4, u"ヤマ　ハナ", u""},
+      {"given half, start", u"ヤマ　ハナ", 3, u"ヤマ　", u"ハナ"},
+      {"given half, middle", u"ヤマ　ハナ", 4, u"ヤマ　ハ", u"ナ"},
       {"given half, end", u"ヤマ　ハナ", 5, u"ヤマ　ハナ", u""},
   };
   for (const Place& p : places) {

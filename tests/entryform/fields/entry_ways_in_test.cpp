@@ -217,10 +217,13 @@ TEST_F(EntryWaysIn, AnAddressAbroadStaysAsTyped) {
       {"tokyo", u"トキョ", u"searchAddress トキョ"},
       {"aoyama 1-2 Tower", u"アオヤマ 1-2 Tower", u"searchAddress アオヤマ 1-2"},
       {"STATION", u"STATION", nullptr},
-      // Fault: honolulu became ホノゥゥ and kapiolani カピオァニ: no address
-      // reading holds a small ァ ィ ゥ ェ ォ of "l" or "x".
-      {"honolulu", u"honolulu", u"searchAddress ホノ"},
-      {"1600 kapiolani blvd", u"1600 kapiolani blvd", u"searchAddress 1600 カピオ"},
+      // Fault: asutexi and kaltuta stayed as typed: the input method's whole
+      // table, its small kana of "x" and "l" too; a capital letter keeps a
+      // word abroad as typed.
+      {"asutexi", u"アスティ", u"searchAddress アスティ"},
+      {"kaltuta", u"カッタ", u"searchAddress カッタ"},
+      {"Honolulu", u"Honolulu", nullptr},
+      {"1600 kapiolani blvd", u"1600 kapiolani blvd", u"searchAddress 1600 カピオァニ"},
       {"Waikiki", u"Waikiki", nullptr},
   };
   for (const Case& c : cases) {
@@ -247,7 +250,7 @@ TEST_F(EntryWaysIn, AnAddressAbroadStaysAsTyped) {
   // A word that stays as typed tells how to keep Latin letters, and so does
   // the first kana of a word of romaji: where the line turns to kana.
   emptied(line);
-  type(line, "honol");
+  type(line, "honst");
   EXPECT_EQ(fields->lastNotice(), editing::latinLineHint());
   emptied(line);
   type(line, "a");
@@ -748,6 +751,32 @@ TEST_F(EntryWaysInNational, EveryTownEndingInNIsTakenHoweverItsWordEnds) {
     return ended;
   };
   nationaltowns::expectEveryTownEndingInNTaken("entry window", entry);
+}
+
+// Fault: asutexi (method 4, 福岡県) stayed asutexi, and method 1
+// fukuokakenmunakatashiasutexi stored 福岡県宗像市アステx: line 1 takes the
+// small kana of the table's x and l rows as any other, as the kana keys.
+TEST_F(EntryWaysInNational, TheSmallKanaOfXAndLAreTaken) {
+  struct Case {
+    int method;
+    const char* typed;
+    const char16_t* kana;
+  };
+  for (const Case& c : {Case{4, "asutexi", u"アスティ"}, Case{4, "asuteli", u"アスティ"},
+                        Case{1, "fukuokakenmunakatashiasutexi", u"フクオカケンムナカタシアスティ"}}) {
+    SCOPED_TRACE(c.typed);
+    startLine1(c.method, 40);
+    for (QChar k : U(c.kana)) keyboardSends(QString(k));
+    clickBox(w->Address3Txt);
+    const QString byKana = w->Address1Txt->text();
+    startLine1(c.method, 40);
+    type(w->Address1Txt, c.typed);
+    clickBox(w->Address3Txt);
+    EXPECT_EQ(w->Address1Txt->text(), byKana);
+    if (c.method == 1) {
+      EXPECT_EQ(byKana, U(u"福岡県宗像市アスティ"));
+    }
+  }
 }
 
 // Places as users put them on the national files: every municipality with
