@@ -93,6 +93,7 @@ struct Place {
   QString said;  // the town's reading as a user says it
   bool building = false;
   QString postNum;       // the town's postal number
+  QStringList postNums;  // those of every town the file writes as line1 (a town under several numbers)
   QString line1, line2;  // once taken
   QString kind;          // for the report
 };
@@ -251,6 +252,10 @@ inline Places allPlaces(const QString& progDb) {
       (p.building ? all.buildings : all.towns).push_back(p);
     }
   }
+  // A town the file lists under several postal numbers writes each of them.
+  std::map<QString, QStringList> numbers;
+  for (const Place& t : all.towns) numbers[t.line1] << t.postNum;
+  for (Place& t : all.towns) t.postNums = numbers[t.line1];
   std::mt19937 shuffle(80);
   for (auto* pool : {&all.towns, &all.buildings, &all.municipalities})
     std::shuffle(pool->begin(), pool->end(), shuffle);
@@ -513,7 +518,7 @@ inline Outcome typeAndEnd(Window& w, const Place& p, int method, Way way, WordEn
   const auto [line1, postNum] = w.endWord(end);
   if (detail) *detail = line1 + QStringLiteral(" | ") + postNum;
   const QString want = p.line1 + (end == WordEnd::typedOn ? houseNumber() : QString());
-  if (line1 == want) return postNum == p.postNum ? Outcome::ok : Outcome::noPostNum;
+  if (line1 == want) return p.postNums.contains(postNum) ? Outcome::ok : Outcome::noPostNum;
   if (line1.contains(p.said.right(2))) return Outcome::kana;
   if (line1.startsWith(want)) return Outcome::appended;
   if (want.startsWith(line1)) return Outcome::dropped;
@@ -525,6 +530,7 @@ struct WordEndFigures {
   std::map<std::tuple<int, int, int>, std::array<int, kOutcomes>> runs;
   std::array<int, kOutcomes> byEnd[5]{};
   int towns = 0, picked = 0;  // towns x methods whose kana keys need a pick
+  int severalNumbers = 0;     // towns the file lists under several postal numbers
   QStringList examples;
   std::map<QString, int> exampled;
   int failures() const {
@@ -539,6 +545,7 @@ inline WordEndFigures typeEndingInN(Window& w, const std::vector<Place>& towns) 
   WordEndFigures f;
   f.towns = int(towns.size());
   for (const Place& p : towns) {
+    f.severalNumbers += p.postNums.size() > 1;
     for (int method = 1; method <= kAfterWrittenCity; ++method) {
       // The town's reading on the kana keys: taken by itself, or by a pick.
       bool needsPick = false;
@@ -586,11 +593,13 @@ inline void expectEveryTownEndingInNTaken(const char* window, Window& w) {
   if (!fullPopulation()) towns.resize(std::min<size_t>(towns.size(), 3));
   const WordEndFigures f = typeEndingInN(w, towns);
   QString r = QStringLiteral(
-                  "%1: %2 towns whose reading ends in ン (of %3 in the file), %4 of them x methods "
-                  "taken only by a pick when typed in kana\n")
+                  "%1: %2 towns whose reading ends in ン (of %3 in the file; %4 of them listed under "
+                  "several postal numbers, any of which is theirs), %5 of them x methods taken only by "
+                  "a pick when typed in kana\n")
                   .arg(QString::fromLatin1(window))
                   .arg(f.towns)
                   .arg(townsEndingInN(all).size())
+                  .arg(f.severalNumbers)
                   .arg(f.picked);
   for (WordEnd end : kWordEnds)
     r += QStringLiteral("  ended by %1: %2\n")

@@ -744,7 +744,8 @@ TEST_F(EntryWaysInNational, EveryTownEndingInNIsTakenHoweverItsWordEnds) {
     const auto ended = endLine1(end, nationaltowns::houseNumber(), &row);
     if (end == WordEnd::stored) {
       // The list as it was: the next run registers into the same row.
-      for (int c = 0; c < members.MemberGrid->cols(); ++c) members.MemberGrid->setTextMatrix(row, c, QString());
+      for (int c = 0; c < members.MemberGrid->cols(); ++c)
+        members.MemberGrid->setTextMatrix(row, c, QString());
       members.MemberGrid->setRows(rows);
       TavimoBas.InputNum = Variant(int16_t(row));
     }
