@@ -590,7 +590,13 @@ inline void expectEveryTownEndingInNTaken(const char* window, Window& w) {
   ASSERT_TRUE(dir);
   const Places all = allPlaces(*dir);
   std::vector<Place> towns = townsEndingInN(all);
-  if (!fullPopulation()) towns.resize(std::min<size_t>(towns.size(), 3));
+  if (!fullPopulation()) {
+    // A few, and two the look-up takes only at their ン (上願 ジョウガン, 荘園 ソウエン).
+    std::vector<Place> few(towns.begin(), towns.begin() + std::min<size_t>(towns.size(), 3));
+    for (const Place& t : towns)
+      if (t.line1 == u"岐阜県山県市上願"_qs || t.line1 == u"大阪府池田市荘園"_qs) few.push_back(t);
+    towns = std::move(few);
+  }
   const WordEndFigures f = typeEndingInN(w, towns);
   QString r = QStringLiteral(
                   "%1: %2 towns whose reading ends in ン (of %3 in the file; %4 of them listed under "
