@@ -343,21 +343,50 @@ bool AddressTyping::wordEndsOnN(QString& text) {
   return true;
 }
 
-AddressTyping::Step AddressTyping::key(const TextCaret& at, const QString& typedKey, bool romaji) {
-  const bool asLeft = taken_ && at.text == taken_->line && at.caret >= int(at.text.size());
+bool AddressTyping::asLeft(const TextCaret& at) const {
+  return taken_ && at.text == taken_->line && at.caret >= int(at.text.size());
+}
+
+bool AddressTyping::lettersOfWord(const TextCaret& at, const QString& key, bool romaji) const {
   // An apostrophe or a "-" that goes on the word's romaji is a letter of it
   // ("kan'i", "jeia-ru"); behind what the look-up took, an apostrophe that
   // goes on the letters waiting for its reading.
-  const bool ofWord = romaji && typedKey.size() == 1 &&
-                      (asLeft ? typedKey == u"'" && romajiTakesApostrophe(taken_->ways.front().letters)
-                              : wordTakes(at, typedKey[0]));
+  const bool ofWord = romaji && key.size() == 1 &&
+                      (asLeft(at) ? key == u"'" && romajiTakesApostrophe(taken_->ways.front().letters)
+                                  : wordTakes(at, key[0]));
+  return (romaji && allOf(key, isAsciiLetter)) || ofWord;
+}
+
+std::optional<AddressTyping::Step> AddressTyping::nTyped(const QString& text) {
+  QString line = text;
+  if (!wordEndsOnN(line)) return std::nullopt;
+  Step s{{line, int(wordStart_ + wordShown_.size())}, true, line};
+  searched(line);
+  // What the look-up takes for the ン belongs to the word, as for a kana its
+  // letters spell.
+  Search search;
+  search.takes = WordTakes{line.left(wordStart_), line.mid(wordStart_ + wordShown_.size()), before()};
+  wordSearch_ = std::move(search);
+  return s;
+}
+
+std::optional<AddressTyping::Step> AddressTyping::endsBefore(const TextCaret& at, const QString& key,
+                                                             bool romaji) {
+  wordSearch_.reset();
+  if (step < 0 || step > 4 || asLeft(at) || lettersOfWord(at, key, romaji) || !wordEndsAt(at))
+    return std::nullopt;
+  return nTyped(at.text);
+}
+
+AddressTyping::Step AddressTyping::key(const TextCaret& at, const QString& typedKey, bool romaji) {
+  const bool asLeft = this->asLeft(at);
   // Any other "-" typed right behind kana is ー, as the input method types
   // it, whatever took the kana before it (the kana typed past a city taken
   // for them: ユ of サクラシユ, then "-karigaoka").
-  const bool longVowel = romaji && !ofWord && isHyphenKey(typedKey) && at.caret > 0 &&
-                         at.caret <= at.text.size() && isKatakanaKey(at.text[at.caret - 1]);
+  const bool longVowel = romaji && isHyphenKey(typedKey) && !lettersOfWord(at, typedKey, romaji) &&
+                         at.caret > 0 && at.caret <= at.text.size() && isKatakanaKey(at.text[at.caret - 1]);
   const QString key = longVowel ? QStringLiteral(u"ー") : typedKey;
-  const bool letters = (romaji && allOf(key, isAsciiLetter)) || ofWord;
+  const bool letters = !longVowel && lettersOfWord(at, typedKey, romaji);
   wordSearch_.reset();
   if (step < 0 || step > 4) {
     // Past the steps that search: the key goes in as it is.
@@ -523,8 +552,10 @@ std::optional<AddressTyping::TypedBack> AddressTyping::wordLeft(const QString& t
     }
   }
   if (wordEndsOnN(line.text)) {
-    // A lone "n" at the word's end is ン: the word is romaji.
+    // A lone "n" at the word's end is ン: the word is romaji, and the look-up
+    // is asked about the line as if the ン had been typed.
     typedBack = TypedBack{{line.text, int(wordStart_ + wordShown_.size())}, putBack, false};
+    searched(line.text);
   } else if (auto back = wordTypedBack(line.text, 0)) {
     if (back->putBack.empty()) back->putBack = std::move(putBack);
     typedBack = std::move(back);

@@ -133,12 +133,22 @@ class AddressTyping {
     KeptTexts putBack;
     bool latin = true;  // the word went back to its letters; false: its lone "n" became ン
   };
-  // Line 1 left (another box taken, the member stored) with a word still
-  // waiting: the word as another character would have ended it (nothing when
-  // the line stays as it is): as it was typed ("1234 Oak" never keeps "オアk"),
-  // or with its lone "n" as ン ("1234 main" gives 1234 マイン), the ン taken by
-  // the reading of what the look-up took where it spells it.
+  // Line 1 left (another box taken, the member stored, Enter) with a word
+  // still waiting: the word as another character would have ended it
+  // (nothing when the line stays as it is): as it was typed ("1234 Oak"
+  // never keeps "オアk"), or with its lone "n" as ン ("1234 main" gives 1234
+  // マイン; `latin` false: the look-up is then asked about the line as if
+  // the ン had been typed, "jougan" taking 上願), the ン taken by the reading
+  // of what the look-up took where it spells it.
   std::optional<TypedBack> wordLeft(const QString& text);
+  // A key that is no letter of the word waiting right before the caret of
+  // `at` (a digit, a space, a kana) ends it first: where that word waits on
+  // a lone "n" (and no reading of what the look-up took spells it on), the
+  // line with its ン, to be searched as if the ン had been typed before the
+  // key goes in ("souen1" asks about ソウエン, then the 1 goes behind what
+  // the look-up took); what the look-up takes for it belongs to the word.
+  // Nothing otherwise: the key goes in by `key` alone.
+  std::optional<Step> endsBefore(const TextCaret& at, const QString& key, bool romaji);
 
  private:
   // ---- what the look-up took, spelt on ----
@@ -212,6 +222,13 @@ class AddressTyping {
   // The word being typed ends: a lone "n" at its end becomes ン in `text`
   // (false when there is none, or the word is in Latin letters).
   bool wordEndsOnN(QString& text);
+  // The word being typed ends on its lone "n" in `text`: the line with the ン,
+  // the look-up to search it for the word (nothing: no lone "n" waits).
+  std::optional<Step> nTyped(const QString& text);
+  // Line 1 at `at` stands as the look-up left it after a take; `key` typed
+  // there is a letter of the word being typed (or of the take's reading).
+  bool asLeft(const TextCaret& at) const;
+  bool lettersOfWord(const TextCaret& at, const QString& key, bool romaji) const;
 
   // The word being typed: its letters as typed, where it starts in line 1
   // (behind what the look-up took for it), what it shows there, whether it

@@ -249,6 +249,23 @@ std::optional<AddressTyping::TypedBack> putWordEnded(EditSite& site,
   return back;
 }
 
+// The word waiting in line 1 ends (the line left, an arrival's end, Enter):
+// written back as typed, its list closed and the user told how to keep Latin
+// letters (`hint`); or with its lone "n" as ン, the look-up asked about the
+// line as if the ン had been typed, what it takes then taken. Whether the
+// look-up was asked.
+bool addressWordEnds(EditSite& site, QString* hint = nullptr) {
+  const auto ended = putWordEnded(site, site.typing().address.wordLeft(site.boxText(kAddressLine1).text));
+  if (!ended) return false;
+  if (ended->latin) {
+    site.closeList(kAddressLine1);
+    if (hint) *hint = latinLineHint();
+    return false;
+  }
+  searchAddressFor(site, ended->text);
+  return true;
+}
+
 // A key through the address typing: kana and digits searched, romaji a word at
 // a time, the keys that spell on what the look-up took taken by it. Kana of
 // the on-screen keyboard go at the end of the line.
@@ -259,16 +276,29 @@ Taken addressStep(EditSite& site, const QString& before, const TextCaret& at, co
   // as written: no reading is searched.
   const bool kana = allOf(key, isKana) && way != Way::inName && !(way == Way::written && allOf(key, isHiragana));
   const QString k = kana ? readingKana(key) : asRuleReads(key, rule);
-  const TextCaret from = way == Way::onScreen && kana ? TextCaret{at.text, int(at.text.size())} : at;
-  AddressTyping::Step step = site.typing().address.key(from, k, way != Way::onScreen);
+  TextCaret from = way == Way::onScreen && kana ? TextCaret{at.text, int(at.text.size())} : at;
+  QString was = before;
+  AddressTyping& typing = site.typing().address;
+  const bool romaji = way != Way::onScreen;
+  // A key that ends a word waiting on its lone "n" (a digit, a space, a kana)
+  // asks the look-up about the ン first, as if it had been typed; the key
+  // goes in behind what the look-up took for it.
+  if (const auto ended = typing.endsBefore(from, k, romaji); ended && fitsRule(ended->text.text, rule)) {
+    putEdit(site, kAddressLine1, was, ended->text, record);
+    searchAddressFor(site, ended->searchText);
+    const TextCaret now = site.boxText(kAddressLine1);
+    from = now.text == ended->text.text ? ended->text : TextCaret{now.text, int(now.text.size())};
+    was = now.text;
+  }
+  AddressTyping::Step step = typing.key(from, k, romaji);
   if (way == Way::inName) step.search = false;
-  if (!fitsRule(step.text.text, rule)) return refused(at.text, key, rule);
+  if (!fitsRule(step.text.text, rule)) return refused(was, key, rule);
   // A key of the number keypad stands where the line's rule puts it (in front
   // of the whole line, the caret goes to its end).
   if (const auto keyed = applyKey(at, rule, key);
       way == Way::onScreen && !kana && keyed && keyed->text == step.text.text)
     step.text.caret = keyed->caret;
-  putEdit(site, kAddressLine1, before, step.text, record);
+  putEdit(site, kAddressLine1, was, step.text, record);
   putBackTaken(site, step.putBack);
   Taken taken;
   if (step.typedBack) site.closeList(kAddressLine1);
@@ -311,6 +341,19 @@ QStringList keysOf(const QString& text) {
   return keys;
 }
 
+// The "n" an input method commits where a lone n waited as the commit was
+// made (a full-width ｎ, or n), right behind the commit's kana and ending its
+// letters: the ン the n ends as ("あいちけｎ" is アイチケン).
+void nOfCommitAsKana(QStringList& keys) {
+  const auto isN = [](const QString& k) { return k == u"n" || k == u"ｎ"; };
+  const auto isLetter = [](const QString& k) {
+    return k.size() == 1 && (isAsciiLetter(k[0]) || (k[0] >= u'Ａ' && k[0] <= u'ｚ' && k[0].isLetter()));
+  };
+  for (qsizetype i = 1; i < keys.size(); ++i)
+    if (isN(keys[i]) && allOf(keys[i - 1], isKana) && (i + 1 == keys.size() || !isLetter(keys[i + 1])))
+      keys[i] = QStringLiteral(u"ン");
+}
+
 // Text that arrived whole into a look-up box goes through its step character by
 // character, as the same keys typed one by one; a character the box cannot
 // take is passed over and told with the others as they were put in. The
@@ -325,7 +368,8 @@ Taken arrived(EditSite& site, int target, const QString& before, const TextChang
   TextCaret from = at;
   bool any = false;
   QString refusedKeys, refusedFrom, hint;
-  const QStringList keys = keysOf(change.put);
+  QStringList keys = keysOf(change.put);
+  if (target != kPostalBox) nOfCommitAsKana(keys);
   qsizetype lastKanji = -1;
   if (way == Way::written)
     for (qsizetype i = 0; i < keys.size(); ++i)
@@ -347,14 +391,7 @@ Taken arrived(EditSite& site, int target, const QString& before, const TextChang
     // Nothing of it taken: the caller puts back what stood.
   } else if (eachKey) {
     // A word the arrival left waiting ends with it.
-    if (const auto ended = putWordEnded(site, site.typing().address.wordLeft(from.text))) {
-      if (ended->latin) {
-        site.closeList(kAddressLine1);
-        hint = latinLineHint();
-      } else {
-        searchAddressFor(site, ended->text);
-      }
-    }
+    addressWordEnds(site, &hint);
   } else if (from.text != before) {
     site.recordEdit(target, before, from.text);
   }
@@ -641,8 +678,13 @@ void deleteOnScreen(EditSite& site, int target) {
   if (const auto after = deleteAt(now)) putEdit(site, target, now.text, *after, true);
 }
 
-void addressLineLeft(EditSite& site) {
-  putWordEnded(site, site.typing().address.wordLeft(site.boxText(kAddressLine1).text));
+void addressLineLeft(EditSite& site) { addressWordEnds(site); }
+
+void addressEntered(EditSite& site) {
+  if (addressWordEnds(site)) return;
+  const QString line = site.boxText(kAddressLine1).text;
+  site.typing().address.searched(line);
+  site.searchAddress(line);
 }
 
 void readingLeft(EditSite& site) {

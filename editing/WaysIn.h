@@ -206,8 +206,15 @@ void searchReading(EditSite& site);
 
 // Address line 1 left (another box taken, the member stored): a word whose
 // letters never all became kana goes back to the letters typed, and what the
-// look-up took by itself for its letters is undone with it.
+// look-up took by itself for its letters is undone with it; a word waiting on
+// a lone "n" ends on ン, and the look-up is asked about the line as if the ン
+// had been typed: what it takes then is taken, with what it writes beside
+// line 1 (the postal number).
 void addressLineLeft(EditSite& site);
+// Enter in address line 1: the word waiting ends as when the line is left
+// (its lone "n" is ン, searched as if typed); where it asked nothing so, the
+// look-up is asked about the line as it stands.
+void addressEntered(EditSite& site);
 
 // A Backspace in the box of `target`, however it came: the box loses what the
 // key takes, and is written before any look-up is asked (a result the look-up

@@ -109,11 +109,8 @@ void EntryFields::Address1Txt_KeyDown(int KeyCode) {
   const auto step = oneStep();
   if (insertMode())
     offerKanjiBeforeCaret(FieldAddress1);
-  else if (!kataKanaInput()) {
-    const QString line = box(FieldAddress1)->text();
-    addressTyping.searched(line);
-    w_.lookUps().searchAddress(line);
-  }
+  else if (!kataKanaInput())
+    editing::addressEntered(*this);
 }
 
 void EntryFields::Address1Txt_KeyUp(int KeyCode) {

@@ -82,6 +82,49 @@ class CellWaysIn : public NamedCellEditingTest<true> {
     showKeyboard();
     return true;
   }
+  // Ends the word typed last into the address cell of row 1 as users end it
+  // (AddressWaysCases.h), `on` typed on behind it: line 1 (the editor's text
+  // while it is open, else the cell) and the postal number's cell.
+  std::pair<QString, QString> endLine1(WordEnd end, const QString& on) {
+    // The editor shows again after a take, as it does between the user's keys.
+    settle();
+    switch (end) {
+      case WordEnd::tab: key(4, Qt::Key_Tab); break;
+      case WordEnd::click: openCell(1, 6); break;
+      case WordEnd::enter: key(4, Qt::Key_Return); break;
+      case WordEnd::stored:
+        files().choose(path("members.csv"));
+        list->SaveDataCmd->click();
+        break;
+      case WordEnd::typedOn: type(4, on); return {ed(4).text(), cell(1, 3)};
+    }
+    settle();
+    return {cell(1, 4), cell(1, 3)};
+  }
+  // Line 1 typed into by the national checks: the address cell of row 1, read
+  // from its editor, and from the cell once left.
+  forms::TextBox* nationalLine_ = nullptr;
+  bool nationalLeft_ = false;
+  nationaltowns::Window townWindow() {
+    auto* towns = list->kit->SetAddress61->control()->findChild<flexgrid::FlexGrid*>("CityNameGrid");
+    return {
+        [this](int method, int pref, const QString& written) {
+          nationalLeft_ = false;
+          nationalLine_ = &startAddressCell(method, pref);
+          if (!written.isEmpty()) commitText(nationalLine_, written);
+        },
+        [this](QChar kana) { list->KanaABCQuorinOCX1_mkOutputChr(QString(kana)); },
+        [this](QChar key) { type(4, QString(key)); },
+        [this](const QString& text) { commitText(nationalLine_, text); },
+        [=](const QString& first, const QString& name) { return nationaltowns::pickRow(towns, first, name); },
+        [this] {
+          openCell(1, 6);
+          nationalLeft_ = true;
+        },
+        [this] { return nationalLeft_ ? cell(1, 4) : nationalLine_->text(); },
+        [this] { return cell(1, 5); },
+    };
+  }
   // The address cell of row 1 open and emptied with the cells a take writes,
   // the search method and prefecture set.
   forms::TextBox& startAddressCell(int method, int pref) {
@@ -158,6 +201,10 @@ TEST_F(CellWaysIn, EachWayInGivesTheSameTextAndLookUp) {
       EXPECT_EQ(cell(1, 4), U(u"東京都中央区晴海"));
     }
   }
+  // An input method commits the n waiting as Enter was pressed: ン.
+  forms::TextBox& reading = emptyCell(1, 1);
+  commitText(&reading, U(u"けｎ"));
+  EXPECT_EQ(reading.text(), U(u"ケン"));
 }
 
 // Fault: romaji in the reading cell past its 16th kana left its letter or
@@ -277,6 +324,35 @@ TEST_F(CellWaysIn, EveryWayInTakesTheSameStepsOfTheAddressLookUp) {
     ASSERT_TRUE(gridShown(list->kit->SetAddress61));
     EXPECT_EQ(towns->rows(), c.towns);
     EXPECT_EQ(towns->textMatrix(0, 1), QString::fromUtf16(c.firstTown));
+  }
+}
+
+// A word ended as users end it (AddressWaysCases.h): its lone n is ン, the
+// look-up asked as if it had been typed, the town taken with its postal
+// number, what was typed on behind it (entry_ways_in_test: the entry window).
+TEST_F(CellWaysIn, AWordEndedAnyWayIsLookedUpAsTyped) {
+  ASSERT_TRUE(addressfixture::copyBuiltSample(path("ProgDB")));
+  open();
+  showKeyboard();
+  for (const WordEndCase& c : wordEndCases()) {
+    const QString put = QString::fromUtf16(c.put);
+    SCOPED_TRACE(testing::Message() << "method " << c.method << " " << put.toStdString() << " ended "
+                                    << int(c.end));
+    TavimoBas.DefaultPrefNo = Variant(int16_t(c.pref));
+    list->SettingAdrSearchMethod2(Variant(int16_t(c.method - 1)));
+    for (int col : {3, 5, 11}) list->MemberGrid->setTextMatrix(1, col, QString());
+    forms::TextBox& e = emptyCell(1, 4);
+    cells().ResetAddressTypingState();
+    // A tap into the emptied editor: the user works in it again.
+    QTest::mouseClick(&e, Qt::LeftButton);
+    if (c.way == PutWay::typed) {
+      type(4, put);
+    } else {
+      for (const QString& part : put.split(u'|')) commitText(&e, part);
+    }
+    const auto [line1, postNum] = endLine1(c.end, c.on ? U(c.on) : QString());
+    EXPECT_EQ(line1, U(c.line));
+    EXPECT_EQ(postNum, c.postNum ? U(c.postNum) : QString());
   }
 }
 
@@ -703,27 +779,30 @@ TEST_F(CellWaysIn, ABackspaceLeavesTheSameTextAndListEitherWay) {
 // entry_ways_in_test typed into the address cell ends as the look-up wrote it.
 TEST_F(CellWaysIn, NationalPlacesEndAsTheLookUpWroteThem) {
   if (!openNational()) GTEST_SKIP() << "the national address files were not built";
-  forms::TextBox* line = nullptr;
-  bool left = false;
-  auto* towns = list->kit->SetAddress61->control()->findChild<flexgrid::FlexGrid*>("CityNameGrid");
-  nationaltowns::Window cellWindow{
-      [&](int method, int pref, const QString& written) {
-        left = false;
-        line = &startAddressCell(method, pref);
-        if (!written.isEmpty()) commitText(line, written);
-      },
-      [&](QChar kana) { list->KanaABCQuorinOCX1_mkOutputChr(QString(kana)); },
-      [&](QChar key) { type(4, QString(key)); },
-      [&](const QString& text) { commitText(line, text); },
-      [&](const QString& first, const QString& name) { return nationaltowns::pickRow(towns, first, name); },
-      [&] {
-        openCell(1, 6);
-        left = true;
-      },
-      [&] { return left ? cell(1, 4) : line->text(); },
-      [&] { return cell(1, 5); },
-  };
+  nationaltowns::Window cellWindow = townWindow();
   nationaltowns::expectEveryPlaceAsWritten("list window", cellWindow);
+}
+
+// On the national files: every town whose reading ends in ン, typed into the
+// address cell with a single final n and its word ended every way users end
+// it, is written with its postal number, as in the entry window
+// (entry_ways_in_test). The suite types a few; all of them with
+// TAVIMO_NATIONAL_TYPING=full.
+TEST_F(CellWaysIn, NationalTownsEndingInNAreTakenHoweverTheirWordEnds) {
+  if (!openNational()) GTEST_SKIP() << "the national address files were not built";
+  nationaltowns::Window cellWindow = townWindow();
+  const auto start = cellWindow.start;
+  cellWindow.start = [&](int method, int pref, const QString& written) {
+    start(method, pref, QString());
+    // A tap into the emptied editor: the user works in it again.
+    QTest::mouseClick(nationalLine_, Qt::LeftButton);
+    if (!written.isEmpty()) commitText(nationalLine_, written);
+  };
+  cellWindow.endWord = [&](WordEnd end) {
+    nationalLeft_ = end != WordEnd::typedOn;
+    return endLine1(end, nationaltowns::houseNumber());
+  };
+  nationaltowns::expectEveryTownEndingInNTaken("list window", cellWindow);
 }
 
 // Fault: fukuokakenmunakatashiasutexi stored 福岡県宗像市アステx: line 1 takes

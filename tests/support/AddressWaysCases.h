@@ -230,6 +230,56 @@ inline std::vector<AddressWayCase> citiesReadAlikeCases() {
   };
 }
 
+// How the user ends the word typed last into line 1: Tab, a click on another
+// box, Enter (then another box taken), the member stored (登録 in the entry
+// window, 保存 in the list window), or keys typed on behind it.
+enum class WordEnd { tab, click, enter, stored, typedOn };
+
+struct WordEndCase {
+  int method, pref;
+  PutWay way;  // typed (romaji) or committed (commits parted by "|")
+  const char16_t* put;
+  WordEnd end;
+  const char16_t* on;       // the keys typed on (WordEnd::typedOn)
+  const char16_t* line;     // line 1 once the word has ended
+  const char16_t* postNum;  // the postal number beside it (null: none written)
+};
+
+// Fault: jougan (method 4, 岐阜県) left by Tab, a click or Enter stored
+// ジョウガン, and ikedashisouen1-2-3 (method 2) 大阪府池田市ソウエン1-2-3 with
+// no postal number: the look-up takes 上願 and 荘園 only at the ン, which the
+// single final n spells only as the word ends. And a commit made over a
+// waiting n ends in its n: おぎかねたしんでｎ stored 新潟県佐渡市小木金田新田ｎ,
+// あいちけｎ then しんしろし 愛知県ｎシンシロシ. A word's end is a key like any
+// other: the lone n is ン, the look-up is asked as if it had been typed, what
+// it takes is taken, and what was typed on stands behind it.
+inline std::vector<WordEndCase> wordEndCases() {
+  const char16_t* jougan = u"岐阜県山県市上願";
+  const char16_t* souen = u"大阪府池田市荘園";
+  std::vector<WordEndCase> cases;
+  for (WordEnd end : {WordEnd::tab, WordEnd::click, WordEnd::enter, WordEnd::stored}) {
+    cases.push_back({4, 21, PutWay::typed, u"jougan", end, nullptr, jougan, u"501-2133"});
+    cases.push_back({2, 27, PutWay::typed, u"ikedashisouen", end, nullptr, souen, u"563-0038"});
+    cases.push_back({4, 15, PutWay::committed, u"おぎかねたしんでｎ", end, nullptr,
+                     u"新潟県佐渡市小木金田新田", u"952-0611"});
+  }
+  const std::vector<WordEndCase> more = {
+      {2, 27, PutWay::typed, u"ikedashisouen", WordEnd::typedOn, u"1-2-3", u"大阪府池田市荘園1-2-3",
+       u"563-0038"},
+      {2, 27, PutWay::typed, u"ikedasisouen", WordEnd::typedOn, u" 1", u"大阪府池田市荘園 1", u"563-0038"},
+      {4, 21, PutWay::typed, u"jougan", WordEnd::typedOn, u"5", u"岐阜県山県市上願5", u"501-2133"},
+      {4, 21, PutWay::typed, u"zyougan", WordEnd::typedOn, u"5", u"岐阜県山県市上願5", u"501-2133"},
+      {4, 15, PutWay::committed, u"おぎかねたしんでn", WordEnd::tab, nullptr, u"新潟県佐渡市小木金田新田",
+       u"952-0611"},
+      {1, 23, PutWay::committed, u"あいちけｎ|しんしろし", WordEnd::tab, nullptr, u"愛知県新城市", nullptr},
+      {1, 23, PutWay::committed, u"あいちけn|しんしろし", WordEnd::tab, nullptr, u"愛知県新城市", nullptr},
+      // A word begun with a capital letter stays as typed.
+      {4, 21, PutWay::typed, u"Jougan", WordEnd::tab, nullptr, u"Jougan", nullptr},
+  };
+  cases.insert(cases.end(), more.begin(), more.end());
+  return cases;
+}
+
 // Every row of the shared table: the readings, the written places and the
 // cities read alike.
 inline std::vector<AddressWayCase> allAddressWayCases() {

@@ -17,6 +17,15 @@
 // left (another box taken) and read again: the place's address, and a
 // building's name in line 2, and nothing more, is all it may hold.
 //
+// Every town whose reading ends in ン is also typed in Hepburn and kunrei with
+// a single final n, by every method and after its written city, and its word
+// ended as users end it (Tab, a click on another box, Enter, the member
+// stored, the house number typed on; never a tap on the list): the town is
+// written with its postal number, what was typed on behind it. Where the
+// town's reading typed on the kana keys is taken only by a pick (others read
+// alike), the check taps its row first, as the user does. A few such towns in
+// the suite, all of them with TAVIMO_NATIONAL_TYPING=full.
+//
 // The sample is drawn the same way in every window: in the suite, a few towns
 // of every kind, buildings and municipalities; with TAVIMO_NATIONAL_TYPING=full,
 // at least 400 towns drawn from the file in a fixed shuffled order, every town
@@ -37,6 +46,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "controls/address/SpokenReading.h"
@@ -46,6 +56,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/forms/Events.h"
 #include "support/AddressFixture.h"
+#include "support/AddressWaysCases.h"
 #include "support/GridMouse.h"
 #include "support/RomajiSpeller.h"
 
@@ -81,6 +92,8 @@ struct Place {
   QString name;  // the town's row in its lists (a building by its building name); empty: none
   QString said;  // the town's reading as a user says it
   bool building = false;
+  QString postNum;       // the town's postal number
+  QStringList postNums;  // those of every town the file writes as line1 (a town under several numbers)
   QString line1, line2;  // once taken
   QString kind;          // for the report
 };
@@ -110,14 +123,20 @@ struct Window {
   std::function<bool(const QString& first, const QString& name)> pick;
   std::function<void()> leave;
   std::function<QString()> line1, line2;
+  // Ends the word typed last into line 1 as `end` says (AddressWaysCases.h): line
+  // 1 and the postal number as they then stand (for a member stored, as the
+  // list holds them).
+  std::function<std::pair<QString, QString>(WordEnd end)> endWord{};
 };
 
 // How a typed place ended.
-enum class Outcome { ok, appended, dropped, wrong, notFound, undrivable };
-inline constexpr int kOutcomes = 6;
+enum class Outcome { ok, appended, dropped, wrong, notFound, undrivable, kana, noPostNum };
+inline constexpr int kOutcomes = 8;
 inline const char* outcomeName(Outcome o) {
-  static const char* names[] = {"as written", "appended",           "dropped", "taken wrongly or doubled",
-                                "not found",  "could not be driven"};
+  static const char* names[] = {"as written",   "appended",
+                                "dropped",      "taken wrongly or doubled",
+                                "not found",    "could not be driven",
+                                "left as kana", "without its postal number"};
   return names[int(o)];
 }
 
@@ -228,10 +247,15 @@ inline Places allPlaces(const QString& progDb) {
       p.building = t.record.floorCount > 0;
       p.name = p.building ? lookupdata::buildingName(t.record.name) : t.record.name;
       p.said = forms.front();
+      p.postNum = place.postNum.trimmed();
       p.line1 = p.written + (p.building ? p.name : lookupdata::townAddress(t.record.name));
       (p.building ? all.buildings : all.towns).push_back(p);
     }
   }
+  // A town the file lists under several postal numbers writes each of them.
+  std::map<QString, QStringList> numbers;
+  for (const Place& t : all.towns) numbers[t.line1] << t.postNum;
+  for (Place& t : all.towns) t.postNums = numbers[t.line1];
   std::mt19937 shuffle(80);
   for (auto* pool : {&all.towns, &all.buildings, &all.municipalities})
     std::shuffle(pool->begin(), pool->end(), shuffle);
@@ -333,9 +357,14 @@ inline std::optional<QString> keysOf(const QString& reading, const QString& foll
   return whole->chopped(following.isEmpty() ? 0 : next->size());
 }
 
-// Types `p` by `method` and `way` into `w` and leaves line 1: how it ended.
-inline Outcome typePlace(Window& w, const Place& p, int method, Way way, QString* detail = nullptr) {
+// Types the levels of `p` by `method` and `way` into `w`, a level not taken
+// by the end of its keys picked in its list as the user picks it (the last
+// only with `pickLast`; `picked` tells whether it was): nothing, or how it
+// failed.
+inline std::optional<Outcome> typeLevels(Window& w, const Place& p, int method, Way way, bool pickLast,
+                                         bool* picked, QString* detail) {
   const std::vector<Level> levels = levelsOf(p, method);
+  if (picked) *picked = false;
   w.start(method == kAfterWrittenCity ? 2 : method, p.pref,
           method == kAfterWrittenCity ? p.written : QString());
   for (size_t i = 0; i < levels.size(); ++i) {
@@ -357,11 +386,19 @@ inline Outcome typePlace(Window& w, const Place& p, int method, Way way, QString
     const bool last = i + 1 == levels.size();
     const QString shown = last && p.building ? w.line1() + w.line2() : w.line1();
     const bool there = last ? shown == level.head : shown.startsWith(level.head);
-    if (!there && !w.pick(level.first, level.name)) {
+    if (there || (last && !pickLast)) continue;
+    if (!w.pick(level.first, level.name)) {
       if (detail) *detail = w.line1();
       return last ? Outcome::notFound : Outcome::undrivable;
     }
+    if (last && picked) *picked = true;
   }
+  return std::nullopt;
+}
+
+// Types `p` by `method` and `way` into `w` and leaves line 1: how it ended.
+inline Outcome typePlace(Window& w, const Place& p, int method, Way way, QString* detail = nullptr) {
+  if (const auto failed = typeLevels(w, p, method, way, true, nullptr, detail)) return *failed;
   w.leave();
   const QString line1 = w.line1(), line2 = w.line2();
   if (detail) *detail = line1 + QStringLiteral(" | ") + line2;
@@ -442,6 +479,148 @@ inline QString countsOf(const std::array<int, kOutcomes>& c) {
   for (int o = 0; o < kOutcomes; ++o)
     parts << QStringLiteral("%1 %2").arg(c[size_t(o)]).arg(outcomeName(Outcome(o)));
   return parts.join(u", ");
+}
+
+// ---- a word's end ------------------------------------------------------------------
+
+// How users end the town's word in line 1 (WordEnd of AddressWaysCases.h),
+// never by a tap on the list.
+inline constexpr std::array<WordEnd, 5> kWordEnds{WordEnd::tab, WordEnd::click, WordEnd::enter,
+                                                  WordEnd::stored, WordEnd::typedOn};
+inline const char* wordEndName(WordEnd e) {
+  static const char* names[] = {"Tab", "a click on another box", "Enter", "the member stored",
+                                "the house number typed on"};
+  return names[int(e)];
+}
+// The house number typed on behind the town.
+inline const QString& houseNumber() {
+  static const QString n = QStringLiteral("1");
+  return n;
+}
+// The spellings of a single final n.
+inline constexpr std::array<Way, 2> kSingleN{Way::hepburnSingle, Way::kunreiSingle};
+
+// Every town (no building) whose reading ends in ン.
+inline std::vector<Place> townsEndingInN(const Places& all) {
+  std::vector<Place> towns;
+  for (const Place& t : all.towns)
+    if (t.said.endsWith(u'ン')) towns.push_back(t);
+  return towns;
+}
+
+// Types `p` with a single final n and ends its word by `end`: the town and its
+// postal number written, what was typed on behind it. Where the town's
+// reading typed in kana is taken only by a pick (`needsPick`: others read
+// alike), the user taps its row before ending the word, as before any end.
+inline Outcome typeAndEnd(Window& w, const Place& p, int method, Way way, WordEnd end, bool needsPick,
+                          QString* detail) {
+  if (const auto failed = typeLevels(w, p, method, way, needsPick, nullptr, detail)) return *failed;
+  const auto [line1, postNum] = w.endWord(end);
+  if (detail) *detail = line1 + QStringLiteral(" | ") + postNum;
+  const QString want = p.line1 + (end == WordEnd::typedOn ? houseNumber() : QString());
+  if (line1 == want) return p.postNums.contains(postNum) ? Outcome::ok : Outcome::noPostNum;
+  if (line1.contains(p.said.right(2))) return Outcome::kana;
+  if (line1.startsWith(want)) return Outcome::appended;
+  if (want.startsWith(line1)) return Outcome::dropped;
+  return Outcome::wrong;
+}
+
+struct WordEndFigures {
+  // Runs by way of ending, method (1-5) and spelling, each outcome counted.
+  std::map<std::tuple<int, int, int>, std::array<int, kOutcomes>> runs;
+  std::array<int, kOutcomes> byEnd[5]{};
+  int towns = 0, picked = 0;  // towns x methods whose kana keys need a pick
+  int severalNumbers = 0;     // towns the file lists under several postal numbers
+  QStringList examples;
+  std::map<QString, int> exampled;
+  int failures() const {
+    int n = 0;
+    for (const auto& counts : byEnd)
+      for (int o = 1; o < kOutcomes; ++o) n += counts[size_t(o)];
+    return n;
+  }
+};
+
+inline WordEndFigures typeEndingInN(Window& w, const std::vector<Place>& towns) {
+  WordEndFigures f;
+  f.towns = int(towns.size());
+  for (const Place& p : towns) {
+    f.severalNumbers += p.postNums.size() > 1;
+    for (int method = 1; method <= kAfterWrittenCity; ++method) {
+      // The town's reading on the kana keys: taken by itself, or by a pick.
+      bool needsPick = false;
+      QString detail;
+      if (const auto failed = typeLevels(w, p, method, Way::kanaKeys, true, &needsPick, &detail)) {
+        for (WordEnd end : kWordEnds) f.byEnd[int(end)][size_t(*failed)] += int(kSingleN.size());
+        f.examples << QStringLiteral("%1 %2 (%3), method %4, kana keys: %5, line 1 %6")
+                          .arg(p.written, p.name, p.said)
+                          .arg(method)
+                          .arg(QString::fromLatin1(outcomeName(*failed)), detail);
+        continue;
+      }
+      w.leave();
+      f.picked += needsPick;
+      for (Way way : kSingleN) {
+        for (WordEnd end : kWordEnds) {
+          const Outcome o = typeAndEnd(w, p, method, way, end, needsPick, &detail);
+          ++f.runs[{int(end), method, int(way)}][size_t(o)];
+          ++f.byEnd[int(end)][size_t(o)];
+          const QString key = QStringLiteral("%1 %2 %3").arg(int(o)).arg(method).arg(int(end));
+          if (o == Outcome::ok || f.exampled[key]++ >= 2) continue;
+          f.examples << QStringLiteral("%1 %2 (%3, %4), method %5, %6, ended by %7: %8, line 1 %9")
+                            .arg(p.written, p.name, p.said, p.postNum,
+                                 method == kAfterWrittenCity ? u"after the written city"_qs
+                                                             : QString::number(method),
+                                 QString::fromLatin1(wayName(way)), QString::fromLatin1(wordEndName(end)),
+                                 QString::fromLatin1(outcomeName(o)), detail);
+        }
+      }
+    }
+  }
+  return f;
+}
+
+// Every town whose reading ends in ン (a few in the suite; all of them with
+// TAVIMO_NATIONAL_TYPING=full), typed in Hepburn and kunrei with a single
+// final n by every method and after its written city, and its word ended
+// every way users end it: the town written with its postal number, and what
+// was typed on behind it. The figures are printed.
+inline void expectEveryTownEndingInNTaken(const char* window, Window& w) {
+  const auto dir = progDb();
+  ASSERT_TRUE(dir);
+  const Places all = allPlaces(*dir);
+  std::vector<Place> towns = townsEndingInN(all);
+  if (!fullPopulation()) {
+    // A few, and two the look-up takes only at their ン (上願 ジョウガン, 荘園 ソウエン).
+    std::vector<Place> few(towns.begin(), towns.begin() + std::min<size_t>(towns.size(), 3));
+    for (const Place& t : towns)
+      if (t.line1 == u"岐阜県山県市上願"_qs || t.line1 == u"大阪府池田市荘園"_qs) few.push_back(t);
+    towns = std::move(few);
+  }
+  const WordEndFigures f = typeEndingInN(w, towns);
+  QString r = QStringLiteral(
+                  "%1: %2 towns whose reading ends in ン (of %3 in the file; %4 of them listed under "
+                  "several postal numbers, any of which is theirs), %5 of them x methods taken only by "
+                  "a pick when typed in kana\n")
+                  .arg(QString::fromLatin1(window))
+                  .arg(f.towns)
+                  .arg(townsEndingInN(all).size())
+                  .arg(f.severalNumbers)
+                  .arg(f.picked);
+  for (WordEnd end : kWordEnds)
+    r += QStringLiteral("  ended by %1: %2\n")
+             .arg(QString::fromLatin1(wordEndName(end)), countsOf(f.byEnd[int(end)]));
+  for (const auto& [key, counts] : f.runs) {
+    const auto [end, method, way] = key;
+    if (!fullPopulation()) break;
+    r += QStringLiteral("    %1, method %2, %3: %4\n")
+             .arg(QString::fromLatin1(wordEndName(WordEnd(end))),
+                  method == kAfterWrittenCity ? u"after the written city"_qs : QString::number(method),
+                  QString::fromLatin1(wayName(Way(way))), countsOf(counts));
+  }
+  for (const QString& e : f.examples) r += QStringLiteral("    ") + e + u'\n';
+  std::cout << r.toStdString();
+  EXPECT_EQ(f.failures(), 0);
 }
 
 inline QString report(const Places& s, const Figures& f) {

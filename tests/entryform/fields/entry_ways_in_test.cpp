@@ -52,6 +52,9 @@ TEST_F(EntryWaysIn, EachWayInGivesTheSameTextAndLookUp) {
       {FieldReading, onScreen, u"サト", u"サト", "search", u"searchFirstName サト"},
       {FieldReading, commit, u"さと", u"サト", "search", u"searchFirstName サト"},
       {FieldReading, paste, u"ｻﾄ", u"サト", "search", u"searchFirstName サト"},
+      // An input method commits the n waiting as Enter was pressed: ン.
+      {FieldReading, commit, u"けｎ", u"ケン", "search", u"searchFirstName ケン"},
+      {FieldReading, commit, u"けn", u"ケン", "search", u"searchFirstName ケン"},
       {FieldPostNum, key, u"1540017", u"154-0017", "setPostNum", u"setPostNum 154-0017"},
       {FieldPostNum, onScreen, u"1540017", u"154-0017", "setPostNum", u"setPostNum 154-0017"},
       {FieldPostNum, commit, u"１５４００１７", u"154-0017", "setPostNum", u"setPostNum 154-0017"},
@@ -206,7 +209,9 @@ TEST_F(EntryWaysIn, AnAddressAbroadStaysAsTyped) {
     const char16_t* lastSearch;  // null: none
   };
   const Case cases[] = {
-      {"1234 main st", u"1234 main st", u"searchAddress 1234 マイ"},
+      // The space ends "main" on its lone n: the look-up is asked about マイン
+      // as if it had been typed; "st" then takes the run back to its letters.
+      {"1234 main st", u"1234 main st", u"searchAddress 1234 マイン"},
       {"1234 Main St", u"1234 Main St", u"searchAddress 1234"},
       {"aoyama", u"アオヤマ", u"searchAddress アオヤマ"},
       {"tokyo", u"トキョ", u"searchAddress トキョ"},
@@ -260,10 +265,42 @@ TEST_F(EntryWaysIn, AnAddressAbroadStaysAsTyped) {
 
 // The entry window with its real look-ups on the address files built from the
 // sample of tests/data/address (北海道 札幌市 中央区 and 北区).
-class EntryWaysInAddress : public EntryUser {
+// The entry window ending the word typed last into line 1 as users end it
+// (AddressWaysCases.h), `on` typed on behind it: line 1 and the postal number
+// as they then stand, for a member stored as the list holds them (in the row
+// `storedRow` tells).
+class EntryLine1Ends : public EntryUser {
+ protected:
+  std::pair<QString, QString> endLine1(WordEnd end, const QString& on, int* storedRow = nullptr) {
+    forms::TextBox* line = w->Address1Txt;
+    switch (end) {
+      case WordEnd::tab: key(line, Qt::Key_Tab); break;
+      case WordEnd::click: clickBox(w->Address3Txt); break;
+      case WordEnd::enter:
+        key(line, Qt::Key_Return);
+        clickBox(w->Address3Txt);
+        break;
+      case WordEnd::typedOn: type(line, on); break;
+      case WordEnd::stored: {
+        w->FuriganaNameTxt->setText(U(u"ヤマダ　タロウ"));
+        w->KanjiNameTxt->setText(U(u"山田太郎"));
+        const int row = TavimoBas.InputNum.toInt16();
+        if (storedRow) *storedRow = row;
+        w->NewMemberCmd->click();
+        forms::doEvents();
+        const flexgrid::FlexGrid& members = *forms::window<ShowListFrm>().MemberGrid;
+        return {members.textMatrix(row, 4), members.textMatrix(row, 3)};
+      }
+    }
+    forms::doEvents();
+    return {line->text(), w->PostNum1Txt->text()};
+  }
+};
+
+class EntryWaysInAddress : public EntryLine1Ends {
  protected:
   void SetUp() override {
-    EntryUser::SetUp();
+    EntryLine1Ends::SetUp();
     ASSERT_TRUE(addressfixture::copyBuiltSample(path("ProgDB")));
     open();
   }
@@ -334,10 +371,39 @@ TEST_F(EntryWaysInAddress, EveryWayInTakesTheSameStepsOfTheLookUp) {
   }
 }
 
+// A word ended as users end it (AddressWaysCases.h): its lone n is ン, the
+// look-up asked as if it had been typed, the town taken with its postal
+// number, what was typed on behind it (cell_ways_in_test: the list window).
+TEST_F(EntryWaysInAddress, AWordEndedAnyWayIsLookedUpAsTyped) {
+  forms::TextBox* line = w->Address1Txt;
+  for (const WordEndCase& c : wordEndCases()) {
+    const QString put = QString::fromUtf16(c.put);
+    SCOPED_TRACE(testing::Message() << "method " << c.method << " " << put.toStdString() << " ended "
+                                    << int(c.end));
+    TavimoBas.DefaultPrefNo = Variant(int16_t(c.pref));
+    w->SettingAdrSearchMethod2(int16_t(c.method - 1));
+    for (forms::TextBox* b : {line, w->PostNum1Txt, w->Address2Txt, w->HomeTelNumTxt}) b->setText(QString());
+    w->fields->forgetResults();
+    clickBox(line);
+    w->fields->resetAddressTyping();
+    w->HideSearchGrids();
+    if (c.way == PutWay::typed) {
+      type(line, put);
+    } else {
+      for (const QString& part : put.split(u'|')) commitText(line, part);
+    }
+    const auto [line1, postNum] = endLine1(c.end, c.on ? U(c.on) : QString());
+    EXPECT_EQ(line1, U(c.line));
+    EXPECT_EQ(postNum, c.postNum ? U(c.postNum) : QString());
+  }
+}
+
 // Text typed over a selection takes its place, by every way in, in both
 // windows (cell_ways_in_test runs the same cases), whatever it begins with.
 TEST_F(EntryWaysInAddress, TextTypedOverASelectionTakesItsPlace) {
   writeNames();
+  // Method 1, whatever a test before left: "shiga" takes 滋賀県.
+  w->SettingAdrSearchMethod2(0);
   enum Way { typed, onScreen, committed, pasted };
   for (const Way way : {typed, onScreen, committed, pasted}) {
     for (const SelectedOverCase& c : selectedOverCases()) {
@@ -620,10 +686,10 @@ TEST_F(EntryWaysInAddress, ABackspaceLeavesTheSameTextAndListEitherWay) {
 // end as the look-up wrote them, once line 1 is left (fault: 静岡県沼津市大門町
 // チョウ, …西新宿ンタービル, 東京都新宿区ウクク, …小木金田新田ン, 上狼塚ズカ,
 // matsudosi left in Latin letters). cell_ways_in_test types the same sample.
-class EntryWaysInNational : public EntryUser {
+class EntryWaysInNational : public EntryLine1Ends {
  protected:
   void SetUp() override {
-    EntryUser::SetUp();
+    EntryLine1Ends::SetUp();
     if (!nationaltowns::progDb()) GTEST_SKIP() << "the national address files were not built";
     ASSERT_TRUE(nationaltowns::copyInto(path("ProgDB")));
     open();
@@ -639,25 +705,53 @@ class EntryWaysInNational : public EntryUser {
     w->fields->resetAddressTyping();
     w->HideSearchGrids();
   }
+  // Line 1 typed into by the national checks.
+  nationaltowns::Window townWindow() {
+    forms::TextBox* line = w->Address1Txt;
+    flexgrid::FlexGrid* list = grid(w->kit->SetAddress61, "CityNameGrid");
+    return {
+        [=, this](int method, int pref, const QString& written) {
+          startLine1(method, pref);
+          if (!written.isEmpty()) commitText(line, written);
+        },
+        [this](QChar kana) { keyboardSends(QString(kana)); },
+        [=, this](QChar key) { type(line, QString(key)); },
+        [=, this](const QString& text) { commitText(line, text); },
+        [=](const QString& first, const QString& name) { return nationaltowns::pickRow(list, first, name); },
+        [this] { clickBox(w->Address3Txt); },
+        [=] { return line->text(); },
+        [this] { return w->Address2Txt->text(); },
+    };
+  }
 };
 
 TEST_F(EntryWaysInNational, EveryPlaceEndsAsTheLookUpWroteIt) {
-  forms::TextBox* line = w->Address1Txt;
-  flexgrid::FlexGrid* list = grid(w->kit->SetAddress61, "CityNameGrid");
-  nationaltowns::Window entry{
-      [&](int method, int pref, const QString& written) {
-        startLine1(method, pref);
-        if (!written.isEmpty()) commitText(line, written);
-      },
-      [&](QChar kana) { keyboardSends(QString(kana)); },
-      [&](QChar key) { type(line, QString(key)); },
-      [&](const QString& text) { commitText(line, text); },
-      [&](const QString& first, const QString& name) { return nationaltowns::pickRow(list, first, name); },
-      [&] { clickBox(w->Address3Txt); },
-      [&] { return line->text(); },
-      [&] { return w->Address2Txt->text(); },
-  };
+  nationaltowns::Window entry = townWindow();
   nationaltowns::expectEveryPlaceAsWritten("entry window", entry);
+}
+
+// On the national files: every town whose reading ends in ン, typed with a
+// single final n by every method and its word ended every way users end it,
+// is written with its postal number (fault: 683 of Japan Post's 2,664 left as
+// kana, 新田 シンデン among them). The suite types a few; all of them with
+// TAVIMO_NATIONAL_TYPING=full (cell_ways_in_test: the list window).
+TEST_F(EntryWaysInNational, EveryTownEndingInNIsTakenHoweverItsWordEnds) {
+  ShowListFrm& members = forms::window<ShowListFrm>();
+  const int rows = members.MemberGrid->rows();
+  nationaltowns::Window entry = townWindow();
+  entry.endWord = [&](WordEnd end) {
+    int row = 0;
+    const auto ended = endLine1(end, nationaltowns::houseNumber(), &row);
+    if (end == WordEnd::stored) {
+      // The list as it was: the next run registers into the same row.
+      for (int c = 0; c < members.MemberGrid->cols(); ++c)
+        members.MemberGrid->setTextMatrix(row, c, QString());
+      members.MemberGrid->setRows(rows);
+      TavimoBas.InputNum = Variant(int16_t(row));
+    }
+    return ended;
+  };
+  nationaltowns::expectEveryTownEndingInNTaken("entry window", entry);
 }
 
 // Fault: asutexi (method 4, 福岡県) stayed asutexi, and method 1
