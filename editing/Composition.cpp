@@ -33,9 +33,7 @@ Composition Composition::before(const TextCaret& at, Latin latin) {
   return c;
 }
 
-bool Composition::latin() const {
-  return latinRule_ == Latin::byCapital && keepsLatin(typed_);
-}
+bool Composition::latin() const { return latinRule_ == Latin::byCapital && keepsLatin(typed_); }
 
 bool Composition::type(const QString& keys) {
   bool all = true;
@@ -92,9 +90,7 @@ QString Composition::shown() const { return latin() || !romaji_ ? typed_ : kana_
 
 QString Composition::ended() const { return romajiWordEnded(kana_ + waiting_); }
 
-QString Composition::endedKana() const {
-  return romajiWaitsOnN(kana_ + waiting_) ? kana_ + u'ン' : kana_;
-}
+QString Composition::endedKana() const { return romajiWaitsOnN(kana_ + waiting_) ? kana_ + u'ン' : kana_; }
 
 std::optional<QString> Composition::spell(const QString& keys, Latin latin) {
   Composition c(latin);
@@ -132,6 +128,28 @@ QString Composition::wordsEnded(const QString& text, bool waitingLeftOut) {
     i = j;
   }
   return out;
+}
+
+// ---- a word in a line ----------------------------------------------------------------
+
+bool LineWord::standsIn(const QString& text) const {
+  return start >= 0 && text.mid(start, shown.size()) == shown;
+}
+
+bool LineWord::endsAt(const TextCaret& at) const { return standsIn(at.text) && at.caret == end(); }
+
+bool LineWord::takes(QChar key) const {
+  if (key == u'\'') return romajiTakesApostrophe(shown);
+  return isHyphenKey(QString(key)) && !shown.isEmpty() &&
+         (!Composition::isWaitingLetter(shown.back()) || romajiWaitsOnN(shown));
+}
+
+bool LineWord::endsOnN(QString& text) {
+  if (!standsIn(text) || !romajiWaitsOnN(shown)) return false;
+  const QString ended = romajiWordEnded(shown);
+  text.replace(start, shown.size(), ended);
+  shown = ended;
+  return true;
 }
 
 }  // namespace editing

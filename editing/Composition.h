@@ -95,4 +95,29 @@ class Composition {
   bool romaji_ = true;
 };
 
+// A word of romaji composed in a line among other text (address line 1): its
+// keys as typed, where it starts in the line (-1: no word), what it shows
+// there, and whether it showed a kana yet.
+struct LineWord {
+  QString letters;
+  int start = -1;
+  QString shown;
+  bool turnedKana = false;
+
+  int end() const { return start + int(shown.size()); }
+  // The word stands in `text` where it was put, as it shows; and ends right
+  // before the caret of `at`.
+  bool standsIn(const QString& text) const;
+  bool endsAt(const TextCaret& at) const;
+  // A word begun with a capital letter keeps its Latin letters ("Waikiki").
+  bool latin() const { return Composition::keepsLatin(letters); }
+  // Whether `key` typed at the word's end goes on its romaji though it is no
+  // letter: an apostrophe where it goes on a key ("kan'i", "t'i"); a "-"
+  // behind the word's kana, or behind a lone "n" that it ends as ン.
+  bool takes(QChar key) const;
+  // The word ends: a lone "n" at its end becomes ン in `text` (false when
+  // the word does not stand there, or waits on no lone "n").
+  bool endsOnN(QString& text);
+};
+
 }  // namespace editing

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "common/KanaAsTyped.h"
-#include "editing/Composition.h"
 #include "core/Romaji.h"
 #include "core/TavimoBas.h"
 #include "core/TextRoutines.h"
+#include "editing/Composition.h"
 #include "platform/text/Cp932.h"
 
 namespace editing {
@@ -63,10 +63,9 @@ bool typesOn(const QString& rest, const QString& key) {
 
 // ---- what the look-up took, spelt on ------------------------------------------------
 
-QString AddressTyping::TakenReading::rest(const Way& w) const { return readings.value(w.form).mid(w.spelt); }
+QString ReadingOfTake::rest(const Way& w) const { return readings.value(w.form).mid(w.spelt); }
 
-std::optional<AddressTyping::TakenReading::Way> AddressTyping::TakenReading::spelt(Way w, const QString& key,
-                                                                                   bool letter) const {
+std::optional<ReadingOfTake::Way> ReadingOfTake::spelt(Way w, const QString& key, bool letter) const {
   // A ・ between the words of a building's name may be left out.
   if (key != u"・") {
     while (rest(w).startsWith(u'・')) ++w.spelt;
@@ -102,7 +101,7 @@ std::optional<AddressTyping::TakenReading::Way> AddressTyping::TakenReading::spe
   return w;
 }
 
-std::optional<AddressTyping::TakenReading::Way> AddressTyping::TakenReading::ended(Way w) const {
+std::optional<ReadingOfTake::Way> ReadingOfTake::ended(Way w) const {
   if (w.letters.isEmpty()) return w;
   if (!romajiWaitsOnN(w.letters) || !rest(w).startsWith(u'ン')) return std::nullopt;
   ++w.spelt;
@@ -114,7 +113,7 @@ void AddressTyping::followTake(const QString& line, const QString& readings) {
   taken_.reset();
   const Search* s = searching_ ? &*searching_ : nullptr;
   const QString waiting = s ? s->waiting : QString();
-  TakenReading t{line, readings.split(u'\n'), {}, waiting};
+  ReadingOfTake t{line, readings.split(u'\n'), {}, waiting};
   // The kana last searched led to it: each form goes on from behind them,
   // with the letters that waited behind them.
   for (int form = 0; form < t.readings.size(); ++form) {
@@ -126,13 +125,13 @@ void AddressTyping::followTake(const QString& line, const QString& readings) {
   if (!t.ways.empty()) taken_ = std::move(t);
 }
 
-void AddressTyping::TakenReading::nnMayBegin(const Way& w, std::vector<Way>& ways) const {
+void ReadingOfTake::nnMayBegin(const Way& w, std::vector<Way>& ways) const {
   if (romajiMaySpell(QStringLiteral("n"), rest(w))) ways.push_back({w.form, w.spelt, QStringLiteral("n")});
 }
 
 AddressTyping::Spent AddressTyping::spendOnTake(const QString& key, bool letter) {
-  std::vector<TakenReading::Way> on, beyond;
-  for (const TakenReading::Way& w : taken_->ways) {
+  std::vector<ReadingOfTake::Way> on, beyond;
+  for (const ReadingOfTake::Way& w : taken_->ways) {
     const auto next = taken_->spelt(w, key, letter);
     if (!next) continue;
     (next->beyond ? beyond : on).push_back(*next);
@@ -152,8 +151,8 @@ AddressTyping::Spent AddressTyping::spendOnTake(const QString& key, bool letter)
 }
 
 void AddressTyping::endOnTake() {
-  std::vector<TakenReading::Way> ways;
-  for (const TakenReading::Way& w : taken_->ways)
+  std::vector<ReadingOfTake::Way> ways;
+  for (const ReadingOfTake::Way& w : taken_->ways)
     if (const auto done = taken_->ended(w)) ways.push_back(*done);
   if (!ways.empty()) taken_->ways = std::move(ways);
 }
@@ -188,10 +187,7 @@ void AddressTyping::reset(int method) {
 }
 
 void AddressTyping::endWord() {
-  wordLetters_.clear();
-  wordShown_.clear();
-  wordStart_ = -1;
-  wordTurnedKana_ = false;
+  word_ = {};
   takes_.reset();
 }
 
@@ -208,28 +204,28 @@ void AddressTyping::searchStarts(const KeptTexts& others) {
 void AddressTyping::searchEnds() { searching_.reset(); }
 
 bool AddressTyping::tookForWord(const QString& line) {
-  if (!searching_ || wordStart_ < 0) return false;
+  if (!searching_ || word_.start < 0) return false;
   if (!takes_) takes_ = searching_->takes;
-  if (!searching_->took || !wordShown_.isEmpty()) {
+  if (!searching_->took || !word_.shown.isEmpty()) {
     // The letters that waited behind the kana searched are none of the take's:
     // they go on towards the reading of what was taken (the "t" of "daimont",
     // after its ン), whatever the look-up takes for the one search (a city
     // confirmed with the kana typed past it shows them behind those kana
     // until the town it lists is taken).
     searching_->took = true;
-    wordLetters_.chop(searching_->waiting.size());
-    takes_->spent = int(wordLetters_.size());
+    word_.letters.chop(searching_->waiting.size());
+    takes_->spent = int(word_.letters.size());
     if (run_) run_->took = true;
   }
-  wordStart_ = int(line.size());
-  wordShown_.clear();
+  word_.start = int(line.size());
+  word_.shown.clear();
   return true;
 }
 
 void AddressTyping::wordTookLetters(const QString& letters) {
-  if (!takes_ || wordStart_ < 0) return;
-  wordLetters_ += letters;
-  takes_->spent = int(wordLetters_.size());
+  if (!takes_ || word_.start < 0) return;
+  word_.letters += letters;
+  takes_->spent = int(word_.letters.size());
 }
 
 TextCaret AddressTyping::lettersBack(const Before* b, const QString& head, const QString& tail, int after,
@@ -245,9 +241,9 @@ TextCaret AddressTyping::lettersBack(const Before* b, const QString& head, const
   searchedTail_.clear();
   taken_.reset();
   // The word goes on as typed where it now stands.
-  wordStart_ = int(head.size());
-  wordShown_ = wordLetters_;
-  return {head + wordLetters_ + tail, int(head.size() + wordLetters_.size()) + after};
+  word_.start = int(head.size());
+  word_.shown = word_.letters;
+  return {head + word_.letters + tail, int(head.size() + word_.letters.size()) + after};
 }
 
 TextCaret AddressTyping::undoTakes(const QString& behind, int after, KeptTexts& putBack) {
@@ -273,7 +269,7 @@ QString AddressTyping::confirmedLine(const QString& text, const QString& kana) c
   const QString past = typedPast(kana);
   if (past.isEmpty()) return text;
   // The letters a take for the word being typed leaves waiting.
-  const QString waiting = searching_ && wordStart_ >= 0 ? searching_->waiting : QString();
+  const QString waiting = searching_ && word_.start >= 0 ? searching_->waiting : QString();
   return text + past + waiting;
 }
 
@@ -294,9 +290,9 @@ void AddressTyping::confirm(const QString& text, const QString& kana, int nextSt
   // and the word being typed goes on behind them with its letters that
   // waited at the take (the "j" of "...anj").
   searchedTail_ = past;
-  if (searching_ && wordStart_ == int(line.size()) && wordShown_.isEmpty()) {
-    wordShown_ = searching_->waiting;
-    wordLetters_ += searching_->waiting;
+  if (searching_ && word_.start == int(line.size()) && word_.shown.isEmpty()) {
+    word_.shown = searching_->waiting;
+    word_.letters += searching_->waiting;
   }
 }
 
@@ -318,29 +314,12 @@ void AddressTyping::searched(const QString& text) {
   searchedTail_ = tail.mid(from);
 }
 
-bool AddressTyping::wordStandsIn(const QString& text) const {
-  return wordStart_ >= 0 && text.mid(wordStart_, wordShown_.size()) == wordShown_;
-}
-
-bool AddressTyping::wordEndsAt(const TextCaret& at) const {
-  return wordStandsIn(at.text) && at.caret == wordStart_ + wordShown_.size();
-}
-
 bool AddressTyping::wordTakes(const TextCaret& at, QChar key) const {
-  if (!wordEndsAt(at) || wordLatin() || (run_ && run_->latin)) return false;
-  // An apostrophe where it goes on a key ("kan'i", "t'i"); a "-" behind the
-  // word's kana, or behind a lone "n" that it ends as ン.
-  if (key == u'\'') return romajiTakesApostrophe(wordShown_);
-  return isHyphenKey(QString(key)) && !wordShown_.isEmpty() &&
-         (!Composition::isWaitingLetter(wordShown_.back()) || romajiWaitsOnN(wordShown_));
+  return word_.endsAt(at) && !word_.latin() && !(run_ && run_->latin) && word_.takes(key);
 }
 
 bool AddressTyping::wordEndsOnN(QString& text) {
-  if ((run_ && run_->latin) || wordLatin() || !wordStandsIn(text) || !romajiWaitsOnN(wordShown_)) return false;
-  const QString ended = romajiWordEnded(wordShown_);
-  text.replace(wordStart_, wordShown_.size(), ended);
-  wordShown_ = ended;
-  return true;
+  return !(run_ && run_->latin) && !word_.latin() && word_.endsOnN(text);
 }
 
 bool AddressTyping::asLeft(const TextCaret& at) const {
@@ -360,12 +339,12 @@ bool AddressTyping::lettersOfWord(const TextCaret& at, const QString& key, bool 
 std::optional<AddressTyping::Step> AddressTyping::nTyped(const QString& text) {
   QString line = text;
   if (!wordEndsOnN(line)) return std::nullopt;
-  Step s{{line, int(wordStart_ + wordShown_.size())}, true, line};
+  Step s{{line, int(word_.end())}, true, line};
   searched(line);
   // What the look-up takes for the ン belongs to the word, as for a kana its
   // letters spell.
   Search search;
-  search.takes = WordTakes{line.left(wordStart_), line.mid(wordStart_ + wordShown_.size()), before()};
+  search.takes = WordTakes{line.left(word_.start), line.mid(word_.end()), before()};
   wordSearch_ = std::move(search);
   return s;
 }
@@ -373,7 +352,7 @@ std::optional<AddressTyping::Step> AddressTyping::nTyped(const QString& text) {
 std::optional<AddressTyping::Step> AddressTyping::endsBefore(const TextCaret& at, const QString& key,
                                                              bool romaji) {
   wordSearch_.reset();
-  if (step < 0 || step > 4 || asLeft(at) || lettersOfWord(at, key, romaji) || !wordEndsAt(at))
+  if (step < 0 || step > 4 || asLeft(at) || lettersOfWord(at, key, romaji) || !word_.endsAt(at))
     return std::nullopt;
   return nTyped(at.text);
 }
@@ -419,7 +398,7 @@ AddressTyping::Step AddressTyping::key(const TextCaret& at, const QString& typed
   }
   if (!letters) {
     // A lone "n" at the end of the word the key ends is ン.
-    if (wordEndsAt(s.text)) wordEndsOnN(s.text.text);
+    if (word_.endsAt(s.text)) wordEndsOnN(s.text.text);
     s.text = insertedAt(s.text, key);
     if (auto back = wordEnded(s.text.text, s.text.caret)) {
       s.text = *back;
@@ -429,22 +408,22 @@ AddressTyping::Step AddressTyping::key(const TextCaret& at, const QString& typed
     s.search = allOf(key, isKatakanaKey) || allOf(key, isDigitKey);
   }
   s.searchText = s.text.text;
-  const QString waiting = wordStandsIn(s.text.text) ? Composition::waitingAtEnd(wordShown_) : QString();
-  if (s.search && wordStandsIn(s.text.text)) {
+  const QString waiting = word_.standsIn(s.text.text) ? Composition::waitingAtEnd(word_.shown) : QString();
+  if (s.search && word_.standsIn(s.text.text)) {
     // The letters waiting at the end of the word (the "d" of "kand") are no
     // part of what is searched.
-    s.searchText.remove(wordStart_ + int(wordShown_.size()) - int(waiting.size()), int(waiting.size()));
+    s.searchText.remove(word_.start + int(word_.shown.size()) - int(waiting.size()), int(waiting.size()));
   }
   if (s.search) searched(s.searchText);
   // A search for a letter of a word: what the look-up takes by itself belongs
   // to the word, and undoing it gives back line 1 and the state as they are now.
-  if (s.search && letters && wordStart_ >= 0) {
+  if (s.search && letters && word_.start >= 0) {
     const QString& line = s.text.text;
     Search search;
-    search.takes = WordTakes{line.left(wordStart_), line.mid(wordStart_ + wordShown_.size()), before()};
+    search.takes = WordTakes{line.left(word_.start), line.mid(word_.end()), before()};
     search.waiting = waiting;
     // The kana searched end in a ン typed as "nn".
-    search.nn = waiting.isEmpty() && wordLetters_.endsWith(QStringLiteral("nn"), Qt::CaseInsensitive);
+    search.nn = waiting.isEmpty() && word_.letters.endsWith(QStringLiteral("nn"), Qt::CaseInsensitive);
     wordSearch_ = std::move(search);
   }
   return s;
@@ -454,14 +433,14 @@ AddressTyping::Romaji AddressTyping::letterTyped(const QString& text, int caret)
   caret = std::clamp(caret, 1, int(text.size()));
   const int at = caret - 1;
   // The letter goes on the word just typed only right behind it.
-  const bool goesOn = wordStandsIn(text) && at == wordStart_ + wordShown_.size();
+  const bool goesOn = word_.standsIn(text) && at == word_.end();
   if (!goesOn) {
     endWord();
     const bool onRun = run_ && run_->open && text.left(at) == run_->through;
     if (!onRun) run_.reset();
     // A letter put behind letters typed before is part of their word: as typed.
     if (at > 0 && isAsciiLetter(text[at - 1])) return {{text, caret}, false};
-    wordStart_ = at;
+    word_.start = at;
     if (onRun) {
       run_->open = false;
     } else {
@@ -472,15 +451,15 @@ AddressTyping::Romaji AddressTyping::letterTyped(const QString& text, int caret)
       run_ = std::move(run);
     }
   }
-  wordLetters_ += text[at];
-  const QString before = text.left(wordStart_), after = text.mid(caret);
-  const int kanaBefore = Composition::kanaIn(wordShown_);
+  word_.letters += text[at];
+  const QString before = text.left(word_.start), after = text.mid(caret);
+  const int kanaBefore = Composition::kanaIn(word_.shown);
   // Behind what the look-up took for the word, the letters that did not go
   // into it. In a run that went back to its letters, the word stays letters
   // too.
-  const auto word = (run_ && run_->latin) || wordLatin()
+  const auto word = (run_ && run_->latin) || word_.latin()
                         ? std::nullopt
-                        : Composition::spell(wordLetters_.mid(takes_ ? takes_->spent : 0));
+                        : Composition::spell(word_.letters.mid(takes_ ? takes_->spent : 0));
   Romaji r;
   if (!word && runToUndo()) {
     r.text = undoRun(after, 0, r.putBack);
@@ -491,26 +470,26 @@ AddressTyping::Romaji AddressTyping::letterTyped(const QString& text, int caret)
     r.text = undoTakes(after, 0, r.putBack);
     return r;
   }
-  wordShown_ = word ? *word : wordLetters_;
-  r.text = {before + wordShown_ + after, int(before.size() + wordShown_.size())};
-  r.kana = word && Composition::kanaIn(wordShown_) > kanaBefore;
+  word_.shown = word ? *word : word_.letters;
+  r.text = {before + word_.shown + after, int(before.size() + word_.shown.size())};
+  r.kana = word && Composition::kanaIn(word_.shown) > kanaBefore;
   // The first kana of a word of romaji: where a line turns to kana.
-  r.turnedKana = r.kana && !wordTurnedKana_;
-  wordTurnedKana_ = wordTurnedKana_ || r.kana;
+  r.turnedKana = r.kana && !word_.turnedKana;
+  word_.turnedKana = word_.turnedKana || r.kana;
   return r;
 }
 
 std::optional<AddressTyping::TypedBack> AddressTyping::wordEnded(const QString& text, int caret) {
   const int at = std::clamp(caret, 1, int(text.size())) - 1;
   std::optional<TypedBack> typedBack;
-  const bool ended = wordStart_ >= 0 && at == wordStart_ + wordShown_.size();
-  const bool kana = ended && (takes_ || wordShown_ != wordLetters_);
+  const bool ended = word_.start >= 0 && at == word_.end();
+  const bool kana = ended && (takes_ || word_.shown != word_.letters);
   if (ended) typedBack = wordTypedBack(text, 1);
   // A space ends a word of the run, and the next word goes on it.
   const bool space = text[at] == u' ' || text[at] == u'\u3000';
   if (space && run_ && (ended || (run_->open && text.left(at) == run_->through))) {
     if (ended) {
-      run_->typed += wordLetters_;
+      run_->typed += word_.letters;
       if (typedBack || !kana)
         run_->latin = true;
       else
@@ -554,7 +533,7 @@ std::optional<AddressTyping::TypedBack> AddressTyping::wordLeft(const QString& t
   if (wordEndsOnN(line.text)) {
     // A lone "n" at the word's end is ン: the word is romaji, and the look-up
     // is asked about the line as if the ン had been typed.
-    typedBack = TypedBack{{line.text, int(wordStart_ + wordShown_.size())}, putBack, false};
+    typedBack = TypedBack{{line.text, int(word_.end())}, putBack, false};
     searched(line.text);
   } else if (auto back = wordTypedBack(line.text, 0)) {
     if (back->putBack.empty()) back->putBack = std::move(putBack);
@@ -567,9 +546,9 @@ std::optional<AddressTyping::TypedBack> AddressTyping::wordLeft(const QString& t
 
 std::optional<AddressTyping::TypedBack> AddressTyping::wordTypedBack(const QString& text, int after) {
   // The letters left waiting were no romaji: the word stays as it was typed.
-  if (!wordStandsIn(text) || wordShown_.isEmpty() || !Composition::isWaitingLetter(wordShown_.back()))
+  if (!word_.standsIn(text) || word_.shown.isEmpty() || !Composition::isWaitingLetter(word_.shown.back()))
     return std::nullopt;
-  const QString behind = text.mid(wordStart_ + wordShown_.size());
+  const QString behind = text.mid(word_.end());
   TypedBack back;
   if (runToUndo()) {
     static_cast<TextCaret&>(back) = undoRun(behind, after, back.putBack);
@@ -579,9 +558,9 @@ std::optional<AddressTyping::TypedBack> AddressTyping::wordTypedBack(const QStri
     static_cast<TextCaret&>(back) = undoTakes(behind, after, back.putBack);
     return back;
   }
-  if (wordShown_ == wordLetters_) return std::nullopt;  // it shows as typed
-  back.text = text.left(wordStart_) + wordLetters_ + behind;
-  back.caret = int(wordStart_ + wordLetters_.size() + after);
+  if (word_.shown == word_.letters) return std::nullopt;  // it shows as typed
+  back.text = text.left(word_.start) + word_.letters + behind;
+  back.caret = int(word_.start + word_.letters.size() + after);
   return back;
 }
 

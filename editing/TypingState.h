@@ -38,6 +38,38 @@ TextCaret insertedAt(const TextCaret& at, const QString& key);
 
 // ---- address typing ----------------------------------------------------------------
 
+// The reading of what the address look-up took, and the keys typed behind
+// it while line 1 stands as the take left it: the line, the reading in each form it
+// may be said in (a number in digits or in words), each way the keys may
+// stand in it (the form, the kana of it they spelt and the romaji letters
+// waiting for the next), and the letters spent on it. A ン typed as "nn"
+// right before the take may also be a single "n" followed by the first
+// letter of the reading's next kana: "sennanshi" spells センナンシ on 泉南市,
+// taken at セン.
+struct ReadingOfTake {
+  struct Way {
+    int form = 0;
+    int spelt = 0;
+    QString letters;
+    bool beyond = false;  // the letters go beyond the reading (the k of "nk" after its last ン)
+  };
+  QString line;
+  QStringList readings;
+  std::vector<Way> ways;
+  QString typed;
+  QString rest(const Way& w) const;
+  // `w` with `key` (a kana, a ・, a digit, a hyphen for ー; with `letter`, a
+  // romaji letter or apostrophe) spelt on; nothing when the key is none of
+  // the reading.
+  std::optional<Way> spelt(Way w, const QString& key, bool letter) const;
+  // `w` as the word typed on the reading ends: its lone "n" is the
+  // reading's ン; nothing when its letters spell none.
+  std::optional<Way> ended(Way w) const;
+  // `w` has just spelt a ン typed as "nn": its second "n" may also begin
+  // the reading's next kana, a way of its own put into `ways`.
+  void nnMayBegin(const Way& w, std::vector<Way>& ways) const;
+};
+
 // Kana, romaji and digits typed into address line 1 while its look-up follows
 // typing, as an input method composes them: line 1 is what the look-up took
 // (by itself or by a pick), the kana typed behind it, and the romaji letters
@@ -151,39 +183,7 @@ class AddressTyping {
   std::optional<Step> endsBefore(const TextCaret& at, const QString& key, bool romaji);
 
  private:
-  // ---- what the look-up took, spelt on ----
-  // The reading of what the look-up took, and the keys typed behind it while
-  // line 1 stands as the take left it: the line, the reading in each form it
-  // may be said in (a number in digits or in words), each way the keys may
-  // stand in it (the form, the kana of it they spelt and the romaji letters
-  // waiting for the next), and the letters spent on it. A ン typed as "nn"
-  // right before the take may also be a single "n" followed by the first
-  // letter of the reading's next kana: "sennanshi" spells センナンシ on 泉南市,
-  // taken at セン.
-  struct TakenReading {
-    struct Way {
-      int form = 0;
-      int spelt = 0;
-      QString letters;
-      bool beyond = false;  // the letters go beyond the reading (the k of "nk" after its last ン)
-    };
-    QString line;
-    QStringList readings;
-    std::vector<Way> ways;
-    QString typed;
-    QString rest(const Way& w) const;
-    // `w` with `key` (a kana, a ・, a digit, a hyphen for ー; with `letter`, a
-    // romaji letter or apostrophe) spelt on; nothing when the key is none of
-    // the reading.
-    std::optional<Way> spelt(Way w, const QString& key, bool letter) const;
-    // `w` as the word typed on the reading ends: its lone "n" is the
-    // reading's ン; nothing when its letters spell none.
-    std::optional<Way> ended(Way w) const;
-    // `w` has just spelt a ン typed as "nn": its second "n" may also begin
-    // the reading's next kana, a way of its own put into `ways`.
-    void nnMayBegin(const Way& w, std::vector<Way>& ways) const;
-  };
-  std::optional<TakenReading> taken_;
+  std::optional<ReadingOfTake> taken_;
   // The look-up took a part read as `readings` (each form it may be said in,
   // one a line), and line 1 reads `line`: the keys go on from behind the kana
   // last searched, with the letters that waited behind them.
@@ -212,10 +212,6 @@ class AddressTyping {
   // Any other character typed just before `caret`: a word that ended with
   // letters not yet kana is written back as it was typed.
   std::optional<TypedBack> wordEnded(const QString& text, int caret);
-  // The word being typed stands in `text` where it was put, as it shows; and
-  // ends right before the caret of `at`.
-  bool wordStandsIn(const QString& text) const;
-  bool wordEndsAt(const TextCaret& at) const;
   // Whether `key` typed at `at` goes on the word's romaji though it is no
   // letter (an apostrophe, a "-" for ー).
   bool wordTakes(const TextCaret& at, QChar key) const;
@@ -230,14 +226,8 @@ class AddressTyping {
   bool asLeft(const TextCaret& at) const;
   bool lettersOfWord(const TextCaret& at, const QString& key, bool romaji) const;
 
-  // The word being typed: its letters as typed, where it starts in line 1
-  // (behind what the look-up took for it), what it shows there, whether it
-  // showed a kana yet, and whether it keeps Latin letters ("Waikiki").
-  QString wordLetters_;
-  int wordStart_ = -1;
-  QString wordShown_;
-  bool wordTurnedKana_ = false;
-  bool wordLatin() const { return Composition::keepsLatin(wordLetters_); }
+  // The word being typed, behind what the look-up took for it.
+  LineWord word_;
   void endWord();
   // The line with the waiting word written back as typed, the caret `after`
   // characters behind it; nothing when no word waits.

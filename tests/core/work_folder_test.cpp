@@ -339,14 +339,20 @@ TEST_F(WorkFolderScripts, EveryEarlierRecordKeepsWhatTheUserDidToTheCopies) {
         // The folder as that start left it.
         const QString sampleCopy =
             work + (v.copies == InPlace ? "/BackUpDB/Sample1.csv" : "/BackUpDB/Sample1 (build).csv");
-        if (v.copies == SampleBeside) ASSERT_TRUE(writeFile(work + "/BackUpDB/Sample1.csv", sample));
+        if (v.copies == SampleBeside) {
+          ASSERT_TRUE(writeFile(work + "/BackUpDB/Sample1.csv", sample));
+        }
         ASSERT_TRUE(writeFile(sampleCopy, members));
         ASSERT_TRUE(writeFile(work + "/BackUpDB/mylist.csv", mylist));
         ASSERT_TRUE(writeFile(work + "/.carried-from-build", QByteArray(v.record).replace("\n", end)));
         // What the user did to the copies since.
         for (const QString& copy : {sampleCopy, work + "/BackUpDB/mylist.csv"}) {
-          if (done == Edited) ASSERT_TRUE(writeFile(copy, readFile(copy) + added));
-          if (done == Deleted) ASSERT_TRUE(QFile::remove(copy));
+          if (done == Edited) {
+            ASSERT_TRUE(writeFile(copy, readFile(copy) + added));
+          }
+          if (done == Deleted) {
+            ASSERT_TRUE(QFile::remove(copy));
+          }
         }
         const QByteArray sampleBefore = readFile(work + "/BackUpDB/Sample1.csv");
 
@@ -366,17 +372,20 @@ TEST_F(WorkFolderScripts, EveryEarlierRecordKeepsWhatTheUserDidToTheCopies) {
         }
         for (const QString& copy : {sampleCopy, work + "/BackUpDB/mylist.csv"}) {
           const QByteArray was = copy == sampleCopy ? members : mylist;
-          if (done == Deleted && copy != work + "/BackUpDB/Sample1.csv")
+          if (done == Deleted && copy != work + "/BackUpDB/Sample1.csv") {
             EXPECT_FALSE(QFile::exists(copy)) << copy.toStdString();
-          else if (done != Deleted)
+          } else if (done != Deleted) {
             EXPECT_EQ(readFile(copy), done == Edited ? was + added : was) << copy.toStdString();
+          }
         }
         // A deleted Sample1.csv is the supplied sample again, never the build's.
         EXPECT_EQ(readFile(work + "/BackUpDB/Sample1.csv"),
                   v.copies == InPlace && done == Deleted ? sample : sampleBefore);
         for (const char* never : {"/BackUpDB/mylist (build).csv", "/BackUpDB/Sample1 (build 2).csv"})
           EXPECT_FALSE(QFile::exists(work + never)) << never;
-        if (v.copies == InPlace) EXPECT_FALSE(QFile::exists(work + "/BackUpDB/Sample1 (build).csv"));
+        if (v.copies == InPlace) {
+          EXPECT_FALSE(QFile::exists(work + "/BackUpDB/Sample1 (build).csv"));
+        }
 
         EXPECT_EQ(run("scripts/prepare-work", {}), "");
         EXPECT_EQ(QDir(work + "/BackUpDB").entryList(QDir::Files).size(), done == Deleted       ? 1
