@@ -620,6 +620,23 @@ inline WordEndFigures typeEndingInN(Window& w, const std::vector<Place>& towns) 
   return typeTownsAndEnd(w, towns, kSingleN, kWordEnds);
 }
 
+// The first line of a population's figures: the towns typed of those in the
+// file whose reading `holds` so.
+inline QString headOf(const char* window, const WordEndFigures& f, const QString& holds, size_t inFile,
+                      const QString& more) {
+  return QStringLiteral(
+             "%1: %2 towns whose reading %3 (of %4 in the file; %5 of them listed under several postal "
+             "numbers, any of which is theirs), %6 of them x methods taken only by a pick when typed in "
+             "kana%7\n")
+      .arg(QString::fromLatin1(window))
+      .arg(f.towns)
+      .arg(holds)
+      .arg(inFile)
+      .arg(f.severalNumbers)
+      .arg(f.picked)
+      .arg(more);
+}
+
 // Every town whose reading ends in ン (a few in the suite; all of them with
 // TAVIMO_NATIONAL_TYPING=full), typed in Hepburn and kunrei with a single
 // final n by every method and after its written city, and its word ended
@@ -638,15 +655,7 @@ inline void expectEveryTownEndingInNTaken(const char* window, Window& w) {
     towns = std::move(few);
   }
   const WordEndFigures f = typeEndingInN(w, towns);
-  QString r = QStringLiteral(
-                  "%1: %2 towns whose reading ends in ン (of %3 in the file; %4 of them listed under "
-                  "several postal numbers, any of which is theirs), %5 of them x methods taken only by "
-                  "a pick when typed in kana\n")
-                  .arg(QString::fromLatin1(window))
-                  .arg(f.towns)
-                  .arg(townsEndingInN(all).size())
-                  .arg(f.severalNumbers)
-                  .arg(f.picked);
+  QString r = headOf(window, f, u"ends in ン"_qs, townsEndingInN(all).size(), QString());
   for (WordEnd end : kWordEnds)
     r += QStringLiteral("  ended by %1: %2\n")
              .arg(QString::fromLatin1(wordEndName(end)), countsOf(f.byEnd[int(end)]));
@@ -700,16 +709,7 @@ inline void expectEveryTownWithSmallKanaTaken(const char* window, Window& w) {
     }
   }
   const WordEndFigures f = typeTownsAndEnd(w, towns, kSmallAlone, kLeftByTab);
-  QString r = QStringLiteral(
-                  "%1: %2 towns whose reading holds a small kana (of %3 in the file; %4 of them listed "
-                  "under several postal numbers), %5 of them x methods taken only by a pick when typed in "
-                  "kana; line 1 left by Tab%6\n")
-                  .arg(QString::fromLatin1(window))
-                  .arg(f.towns)
-                  .arg(every.size())
-                  .arg(f.severalNumbers)
-                  .arg(f.picked)
-                  .arg(part);
+  QString r = headOf(window, f, u"holds a small kana"_qs, every.size(), u"; line 1 left by Tab"_qs + part);
   QStringList holding;
   for (QChar small : u"ッャュョァィゥェォヮヵヶ"_qs)
     holding << QStringLiteral("%1 %2").arg(small).arg(
