@@ -125,6 +125,22 @@ class CellWaysIn : public NamedCellEditingTest<true> {
         [this] { return cell(1, 5); },
     };
   }
+  // Line 1 typed into by the national checks that end its word as users do
+  // (nationaltowns::Window::endWord).
+  nationaltowns::Window townWindowEndingWords() {
+    nationaltowns::Window w = townWindow();
+    w.start = [this, start = w.start](int method, int pref, const QString& written) {
+      start(method, pref, QString());
+      // A tap into the emptied editor: the user works in it again.
+      QTest::mouseClick(nationalLine_, Qt::LeftButton);
+      if (!written.isEmpty()) commitText(nationalLine_, written);
+    };
+    w.endWord = [this](WordEnd end) {
+      nationalLeft_ = end != WordEnd::typedOn;
+      return endLine1(end, nationaltowns::houseNumber());
+    };
+    return w;
+  }
   // The address cell of row 1 open and emptied with the cells a take writes,
   // the search method and prefecture set.
   forms::TextBox& startAddressCell(int method, int pref) {
@@ -790,18 +806,7 @@ TEST_F(CellWaysIn, NationalPlacesEndAsTheLookUpWroteThem) {
 // TAVIMO_NATIONAL_TYPING=full.
 TEST_F(CellWaysIn, NationalTownsEndingInNAreTakenHoweverTheirWordEnds) {
   if (!openNational()) GTEST_SKIP() << "the national address files were not built";
-  nationaltowns::Window cellWindow = townWindow();
-  const auto start = cellWindow.start;
-  cellWindow.start = [&](int method, int pref, const QString& written) {
-    start(method, pref, QString());
-    // A tap into the emptied editor: the user works in it again.
-    QTest::mouseClick(nationalLine_, Qt::LeftButton);
-    if (!written.isEmpty()) commitText(nationalLine_, written);
-  };
-  cellWindow.endWord = [&](WordEnd end) {
-    nationalLeft_ = end != WordEnd::typedOn;
-    return endLine1(end, nationaltowns::houseNumber());
-  };
+  nationaltowns::Window cellWindow = townWindowEndingWords();
   nationaltowns::expectEveryTownEndingInNTaken("list window", cellWindow);
 }
 
@@ -816,6 +821,17 @@ TEST_F(CellWaysIn, TheSmallKanaOfXAndLAreTaken) {
     openCell(1, 6);
     EXPECT_EQ(cell(1, 4), U(u"福岡県宗像市アスティ"));
   }
+}
+
+// On the national files: every town whose reading holds a small kana, typed
+// into the address cell with each small kana by its x and by its l spelling
+// and the cell left by Tab, is written with its postal number, as in the
+// entry window (entry_ways_in_test). The suite types a few; all of them with
+// TAVIMO_NATIONAL_TYPING=full.
+TEST_F(CellWaysIn, NationalTownsWithASmallKanaAreTakenByTheirXAndLSpellings) {
+  if (!openNational()) GTEST_SKIP() << "the national address files were not built";
+  nationaltowns::Window cellWindow = townWindowEndingWords();
+  nationaltowns::expectEveryTownWithSmallKanaTaken("list window", cellWindow);
 }
 
 // Places as users put them on the national files, as in the entry window

@@ -26,6 +26,12 @@
 // alike), the check taps its row first, as the user does. A few such towns in
 // the suite, all of them with TAVIMO_NATIONAL_TYPING=full.
 //
+// Every town whose reading holds a small kana (ァ ィ ゥ ェ ォ ャ ュ ョ ッ ヮ ヵ ヶ)
+// is typed the same way with each small kana spelt by itself, by the table's
+// x row and by its l row (ティ texi and teli, ッ xtu and ltu even where a
+// doubled consonant would do), and line 1 left by Tab: the town is written
+// with its postal number.
+//
 // The sample is drawn the same way in every window: in the suite, a few towns
 // of every kind, buildings and municipalities; with TAVIMO_NATIONAL_TYPING=full,
 // at least 400 towns drawn from the file in a fixed shuffled order, every town
@@ -43,9 +49,11 @@
 #include <array>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <random>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -79,6 +87,20 @@ inline bool copyInto(const QString& dir) {
 // Whether the whole population is asked for (TAVIMO_NATIONAL_TYPING=full).
 inline bool fullPopulation() { return qgetenv("TAVIMO_NATIONAL_TYPING") == "full"; }
 
+// The part of a population one run types, so that a long one can be shared
+// between processes: TAVIMO_NATIONAL_SHARD=k/n keeps every nth place from the
+// kth (0 ≤ k < n); unset, all of them.
+template <class T>
+std::vector<T> shardOf(const std::vector<T>& all, QString* which = nullptr) {
+  const QList<QByteArray> kn = qgetenv("TAVIMO_NATIONAL_SHARD").split('/');
+  const int k = kn.size() == 2 ? kn[0].toInt() : 0, n = kn.size() == 2 ? kn[1].toInt() : 1;
+  if (n <= 1 || k < 0 || k >= n) return all;
+  if (which) *which = QStringLiteral(" (part %1 of %2: every %2th from the %1th)").arg(k).arg(n);
+  std::vector<T> part;
+  for (size_t i = size_t(k); i < all.size(); i += size_t(n)) part.push_back(all[i]);
+  return part;
+}
+
 // A place as it is typed: the readings of its levels as the files keep them
 // and the names their lists show, and what line 1 and line 2 hold once it is
 // taken.
@@ -98,13 +120,16 @@ struct Place {
   QString kind;          // for the report
 };
 
-// The ways in, and the methods (5: after the written city).
-enum class Way { kanaKeys, hepburnSingle, hepburnDouble, kunreiSingle, kunreiDouble, commits };
+// The ways in, and the methods (5: after the written city). The x and l
+// spellings: Hepburn with a single n, every small kana of the town's reading
+// typed by itself.
+enum class Way { kanaKeys, hepburnSingle, hepburnDouble, kunreiSingle, kunreiDouble, commits, xSmall, lSmall };
 inline constexpr std::array<Way, 6> kWays{Way::kanaKeys,     Way::hepburnSingle, Way::hepburnDouble,
                                           Way::kunreiSingle, Way::kunreiDouble,  Way::commits};
 inline const char* wayName(Way w) {
   static const char* names[] = {"kana keys",        "Hepburn, single n", "Hepburn, nn",
-                                "kunrei, single n", "kunrei, nn",        "two-part commits"};
+                                "kunrei, single n", "kunrei, nn",        "two-part commits",
+                                "small kana by x",  "small kana by l"};
   return names[int(w)];
 }
 inline constexpr int kAfterWrittenCity = 5;
@@ -130,13 +155,14 @@ struct Window {
 };
 
 // How a typed place ended.
-enum class Outcome { ok, appended, dropped, wrong, notFound, undrivable, kana, noPostNum };
-inline constexpr int kOutcomes = 8;
+enum class Outcome { ok, appended, dropped, wrong, notFound, undrivable, kana, noPostNum, latin };
+inline constexpr int kOutcomes = 9;
 inline const char* outcomeName(Outcome o) {
   static const char* names[] = {"as written",   "appended",
                                 "dropped",      "taken wrongly or doubled",
                                 "not found",    "could not be driven",
-                                "left as kana", "without its postal number"};
+                                "left as kana", "without its postal number",
+                                "left in Latin letters"};
   return names[int(o)];
 }
 
@@ -342,15 +368,18 @@ inline std::vector<Level> levelsOf(const Place& p, int method) {
 }
 
 // The keys of a level's reading by a way (romaji with the level's next kana
-// in view: ン and ッ before it); nothing where the romaji has none.
-inline std::optional<QString> keysOf(const QString& reading, const QString& following, Way way) {
+// in view: ン and ッ before it); nothing where the romaji has none. `town`:
+// the level is the town's, whose small kana the x and l spellings type.
+inline std::optional<QString> keysOf(const QString& reading, const QString& following, Way way,
+                                     bool town = false) {
   if (way == Way::kanaKeys || way == Way::commits) return reading;
   using namespace romajispell;
-  const Spelling s =
-      way == Way::hepburnSingle || way == Way::hepburnDouble ? Spelling::hepburn : Spelling::kunrei;
-  const Nasal n = way == Way::hepburnSingle || way == Way::kunreiSingle ? Nasal::single : Nasal::doubled;
-  const auto whole = romajiOf(reading + following.left(2), s, n);
-  const auto next = romajiOf(following.left(2), s, n);
+  const bool byItself = way == Way::xSmall || way == Way::lSmall;
+  const Spelling s = way == Way::kunreiSingle || way == Way::kunreiDouble ? Spelling::kunrei : Spelling::hepburn;
+  const Nasal n = way == Way::hepburnDouble || way == Way::kunreiDouble ? Nasal::doubled : Nasal::single;
+  const Small small = !byItself || !town ? Small::withSyllable : way == Way::xSmall ? Small::x : Small::l;
+  const auto whole = romajiOf(reading + following.left(2), s, n, small);
+  const auto next = romajiOf(following.left(2), s, n, small);
   if (!whole || !next) return std::nullopt;
   // The level's keys: the romaji of it and what follows, less the romaji of
   // what follows (ン and ッ typed as the next kana asks).
@@ -370,7 +399,7 @@ inline std::optional<Outcome> typeLevels(Window& w, const Place& p, int method, 
   for (size_t i = 0; i < levels.size(); ++i) {
     const Level& level = levels[i];
     const QString following = i + 1 < levels.size() ? levels[i + 1].reading : QString();
-    const auto keys = keysOf(level.reading, following, way);
+    const auto keys = keysOf(level.reading, following, way, i + 1 == levels.size() && !p.said.isEmpty());
     if (!keys) return Outcome::undrivable;
     if (way == Way::commits) {
       // A town's reading in two parts, every other level whole.
@@ -519,6 +548,8 @@ inline Outcome typeAndEnd(Window& w, const Place& p, int method, Way way, WordEn
   if (detail) *detail = line1 + QStringLiteral(" | ") + postNum;
   const QString want = p.line1 + (end == WordEnd::typedOn ? houseNumber() : QString());
   if (line1 == want) return p.postNums.contains(postNum) ? Outcome::ok : Outcome::noPostNum;
+  if (std::any_of(line1.begin(), line1.end(), [](QChar c) { return c.isLetter() && c.unicode() < 128; }))
+    return Outcome::latin;
   if (line1.contains(p.said.right(2))) return Outcome::kana;
   if (line1.startsWith(want)) return Outcome::appended;
   if (want.startsWith(line1)) return Outcome::dropped;
@@ -541,7 +572,10 @@ struct WordEndFigures {
   }
 };
 
-inline WordEndFigures typeEndingInN(Window& w, const std::vector<Place>& towns) {
+// Types each of `towns` by every method and after its written city, by each
+// of `ways`, its word ended by each of `ends` (typeAndEnd).
+inline WordEndFigures typeTownsAndEnd(Window& w, const std::vector<Place>& towns, std::span<const Way> ways,
+                                      std::span<const WordEnd> ends) {
   WordEndFigures f;
   f.towns = int(towns.size());
   for (const Place& p : towns) {
@@ -551,7 +585,10 @@ inline WordEndFigures typeEndingInN(Window& w, const std::vector<Place>& towns) 
       bool needsPick = false;
       QString detail;
       if (const auto failed = typeLevels(w, p, method, Way::kanaKeys, true, &needsPick, &detail)) {
-        for (WordEnd end : kWordEnds) f.byEnd[int(end)][size_t(*failed)] += int(kSingleN.size());
+        for (WordEnd end : ends) {
+          f.byEnd[int(end)][size_t(*failed)] += int(ways.size());
+          for (Way way : ways) ++f.runs[{int(end), method, int(way)}][size_t(*failed)];
+        }
         f.examples << QStringLiteral("%1 %2 (%3), method %4, kana keys: %5, line 1 %6")
                           .arg(p.written, p.name, p.said)
                           .arg(method)
@@ -560,12 +597,12 @@ inline WordEndFigures typeEndingInN(Window& w, const std::vector<Place>& towns) 
       }
       w.leave();
       f.picked += needsPick;
-      for (Way way : kSingleN) {
-        for (WordEnd end : kWordEnds) {
+      for (Way way : ways) {
+        for (WordEnd end : ends) {
           const Outcome o = typeAndEnd(w, p, method, way, end, needsPick, &detail);
           ++f.runs[{int(end), method, int(way)}][size_t(o)];
           ++f.byEnd[int(end)][size_t(o)];
-          const QString key = QStringLiteral("%1 %2 %3").arg(int(o)).arg(method).arg(int(end));
+          const QString key = QStringLiteral("%1 %2 %3 %4").arg(int(o)).arg(method).arg(int(end)).arg(int(way));
           if (o == Outcome::ok || f.exampled[key]++ >= 2) continue;
           f.examples << QStringLiteral("%1 %2 (%3, %4), method %5, %6, ended by %7: %8, line 1 %9")
                             .arg(p.written, p.name, p.said, p.postNum,
@@ -578,6 +615,26 @@ inline WordEndFigures typeEndingInN(Window& w, const std::vector<Place>& towns) 
     }
   }
   return f;
+}
+inline WordEndFigures typeEndingInN(Window& w, const std::vector<Place>& towns) {
+  return typeTownsAndEnd(w, towns, kSingleN, kWordEnds);
+}
+
+// The first line of a population's figures: the towns typed of those in the
+// file whose reading `holds` so.
+inline QString headOf(const char* window, const WordEndFigures& f, const QString& holds, size_t inFile,
+                      const QString& more) {
+  return QStringLiteral(
+             "%1: %2 towns whose reading %3 (of %4 in the file; %5 of them listed under several postal "
+             "numbers, any of which is theirs), %6 of them x methods taken only by a pick when typed in "
+             "kana%7\n")
+      .arg(QString::fromLatin1(window))
+      .arg(f.towns)
+      .arg(holds)
+      .arg(inFile)
+      .arg(f.severalNumbers)
+      .arg(f.picked)
+      .arg(more);
 }
 
 // Every town whose reading ends in ン (a few in the suite; all of them with
@@ -598,15 +655,7 @@ inline void expectEveryTownEndingInNTaken(const char* window, Window& w) {
     towns = std::move(few);
   }
   const WordEndFigures f = typeEndingInN(w, towns);
-  QString r = QStringLiteral(
-                  "%1: %2 towns whose reading ends in ン (of %3 in the file; %4 of them listed under "
-                  "several postal numbers, any of which is theirs), %5 of them x methods taken only by "
-                  "a pick when typed in kana\n")
-                  .arg(QString::fromLatin1(window))
-                  .arg(f.towns)
-                  .arg(townsEndingInN(all).size())
-                  .arg(f.severalNumbers)
-                  .arg(f.picked);
+  QString r = headOf(window, f, u"ends in ン"_qs, townsEndingInN(all).size(), QString());
   for (WordEnd end : kWordEnds)
     r += QStringLiteral("  ended by %1: %2\n")
              .arg(QString::fromLatin1(wordEndName(end)), countsOf(f.byEnd[int(end)]));
@@ -620,6 +669,70 @@ inline void expectEveryTownEndingInNTaken(const char* window, Window& w) {
   }
   for (const QString& e : f.examples) r += QStringLiteral("    ") + e + u'\n';
   std::cout << r.toStdString();
+  EXPECT_EQ(f.failures(), 0);
+}
+
+// ---- small kana ------------------------------------------------------------------
+
+// Every town (no building) whose reading holds a small kana.
+inline std::vector<Place> townsWithSmallKana(const Places& all) {
+  std::vector<Place> towns;
+  for (const Place& t : all.towns)
+    if (romajispell::holdsSmallKana(t.said)) towns.push_back(t);
+  return towns;
+}
+
+// The x and l spellings, the line left by Tab.
+inline constexpr std::array<Way, 2> kSmallAlone{Way::xSmall, Way::lSmall};
+inline constexpr std::array<WordEnd, 1> kLeftByTab{WordEnd::tab};
+
+// Every town whose reading holds a small kana (in the suite the first of each
+// small kana's, and アスティ; all of them with TAVIMO_NATIONAL_TYPING=full),
+// typed with each small kana by its x and by its l spelling, by every method
+// and after its written city, line 1 left by Tab: the town written with its
+// postal number. The figures are printed.
+inline void expectEveryTownWithSmallKanaTaken(const char* window, Window& w) {
+  const auto dir = progDb();
+  ASSERT_TRUE(dir);
+  const Places all = allPlaces(*dir);
+  const std::vector<Place> every = townsWithSmallKana(all);
+  QString part;
+  std::vector<Place> towns = shardOf(every, &part);
+  if (!fullPopulation()) {
+    towns.clear();
+    std::copy_if(every.begin(), every.end(), std::back_inserter(towns),
+                 [](const Place& p) { return p.line1 == u"福岡県宗像市アスティ"_qs; });
+    for (QChar small : u"ッャュョァィゥェォヮヵヶ"_qs) {
+      const auto holds = [&](const Place& p) { return p.said.contains(small); };
+      const auto t = std::find_if(every.begin(), every.end(), holds);
+      if (t != every.end() && std::none_of(towns.begin(), towns.end(), holds)) towns.push_back(*t);
+    }
+  }
+  const WordEndFigures f = typeTownsAndEnd(w, towns, kSmallAlone, kLeftByTab);
+  QString r = headOf(window, f, u"holds a small kana"_qs, every.size(), u"; line 1 left by Tab"_qs + part);
+  QStringList holding;
+  for (QChar small : u"ッャュョァィゥェォヮヵヶ"_qs)
+    holding << QStringLiteral("%1 %2").arg(small).arg(
+        std::count_if(towns.begin(), towns.end(), [&](const Place& p) { return p.said.contains(small); }));
+  r += QStringLiteral("  typed, holding each small kana: ") + holding.join(u", ") + u'\n';
+  if (!fullPopulation())
+    for (const Place& t : towns) r += QStringLiteral("  %1 %2\n").arg(t.line1, t.said);
+  for (Way way : kSmallAlone) {
+    std::array<int, kOutcomes> all{};
+    for (const auto& [key, counts] : f.runs)
+      if (std::get<2>(key) == int(way))
+        for (int o = 0; o < kOutcomes; ++o) all[size_t(o)] += counts[size_t(o)];
+    r += QStringLiteral("  %1: %2\n").arg(QString::fromLatin1(wayName(way)), countsOf(all));
+  }
+  for (const auto& [key, counts] : f.runs) {
+    const auto [end, method, way] = key;
+    r += QStringLiteral("    method %1, %2: %3\n")
+             .arg(method == kAfterWrittenCity ? u"after the written city"_qs : QString::number(method),
+                  QString::fromLatin1(wayName(Way(way))), countsOf(counts));
+  }
+  for (const QString& e : f.examples) r += QStringLiteral("    ") + e + u'\n';
+  std::cout << r.toStdString();
+  EXPECT_GT(f.towns, 0);
   EXPECT_EQ(f.failures(), 0);
 }
 

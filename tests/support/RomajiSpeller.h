@@ -7,16 +7,39 @@
 // Japan Post writes them are typed as users say them (ヅ zu, ヂ ji or zi, ヲ o
 // or wo), and the sounds of loanwords as the table has them (ティ thi, ディ dhi,
 // トゥ twu, ドゥ dwu, ファ fa, ウィ wi, ウォ who, ヴ vu, ツァ tsa, クァ kwa).
+// Or every small kana spelt by itself, by the table's x or l row (ティ texi or
+// teli, キャ kixya, ッ xtu or ltu before any kana, ヶ xke or lke).
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <optional>
 
 namespace romajispell {
 
 enum class Spelling { hepburn, kunrei };
 enum class Nasal { single, doubled };
+// How a small kana is typed: with the kana before it where the table has the
+// two as one syllable (ッ by the next consonant doubled), or by itself by
+// its x or l spelling.
+enum class Small { withSyllable, x, l };
+
+// The small kana and the romaji of each after its x or l.
+inline QString smallKanaOf(const QString& kana) {
+  static const struct {
+    char16_t kana;
+    const char* rest;
+  } rows[] = {{u'ァ', "a"},  {u'ィ', "i"},  {u'ゥ', "u"},  {u'ェ', "e"},  {u'ォ', "o"},  {u'ャ', "ya"},
+              {u'ュ', "yu"}, {u'ョ', "yo"}, {u'ッ', "tu"}, {u'ヮ', "wa"}, {u'ヵ', "ka"}, {u'ヶ', "ke"}};
+  if (kana.size() == 1)
+    for (const auto& r : rows)
+      if (kana[0] == QChar(r.kana)) return QString::fromLatin1(r.rest);
+  return {};
+}
+inline bool holdsSmallKana(const QString& kana) {
+  return std::any_of(kana.begin(), kana.end(), [](QChar c) { return !smallKanaOf(QString(c)).isEmpty(); });
+}
 
 // The romaji of one syllable (a kana, or a kana and the small kana after it
 // that the table types with it); nothing for one the table gives no way to.
@@ -82,12 +105,18 @@ inline QString syllableOf(const QString& kana, Spelling s) {
 
 // The romaji of a katakana reading, typed as one word; nothing where a kana of
 // it has no romaji.
-inline std::optional<QString> romajiOf(const QString& kana, Spelling s, Nasal n) {
+inline std::optional<QString> romajiOf(const QString& kana, Spelling s, Nasal n,
+                                       Small small = Small::withSyllable) {
   // The syllables, ン, ッ and ー as themselves.
   QStringList syllables;
   for (qsizetype i = 0; i < kana.size();) {
+    if (small != Small::withSyllable && !smallKanaOf(kana.mid(i, 1)).isEmpty()) {
+      syllables << (small == Small::x ? u"x"_qs : u"l"_qs) + smallKanaOf(kana.mid(i, 1));
+      ++i;
+      continue;
+    }
     const QString two = kana.mid(i, 2);
-    if (two.size() == 2 && !syllableOf(two, s).isEmpty()) {
+    if (small == Small::withSyllable && two.size() == 2 && !syllableOf(two, s).isEmpty()) {
       syllables << syllableOf(two, s);
       i += 2;
       continue;

@@ -780,6 +780,17 @@ TEST_F(EntryWaysInNational, TheSmallKanaOfXAndLAreTaken) {
   }
 }
 
+// On the national files: every town whose reading holds a small kana, typed
+// with each small kana by its x and by its l spelling (ティ texi, teli; ッ xtu,
+// ltu) by every method and line 1 left by Tab, is written with its postal
+// number. The suite types a few; all of them with TAVIMO_NATIONAL_TYPING=full
+// (cell_ways_in_test: the list window).
+TEST_F(EntryWaysInNational, EveryTownWithASmallKanaIsTakenByItsXAndLSpellings) {
+  nationaltowns::Window entry = townWindow();
+  entry.endWord = [&](WordEnd end) { return endLine1(end, nationaltowns::houseNumber()); };
+  nationaltowns::expectEveryTownWithSmallKanaTaken("entry window", entry);
+}
+
 // Places as users put them on the national files: every municipality with
 // hiragana committed and pasted, then a town of it typed (fault: 埼玉県さいたま市桜区
 // became 埼玉県さいたま市市桜区 and its towns were never found); every two cities
