@@ -45,6 +45,16 @@ class CellWaysIn : public NamedCellEditingTest<true> {
   bool gridShown(automation::ControlSite* site) const {
     return site->getProperty(QStringLiteral("GridVisible")).toBool();
   }
+  // 060-0001 typed over the whole postal number of row `row`: its own town,
+  // no line 2 and its area code, nothing of what the row held before.
+  void retypedSapporo(int row) {
+    key(3, Qt::Key_A, QString(), Qt::ControlModifier);
+    type(3, "0600001");
+    key(3, Qt::Key_Return);
+    EXPECT_EQ(cell(row, 4), U(u"北海道札幌市中央区北一条西"));
+    EXPECT_EQ(cell(row, 5), "");
+    EXPECT_EQ(cell(row, 11), "011-");
+  }
   // Ctrl+V in the editor of column c.
   void paste(int c, const QString& text) {
     QApplication::clipboard()->setText(text);
@@ -627,12 +637,7 @@ TEST_F(CellWaysIn, WhatTheLookUpsWroteFollowsTheMemberWhereverTheRowsMove) {
     while (row < list->MemberGrid->rows() && cell(row, 2) != member) ++row;
     ASSERT_NE(row, c.row);
     openCell(row, 3);
-    key(3, Qt::Key_A, QString(), Qt::ControlModifier);
-    type(3, "0600001");
-    key(3, Qt::Key_Return);
-    EXPECT_EQ(cell(row, 4), U(u"北海道札幌市中央区北一条西"));
-    EXPECT_EQ(cell(row, 5), "");
-    EXPECT_EQ(cell(row, 11), "011-");
+    retypedSapporo(row);
     TavimoBas.QuittingFlag = kTrue;
     forms::unloadWindow<ShowListFrm>();
     forms::doEvents();
@@ -656,12 +661,7 @@ TEST_F(CellWaysIn, ASpareRowKeepsWhatItsLookUpsWroteAsItBecomesAMember) {
   type(1, "yamada");
   openCell(row, 3);
   ASSERT_NE(cell(row, 22), "");
-  key(3, Qt::Key_A, QString(), Qt::ControlModifier);
-  type(3, "0600001");
-  key(3, Qt::Key_Return);
-  EXPECT_EQ(cell(row, 4), U(u"北海道札幌市中央区北一条西"));
-  EXPECT_EQ(cell(row, 5), "");
-  EXPECT_EQ(cell(row, 11), "011-");
+  retypedSapporo(row);
 }
 
 // Fault: a postal number picked over the line 2 typed took four undos, the
